@@ -1,0 +1,110 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include "SystemFonts.h"
+#include "engine/text/StandardFonts.h"
+#include "engine/text/TextLayout.h"
+#include "testkit/LogCapture.h"
+
+namespace {
+
+using namespace engine::text;
+
+TEST(Atlas, GlyphPixelsAppearWhereTheQuadPoints) {
+    FontLibrary& library = texttest::sharedLibrary();
+    const uint64_t before = library.atlas().version();
+    const TextLayout layout = layoutText(library, texttest::body(), "H", {}, {200, 100});
+    ASSERT_EQ(layout.quads.size(), 1u);
+    const TextQuad& q = layout.quads[0];
+    EXPECT_GT(library.atlas().version(), before);
+    // The middle of the H's left stem is covered; the gap left of the glyph is not.
+    EXPECT_GT(texttest::maxAlpha(library.atlas(), q), 250);
+    EXPECT_GT(texttest::alphaAt(library.atlas(), q.page, q.uvMin.x + (q.uvMax.x - q.uvMin.x) * 0.1f,
+                                (q.uvMin.y + q.uvMax.y) / 2),
+              128);
+    EXPECT_EQ(texttest::alphaAt(library.atlas(), q.page, q.uvMin.x - 1.0f / library.atlas().pageSize(),
+                                (q.uvMin.y + q.uvMax.y) / 2),
+              0);
+    // The uploader sees the glyph inside the dirty part; once clean, laying out again draws nothing new.
+    AtlasPage& page = library.atlas().page(q.page);
+    const auto dirty = page.dirty();
+    ASSERT_TRUE(dirty.has_value());
+    const float size = static_cast<float>(page.size());
+    EXPECT_LE(dirty->x, q.uvMin.x * size);
+    EXPECT_GE(dirty->x + dirty->width, q.uvMax.x * size);
+    page.markClean();
+    const uint64_t drawn = library.atlas().version();
+    layoutText(library, texttest::body(), "HH", {}, {200, 100});
+    EXPECT_EQ(library.atlas().version(), drawn);
+    EXPECT_FALSE(page.dirty().has_value());
+}
+
+TEST(Atlas, PacksWithoutOverlapAndSaysWhenFull) {
+    AtlasPage page(64);
+    std::vector<PixelRect> rects;
+    while (const auto r = page.allocate(10, 7)) rects.push_back(*r);
+    EXPECT_GE(rects.size(), 25u);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const PixelRect& a = rects[i];
+        EXPECT_GE(a.x, 1);
+        EXPECT_LE(a.x + a.width, 63);
+        EXPECT_LE(a.y + a.height, 63);
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            const PixelRect& b = rects[j];
+            const bool apart = a.x + a.width < b.x || b.x + b.width < a.x || a.y + a.height < b.y ||
+                               b.y + b.height < a.y;  // At least one pixel of gap.
+            EXPECT_TRUE(apart) << i << " " << j;
+        }
+    }
+    EXPECT_FALSE(page.allocate(100, 1).has_value());
+}
+
+TEST(Atlas, StartsAgainWhenFullAndTheLayoutStillPointsAtItsGlyphs) {
+    testkit::LogCapture log;
+    FontLibrary library(128, 1);  // Room for a few dozen glyphs of size 24.
+    const std::filesystem::path folders[] = {texttest::kSystemFonts};
+    loadStandardFonts(library, folders);
+    const Font& font = *library.font("body");
+    const TextLayout first = layoutText(library, font, "abcdefghijklmnopqrstuvwxyz", {}, {2000, 100});
+    const uint64_t epoch = library.atlas().epoch();
+    EXPECT_EQ(first.atlasEpoch, epoch);
+    const TextLayout second = layoutText(library, font, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {2000, 100});
+    EXPECT_GT(library.atlas().epoch(), epoch);  // The first layout is stale now.
+    EXPECT_EQ(second.atlasEpoch, library.atlas().epoch());
+    ASSERT_EQ(second.quads.size(), 26u);
+    for (const TextQuad& q : second.quads) {
+        ASSERT_LT(q.page, library.atlas().pageCount());
+        EXPECT_GT(texttest::maxAlpha(library.atlas(), q), 128);
+    }
+    // Each glyph of the second text is stored now, and only once.
+    EXPECT_EQ(library.atlas().glyphCount(), 26u);
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST(Fonts, FindsFamiliesByNameAndStyle) {
+    FontLibrary& library = texttest::sharedLibrary();
+    const std::filesystem::path folders[] = {"/nonexistent", texttest::kSystemFonts};
+    const auto bold = library.findFont("league spartan", "Bold", folders);
+    ASSERT_TRUE(bold.has_value());
+    EXPECT_EQ(bold->path.filename(), "LeagueSpartan-Bold.otf");
+    const auto fallback = library.findFont("Lobster Two", "Heavy", folders);  // No such style: Regular.
+    ASSERT_TRUE(fallback.has_value());
+    EXPECT_EQ(fallback->path.filename(), "LobsterTwo-Regular.otf");
+    const auto mono = library.findFont("WenQuanYi Micro Hei Mono", "Regular", folders);
+    ASSERT_TRUE(mono.has_value());
+    EXPECT_EQ(mono->index, 1);  // The second face of the collection.
+    EXPECT_FALSE(library.findFont("No Such Family", "Regular", folders).has_value());
+}
+
+TEST(Fonts, RefusesWhatIsNoFont) {
+    FontLibrary library;
+    EXPECT_THROW(library.loadFace(std::vector<uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'}), FontError);
+    EXPECT_THROW(library.loadFace(FontFile{"/nonexistent/font.ttf"}), FontError);
+    EXPECT_THROW(library.addFont("empty", {}), FontError);
+    const std::filesystem::path none[] = {"/nonexistent"};
+    testkit::LogCapture log;  // The missing fallbacks are warned about first.
+    EXPECT_THROW(loadStandardFonts(library, none), FontError);
+}
+
+}  // namespace
