@@ -1,0 +1,156 @@
+#include "engine/gfx/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace engine::gfx {
+namespace {
+
+// Pictures beyond this side are refused rather than allocated: no content of ours comes near it.
+constexpr int kMaxSide = 16384;
+
+void initCodecs() {
+    static const bool done = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return true;
+    }();
+    (void)done;
+}
+
+// An SDL stream that appends what is written to a byte vector.
+SDL_RWops* vectorWriter(std::vector<uint8_t>* out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return Sint64(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
+        return Sint64(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
+        const auto* p = static_cast<const uint8_t*>(data);
+        bytes->insert(bytes->end(), p, p + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+Surface surfaceOf(const Image& image) {
+    // The surface borrows the image's bytes; the caller keeps the image alive.
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.bytes().data()), image.width(),
+                                                      image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+}  // namespace
+
+Image::Image(glm::ivec2 size, Color32 fill) : m_size(glm::max(size, glm::ivec2(0))) {
+    m_bytes.resize(size_t(m_size.x) * size_t(m_size.y) * 4);
+    for (size_t i = 0; i < m_bytes.size(); i += 4) std::memcpy(&m_bytes[i], &fill, 4);
+}
+
+Image Image::fromRgba(glm::ivec2 size, std::span<const uint8_t> rgba) {
+    if (size.x < 0 || size.y < 0 || rgba.size() != size_t(size.x) * size_t(size.y) * 4)
+        throw std::invalid_argument(
+            fmt::format("{} bytes are not an RGBA picture of {} x {}", rgba.size(), size.x, size.y));
+    Image image;
+    image.m_size = size;
+    image.m_bytes.assign(rgba.begin(), rgba.end());
+    return image;
+}
+
+std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* error) {
+    auto fail = [&](std::string why) -> std::optional<Image> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    if (bytes.empty()) return fail("no bytes");
+    initCodecs();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    Surface loaded(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    if (!loaded) return fail(fmt::format("not a PNG or JPEG picture ({})", SDL_GetError()));
+    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > kMaxSide || loaded->h > kMaxSide)
+        return fail(fmt::format("picture of {} x {} is out of range", loaded->w, loaded->h));
+    Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return fail(fmt::format("cannot convert picture ({})", SDL_GetError()));
+    Image image(glm::ivec2(rgba->w, rgba->h));
+    const size_t row = size_t(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&image.m_bytes[row * size_t(y)],
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, row);
+    return image;
+}
+
+std::vector<uint8_t> Image::encodePng() const {
+    std::vector<uint8_t> out;
+    if (empty()) return out;
+    initCodecs();
+    Surface surface = surfaceOf(*this);
+    SDL_RWops* rw = vectorWriter(&out);
+    if (!surface || !rw || IMG_SavePNG_RW(surface.get(), rw, 1) != 0) out.clear();
+    return out;
+}
+
+bool Image::savePng(const std::string& path, std::string* error) const {
+    if (empty()) {
+        if (error) *error = "empty picture";
+        return false;
+    }
+    initCodecs();
+    Surface surface = surfaceOf(*this);
+    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+    if (error) *error = fmt::format("cannot write {}: {}", path, SDL_GetError());
+    return false;
+}
+
+size_t Image::offset(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_size.x || y >= m_size.y)
+        throw std::out_of_range(fmt::format("pixel ({}, {}) outside {} x {}", x, y, m_size.x, m_size.y));
+    return (size_t(y) * size_t(m_size.x) + size_t(x)) * 4;
+}
+
+Color32 Image::at(int x, int y) const {
+    Color32 c;
+    std::memcpy(&c, &m_bytes[offset(x, y)], 4);
+    return c;
+}
+
+void Image::set(int x, int y, Color32 color) {
+    std::memcpy(&m_bytes[offset(x, y)], &color, 4);
+}
+
+void Image::paste(const Image& source, glm::ivec2 origin) {
+    const glm::ivec2 end = origin + source.m_size;
+    if (origin.x < 0 || origin.y < 0 || end.x > m_size.x || end.y > m_size.y)
+        throw std::out_of_range(fmt::format("{} x {} at ({}, {}) does not fit in {} x {}", source.width(),
+                                            source.height(), origin.x, origin.y, m_size.x, m_size.y));
+    const size_t row = size_t(source.m_size.x) * 4;
+    for (int y = 0; y < source.m_size.y; ++y)
+        std::memcpy(&m_bytes[offset(origin.x, origin.y + y)], &source.m_bytes[size_t(y) * row], row);
+}
+
+Image Image::flipped() const {
+    Image out(m_size);
+    const size_t row = size_t(m_size.x) * 4;
+    for (int y = 0; y < m_size.y; ++y)
+        std::memcpy(&out.m_bytes[size_t(m_size.y - 1 - y) * row], &m_bytes[size_t(y) * row], row);
+    return out;
+}
+
+}  // namespace engine::gfx

@@ -1,0 +1,301 @@
+#include "engine/gfx/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "base/Log.h"
+#include "engine/gfx/detail/GlResources.h"
+
+namespace engine::gfx {
+namespace {
+
+// The game runs at 30 frames a second: unused for a minute, a texture leaves the GPU; the check runs every 10 s.
+constexpr uint64_t kDefaultIdleFrames = 30 * 60;
+constexpr uint64_t kIdleCheckPeriod = 30 * 10;
+// While a mask writes the stencil, fragments this transparent or more are not part of its shape.
+constexpr float kMaskAlphaClip = 0.01f;
+constexpr float kNoAlphaClip = -1.0f;
+constexpr GLuint kTextureUnits = 8;
+
+Renderer* g_current = nullptr;
+
+void setBlend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            break;
+    }
+}
+
+void setStencil(const Stencil& s) {
+    if (s.mode == StencilMode::None) {
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    const bool write = s.mode == StencilMode::Push || s.mode == StencilMode::Pop;
+    const GLint ref = s.mode == StencilMode::Push ? GLint(s.depth) - 1 : GLint(s.depth);
+    glStencilFunc(GL_EQUAL, std::max(ref, 0), 0xff);
+    glStencilMask(write ? 0xff : 0x00);
+    const GLenum pass = s.mode == StencilMode::Push ? GL_INCR : s.mode == StencilMode::Pop ? GL_DECR : GL_KEEP;
+    glStencilOp(GL_KEEP, GL_KEEP, pass);
+    const GLboolean color = s.mode == StencilMode::Pop ? GL_FALSE : GLboolean(s.colorWrite);
+    glColorMask(color, color, color, color);
+}
+
+}  // namespace
+
+struct Renderer::Gpu {
+    GLuint vao = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    std::vector<uint32_t> sortedIndices;
+};
+
+Renderer::Renderer() : m_gpu(std::make_unique<Gpu>()), m_idleFrames(kDefaultIdleFrames) {
+    m_defaultMaterial = std::make_shared<Material>(Shader::sprite(), "Sprites-Default");
+    glGenVertexArrays(1, &m_gpu->vao);
+    glGenBuffers(1, &m_gpu->vertexBuffer);
+    glGenBuffers(1, &m_gpu->indexBuffer);
+    glBindVertexArray(m_gpu->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_gpu->vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_gpu->indexBuffer);
+    struct Attribute {
+        GLint size;
+        size_t offset;
+    };
+    const Attribute attributes[] = {{3, offsetof(Vertex, position)},
+                                    {2, offsetof(Vertex, uv)},
+                                    {4, offsetof(Vertex, color)},
+                                    {3, offsetof(Vertex, normal)},
+                                    {4, offsetof(Vertex, extra)}};
+    for (GLuint slot = 0; slot < std::size(attributes); ++slot) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, attributes[slot].size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(attributes[slot].offset));
+    }
+    g_current = this;
+}
+
+Renderer::~Renderer() {
+    if (g_current == this) g_current = nullptr;
+    if (!detail::contextAlive()) return;
+    glDeleteBuffers(1, &m_gpu->vertexBuffer);
+    glDeleteBuffers(1, &m_gpu->indexBuffer);
+    glDeleteVertexArrays(1, &m_gpu->vao);
+}
+
+Renderer* Renderer::current() {
+    return g_current;
+}
+
+void Renderer::beginFrame() {
+    detail::drainReleases();
+    detail::advanceFrame();
+    m_last = m_stats;
+    m_stats = {};
+    if (detail::frameNumber() % kIdleCheckPeriod == 0) Texture::releaseIdle(m_idleFrames);
+}
+
+glm::ivec2 Renderer::targetSize(const RenderTexture* target) const {
+    return target ? target->size() : screen::current().pixelSize();
+}
+
+void Renderer::bindTarget(RenderTexture* target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer() : 0);
+}
+
+void Renderer::upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+    glBindVertexArray(m_gpu->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_gpu->vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* target) {
+    ++m_stats.cameras;
+    bindTarget(target);
+    const glm::ivec2 size = targetSize(target);
+    const Rect vp = camera.pixelViewport(size);
+    const glm::ivec4 pixels(vp.min, vp.size());
+    glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    GLbitfield bits = GL_STENCIL_BUFFER_BIT;
+    if (camera.clear != ClearMode::Nothing) bits |= GL_DEPTH_BUFFER_BIT;
+    if (camera.clear == ClearMode::Color) {
+        bits |= GL_COLOR_BUFFER_BIT;
+        glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+    }
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+    if (list.empty() || pixels.z <= 0 || pixels.w <= 0) return;
+
+    list.sort();
+    const auto commands = list.commands();
+    const auto indices = list.indices();
+    auto& sorted = m_gpu->sortedIndices;
+    sorted.clear();
+    sorted.reserve(indices.size());
+    for (const auto& c : commands)
+        for (uint32_t i = 0; i < c.indexCount; ++i) sorted.push_back(c.firstVertex + indices[c.firstIndex + i]);
+    upload(list.vertices(), sorted);
+    m_stats.commands += int(commands.size());
+    m_stats.vertices += int(list.vertices().size());
+
+    const glm::mat4 viewProjection = camera.viewProjection(vp.size().x / vp.size().y);
+    size_t begin = 0;
+    uint32_t offset = 0;
+    while (begin < commands.size()) {
+        size_t end = begin + 1;
+        uint32_t count = commands[begin].indexCount;
+        while (end < commands.size() && compatible(commands[end].state, commands[begin].state))
+            count += commands[end++].indexCount;
+        applyState(commands[begin].state, viewProjection, camera, size);
+        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(size_t(offset) * sizeof(uint32_t)));
+        ++m_stats.drawCalls;
+        offset += count;
+        begin = end;
+    }
+    setStencil({});
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::applyState(const DrawState& state, const glm::mat4& viewProjection, const CameraView& camera,
+                          glm::ivec2 targetSize) {
+    const Material& material = state.material ? *state.material : *m_defaultMaterial;
+    std::shared_ptr<Texture> main = state.texture ? state.texture : material.mainTexture();
+    const bool masking = state.stencil.mode == StencilMode::Push || state.stencil.mode == StencilMode::Pop;
+    if (!useProgram(material, 0, main.get(), viewProjection, masking ? kMaskAlphaClip : kNoAlphaClip)) return;
+    setBlend(material.blend());
+    if (material.depthTest()) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(material.depthWrite() ? GL_TRUE : GL_FALSE);
+    setStencil(state.stencil);
+    if (!state.clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const glm::vec3 a = camera.worldToScreen(glm::vec3(state.clip->min, 0.0f), targetSize);
+    const glm::vec3 b = camera.worldToScreen(glm::vec3(state.clip->max, 0.0f), targetSize);
+    const glm::ivec2 lo = glm::round(glm::min(glm::vec2(a), glm::vec2(b)));
+    const glm::ivec2 hi = glm::round(glm::max(glm::vec2(a), glm::vec2(b)));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
+}
+
+bool Renderer::useProgram(const Material& material, size_t pass, Texture* mainTexture, const glm::mat4& viewProjection,
+                          float alphaClip, bool transformUv) {
+    Shader& shader = *material.shader();
+    const Shader::Program* program = shader.program(pass);
+    if (!program) program = Shader::sprite()->program(0);
+    if (!program) return false;
+    glUseProgram(program->name);
+    glUniformMatrix4fv(program->location("u_viewProj"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform1f(program->location("u_alphaClip"), alphaClip);
+
+    Texture& main = mainTexture ? *mainTexture : *Texture::white();
+    glActiveTexture(GL_TEXTURE0);
+    main.bind();
+    glUniform1i(program->location("_MainTex"), 0);
+    const glm::vec2 s(main.size());
+    glUniform4f(program->location("_MainTex_TexelSize"), 1.0f / s.x, 1.0f / s.y, s.x, s.y);
+    const glm::vec2 scale = transformUv ? material.mainTextureScale() : glm::vec2(1.0f);
+    const glm::vec2 offset = transformUv ? material.mainTextureOffset() : glm::vec2(0.0f);
+    glUniform4f(program->location("_MainTex_ST"), scale.x, scale.y, offset.x, offset.y);
+
+    GLuint unit = 1;
+    for (const ShaderProperty& p : shader.properties()) {
+        const int location = program->location(p.name);
+        if (location < 0) continue;
+        switch (p.type) {
+            case PropertyType::Float:
+                glUniform1f(location, material.getFloat(p.name));
+                break;
+            case PropertyType::Color:
+            case PropertyType::Vector: {
+                const glm::vec4 v = material.getColor(p.name);
+                glUniform4f(location, v.x, v.y, v.z, v.w);
+                break;
+            }
+            case PropertyType::Texture: {
+                if (p.name == "_MainTex" || unit >= kTextureUnits) break;
+                auto texture = material.getTexture(p.name);
+                glActiveTexture(GL_TEXTURE0 + unit);
+                (texture ? *texture : *Texture::white()).bind();
+                glUniform1i(location, GLint(unit++));
+                break;
+            }
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    return true;
+}
+
+void Renderer::blit(Texture& source, RenderTexture* destination, const Material* material, size_t pass) {
+    bindTarget(destination);
+    const glm::ivec2 size = targetSize(destination);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    setStencil({});
+    const Material& m = material ? *material : *m_defaultMaterial;
+    // The pass reads the whole source, without the material's offset and scale.
+    if (!useProgram(m, pass, &source, glm::mat4(1.0f), kNoAlphaClip, false)) return;
+    std::array<Vertex, 4> quad;
+    const glm::vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        quad[i].position = glm::vec3(corners[i] * 2.0f - 1.0f, 0.0f);
+        quad[i].uv = corners[i];
+    }
+    static constexpr uint32_t kQuad[] = {0, 1, 2, 2, 3, 0};
+    upload(quad, kQuad);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    ++m_stats.drawCalls;
+}
+
+Image Renderer::readPixels(RenderTexture* target, std::optional<glm::ivec4> area) {
+    const glm::ivec2 size = targetSize(target);
+    glm::ivec4 r = area.value_or(glm::ivec4(0, 0, size.x, size.y));
+    const glm::ivec2 lo = glm::clamp(glm::ivec2(r.x, r.y), glm::ivec2(0), size);
+    const glm::ivec2 hi = glm::clamp(glm::ivec2(r.x + r.z, r.y + r.w), glm::ivec2(0), size);
+    const glm::ivec2 extent = glm::max(hi - lo, glm::ivec2(0));
+    if (extent.x == 0 || extent.y == 0) return Image();
+    bindTarget(target);
+    std::vector<uint8_t> bytes(size_t(extent.x) * size_t(extent.y) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (target && target->format() == RenderFormat::RgbaHalf) {
+        std::vector<float> floats(bytes.size());
+        glReadPixels(lo.x, lo.y, extent.x, extent.y, GL_RGBA, GL_FLOAT, floats.data());
+        for (size_t i = 0; i < floats.size(); ++i)
+            bytes[i] = uint8_t(std::clamp(floats[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+    } else {
+        glReadPixels(lo.x, lo.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    }
+    return Image::fromRgba(extent, bytes).flipped();
+}
+
+}  // namespace engine::gfx

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/gfx/CameraView.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/RenderTexture.h"
+
+namespace engine::gfx {
+
+/// Counts of one frame, from `beginFrame` on.
+struct FrameStats {
+    int drawCalls = 0;  // GL draw calls, blits included.
+    int commands = 0;   // Pieces submitted through draw lists.
+    int vertices = 0;
+    int cameras = 0;  // Draw lists rendered.
+};
+
+/// Draws draw lists for cameras into the screen or a render texture, runs full-screen passes and reads pixels back.
+/// The window makes the one renderer when its context is ready; everything here runs on the engine thread.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// The renderer of the open window; null without one.
+    static Renderer* current();
+
+    /// Starts a frame: frees GL objects dropped since the last one, resets the counts and now and then releases the
+    /// GPU copies of long unused textures.
+    void beginFrame();
+    const FrameStats& stats() const { return m_stats; }
+    /// The counts of the frame before the current one.
+    const FrameStats& lastFrame() const { return m_last; }
+
+    /// Clears the camera's viewport as it asks, sorts `list` and draws it, merging neighbouring pieces of equal
+    /// state into one draw call. `target` null draws to the screen.
+    void render(DrawList& list, const CameraView& camera, RenderTexture* target = nullptr);
+    /// Draws `source` over the whole of `destination` (null: the screen) through pass `pass` of the material's
+    /// shader, or as it is without a material. The material's "_MainTex" is `source` for this pass.
+    void blit(Texture& source, RenderTexture* destination, const Material* material = nullptr, size_t pass = 0);
+
+    /// Pixels of the target (null: the screen, as drawn so far this frame), rows from the top. `area` is in pixels
+    /// from the bottom-left (x, y, width, height), clipped to the target; none reads everything.
+    Image readPixels(RenderTexture* target = nullptr, std::optional<glm::ivec4> area = std::nullopt);
+    glm::ivec2 targetSize(const RenderTexture* target) const;
+
+    /// Frames a texture may stay unused before its GPU copy is released.
+    void setIdleFrames(uint64_t frames) { m_idleFrames = frames; }
+
+private:
+    struct Gpu;
+    void bindTarget(RenderTexture* target);
+    void applyState(const DrawState& state, const glm::mat4& viewProjection, const CameraView& camera,
+                    glm::ivec2 targetSize);
+    bool useProgram(const Material& material, size_t pass, Texture* mainTexture, const glm::mat4& viewProjection,
+                    float alphaClip, bool transformUv = true);
+    void upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+
+    std::unique_ptr<Gpu> m_gpu;
+    FrameStats m_stats;
+    FrameStats m_last;
+    uint64_t m_idleFrames;
+    std::shared_ptr<Material> m_defaultMaterial;
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,196 @@
+#include "engine/gfx/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_set>
+
+#include <fmt/format.h>
+
+#include "engine/gfx/detail/GlResources.h"
+
+namespace engine::gfx {
+namespace {
+
+// Every live texture, for idle release and for forgetting names when the context goes.
+struct Registry {
+    std::mutex mutex;
+    std::unordered_set<Texture*> textures;
+};
+
+Registry& registry() {
+    static Registry* r = new Registry;  // Never destroyed: textures may die during static destruction.
+    return *r;
+}
+
+}  // namespace
+
+Texture::Texture(glm::ivec2 size, std::string name) : m_name(std::move(name)), m_size(size) {
+    std::lock_guard lock(registry().mutex);
+    registry().textures.insert(this);
+}
+
+Texture::~Texture() {
+    {
+        std::lock_guard lock(registry().mutex);
+        registry().textures.erase(this);
+    }
+    if (m_glName) detail::releaseLater(detail::GlKind::Texture, m_glName);
+}
+
+std::shared_ptr<Texture> Texture::create(Image image, std::string name) {
+    auto texture = std::shared_ptr<Texture>(new Texture(image.size(), std::move(name)));
+    texture->m_image = std::move(image);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::decode(std::span<const uint8_t> bytes, std::string name, std::string* error) {
+    std::string why;
+    auto image = Image::decode(bytes, &why);
+    if (!image) {
+        if (error) *error = name.empty() ? why : fmt::format("{}: {}", name, why);
+        return nullptr;
+    }
+    return create(std::move(*image), std::move(name));
+}
+
+const std::shared_ptr<Texture>& Texture::white() {
+    static const std::shared_ptr<Texture> texture = create(Image(glm::ivec2(1), Color32(255)), "white");
+    return texture;
+}
+
+void Texture::setFilter(FilterMode mode) {
+    m_parametersDirty |= mode != m_filter;
+    m_filter = mode;
+}
+
+void Texture::setWrap(WrapMode mode) {
+    m_parametersDirty |= mode != m_wrap;
+    m_wrap = mode;
+}
+
+void Texture::update(glm::ivec2 origin, const Image& patch) {
+    if (!m_image) throw std::logic_error(fmt::format("texture {} has no CPU copy to update", m_name));
+    m_image->paste(patch, origin);
+    if (patch.empty()) return;
+    if (m_dirtyTop >= m_dirtyBottom) {
+        m_dirtyTop = origin.y;
+        m_dirtyBottom = origin.y + patch.height();
+    } else {
+        m_dirtyTop = std::min(m_dirtyTop, origin.y);
+        m_dirtyBottom = std::max(m_dirtyBottom, origin.y + patch.height());
+    }
+}
+
+void Texture::resize(glm::ivec2 size) {
+    if (!m_image) throw std::logic_error(fmt::format("texture {} has no CPU copy to resize", m_name));
+    size = glm::max(size, glm::ivec2(1));
+    if (size == m_size) return;
+    Image grown(size);
+    const glm::ivec2 keep = glm::min(size, m_size);
+    for (int y = 0; y < keep.y; ++y)
+        for (int x = 0; x < keep.x; ++x) grown.set(x, y, m_image->at(x, y));
+    m_image = std::move(grown);
+    m_size = size;
+    m_reallocate = true;
+}
+
+Rect Texture::uvOfPixels(glm::vec4 r) const {
+    const glm::vec2 s(std::max(m_size.x, 1), std::max(m_size.y, 1));
+    return {{r.x / s.x, 1.0f - (r.y + r.w) / s.y}, {(r.x + r.z) / s.x, 1.0f - r.y / s.y}};
+}
+
+void Texture::releaseGpu() {
+    if (!m_glName || !releasable()) return;
+    destroyGpu();
+}
+
+void Texture::destroyGpu() {
+    detail::releaseLater(detail::GlKind::Texture, m_glName);
+    m_glName = 0;
+    m_reallocate = true;
+    m_parametersDirty = true;
+}
+
+size_t Texture::releaseIdle(uint64_t idleFrames) {
+    const uint64_t now = detail::frameNumber();
+    size_t released = 0;
+    std::lock_guard lock(registry().mutex);
+    for (Texture* t : registry().textures) {
+        if (!t->m_glName || !t->releasable() || now - t->m_lastUsed < idleFrames) continue;
+        t->destroyGpu();
+        ++released;
+    }
+    return released;
+}
+
+size_t Texture::residentCount() {
+    std::lock_guard lock(registry().mutex);
+    return size_t(std::count_if(registry().textures.begin(), registry().textures.end(),
+                                [](Texture* t) { return t->m_glName != 0; }));
+}
+
+void Texture::forgetAllGpu() {
+    std::lock_guard lock(registry().mutex);
+    for (Texture* t : registry().textures) t->forgetGpu();
+}
+
+void Texture::forgetGpu() {
+    m_glName = 0;
+    m_reallocate = true;
+    m_parametersDirty = true;
+}
+
+unsigned Texture::bind() {
+    m_lastUsed = detail::frameNumber();
+    if (!m_glName) createGpu();
+    glBindTexture(GL_TEXTURE_2D, m_glName);
+    if (m_image && (m_reallocate || m_dirtyTop < m_dirtyBottom)) upload();
+    if (m_parametersDirty) applyParameters();
+    return m_glName;
+}
+
+void Texture::createGpu() {
+    glGenTextures(1, &m_glName);
+    m_reallocate = true;
+    m_parametersDirty = true;
+}
+
+void Texture::applyParameters() {
+    const GLint filter = m_filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = m_wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    m_parametersDirty = false;
+}
+
+void Texture::upload() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (m_reallocate) {
+        // GL's rows run from the bottom, so that v = 0 is the bottom of the picture.
+        const Image rows = m_image->flipped();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows.bytes().data());
+        m_reallocate = false;
+    } else {
+        uploadRows(m_dirtyTop, m_dirtyBottom);
+    }
+    m_dirtyTop = m_dirtyBottom = 0;
+}
+
+void Texture::uploadRows(int top, int bottom) {
+    const int count = bottom - top;
+    Image band(glm::ivec2(m_size.x, count));
+    const size_t row = size_t(m_size.x) * 4;
+    const auto source = m_image->bytes();
+    for (int y = 0; y < count; ++y)
+        std::copy_n(source.begin() + std::ptrdiff_t(size_t(top + y) * row), row,
+                    band.bytes().begin() + std::ptrdiff_t(size_t(count - 1 - y) * row));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_size.y - bottom, m_size.x, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.bytes().data());
+}
+
+}  // namespace engine::gfx

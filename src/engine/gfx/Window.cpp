@@ -1,0 +1,118 @@
+#include "engine/gfx/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "engine/gfx/Shader.h"
+#include "engine/gfx/Texture.h"
+#include "engine/gfx/detail/GlResources.h"
+
+namespace engine::gfx {
+namespace {
+
+SDL_Window* sdl(void* w) {
+    return static_cast<SDL_Window*>(w);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* error) {
+    auto fail = [&](std::string why) -> std::unique_ptr<Window> {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    if (detail::contextAlive()) return fail("a window is already open");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(fmt::format("no display: {}", SDL_GetError()));
+    std::unique_ptr<Window> window(new Window);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.size.x, options.size.y, flags);
+    if (!window->m_window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail(fmt::format("no window: {}", SDL_GetError()));
+    }
+    window->m_context = SDL_GL_CreateContext(sdl(window->m_window));
+    if (!window->m_context) return fail(fmt::format("no OpenGL ES 3 context: {}", SDL_GetError()));
+    SDL_GL_MakeCurrent(sdl(window->m_window), window->m_context);
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    window->m_fullscreen = options.fullscreen;
+    detail::setContextAlive(true);
+    window->m_renderer = std::make_unique<Renderer>();
+    window->refreshMapping();
+    base::log::info("drawing with {} ({})", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return window;
+}
+
+Window::~Window() {
+    if (m_context) {
+        m_renderer.reset();
+        RenderTexture::clearTemporaryPool();
+        detail::drainReleases();
+        Texture::forgetAllGpu();
+        Shader::forgetAllGpu();
+        detail::setContextAlive(false);
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
+    }
+    if (m_window) {
+        SDL_DestroyWindow(sdl(m_window));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool Window::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            m_closeRequested = true;
+            return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) m_closeRequested = true;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)
+                refreshMapping();
+            return true;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym != SDLK_F11 || event.key.repeat) return false;
+            toggleFullscreen();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Window::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(sdl(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        base::log::warn("cannot switch full screen {}: {}", on ? "on" : "off", SDL_GetError());
+        return;
+    }
+    m_fullscreen = on;
+    refreshMapping();
+}
+
+void Window::setSize(glm::ivec2 points) {
+    SDL_SetWindowSize(sdl(m_window), std::max(points.x, 1), std::max(points.y, 1));
+    refreshMapping();
+}
+
+void Window::refreshMapping() {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(sdl(m_window), &w, &h);
+    SDL_GL_GetDrawableSize(sdl(m_window), &pw, &ph);
+    m_mapping = ScreenMapping({w, h}, {pw, ph});
+    screen::publish(m_mapping);
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(sdl(m_window));
+}
+
+}  // namespace engine::gfx

@@ -1,0 +1,135 @@
+#include "GfxFixture.h"
+
+using namespace gfxtest;
+
+namespace {
+
+// Colour channels after 8-bit round trips may be off by one.
+void expectColor(Color32 actual, Color32 expected, const char* what = "") {
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(int(actual[i]), int(expected[i]), 1) << what << " channel " << i;
+}
+
+}  // namespace
+
+using Draw = Pixels;
+
+TEST_F(Draw, BlendsAlphaAndAdditive) {
+    auto additive = std::make_shared<Material>(Shader::sprite());
+    additive->setBlend(BlendMode::Additive);
+    DrawList list;
+    list.addQuad({}, {}, quad(-32, 0, 32, 32, {0, 0, 1, 0.5f}));
+    list.addQuad({}, {additive}, quad(-32, -32, 32, 0, {0, 0, 1, 0.5f}));
+    const Image image = draw(list);
+    expectColor(at(image, 0, 16), {128, 0, 128, 255}, "alpha");
+    expectColor(at(image, 0, -16), {255, 0, 128, 255}, "additive");
+}
+
+TEST_F(Draw, SortsByLayerThenOrderThenDepthThenSubmission) {
+    const glm::vec4 green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white{1, 1, 1, 1};
+    DrawList list;
+    // Column x < 0: higher order wins although submitted first.
+    list.addQuad({0, 5}, {}, quad(-32, 0, -1, 32, green));
+    list.addQuad({0, 1}, {}, quad(-32, 0, -1, 32, blue));
+    // Column x > 0: a higher layer beats a higher order.
+    list.addQuad({1, -100}, {}, quad(1, 0, 32, 32, green));
+    list.addQuad({0, 100}, {}, quad(1, 0, 32, 32, blue));
+    // Bottom left: the nearer piece draws last.
+    list.addQuad({0, 0, 2.0f}, {}, quad(-32, -32, -1, -1, green));
+    list.addQuad({0, 0, 9.0f}, {}, quad(-32, -32, -1, -1, blue));
+    // Bottom right: equal keys keep submission order.
+    list.addQuad({}, {}, quad(1, -32, 32, -1, blue));
+    list.addQuad({}, {}, quad(1, -32, 32, -1, white));
+    const Image image = draw(list);
+    expectColor(at(image, -16, 16), {0, 255, 0, 255}, "order");
+    expectColor(at(image, 16, 16), {0, 255, 0, 255}, "layer");
+    expectColor(at(image, -16, -16), {0, 255, 0, 255}, "depth");
+    expectColor(at(image, 16, -16), {255, 255, 255, 255}, "submission");
+}
+
+TEST_F(Draw, NeighbouringCompatiblePiecesShareADrawCall) {
+    auto atlas = solid({255, 255, 255, 255});
+    auto other = solid({0, 255, 0, 255});
+    auto grey = Material::create("Sprites/Grey");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<SortKey, DrawState>> pieces;
+        int drawCalls;
+    };
+    std::vector<std::pair<SortKey, DrawState>> many;
+    for (int i = 0; i < 200; ++i) many.push_back({{0, i % 7}, {nullptr, atlas}});
+    const Case cases[] = {
+        {"one atlas, many orders", many, 1},
+        {"atlas, other, atlas by order",
+         {{{0, 1}, {nullptr, atlas}}, {{0, 3}, {nullptr, atlas}}, {{0, 2}, {nullptr, other}}},
+         3},
+        {"sorting brings equal states together",
+         {{{0, 1}, {nullptr, atlas}}, {{0, 9}, {nullptr, other}}, {{0, 1}, {nullptr, atlas}}},
+         2},
+        {"another material breaks the batch", {{{}, {nullptr, atlas}}, {{}, {grey, atlas}}, {{}, {nullptr, atlas}}}, 3},
+        {"another clip breaks the batch",
+         {{{}, {nullptr, atlas, Rect{{0, 0}, {8, 8}}}},
+          {{}, {nullptr, atlas}},
+          {{}, {nullptr, atlas, Rect{{0, 0}, {8, 8}}}}},
+         3},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        for (auto& [key, state] : c.pieces) list.addQuad(key, state, quad(-4, -4, 4, 4));
+        renderer().beginFrame();
+        draw(list);
+        EXPECT_EQ(renderer().stats().drawCalls, c.drawCalls) << c.name;
+        EXPECT_EQ(renderer().stats().commands, int(c.pieces.size())) << c.name;
+    }
+}
+
+TEST_F(Draw, ClipRectangleCutsInWorldUnits) {
+    DrawList list;
+    list.addQuad({}, {nullptr, nullptr, Rect{{0, -32}, {16, 32}}}, quad(-32, -32, 32, 32, {0, 0, 1, 1}));
+    const Image image = draw(list);
+    expectColor(at(image, -8, 0), {255, 0, 0, 255}, "left of the clip");
+    expectColor(at(image, 8, 0), {0, 0, 255, 255}, "inside");
+    expectColor(at(image, 24, 0), {255, 0, 0, 255}, "right of the clip");
+}
+
+TEST_F(Draw, ShapedStencilMaskShowsContentOnlyInsideItsOpaquePixels) {
+    // The mask picture: opaque left half, transparent right half.
+    Image shape({2, 1}, {255, 255, 255, 255});
+    shape.set(1, 0, {255, 255, 255, 0});
+    auto mask = Texture::create(shape);
+    mask->setFilter(FilterMode::Point);
+
+    const glm::vec4 blue{0, 0, 1, 1}, green{0, 1, 0, 1};
+    DrawList list;
+    list.addQuad({}, {nullptr, mask, {}, {StencilMode::Push, 1, false}}, quad(-32, 0, 32, 32));
+    list.addQuad({}, {nullptr, nullptr, {}, {StencilMode::Test, 1}}, quad(-32, -32, 32, 32, blue));
+    list.addQuad({}, {nullptr, mask, {}, {StencilMode::Pop, 1}}, quad(-32, 0, 32, 32));
+    list.addQuad({}, {nullptr, nullptr, {}, {StencilMode::Test, 1}}, quad(-32, -32, 32, -16, green));
+    const Image image = draw(list);
+    expectColor(at(image, -16, 16), {0, 0, 255, 255}, "inside the shape");
+    expectColor(at(image, 16, 16), {255, 0, 0, 255}, "transparent part of the shape");
+    expectColor(at(image, 0, -8), {255, 0, 0, 255}, "outside the mask rectangle");
+    expectColor(at(image, 0, -24), {255, 0, 0, 255}, "after the pop nothing is masked in");
+}
+
+TEST_F(Draw, RejectsIndicesPastTheVertices) {
+    DrawList list;
+    const auto q = quad(0, 0, 1, 1);
+    const uint32_t bad[] = {0, 1, 4};
+    const uint32_t partial[] = {0, 1};
+    EXPECT_THROW(list.add({}, {}, q, bad), std::out_of_range);
+    EXPECT_THROW(list.add({}, {}, q, partial), std::invalid_argument);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST_F(Draw, MeshIsPlacedAndTinted) {
+    Mesh mesh("strip");
+    mesh.setVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+    mesh.setTriangles({0, 1, 2, 2, 3, 0});
+    EXPECT_THROW(mesh.setTriangles({0, 1, 7}), std::invalid_argument);
+    const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1), glm::vec3(8, 8, 0)), glm::vec3(16, 16, 1));
+    DrawList list;
+    list.addMesh({}, {}, mesh, model, {0, 1, 0, 1});
+    const Image image = draw(list);
+    expectColor(at(image, 16, 16), {0, 255, 0, 255}, "inside the placed mesh");
+    expectColor(at(image, 4, 16), {255, 0, 0, 255}, "left of it");
+}

@@ -1,0 +1,53 @@
+#include <cstdlib>
+
+#include "GfxFixture.h"
+
+using namespace gfxtest;
+
+TEST(WindowDeathTest, MissingDisplayIsOneLineNotACrash) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+            std::string error;
+            auto w = Window::open({}, &error);
+            fprintf(stderr, "%s\n", error.c_str());
+            std::exit(w ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(3), "no display");
+}
+
+TEST(Window, ResizePublishesTheMappingAndCamerasFollow) {
+    Window& w = window();
+    int changes = 0;
+    base::Lifetime owner;
+    screen::changed().add({owner, [&] { ++changes; }});
+    // 4:3 within the opening size: the offscreen driver keeps the surface it was opened with.
+    w.setSize({960, 720});
+    EXPECT_EQ(screen::current().pixelSize(), glm::ivec2(960, 720));
+    EXPECT_EQ(screen::current().canvasSize(), glm::vec2(1280, 960));
+    EXPECT_EQ(changes, 1);
+
+    // At 4:3 the default camera still shows the designed width: a sprite at its right edge touches the screen edge.
+    Renderer& r = w.renderer();
+    r.beginFrame();
+    const float edge = kOrthographicSize * kReferenceAspect;
+    DrawList list;
+    list.addQuad({}, {}, makeQuad({{edge - 0.5f, -0.5f}, {edge, 0.5f}}, {{0, 0}, {1, 1}}));
+    CameraView camera;
+    r.render(list, camera);
+    Image image = r.readPixels();
+    EXPECT_EQ(image.at(959, 360), Color32(255, 255, 255, 255));
+    EXPECT_EQ(image.at(959 - 35, 360), Color32(0, 0, 0, 255)) << "half a unit is 27 pixels wide at 960";
+
+    // The canvas camera maps canvas units to the full screen.
+    DrawList ui;
+    ui.addQuad({}, {}, makeQuad({{-640, 470}, {-630, 480}}, {{0, 0}, {1, 1}}, {0, 1, 0, 1}));
+    r.render(ui, CameraView::forCanvas(screen::current()));
+    image = r.readPixels();
+    EXPECT_EQ(image.at(2, 2), Color32(0, 255, 0, 255)) << "canvas top-left is the screen's top-left";
+    w.present();
+
+    w.setSize({1280, 720});
+    EXPECT_EQ(changes, 2);
+}
