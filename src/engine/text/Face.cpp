@@ -245,16 +245,9 @@ GlyphBitmap Face::render(uint32_t glyph, int pixelSize, int outline64) const {
     return out;
 }
 
-std::shared_ptr<Face> detail::openFace(std::shared_ptr<FreeType> library, std::vector<uint8_t> bytes, int index,
-                                       const std::string& what) {
-    auto impl = std::make_unique<Face::Impl>();
-    impl->ft = std::move(library);
-    impl->bytes = std::move(bytes);
-    if (FT_New_Memory_Face(impl->ft->library, impl->bytes.data(), static_cast<FT_Long>(impl->bytes.size()), index,
-                           &impl->face) != 0) {
-        impl->face = nullptr;
-        throw FontError("Not a font, or no face " + std::to_string(index) + ": " + what);
-    }
+namespace {
+
+std::shared_ptr<Face> finishFace(std::unique_ptr<Face::Impl> impl, const std::string& what) {
     FT_Face face = impl->face;
     if (face->family_name) impl->family = face->family_name;
     if (face->style_name) impl->style = face->style_name;
@@ -262,6 +255,31 @@ std::shared_ptr<Face> detail::openFace(std::shared_ptr<FreeType> library, std::v
     if (!FT_IS_SCALABLE(face) && face->num_fixed_sizes == 0) throw FontError("Font has no usable size: " + what);
     FT_Select_Charmap(face, FT_ENCODING_UNICODE);
     return std::make_shared<Face>(std::move(impl));
+}
+
+}  // namespace
+
+std::shared_ptr<Face> detail::openFace(std::shared_ptr<FreeType> library, std::vector<uint8_t> bytes, int index) {
+    auto impl = std::make_unique<Face::Impl>();
+    impl->ft = std::move(library);
+    impl->bytes = std::move(bytes);
+    if (FT_New_Memory_Face(impl->ft->library, impl->bytes.data(), static_cast<FT_Long>(impl->bytes.size()), index,
+                           &impl->face) != 0) {
+        impl->face = nullptr;
+        throw FontError("Not a font, or no face " + std::to_string(index) + " in it: font bytes");
+    }
+    return finishFace(std::move(impl), "font bytes");
+}
+
+std::shared_ptr<Face> detail::openFace(std::shared_ptr<FreeType> library, const std::filesystem::path& file,
+                                       int index) {
+    auto impl = std::make_unique<Face::Impl>();
+    impl->ft = std::move(library);
+    if (FT_New_Face(impl->ft->library, file.c_str(), index, &impl->face) != 0) {
+        impl->face = nullptr;
+        throw FontError("Cannot read font " + file.string() + " (face " + std::to_string(index) + ")");
+    }
+    return finishFace(std::move(impl), file.string());
 }
 
 std::vector<detail::FaceName> detail::readFaceNames(FreeType& library, const std::filesystem::path& file) {

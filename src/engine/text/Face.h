@@ -58,9 +58,10 @@ namespace detail {
 /// The font engine's library state, shared by the faces made from it (it must outlive them).
 struct FreeType;
 std::shared_ptr<FreeType> openFreeType();
-/// Opens face `index` of a font file held in memory; throws FontError. `what` names it in the message.
-std::shared_ptr<Face> openFace(std::shared_ptr<FreeType> library, std::vector<uint8_t> bytes, int index,
-                               const std::string& what);
+/// Opens face `index` of a font file held in memory, or of a file that the font engine reads as it needs (large
+/// Chinese and emoji files are not read whole); throws FontError.
+std::shared_ptr<Face> openFace(std::shared_ptr<FreeType> library, std::vector<uint8_t> bytes, int index);
+std::shared_ptr<Face> openFace(std::shared_ptr<FreeType> library, const std::filesystem::path& file, int index);
 /// Family and style of every face of a font file, without keeping it open; empty when it is no font.
 struct FaceName {
     int index = 0;

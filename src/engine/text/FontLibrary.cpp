@@ -1,8 +1,6 @@
 #include "engine/text/FontLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "base/Log.h"
 
@@ -27,14 +25,11 @@ FontLibrary::FontLibrary(int atlasPageSize, int atlasMaxPages)
 FontLibrary::~FontLibrary() = default;
 
 std::shared_ptr<Face> FontLibrary::loadFace(const FontFile& file) {
-    std::ifstream in(file.path, std::ios::binary);
-    if (!in) throw FontError("Cannot read font file " + file.path.string());
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return detail::openFace(m_freeType, std::move(bytes), file.index, file.path.string());
+    return detail::openFace(m_freeType, file.path, file.index);
 }
 
 std::shared_ptr<Face> FontLibrary::loadFace(std::vector<uint8_t> bytes, int index) {
-    return detail::openFace(m_freeType, std::move(bytes), index, "font bytes");
+    return detail::openFace(m_freeType, std::move(bytes), index);
 }
 
 const std::vector<FontLibrary::Scanned>& FontLibrary::scan(const std::filesystem::path& folder) {

@@ -22,10 +22,10 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-AtlasPage::AtlasPage(int size) : m_size(size), m_pixels(static_cast<size_t>(size) * size * kBytesPerPixel, 0) {
+AtlasPage::AtlasPage(int size, uint64_t firstVersion)
+    : m_size(size), m_pixels(static_cast<size_t>(size) * size * kBytesPerPixel, 0), m_version(firstVersion) {
     // A new page must reach the texture in full, transparent included.
     m_dirty = {0, 0, size, size};
-    m_version = 1;
 }
 
 std::optional<PixelRect> AtlasPage::dirty() const {
@@ -78,7 +78,7 @@ AtlasGlyph GlyphAtlas::insert(const GlyphKey& key, const GlyphBitmap& bitmap) {
             clear();
         }
         if (!rect) {
-            m_pages.emplace_back(m_pageSize);
+            m_pages.emplace_back(m_pageSize, ++m_version);
             rect = m_pages.back().allocate(bitmap.width, bitmap.height);
         }
         glyph.page = static_cast<uint16_t>(m_pages.size() - 1);

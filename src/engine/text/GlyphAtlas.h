@@ -16,10 +16,12 @@ struct PixelRect {
 
 /// One square page of glyph pictures: straight (not premultiplied) RGBA, 8 bits a channel, rows from the top. Plain
 /// glyphs are white with their coverage in alpha, so the vertex colour tints them; colour glyphs keep their colours.
-/// The uploader copies `dirty()` into its texture when `version()` moved, then calls `markClean()`.
+/// The uploader copies `dirty()` into its texture when `version()` moved, then calls `markClean()`. Versions only
+/// rise, also across a restart of the atlas, whose new pages are dirty in full.
 class AtlasPage {
 public:
-    explicit AtlasPage(int size);
+    /// A new page is dirty in full. `firstVersion` lets a page that replaces a dropped one continue its count.
+    explicit AtlasPage(int size, uint64_t firstVersion = 1);
 
     int size() const { return m_size; }
     const std::vector<uint8_t>& pixels() const { return m_pixels; }

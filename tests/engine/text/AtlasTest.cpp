@@ -69,9 +69,14 @@ TEST(Atlas, StartsAgainWhenFullAndTheLayoutStillPointsAtItsGlyphs) {
     const TextLayout first = layoutText(library, font, "abcdefghijklmnopqrstuvwxyz", {}, {2000, 100});
     const uint64_t epoch = library.atlas().epoch();
     EXPECT_EQ(first.atlasEpoch, epoch);
+    library.atlas().page(0).markClean();
+    const uint64_t firstVersion = library.atlas().page(0).version();
     const TextLayout second = layoutText(library, font, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {2000, 100});
     EXPECT_GT(library.atlas().epoch(), epoch);  // The first layout is stale now.
     EXPECT_EQ(second.atlasEpoch, library.atlas().epoch());
+    // The page that replaced the dropped one goes up in full, and its version keeps rising for the uploader.
+    EXPECT_EQ(library.atlas().page(0).dirty(), (PixelRect{0, 0, 128, 128}));
+    EXPECT_GT(library.atlas().page(0).version(), firstVersion);
     ASSERT_EQ(second.quads.size(), 26u);
     for (const TextQuad& q : second.quads) {
         ASSERT_LT(q.page, library.atlas().pageCount());
