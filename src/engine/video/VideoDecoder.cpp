@@ -1,0 +1,264 @@
+#include "engine/video/VideoDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// The containers the game ships; FFmpeg reads nothing else on our behalf.
+constexpr const char* kFormats = "mov,mp4,matroska,webm";
+constexpr int kIoBuffer = 32768;
+constexpr int kMaxFailures = 64;  // damaged packets or frames in a row before the file counts as unplayable
+
+struct Memory {
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    int64_t pos = 0;
+};
+
+int readMemory(void* opaque, uint8_t* out, int size) {
+    auto& m = *static_cast<Memory*>(opaque);
+    const int64_t left = int64_t(m.bytes->size()) - m.pos;
+    const int n = int(std::min<int64_t>(size, left));
+    if (n <= 0) return AVERROR_EOF;
+    std::memcpy(out, m.bytes->data() + m.pos, size_t(n));
+    m.pos += n;
+    return n;
+}
+
+int64_t seekMemory(void* opaque, int64_t offset, int whence) {
+    auto& m = *static_cast<Memory*>(opaque);
+    const auto size = int64_t(m.bytes->size());
+    if (whence & AVSEEK_SIZE) return size;
+    whence &= ~AVSEEK_FORCE;
+    const int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? m.pos : whence == SEEK_END ? size : -1;
+    if (base < 0 || offset > size || base + offset < 0 || base + offset > size) return AVERROR(EINVAL);
+    m.pos = base + offset;
+    return m.pos;
+}
+
+// FFmpeg's own log would print to standard error for every damaged file; our result says what went wrong.
+void quietLibrary() {
+    static const bool once = (av_log_set_level(AV_LOG_QUIET), true);
+    (void)once;
+}
+
+}  // namespace
+
+struct VideoDecoder::State {
+    Memory memory;
+    AVIOContext* io = nullptr;
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    AVFrame* pending = av_frame_alloc();
+    AVFrame* current = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    SwsContext* sws = nullptr;
+    int stream = -1;
+    double timeBase = 0.0;
+    int64_t start = 0;
+    double rate = 0.0;
+    int64_t pendingIndex = -1;
+    bool draining = false;
+    bool ended = false;
+
+    ~State() {
+        sws_freeContext(sws);
+        av_frame_free(&pending);
+        av_frame_free(&current);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        avformat_close_input(&format);
+        if (io) {
+            av_freep(&io->buffer);
+            avio_context_free(&io);
+        }
+    }
+};
+
+VideoDecoder::VideoDecoder() : m_state(std::make_unique<State>()) {
+    quietLibrary();
+}
+VideoDecoder::~VideoDecoder() = default;
+
+VideoDecoderResult VideoDecoder::open(const std::string& path) {
+    std::unique_ptr<VideoDecoder> decoder(new VideoDecoder());
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", kFormats, 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int opened = avformat_open_input(&decoder->m_state->format, path.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    auto result = finishOpen(std::move(decoder), opened);
+    if (!result) result.error = path + ": " + result.error;
+    return result;
+}
+
+VideoDecoderResult VideoDecoder::open(std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    if (!bytes || bytes->empty()) return {nullptr, "no video bytes"};
+    std::unique_ptr<VideoDecoder> decoder(new VideoDecoder());
+    State& s = *decoder->m_state;
+    s.memory.bytes = std::move(bytes);
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBuffer));
+    s.io = avio_alloc_context(buffer, kIoBuffer, 0, &s.memory, readMemory, nullptr, seekMemory);
+    if (!s.io) {
+        av_free(buffer);
+        return {nullptr, "out of memory"};
+    }
+    s.format = avformat_alloc_context();
+    s.format->pb = s.io;
+    s.format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", kFormats, 0);
+    const int opened = avformat_open_input(&s.format, nullptr, nullptr, &options);
+    av_dict_free(&options);
+    return finishOpen(std::move(decoder), opened);
+}
+
+VideoDecoderResult VideoDecoder::finishOpen(std::unique_ptr<VideoDecoder> decoder, int opened) {
+    State& s = *decoder->m_state;
+    if (opened < 0) return {nullptr, "not an .mp4 or .webm video"};
+    if (avformat_find_stream_info(s.format, nullptr) < 0) return {nullptr, "unreadable video"};
+    const AVCodec* codec = nullptr;
+    s.stream = av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (s.stream < 0 || !codec) return {nullptr, "no picture that can be decoded"};
+    AVStream* stream = s.format->streams[s.stream];
+    const AVCodecParameters* params = stream->codecpar;
+    if (params->width <= 0 || params->height <= 0 || params->width > kMaxSize || params->height > kMaxSize)
+        return {nullptr, "unsupported picture size"};
+    s.codec = avcodec_alloc_context3(codec);
+    if (!s.codec || avcodec_parameters_to_context(s.codec, params) < 0) return {nullptr, "out of memory"};
+    s.codec->thread_count = 1;
+    if (avcodec_open2(s.codec, codec, nullptr) < 0) return {nullptr, "the picture's codec would not open"};
+    decoder->m_width = params->width;
+    decoder->m_height = params->height;
+    decoder->m_rgba.assign(size_t(params->width) * params->height * 4, 0);
+    s.timeBase = av_q2d(stream->time_base);
+    s.start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    for (AVRational r : {stream->avg_frame_rate, stream->r_frame_rate})
+        if (s.rate <= 0.0 && r.num > 0 && r.den > 0) s.rate = av_q2d(r);
+
+    // Count the frames and find the end once, from the packets alone.
+    int64_t end = 0;
+    while (av_read_frame(s.format, s.packet) >= 0) {
+        if (s.packet->stream_index == s.stream) {
+            ++decoder->m_frameCount;
+            const int64_t at = s.packet->pts != AV_NOPTS_VALUE ? s.packet->pts : s.packet->dts;
+            if (at != AV_NOPTS_VALUE) {
+                int64_t duration = s.packet->duration;
+                if (duration <= 0 && s.rate > 0.0) duration = int64_t(std::llround(1.0 / s.rate / s.timeBase));
+                end = std::max(end, at - s.start + duration);
+            }
+        }
+        av_packet_unref(s.packet);
+    }
+    decoder->m_length = std::max(0.0, double(end) * s.timeBase);
+    if (s.rate <= 0.0 && decoder->m_length > 0.0) s.rate = double(decoder->m_frameCount) / decoder->m_length;
+    if (decoder->m_frameCount == 0) return {nullptr, "no frames"};
+    if (!decoder->rewind() || !decoder->decodeNext())
+        return {nullptr, decoder->m_error.empty() ? "no frame that can be decoded" : decoder->m_error};
+    return {std::move(decoder), {}};
+}
+
+double VideoDecoder::frameRate() const {
+    return m_state->rate;
+}
+
+bool VideoDecoder::decodeNext() {
+    State& s = *m_state;
+    if (m_hasPending) return true;
+    if (s.ended) return false;
+    int failures = 0;
+    auto failed = [&] {
+        if (++failures <= kMaxFailures) return false;
+        m_error = "the video is damaged";
+        s.ended = true;
+        return true;
+    };
+    for (;;) {
+        int r = avcodec_receive_frame(s.codec, s.pending);
+        if (r == 0) {
+            if (s.pending->width <= 0 || s.pending->height <= 0 || s.pending->width > kMaxSize ||
+                s.pending->height > kMaxSize || s.pending->format < 0) {
+                av_frame_unref(s.pending);
+                if (failed()) return false;
+                continue;
+            }
+            const int64_t ts = s.pending->best_effort_timestamp;
+            s.pendingIndex = m_decoded++;
+            m_pendingTime = ts != AV_NOPTS_VALUE ? std::max(0.0, double(ts - s.start) * s.timeBase)
+                            : s.rate > 0.0       ? double(s.pendingIndex) / s.rate
+                                                 : 0.0;
+            m_hasPending = true;
+            return true;
+        }
+        if (r == AVERROR_EOF || (r == AVERROR(EAGAIN) && s.draining)) {
+            s.ended = true;
+            return false;
+        }
+        if (r != AVERROR(EAGAIN) && failed()) return false;
+        r = av_read_frame(s.format, s.packet);
+        if (r < 0) {
+            avcodec_send_packet(s.codec, nullptr);
+            s.draining = true;
+            continue;
+        }
+        if (s.packet->stream_index != s.stream) {
+            av_packet_unref(s.packet);
+            continue;
+        }
+        r = avcodec_send_packet(s.codec, s.packet);
+        av_packet_unref(s.packet);
+        if (r < 0 && failed()) return false;
+    }
+}
+
+void VideoDecoder::take() {
+    if (!m_hasPending) return;
+    State& s = *m_state;
+    av_frame_unref(s.current);
+    av_frame_move_ref(s.current, s.pending);
+    m_currentIndex = s.pendingIndex;
+    m_currentTime = m_pendingTime;
+    m_hasPending = false;
+    m_converted = false;
+}
+
+std::span<const uint8_t> VideoDecoder::rgba() {
+    State& s = *m_state;
+    if (m_converted || !s.current->data[0]) return m_rgba;
+    m_converted = true;
+    const AVFrame* f = s.current;
+    s.sws = sws_getCachedContext(s.sws, f->width, f->height, AVPixelFormat(f->format), m_width, m_height,
+                                 AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!s.sws) return m_rgba;
+    uint8_t* planes[4] = {m_rgba.data(), nullptr, nullptr, nullptr};
+    int strides[4] = {m_width * 4, 0, 0, 0};
+    sws_scale(s.sws, f->data, f->linesize, 0, f->height, planes, strides);
+    return m_rgba;
+}
+
+bool VideoDecoder::rewind() {
+    State& s = *m_state;
+    m_hasPending = false;
+    m_decoded = 0;
+    s.draining = false;
+    s.ended = false;
+    avcodec_flush_buffers(s.codec);
+    if (av_seek_frame(s.format, s.stream, s.start, AVSEEK_FLAG_BACKWARD) < 0 &&
+        avformat_seek_file(s.format, s.stream, INT64_MIN, s.start, s.start, 0) < 0) {
+        m_error = "the video cannot go back to its start";
+        s.ended = true;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
