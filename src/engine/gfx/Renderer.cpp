@@ -277,6 +277,15 @@ void Renderer::blit(Texture& source, RenderTexture* destination, const Material*
     ++m_stats.drawCalls;
 }
 
+void Renderer::copy(RenderTexture* source, RenderTexture* destination) {
+    const glm::ivec2 from = targetSize(source), to = targetSize(destination);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source ? source->framebuffer() : 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination ? destination->framebuffer() : 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, from == to ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 Image Renderer::readPixels(RenderTexture* target, std::optional<glm::ivec4> area) {
     const glm::ivec2 size = targetSize(target);
     glm::ivec4 r = area.value_or(glm::ivec4(0, 0, size.x, size.y));

@@ -47,6 +47,9 @@ public:
     /// shader, or as it is without a material. The material's "_MainTex" is `source` for this pass.
     void blit(Texture& source, RenderTexture* destination, const Material* material = nullptr, size_t pass = 0);
 
+    /// Copies the pixels of one target into another of any size (null: the screen), scaling bilinearly.
+    void copy(RenderTexture* source, RenderTexture* destination);
+
     /// Pixels of the target (null: the screen, as drawn so far this frame), rows from the top. `area` is in pixels
     /// from the bottom-left (x, y, width, height), clipped to the target; none reads everything.
     Image readPixels(RenderTexture* target = nullptr, std::optional<glm::ivec4> area = std::nullopt);

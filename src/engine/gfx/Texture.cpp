@@ -74,14 +74,27 @@ void Texture::setWrap(WrapMode mode) {
 void Texture::update(glm::ivec2 origin, const Image& patch) {
     if (!m_image) throw std::logic_error(fmt::format("texture {} has no CPU copy to update", m_name));
     m_image->paste(patch, origin);
-    if (patch.empty()) return;
+    if (!patch.empty()) markRowsDirty(origin.y, origin.y + patch.height());
+}
+
+void Texture::markRowsDirty(int top, int bottom) {
     if (m_dirtyTop >= m_dirtyBottom) {
-        m_dirtyTop = origin.y;
-        m_dirtyBottom = origin.y + patch.height();
+        m_dirtyTop = top;
+        m_dirtyBottom = bottom;
     } else {
-        m_dirtyTop = std::min(m_dirtyTop, origin.y);
-        m_dirtyBottom = std::max(m_dirtyBottom, origin.y + patch.height());
+        m_dirtyTop = std::min(m_dirtyTop, top);
+        m_dirtyBottom = std::max(m_dirtyBottom, bottom);
     }
+}
+
+void Texture::replacePixels(std::span<const uint8_t> rgba, glm::ivec4 changed) {
+    if (!m_image) throw std::logic_error(fmt::format("texture {} has no CPU copy to update", m_name));
+    if (rgba.size() != m_image->bytes().size())
+        throw std::invalid_argument(
+            fmt::format("texture {}: {} bytes for {} x {}", m_name, rgba.size(), width(), height()));
+    std::copy(rgba.begin(), rgba.end(), m_image->bytes().begin());
+    const int top = std::clamp(changed.y, 0, m_size.y), bottom = std::clamp(changed.y + changed.w, 0, m_size.y);
+    if (top < bottom && changed.z > 0) markRowsDirty(top, bottom);
 }
 
 void Texture::resize(glm::ivec2 size) {

@@ -47,6 +47,10 @@ public:
     /// Replaces pixels with `patch`, its top-left corner at `origin` (pixels from the top-left). Only the changed rows
     /// go to the GPU. Throws std::out_of_range when the patch does not fit, std::logic_error on a render texture.
     void update(glm::ivec2 origin, const Image& patch);
+    /// Takes all pixels from `rgba` (a whole picture of this size, rows from the top) but sends only `changed` (x, y,
+    /// width, height from the top-left) to the GPU: for a glyph page that keeps its own pixels. Throws
+    /// std::invalid_argument on another length.
+    void replacePixels(std::span<const uint8_t> rgba, glm::ivec4 changed);
     /// Grows or shrinks the picture, keeping the pixels at the top-left; new pixels are transparent. Texture
     /// coordinates of existing content change with the size: the caller (the glyph atlas) recomputes them.
     void resize(glm::ivec2 size);
@@ -82,6 +86,7 @@ protected:
 
 private:
     void upload();
+    void markRowsDirty(int top, int bottom);
     void uploadRows(int top, int bottom);
 
     std::string m_name;

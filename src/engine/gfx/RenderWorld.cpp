@@ -1,0 +1,119 @@
+#include "engine/gfx/RenderWorld.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "base/Log.h"
+
+namespace engine::gfx {
+
+RenderRegistration& RenderRegistration::operator=(RenderRegistration&& other) noexcept {
+    if (this != &other) {
+        reset();
+        m_id = std::exchange(other.m_id, 0);
+    }
+    return *this;
+}
+
+void RenderRegistration::reset() {
+    if (m_id) RenderWorld::instance().remove(std::exchange(m_id, 0));
+}
+
+RenderWorld& RenderWorld::instance() {
+    static RenderWorld* world = new RenderWorld;  // Never destroyed: registrations may end during static destruction.
+    return *world;
+}
+
+RenderRegistration RenderWorld::add(IRenderable& renderable) {
+    m_renderables.push_back({m_nextId, &renderable});
+    return RenderRegistration(m_nextId++);
+}
+
+RenderRegistration RenderWorld::add(IRenderCamera& camera) {
+    m_cameras.push_back({m_nextId, &camera});
+    return RenderRegistration(m_nextId++);
+}
+
+void RenderWorld::remove(uint64_t id) {
+    std::erase_if(m_renderables, [id](const auto& e) { return e.id == id; });
+    std::erase_if(m_cameras, [id](const auto& e) { return e.id == id; });
+}
+
+void RenderWorld::collect(const CameraView& view, glm::ivec2 targetSize, RenderSpace space, DrawList& list) {
+    const RenderContext context{view, list, targetSize};
+    // A snapshot: a renderable's submit may register or drop others.
+    const auto snapshot = m_renderables;
+    for (const auto& entry : snapshot) {
+        if (std::none_of(m_renderables.begin(), m_renderables.end(), [&](const auto& e) { return e.id == entry.id; }))
+            continue;
+        IRenderable& r = *entry.item;
+        if (r.renderSpace() != space) continue;
+        if (space == RenderSpace::World && !view.draws(r.renderLayer())) continue;
+        try {
+            r.submit(context);
+        } catch (const std::exception& e) {
+            base::log::exception(e, "drawing");
+        }
+    }
+}
+
+void RenderWorld::renderCamera(Renderer& renderer, const IRenderCamera& camera) {
+    const CameraView view = camera.cameraView();
+    RenderTexture* target = camera.cameraTarget();
+    const glm::ivec2 size = renderer.targetSize(target);
+    std::vector<IImageEffect*> effects;
+    for (IImageEffect* effect : camera.imageEffects())
+        if (effect && effect->effectActive()) effects.push_back(effect);
+
+    m_list.clear();
+    collect(view, size, RenderSpace::World, m_list);
+    if (effects.empty()) {
+        renderer.render(m_list, view, target);
+        return;
+    }
+    // The camera draws into a picture that the effects carry, one into the next, to the camera's destination.
+    auto picture = RenderTexture::getTemporary(size, true);
+    if (view.clear != ClearMode::Color) renderer.copy(target, picture.get());
+    renderer.render(m_list, view, picture.get());
+    for (size_t i = 0; i < effects.size(); ++i) {
+        const bool last = i + 1 == effects.size();
+        auto next = last ? nullptr : RenderTexture::getTemporary(size, true);
+        try {
+            effects[i]->renderImage(renderer, *picture, last ? target : next.get());
+        } catch (const std::exception& e) {
+            base::log::exception(e, "image effect");
+            renderer.blit(*picture, last ? target : next.get());
+        }
+        RenderTexture::releaseTemporary(std::move(picture));
+        picture = std::move(next);
+    }
+}
+
+void RenderWorld::renderFrame(Renderer& renderer) {
+    auto cameras = m_cameras;
+    std::sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) {
+        const float da = a.item->cameraDepth(), db = b.item->cameraDepth();
+        return da != db ? da < db : a.id < b.id;
+    });
+    const bool screenCamera =
+        std::any_of(cameras.begin(), cameras.end(), [](const auto& c) { return c.item->cameraTarget() == nullptr; });
+    if (!screenCamera) {
+        DrawList none;
+        CameraView black;
+        renderer.render(none, black);
+    }
+    for (const auto& entry : cameras) {
+        if (std::none_of(m_cameras.begin(), m_cameras.end(), [&](const auto& e) { return e.id == entry.id; })) continue;
+        renderCamera(renderer, *entry.item);
+    }
+    renderOverlay(renderer);
+}
+
+void RenderWorld::renderOverlay(Renderer& renderer) {
+    const CameraView view = CameraView::forCanvas(screen::current());
+    m_list.clear();
+    collect(view, renderer.targetSize(nullptr), RenderSpace::Overlay, m_list);
+    if (!m_list.empty()) renderer.render(m_list, view);
+}
+
+}  // namespace engine::gfx

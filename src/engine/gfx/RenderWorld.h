@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/gfx/Renderable.h"
+#include "engine/gfx/Renderer.h"
+
+namespace engine::gfx {
+
+class RenderWorld;
+
+/// Keeps a renderable or camera registered while it lives; move-only. The owner holds it as a member, so the entry
+/// leaves the world at the latest when the owner dies.
+class RenderRegistration {
+public:
+    RenderRegistration() = default;
+    RenderRegistration(RenderRegistration&& other) noexcept : m_id(std::exchange(other.m_id, 0)) {}
+    RenderRegistration& operator=(RenderRegistration&& other) noexcept;
+    RenderRegistration(const RenderRegistration&) = delete;
+    RenderRegistration& operator=(const RenderRegistration&) = delete;
+    ~RenderRegistration() { reset(); }
+
+    void reset();
+    explicit operator bool() const { return m_id != 0; }
+
+private:
+    friend class RenderWorld;
+    explicit RenderRegistration(uint64_t id) : m_id(id) {}
+    uint64_t m_id = 0;
+};
+
+/// The frame's render pass: every registered camera, in depth order, collects the renderables its culling mask
+/// selects into a draw list, which is sorted, batched and drawn into the camera's target (then through its image
+/// effects); overlay renderables follow over the whole screen. Engine thread.
+class RenderWorld {
+public:
+    static RenderWorld& instance();
+
+    [[nodiscard]] RenderRegistration add(IRenderable& renderable);
+    [[nodiscard]] RenderRegistration add(IRenderCamera& camera);
+
+    /// Draws every camera and then the overlay. Without any camera to the screen, the screen is cleared black first.
+    void renderFrame(Renderer& renderer);
+    /// Draws one camera now, as it would in the frame (a capture into its target).
+    void renderCamera(Renderer& renderer, const IRenderCamera& camera);
+
+    size_t renderableCount() const { return m_renderables.size(); }
+    size_t cameraCount() const { return m_cameras.size(); }
+
+private:
+    friend class RenderRegistration;
+    template <class T>
+    struct Entry {
+        uint64_t id;
+        T* item;
+    };
+    void remove(uint64_t id);
+    void collect(const CameraView& view, glm::ivec2 targetSize, RenderSpace space, DrawList& list);
+    void renderOverlay(Renderer& renderer);
+
+    uint64_t m_nextId = 1;
+    std::vector<Entry<IRenderable>> m_renderables;
+    std::vector<Entry<IRenderCamera>> m_cameras;
+    DrawList m_list;
+};
+
+}  // namespace engine::gfx
