@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::platform {
+
+/// Opens an http or https address in the desktop's browser by running `xdg-open` with the address as its one
+/// argument (no shell is involved). Other schemes, and addresses with blanks or control characters, are refused.
+/// Returns whether the opener was started; false with a warning logged otherwise.
+bool openAddress(std::string_view address);
+
+/// Whether `openAddress` would take the address.
+bool isOpenableAddress(std::string_view address);
+
+/// Tests and tools replace how the opener runs: the function gets the argument vector and says whether it started.
+using Launcher = std::function<bool(const std::vector<std::string>& arguments)>;
+void setLauncher(Launcher launcher);  // an empty one restores the real launcher
+
+/// Asks the main loop to end after the current frame. Any thread.
+void requestQuit();
+bool quitRequested();
+void clearQuitRequest();
+
+}  // namespace engine::platform
