@@ -88,7 +88,7 @@ std::vector<StyledChar> parseRichText(std::string_view text, bool richText, glm:
                 continue;
             }
         }
-        out.push_back({codes[pos], open.empty() ? baseColor : open.back()});
+        out.push_back({codes[pos], open.empty() ? baseColor : open.back(), !open.empty()});
         ++pos;
     }
     return out;

@@ -12,6 +12,7 @@ namespace engine::text {
 struct StyledChar {
     char32_t code = 0;
     glm::vec4 color{1.0f};
+    bool tagged = false;  // The colour comes from a tag.
 };
 
 /// "#rrggbb" or "#rrggbbaa", either case; nothing for any other text.

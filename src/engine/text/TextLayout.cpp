@@ -50,6 +50,7 @@ bool noBreakAfter(char32_t c) {
 struct Item {
     char32_t code = 0;
     glm::vec4 color{1.0f};
+    bool tagged = false;
     Font::Glyph glyph;
     int advance = 0;  // Pixels at the size being set.
     bool blank = false, lineBreak = false, zeroWidth = false;
@@ -221,8 +222,22 @@ private:
         return atlas.insert(key, glyph.face->render(glyph.index, px, outline64));
     }
 
+    // Top and bottom colours of a fill quad spanning rows `y0` to `y1` (pixels) of a line whose baseline is at
+    // `baseline`.
+    std::pair<glm::vec4, glm::vec4> fillColors(const Item& item, float y0, float y1, float baseline) const {
+        if (!m_settings.gradientColor || item.tagged) return {item.color, item.color};
+        glm::vec4 to = *m_settings.gradientColor;
+        to.a *= m_settings.color.a;
+        const float top = baseline - m_metrics.ascender;
+        const auto at = [&](float y) {
+            const float t = m_metrics.ascender > 0 ? std::clamp((y - top) / m_metrics.ascender, 0.0f, 1.0f) : 1.0f;
+            return item.color + (to - item.color) * t;
+        };
+        return {at(y0), at(y1)};
+    }
+
     void addQuad(std::vector<TextQuad>& to, const AtlasGlyph& g, glm::vec2 origin, glm::vec4 color, QuadKind kind,
-                 uint32_t charIndex) {
+                 uint32_t charIndex, std::optional<glm::vec4> colorBottom = std::nullopt) {
         if (g.rect.empty() || color.a <= 0) return;
         const float page = static_cast<float>(m_library.atlas().pageSize());
         const glm::vec2 min = origin + glm::vec2(g.left, -g.top);
@@ -232,6 +247,7 @@ private:
         q.uvMin = glm::vec2(g.rect.x, g.rect.y) / page;
         q.uvMax = glm::vec2(g.rect.x + g.rect.width, g.rect.y + g.rect.height) / page;
         q.color = color;
+        q.colorBottom = colorBottom.value_or(color);
         q.page = g.page;
         q.kind = kind;
         q.charIndex = charIndex;
@@ -271,8 +287,14 @@ private:
                     shadowColor.a *= item.color.a;
                     if (hasShadow()) addQuad(shadows, edge, origin + shadow, shadowColor, QuadKind::Shadow, index);
                     if (outlined) addQuad(outlines, edge, origin, outlineColor, QuadKind::Outline, index);
-                    const glm::vec4 fillColor = fill.color ? glm::vec4(1, 1, 1, item.color.a) : item.color;
-                    addQuad(fills, fill, origin, fillColor, QuadKind::Fill, index);
+                    if (fill.color) {
+                        addQuad(fills, fill, origin, glm::vec4(1, 1, 1, item.color.a), QuadKind::Fill, index);
+                    } else {
+                        const float y0 = baseline - static_cast<float>(fill.top);
+                        const auto [top, bottom] =
+                            fillColors(item, y0, y0 + static_cast<float>(fill.rect.height), baseline);
+                        addQuad(fills, fill, origin, top, QuadKind::Fill, index, bottom);
+                    }
                 }
                 pen += static_cast<float>(item.advance) + m_spacing;
             }
@@ -302,6 +324,7 @@ std::vector<Item> itemsOf(const Font& font, std::string_view text, const TextSet
         Item item;
         item.code = c.code == '\t' ? U' ' : c.code;
         item.color = c.color;
+        item.tagged = c.tagged;
         item.blank = isBlank(item.code);
         item.lineBreak = isLineBreak(item.code);
         item.zeroWidth = isZeroWidth(item.code);

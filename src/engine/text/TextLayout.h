@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct TextSettings {
     float minSize = 10;
     float maxSize = 40;
     glm::vec4 color{1.0f};
+    /// With a value, the fill fades from `color` at the top of the letters (the font's ascender) to this colour at
+    /// the baseline, as the gold numbers do. Its alpha is scaled by `color`'s. Characters in a colour tag stay flat.
+    std::optional<glm::vec4> gradientColor;
     float outlineWidth = 0;  // Stroked under the fill; 0 for none.
     glm::vec4 outlineColor{0, 0, 0, 1};
     glm::vec2 shadowOffset{0, 0};  // Down and right are positive; none while zero.
@@ -47,7 +51,8 @@ enum class QuadKind : uint8_t { Shadow, Outline, Fill };
 struct TextQuad {
     glm::vec2 min{0}, max{0};
     glm::vec2 uvMin{0}, uvMax{0};
-    glm::vec4 color{1.0f};  // Multiplies the page's pixels.
+    glm::vec4 color{1.0f};        // Multiplies the page's pixels; at the top edge of the quad.
+    glm::vec4 colorBottom{1.0f};  // At the bottom edge; equal to `color` unless the fill has a gradient.
     uint16_t page = 0;
     QuadKind kind = QuadKind::Fill;
     uint32_t charIndex = 0;  // Into the characters of the text, colour tags excluded.

@@ -279,4 +279,24 @@ TEST(Layout, EmptyAndHostileInput) {
     EXPECT_EQ(noRoom.lines.size(), 3u);
 }
 
+TEST(Layout, GradientFadesEachLetterToTheBaselineExceptTaggedOnes) {
+    TextSettings s;
+    s.color = {1, 1, 0.5f, 1};
+    s.gradientColor = glm::vec4(1, 0.5f, 0, 0.5f);
+    s.outlineWidth = 2;
+    const TextLayout layout = lay("H<color=#ff0000>H</color>", s);
+    ASSERT_EQ(layout.quads.size(), 4u);
+    const TextQuad& graded = layout.quads[2];
+    EXPECT_EQ(graded.kind, QuadKind::Fill);
+    // The H stands on the baseline: its bottom takes the gradient's colour; its top (cap height, below the
+    // ascender) is already a little way into the fade.
+    EXPECT_NEAR(graded.colorBottom.g, 0.5f, 0.01f);
+    EXPECT_NEAR(graded.colorBottom.a, 0.5f, 0.01f);
+    EXPECT_LT(graded.color.g, 1.0f);
+    EXPECT_GT(graded.color.g, 0.75f);
+    EXPECT_EQ(layout.quads[3].color, layout.quads[3].colorBottom);  // Tagged: flat red.
+    EXPECT_EQ(layout.quads[3].color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(layout.quads[0].color, layout.quads[0].colorBottom);  // Outlines are flat.
+}
+
 }  // namespace
