@@ -9,8 +9,8 @@
 namespace engine {
 
 struct AudioChannel::Voice {
-    explicit Voice(std::shared_ptr<const AudioClip> c) : clip(c), reader(std::move(c)) {}
-    std::shared_ptr<const AudioClip> clip;
+    explicit Voice(std::shared_ptr<AudioClip> c) : clip(c), reader(std::move(c)) {}
+    std::shared_ptr<AudioClip> clip;
     ClipReader reader;
     double position = 0.0;  // clip frames
     float scale = 1.0f;
@@ -19,7 +19,7 @@ struct AudioChannel::Voice {
 AudioChannel::AudioChannel(int outputRate) : m_rate(outputRate) {}
 AudioChannel::~AudioChannel() = default;
 
-void AudioChannel::setClip(std::shared_ptr<const AudioClip> clip) {
+void AudioChannel::setClip(std::shared_ptr<AudioClip> clip) {
     if (clip == m_clip) return;
     m_clip = std::move(clip);
     m_main = m_clip ? std::make_unique<Voice>(m_clip) : nullptr;
@@ -43,7 +43,7 @@ void AudioChannel::play(uint64_t delay) {
     m_delayFrames = delay;
 }
 
-void AudioChannel::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+void AudioChannel::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (!clip) return;
     auto voice = std::make_unique<Voice>(std::move(clip));
     voice->scale = std::max(0.0f, volumeScale);

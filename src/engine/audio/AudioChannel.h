@@ -25,8 +25,8 @@ public:
     AudioChannel(const AudioChannel&) = delete;
     AudioChannel& operator=(const AudioChannel&) = delete;
 
-    void setClip(std::shared_ptr<const AudioClip> clip);  // stops the clip that played
-    const std::shared_ptr<const AudioClip>& clip() const { return m_clip; }
+    void setClip(std::shared_ptr<AudioClip> clip);  // stops the clip that played
+    const std::shared_ptr<AudioClip>& clip() const { return m_clip; }
     std::string clipName() const { return m_clip ? m_clip->name() : std::string(); }
     double clipLength() const { return m_clip ? m_clip->length() : 0.0; }  // seconds
 
@@ -36,7 +36,7 @@ public:
     /// Starts after `delay` frames at the system's output rate.
     void play(uint64_t delay);
     /// Plays `clip` once over whatever else sounds, at `volumeScale` times the channel's volume.
-    void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+    void playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
     void stop();  // the clip and the one-shots; the position returns to 0
     void pause();
     void unPause();
@@ -63,7 +63,7 @@ private:
     struct Voice;
     bool renderVoice(Voice& voice, bool looping, float* out, int frames, float gain);
 
-    std::shared_ptr<const AudioClip> m_clip;
+    std::shared_ptr<AudioClip> m_clip;
     std::unique_ptr<Voice> m_main;
     std::vector<std::unique_ptr<Voice>> m_oneShots;
     int m_rate;

@@ -11,14 +11,14 @@ class AudioClip;
 
 /// The result of decoding: a clip, or the reason there is none.
 struct AudioClipResult {
-    std::shared_ptr<const AudioClip> clip;
+    std::shared_ptr<AudioClip> clip;
     std::string error;
     explicit operator bool() const { return clip != nullptr; }
 };
 
-/// A sound: mono or stereo samples at the clip's own rate. A clip is immutable and shared by every channel that plays
-/// it. A decompressed clip holds its samples; a streamed clip holds the Ogg Vorbis bytes and each playing channel
-/// decodes its own way through them, so long music costs little memory.
+/// A sound: mono or stereo samples at the clip's own rate. A clip never changes once made and is shared by every
+/// channel that plays it. A decompressed clip holds its samples; a streamed clip holds the Ogg Vorbis bytes and each
+/// playing channel decodes its own way through them, so long music costs little memory.
 class AudioClip {
 public:
     enum class Load {

@@ -19,7 +19,7 @@ struct ClipReader::Stream {
     int64_t end = 0;  // frames the stream really holds, once known, else the header's total
 };
 
-ClipReader::ClipReader(std::shared_ptr<const AudioClip> clip) : m_clip(std::move(clip)) {
+ClipReader::ClipReader(std::shared_ptr<AudioClip> clip) : m_clip(std::move(clip)) {
     if (!m_clip->streamed()) return;
     m_stream = std::make_unique<Stream>();
     m_stream->end = m_clip->frames();

@@ -10,7 +10,7 @@ namespace engine {
 /// are decoded into a small window that follows the reads and seeks when they jump.
 class ClipReader {
 public:
-    explicit ClipReader(std::shared_ptr<const AudioClip> clip);
+    explicit ClipReader(std::shared_ptr<AudioClip> clip);
     ~ClipReader();
     ClipReader(const ClipReader&) = delete;
     ClipReader& operator=(const ClipReader&) = delete;
@@ -25,7 +25,7 @@ private:
     struct Stream;
     bool fill(int64_t index);
 
-    std::shared_ptr<const AudioClip> m_clip;
+    std::shared_ptr<AudioClip> m_clip;
     std::unique_ptr<Stream> m_stream;
     bool m_failed = false;
 };

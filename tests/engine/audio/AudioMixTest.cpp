@@ -16,7 +16,7 @@ constexpr int kRate = 48000;
 constexpr double kFrame = 1.0 / 30;  // one game frame: 1600 mixed frames
 
 // A clip that holds `left` and `right` for `seconds`: the mix of constants is exact, so levels read off directly.
-std::shared_ptr<const AudioClip> level(float left, float right, double seconds, int rate = kRate) {
+std::shared_ptr<AudioClip> level(float left, float right, double seconds, int rate = kRate) {
     std::vector<float> samples;
     for (int i = 0; i < int(seconds * rate); ++i) samples.insert(samples.end(), {left, right});
     return AudioClip::fromSamples("level", rate, 2, samples).clip;
@@ -46,7 +46,7 @@ struct Mix : ::testing::Test {
         mixer = created.mixer;
         audio.addMixer(mixer);
     }
-    std::shared_ptr<engine::AudioChannel> channel(std::shared_ptr<const AudioClip> clip, const char* group = nullptr) {
+    std::shared_ptr<engine::AudioChannel> channel(std::shared_ptr<AudioClip> clip, const char* group = nullptr) {
         auto c = audio.createChannel();
         c->setClip(std::move(clip));
         if (group) c->output = mixer->group(group);
