@@ -22,8 +22,7 @@ float rms(std::span<const float> samples, size_t stride = 1) {
 }
 
 // Plays `clip` from `start` seconds through a silent system and gives the left channel of `seconds` of the mix.
-std::vector<float> playLeft(std::shared_ptr<AudioClip> clip, double seconds, double start = 0.0,
-                            bool loop = false) {
+std::vector<float> playLeft(std::shared_ptr<AudioClip> clip, double seconds, double start = 0.0, bool loop = false) {
     engine::AudioSystem audio({.openDevice = false});
     auto channel = audio.createChannel();
     channel->setClip(std::move(clip));
