@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -87,6 +88,36 @@ TEST(Utf, AppendsAnyValueSafely) {
     base::appendUtf8(out, U'A');
     base::appendUtf8(out, 0x110000);
     EXPECT_EQ(out, "A\xEF\xBF\xBD");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Utf, AnyUnitsSurviveAndAnyBytesDecodeWithinBounds) {
+    std::mt19937 random(20261228);
+    // Units drawn mostly from the surrogate range, so pairs, lone halves and reversed halves all occur.
+    std::uniform_int_distribution<int> unit(0xD700, 0xE0FF), length(0, 12), byte(0, 255);
+    for (int round = 0; round < 2000; ++round) {
+        std::u16string units;
+        for (int n = length(random); n > 0; --n) units += static_cast<char16_t>(unit(random));
+        ASSERT_EQ(base::utf8ToUtf16(base::utf16ToUtf8(units)), units);
+
+        std::string bytes;
+        for (int n = length(random); n > 0; --n) bytes += static_cast<char>(byte(random));
+        size_t pos = 0, steps = 0;
+        while (pos < bytes.size()) {
+            const base::Utf8Char c = base::decodeUtf8(bytes, pos);
+            ASSERT_GE(c.length, 1u);
+            pos += c.length;
+            ++steps;
+        }
+        ASSERT_EQ(pos, bytes.size());
+        ASSERT_EQ(base::utf8ToCodePoints(bytes).size(), steps);
+        // Decoding is stable: what it makes is valid UTF-8 that reads back the same.
+        const std::u16string once = base::utf8ToUtf16(bytes);
+        ASSERT_EQ(base::utf8ToUtf16(base::utf16ToUtf8(once)), once);
+    }
 }
 
 }  // namespace

@@ -127,11 +127,8 @@ public:
                 const size_t at = lastBreak != kNone && lastBreak > start ? lastBreak : i;
                 lines.push_back({start, at, widthOf(start, at)});
                 start = at, lastBreak = kNone, pen = 0, ink = false;
-                for (size_t k = start; k < i; ++k) {
-                    if (m_items[k].zeroWidth) continue;
-                    pen += static_cast<float>(m_items[k].advance) + m_spacing;
-                    ink = ink || !m_items[k].blank;
-                }
+                i = at - 1;  // Set the carried characters again: they may need breaking themselves.
+                continue;
             }
             pen += static_cast<float>(item.advance) + m_spacing;
             ink = ink || !item.blank;

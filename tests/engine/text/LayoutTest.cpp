@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "SystemFonts.h"
 #include "base/Utf.h"
+#include "engine/text/RichText.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ TEST(Layout, WrapsLatinAtWordsAndChineseAtAnyCharacter) {
         {"words", "alpha beta gamma", wAlphaBeta + 1, {"alpha beta", "gamma"}},
         {"blanks do not push over the edge", "alpha beta  gamma", wAlphaBeta + 1, {"alpha beta", "gamma"}},
         {"a long word breaks inside", "abcdefghijklmnopqrstuvwxyz", widthOf("abcdefghij"), {}},
+        {"a long word after a short one", "ab abcdefghijklmnop", widthOf("abcdefghij"), {"ab", "abcdefghij", "klmnop"}},
         {"line breaks always break", "alpha\nbeta", kWide.x, {"alpha", "beta"}},
         {"an empty last line", "alpha\n", kWide.x, {"alpha", ""}},
         {"chinese", "\u8FD9\u4EEC\u8FD9\u4EEC\u8FD9", wChinese + 1, {"\u8FD9\u4EEC", "\u8FD9\u4EEC", "\u8FD9"}},
@@ -297,6 +300,56 @@ TEST(Layout, GradientFadesEachLetterToTheBaselineExceptTaggedOnes) {
     EXPECT_EQ(layout.quads[3].color, layout.quads[3].colorBottom);  // Tagged: flat red.
     EXPECT_EQ(layout.quads[3].color, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(layout.quads[0].color, layout.quads[0].colorBottom);  // Outlines are flat.
+}
+
+}  // namespace
+
+namespace {
+
+// Random mixes of words, Chinese, emoji, tags (good and broken), line breaks and bad bytes at random widths.
+TEST(Layout, AnyTextKeepsItsCharactersAndStaysInsideTheAtlas) {
+    const char* pieces[] = {
+        "spin ",    "jackpot",    " ",     "\n",   "\u8FD9\u4EEC", "\u3002", "\U0001F3B0", "<color=#ff0000>",
+        "</color>", "<color=#12", "1,250", "\xFF", "\xE5\xBE",     "\t",     "  ",         "W"};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1), count(0, 30);
+    std::uniform_real_distribution<float> width(0, 300);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (size_t n = count(random); n > 0; --n) text += pieces[piece(random)];
+        TextSettings s;
+        s.outlineWidth = static_cast<float>(round % 3);
+        s.horizontalAlign = static_cast<HorizontalAlign>(round % 3);
+        const float w = width(random);
+        const TextLayout layout = lay(text, s, {w, 400});
+        SCOPED_TRACE(text);
+        const auto chars = parseRichText(text, true, glm::vec4(1));
+        ASSERT_EQ(layout.characterCount, chars.size());
+        // Every character is on exactly one line, in order; only line breaks fall between lines.
+        uint32_t next = 0;
+        const auto onlyBreaks = [&](uint32_t from, uint32_t to) {
+            for (uint32_t i = from; i < to; ++i) EXPECT_EQ(chars[i].code, U'\n') << i;
+        };
+        for (const TextLine& line : layout.lines) {
+            ASSERT_GE(line.firstChar, next);
+            onlyBreaks(next, line.firstChar);
+            next = line.firstChar + line.charCount;
+            ASSERT_LE(next, chars.size());
+            int ink = 0;
+            for (uint32_t i = line.firstChar; i < next; ++i) {
+                EXPECT_NE(chars[i].code, U'\n');
+                ink += chars[i].code != U' ' && chars[i].code != U'\t';
+            }
+            // Only a single character wider than the room may stick out.
+            if (line.width > w - 2 * s.outlineWidth + 0.5f) EXPECT_LE(ink, 1) << line.width;
+        }
+        onlyBreaks(next, static_cast<uint32_t>(chars.size()));
+        for (const TextQuad& q : layout.quads) {
+            ASSERT_LT(q.page, sharedLibrary().atlas().pageCount());
+            EXPECT_TRUE(q.uvMin.x >= 0 && q.uvMin.y >= 0 && q.uvMax.x <= 1 && q.uvMax.y <= 1);
+            EXPECT_LT(q.charIndex, layout.characterCount);
+        }
+    }
 }
 
 }  // namespace
