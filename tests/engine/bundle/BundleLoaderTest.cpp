@@ -1,0 +1,72 @@
+#include "engine/bundle/BundleLoader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "ZipMaker.h"
+#include "testkit/LogCapture.h"
+
+namespace {
+
+using engine::BundleLoad;
+using engine::BundleLoader;
+
+bool pollUntilDone(BundleLoader& loader, const BundleLoad& load) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!load.isDone() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        loader.poll();
+    }
+    return load.isDone();
+}
+
+std::vector<uint8_t> bundleBytes() {
+    return testkit::makeZip({{"main.json", R"({"kind": "template", "name": "Kit", "root": {}})"}});
+}
+
+TEST(BundleLoader, OpensOnAWorkerAndCachesByHash) {
+    auto path = std::filesystem::temp_directory_path() / ("bundle-" + std::to_string(::getpid()));
+    {
+        auto bytes = bundleBytes();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    BundleLoader loader;
+    auto first = loader.openFile("kit", path, "h1");
+    auto shared = loader.openFile("kit", path, "h1");
+    EXPECT_EQ(first, shared);  // one open for both
+    EXPECT_FALSE(first->isDone());
+    int calls = 0;
+    first->whenDone([&] { ++calls; });
+    ASSERT_TRUE(pollUntilDone(loader, *first));
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(first->bundle()) << first->error();
+    EXPECT_EQ(first->bundle()->name(), "kit");
+    EXPECT_EQ(loader.cache().size(), 1u);
+
+    // The same version again comes from the cache, on a later frame, even with the file gone.
+    std::filesystem::remove(path);
+    auto again = loader.openFile("kit", path, "h1");
+    EXPECT_FALSE(again->isDone());
+    loader.poll();
+    ASSERT_TRUE(again->isDone());
+    EXPECT_EQ(again->bundle(), first->bundle());
+
+    // Another version is opened anew, and its failure is reported.
+    testkit::LogCapture log;
+    auto newer = loader.openFile("kit", path, "h2");
+    ASSERT_TRUE(pollUntilDone(loader, *newer));
+    EXPECT_FALSE(newer->bundle());
+    EXPECT_NE(newer->error().find("cannot read"), std::string::npos) << newer->error();
+    EXPECT_EQ(log.errors().size(), 1u);
+
+    auto fromBytes = loader.openBytes("kit2", bundleBytes());
+    ASSERT_TRUE(pollUntilDone(loader, *fromBytes));
+    EXPECT_TRUE(fromBytes->bundle());
+    EXPECT_EQ(loader.pending(), 0u);
+}
+
+}  // namespace
