@@ -80,9 +80,11 @@ public:
            glm::vec2 rectPixels, float scale)
         : m_library(library), m_font(font), m_items(std::move(items)), m_settings(settings), m_scale(scale) {
         const float outline = std::max(0.0f, settings.outlineWidth) * scale;
-        const glm::vec2 shadow = hasShadow() ? settings.shadowOffset * scale : glm::vec2(0);
-        m_pad = {outline + std::max(0.0f, -shadow.x), outline + std::max(0.0f, -shadow.y),
-                 outline + std::max(0.0f, shadow.x), outline + std::max(0.0f, shadow.y)};
+        // Settings measure y up; the setter works in pixels from the top, y down, and turns the result over last.
+        m_shadow = hasShadow() ? glm::vec2(settings.shadowOffset.x, -settings.shadowOffset.y) * scale : glm::vec2(0);
+        m_pad = {outline + std::max(0.0f, -m_shadow.x), outline + std::max(0.0f, -m_shadow.y),
+                 outline + std::max(0.0f, m_shadow.x), outline + std::max(0.0f, m_shadow.y)};
+        m_rectHeight = rectPixels.y;
         m_contentWidth = std::max(0.0f, rectPixels.x - m_pad.left - m_pad.right);
         m_contentHeight = std::max(0.0f, rectPixels.y - m_pad.top - m_pad.bottom);
         m_outline64 = static_cast<int>(std::lround(outline * 64 / kOutlineStep)) * kOutlineStep;
@@ -237,12 +239,14 @@ private:
                  uint32_t charIndex, std::optional<glm::vec4> colorBottom = std::nullopt) {
         if (g.rect.empty() || color.a <= 0) return;
         const float page = static_cast<float>(m_library.atlas().pageSize());
-        const glm::vec2 min = origin + glm::vec2(g.left, -g.top);
+        const glm::vec2 topLeft = origin + glm::vec2(g.left, -g.top);  // Pixels, y down.
+        const glm::vec2 size(g.rect.width, g.rect.height);
         TextQuad q;
-        q.min = min / m_scale;
-        q.max = (min + glm::vec2(g.rect.width, g.rect.height)) / m_scale;
-        q.uvMin = glm::vec2(g.rect.x, g.rect.y) / page;
-        q.uvMax = glm::vec2(g.rect.x + g.rect.width, g.rect.y + g.rect.height) / page;
+        q.min = glm::vec2(topLeft.x, m_rectHeight - topLeft.y - size.y) / m_scale;
+        q.max = glm::vec2(topLeft.x + size.x, m_rectHeight - topLeft.y) / m_scale;
+        // Page rows run from the top; texture coordinates run up from the page's bottom row.
+        q.uvMin = glm::vec2(g.rect.x, page - g.rect.y - g.rect.height) / page;
+        q.uvMax = glm::vec2(g.rect.x + g.rect.width, page - g.rect.y) / page;
         q.color = color;
         q.colorBottom = colorBottom.value_or(color);
         q.page = g.page;
@@ -255,7 +259,6 @@ private:
         std::vector<TextQuad> shadows, outlines, fills;
         out.lines.clear();
         out.visibleCharacterCount = 0;
-        const glm::vec2 shadow = hasShadow() ? m_settings.shadowOffset * m_scale : glm::vec2(0);
         const float top0 =
             m_pad.top + aligned(m_contentHeight - heightOf(lines.size()), static_cast<int>(m_settings.verticalAlign));
         const float gap = m_lineHeight - (m_metrics.ascender - m_metrics.descender);
@@ -265,8 +268,8 @@ private:
             const float baseline = std::round(top + m_metrics.ascender + gap / 2);
             const float x = std::round(
                 m_pad.left + aligned(m_contentWidth - line.width, static_cast<int>(m_settings.horizontalAlign)));
-            out.lines.push_back({x / m_scale, top / m_scale, baseline / m_scale, line.width / m_scale,
-                                 m_lineHeight / m_scale, static_cast<uint32_t>(line.begin),
+            out.lines.push_back({x / m_scale, (m_rectHeight - top) / m_scale, (m_rectHeight - baseline) / m_scale,
+                                 line.width / m_scale, m_lineHeight / m_scale, static_cast<uint32_t>(line.begin),
                                  static_cast<uint32_t>(line.end - line.begin)});
             out.visibleCharacterCount += static_cast<uint32_t>(line.end - line.begin);
             float pen = x;
@@ -282,7 +285,7 @@ private:
                     glm::vec4 outlineColor = m_settings.outlineColor, shadowColor = m_settings.shadowColor;
                     outlineColor.a *= item.color.a;
                     shadowColor.a *= item.color.a;
-                    if (hasShadow()) addQuad(shadows, edge, origin + shadow, shadowColor, QuadKind::Shadow, index);
+                    if (hasShadow()) addQuad(shadows, edge, origin + m_shadow, shadowColor, QuadKind::Shadow, index);
                     if (outlined) addQuad(outlines, edge, origin, outlineColor, QuadKind::Outline, index);
                     if (fill.color) {
                         addQuad(fills, fill, origin, glm::vec4(1, 1, 1, item.color.a), QuadKind::Fill, index);
@@ -307,6 +310,8 @@ private:
     const TextSettings& m_settings;
     float m_scale;
     Padding m_pad;
+    glm::vec2 m_shadow{0};   // Pixels, y down.
+    float m_rectHeight = 0;  // Pixels.
     float m_contentWidth = 0, m_contentHeight = 0;
     int m_outline64 = 0;
     float m_spacing = 0;

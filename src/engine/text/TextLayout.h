@@ -40,28 +40,29 @@ struct TextSettings {
     std::optional<glm::vec4> gradientColor;
     float outlineWidth = 0;  // Stroked under the fill; 0 for none.
     glm::vec4 outlineColor{0, 0, 0, 1};
-    glm::vec2 shadowOffset{0, 0};  // Down and right are positive; none while zero.
+    glm::vec2 shadowOffset{0, 0};  // Y up: (2, -3) is right and down. None while zero.
     glm::vec4 shadowColor{0, 0, 0, 0.5f};
 };
 
 enum class QuadKind : uint8_t { Shadow, Outline, Fill };
 
-/// One picture of the atlas placed on the rectangle. Positions are layout units from the rectangle's top-left corner,
-/// y down; UVs are fractions of the page, v down (row 0 of the page's pixels is v 0).
+/// One picture of the atlas placed on the rectangle. Positions are layout units from the rectangle's bottom-left
+/// corner, y up, as the engine draws; UVs run from (0, 0) at the page's bottom-left to (1, 1) at its top-right, as
+/// engine textures do (the page's pixel rows themselves are stored from the top).
 struct TextQuad {
     glm::vec2 min{0}, max{0};
     glm::vec2 uvMin{0}, uvMax{0};
-    glm::vec4 color{1.0f};        // Multiplies the page's pixels; at the top edge of the quad.
-    glm::vec4 colorBottom{1.0f};  // At the bottom edge; equal to `color` unless the fill has a gradient.
+    glm::vec4 color{1.0f};        // Multiplies the page's pixels; at the top edge of the quad (max.y).
+    glm::vec4 colorBottom{1.0f};  // At the bottom edge (min.y); equal to `color` unless the fill has a gradient.
     uint16_t page = 0;
     QuadKind kind = QuadKind::Fill;
     uint32_t charIndex = 0;  // Into the characters of the text, colour tags excluded.
 };
 
-/// One laid-out line, layout units, y down from the rectangle's top.
+/// One laid-out line, layout units from the rectangle's bottom-left, y up.
 struct TextLine {
     float x = 0;         // Left end after alignment.
-    float top = 0;       // Top of the line box.
+    float top = 0;       // Top edge of the line box; its bottom edge is top - height.
     float baseline = 0;  // y of the baseline.
     float width = 0;     // Advance width, without trailing blanks.
     float height = 0;    // Line box: the font's line height.

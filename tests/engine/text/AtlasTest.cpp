@@ -40,6 +40,17 @@ TEST(Atlas, GlyphPixelsAppearWhereTheQuadPoints) {
     EXPECT_FALSE(page.dirty().has_value());
 }
 
+TEST(Atlas, QuadsShowGlyphsUprightInEngineTextureCoordinates) {
+    // The bar of a T is at the top of its quad (high v, high y); below the bar's left end there is nothing.
+    FontLibrary& library = texttest::sharedLibrary();
+    const TextQuad q = layoutText(library, texttest::body(), "T", {}, {200, 100}).quads.at(0);
+    const float left = q.uvMin.x + (q.uvMax.x - q.uvMin.x) * 0.1f;
+    const float row = 0.5f / library.atlas().pageSize();
+    EXPECT_GT(texttest::alphaAt(library.atlas(), q.page, left, q.uvMax.y - 2 * row), 128);
+    EXPECT_EQ(texttest::alphaAt(library.atlas(), q.page, left, q.uvMin.y + 2 * row), 0);
+    EXPECT_GT(q.max.y, q.min.y);
+}
+
 TEST(Atlas, PacksWithoutOverlapAndSaysWhenFull) {
     AtlasPage page(64);
     std::vector<PixelRect> rects;

@@ -111,9 +111,9 @@ TEST(Layout, AlignsLinesInTheRectangle) {
         float x, top;
     };
     const Case cases[] = {
-        {HorizontalAlign::Left, VerticalAlign::Top, 0, 0},
-        {HorizontalAlign::Center, VerticalAlign::Middle, (rect.x - w) / 2, (rect.y - h) / 2},
-        {HorizontalAlign::Right, VerticalAlign::Bottom, rect.x - w, rect.y - h},
+        {HorizontalAlign::Left, VerticalAlign::Top, 0, rect.y},  // Y up from the rectangle's bottom.
+        {HorizontalAlign::Center, VerticalAlign::Middle, (rect.x - w) / 2, (rect.y + h) / 2},
+        {HorizontalAlign::Right, VerticalAlign::Bottom, rect.x - w, h},
     };
     for (const Case& c : cases) {
         TextSettings s;
@@ -142,8 +142,8 @@ TEST(Layout, SpacingMovesCharactersAndLines) {
     tall.lineSpacing = 1.5f;
     const TextLayout normal = lay("a\nb\nc"), wide = lay("a\nb\nc", tall);
     const float h = normal.lines[0].height;
-    EXPECT_NEAR(normal.lines[2].top, 2 * h, 0.01f);
-    EXPECT_NEAR(wide.lines[2].top, 3 * h, 0.01f);
+    EXPECT_NEAR(normal.lines[0].top - normal.lines[2].top, 2 * h, 0.01f);
+    EXPECT_NEAR(wide.lines[0].top - wide.lines[2].top, 3 * h, 0.01f);
     EXPECT_NEAR(wide.preferredHeight, h + 2 * 1.5f * h, 0.01f);
 }
 
@@ -178,7 +178,7 @@ TEST(Layout, OutlineAndShadowEnlargeTheBoundsAndDrawUnderTheFill) {
     const TextLayout plain = lay("Big Win");
     TextSettings s;
     s.outlineWidth = 3;
-    s.shadowOffset = {2, 4};
+    s.shadowOffset = {2, -4};  // Right and down.
     const TextLayout outlined = lay("Big Win", s);
 
     EXPECT_NEAR(outlined.preferredWidth, plain.preferredWidth + 2 * 3 + 2, 0.01f);
@@ -197,9 +197,10 @@ TEST(Layout, OutlineAndShadowEnlargeTheBoundsAndDrawUnderTheFill) {
         const TextQuad& edge = outlined.quads[n + i];
         const TextQuad& fill = outlined.quads[2 * n + i];
         EXPECT_LT(edge.min.x, fill.min.x);
+        EXPECT_LT(edge.min.y, fill.min.y);
         EXPECT_GT(edge.max.y, fill.max.y);
         EXPECT_NEAR(outlined.quads[i].min.x - edge.min.x, 2, 0.01f);
-        EXPECT_NEAR(outlined.quads[i].min.y - edge.min.y, 4, 0.01f);
+        EXPECT_NEAR(outlined.quads[i].min.y - edge.min.y, -4, 0.01f);
     }
 }
 
@@ -216,13 +217,13 @@ TEST(Layout, BestFitShrinksToTheRectangleWithinItsLimits) {
     EXPECT_LE(shortText.fontSize, 60);
     for (const TextLayout* layout : {&shortText, &longText}) {
         const TextLine& last = layout->lines.back();
-        EXPECT_LE(last.top + last.height, rect.y + 0.01f);
+        EXPECT_GE(last.top - last.height, -0.01f);  // The last line's bottom is inside.
     }
     // One size more would not have fitted.
     TextSettings bigger;
     bigger.size = longText.fontSize + 1;
     const TextLayout over = lay("Spin the reels to win the daily jackpot and more", bigger, rect);
-    EXPECT_GT(over.lines.back().top + over.lines.back().height, rect.y);
+    EXPECT_LT(over.lines.back().top - over.lines.back().height, 0);
 
     const TextLayout none = lay(std::string(400, 'W'), s, rect);
     EXPECT_EQ(none.fontSize, 12);
@@ -261,7 +262,7 @@ TEST(Layout, ChineseAndEmojiComeFromTheFallbackFaces) {
     const auto& page = sharedLibrary().atlas().page(emoji.page);
     const float ps = static_cast<float>(page.size());
     const int cx = static_cast<int>((emoji.uvMin.x + emoji.uvMax.x) / 2 * ps);
-    const int cy = static_cast<int>((emoji.uvMin.y + emoji.uvMax.y) / 2 * ps);
+    const int cy = static_cast<int>((1 - (emoji.uvMin.y + emoji.uvMax.y) / 2) * ps);  // Rows from the top.
     const uint8_t* px = page.pixels().data() + (static_cast<size_t>(cy) * page.size() + cx) * 4;
     EXPECT_GT(px[3], 0);
     EXPECT_FALSE(px[0] == 255 && px[1] == 255 && px[2] == 255);  // Not a white coverage mask.

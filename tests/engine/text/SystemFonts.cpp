@@ -23,7 +23,7 @@ const engine::text::Font& body() {
 uint8_t alphaAt(const engine::text::GlyphAtlas& atlas, uint16_t page, float u, float v) {
     const auto& p = atlas.page(page);
     const int x = std::clamp(static_cast<int>(u * p.size()), 0, p.size() - 1);
-    const int y = std::clamp(static_cast<int>(v * p.size()), 0, p.size() - 1);
+    const int y = std::clamp(static_cast<int>((1 - v) * p.size()), 0, p.size() - 1);  // Rows from the top.
     return p.pixels()[(static_cast<size_t>(y) * p.size() + x) * 4 + 3];
 }
 
@@ -31,7 +31,7 @@ uint8_t maxAlpha(const engine::text::GlyphAtlas& atlas, const engine::text::Text
     const auto& p = atlas.page(quad.page);
     const float size = static_cast<float>(p.size());
     uint8_t best = 0;
-    for (int y = static_cast<int>(quad.uvMin.y * size); y < static_cast<int>(quad.uvMax.y * size); ++y) {
+    for (int y = static_cast<int>((1 - quad.uvMax.y) * size); y < static_cast<int>((1 - quad.uvMin.y) * size); ++y) {
         for (int x = static_cast<int>(quad.uvMin.x * size); x < static_cast<int>(quad.uvMax.x * size); ++x) {
             best = std::max(best, p.pixels()[(static_cast<size_t>(y) * p.size() + x) * 4 + 3]);
         }
