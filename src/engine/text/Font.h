@@ -24,13 +24,15 @@ public:
         uint32_t index = 0;
     };
     /// The first face that has the character. Without one: U+FFFD from the chain, or else the primary face's box for
-    /// missing glyphs.
-    Glyph resolve(char32_t code) const;
+    /// missing glyphs. `asEmoji` (the character is followed by the emoji presentation selector U+FE0F) asks the
+    /// colour faces first, so a heart typed on a phone is the red one even where the font has a plain heart.
+    Glyph resolve(char32_t code, bool asEmoji = false) const;
 
 private:
     std::string m_name;
     std::vector<std::shared_ptr<Face>> m_faces;
     mutable std::unordered_map<char32_t, Glyph> m_resolved;
+    mutable std::unordered_map<char32_t, Glyph> m_resolvedAsEmoji;
 };
 
 }  // namespace engine::text

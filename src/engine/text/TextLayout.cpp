@@ -17,6 +17,7 @@ constexpr int kOutlineStep = 16;  // Outline radii are kept in quarter pixels (1
 constexpr int kMaxPixelSize = 2048;
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 constexpr size_t kNone = std::numeric_limits<size_t>::max();
+constexpr char32_t kEmojiPresentation = 0xFE0F;
 
 bool isBlank(char32_t c) {
     return c == ' ' || c == 0x3000;
@@ -322,7 +323,9 @@ private:
 
 std::vector<Item> itemsOf(const Font& font, std::string_view text, const TextSettings& settings) {
     std::vector<Item> items;
-    for (const StyledChar& c : parseRichText(text, settings.richText, settings.color)) {
+    const std::vector<StyledChar> chars = parseRichText(text, settings.richText, settings.color);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const StyledChar& c = chars[i];
         Item item;
         item.code = c.code == '\t' ? U' ' : c.code;
         item.color = c.color;
@@ -330,7 +333,8 @@ std::vector<Item> itemsOf(const Font& font, std::string_view text, const TextSet
         item.blank = isBlank(item.code);
         item.lineBreak = isLineBreak(item.code);
         item.zeroWidth = isZeroWidth(item.code);
-        if (!item.lineBreak && !item.zeroWidth) item.glyph = font.resolve(item.code);
+        const bool asEmoji = i + 1 < chars.size() && chars[i + 1].code == kEmojiPresentation;
+        if (!item.lineBreak && !item.zeroWidth) item.glyph = font.resolve(item.code, asEmoji);
         items.push_back(item);
     }
     return items;

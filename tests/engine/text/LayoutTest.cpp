@@ -250,6 +250,10 @@ TEST(Layout, ChineseAndEmojiComeFromTheFallbackFaces) {
     const Face* chinese = font.resolve(U'\u8FD9').face;
     EXPECT_NE(chinese, &font.primary());
     EXPECT_EQ(chinese->family(), "WenQuanYi Micro Hei");
+    // The emoji selector picks the colour suit over the Chinese face's plain one; without it the plain one is used.
+    EXPECT_TRUE(font.resolve(U'\u2665', true).face->isColor());
+    EXPECT_FALSE(font.resolve(U'\u2665').face->isColor());
+    EXPECT_EQ(lay("\u2665\uFE0F").quads.at(0).color, glm::vec4(1));
     // A character nobody has shows the replacement mark rather than vanishing.
     EXPECT_NE(font.resolve(U'\U000E0F00').index, 0u);
 
