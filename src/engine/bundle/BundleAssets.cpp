@@ -1,0 +1,121 @@
+#include "engine/bundle/BundleAssets.h"
+
+#include <cctype>
+
+#include "base/Log.h"
+#include "engine/scene/Value.h"
+
+namespace engine {
+namespace {
+
+// What a template resolves through: the bundle set, held weakly so that the set's cache of templates holds no cycle.
+class WeakResolver final : public AssetResolver {
+public:
+    explicit WeakResolver(std::weak_ptr<BundleAssets> assets) : m_assets(std::move(assets)) {}
+    std::shared_ptr<void> resolve(const AssetKind& kind, const AssetName& name) override {
+        auto assets = m_assets.lock();
+        return assets ? assets->resolve(kind, name) : nullptr;
+    }
+
+private:
+    std::weak_ptr<BundleAssets> m_assets;
+};
+
+}  // namespace
+
+void BundleAssets::add(std::shared_ptr<const Bundle> bundle) {
+    if (!bundle) return;
+    const std::string name = bundle->name();
+    std::erase_if(m_built, [&](const auto& entry) { return std::get<0>(entry.first) == name; });
+    m_templates.erase(name);
+    m_bundles[name] = std::move(bundle);
+}
+
+std::shared_ptr<const Bundle> BundleAssets::find(std::string_view name) const {
+    auto it = m_bundles.find(name);
+    return it == m_bundles.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<void> BundleAssets::resolve(const AssetKind& kind, const AssetName& name) {
+    if (kind.namesBundle) return templateOf(name.bundle);
+    auto bundle = find(name.bundle);
+    if (!bundle) {
+        base::log::warn("asset {}: bundle {} is not open", name.text(), name.bundle);
+        return nullptr;
+    }
+    const auto key = std::make_tuple(name.bundle, kind.name, name.name);
+    if (auto it = m_built.find(key); it != m_built.end()) return it->second;
+    const BundleAsset* asset = bundle->asset(kind.name, name.name);
+    if (!asset) {
+        base::log::warn("asset {}: no {} of that name in the bundle", name.text(), kind.name);
+        return nullptr;
+    }
+    auto built = build(kind, *bundle, *asset);
+    if (built) m_built.emplace(key, built);
+    return built;
+}
+
+std::shared_ptr<void> BundleAssets::build(const AssetKind& kind, const Bundle& bundle, const BundleAsset& asset) {
+    const std::string where = bundle.name() + ":" + asset.name;
+    if (!kind.loader) {
+        base::log::warn("asset {}: nothing loads {}", where, kind.name);
+        return nullptr;
+    }
+    try {
+        // A plain text entry only names the file; any other entry is inline data (clips, curves, sprite frames).
+        Value entry = Value::parseJson(asset.entryJson);
+        std::shared_ptr<const Bundle> keep = find(bundle.name());
+        AssetRequest request;
+        request.kind = kind.name;
+        request.name = AssetName{bundle.name(), asset.name};
+        request.inlineData = entry.isText() ? nullptr : &entry;
+        request.file = asset.file;
+        request.readFile = [keep](std::string_view path) {
+            auto bytes = keep->file(path);
+            return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+        };
+        request.resolver = this;
+        return kind.loader(request);
+    } catch (const std::exception& e) {
+        base::log::error("asset {}: {}", where, e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Template> BundleAssets::templateOf(std::string_view name) {
+    if (auto it = m_templates.find(name); it != m_templates.end()) return it->second;
+    auto bundle = find(name);
+    if (!bundle) {
+        base::log::warn("template {}: bundle is not open", name);
+        return nullptr;
+    }
+    if (bundle->kind() != "template") {
+        base::log::warn("template {}: the bundle holds a {}", name, bundle->kind());
+        return nullptr;
+    }
+    try {
+        auto made = std::make_shared<Template>(Document::parse(bundle->mainJson(), bundle->name()),
+                                               std::make_shared<WeakResolver>(weak_from_this()));
+        m_templates.emplace(std::string(name), made);
+        return made;
+    } catch (const std::exception& e) {
+        base::log::error("template {}: {}", name, e.what());
+        return nullptr;
+    }
+}
+
+void BundleAssets::fetch(const std::string& name, Done done) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto bundle = find(lower);
+    if (!bundle) return void(done(nullptr, "scene " + name + ": bundle " + lower + " is not open"));
+    if (bundle->kind() != "scene")
+        return void(done(nullptr, "scene " + name + ": bundle " + lower + " holds no scene"));
+    try {
+        done(Document::parse(bundle->mainJson(), bundle->name()), {});
+    } catch (const std::exception& e) {
+        done(nullptr, "scene " + name + ": " + e.what());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <typeindex>
+
+#include "engine/bundle/Bundle.h"
+#include "engine/scene/AssetRef.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+
+/// The open bundles as the scene core sees them: it resolves the assets that stored fields name (`name` in the
+/// field's own bundle, `bundle:name` in another), gives a bundle's template, and serves scene documents by name.
+///
+/// An asset is built once by the loader its kind registered (`registerAssetKind`: sprites and materials by gfx, sounds
+/// by audio, videos by video, data by the scene core) from its `assets.json` entry, and shared after that. A kind
+/// without a loader, an unknown bundle or asset, or a loader that throws gives null, with the reason logged.
+/// Engine thread.
+class BundleAssets final : public AssetResolver, public SceneSource, public std::enable_shared_from_this<BundleAssets> {
+public:
+    static std::shared_ptr<BundleAssets> create() { return std::shared_ptr<BundleAssets>(new BundleAssets); }
+
+    /// Makes an open bundle reachable by its name. A newer bundle of the same name replaces it and what was built
+    /// from it.
+    void add(std::shared_ptr<const Bundle> bundle);
+    std::shared_ptr<const Bundle> find(std::string_view name) const;
+
+    std::shared_ptr<void> resolve(const AssetKind& kind, const AssetName& name) override;
+    /// The asset of C++ type `T` at `text` ("name" in `ownBundle`, or "bundle:name"; a template by bundle name).
+    template <class T>
+    std::shared_ptr<T> get(std::string_view text, std::string_view ownBundle) {
+        const AssetKind* kind = findAssetKind(typeid(T));
+        if (!kind) return nullptr;
+        AssetName name = kind->namesBundle ? AssetName{std::string(text), ""} : AssetName::parse(text, ownBundle);
+        return std::static_pointer_cast<T>(resolve(*kind, name));
+    }
+
+    /// The template that is the bundle's `main.json`, or null (with the reason logged).
+    std::shared_ptr<Template> templateOf(std::string_view bundle);
+    /// Scenes live in the bundle named after them in lower case ("preLobby" in "prelobby").
+    void fetch(const std::string& name, Done done) override;
+
+private:
+    BundleAssets() = default;
+    std::shared_ptr<void> build(const AssetKind& kind, const Bundle& bundle, const BundleAsset& asset);
+
+    std::map<std::string, std::shared_ptr<const Bundle>, std::less<>> m_bundles;
+    // Built assets by (bundle, kind, name); templates by bundle.
+    std::map<std::tuple<std::string, std::string, std::string>, std::shared_ptr<void>> m_built;
+    std::map<std::string, std::shared_ptr<Template>, std::less<>> m_templates;
+};
+
+}  // namespace engine
