@@ -19,6 +19,7 @@ size_t readMemory(void* out, size_t size, size_t count, void* source) {
     auto& m = *static_cast<Memory*>(source);
     if (size == 0) return 0;
     const size_t items = std::min(count, (m.bytes.size() - m.pos) / size);
+    if (items == 0) return 0;
     std::memcpy(out, m.bytes.data() + m.pos, items * size);
     m.pos += items * size;
     return items;

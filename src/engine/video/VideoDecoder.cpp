@@ -18,6 +18,10 @@ namespace {
 constexpr const char* kFormats = "mov,mp4,matroska,webm";
 constexpr int kIoBuffer = 32768;
 constexpr int kMaxFailures = 64;  // damaged packets or frames in a row before the file counts as unplayable
+// Frame times come from the file: a time that goes back, or jumps further than this, is taken as damage and replaced
+// by the time one frame later, so a damaged file can never hold the picture (and its end) back for long.
+constexpr double kMaxGap = 2.0;                                          // seconds
+constexpr double kMinRate = 1.0, kMaxRate = 240.0, kDefaultRate = 30.0;  // frames per second
 
 struct Memory {
     std::shared_ptr<const std::vector<uint8_t>> bytes;
@@ -140,10 +144,13 @@ VideoDecoderResult VideoDecoder::finishOpen(std::unique_ptr<VideoDecoder> decode
     decoder->m_width = params->width;
     decoder->m_height = params->height;
     decoder->m_rgba.assign(size_t(params->width) * params->height * 4, 0);
+    if (stream->time_base.num <= 0 || stream->time_base.den <= 0) return {nullptr, "unreadable frame times"};
     s.timeBase = av_q2d(stream->time_base);
     s.start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
     for (AVRational r : {stream->avg_frame_rate, stream->r_frame_rate})
-        if (s.rate <= 0.0 && r.num > 0 && r.den > 0) s.rate = av_q2d(r);
+        if (s.rate <= 0.0 && r.num > 0 && r.den > 0 && av_q2d(r) >= kMinRate && av_q2d(r) <= kMaxRate)
+            s.rate = av_q2d(r);
+    if (s.rate <= 0.0) s.rate = kDefaultRate;
 
     // Count the frames and find the end once, from the packets alone.
     int64_t end = 0;
@@ -153,14 +160,13 @@ VideoDecoderResult VideoDecoder::finishOpen(std::unique_ptr<VideoDecoder> decode
             const int64_t at = s.packet->pts != AV_NOPTS_VALUE ? s.packet->pts : s.packet->dts;
             if (at != AV_NOPTS_VALUE) {
                 int64_t duration = s.packet->duration;
-                if (duration <= 0 && s.rate > 0.0) duration = int64_t(std::llround(1.0 / s.rate / s.timeBase));
+                if (duration <= 0) duration = int64_t(std::llround(1.0 / s.rate / s.timeBase));
                 end = std::max(end, at - s.start + duration);
             }
         }
         av_packet_unref(s.packet);
     }
-    decoder->m_length = std::max(0.0, double(end) * s.timeBase);
-    if (s.rate <= 0.0 && decoder->m_length > 0.0) s.rate = double(decoder->m_frameCount) / decoder->m_length;
+    decoder->m_length = std::clamp(double(end) * s.timeBase, 0.0, double(decoder->m_frameCount) * kMaxGap);
     if (decoder->m_frameCount == 0) return {nullptr, "no frames"};
     if (!decoder->rewind() || !decoder->decodeNext())
         return {nullptr, decoder->m_error.empty() ? "no frame that can be decoded" : decoder->m_error};
@@ -192,10 +198,11 @@ bool VideoDecoder::decodeNext() {
                 continue;
             }
             const int64_t ts = s.pending->best_effort_timestamp;
+            const double previous = m_decoded > 0 ? m_pendingTime : -1.0 / s.rate;
+            double time = ts != AV_NOPTS_VALUE ? double(ts - s.start) * s.timeBase : previous + 1.0 / s.rate;
+            if (!(time > previous && time <= previous + kMaxGap)) time = previous + 1.0 / s.rate;
             s.pendingIndex = m_decoded++;
-            m_pendingTime = ts != AV_NOPTS_VALUE ? std::max(0.0, double(ts - s.start) * s.timeBase)
-                            : s.rate > 0.0       ? double(s.pendingIndex) / s.rate
-                                                 : 0.0;
+            m_pendingTime = std::max(0.0, time);
             m_hasPending = true;
             return true;
         }

@@ -124,7 +124,7 @@ void VideoPlayback::update(double seconds) {
         return;
     }
     if (!m_playing || !m_decoder) return;
-    if (m_time + slack() >= length() && !m_decoder->decodeNext()) {
+    if (!m_decoder->decodeNext() && m_time + slack() >= endTime()) {
         if (!m_decoder->error().empty()) {
             m_playing = false;
             fail(m_decoder->error());
@@ -136,6 +136,12 @@ void VideoPlayback::update(double seconds) {
     }
     showDueFrames();
     m_time += std::max(0.0, seconds);
+}
+
+double VideoPlayback::endTime() const {
+    // The end of the last frame decoded; earlier than the length when damage cut the file short.
+    if (m_decoder->currentIndex() < 0) return 0.0;
+    return std::min(length(), m_decoder->currentTime() + 1.0 / m_decoder->frameRate());
 }
 
 double VideoPlayback::slack() const {

@@ -64,6 +64,7 @@ private:
     void fail(const std::string& error);
     void showDueFrames();
     double slack() const;
+    double endTime() const;
     void reachEnd();
 
     std::string m_url;

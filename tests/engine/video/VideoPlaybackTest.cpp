@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include <unistd.h>
 
@@ -54,6 +55,7 @@ protected:
         path = tempPath(std::string("colours") + GetParam());
         ASSERT_EQ(testing_video::writeVideo(path, kColours, 64, 48, 30), "");
     }
+    void TearDown() override { std::filesystem::remove(path); }
     std::string path;
 };
 
@@ -153,6 +155,7 @@ TEST(VideoPlayback, UnplayableVideosFailAndEndAtTheNextUpdate) {
     auto garbage = std::make_shared<std::vector<uint8_t>>(4000);
     for (size_t i = 0; i < garbage->size(); ++i) (*garbage)[i] = uint8_t(i * 131 % 253);
     auto cut = std::make_shared<std::vector<uint8_t>>(bytes->begin(), bytes->begin() + bytes->size() / 3);
+    std::filesystem::remove(good);
 
     testkit::LogCapture log;
     struct Case {
@@ -184,25 +187,35 @@ TEST(VideoPlayback, UnplayableVideosFailAndEndAtTheNextUpdate) {
         EXPECT_TRUE(video.pixels().empty());
         EXPECT_EQ(video.frame(), -1);
     }
+    std::filesystem::remove(avi);
     EXPECT_TRUE(log.errors().empty());  // failures are warnings: the game goes on
     EXPECT_EQ(log.warnings().size(), std::size(cases));
 }
 
-TEST(VideoPlayback, DamagedFramesNeverHangOrCrash) {
-    const std::string good = tempPath("damage.webm");
-    ASSERT_EQ(testing_video::writeVideo(good, kColours, 64, 48, 30), "");
-    const auto bytes = readFile(good);
+TEST(VideoPlayback, DamageAnywhereEndsThePlaySoon) {
     testkit::LogCapture log;
-    for (size_t at = bytes->size() / 5; at < bytes->size(); at += bytes->size() / 5) {
-        auto damaged = std::make_shared<std::vector<uint8_t>>(*bytes);
-        for (size_t i = at; i < std::min(damaged->size(), at + 200); ++i) (*damaged)[i] ^= 0xa5;
-        VideoPlayback video;
-        int ends = 0;
-        video.loopPointReached.add([&] { ++ends; });
-        video.setBytes(damaged);
-        video.play();
-        for (int i = 0; i < 40 && ends == 0; ++i) video.update(kFrame);
-        EXPECT_EQ(ends, 1) << "damage at " << at;
+    for (const char* format : {".mp4", ".webm"}) {
+        const std::string good = tempPath(std::string("damage") + format);
+        ASSERT_EQ(testing_video::writeVideo(good, kColours, 64, 48, 30), "");
+        const auto bytes = readFile(good);
+        std::filesystem::remove(good);
+        // Damage in the headers, in frame data and in frame times: the play ends within a few frames of the
+        // video's own length (or at once), whatever the damaged times claim.
+        std::mt19937 random(7);
+        for (int round = 0; round < 150; ++round) {
+            auto damaged = std::make_shared<std::vector<uint8_t>>(*bytes);
+            for (int n = 1 + int(random() % 20); n > 0; --n) (*damaged)[random() % damaged->size()] = uint8_t(random());
+            VideoPlayback video;
+            int ends = 0;
+            video.loopPointReached.add([&] { ++ends; });
+            video.setBytes(damaged);
+            video.play();
+            for (int i = 0; i < 20 && ends == 0; ++i) {
+                video.update(kFrame);
+                (void)video.pixels();
+            }
+            EXPECT_EQ(ends, 1) << format << " round " << round;
+        }
     }
 }
 
