@@ -25,7 +25,19 @@ FontLibrary::FontLibrary(int atlasPageSize, int atlasMaxPages)
 FontLibrary::~FontLibrary() = default;
 
 std::shared_ptr<Face> FontLibrary::loadFace(const FontFile& file) {
-    return detail::openFace(m_freeType, file.path, file.index);
+    auto& face = m_opened[{file.path, file.index}];
+    if (!face) face = detail::openFace(m_freeType, file.path, file.index);
+    return face;
+}
+
+std::vector<FontFile> FontLibrary::listFonts(std::span<const std::filesystem::path> folders) {
+    std::vector<FontFile> files;
+    for (const auto& folder : folders) {
+        for (const Scanned& face : scan(folder)) {
+            if (face.file.index == 0) files.push_back(face.file);
+        }
+    }
+    return files;
 }
 
 std::shared_ptr<Face> FontLibrary::loadFace(std::vector<uint8_t> bytes, int index) {

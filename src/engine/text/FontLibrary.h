@@ -28,7 +28,8 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    /// Throws FontError naming the file when it cannot be read or is no font.
+    /// Throws FontError naming the file when it cannot be read or is no font. A file's face is opened once and
+    /// shared.
     std::shared_ptr<Face> loadFace(const FontFile& file);
     std::shared_ptr<Face> loadFace(std::vector<uint8_t> bytes, int index = 0);
 
@@ -36,6 +37,9 @@ public:
     /// family's faces it takes the asked style, else "Regular", else the first found.
     std::optional<FontFile> findFont(std::string_view family, std::string_view style,
                                      std::span<const std::filesystem::path> folders);
+
+    /// The first face of every font file in the folders and their sub-folders, sorted by path.
+    std::vector<FontFile> listFonts(std::span<const std::filesystem::path> folders);
 
     /// Registers a font under a name (replacing one of that name) and returns it.
     std::shared_ptr<Font> addFont(std::string name, std::vector<std::shared_ptr<Face>> faces);
@@ -56,6 +60,7 @@ private:
     GlyphAtlas m_atlas;
     std::map<std::string, std::shared_ptr<Font>, std::less<>> m_fonts;
     std::map<std::filesystem::path, std::vector<Scanned>> m_scanned;  // Each folder is read once.
+    std::map<std::pair<std::filesystem::path, int>, std::shared_ptr<Face>> m_opened;
 };
 
 }  // namespace engine::text

@@ -21,8 +21,10 @@ inline constexpr FontRole kStandardFonts[] = {
 inline constexpr FontRole kChineseFallback{"", "WenQuanYi Micro Hei", "Regular"};
 inline constexpr FontRole kEmojiFallback{"", "Noto Color Emoji", "Regular"};
 
-/// Finds the standard fonts in the folders (the game's `fonts/` folder of packed files) and registers them. Throws
-/// FontError when a font's own face is missing; a missing fallback is logged and left out.
+/// Registers the fonts in the folders (the game's `fonts/` folder of packed files): every font file under its file
+/// name without extension ("LeagueSpartan-ExtraBold"), and the standard fonts under their names. Every font falls
+/// back to the Chinese face and then to the emoji face. Throws FontError when a standard font's family is missing;
+/// missing fallbacks are logged and left out.
 void loadStandardFonts(FontLibrary& library, std::span<const std::filesystem::path> folders);
 
 }  // namespace engine::text

@@ -113,6 +113,20 @@ TEST(Fonts, FindsFamiliesByNameAndStyle) {
     EXPECT_FALSE(library.findFont("No Such Family", "Regular", folders).has_value());
 }
 
+TEST(Fonts, EveryPackedFileIsAFontByItsNameWithTheFallbacks) {
+    FontLibrary& library = texttest::sharedLibrary();
+    const auto extraBold = library.font("LeagueSpartan-ExtraBold");
+    ASSERT_NE(extraBold, nullptr);
+    EXPECT_EQ(extraBold->primary().style(), "ExtraBold");
+    ASSERT_EQ(extraBold->faces().size(), 3u);
+    EXPECT_EQ(extraBold->faces()[1]->family(), "WenQuanYi Micro Hei");
+    EXPECT_TRUE(extraBold->faces()[2]->isColor());
+    // The Chinese face is not its own fallback, and one file is opened once.
+    EXPECT_EQ(library.font("wqy-microhei")->faces().size(), 2u);
+    EXPECT_EQ(library.font("wqy-microhei")->faces()[0], extraBold->faces()[1]);
+    EXPECT_EQ(library.font("bold")->faces()[0], library.font("LeagueSpartan-Bold")->faces()[0]);
+}
+
 TEST(Fonts, RefusesWhatIsNoFont) {
     FontLibrary library;
     EXPECT_THROW(library.loadFace(std::vector<uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'}), FontError);
