@@ -14,7 +14,7 @@ struct FontRole {
 
 /// Body text, bold numbers and buttons, titles. Each falls back to the Chinese face, then to the emoji face.
 inline constexpr FontRole kStandardFonts[] = {
-    {"body", "M PLUS 1", "Medium"},
+    {"body", "M PLUS 1", "Bold"},
     {"bold", "League Spartan", "Bold"},
     {"title", "Lobster Two", "Bold"},
 };
