@@ -15,6 +15,7 @@ namespace {
 constexpr float kSlack = 0.01f;   // Pixels of rounding forgiven when deciding what fits.
 constexpr int kOutlineStep = 16;  // Outline radii are kept in quarter pixels (1/64 units), so sizes share.
 constexpr int kMaxPixelSize = 2048;
+constexpr float kMaxOutlinePixels = 64;
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 constexpr size_t kNone = std::numeric_limits<size_t>::max();
 constexpr char32_t kEmojiPresentation = 0xFE0F;
@@ -80,7 +81,7 @@ public:
     Setter(FontLibrary& library, const Font& font, std::vector<Item> items, const TextSettings& settings,
            glm::vec2 rectPixels, float scale)
         : m_library(library), m_font(font), m_items(std::move(items)), m_settings(settings), m_scale(scale) {
-        const float outline = std::max(0.0f, settings.outlineWidth) * scale;
+        const float outline = std::clamp(settings.outlineWidth * scale, 0.0f, kMaxOutlinePixels);
         // Settings measure y up; the setter works in pixels from the top, y down, and turns the result over last.
         m_shadow = hasShadow() ? glm::vec2(settings.shadowOffset.x, -settings.shadowOffset.y) * scale : glm::vec2(0);
         m_pad = {outline + std::max(0.0f, -m_shadow.x), outline + std::max(0.0f, -m_shadow.y),
