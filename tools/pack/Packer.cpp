@@ -1,0 +1,634 @@
+#include "Packer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "Atlas.h"
+#include "Audio.h"
+#include "Emoji.h"
+#include "Expand.h"
+#include "Files.h"
+#include "Pool.h"
+#include "SceneWriter.h"
+#include "Score.h"
+#include "Svg.h"
+#include "Table.h"
+#include "Zip.h"
+
+#ifndef MARLOWEN_VERSION
+#define MARLOWEN_VERSION "2.17"
+#endif
+
+namespace pack {
+
+namespace {
+
+// Cache keys start with the packer's own identity (the hash of its program file), so that a changed packer never
+// reuses what an older one made.
+const std::string& packerIdentity() {
+    static const std::string identity = [] {
+        std::error_code ec;
+        std::string self = fs::is_regular_file("/proc/self/exe", ec) ? readFile("/proc/self/exe") : "";
+        return "marlowen-pack " + sha256Hex(self);
+    }();
+    return identity;
+}
+constexpr const char* kManifestName = "Android";    // The manifest bundle, named after the platform folder.
+constexpr const char* kBundleFolder = "Android";    // Subfolder of bundles on the host and in the application.
+constexpr const char* kVersionList = "VersionAndroid.ver";
+constexpr const char* kFlagPacked = "1";     // In the application (its packed copy passes) and fetched after login.
+constexpr const char* kFlagRequisite = "2";  // A data table read at start-up from the application.
+constexpr const char* kFlagOnDemand = "0";   // Downloaded when first used.
+
+struct PictureJob {
+    std::string bundle, name, key, svg, emoji, where;
+    double scale = 1;
+    Trim trim = Trim::None;
+    std::array<int, 4> border{0, 0, 0, 0};  // left, bottom, right, top
+    std::array<double, 2> pivot{0.5, 0.5};
+    Image image;
+    bool rendered = false;
+};
+
+struct SoundJob {
+    std::string bundle, name, key, where;
+    Score score;
+    std::string ogg;
+    bool rendered = false;
+};
+
+struct Bundle {
+    std::string name, shown, templatePrefix;
+    fs::path dir, main;
+    Value mainAt;  // The bundle.yaml node naming the main file.
+    bool app = true;
+    std::vector<std::pair<std::string, Value>> extraDependencies;
+    std::vector<size_t> pictures, sounds;
+    std::map<std::string, Json> clips, curves;
+    std::map<std::string, std::string> data;  // Asset name to JSON text.
+    std::set<std::string> dependencies;
+    std::string zip;
+    std::string cacheName;  // File of the packed zip in the cache.
+    bool built = false;
+};
+
+struct Context {
+    PackOptions options;
+    fs::path cache;
+    std::vector<Bundle> bundles;
+    std::map<std::string, size_t> bundleIndex;
+    std::vector<PictureJob> pictures;
+    std::vector<SoundJob> sounds;
+    std::map<std::string, TemplateSource> templates;
+
+    std::string shown(const fs::path& path) const {
+        return (options.content / path.lexically_relative(options.content)).lexically_normal().string();
+    }
+};
+
+bool validBundleName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        if (!std::islower(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)) && c != '_' &&
+            c != '-' && c != '.')
+            return false;
+    }
+    return name != "android";
+}
+
+std::vector<fs::path> sortedFiles(const fs::path& dir, std::string_view extension, bool recursive) {
+    std::vector<fs::path> out;
+    if (!fs::is_directory(dir)) return out;
+    auto take = [&](const fs::directory_entry& e) {
+        if (e.is_regular_file() && e.path().extension() == extension) out.push_back(e.path());
+    };
+    if (recursive) {
+        for (const auto& e : fs::recursive_directory_iterator(dir)) take(e);
+    } else {
+        for (const auto& e : fs::directory_iterator(dir)) take(e);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// ---- scanning ---------------------------------------------------------------------------------------------------
+
+void scanBundles(Context& ctx) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::recursive_directory_iterator(ctx.options.content)) {
+        if (e.is_regular_file() && e.path().filename() == "bundle.yaml") found.push_back(e.path());
+    }
+    std::sort(found.begin(), found.end());
+    for (const fs::path& file : found) {
+        std::string shown = ctx.shown(file);
+        Value spec = loadYamlFile(file.string(), shown);
+        if (!spec.isMap()) spec.fail("bundle.yaml must be a map with name and main");
+        Bundle b;
+        b.dir = file.parent_path();
+        b.shown = ctx.shown(b.dir);
+        for (const auto& [key, v] : spec.fields) {
+            if (key == "name") {
+                b.name = v.scalar("name");
+                if (!validBundleName(b.name)) v.fail("a bundle name is lower case letters, digits, '-', '_' or '.'");
+            } else if (key == "main") {
+                b.main = b.dir / v.scalar("main");
+                b.mainAt = v;
+            } else if (key == "app") {
+                b.app = v.boolean("app");
+            } else if (key == "templates") {
+                b.templatePrefix = v.scalar("templates");
+            } else if (key == "dependencies") {
+                if (!v.isList()) v.fail("dependencies must be a list of bundle names");
+                for (const Value& d : v.items) b.extraDependencies.emplace_back(d.scalar("a dependency"), d);
+            } else {
+                v.fail("unknown bundle key '" + key + "'");
+            }
+        }
+        if (b.name.empty()) spec.fail("bundle.yaml needs a name");
+        if (b.main.empty()) spec.fail("bundle.yaml needs main: (the file of its template or scene)");
+        if (!fs::is_regular_file(b.main)) b.mainAt.fail("the main file " + b.main.filename().string() + " is missing");
+        if (b.templatePrefix.empty()) b.templatePrefix = b.name;
+        if (ctx.bundleIndex.count(b.name)) spec.find("name")->fail("the bundle name '" + b.name + "' is taken");
+        ctx.bundleIndex[b.name] = ctx.bundles.size();
+        for (const fs::path& t : sortedFiles(b.dir / "templates", ".yaml", true)) {
+            std::string rel = t.lexically_relative(b.dir / "templates").replace_extension().generic_string();
+            ctx.templates[b.templatePrefix + "/" + rel] = {t.string(), ctx.shown(t)};
+        }
+        ctx.bundles.push_back(std::move(b));
+    }
+    for (const Bundle& b : ctx.bundles) {
+        for (const auto& [dep, at] : b.extraDependencies) {
+            if (!ctx.bundleIndex.count(dep)) at.fail("unknown bundle '" + dep + "'");
+        }
+    }
+}
+
+std::array<int, 4> parseBorder(const Value& v) {
+    if (v.isScalar()) {
+        int n = v.integer("border");
+        return {n, n, n, n};
+    }
+    if (v.isList() && v.items.size() == 2) {
+        int x = v.items[0].integer("border"), y = v.items[1].integer("border");
+        return {x, y, x, y};
+    }
+    if (!v.isList() || v.items.size() != 4) v.fail("border is N, [x, y] or [left, bottom, right, top]");
+    return {v.items[0].integer("border"), v.items[1].integer("border"), v.items[2].integer("border"),
+            v.items[3].integer("border")};
+}
+
+void addPicture(Context& ctx, Bundle& b, const Value& entry, const Vars& vars, std::set<std::string>& names) {
+    Value e = substitute(entry, vars);
+    PictureJob job;
+    job.bundle = b.name;
+    job.where = e.where();
+    std::string svgFile;
+    for (const auto& [key, v] : e.fields) {
+        if (key == "name") job.name = v.scalar("name");
+        else if (key == "svg") svgFile = v.scalar("svg");
+        else if (key == "emoji") job.emoji = v.scalar("emoji");
+        else if (key == "scale") job.scale = v.number("scale");
+        else if (key == "border") job.border = parseBorder(v);
+        else if (key == "pivot") job.pivot = {v.items.size() == 2 ? v.items[0].number("pivot") : 0, v.items.size() == 2 ? v.items[1].number("pivot") : 0};
+        else if (key == "trim") {
+            const std::string& t = v.scalar("trim");
+            job.trim = t == "sides" ? Trim::Sides : t == "all" || t == "true" ? Trim::All : Trim::None;
+            if (t != "sides" && t != "all" && t != "true" && t != "false" && t != "none")
+                v.fail("trim is none, sides or all");
+        } else if (key != "params") v.fail("unknown picture key '" + key + "'");
+    }
+    if (job.name.empty()) e.fail("a picture needs a name");
+    if (svgFile.empty() == job.emoji.empty()) e.fail("a picture needs either svg: or emoji:");
+    if (!names.insert(job.name).second) e.find("name")->fail("the picture '" + job.name + "' appears twice");
+    if (!svgFile.empty()) {
+        fs::path path = b.dir / svgFile;
+        if (!fs::is_regular_file(path)) e.find("svg")->fail("the SVG file " + svgFile + " is missing");
+        Vars svgVars = vars;
+        if (const Value* params = e.find("params")) {
+            for (const auto& [key, v] : params->fields) svgVars.emplace_back(key, v);
+        }
+        Value text = Value::scalarOf(readFile(path), e);
+        text.file = std::make_shared<const std::string>(ctx.shown(path));
+        text.line = 0;
+        job.svg = embedEmoji(substitute(text, svgVars).text, *text.file);
+    }
+    char options[128];
+    std::snprintf(options, sizeof options, "|%g|%d", job.scale, static_cast<int>(job.trim));
+    job.key = sha256Hex(packerIdentity() + options + "|" + job.emoji + "|" + job.svg);
+    b.pictures.push_back(ctx.pictures.size());
+    ctx.pictures.push_back(std::move(job));
+}
+
+void scanAssets(Context& ctx, Bundle& b) {
+    fs::path picturesFile = b.dir / "pictures.yaml";
+    if (fs::is_regular_file(picturesFile)) {
+        Value list = loadYamlFile(picturesFile.string(), ctx.shown(picturesFile));
+        if (!list.isList() && !list.isNull()) list.fail("pictures.yaml must be a list of pictures");
+        std::set<std::string> names;
+        for (const Value& entry : list.items) {
+            if (!entry.isMap()) entry.fail("a picture must be a map");
+            const Value* repeat = entry.find("repeat");
+            if (!repeat) {
+                addPicture(ctx, b, entry, {}, names);
+                continue;
+            }
+            Value once = entry;
+            once.erase("repeat");
+            const Value* each = repeat->find("each");
+            if (!each || !each->isList()) repeat->fail("a picture repeats over each: [...]");
+            std::string as = repeat->find("as") ? repeat->find("as")->scalar("repeat.as") : "it";
+            for (const Value& item : each->items) {
+                Vars vars{{as, item}};
+                if (item.isMap()) {
+                    for (const auto& [k, v] : item.fields) vars.emplace_back(k, v);
+                }
+                addPicture(ctx, b, once, vars, names);
+            }
+        }
+    }
+    for (const fs::path& file : sortedFiles(b.dir / "sounds", ".yaml", false)) {
+        SoundJob job;
+        job.bundle = b.name;
+        job.name = file.stem().string();
+        job.where = ctx.shown(file);
+        std::string text = readFile(file);
+        job.score = parseScore(parseYaml(text, job.where));
+        job.key = sha256Hex(packerIdentity() + "|" + text);
+        b.sounds.push_back(ctx.sounds.size());
+        ctx.sounds.push_back(std::move(job));
+    }
+    for (const char* kind : {"clips", "curves"}) {
+        for (const fs::path& file : sortedFiles(b.dir / kind, ".yaml", false)) {
+            Json value = SceneWriter::plain(loadYamlFile(file.string(), ctx.shown(file)));
+            (std::strcmp(kind, "clips") == 0 ? b.clips : b.curves)[file.stem().string()] = std::move(value);
+        }
+    }
+    for (const char* ext : {".yaml", ".json"}) {
+        for (const fs::path& file : sortedFiles(b.dir / "data", ext, false)) {
+            std::string name = file.stem().string();
+            if (b.data.count(name)) throw PackError(ctx.shown(file), 0, "a data asset '" + name + "' exists twice");
+            Json value = std::string(ext) == ".json" ? Json::parse(readFile(file), nullptr, false)
+                                                     : SceneWriter::plain(loadYamlFile(file.string(), ctx.shown(file)));
+            if (value.is_discarded()) throw PackError(ctx.shown(file), 0, "is not valid JSON");
+            b.data[name] = value.dump();
+        }
+    }
+}
+
+// ---- rendering with a cache -------------------------------------------------------------------------------------
+
+void storePicture(const fs::path& path, const Image& image) {
+    std::string bytes(8, '\0');
+    std::memcpy(bytes.data(), &image.width, 4);
+    std::memcpy(bytes.data() + 4, &image.height, 4);
+    bytes.append(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size());
+    writeFile(path, bytes);
+}
+
+std::optional<Image> loadPicture(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::string bytes = readFile(path);
+    if (bytes.size() < 8) return std::nullopt;
+    int w = 0, h = 0;
+    std::memcpy(&w, bytes.data(), 4);
+    std::memcpy(&h, bytes.data() + 4, 4);
+    if (w <= 0 || h <= 0 || bytes.size() != 8 + static_cast<size_t>(w) * h * 4) return std::nullopt;
+    Image image(w, h);
+    std::memcpy(image.rgba.data(), bytes.data() + 8, image.rgba.size());
+    return image;
+}
+
+void renderAll(Context& ctx) {
+    size_t total = ctx.pictures.size() + ctx.sounds.size();
+    parallelFor(total, ctx.options.jobs, [&](size_t i) {
+        if (i < ctx.sounds.size()) {  // Sounds first: they take longest.
+            SoundJob& s = ctx.sounds[i];
+            fs::path cached = ctx.cache / "sounds" / (s.key + ".ogg");
+            std::error_code ec;
+            if (fs::is_regular_file(cached, ec)) {
+                s.ogg = readFile(cached);
+                return;
+            }
+            s.ogg = encodeVorbis(renderScore(s.score, s.where), s.score.loop, s.where);
+            s.rendered = true;
+            writeFile(cached, s.ogg);
+            return;
+        }
+        PictureJob& p = ctx.pictures[i - ctx.sounds.size()];
+        fs::path cached = ctx.cache / "pictures" / p.key;
+        if (auto image = loadPicture(cached)) {
+            p.image = std::move(*image);
+            return;
+        }
+        Image raw = p.emoji.empty() ? renderSvg(p.svg, p.scale, p.where) : renderEmoji(p.emoji, p.where);
+        p.image = trimmed(raw, p.trim);
+        p.rendered = true;
+        storePicture(cached, p.image);
+    });
+}
+
+// ---- bundles ----------------------------------------------------------------------------------------------------
+
+AssetLookup makeLookup(const Context& ctx, const Bundle& self) {
+    auto find = [&ctx, &self](const std::string& bundle) -> const Bundle* {
+        if (bundle.empty()) return &self;
+        auto it = ctx.bundleIndex.find(bundle);
+        return it == ctx.bundleIndex.end() ? nullptr : &ctx.bundles[it->second];
+    };
+    AssetLookup lookup;
+    lookup.isBundle = [&ctx](const std::string& bundle) { return ctx.bundleIndex.count(bundle) != 0; };
+    lookup.has = [&ctx, find](const std::string& bundle, const std::string& asset) {
+        const Bundle* b = find(bundle);
+        if (!b) return false;
+        for (size_t i : b->pictures) {
+            if (ctx.pictures[i].name == asset) return true;
+        }
+        for (size_t i : b->sounds) {
+            if (ctx.sounds[i].name == asset) return true;
+        }
+        return b->clips.count(asset) || b->curves.count(asset) || b->data.count(asset);
+    };
+    lookup.size = [&ctx, find](const std::string& bundle,
+                               const std::string& picture) -> std::optional<std::pair<int, int>> {
+        const Bundle* b = find(bundle);
+        if (!b) return std::nullopt;
+        for (size_t i : b->pictures) {
+            const PictureJob& p = ctx.pictures[i];
+            if (p.name == picture) return std::pair{p.image.width, p.image.height};
+        }
+        return std::nullopt;
+    };
+    return lookup;
+}
+
+Json compileMain(const Context& ctx, const Bundle& b, SceneWriter& writer) {
+    Value file = loadYamlFile(b.main.string(), ctx.shown(b.main));
+    if (!file.isMap()) file.fail("a main file must be a map: an object, or scene: with roots:");
+    Expander expander(ctx.templates);
+    Value params, body;
+    splitParams(file, params, body);
+    Vars vars;
+    for (const auto& [key, v] : params.fields) vars.emplace_back(key, v);
+    if (const Value* scene = body.find("scene")) {
+        const Value* roots = body.find("roots");
+        if (!roots || !roots->isList()) body.fail("a scene needs roots: (a list of objects)");
+        for (const auto& [key, v] : body.fields) {
+            if (key != "scene" && key != "roots") v.fail("a scene file holds scene: and roots: only");
+        }
+        Json out = {{"kind", "scene"}, {"name", scene->scalar("scene")}, {"roots", Json::array()}};
+        for (const Value& root : roots->items) {
+            for (const Value& o : expander.expandObject(root, vars)) out["roots"].push_back(writer.object(o));
+        }
+        return out;
+    }
+    Value root = expander.expandSingle(body, vars);
+    Json object = writer.object(root);
+    Json out = {{"kind", "template"}, {"name", object["name"]}, {"root", std::move(object)}};
+    return out;
+}
+
+void buildBundle(Context& ctx, Bundle& b) {
+    SceneWriter writer(makeLookup(ctx, b));
+    std::string mainJson = compileMain(ctx, b, writer).dump();
+    b.dependencies = writer.dependencies();
+    b.dependencies.erase(b.name);
+    for (const auto& [dep, at] : b.extraDependencies) b.dependencies.insert(dep);
+
+    // Everything the bundle's bytes depend on; an equal key reuses the zip packed before.
+    std::vector<size_t> pictures = b.pictures;
+    std::sort(pictures.begin(), pictures.end(),
+              [&](size_t x, size_t y) { return ctx.pictures[x].name < ctx.pictures[y].name; });
+    std::string key = packerIdentity() + "\n" + mainJson + "\n";
+    for (size_t i : pictures) {
+        const PictureJob& p = ctx.pictures[i];
+        char extra[96];
+        std::snprintf(extra, sizeof extra, "|%d,%d,%d,%d|%g,%g\n", p.border[0], p.border[1], p.border[2], p.border[3],
+                      p.pivot[0], p.pivot[1]);
+        key += p.name + "|" + p.key + extra;
+    }
+    for (size_t i : b.sounds) key += ctx.sounds[i].name + "|" + ctx.sounds[i].key + "\n";
+    for (const auto& [n, v] : b.clips) key += "clip " + n + v.dump() + "\n";
+    for (const auto& [n, v] : b.curves) key += "curve " + n + v.dump() + "\n";
+    for (const auto& [n, v] : b.data) key += "data " + n + v + "\n";
+    b.cacheName = sha256Hex(key) + ".zip";
+    fs::path cached = ctx.cache / "bundles" / b.cacheName;
+    std::error_code ec;
+    if (fs::is_regular_file(cached, ec)) {
+        b.zip = readFile(cached);
+        return;
+    }
+
+    std::map<std::string, std::string> entries;
+    entries["main.json"] = mainJson;
+    Json assets = {{"sprites", Json::object()}, {"clips", Json::object()},     {"curves", Json::object()},
+                   {"sounds", Json::object()},  {"data", Json::object()},      {"materials", Json::object()},
+                   {"videos", Json::object()}};
+    std::vector<AtlasInput> inputs;
+    for (size_t i : pictures) inputs.push_back({ctx.pictures[i].name, &ctx.pictures[i].image});
+    Atlas atlas = packAtlas(inputs);
+    for (size_t k = 0; k < atlas.pages.size(); ++k)
+        entries["atlas/" + std::to_string(k) + ".png"] = encodePng(atlas.pages[k]);
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        const PictureJob& p = ctx.pictures[pictures[k]];
+        const Placement& at = atlas.placements[k];
+        assets["sprites"][p.name] = {{"atlas", "atlas/" + std::to_string(at.page) + ".png"},
+                                     {"rect", {at.x, at.y, at.w, at.h}},
+                                     {"border", {p.border[0], p.border[1], p.border[2], p.border[3]}},
+                                     {"pivot", {p.pivot[0], p.pivot[1]}}};
+    }
+    for (size_t i : b.sounds) {
+        const SoundJob& s = ctx.sounds[i];
+        std::string path = "sounds/" + s.name + ".ogg";
+        entries[path] = s.ogg;
+        assets["sounds"][s.name] = path;
+    }
+    for (const auto& [n, v] : b.clips) assets["clips"][n] = v;
+    for (const auto& [n, v] : b.curves) assets["curves"][n] = v;
+    for (const auto& [n, v] : b.data) {
+        entries["data/" + n + ".json"] = v;
+        assets["data"][n] = "data/" + n + ".json";
+    }
+    entries["assets.json"] = assets.dump();
+    b.zip = writeZip(entries);
+    b.built = true;
+    writeFile(cached, b.zip);
+}
+
+std::set<std::string> closure(const Context& ctx, const std::string& name) {
+    std::set<std::string> seen;
+    std::vector<std::string> todo{name};
+    while (!todo.empty()) {
+        std::string n = todo.back();
+        todo.pop_back();
+        for (const std::string& d : ctx.bundles[ctx.bundleIndex.at(n)].dependencies) {
+            if (d != name && seen.insert(d).second) todo.push_back(d);
+        }
+    }
+    return seen;
+}
+
+std::string manifestZip(const Context& ctx) {
+    Json bundles = Json::object();
+    for (const Bundle& b : ctx.bundles) {
+        Json deps = Json::array();
+        for (const std::string& d : closure(ctx, b.name)) deps.push_back(d);
+        bundles[b.name] = {{"hash", sha256Hex(b.zip).substr(0, 32)}, {"dependencies", std::move(deps)}};
+    }
+    Json main = {{"kind", "manifest"}, {"bundles", std::move(bundles)}};
+    Json assets = {{"sprites", Json::object()}, {"clips", Json::object()}, {"curves", Json::object()},
+                   {"sounds", Json::object()},  {"data", Json::object()},  {"materials", Json::object()},
+                   {"videos", Json::object()}};
+    return writeZip({{"main.json", main.dump()}, {"assets.json", assets.dump()}});
+}
+
+// ---- tables, fonts, the version list ----------------------------------------------------------------------------
+
+std::map<std::string, std::string> buildTables(const Context& ctx) {
+    std::map<std::string, std::string> tables;
+    fs::path dir = ctx.options.content / "tables";
+    if (!fs::is_directory(dir)) return tables;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.is_regular_file()) files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::string name = file.filename().string();
+        std::string text;
+        if (name.ends_with(".yaml")) {
+            name.resize(name.size() - 5);
+            text = tableFromRule(loadYamlFile(file.string(), ctx.shown(file)));
+        } else {
+            text = tableFromText(readFile(file));
+        }
+        if (tables.count(name)) throw PackError(ctx.shown(file), 0, "the table " + name + " is given twice");
+        tables[name] = std::move(text);
+    }
+    return tables;
+}
+
+std::vector<fs::path> fontFiles(const Context& ctx) {
+    std::vector<fs::path> out;
+    fs::path file = ctx.options.content / "fonts.yaml";
+    if (!fs::is_regular_file(file)) return out;
+    Value spec = loadYamlFile(file.string(), ctx.shown(file));
+    const Value* list = spec.isMap() ? spec.find("fonts") : nullptr;
+    if (!list || !list->isList()) spec.fail("fonts.yaml needs fonts: (a list of installed font files)");
+    for (const Value& f : list->items) {
+        fs::path path = f.scalar("a font file");
+        if (!fs::is_regular_file(path)) f.fail("the font file " + path.string() + " is not installed");
+        out.push_back(path);
+    }
+    return out;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+/// Deletes files under `dir` that this run did not write, and folders left empty.
+void removeStale(const fs::path& dir, const std::set<fs::path>& written) {
+    if (!fs::is_directory(dir)) return;
+    std::vector<fs::path> stale, folders;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (e.is_directory()) folders.push_back(e.path());
+        else if (!written.count(e.path().lexically_normal())) stale.push_back(e.path());
+    }
+    for (const auto& p : stale) fs::remove(p);
+    std::sort(folders.rbegin(), folders.rend());
+    for (const auto& p : folders) {
+        std::error_code ec;
+        if (fs::is_empty(p, ec)) fs::remove(p, ec);
+    }
+}
+
+void pruneCache(const fs::path& dir, const std::set<std::string>& keep) {
+    if (!fs::is_directory(dir)) return;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (!keep.count(e.path().filename().string())) fs::remove(e.path());
+    }
+}
+
+}  // namespace
+
+PackReport packContent(const PackOptions& options) {
+    Context ctx;
+    ctx.options = options;
+    ctx.options.content = options.content.lexically_normal();
+    if (!fs::is_directory(ctx.options.content))
+        throw PackError(options.content.string(), 0, "is not a folder of content");
+    ctx.cache = options.out / ".cache";
+
+    scanBundles(ctx);
+    for (Bundle& b : ctx.bundles) scanAssets(ctx, b);
+    renderAll(ctx);
+    parallelFor(ctx.bundles.size(), ctx.options.jobs, [&](size_t i) { buildBundle(ctx, ctx.bundles[i]); });
+    std::string manifest = manifestZip(ctx);
+    std::map<std::string, std::string> tables = buildTables(ctx);
+
+    std::set<std::string> listed{lower(kManifestName)};
+    for (const Bundle& b : ctx.bundles) listed.insert(b.name);
+    for (const auto& [name, text] : tables) {
+        if (!listed.insert(lower(name)).second)
+            throw PackError(ctx.shown(ctx.options.content / "tables" / name), 0, "the name is also a bundle's");
+    }
+
+    const fs::path app = options.out / "app", host = options.out / "host";
+    std::set<fs::path> written;
+    auto put = [&](const fs::path& path, std::string_view bytes) {
+        writeFile(path, bytes);
+        written.insert(path.lexically_normal());
+    };
+    std::string versions = std::string("Version,") + MARLOWEN_VERSION + "\n";
+    auto row = [&](const std::string& name, std::string_view bytes, const char* flag, const char* folder) {
+        versions += name + "," + crc32Hex(bytes) + "," + std::to_string(bytes.size()) + "," + flag + "," + folder + "\n";
+    };
+    for (const auto& [name, text] : tables) {
+        row(name, text, kFlagRequisite, "");
+        put(host / name, text);
+        put(app / name, text);
+    }
+    row(kManifestName, manifest, kFlagPacked, kBundleFolder);
+    put(host / kBundleFolder / kManifestName, manifest);
+    put(app / kBundleFolder / kManifestName, manifest);
+    for (const Bundle& b : ctx.bundles) {
+        row(b.name, b.zip, b.app ? kFlagPacked : kFlagOnDemand, kBundleFolder);
+        put(host / kBundleFolder / b.name, b.zip);
+        if (b.app) put(app / kBundleFolder / b.name, b.zip);
+    }
+    put(host / kVersionList, versions);
+    put(app / kVersionList, versions);
+    for (const fs::path& font : fontFiles(ctx)) put(app / "fonts" / font.filename(), readFile(font));
+    removeStale(app, written);
+    removeStale(host, written);
+
+    std::set<std::string> keepPictures, keepSounds, keepBundles;
+    for (const auto& p : ctx.pictures) keepPictures.insert(p.key);
+    for (const auto& s : ctx.sounds) keepSounds.insert(s.key + ".ogg");
+    for (const auto& b : ctx.bundles) keepBundles.insert(b.cacheName);
+    pruneCache(ctx.cache / "pictures", keepPictures);
+    pruneCache(ctx.cache / "sounds", keepSounds);
+    pruneCache(ctx.cache / "bundles", keepBundles);
+
+    PackReport report;
+    for (const auto& b : ctx.bundles) report.bundlesBuilt += b.built;
+
+    report.bundles = static_cast<int>(ctx.bundles.size());
+    report.pictures = static_cast<int>(ctx.pictures.size());
+    report.sounds = static_cast<int>(ctx.sounds.size());
+    report.tables = static_cast<int>(tables.size());
+    for (const auto& p : ctx.pictures) report.picturesRendered += p.rendered;
+    for (const auto& s : ctx.sounds) report.soundsRendered += s.rendered;
+    return report;
+}
+
+}  // namespace pack

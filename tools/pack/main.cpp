@@ -1,0 +1,93 @@
+// marlowen-pack: turns the text sources of content/ into the packed bundles, tables, manifest and version list.
+
+#include <fluidsynth.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "Error.h"
+#include "Packer.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: marlowen-pack --content DIR --out DIR [-j N] [--quiet]\n"
+    "\n"
+    "Packs the content sources of DIR (see docs/content.md) into OUT/app (files packed in the application) and\n"
+    "OUT/host (what the asset host serves). Work already done is kept in OUT/.cache and reused.\n"
+    "\n"
+    "  --content DIR  the content folder (bundle folders with bundle.yaml, tables/, fonts.yaml)\n"
+    "  --out DIR      where to write app/, host/ and the cache\n"
+    "  -j N           render and pack with N threads (default: all cores)\n"
+    "  --quiet        print nothing on success\n"
+    "  --help         this text\n";
+
+[[noreturn]] void usageError(const std::string& message) {
+    std::cerr << "marlowen-pack: " << message << " (see --help)\n";
+    std::exit(2);
+}
+
+int jobCount(const std::string& n) {
+    char* end = nullptr;
+    long jobs = std::strtol(n.c_str(), &end, 10);
+    if (n.empty() || *end || jobs < 1 || jobs > 256) usageError("-j needs a number from 1 to 256, not '" + n + "'");
+    return static_cast<int>(jobs);
+}
+
+pack::PackOptions parse(int argc, char** argv) {
+    pack::PackOptions options;
+    options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) usageError(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else if (arg == "--content") {
+            options.content = value();
+        } else if (arg == "--out") {
+            options.out = value();
+        } else if (arg == "-j" || arg == "--jobs") {
+            options.jobs = jobCount(value());
+        } else if (arg.starts_with("-j") && arg.size() > 2) {
+            options.jobs = jobCount(arg.substr(2));
+        } else if (arg == "--quiet") {
+            options.quiet = true;
+        } else {
+            usageError("unknown option '" + arg + "'");
+        }
+    }
+    if (options.content.empty()) usageError("--content is missing");
+    if (options.out.empty()) usageError("--out is missing");
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pack::PackOptions options = parse(argc, argv);
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+    auto start = std::chrono::steady_clock::now();
+    try {
+        pack::PackReport r = pack::packContent(options);
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!options.quiet) {
+            std::cout << "packed " << r.bundles << " bundles (" << r.bundlesBuilt << " rebuilt), " << r.pictures
+                      << " pictures (" << r.picturesRendered << " rendered), " << r.sounds << " sounds ("
+                      << r.soundsRendered << " rendered), " << r.tables << " tables in " << seconds << " s\n";
+        }
+    } catch (const pack::PackError& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "marlowen-pack: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
