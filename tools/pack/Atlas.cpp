@@ -1,8 +1,8 @@
 #include "Atlas.h"
 
 #include <algorithm>
-#include <numeric>
 #include <cstdint>
+#include <numeric>
 #include <stdexcept>
 
 namespace pack {
@@ -48,8 +48,10 @@ size_t skyline(const std::vector<Cell>& cells, int pageW, int pageH, std::vector
         }
         line.clear();
         for (const Segment& s : next) {
-            if (!line.empty() && line.back().y == s.y) line.back().w += s.w;
-            else line.push_back(s);
+            if (!line.empty() && line.back().y == s.y)
+                line.back().w += s.w;
+            else
+                line.push_back(s);
         }
     }
     return cells.size();

@@ -15,9 +15,9 @@ namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";  // fluid-soundfont-gm
 constexpr int kDrumChannel = 9;
-constexpr double kLoopTailSeconds = 3.0;   // Ring-out of a loop's last notes, folded onto its start.
-constexpr float kPeak = 0.95f;             // Louder renders are scaled down to this.
-constexpr float kSilence = 1.0f / 4096;    // Below this the end of a sound counts as silent.
+constexpr double kLoopTailSeconds = 3.0;        // Ring-out of a loop's last notes, folded onto its start.
+constexpr float kPeak = 0.95f;                  // Louder renders are scaled down to this.
+constexpr float kSilence = 1.0f / 4096;         // Below this the end of a sound counts as silent.
 constexpr int kFadeFrames = kSampleRate / 200;  // 5 ms fade at a sound's cut end.
 constexpr float kVorbisQuality = 0.4f;
 constexpr int kVorbisSerial = 0x4d524c57;
@@ -85,8 +85,10 @@ Pcm renderScore(const Score& score, const std::string& where) {
     for (size_t frame = 0; frame < total;) {
         while (next < events.size() && events[next].frame <= frame) {
             const Event& e = events[next++];
-            if (e.on) fluid_synth_noteon(s.synth, e.channel, e.key, e.velocity);
-            else fluid_synth_noteoff(s.synth, e.channel, e.key);
+            if (e.on)
+                fluid_synth_noteon(s.synth, e.channel, e.key, e.velocity);
+            else
+                fluid_synth_noteoff(s.synth, e.channel, e.key);
         }
         size_t until = next < events.size() ? std::min(events[next].frame, total) : total;
         size_t n = std::min<size_t>(std::max<size_t>(until - frame, 1), kBlock);
@@ -100,7 +102,8 @@ Pcm renderScore(const Score& score, const std::string& where) {
         for (size_t i = 0; i < tail && i < body; ++i) left[i] += left[body + i], right[i] += right[body + i];
         frames = body;
     } else {
-        while (frames > kFadeFrames && std::fabs(left[frames - 1]) < kSilence && std::fabs(right[frames - 1]) < kSilence)
+        while (frames > kFadeFrames && std::fabs(left[frames - 1]) < kSilence &&
+               std::fabs(right[frames - 1]) < kSilence)
             --frames;
         for (size_t i = 0; i < kFadeFrames && i < frames; ++i) {
             float g = static_cast<float>(i) / kFadeFrames;
@@ -137,7 +140,10 @@ std::string encodeVorbis(const Pcm& pcm, bool loop, const std::string& where) {
     std::string out;
     ogg_page og;
     ogg_packet op;
-    auto writePage = [&] { out.append(reinterpret_cast<const char*>(og.header), og.header_len).append(reinterpret_cast<const char*>(og.body), og.body_len); };
+    auto writePage = [&] {
+        out.append(reinterpret_cast<const char*>(og.header), og.header_len)
+            .append(reinterpret_cast<const char*>(og.body), og.body_len);
+    };
     ogg_packet header, comments, code;
     vorbis_analysis_headerout(&vd, &vc, &header, &comments, &code);
     ogg_stream_packetin(&os, &header);

@@ -57,7 +57,8 @@ private:
 };
 
 char32_t decode(const std::string& text, const std::string& where) {
-    if (text.starts_with("U+") || text.starts_with("u+")) return static_cast<char32_t>(std::stoul(text.substr(2), nullptr, 16));
+    if (text.starts_with("U+") || text.starts_with("u+"))
+        return static_cast<char32_t>(std::stoul(text.substr(2), nullptr, 16));
     std::u32string codes;
     for (size_t i = 0; i < text.size();) {
         unsigned char c = text[i];

@@ -10,9 +10,9 @@ namespace {
 
 constexpr int kMaxUseDepth = 32;  // Deeper nesting of `use:` is a cycle in practice.
 
-const std::set<std::string_view> kObjectKeys = {"name",   "active", "layer",     "at",     "size",
-                                                "anchor", "pivot",  "rect",      "pos",    "rotate",
-                                                "scale",  "children", "transform", "use",  "repeat"};
+const std::set<std::string_view> kObjectKeys = {"name",   "active",   "layer",     "at",  "size",
+                                                "anchor", "pivot",    "rect",      "pos", "rotate",
+                                                "scale",  "children", "transform", "use", "repeat"};
 
 const Value* lookup(const Vars& vars, std::string_view name) {
     for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
@@ -53,9 +53,12 @@ private:
         double v = product();
         for (;;) {
             skipSpace();
-            if (eat('+')) v += product();
-            else if (eat('-')) v -= product();
-            else return v;
+            if (eat('+'))
+                v += product();
+            else if (eat('-'))
+                v -= product();
+            else
+                return v;
         }
     }
     double product() {
@@ -84,13 +87,15 @@ private:
             return v;
         }
         size_t start = m_pos;
-        if (m_pos < m_text.size() && (std::isdigit(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '.')) {
+        if (m_pos < m_text.size() &&
+            (std::isdigit(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '.')) {
             while (m_pos < m_text.size() &&
                    (std::isdigit(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '.'))
                 ++m_pos;
             return std::stod(std::string(m_text.substr(start, m_pos - start)));
         }
-        while (m_pos < m_text.size() && (std::isalnum(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '_'))
+        while (m_pos < m_text.size() &&
+               (std::isalnum(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '_'))
             ++m_pos;
         std::string name(m_text.substr(start, m_pos - start));
         if (name.empty()) bad("a number or a name is missing");
@@ -225,10 +230,35 @@ void splitParams(const Value& file, Value& params, Value& body) {
     }
 }
 
-bool Expander::isObjectKey(std::string_view key) { return kObjectKeys.count(key) != 0; }
+void markReferences(Value& body, int id) {
+    switch (body.kind) {
+        case Value::Kind::Scalar:
+            if (body.text.starts_with('@')) {
+                body.text =
+                    std::string(1, kRefMark) + std::to_string(id) + std::string(1, kRefMark) + body.text.substr(1);
+                body.quoted = true;
+            }
+            break;
+        case Value::Kind::List:
+            for (auto& item : body.items) markReferences(item, id);
+            break;
+        case Value::Kind::Map:
+            for (auto& [key, v] : body.fields) {
+                if (key != "name") markReferences(v, id);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool Expander::isObjectKey(std::string_view key) {
+    return kObjectKeys.count(key) != 0;
+}
 
 bool Expander::isComponentKey(std::string_view key) {
-    return key.find("::") != std::string_view::npos || (!key.empty() && std::isupper(static_cast<unsigned char>(key[0])));
+    return key.find("::") != std::string_view::npos ||
+           (!key.empty() && std::isupper(static_cast<unsigned char>(key[0])));
 }
 
 const Expander::Loaded& Expander::load(const std::string& name, const Value& at) const {
@@ -243,7 +273,9 @@ const Expander::Loaded& Expander::load(const std::string& name, const Value& at)
     return m_loaded.emplace(name, std::move(loaded)).first->second;
 }
 
-std::vector<Value> Expander::expandObject(const Value& node, const Vars& vars) const { return expandNode(node, vars, 0); }
+std::vector<Value> Expander::expandObject(const Value& node, const Vars& vars) const {
+    return expandNode(node, vars, 0);
+}
 
 Value Expander::expandSingle(const Value& node, const Vars& vars) const {
     if (node.find("repeat")) node.find("repeat")->fail("the root of a file cannot repeat");
@@ -338,8 +370,12 @@ Value Expander::instantiate(const Value& node, const Vars& /*vars*/, int depth) 
             use.fail("template '" + name + "' needs the parameter '" + key + "'");
     }
     if (tmpl.root.find("repeat")) tmpl.root.find("repeat")->fail("the root of a template cannot repeat");
-    auto expanded = expandNode(tmpl.root, params, depth + 1);
+    int id = m_nextInstance++;
+    Value body = tmpl.root;
+    markReferences(body, id);
+    auto expanded = expandNode(body, params, depth + 1);
     Value root = std::move(expanded.front());
+    root.set(std::string(kInstanceKey), Value::scalarOf(std::to_string(id), use));
 
     // What the using node says about the object itself wins over the template; components merge field by field;
     // children are added after the template's own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -53,7 +54,16 @@ private:
     std::map<std::string, TemplateSource> m_templates;
     mutable std::mutex m_mutex;
     mutable std::map<std::string, Loaded> m_loaded;
+    mutable std::atomic<int> m_nextInstance{1};  // 0 is the main file's root.
 };
+
+/// Key of the mark that the expander puts on each template instance's root, and the prefix of the references
+/// (`"@path"`) made relative to it; the scene writer turns both into paths from the bundle's root.
+inline constexpr std::string_view kInstanceKey = "\x01instance";
+inline constexpr char kRefMark = '\x01';
+
+/// Marks every `"@path"` scalar of an unexpanded body as relative to the instance `id`.
+void markReferences(Value& body, int id);
 
 /// Splits a template or main file into its declared parameters and its body (the rest of the map).
 void splitParams(const Value& file, Value& params, Value& body);

@@ -22,8 +22,7 @@ Image trimmed(const Image& image, Trim trim) {
     if (right < 0) return Image(1, 1);
     if (trim == Trim::Sides) top = 0, bottom = image.height - 1;
     Image out(right - left + 1, bottom - top + 1);
-    for (int y = 0; y < out.height; ++y)
-        std::copy_n(image.at(left, top + y), out.width * 4, out.at(0, y));
+    for (int y = 0; y < out.height; ++y) std::copy_n(image.at(left, top + y), out.width * 4, out.at(0, y));
     return out;
 }
 

@@ -40,8 +40,8 @@ const std::string& packerIdentity() {
     }();
     return identity;
 }
-constexpr const char* kManifestName = "Android";    // The manifest bundle, named after the platform folder.
-constexpr const char* kBundleFolder = "Android";    // Subfolder of bundles on the host and in the application.
+constexpr const char* kManifestName = "Android";  // The manifest bundle, named after the platform folder.
+constexpr const char* kBundleFolder = "Android";  // Subfolder of bundles on the host and in the application.
 constexpr const char* kVersionList = "VersionAndroid.ver";
 constexpr const char* kFlagPacked = "1";     // In the application (its packed copy passes) and fetched after login.
 constexpr const char* kFlagRequisite = "2";  // A data table read at start-up from the application.
@@ -191,18 +191,26 @@ void addPicture(Context& ctx, Bundle& b, const Value& entry, const Vars& vars, s
     job.where = e.where();
     std::string svgFile;
     for (const auto& [key, v] : e.fields) {
-        if (key == "name") job.name = v.scalar("name");
-        else if (key == "svg") svgFile = v.scalar("svg");
-        else if (key == "emoji") job.emoji = v.scalar("emoji");
-        else if (key == "scale") job.scale = v.number("scale");
-        else if (key == "border") job.border = parseBorder(v);
-        else if (key == "pivot") job.pivot = {v.items.size() == 2 ? v.items[0].number("pivot") : 0, v.items.size() == 2 ? v.items[1].number("pivot") : 0};
+        if (key == "name")
+            job.name = v.scalar("name");
+        else if (key == "svg")
+            svgFile = v.scalar("svg");
+        else if (key == "emoji")
+            job.emoji = v.scalar("emoji");
+        else if (key == "scale")
+            job.scale = v.number("scale");
+        else if (key == "border")
+            job.border = parseBorder(v);
+        else if (key == "pivot")
+            job.pivot = {v.items.size() == 2 ? v.items[0].number("pivot") : 0,
+                         v.items.size() == 2 ? v.items[1].number("pivot") : 0};
         else if (key == "trim") {
             const std::string& t = v.scalar("trim");
             job.trim = t == "sides" ? Trim::Sides : t == "all" || t == "true" ? Trim::All : Trim::None;
             if (t != "sides" && t != "all" && t != "true" && t != "false" && t != "none")
                 v.fail("trim is none, sides or all");
-        } else if (key != "params") v.fail("unknown picture key '" + key + "'");
+        } else if (key != "params")
+            v.fail("unknown picture key '" + key + "'");
     }
     if (job.name.empty()) e.fail("a picture needs a name");
     if (svgFile.empty() == job.emoji.empty()) e.fail("a picture needs either svg: or emoji:");
@@ -384,13 +392,26 @@ Json compileMain(const Context& ctx, const Bundle& b, SceneWriter& writer) {
             if (key != "scene" && key != "roots") v.fail("a scene file holds scene: and roots: only");
         }
         Json out = {{"kind", "scene"}, {"name", scene->scalar("scene")}, {"roots", Json::array()}};
+        int id = 0;
         for (const Value& root : roots->items) {
-            for (const Value& o : expander.expandObject(root, vars)) out["roots"].push_back(writer.object(o));
+            // A scene's paths start with the name of their root object.
+            Value marked = root;
+            markReferences(marked, --id);
+            for (Value& o : expander.expandObject(marked, vars)) {
+                const Value* name = o.find("name");
+                std::string path = name && name->isScalar() ? name->text : "";
+                writer.place(std::to_string(id), path);
+                out["roots"].push_back(writer.object(o, path));
+            }
         }
+        writer.resolveReferences(out);
         return out;
     }
+    markReferences(body, 0);
     Value root = expander.expandSingle(body, vars);
-    Json object = writer.object(root);
+    writer.place("0", "");
+    Json object = writer.object(root, "");
+    writer.resolveReferences(object);
     Json out = {{"kind", "template"}, {"name", object["name"]}, {"root", std::move(object)}};
     return out;
 }
@@ -428,8 +449,8 @@ void buildBundle(Context& ctx, Bundle& b) {
 
     std::map<std::string, std::string> entries;
     entries["main.json"] = mainJson;
-    Json assets = {{"sprites", Json::object()}, {"clips", Json::object()},     {"curves", Json::object()},
-                   {"sounds", Json::object()},  {"data", Json::object()},      {"materials", Json::object()},
+    Json assets = {{"sprites", Json::object()}, {"clips", Json::object()}, {"curves", Json::object()},
+                   {"sounds", Json::object()},  {"data", Json::object()},  {"materials", Json::object()},
                    {"videos", Json::object()}};
     std::vector<AtlasInput> inputs;
     for (size_t i : pictures) inputs.push_back({ctx.pictures[i].name, &ctx.pictures[i].image});
@@ -540,8 +561,10 @@ void removeStale(const fs::path& dir, const std::set<fs::path>& written) {
     if (!fs::is_directory(dir)) return;
     std::vector<fs::path> stale, folders;
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
-        if (e.is_directory()) folders.push_back(e.path());
-        else if (!written.count(e.path().lexically_normal())) stale.push_back(e.path());
+        if (e.is_directory())
+            folders.push_back(e.path());
+        else if (!written.count(e.path().lexically_normal()))
+            stale.push_back(e.path());
     }
     for (const auto& p : stale) fs::remove(p);
     std::sort(folders.rbegin(), folders.rend());
@@ -590,7 +613,8 @@ PackReport packContent(const PackOptions& options) {
     };
     std::string versions = std::string("Version,") + MARLOWEN_VERSION + "\n";
     auto row = [&](const std::string& name, std::string_view bytes, const char* flag, const char* folder) {
-        versions += name + "," + crc32Hex(bytes) + "," + std::to_string(bytes.size()) + "," + flag + "," + folder + "\n";
+        versions +=
+            name + "," + crc32Hex(bytes) + "," + std::to_string(bytes.size()) + "," + flag + "," + folder + "\n";
     };
     for (const auto& [name, text] : tables) {
         row(name, text, kFlagRequisite, "");

@@ -16,14 +16,14 @@ struct Anchor {
 
 // Named anchors. A point anchor puts the pivot on the same point, so `at:` measures from that edge or corner.
 const std::map<std::string, Anchor, std::less<>> kAnchors = {
-    {"center", {.5, .5, .5, .5, .5, .5}},        {"top", {.5, 1, .5, 1, .5, 1}},
-    {"bottom", {.5, 0, .5, 0, .5, 0}},           {"left", {0, .5, 0, .5, 0, .5}},
-    {"right", {1, .5, 1, .5, 1, .5}},            {"top-left", {0, 1, 0, 1, 0, 1}},
-    {"top-right", {1, 1, 1, 1, 1, 1}},           {"bottom-left", {0, 0, 0, 0, 0, 0}},
-    {"bottom-right", {1, 0, 1, 0, 1, 0}},        {"stretch", {0, 0, 1, 1, .5, .5}},
-    {"stretch-top", {0, 1, 1, 1, .5, 1}},        {"stretch-bottom", {0, 0, 1, 0, .5, 0}},
-    {"stretch-left", {0, 0, 0, 1, 0, .5}},       {"stretch-right", {1, 0, 1, 1, 1, .5}},
-    {"stretch-x", {0, .5, 1, .5, .5, .5}},       {"stretch-y", {.5, 0, .5, 1, .5, .5}},
+    {"center", {.5, .5, .5, .5, .5, .5}},  {"top", {.5, 1, .5, 1, .5, 1}},
+    {"bottom", {.5, 0, .5, 0, .5, 0}},     {"left", {0, .5, 0, .5, 0, .5}},
+    {"right", {1, .5, 1, .5, 1, .5}},      {"top-left", {0, 1, 0, 1, 0, 1}},
+    {"top-right", {1, 1, 1, 1, 1, 1}},     {"bottom-left", {0, 0, 0, 0, 0, 0}},
+    {"bottom-right", {1, 0, 1, 0, 1, 0}},  {"stretch", {0, 0, 1, 1, .5, .5}},
+    {"stretch-top", {0, 1, 1, 1, .5, 1}},  {"stretch-bottom", {0, 0, 1, 0, .5, 0}},
+    {"stretch-left", {0, 0, 0, 1, 0, .5}}, {"stretch-right", {1, 0, 1, 1, 1, .5}},
+    {"stretch-x", {0, .5, 1, .5, .5, .5}}, {"stretch-y", {.5, 0, .5, 1, .5, .5}},
 };
 
 /// Whole numbers are written without a fraction, so the files read as they were typed.
@@ -31,8 +31,12 @@ Json num(double d) {
     if (d == std::floor(d) && std::fabs(d) < 1e15) return static_cast<long long>(d);
     return d;
 }
-Json pair(double a, double b) { return Json::array({num(a), num(b)}); }
-Json triple(const std::vector<double>& p) { return Json::array({num(p[0]), num(p[1]), num(p[2])}); }
+Json pair(double a, double b) {
+    return Json::array({num(a), num(b)});
+}
+Json triple(const std::vector<double>& p) {
+    return Json::array({num(p[0]), num(p[1]), num(p[2])});
+}
 
 Json numberOrText(const std::string& s) {
     if (s.empty()) return s;
@@ -42,7 +46,8 @@ Json numberOrText(const std::string& s) {
         long long i = std::strtoll(s.c_str(), &end, 10);
         if (*end == '\0' && s != "+" && s != "-") return i;
     }
-    if (s.find_first_not_of("+-0123456789.eE") == std::string::npos && s.find_first_of("0123456789") != std::string::npos) {
+    if (s.find_first_not_of("+-0123456789.eE") == std::string::npos &&
+        s.find_first_of("0123456789") != std::string::npos) {
         double d = std::strtod(s.c_str(), &end);
         if (*end == '\0' && std::isfinite(d)) return d;
     }
@@ -88,7 +93,7 @@ Json SceneWriter::plain(const Value& value) {
 }
 
 Json SceneWriter::field(const Value& value) {
-    if (value.isScalar() && !value.quoted) {
+    if (value.isScalar()) {
         // `bundle:asset` names an asset of another bundle: it must exist, and that bundle becomes a dependency.
         size_t colon = value.text.find(':');
         if (colon != std::string::npos && colon > 0 && value.text.find(' ') == std::string::npos) {
@@ -178,11 +183,29 @@ Json SceneWriter::rect(const Value& node) {
     return out;
 }
 
-Json SceneWriter::object(const Value& node) {
+void SceneWriter::resolveReferences(Json& json) const {
+    if (json.is_string()) {
+        const std::string& s = json.get_ref<const std::string&>();
+        if (s.empty() || s[0] != kRefMark) return;
+        size_t end = s.find(kRefMark, 1);
+        auto base = m_instancePaths.find(s.substr(1, end - 1));
+        if (end == std::string::npos || base == m_instancePaths.end()) return;
+        std::string rest = s.substr(end + 1);
+        json = base->second.empty() ? rest : rest.empty() ? base->second : base->second + "/" + rest;
+        return;
+    }
+    if (json.is_array() || json.is_object()) {
+        for (auto& item : json) resolveReferences(item);
+    }
+}
+
+Json SceneWriter::object(const Value& node, const std::string& path) {
     Json out = Json::object();
     const Value* name = node.find("name");
     if (!name || !name->isScalar() || name->text.empty()) node.fail("an object needs a name");
+    if (name->text.find('/') != std::string::npos) name->fail("an object name cannot hold '/'");
     out["name"] = name->text;
+    if (const Value* instance = node.find(kInstanceKey)) m_instancePaths[instance->text] = path;
     out["active"] = node.find("active") ? node.find("active")->boolean("active") : true;
     if (const Value* layer = node.find("layer")) out["layer"] = layer->integer("layer");
     if (Json r = rect(node); !r.is_null()) out["rect"] = std::move(r);
@@ -228,7 +251,14 @@ Json SceneWriter::object(const Value& node) {
 
     Json children = Json::array();
     if (const Value* list = node.find("children")) {
-        for (const Value& child : list->items) children.push_back(object(child));
+        std::set<std::string> names;
+        for (const Value& child : list->items) {
+            const Value* childName = child.find("name");
+            std::string n = childName && childName->isScalar() ? childName->text : "";
+            if (!n.empty() && !names.insert(n).second)
+                childName->fail("two children of one object are named '" + n + "'; paths need unique names");
+            children.push_back(object(child, path.empty() ? n : path + "/" + n));
+        }
     }
     out["children"] = std::move(children);
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,7 +29,12 @@ class SceneWriter {
 public:
     explicit SceneWriter(AssetLookup lookup) : m_lookup(std::move(lookup)) {}
 
-    Json object(const Value& node);
+    /// Writes an object whose path from the bundle's root is `path` ("" for a template's root).
+    Json object(const Value& node, const std::string& path);
+    /// Says where the instance mark `id` lies, for roots that the writer does not see as instances.
+    void place(const std::string& id, const std::string& path) { m_instancePaths[id] = path; }
+    /// Replaces the marked references in everything written so far (see markReferences) with paths.
+    void resolveReferences(Json& json) const;
     const std::set<std::string>& dependencies() const { return m_dependencies; }
 
     /// Plain YAML to JSON (clips, curves, data files, component fields), with the same scalar rules.
@@ -41,6 +47,7 @@ private:
 
     AssetLookup m_lookup;
     std::set<std::string> m_dependencies;
+    std::map<std::string, std::string> m_instancePaths;  // Instance mark to its path.
 };
 
 }  // namespace pack

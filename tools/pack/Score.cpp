@@ -11,8 +11,8 @@ namespace {
 
 // General MIDI percussion keys by the short names scores use.
 const std::map<std::string, int, std::less<>> kDrums = {
-    {"kick", 36}, {"rim", 37},   {"snare", 38}, {"clap", 39}, {"hat", 42},     {"tom", 45},  {"ohat", 46},
-    {"mtom", 47}, {"htom", 50},  {"crash", 49}, {"ride", 51}, {"tamb", 54},    {"bell", 56}, {"cowbell", 56},
+    {"kick", 36},   {"rim", 37},   {"snare", 38}, {"clap", 39},   {"hat", 42},     {"tom", 45},   {"ohat", 46},
+    {"mtom", 47},   {"htom", 50},  {"crash", 49}, {"ride", 51},   {"tamb", 54},    {"bell", 56},  {"cowbell", 56},
     {"splash", 55}, {"bongo", 60}, {"conga", 63}, {"shaker", 70}, {"whistle", 72}, {"block", 76}, {"triangle", 81},
 };
 
@@ -22,8 +22,10 @@ int pitchOf(std::string_view name, const Value& at) {
     if (letter < 'A' || letter > 'G') at.fail("'" + std::string(name) + "' is not a note (C4, F#5, Bb3 ...)");
     int key = steps[letter - 'A'];
     size_t i = 1;
-    if (i < name.size() && name[i] == '#') key += 1, ++i;
-    else if (i < name.size() && name[i] == 'b') key -= 1, ++i;
+    if (i < name.size() && name[i] == '#')
+        key += 1, ++i;
+    else if (i < name.size() && name[i] == 'b')
+        key -= 1, ++i;
     std::string octave(name.substr(i));
     if (octave.empty() || octave.find_first_not_of("-0123456789") != std::string::npos)
         at.fail("the note '" + std::string(name) + "' needs an octave, as in C4");
@@ -108,12 +110,18 @@ Score parseScore(const Value& file) {
     if (!file.isMap()) file.fail("a score must be a map with tempo and tracks");
     Score score;
     for (const auto& [key, v] : file.fields) {
-        if (key == "tempo") score.tempo = v.number("tempo");
-        else if (key == "loop") score.loop = v.boolean("loop");
-        else if (key == "length") score.length = v.number("length");
-        else if (key == "tail") score.tail = v.number("tail");
-        else if (key == "gain") score.gain = v.number("gain");
-        else if (key != "tracks") v.fail("unknown score key '" + key + "'");
+        if (key == "tempo")
+            score.tempo = v.number("tempo");
+        else if (key == "loop")
+            score.loop = v.boolean("loop");
+        else if (key == "length")
+            score.length = v.number("length");
+        else if (key == "tail")
+            score.tail = v.number("tail");
+        else if (key == "gain")
+            score.gain = v.number("gain");
+        else if (key != "tracks")
+            v.fail("unknown score key '" + key + "'");
     }
     if (score.tempo < 20 || score.tempo > 400) file.find("tempo")->fail("tempo must be between 20 and 400");
     const Value* tracks = file.find("tracks");
@@ -123,12 +131,18 @@ Score parseScore(const Value& file) {
         ScoreTrack track;
         const Value* notes = nullptr;
         for (const auto& [key, v] : t.fields) {
-            if (key == "program") track.program = v.integer("program");
-            else if (key == "volume") track.volume = v.integer("volume");
-            else if (key == "pan") track.pan = v.integer("pan");
-            else if (key == "notes") notes = &v;
-            else if (key == "drums") track.drums = true, notes = &v;
-            else v.fail("unknown track key '" + key + "'");
+            if (key == "program")
+                track.program = v.integer("program");
+            else if (key == "volume")
+                track.volume = v.integer("volume");
+            else if (key == "pan")
+                track.pan = v.integer("pan");
+            else if (key == "notes")
+                notes = &v;
+            else if (key == "drums")
+                track.drums = true, notes = &v;
+            else
+                v.fail("unknown track key '" + key + "'");
         }
         if (track.program < 0 || track.program > 127) t.fail("program must be between 0 and 127");
         if (!notes) t.fail("a track needs notes: or drums:");

@@ -44,8 +44,9 @@ Image renderSvg(const std::string& svg, double scale, const std::string& where) 
         throw PackError(where, 0, "the SVG needs width and height in pixels on its <svg> element");
     int width = static_cast<int>(std::lround(w * scale)), height = static_cast<int>(std::lround(h2 * scale));
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
-        throw PackError(where, 0, "the picture is " + std::to_string(width) + "x" + std::to_string(height) +
-                                      " pixels; it must be between 1 and 2048 on each side");
+        throw PackError(where, 0,
+                        "the picture is " + std::to_string(width) + "x" + std::to_string(height) +
+                            " pixels; it must be between 1 and 2048 on each side");
     Surface s;
     s.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     s.cr = cairo_create(s.surface);

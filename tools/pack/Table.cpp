@@ -22,7 +22,8 @@ void appendRow(const Value& row, const Vars& vars, std::string& out) {
     for (size_t i = 0; i < fields.items.size(); ++i) {
         const Value& f = fields.items[i];
         std::string text = f.isNull() ? "" : f.scalar("a table field");
-        if (text.find_first_of("\t\n\r") != std::string::npos) f.fail("a table field cannot hold a tab or a line break");
+        if (text.find_first_of("\t\n\r") != std::string::npos)
+            f.fail("a table field cannot hold a tab or a line break");
         if (i > 0) out += '\t';
         out += text;
     }

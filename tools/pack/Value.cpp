@@ -40,7 +40,9 @@ std::string Value::where() const {
     return line > 0 ? *file + ":" + std::to_string(line) : *file;
 }
 
-void Value::fail(const std::string& message) const { throw PackError(file ? *file : "", line, message); }
+void Value::fail(const std::string& message) const {
+    throw PackError(file ? *file : "", line, message);
+}
 
 const std::string& Value::scalar(std::string_view what) const {
     if (!isScalar()) fail(std::string(what) + " must be a single value");
@@ -57,7 +59,8 @@ double Value::number(std::string_view what) const {
 
 int Value::integer(std::string_view what) const {
     double d = number(what);
-    if (d != std::floor(d) || std::fabs(d) > 1e9) fail(std::string(what) + " must be a whole number, not '" + text + "'");
+    if (d != std::floor(d) || std::fabs(d) > 1e9)
+        fail(std::string(what) + " must be a whole number, not '" + text + "'");
     return static_cast<int>(d);
 }
 

@@ -12,7 +12,9 @@ namespace {
 constexpr zip_uint16_t kDosDate = (0 << 9) | (1 << 5) | 1;  // 1980-01-01, the earliest zip date.
 constexpr zip_uint16_t kDosTime = 0;
 
-bool alreadyCompressed(const std::string& path) { return path.ends_with(".png") || path.ends_with(".ogg"); }
+bool alreadyCompressed(const std::string& path) {
+    return path.ends_with(".png") || path.ends_with(".ogg");
+}
 
 [[noreturn]] void fail(zip_error_t* error) {
     std::string why = zip_error_strerror(error);

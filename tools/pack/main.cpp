@@ -72,7 +72,8 @@ pack::PackOptions parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     pack::PackOptions options = parse(argc, argv);
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, nullptr, nullptr);
     auto start = std::chrono::steady_clock::now();
     try {
         pack::PackReport r = pack::packContent(options);

@@ -1,0 +1,221 @@
+// Whole packs of a small content folder: the same bytes every time, reuse of unchanged work, the version list and the
+// manifest, loops, and the command line.
+
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+
+#include "Fixture.h"
+#include "Packer.h"
+
+namespace pack::test {
+namespace {
+
+using nlohmann::json;
+
+std::string svg(const std::string& colour, int w = 40, int h = 40) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='" + std::to_string(h) +
+           "'><circle cx='20' cy='20' r='18' fill='" + colour +
+           "'/><text x='4' y='30' font-family='League Spartan' font-weight='800' font-size='20'>7</text>"
+           "<image href='emoji:🪙' x='20' y='20' width='20' height='20'/></svg>";
+}
+
+// a uses b, b uses c; a and c ship in the application, b only on the host.
+std::map<std::string, std::string> threeBundles() {
+    return {
+        {"c/bundle.yaml", "name: c\nmain: main.yaml\n"},
+        {"c/main.yaml", "name: C\n"},
+        {"c/pictures.yaml", "- {name: dot, svg: dot.svg}\n- {name: coin, emoji: \"🪙\"}\n"},
+        {"c/dot.svg", svg("#f00")},
+        {"c/sounds/tick.yaml", "tempo: 240\ntail: 0.2\ntracks:\n  - {program: 9, notes: \"C6/16\"}\n"},
+        {"c/data/font.yaml", "glyphs: {\"0\": dot}\n"},
+        {"c/clips/blink.yaml", "length: 0.5\n"},
+        {"b/bundle.yaml", "name: b\nmain: main.yaml\napp: false\n"},
+        {"b/main.yaml", "name: B\nX::Y: {m_s: 'c:dot'}\n"},
+        {"b/pictures.yaml", "- {name: ring, svg: ring.svg, border: 12}\n"},
+        {"b/ring.svg", svg("#00f", 60, 40)},
+        {"a/bundle.yaml", "name: a\nmain: main.yaml\n"},
+        {"a/main.yaml", "name: A\nX::Y: {m_s: 'b:ring'}\n"},
+        {"tables/readGameMachine.ver", "3\t3\t100,20,500,10\tCoral Crown\r\n4\t4\t100,20,500,10\tGreen Highlands"},
+        {"tables/readMaplevel.ver.yaml",
+         "rows:\n  - repeat: {count: 3, from: 1, as: s}\n    row: ['${s}', '${s + 2}', 'Stage ${s}']\n"},
+    };
+}
+
+TEST(Pack, SameContentGivesTheSameBytes) {
+    Fixture fixture(threeBundles());
+    packContent({fixture.content(), fixture.out("one"), 1, true});
+    packContent({fixture.content(), fixture.out("two"), 8, true});
+    auto one = Fixture::tree(fixture.out("one")), two = Fixture::tree(fixture.out("two"));
+    ASSERT_FALSE(one.empty());
+    EXPECT_EQ(one.size(), two.size());
+    for (const auto& [path, bytes] : one) EXPECT_TRUE(two.count(path) && two[path] == bytes) << path << " differs";
+}
+
+TEST(Pack, AChangedPictureRepacksOnlyItsBundle) {
+    Fixture fixture(threeBundles());
+    PackReport first = packContent({fixture.content(), fixture.out(), 4, true});
+    EXPECT_EQ(first.picturesRendered, 3);
+    EXPECT_EQ(first.soundsRendered, 1);
+    EXPECT_EQ(first.bundlesBuilt, 3);
+    auto before = Fixture::tree(fixture.out());
+
+    PackReport again = packContent({fixture.content(), fixture.out(), 4, true});
+    EXPECT_EQ(again.picturesRendered + again.soundsRendered + again.bundlesBuilt, 0);
+    EXPECT_EQ(Fixture::tree(fixture.out()), before);
+
+    fixture.write("b/ring.svg", svg("#0f0", 60, 40));
+    PackReport changed = packContent({fixture.content(), fixture.out(), 4, true});
+    EXPECT_EQ(changed.picturesRendered, 1);
+    EXPECT_EQ(changed.soundsRendered, 0);
+    EXPECT_EQ(changed.bundlesBuilt, 1);
+    auto after = Fixture::tree(fixture.out());
+    EXPECT_EQ(after["host/Android/a"], before["host/Android/a"]);
+    EXPECT_EQ(after["host/Android/c"], before["host/Android/c"]);
+    EXPECT_NE(after["host/Android/b"], before["host/Android/b"]);
+    EXPECT_NE(after["host/VersionAndroid.ver"], before["host/VersionAndroid.ver"]);
+
+    std::filesystem::remove_all(fixture.content() / "b");
+    fixture.write("a/main.yaml", "name: A\n");
+    packContent({fixture.content(), fixture.out(), 4, true});
+    EXPECT_FALSE(std::filesystem::exists(fixture.out() / "host" / "Android" / "b")) << "a removed bundle goes";
+}
+
+TEST(Pack, VersionListAndManifest) {
+    Fixture fixture(threeBundles());
+    packContent({fixture.content(), fixture.out(), 4, true});
+    auto host = Fixture::tree(fixture.out() / "host"), app = Fixture::tree(fixture.out() / "app");
+    const std::string& list = host["VersionAndroid.ver"];
+    EXPECT_EQ(list, app["VersionAndroid.ver"]);
+    EXPECT_EQ(list.find('\r'), std::string::npos);
+    ASSERT_TRUE(list.starts_with("Version,2.17\n"));
+
+    const std::regex line("([^,\n]+),([0-9a-f]{8}),([0-9]+),([012]),([A-Za-z]*)");
+    std::map<std::string, std::smatch> rows;
+    std::istringstream lines(list.substr(list.find('\n') + 1));
+    std::vector<std::string> kept;
+    for (std::string l; std::getline(lines, l);) kept.push_back(l);
+    for (const std::string& l : kept) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, line)) << l;
+        ASSERT_FALSE(rows.count(m[1])) << "names are unique: " << l;
+        rows[m[1]] = m;
+        std::string path = m[5].str().empty() ? m[1].str() : m[5].str() + "/" + m[1].str();
+        ASSERT_TRUE(host.count(path)) << path;
+        EXPECT_EQ(m[2], crc32Hex(host[path])) << path;
+        EXPECT_EQ(std::stoul(m[3]), host[path].size()) << path;
+    }
+    struct Expect {
+        const char* name;
+        const char* flag;
+        const char* folder;
+        bool inApp;
+    };
+    for (const Expect& e : {Expect{"Android", "1", "Android", true}, Expect{"a", "1", "Android", true},
+                            Expect{"b", "0", "Android", false}, Expect{"c", "1", "Android", true},
+                            Expect{"readGameMachine.ver", "2", "", true}, Expect{"readMaplevel.ver", "2", "", true}}) {
+        ASSERT_TRUE(rows.count(e.name)) << e.name;
+        EXPECT_EQ(rows[e.name][4], e.flag) << e.name;
+        EXPECT_EQ(rows[e.name][5], e.folder) << e.name;
+        std::string path = std::string(e.folder).empty() ? e.name : std::string(e.folder) + "/" + e.name;
+        EXPECT_EQ(app.count(path), e.inApp ? 1u : 0u) << path;
+    }
+    EXPECT_EQ(rows.size(), 6u);
+    EXPECT_EQ(host["readGameMachine.ver"], "3\t3\t100,20,500,10\tCoral Crown\n4\t4\t100,20,500,10\tGreen Highlands\n");
+    EXPECT_EQ(host["readMaplevel.ver"], "1\t3\tStage 1\n2\t4\tStage 2\n3\t5\tStage 3\n");
+
+    json manifest = json::parse(zipEntry(host["Android/Android"], "main.json"));
+    EXPECT_EQ(manifest["kind"], "manifest");
+    EXPECT_EQ(manifest["bundles"]["a"]["dependencies"], json::array({"b", "c"})) << "transitive";
+    EXPECT_EQ(manifest["bundles"]["b"]["dependencies"], json::array({"c"}));
+    EXPECT_EQ(manifest["bundles"]["c"]["dependencies"], json::array());
+    EXPECT_NE(manifest["bundles"]["a"]["hash"], manifest["bundles"]["c"]["hash"]);
+
+    json assets = json::parse(zipEntry(host["Android/c"], "assets.json"));
+    EXPECT_EQ(assets["sounds"]["tick"], "sounds/tick.ogg");
+    EXPECT_EQ(assets["data"]["font"], "data/font.json");
+    EXPECT_EQ(assets["clips"]["blink"]["length"], 0.5);
+    EXPECT_EQ(assets["sprites"]["coin"]["rect"][2], 136);
+    EXPECT_EQ(assets["sprites"]["coin"]["rect"][3], 128);
+    EXPECT_FALSE(zipEntry(host["Android/c"], "sounds/tick.ogg").empty());
+    EXPECT_FALSE(zipEntry(host["Android/c"], "atlas/0.png").empty());
+}
+
+size_t decodedFrames(const std::string& ogg, std::vector<float>& left) {
+    FILE* f = fmemopen(const_cast<char*>(ogg.data()), ogg.size(), "rb");
+    OggVorbis_File vf;
+    if (ov_open_callbacks(f, &vf, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) return 0;
+    size_t total = static_cast<size_t>(ov_pcm_total(&vf, -1));
+    float** pcm = nullptr;
+    int section = 0;
+    for (long n; (n = ov_read_float(&vf, &pcm, 4096, &section)) > 0;) left.insert(left.end(), pcm[0], pcm[0] + n);
+    ov_clear(&vf);
+    return total;
+}
+
+TEST(Pack, MusicLoopsAreExactlyTheirLengthAndJoinWithoutAJump) {
+    Fixture fixture({
+        {"m/bundle.yaml", "name: m\nmain: main.yaml\napp: false\n"},
+        {"m/main.yaml", "name: M\n"},
+        {"m/sounds/theme.yaml",
+         "tempo: 120\nloop: true\nlength: 4\ntracks:\n"
+         "  - {program: 48, notes: \"[C4 E4 G4]/2 [D4 F4 A4]/2\"}\n"
+         "  - {drums: \"kick/4 hat snare hat\"}\n"},
+    });
+    packContent({fixture.content(), fixture.out(), 2, true});
+    std::string ogg = zipEntry(readFile(fixture.out() / "host" / "Android" / "m"), "sounds/theme.ogg");
+    std::vector<float> left;
+    ASSERT_EQ(decodedFrames(ogg, left), 88200u) << "4 beats at 120 a minute, 44.1 kHz";
+    ASSERT_EQ(left.size(), 88200u);
+    float step = 0;
+    for (size_t i = 1; i < left.size(); ++i) step = std::max(step, std::fabs(left[i] - left[i - 1]));
+    EXPECT_LE(std::fabs(left.front() - left.back()), step) << "the seam is no bigger than a step inside the loop";
+    EXPECT_GT(step, 0.01f) << "the loop is not silent";
+}
+
+std::string run(const std::string& args, int& status) {
+    const char* bin = std::getenv("MARLOWEN_BIN");
+    std::string command = std::string(bin ? bin : "build/release/bin") + "/marlowen-pack " + args + " 2>&1";
+    FILE* p = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[256];
+    while (p && fgets(buffer, sizeof buffer, p)) out += buffer;
+    status = p ? WEXITSTATUS(pclose(p)) : -1;
+    return out;
+}
+
+TEST(Pack, CommandLineFaultsAreOneLine) {
+    Fixture fixture({{"x/bundle.yaml", "name: X\nmain: main.yaml\n"}, {"x/main.yaml", "name: M\n"}});
+    struct Case {
+        std::string args, message;
+        int status;
+    };
+    const Case cases[] = {
+        {"--frobnicate", "unknown option '--frobnicate'", 2},
+        {"--content", "--content needs a value", 2},
+        {"--content a", "--out is missing", 2},
+        {"--content a --out b -j 0", "-j needs a number from 1 to 256", 2},
+        {"--content /nonexistent/x --out " + fixture.out().string(), "is not a folder of content", 1},
+        {"--content " + fixture.content().string() + " --out " + fixture.out().string(),
+         "x/bundle.yaml:1: a bundle name is lower case", 1},
+    };
+    for (const Case& c : cases) {
+        int status = 0;
+        std::string out = run(c.args, status);
+        EXPECT_EQ(status, c.status) << c.args;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.args << " gave: " << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << c.args << " gave: " << out;
+    }
+    int status = 0;
+    EXPECT_NE(run("--help", status).find("usage: marlowen-pack"), std::string::npos);
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+}  // namespace pack::test
