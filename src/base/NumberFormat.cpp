@@ -510,4 +510,9 @@ std::string formatText(std::string_view pattern, std::span<const FormatArg> args
     return out;
 }
 
+std::string formatText(std::string_view pattern, std::span<const std::string> args) {
+    std::vector<FormatArg> converted(args.begin(), args.end());
+    return formatText(pattern, std::span<const FormatArg>(converted));
+}
+
 }  // namespace base

@@ -73,5 +73,7 @@ std::string formatText(std::string_view pattern, std::span<const FormatArg> args
 inline std::string formatText(std::string_view pattern, std::initializer_list<FormatArg> args) {
     return formatText(pattern, std::span<const FormatArg>(args.begin(), args.size()));
 }
+/// The same with texts as the arguments (message places filled from a list of texts).
+std::string formatText(std::string_view pattern, std::span<const std::string> args);
 
 }  // namespace base

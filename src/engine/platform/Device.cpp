@@ -55,6 +55,10 @@ std::string deviceIdentifier(const std::filesystem::path& dir) {
     return id;
 }
 
+std::string deviceIdentifier() {
+    return deviceIdentifier(Paths::dataDir());
+}
+
 std::string deviceDescription() {
     utsname names{};
     std::string text;

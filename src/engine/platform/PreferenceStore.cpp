@@ -80,6 +80,10 @@ std::optional<std::string> unescape(std::string_view text) {
 
 }  // namespace
 
+std::filesystem::path PreferenceStore::defaultFile() {
+    return Paths::dataDir() / "preferences";
+}
+
 PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(file)) {
     load();
 }

@@ -16,8 +16,10 @@ namespace engine::platform {
 /// the store empty with a warning; the unreadable file is kept beside it as "<name>.corrupt". Engine thread.
 class PreferenceStore {
 public:
-    /// The store of `file` (usually Paths::dataDir() / "preferences"), loaded at once.
-    explicit PreferenceStore(std::filesystem::path file);
+    /// The store of `file`, loaded at once.
+    explicit PreferenceStore(std::filesystem::path file = defaultFile());
+    /// "preferences" in the save folder.
+    static std::filesystem::path defaultFile();
     /// Saves unsaved changes.
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;

@@ -292,6 +292,11 @@ struct WebLoader::Worker {
         return taken;
     }
 
+    bool canStartMore() {
+        std::lock_guard lock(mutex);
+        return !waiting.empty() && active.size() < static_cast<size_t>(config.maxTransfers);
+    }
+
     void serveLocal(WebRequest& request) {
         if (request.m_form) return request.finish({}, "a form post needs an http or https address", 0);
         std::optional<std::vector<uint8_t>> bytes;
@@ -358,7 +363,8 @@ struct WebLoader::Worker {
                 if (!transfer->failure.empty()) stopped.push_back(easy);
             }
             for (CURL* easy : stopped) end(easy, CURLE_ABORTED_BY_CALLBACK);
-            curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+            // A freed slot with requests waiting goes round at once; otherwise sleep until curl or a caller wakes us.
+            curl_multi_poll(multi, nullptr, 0, canStartMore() ? 0 : kPollMilliseconds, nullptr);
         }
     }
 };

@@ -113,6 +113,8 @@ TEST(NumberFormat, CompositePlaces) {
     // Missing or broken places stay as written, and nothing reads past the arguments.
     EXPECT_EQ(base::formatText("{1} {x} {0", {"a"}), "{1} {x} {0");
     EXPECT_EQ(base::formatText("{0}", {}), "{0}");
+    const std::vector<std::string> texts{"Bob", "25,000"};
+    EXPECT_EQ(base::formatText("{0} won {1}, {0}!", texts), "Bob won 25,000, Bob!");
 }
 
 }  // namespace
