@@ -88,7 +88,7 @@ public:
         return m_roots;
     }
 
-    void problem(std::string_view message) override {
+    void report(std::string_view message) override {
         std::string line = m_where.empty() ? m_document.name() : m_where;
         if (m_type) {
             line += ": " + *m_type;
@@ -114,12 +114,10 @@ public:
         return nullptr;
     }
 
-    std::shared_ptr<void> asset(const AssetKind& kind, std::string_view text) override {
-        if (!m_resolver) return nullptr;
-        AssetName name =
-            kind.namesBundle ? AssetName{std::string(text), ""} : AssetName::parse(text, m_document.bundle());
-        return m_resolver->resolve(kind, name);
+    std::shared_ptr<void> asset(const AssetKind& kind, const AssetName& name) override {
+        return m_resolver ? m_resolver->resolve(kind, name) : nullptr;
     }
+    std::string_view bundle() const override { return m_document.bundle(); }
 
 private:
     struct Pending {
@@ -393,16 +391,15 @@ namespace {
 class DataContext final : public LoadContext {
 public:
     DataContext(std::string bundle, AssetResolver* resolver) : m_bundle(std::move(bundle)), m_resolver(resolver) {}
-    void problem(std::string_view message) override {
+    void report(std::string_view message) override {
         std::string at = place();
         problems.push_back((at.empty() ? std::string() : at + ": ") + std::string(message));
     }
     Object* object(std::string_view) override { return nullptr; }
-    std::shared_ptr<void> asset(const AssetKind& kind, std::string_view text) override {
-        if (!m_resolver) return nullptr;
-        AssetName name = kind.namesBundle ? AssetName{std::string(text), ""} : AssetName::parse(text, m_bundle);
-        return m_resolver->resolve(kind, name);
+    std::shared_ptr<void> asset(const AssetKind& kind, const AssetName& name) override {
+        return m_resolver ? m_resolver->resolve(kind, name) : nullptr;
     }
+    std::string_view bundle() const override { return m_bundle; }
     std::vector<std::string> problems;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/scene/Component.h"
@@ -158,11 +159,15 @@ std::string typeNameOf(const std::type_info& type) {
 }
 
 void readFields(const TypeInfo& type, void* self, const Value& record, LoadContext& context) {
-    if (record.isNull()) return;
+    if (record.isNull()) {
+        checkRequired(type, self, context, {});
+        return;
+    }
     if (!record.isRecord()) {
         context.problem("expected a record, found " + std::string(Value::kindName(record.kind())));
         return;
     }
+    std::vector<const FieldInfo*> failed;
     for (const Member& member : record.asRecord()) {
         const FieldInfo* field = type.field(member.key);
         if (!field) {
@@ -170,15 +175,19 @@ void readFields(const TypeInfo& type, void* self, const Value& record, LoadConte
             continue;
         }
         context.enter(member.key);
+        size_t before = context.problemCount();
         field->codec->read(field->address(self), member.value, context);
+        if (context.problemCount() != before) failed.push_back(field);
         context.leave();
     }
-    checkRequired(type, self, context);
+    checkRequired(type, self, context, failed);
 }
 
-void checkRequired(const TypeInfo& type, const void* self, LoadContext& context) {
+void checkRequired(const TypeInfo& type, const void* self, LoadContext& context,
+                   std::span<const FieldInfo* const> alreadyReported) {
     for (const FieldInfo& field : type.fields()) {
         if (!field.required || !field.codec->empty) continue;
+        if (std::find(alreadyReported.begin(), alreadyReported.end(), &field) != alreadyReported.end()) continue;
         if (field.codec->empty(field.address(self))) {
             context.enter(field.name);
             context.problem("required reference is empty");

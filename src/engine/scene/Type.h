@@ -41,19 +41,29 @@ class LoadContext {
 public:
     virtual ~LoadContext() = default;
     /// Records a problem at the current place; loading goes on so that every problem is listed.
-    virtual void problem(std::string_view message) = 0;
+    void problem(std::string_view message) {
+        ++m_problems;
+        report(message);
+    }
+    size_t problemCount() const { return m_problems; }
     /// The object at `path` from the root being loaded ("" is the root), or null.
     virtual Object* object(std::string_view path) = 0;
-    /// The asset of `kind` named `text` (`name` or `bundle:name`), or null when it cannot be resolved.
-    virtual std::shared_ptr<void> asset(const AssetKind& kind, std::string_view text) = 0;
+    /// The asset of `kind` at `name`, or null when it cannot be resolved.
+    virtual std::shared_ptr<void> asset(const AssetKind& kind, const AssetName& name) = 0;
+    /// The bundle being loaded: bare asset names are in it.
+    virtual std::string_view bundle() const = 0;
 
     /// Nested places ("m_list[2].m_x") for messages.
     void enter(std::string part) { m_places.push_back(std::move(part)); }
     void leave() { m_places.pop_back(); }
     std::string place() const;
 
+protected:
+    virtual void report(std::string_view message) = 0;
+
 private:
     std::vector<std::string> m_places;
+    size_t m_problems = 0;
 };
 
 /// Where references point when fields are copied: into the copy for targets inside the copied tree, unchanged

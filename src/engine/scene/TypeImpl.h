@@ -18,8 +18,9 @@ const AssetKind* dataAssetKind();
 void readFields(const TypeInfo& type, void* self, const Value& record, LoadContext& context);
 Value writeFields(const TypeInfo& type, const void* self, const WriteContext& context);
 void copyFields(const TypeInfo& type, void* dst, const void* src, CopyContext& context);
-/// Reports every required field of `self` that is empty.
-void checkRequired(const TypeInfo& type, const void* self, LoadContext& context);
+/// Reports every required field of `self` that is empty, except those whose reading already failed.
+void checkRequired(const TypeInfo& type, const void* self, LoadContext& context,
+                   std::span<const FieldInfo* const> alreadyReported);
 void expectKind(const Value& value, Value::Kind kind, LoadContext& context, bool& ok);
 
 template <class T>
@@ -316,7 +317,8 @@ struct FieldTraits<AssetRef<T>> {
             c.problem("no asset kind is registered for " + detail::typeNameOf(typeid(T)));
             return;
         }
-        std::shared_ptr<void> asset = c.asset(*k, v.asText());
+        AssetName address = k->namesBundle ? AssetName{v.asText(), ""} : AssetName::parse(v.asText(), c.bundle());
+        std::shared_ptr<void> asset = c.asset(*k, address);
         if (!asset) {
             c.problem("no " + k->name + " asset '" + v.asText() + "'");
             return;
@@ -331,7 +333,7 @@ struct FieldTraits<AssetRef<T>> {
         } else {
             typed = std::static_pointer_cast<T>(asset);
         }
-        dst.set(k->namesBundle ? AssetName{v.asText(), ""} : AssetName::parse(v.asText(), ""), std::move(typed));
+        dst.set(std::move(address), std::move(typed));
     }
     static Value write(const AssetRef<T>& src, const WriteContext&) {
         return src.name().empty() ? Value() : Value(src.name().text());
