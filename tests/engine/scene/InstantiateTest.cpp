@@ -22,7 +22,9 @@ enum class ESuit { Hearts, Spades, Clubs };
 
 struct Prize {
     static void describe(engine::Type<Prize>& type) {
-        type.field("m_iCoins", &Prize::m_iCoins).field("m_target", &Prize::m_target).field("m_picture", &Prize::m_picture);
+        type.field("m_iCoins", &Prize::m_iCoins)
+            .field("m_target", &Prize::m_target)
+            .field("m_picture", &Prize::m_picture);
     }
     int m_iCoins = 0;
     engine::Ref<engine::Object> m_target;
@@ -95,8 +97,9 @@ public:
         if (kind.name == "pictures" && name.name != "missing") return std::make_shared<Picture>(Picture{name.text()});
         if (kind.name == "templates" && name.bundle == "kit-button") return button;
         if (kind.name == "data" && name.name == "pays") {
-            return engine::DataAsset::load(engine::Value::parseJson(R"({"type": "Test::Table", "fields": {"m_rows": [1, 2]}})"),
-                                           "pays", name.bundle, this);
+            return engine::DataAsset::load(
+                engine::Value::parseJson(R"({"type": "Test::Table", "fields": {"m_rows": [1, 2]}})"), "pays",
+                name.bundle, this);
         }
         return nullptr;
     }
@@ -107,7 +110,8 @@ public:
 void registerAll() {
     engine::registerSceneTypes();
     engine::registerAssetKind<Picture>("pictures");
-    engine::registerEnum<ESuit>("Test::ESuit", {{"Hearts", ESuit::Hearts}, {"Spades", ESuit::Spades}, {"Clubs", ESuit::Clubs}});
+    engine::registerEnum<ESuit>("Test::ESuit",
+                                {{"Hearts", ESuit::Hearts}, {"Spades", ESuit::Spades}, {"Clubs", ESuit::Clubs}});
     engine::registerType<Label>("Test::Label");
     engine::registerType<Panel>("Test::Panel");
     engine::registerType<Table>("Test::Table");
@@ -130,7 +134,8 @@ protected:
     void SetUp() override {
         registerAll();
         assets->button = std::make_shared<engine::Template>(
-            engine::Document::parse(R"({"kind": "template", "name": "Button", "root": {"name": "Button"}})", "kit-button"),
+            engine::Document::parse(R"({"kind": "template", "name": "Button", "root": {"name": "Button"}})",
+                                    "kit-button"),
             assets);
     }
     engine::Template templateOf(const std::string& json) {
@@ -183,20 +188,30 @@ TEST_F(InstantiateTest, EveryProblemIsNamedWithItsObjectPathAndField) {
     };
     const Case cases[] = {
         {R"([{"type": "Test::Nothing"}])", "WinPanel: unknown component type 'Test::Nothing'"},
-        {R"([{"type": "Test::Label", "fields": {"m_sColour": "red"}}])", "WinPanel: Test::Label: no field 'm_sColour' in Test::Label"},
-        {R"([{"type": "Test::Label", "fields": {"m_sText": 5}}])", "WinPanel: Test::Label.m_sText: expected a text, found integer"},
-        {R"([{"type": "Test::Panel", "fields": {"m_label": "Amount", "m_iCount": 1.5}}])", "WinPanel: Test::Panel.m_iCount: expected an integer, found number"},
-        {R"([{"type": "Test::Panel", "fields": {"m_label": "Amount", "m_byte": 256}}])", "WinPanel: Test::Panel.m_byte: integer 256 out of range of unsigned char"},
-        {R"([{"type": "Test::Panel", "fields": {"m_label": "Amount", "m_eSuit": "Stars"}}])", "WinPanel: Test::Panel.m_eSuit: no value 'Stars' in enumeration Test::ESuit"},
-        {R"([{"type": "Test::Panel", "fields": {"m_label": "Nowhere"}}])", "WinPanel: Test::Panel.m_label: no object at path 'Nowhere'"},
-        {R"([{"type": "Test::Panel", "fields": {"m_label": ""}}])", "WinPanel: Test::Panel.m_label: object '' has no Test::Label"},
+        {R"([{"type": "Test::Label", "fields": {"m_sColour": "red"}}])",
+         "WinPanel: Test::Label: no field 'm_sColour' in Test::Label"},
+        {R"([{"type": "Test::Label", "fields": {"m_sText": 5}}])",
+         "WinPanel: Test::Label.m_sText: expected a text, found integer"},
+        {R"([{"type": "Test::Panel", "fields": {"m_label": "Amount", "m_iCount": 1.5}}])",
+         "WinPanel: Test::Panel.m_iCount: expected an integer, found number"},
+        {R"([{"type": "Test::Panel", "fields": {"m_label": "Amount", "m_byte": 256}}])",
+         "WinPanel: Test::Panel.m_byte: integer 256 out of range of unsigned char"},
+        {R"([{"type": "Test::Panel", "fields": {"m_label": "Amount", "m_eSuit": "Stars"}}])",
+         "WinPanel: Test::Panel.m_eSuit: no value 'Stars' in enumeration Test::ESuit"},
+        {R"([{"type": "Test::Panel", "fields": {"m_label": "Nowhere"}}])",
+         "WinPanel: Test::Panel.m_label: no object at path 'Nowhere'"},
+        {R"([{"type": "Test::Panel", "fields": {"m_label": ""}}])",
+         "WinPanel: Test::Panel.m_label: object '' has no Test::Label"},
         {R"([{"type": "Test::Panel", "fields": {}}])", "WinPanel: Test::Panel.m_label: required reference is empty"},
-        {R"([{"type": "Test::Panel", "fields": {"m_label": "Amount", "m_icon": "missing"}}])", "WinPanel: Test::Panel.m_icon: no pictures asset 'missing'"},
-        {R"([{"type": "Test::Panel", "fields": {"m_label": "Amount", "m_prizes": [{}, {"m_target": "Gone"}]}}])", "WinPanel: Test::Panel.m_prizes[1].m_target: no object at path 'Gone'"},
+        {R"([{"type": "Test::Panel", "fields": {"m_label": "Amount", "m_icon": "missing"}}])",
+         "WinPanel: Test::Panel.m_icon: no pictures asset 'missing'"},
+        {R"([{"type": "Test::Panel", "fields": {"m_label": "Amount", "m_prizes": [{}, {"m_target": "Gone"}]}}])",
+         "WinPanel: Test::Panel.m_prizes[1].m_target: no object at path 'Gone'"},
     };
     for (const Case& c : cases) {
-        std::string json = std::string(R"({"kind": "template", "name": "WinPanel", "root": {"name": "WinPanel", "components": )") +
-                           c.components + R"(, "children": [{"name": "Amount", "components": [{"type": "Test::Label"}]}]}})";
+        std::string json =
+            std::string(R"({"kind": "template", "name": "WinPanel", "root": {"name": "WinPanel", "components": )") +
+            c.components + R"(, "children": [{"name": "Amount", "components": [{"type": "Test::Label"}]}]}})";
         try {
             world.instantiate(templateOf(json));
             ADD_FAILURE() << "no error for " << c.components;
@@ -215,8 +230,9 @@ TEST_F(InstantiateTest, ObjectFormatProblemsAreListedTogether) {
         world.instantiate(templateOf(json));
         FAIL();
     } catch (const engine::LoadError& e) {
-        EXPECT_EQ(e.problems(), (std::vector<std::string>{"P: unknown object key 'colour'", "P: \"active\" must be a bool",
-                                                           "P/C: expected a list of 2 numbers"}));
+        EXPECT_EQ(e.problems(),
+                  (std::vector<std::string>{"P: unknown object key 'colour'", "P: \"active\" must be a bool",
+                                            "P/C: expected a list of 2 numbers"}));
     }
     EXPECT_THROW(engine::Document::parse("{\"kind\": \"movie\"}", "x"), engine::LoadError);
     EXPECT_THROW(engine::Document::parse("{not json", "x"), engine::LoadError);
@@ -250,8 +266,11 @@ TEST_F(InstantiateTest, FieldsAreWalkedInDeclarationOrderAndWrittenByName) {
     EXPECT_EQ(panel.m_icon->id, "shared:star.en_us");
     EXPECT_EQ(panel.m_prizes[0].m_picture->id, "winpanel:coin.en_us");
 
-    engine::Value written = type.field("m_prizes")->codec->write(type.field("m_prizes")->address(type.self(panel)), {&root});
-    EXPECT_EQ(written.toJson(), R"([{"m_iCoins":100,"m_target":"Amount","m_picture":"winpanel:coin"},{"m_iCoins":5,"m_target":null,"m_picture":null}])");
+    engine::Value written =
+        type.field("m_prizes")->codec->write(type.field("m_prizes")->address(type.self(panel)), {&root});
+    EXPECT_EQ(
+        written.toJson(),
+        R"([{"m_iCoins":100,"m_target":"Amount","m_picture":"winpanel:coin"},{"m_iCoins":5,"m_target":null,"m_picture":null}])");
     EXPECT_EQ(type.field("m_eSuit")->codec->write(&panel.m_eSuit, {}), engine::Value("Clubs"));
 
     EXPECT_TRUE(panel.call("Add", 5));
@@ -262,12 +281,13 @@ TEST_F(InstantiateTest, FieldsAreWalkedInDeclarationOrderAndWrittenByName) {
 }
 
 TEST_F(InstantiateTest, DataAssetsReadTheirFieldsAndFailLoudly) {
-    auto table = engine::DataAsset::load(engine::Value::parseJson(R"({"type": "Test::Table", "fields": {"m_rows": [3]}})"),
-                                         "pays", "game003", nullptr);
+    auto table = engine::DataAsset::load(
+        engine::Value::parseJson(R"({"type": "Test::Table", "fields": {"m_rows": [3]}})"), "pays", "game003", nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<Table>(table)->m_rows, std::vector<int>{3});
-    EXPECT_THROW(engine::DataAsset::load(engine::Value::parseJson(R"({"type": "Test::Table", "fields": {"m_rows": "3"}})"),
-                                         "pays", "game003", nullptr),
-                 engine::LoadError);
+    EXPECT_THROW(
+        engine::DataAsset::load(engine::Value::parseJson(R"({"type": "Test::Table", "fields": {"m_rows": "3"}})"),
+                                "pays", "game003", nullptr),
+        engine::LoadError);
     EXPECT_THROW(engine::DataAsset::load(engine::Value::parseJson(R"({"type": "Test::Label"})"), "x", "y", nullptr),
                  engine::LoadError);
 }
@@ -282,8 +302,8 @@ TEST_F(InstantiateTest, ScenesLoadFromASourceReplacingOrAddingAndKeepPersistentR
     world.setSceneSource(source);
     world.setAssetResolver(assets);
     auto sceneJson = [](const char* name, const char* root) {
-        return engine::Document::parse(std::string(R"({"kind": "scene", "name": ")") + name + R"(", "roots": [{"name": ")" +
-                                           root + R"("}, {"name": "Camera"}]})",
+        return engine::Document::parse(std::string(R"({"kind": "scene", "name": ")") + name +
+                                           R"(", "roots": [{"name": ")" + root + R"("}, {"name": "Camera"}]})",
                                        name);
     };
     engine::Object& keeper = world.createObject("XMain");

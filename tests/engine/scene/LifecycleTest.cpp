@@ -118,8 +118,8 @@ TEST_F(LifecycleTest, DestroyWaitsForTheFrameEndAndHandlesThenReadAsNone) {
         if (std::string(what) == "Update") world.destroy(parent);
     };
     world.step();
-    EXPECT_EQ(take(), (Calls{"Parent.Update", "Child.Update", "Parent.LateUpdate", "Child.LateUpdate", "Parent.OnDisable",
-                             "Child.OnDisable", "Child.OnDestroy", "Parent.OnDestroy"}));
+    EXPECT_EQ(take(), (Calls{"Parent.Update", "Child.Update", "Parent.LateUpdate", "Child.LateUpdate",
+                             "Parent.OnDisable", "Child.OnDisable", "Child.OnDestroy", "Parent.OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_FALSE(parentRef);
     EXPECT_EQ(ref, nullptr);
@@ -146,7 +146,8 @@ TEST_F(LifecycleTest, DestroyingItselfInsideACallbackIsSafe) {
     world.createObject("S").addComponent<Recorder>();
     take();
     world.step();
-    EXPECT_EQ(take(), (Calls{"R.Start", "S.Start", "R.Update", "R.OnDisable", "R.OnDestroy", "S.Update", "S.LateUpdate"}));
+    EXPECT_EQ(take(),
+              (Calls{"R.Start", "S.Start", "R.Update", "R.OnDisable", "R.OnDestroy", "S.Update", "S.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, AnExceptionEndsOnlyThatCallback) {
@@ -166,7 +167,7 @@ TEST_F(LifecycleTest, AnExceptionEndsOnlyThatCallback) {
 TEST_F(LifecycleTest, FixedUpdatesFollowGameTimeAtTheFixedPeriod) {
     auto& r = world.createObject("R").addComponent<Recorder>();
     world.step();
-    EXPECT_EQ(g_fixed, 0);  // The first frame is at time 0.
+    EXPECT_EQ(g_fixed, 0);                      // The first frame is at time 0.
     for (int i = 0; i < 30; ++i) world.step();  // One second of stepped frames.
     EXPECT_EQ(g_fixed, 50);
     EXPECT_FLOAT_EQ(world.clock().time(), 1.0f);

@@ -16,9 +16,7 @@ using Log = std::vector<std::string>;
 /// A component whose tasks write what they do, with the frame number.
 class Worker : public engine::Component {
 public:
-    static void describe(engine::Type<Worker>& type) {
-        type.method("Tick", &Worker::Tick).method("Run", &Worker::Run);
-    }
+    static void describe(engine::Type<Worker>& type) { type.method("Tick", &Worker::Tick).method("Run", &Worker::Run); }
     Log log;
     int ticks = 0;
 

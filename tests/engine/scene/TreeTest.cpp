@@ -53,7 +53,9 @@ protected:
         engine::registerType<Button>("Test::Button");
         g_calls.clear();
     }
-    engine::Object& make(const char* name, engine::Object* parent = nullptr) { return world.createObject(name, parent); }
+    engine::Object& make(const char* name, engine::Object* parent = nullptr) {
+        return world.createObject(name, parent);
+    }
     engine::World world;
 };
 
@@ -77,7 +79,7 @@ TEST_F(TreeTest, FindMatchesPathsAtAnyDepthInTreeOrderAndSkipsInactive) {
     EXPECT_EQ(world.find(""), nullptr);
 
     first.setActive(false);
-    EXPECT_EQ(world.find("Panel/Ok"), &okSecond);  // Inactive objects are not found...
+    EXPECT_EQ(world.find("Panel/Ok"), &okSecond);   // Inactive objects are not found...
     EXPECT_EQ(ui.findChild("Panel/Ok"), &okFirst);  // ...but children by path are.
     first.setActive(true);
     second.setAsFirstSibling();
