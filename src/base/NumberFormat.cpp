@@ -206,52 +206,68 @@ std::vector<std::string_view> splitSections(std::string_view format) {
     return sections;
 }
 
-// Writes `d` through one section. `sign` is whether a negative value gets "-".
-std::string applySection(Digits d, const std::vector<Token>& tokens, bool sign) {
-    // First pass: where the point is, how many places each side, grouping and scaling.
-    int point = -1, intPlaces = 0, minInt = 0, fracPlaces = 0, minFrac = 0, percent = 0;
-    bool seenZeroInt = false, group = false;
-    int lastPlace = -1, thousandScale = 0;
+// What one section asks for: where its point is, its digit places on each side, grouping and scaling.
+struct Layout {
+    int point = -1, intPlaces = 0, minInt = 0, fracPlaces = 0, minFrac = 0, percent = 0, thousandScale = 0;
+    bool group = false;
+};
+
+Layout layoutOf(const std::vector<Token>& tokens) {
+    Layout l;
+    bool seenZeroInt = false;
     for (int i = 0; i < static_cast<int>(tokens.size()); ++i) {
         switch (tokens[i].kind) {
             case Token::Zero:
             case Token::Hash:
-                if (point < 0) {
-                    ++intPlaces;
+                if (l.point < 0) {
+                    ++l.intPlaces;
                     if (tokens[i].kind == Token::Zero) seenZeroInt = true;
-                    if (seenZeroInt) ++minInt;
+                    if (seenZeroInt) ++l.minInt;
                 } else {
-                    ++fracPlaces;
-                    if (tokens[i].kind == Token::Zero) minFrac = fracPlaces;
+                    ++l.fracPlaces;
+                    if (tokens[i].kind == Token::Zero) l.minFrac = l.fracPlaces;
                 }
-                lastPlace = i;
                 break;
             case Token::Point:
-                if (point < 0) point = i;
+                if (l.point < 0) l.point = i;
                 break;
             case Token::Percent:
-                ++percent;
+                ++l.percent;
                 break;
             default:
                 break;
         }
     }
     // Commas: between integer places they group; right after the last integer place they divide by 1000 each.
-    int lastIntPlace = -1;
-    for (int i = 0; i < static_cast<int>(tokens.size()) && (point < 0 || i < point); ++i)
-        if (tokens[i].kind == Token::Zero || tokens[i].kind == Token::Hash) lastIntPlace = i;
-    for (int i = 0; i < static_cast<int>(tokens.size()) && (point < 0 || i < point); ++i) {
-        if (tokens[i].kind != Token::Comma) continue;
-        if (i > lastIntPlace) {
-            ++thousandScale;
-        } else {
-            for (int j = 0; j < i; ++j)
-                if (tokens[j].kind == Token::Zero || tokens[j].kind == Token::Hash) group = true;
+    const int intEnd = l.point < 0 ? static_cast<int>(tokens.size()) : l.point;
+    int lastIntPlace = -1, firstIntPlace = -1;
+    for (int i = 0; i < intEnd; ++i)
+        if (tokens[i].kind == Token::Zero || tokens[i].kind == Token::Hash) {
+            lastIntPlace = i;
+            if (firstIntPlace < 0) firstIntPlace = i;
         }
+    for (int i = 0; i < intEnd; ++i) {
+        if (tokens[i].kind != Token::Comma) continue;
+        if (i > lastIntPlace)
+            ++l.thousandScale;
+        else if (i > firstIntPlace)
+            l.group = true;
     }
-    (void)lastPlace;
-    if (!d.isZero()) d.scale += 2 * percent - 3 * thousandScale;
-    d.roundAt(d.scale + fracPlaces);
+    return l;
+}
+
+// The number as the section writes it: scaled and rounded to its decimal places.
+Digits scaled(Digits d, const Layout& l) {
+    if (!d.isZero()) d.scale += 2 * l.percent - 3 * l.thousandScale;
+    d.roundAt(d.scale + l.fracPlaces);
+    return d;
+}
+
+// Writes `d` through one section. `sign` is whether a negative value gets "-".
+std::string applySection(Digits number, const std::vector<Token>& tokens, bool sign) {
+    const Layout layout = layoutOf(tokens);
+    const auto [point, intPlaces, minInt, fracPlaces, minFrac, percent, thousandScale, group] = layout;
+    const Digits d = scaled(number, layout);
 
     std::string whole;
     for (int i = 0; i < d.scale; ++i) whole += d.at(i);
@@ -308,26 +324,24 @@ std::string applySection(Digits d, const std::vector<Token>& tokens, bool sign) 
     return sign && d.negative && !zero ? "-" + out : out;
 }
 
+// With sections: positive and zero; negative (written without a sign); zero. A value that rounds to zero in its own
+// section is written by the zero section, or without a sign by the first one when there is none.
 std::string customText(const Digits& d, std::string_view format) {
     auto sections = splitSections(format);
-    if (sections.size() == 1) return applySection(d, tokenize(sections[0]), true);
-    // With sections, a zero after rounding by the first section's format takes the zero section.
     auto first = tokenize(sections[0]);
+    if (sections.size() == 1) return applySection(d, first, true);
+    const bool hasZero = sections.size() >= 3 && !sections[2].empty();
+    auto zeroText = [&] { return applySection(Digits{}, hasZero ? tokenize(sections[2]) : first, false); };
     if (d.negative && !d.isZero()) {
-        if (sections[1].empty()) return applySection(d, first, true);
-        return applySection(d, tokenize(sections[1]), false);
-    }
-    if (sections.size() >= 3 && !sections[2].empty()) {
-        Digits probe = d;
-        int frac = 0;
-        bool afterPoint = false;
-        for (auto& t : first) {
-            if (t.kind == Token::Point) afterPoint = true;
-            if (afterPoint && (t.kind == Token::Zero || t.kind == Token::Hash)) ++frac;
+        if (sections[1].empty()) {
+            if (hasZero && scaled(d, layoutOf(first)).isZero()) return zeroText();
+            return applySection(d, first, true);
         }
-        probe.roundAt(probe.scale + frac);
-        if (probe.isZero()) return applySection(d, tokenize(sections[2]), false);
+        auto second = tokenize(sections[1]);
+        if (scaled(d, layoutOf(second)).isZero()) return zeroText();
+        return applySection(d, second, false);
     }
+    if (hasZero && scaled(d, layoutOf(first)).isZero()) return zeroText();
     return applySection(d, first, true);
 }
 

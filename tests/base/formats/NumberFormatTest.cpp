@@ -65,6 +65,10 @@ TEST(NumberFormat, FloatsRoundHalfAwayFromZero) {
         {-2.5f, "0", "-3"},
         {44.5f, "0", "45"},
         {-0.04f, "0.0", "0.0"},  // rounds to zero: no sign
+        {-0.4f, "0;(0)", "0"},   // a negative that rounds to zero takes the first section
+        {-0.4f, "0;(0);nil", "nil"},
+        {0.4f, "0;(0);nil", "nil"},
+        {-1.6f, "0;(0);nil", "(2)"},
         {1.5f, "F1", "1.5"},
         {1.0f, "F1", "1.0"},
         {3.25f, "F2", "3.25"},

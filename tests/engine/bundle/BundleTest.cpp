@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "ZipMaker.h"
 #include "engine/bundle/Manifest.h"
 
@@ -125,6 +127,26 @@ TEST(Bundle, RefusesInvalidAndHostileArchives) {
     for (const char* name : {"", "a/b", "..", "x\\y"})
         EXPECT_NE(Bundle::open(name, makeZip(goodEntries())).error.find("not a valid bundle name"), std::string::npos);
     EXPECT_NE(Bundle::openFile("bundle", "/nonexistent/bundle").error.find("cannot read"), std::string::npos);
+}
+
+TEST(Bundle, DamagedArchivesNeverCrash) {
+    const auto good = makeZip(goodEntries());
+    std::mt19937 random(20261228);
+    int opened = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> bytes = good;
+        const int damage = 1 + static_cast<int>(random() % 8);
+        for (int i = 0; i < damage; ++i) bytes[random() % bytes.size()] = static_cast<uint8_t>(random());
+        if (round % 5 == 0) bytes.resize(random() % bytes.size());
+        auto result = Bundle::open("bundle", bytes);
+        EXPECT_EQ(static_cast<bool>(result), result.error.empty());
+        if (result) {
+            ++opened;
+            EXPECT_FALSE(result.bundle->mainJson().empty());
+        }
+    }
+    // Damage to file data is caught by the checksums, so only damage to unused header bytes may open.
+    EXPECT_LT(opened, 300);
 }
 
 TEST(Manifest, HashesAndCompleteDependencyLists) {
