@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,15 @@ std::span<const float> AudioSystem::update(double seconds) {
     m_mixedFrames += uint64_t(frames);
     if (m_output) m_output->write(m_mix);
     return m_mix;
+}
+
+void AudioSystem::attach(World& world) {
+    auto last = std::make_shared<double>(world.clock().unscaledTimeAsDouble());
+    world.addPhaseHook(Phase::LateUpdate, base::Callback<>(m_lifetime, [this, &world, last] {
+                           const double now = world.clock().unscaledTimeAsDouble();
+                           update(now - *last);
+                           *last = now;
+                       }));
 }
 
 void AudioSystem::mixBlock(float* out, int frames, double blockSeconds) {

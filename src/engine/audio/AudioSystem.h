@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Lifetime.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioMixer.h"
 
 namespace engine {
 
 class AudioOutput;
+class World;
 
 /// Mixes every channel in software on the engine thread, one game frame at a time, and hands the mix to the sound
 /// device. Positions advance with the game time given to `update`, so stepped and real time behave alike, and with
@@ -50,6 +52,12 @@ public:
     /// Advances the audio by `seconds` of game time: mixes that span and queues it on the device. Returns the mix,
     /// interleaved stereo, valid until the next call: the loopback that tests listen to.
     std::span<const float> update(double seconds);
+    /// The mix of the last update (what `update` returned).
+    std::span<const float> lastMix() const { return m_mix; }
+    /// Updates once a frame of `world`, after LateUpdate, by the frame's unscaled time (exact in stepped time).
+    void attach(World& world);
+
+    const base::Lifetime& lifetime() const { return m_lifetime; }
 
 private:
     void mixBlock(float* out, int frames, double blockSeconds);
@@ -61,6 +69,7 @@ private:
     std::vector<float> m_mix;
     double m_pendingFrames = 0.0;  // game time not yet mixed, in frames
     uint64_t m_mixedFrames = 0;
+    base::Lifetime m_lifetime;
 };
 
 }  // namespace engine

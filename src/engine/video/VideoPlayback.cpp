@@ -59,6 +59,7 @@ void VideoPlayback::play() {
     }
     if (m_atEnd) setTime(0.0);
     m_atEnd = false;
+    m_fresh = true;
     if (!m_playing) {
         m_playing = true;
         started.raise();
@@ -92,6 +93,7 @@ void VideoPlayback::setTime(double seconds) {
         m_shown = false;
     }
     m_time = target;
+    m_fresh = true;
     showDueFrames();
 }
 
@@ -124,6 +126,9 @@ void VideoPlayback::update(double seconds) {
         return;
     }
     if (!m_playing || !m_decoder) return;
+    // The clock moved on since the last update, unless the play started or moved since then.
+    if (!m_fresh) m_time += std::max(0.0, seconds);
+    m_fresh = false;
     if (!m_decoder->decodeNext() && m_time + slack() >= endTime()) {
         if (!m_decoder->error().empty()) {
             m_playing = false;
@@ -135,7 +140,6 @@ void VideoPlayback::update(double seconds) {
         if (!m_playing || !m_decoder) return;
     }
     showDueFrames();
-    m_time += std::max(0.0, seconds);
 }
 
 double VideoPlayback::endTime() const {
@@ -167,6 +171,7 @@ void VideoPlayback::reachEnd() {
         const double over = m_time - length();
         setTime(0.0);
         m_time = std::clamp(over, 0.0, length());
+        m_fresh = false;
         loopPointReached.raise();
         return;
     }

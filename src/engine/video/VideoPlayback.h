@@ -11,7 +11,8 @@ namespace engine {
 
 class VideoDecoder;
 
-/// Plays one video on the game clock: `update` shows the frame due at the current time, then moves the time on.
+/// Plays one video on the game clock: `update` moves the time on by the game time since the last update (not on
+/// the first update after `play` or `setTime`), then shows the frame due then.
 /// A video that cannot be opened or decoded raises `errorReceived`, and its play ends at the next update through
 /// `loopPointReached`, so a caller that waits for the end never waits forever. Engine thread only.
 class VideoPlayback {
@@ -47,7 +48,7 @@ public:
     int width() const;
     int height() const;
 
-    /// Shows the frame due now and advances the time by `seconds` while playing.
+    /// The game clock moved on by `seconds`: advances the time while playing and shows the frame due.
     void update(double seconds);
     /// The frame on show as RGBA rows, top first (`width() * height() * 4` bytes); empty when none.
     std::span<const uint8_t> pixels();
@@ -75,6 +76,7 @@ private:
     bool m_atEnd = false;
     bool m_endPending = false;  // an unplayable video ends at the next update
     bool m_shown = false;       // a frame is on show
+    bool m_fresh = false;       // played or moved since the last update: that update keeps the time
     double m_time = 0.0;
     uint64_t m_serial = 0;
 };
