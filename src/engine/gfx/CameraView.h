@@ -24,7 +24,7 @@ struct CameraView {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Projection projection = Projection::Orthographic;
     float orthographicSize = kOrthographicSize;  // Half the view height, world units.
-    bool widenNarrowScreens = true;              // Keep the 16:9 width visible below 16:9.
+    bool widenNarrowScreens = false;             // Widen at draw time to keep the 16:9 width below 16:9.
     float fieldOfView = 60.0f;                   // Vertical, degrees.
     float nearClip = 0.3f;
     float farClip = 1000.0f;

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <fmt/format.h>
 
@@ -15,6 +17,17 @@ namespace {
 
 SDL_Window* sdl(void* w) {
     return static_cast<SDL_Window*>(w);
+}
+
+// Keeps every library loaded so far (the GL driver among them) mapped until exit. SDL unloads the driver when video
+// closes; the leak checker then cannot name the driver's own never-freed allocations, and so cannot suppress them.
+void pinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) -> int {
+            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -47,6 +60,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     window->m_fullscreen = options.fullscreen;
     detail::setContextAlive(true);
+    pinLoadedLibraries();
     window->m_renderer = std::make_unique<Renderer>();
     window->refreshMapping();
     base::log::info("drawing with {} ({})", reinterpret_cast<const char*>(glGetString(GL_VERSION)),

@@ -133,3 +133,37 @@ TEST_F(Draw, MeshIsPlacedAndTinted) {
     expectColor(at(image, 16, 16), {0, 255, 0, 255}, "inside the placed mesh");
     expectColor(at(image, 4, 16), {255, 0, 0, 255}, "left of it");
 }
+
+TEST_F(Draw, PerspectiveMeshesUseDepthAndLight) {
+    // Two lit squares facing the camera; the nearer one is submitted first but still covers the farther one.
+    auto lit = Material::create("Mesh/Lit");
+    lit->setDepthTest(true);
+    lit->setDepthWrite(true);
+    lit->setVector("_LightDir", {0, 0, -1, 0});  // Towards the camera: faces looking at it are fully lit.
+    lit->setColor("_LightColor", {1, 1, 1, 1});
+    lit->setColor("_Ambient", {0, 0, 0, 1});
+    Mesh square;
+    square.setVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    square.setTriangles({0, 1, 2, 2, 3, 0});
+    square.recalculateNormals();
+    EXPECT_NEAR(square.normals()[0].z, -1, 1e-6) << "clockwise triangles face the camera";
+
+    m_camera.projection = Projection::Perspective;
+    m_camera.fieldOfView = 90;
+    m_camera.position = {0, 0, -10};
+    DrawList list;
+    const glm::mat4 nearer = glm::translate(glm::mat4(1), glm::vec3(0, 0, -5));
+    const glm::mat4 farther = glm::scale(glm::translate(glm::mat4(1), glm::vec3(0, 0, 5)), glm::vec3(8, 8, 1));
+    list.addMesh({}, {lit}, square, nearer, {0, 1, 0, 1});
+    list.addMesh({}, {lit}, square, farther, {0, 0, 1, 1});
+    const Image image = draw(list);
+    EXPECT_EQ(at(image, 0, 0), Color32(0, 255, 0, 255)) << "the nearer square, fully lit";
+    EXPECT_EQ(at(image, 12, 0), Color32(0, 0, 255, 255)) << "the farther, larger square around it";
+
+    // Turned away from the light, a face gets the ambient term alone.
+    lit->setColor("_Ambient", {0.25f, 0.25f, 0.25f, 1});
+    lit->setVector("_LightDir", {0, 0, 1, 0});
+    DrawList away;
+    away.addMesh({}, {lit}, square, nearer, {1, 1, 1, 1});
+    EXPECT_NEAR(at(draw(away), 0, 0).r, 64, 1);
+}

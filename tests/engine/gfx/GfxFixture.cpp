@@ -36,7 +36,6 @@ void Pixels::SetUp() {
     renderer().beginFrame();
     m_target = RenderTexture::create({kSide, kSide});
     m_camera.orthographicSize = kSide / 2.0f;
-    m_camera.widenNarrowScreens = false;
     m_camera.background = {1, 0, 0, 1};
 }
 

@@ -54,6 +54,7 @@ TEST(Camera, OrthographicWidensOnlyBelowSixteenByNine) {
 
     // The right edge of the designed view stays at the right edge of a 4:3 screen.
     CameraView camera;
+    camera.widenNarrowScreens = true;
     const float designedHalfWidth = kOrthographicSize * kReferenceAspect;
     EXPECT_NEAR(camera.worldToScreen({designedHalfWidth, 0, 0}, {1024, 768}).x, 1024, 1e-2);
     camera.widenNarrowScreens = false;

@@ -35,6 +35,7 @@ TEST(Window, ResizePublishesTheMappingAndCamerasFollow) {
     DrawList list;
     list.addQuad({}, {}, makeQuad({{edge - 0.5f, -0.5f}, {edge, 0.5f}}, {{0, 0}, {1, 1}}));
     CameraView camera;
+    camera.widenNarrowScreens = true;
     r.render(list, camera);
     Image image = r.readPixels();
     EXPECT_EQ(image.at(959, 360), Color32(255, 255, 255, 255));
