@@ -117,6 +117,10 @@ void TestHttpServer::serve(int fd) {
             return;
         }
         data.append(buffer, static_cast<size_t>(n));
+        if (data[0] < 'A' || data[0] > 'Z') {  // Not HTTP (a TLS hello, say): hang up.
+            ::close(fd);
+            return;
+        }
     }
     if (m_stop) {
         ::close(fd);

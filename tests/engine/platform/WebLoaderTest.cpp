@@ -71,7 +71,12 @@ TEST_F(WebLoaderTest, FailuresCarryTheirReason) {
     auto foreign = loader.get("http://example.com/VersionAndroid.ver");
     auto scheme = loader.get("ftp://127.0.0.1/file");
     auto big = loader.get(server.url("/big"), WebOptions{.maxBytes = 1000});
-    for (auto* r : {missing.get(), foreign.get(), scheme.get(), big.get()}) ASSERT_GE(framesUntilDone(loader, *r), 0);
+    // https to a server that speaks no TLS fails: nothing falls back to plain text.
+    auto secure = loader.get("https://127.0.0.1:" + std::to_string(server.port()) + "/hello");
+    for (auto* r : {missing.get(), foreign.get(), scheme.get(), big.get(), secure.get()})
+        ASSERT_GE(framesUntilDone(loader, *r), 0);
+    EXPECT_FALSE(secure->error().empty());
+    EXPECT_EQ(secure->text(), "");
     EXPECT_EQ(missing->error(), "HTTP 404");
     EXPECT_EQ(missing->status(), 404);
     EXPECT_EQ(missing->text(), "no such page");
