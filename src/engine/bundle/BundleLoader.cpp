@@ -52,11 +52,13 @@ std::shared_ptr<BundleLoad> BundleLoader::openBytes(std::string name, std::vecto
 
 std::shared_ptr<BundleLoad> BundleLoader::submit(Job job) {
     const auto& load = job.load;
-    // The same bundle and version asked again while its open runs: share that open.
+    // The same bundle and version asked again while its open runs: share that open. Without a hash there is no
+    // version to compare, so such opens are neither shared nor cached.
+    const bool versioned = !load->hash().empty();
     for (const auto& waiting : m_waiting)
-        if (waiting->name() == load->name() && waiting->hash() == load->hash()) return waiting;
+        if (versioned && waiting->name() == load->name() && waiting->hash() == load->hash()) return waiting;
     m_waiting.push_back(load);
-    if (auto cached = m_cache.find(load->name(), load->hash())) {
+    if (auto cached = versioned ? m_cache.find(load->name(), load->hash()) : nullptr) {
         load->m_bundle = std::move(cached);
         m_ready.push_back(load);
         return load;
@@ -99,7 +101,7 @@ void BundleLoader::poll() {
     for (auto& job : finished) {
         job.load->m_bundle = std::move(job.result.bundle);
         job.load->m_error = std::move(job.result.error);
-        m_cache.store(job.load->hash(), job.load->m_bundle);
+        if (!job.load->hash().empty()) m_cache.store(job.load->hash(), job.load->m_bundle);
         done.push_back(job.load);
     }
     for (auto& load : done) {

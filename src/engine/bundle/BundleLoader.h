@@ -53,7 +53,8 @@ private:
 };
 
 /// Opens bundles on a worker thread: from a file or from bytes, keyed by (name, hash). A bundle already in the cache
-/// is not opened again, and asking for one that is being opened shares that open.
+/// is not opened again, and asking for one that is being opened shares that open. An open without a hash is always
+/// made anew and not cached.
 class BundleLoader {
 public:
     explicit BundleLoader(BundleLimits limits = {});

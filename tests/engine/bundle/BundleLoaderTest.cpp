@@ -63,9 +63,15 @@ TEST(BundleLoader, OpensOnAWorkerAndCachesByHash) {
     EXPECT_NE(newer->error().find("cannot read"), std::string::npos) << newer->error();
     EXPECT_EQ(log.errors().size(), 1u);
 
+    // Without a hash nothing is shared or cached: the second open reads its own bytes.
     auto fromBytes = loader.openBytes("kit2", bundleBytes());
+    auto other = loader.openBytes("kit2", testkit::makeZip({{"main.json", R"({"kind": "scene", "roots": []})"}}));
+    EXPECT_NE(fromBytes, other);
     ASSERT_TRUE(pollUntilDone(loader, *fromBytes));
-    EXPECT_TRUE(fromBytes->bundle());
+    ASSERT_TRUE(pollUntilDone(loader, *other));
+    EXPECT_EQ(fromBytes->bundle()->kind(), "template");
+    EXPECT_EQ(other->bundle()->kind(), "scene");
+    EXPECT_EQ(loader.cache().size(), 1u);
     EXPECT_EQ(loader.pending(), 0u);
 }
 
