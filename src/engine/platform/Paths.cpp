@@ -61,6 +61,7 @@ std::filesystem::path Paths::settingsFile() {
 }
 
 bool Paths::ensureDir(const std::filesystem::path& dir) {
+    if (dir.empty()) return true;  // the current folder
     std::error_code error;
     if (std::filesystem::is_directory(dir, error)) return true;
     if (dir.has_parent_path() && dir.parent_path() != dir && !ensureDir(dir.parent_path())) return false;

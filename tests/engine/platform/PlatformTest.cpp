@@ -60,6 +60,7 @@ TEST(Paths, FollowTheEnvironmentUnlessAHomeIsSet) {
     EXPECT_EQ(modeOf(dir / "a/b/c"), 0700u);
     std::ofstream(dir / "file") << "x";
     EXPECT_FALSE(Paths::ensureDir(dir / "file/sub"));
+    EXPECT_TRUE(Paths::ensureDir(""));
 }
 
 TEST(PackedFiles, NamesStayInsideTheFolder) {
