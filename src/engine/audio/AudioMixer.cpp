@@ -1,11 +1,44 @@
 #include "engine/audio/AudioMixer.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/audio/AudioMixerAsset.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void AudioMixerDuck::describe(Type<AudioMixerDuck>& type) {
+    type.field("threshold", &AudioMixerDuck::thresholdDb)
+        .field("ratio", &AudioMixerDuck::ratio)
+        .field("depth", &AudioMixerDuck::depthDb)
+        .field("attack", &AudioMixerDuck::attack)
+        .field("release", &AudioMixerDuck::release);
+}
+
+void AudioMixerSend::describe(Type<AudioMixerSend>& type) {
+    type.field("to", &AudioMixerSend::to).field("level", &AudioMixerSend::levelDb);
+}
+
+void AudioMixerGroupConfig::describe(Type<AudioMixerGroupConfig>& type) {
+    type.field("name", &AudioMixerGroupConfig::name)
+        .field("parent", &AudioMixerGroupConfig::parent)
+        .field("volume", &AudioMixerGroupConfig::volumeDb)
+        .field("duck", &AudioMixerGroupConfig::duck)
+        .field("send", &AudioMixerGroupConfig::send);
+}
+
+void AudioMixerParameter::describe(Type<AudioMixerParameter>& type) {
+    type.field("name", &AudioMixerParameter::name)
+        .field("group", &AudioMixerParameter::group)
+        .field("target", &AudioMixerParameter::target);
+}
+
+void AudioMixerAsset::describe(Type<AudioMixerAsset>& type) {
+    type.field("groups", &AudioMixerAsset::groups).field("parameters", &AudioMixerAsset::parameters);
+}
 
 std::string AudioMixerGroup::name() const {
     auto mixer = m_mixer.lock();
@@ -80,46 +113,15 @@ AudioMixer::Created AudioMixer::create(Config config) {
     return {mixer, {}};
 }
 
-AudioMixer::Created AudioMixer::parse(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return {nullptr, "mixer: not a JSON object"};
+AudioMixer::Created AudioMixer::parse(std::string name, std::string_view json) {
+    registerMixerTypes();
     try {
-        Config config;
-        config.name = json.value("name", std::string());
-        for (const auto& g : json.at("groups")) {
-            GroupConfig group;
-            group.name = g.at("name").get<std::string>();
-            group.parent = g.value("parent", std::string());
-            group.volumeDb = g.value("volume", kFullDb);
-            if (g.contains("duck")) {
-                const auto& d = g.at("duck");
-                Duck duck;
-                duck.thresholdDb = d.value("threshold", duck.thresholdDb);
-                duck.ratio = d.value("ratio", duck.ratio);
-                duck.depthDb = d.value("depth", duck.depthDb);
-                duck.attack = d.value("attack", duck.attack);
-                duck.release = d.value("release", duck.release);
-                group.duck = duck;
-            }
-            if (g.contains("send"))
-                group.send = Send{g.at("send").at("to").get<std::string>(), g.at("send").value("level", kSilentDb)};
-            config.groups.push_back(std::move(group));
-        }
-        if (json.contains("parameters")) {
-            for (const auto& [name, value] : json.at("parameters").items()) {
-                // "Group.volume" or "Group.send"
-                const std::string target = value.get<std::string>();
-                const size_t dot = target.rfind('.');
-                const std::string what = dot == std::string::npos ? std::string() : target.substr(dot + 1);
-                if (what != "volume" && what != "send")
-                    return {nullptr, config.name + ": parameter " + name + " must be GROUP.volume or GROUP.send"};
-                config.parameters.push_back(
-                    {name, target.substr(0, dot), what == "volume" ? Target::Volume : Target::SendLevel});
-            }
-        }
-        return create(std::move(config));
-    } catch (const nlohmann::json::exception& e) {
-        return {nullptr, "mixer: " + std::string(e.what())};
+        auto asset = DataAsset::load(Value::parseJson(json), name, {}, nullptr);
+        auto* mixer = dynamic_cast<const AudioMixerAsset*>(asset.get());
+        if (!mixer) return {nullptr, name + ": not a mixer"};
+        return mixer->create();
+    } catch (const std::exception& e) {
+        return {nullptr, name + ": " + e.what()};
     }
 }
 

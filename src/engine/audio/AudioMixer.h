@@ -10,6 +10,8 @@
 namespace engine {
 
 class AudioMixer;
+template <class T>
+class Type;
 
 /// A handle to one group of a mixer. An empty handle, or one whose mixer is gone, means the direct output.
 class AudioMixerGroup {
@@ -30,39 +32,57 @@ private:
     int m_index = -1;
 };
 
+/// What an exposed mixer parameter sets: a group's volume or its send level.
+enum class AudioMixerTarget { Volume, SendLevel };
+
+/// Sidechain ducking: the signal the send group passes on (its output times the send level) above `thresholdDb`
+/// lowers the group by (level − threshold) × (1 − 1/ratio) dB, at most `depthDb`. The lowering follows the
+/// signal with the attack and release times (seconds; 0 follows at once).
+struct AudioMixerDuck {
+    float thresholdDb = -40.0f;
+    float ratio = 4.0f;
+    float depthDb = 80.0f;
+    float attack = 0.05f;
+    float release = 0.3f;
+    static void describe(Type<AudioMixerDuck>& type);
+};
+
+/// A group's send to the duck of another group, at `levelDb`.
+struct AudioMixerSend {
+    std::string to;  // a group with a duck
+    float levelDb = kSilentDb;
+    static void describe(Type<AudioMixerSend>& type);
+};
+
+/// One group of a mixer as content describes it.
+struct AudioMixerGroupConfig {
+    std::string name;
+    std::string parent;  // empty for the first group, the root; else a group declared before
+    float volumeDb = kFullDb;
+    std::optional<AudioMixerDuck> duck;
+    std::optional<AudioMixerSend> send;
+    static void describe(Type<AudioMixerGroupConfig>& type);
+};
+
+/// A parameter that code sets by name.
+struct AudioMixerParameter {
+    std::string name;
+    std::string group;
+    AudioMixerTarget target = AudioMixerTarget::Volume;
+    static void describe(Type<AudioMixerParameter>& type);
+};
+
 /// A tree of groups that channels play into. Each group sums its channels and child groups, applies its volume and,
 /// when it has a duck, lowers itself while the group that sends to that duck sounds. Levels are decibels
 /// (kSilentDb..kFullDb). Content describes a mixer (see docs/architecture.md, "Sound and video"); `AudioSystem`
 /// runs it.
 class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
 public:
-    /// Sidechain ducking: the signal the send group passes on (its output times the send level) above `thresholdDb`
-    /// lowers the group by (level − threshold) × (1 − 1/ratio) dB, at most `depthDb`. The lowering follows the
-    /// signal with the attack and release times (seconds; 0 follows at once).
-    struct Duck {
-        float thresholdDb = -40.0f;
-        float ratio = 4.0f;
-        float depthDb = 80.0f;
-        float attack = 0.05f;
-        float release = 0.3f;
-    };
-    struct Send {
-        std::string to;  // a group with a duck
-        float levelDb = kSilentDb;
-    };
-    struct GroupConfig {
-        std::string name;
-        std::string parent;  // empty for the first group, the root; else a group declared before
-        float volumeDb = kFullDb;
-        std::optional<Duck> duck;
-        std::optional<Send> send;
-    };
-    enum class Target { Volume, SendLevel };
-    struct Parameter {
-        std::string name;
-        std::string group;
-        Target target = Target::Volume;
-    };
+    using Duck = AudioMixerDuck;
+    using Send = AudioMixerSend;
+    using GroupConfig = AudioMixerGroupConfig;
+    using Target = AudioMixerTarget;
+    using Parameter = AudioMixerParameter;
     struct Config {
         std::string name;
         std::vector<GroupConfig> groups;
@@ -76,8 +96,9 @@ public:
 
     /// Checks the configuration: unique names, parents declared first, sends to groups with ducks, no cycles.
     static Created create(Config config);
-    /// Reads the JSON form (docs/architecture.md) and creates the mixer.
-    static Created parse(std::string_view json);
+    /// Reads the data asset form (`{"type": "engine::AudioMixerAsset", "fields": ...}`, docs/architecture.md) and
+    /// creates the mixer named `name`.
+    static Created parse(std::string name, std::string_view json);
 
     const std::string& name() const { return m_config.name; }
     /// The group of that exact name; empty when there is none.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/AudioMixerAsset.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Template.h"
 
@@ -88,7 +89,14 @@ void AudioSource::OnDestroy() {
     m_channel.reset();
 }
 
+void registerMixerTypes() {
+    registerEnum<AudioMixer::Target>("engine::AudioMixerTarget", {{"Volume", AudioMixer::Target::Volume},
+                                                                  {"SendLevel", AudioMixer::Target::SendLevel}});
+    registerType<AudioMixerAsset>("engine::AudioMixerAsset");
+}
+
 void registerAudioTypes() {
+    registerMixerTypes();
     registerType<AudioSource>("engine::AudioSource");
     registerAssetKind<AudioClip>("sounds", [](const AssetRequest& request) -> std::shared_ptr<void> {
         const std::string bytes = request.readFile ? request.readFile(request.file) : std::string();

@@ -23,8 +23,7 @@ std::shared_ptr<AudioClip> level(float left, float right, double seconds, int ra
 }
 
 // The game's mixer as content describes it, with instant ducking so that levels settle within one block.
-constexpr const char* kGameMixer = R"({
-  "name": "GameAudioMixer",
+constexpr const char* kGameMixer = R"({"type": "engine::AudioMixerAsset", "fields": {
   "groups": [
     {"name": "Master"},
     {"name": "MusicOutput", "parent": "Master",
@@ -32,16 +31,19 @@ constexpr const char* kGameMixer = R"({
     {"name": "SoundOutput", "parent": "Master"},
     {"name": "SoundDuckSend", "parent": "Master", "send": {"to": "MusicOutput", "level": -80}}
   ],
-  "parameters": {"MusicVolume": "MusicOutput.volume", "SoundVolume": "SoundOutput.volume",
-                 "SoundVolumeDuck": "SoundDuckSend.volume", "DuckSendLevel": "SoundDuckSend.send"}
-})";
+  "parameters": [
+    {"name": "MusicVolume", "group": "MusicOutput"},
+    {"name": "SoundVolume", "group": "SoundOutput"},
+    {"name": "SoundVolumeDuck", "group": "SoundDuckSend"},
+    {"name": "DuckSendLevel", "group": "SoundDuckSend", "target": "SendLevel"}
+  ]}})";
 
 struct Mix : ::testing::Test {
     AudioSystem audio{{.openDevice = false}};
     std::shared_ptr<AudioMixer> mixer;
 
     void SetUp() override {
-        auto created = AudioMixer::parse(kGameMixer);
+        auto created = AudioMixer::parse("GameAudioMixer", kGameMixer);
         ASSERT_TRUE(created) << created.error;
         mixer = created.mixer;
         audio.addMixer(mixer);
@@ -139,23 +141,40 @@ TEST(AudioMixerDuck, AttackAndReleaseFollowTheSoundOverTime) {
 }
 
 TEST(AudioMixerConfig, RejectsBrokenMixersAndClampsParameters) {
-    const char* broken[] = {
-        "not json",
-        R"({"name": "m", "groups": []})",
-        R"({"name": "m", "groups": [{"name": "A"}, {"name": "B", "parent": "C"}]})",
-        R"({"name": "m", "groups": [{"name": "A"}, {"name": "A", "parent": "A"}]})",
-        R"({"name": "m", "groups": [{"name": "A"}, {"name": "B", "parent": "A", "send": {"to": "A"}}]})",
+    // Group lists of broken mixers, and the parameters that go with them.
+    struct Case {
+        const char* groups;
+        const char* parameters;
+    } broken[] = {
+        {"[]", "[]"},
+        {R"([{"name": "A"}, {"name": "B", "parent": "C"}])", "[]"},
+        {R"([{"name": "A"}, {"name": "A", "parent": "A"}])", "[]"},
+        {R"([{"name": "A", "parent": "A"}])", "[]"},
+        {R"([{"name": "A"}, {"name": "B", "parent": "A", "send": {"to": "A"}}])", "[]"},
         // The ducked group is inside the group that sends to it: each would have to run first.
-        R"({"name": "m", "groups": [{"name": "A"}, {"name": "S", "parent": "A", "send": {"to": "T"}},
-                                    {"name": "T", "parent": "S", "duck": {}}]})",
-        R"({"name": "m", "groups": [{"name": "A"}], "parameters": {"V": "B.volume"}})",
-        R"({"name": "m", "groups": [{"name": "A"}], "parameters": {"V": "A.pan"}})",
-        R"({"name": "m", "groups": [{"name": "A", "duck": {"ratio": 0.5}}]})",
+        {R"([{"name": "A"}, {"name": "S", "parent": "A", "send": {"to": "T"}},
+             {"name": "T", "parent": "S", "duck": {}}])",
+         "[]"},
+        {R"([{"name": "A", "duck": {"ratio": 0.5}}])", "[]"},
+        {R"([{"name": "A", "volume": "loud"}])", "[]"},
+        {R"([{"name": "A", "pan": 0}])", "[]"},
+        {R"([{"name": "A"}])", R"([{"name": "V", "group": "B"}])"},
+        {R"([{"name": "A"}])", R"([{"name": "V", "group": "A", "target": "Pan"}])"},
+        {R"([{"name": "A"}])", R"([{"name": "V", "group": "A", "target": "SendLevel"}])"},
     };
-    for (const char* json : broken) EXPECT_FALSE(AudioMixer::parse(json)) << json;
+    for (auto [groups, parameters] : broken) {
+        const std::string json = std::string(R"({"type": "engine::AudioMixerAsset", "fields": {"groups": )") +
+                                 groups + R"(, "parameters": )" + parameters + "}}";
+        auto created = AudioMixer::parse("m", json);
+        EXPECT_FALSE(created) << json;
+        EXPECT_EQ(created.error.rfind("m: ", 0), 0u) << created.error;
+    }
+    EXPECT_FALSE(AudioMixer::parse("m", "not json"));
+    EXPECT_FALSE(AudioMixer::parse("m", R"({"type": "engine::AudioSource", "fields": {}})"));
 
-    auto mixer = AudioMixer::parse(kGameMixer).mixer;
+    auto mixer = AudioMixer::parse("GameAudioMixer", kGameMixer).mixer;
     ASSERT_TRUE(mixer);
+    EXPECT_EQ(mixer->name(), "GameAudioMixer");
     EXPECT_FALSE(mixer->setFloat("Nope", 0.0f));
     EXPECT_EQ(mixer->getFloat("Nope"), std::nullopt);
     mixer->setFloat("SoundVolume", -100.0f);

@@ -14,9 +14,9 @@ namespace {
 using engine::AudioClip;
 using engine::AudioSource;
 
-constexpr const char* kMixer = R"({"name": "GameAudioMixer",
+constexpr const char* kMixer = R"({"type": "engine::AudioMixerAsset", "fields": {
   "groups": [{"name": "Master"}, {"name": "SoundOutput", "parent": "Master"}],
-  "parameters": {"SoundVolume": "SoundOutput.volume"}})";
+  "parameters": [{"name": "SoundVolume", "group": "SoundOutput"}]}})";
 
 // Serves "sounds" from Ogg bytes through the kind's own loader, as bundles do.
 class Sounds : public engine::AssetResolver {
@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         engine::registerSceneTypes();
         engine::registerAudioTypes();
-        audio.addMixer(engine::AudioMixer::parse(kMixer).mixer);
+        audio.addMixer(engine::AudioMixer::parse("GameAudioMixer", kMixer).mixer);
         audio.attach(world);
         const auto tone = std::vector<float>(48000, 0.5f);  // 1 s of a steady level: survives the codec closely
         auto bytes = testing_audio::encodeOgg(tone, 48000, 1);
