@@ -163,8 +163,8 @@ TEST(AudioMixerConfig, RejectsBrokenMixersAndClampsParameters) {
         {R"([{"name": "A"}])", R"([{"name": "V", "group": "A", "target": "SendLevel"}])"},
     };
     for (auto [groups, parameters] : broken) {
-        const std::string json = std::string(R"({"type": "engine::AudioMixerAsset", "fields": {"groups": )") +
-                                 groups + R"(, "parameters": )" + parameters + "}}";
+        const std::string json = std::string(R"({"type": "engine::AudioMixerAsset", "fields": {"groups": )") + groups +
+                                 R"(, "parameters": )" + parameters + "}}";
         auto created = AudioMixer::parse("m", json);
         EXPECT_FALSE(created) << json;
         EXPECT_EQ(created.error.rfind("m: ", 0), 0u) << created.error;
