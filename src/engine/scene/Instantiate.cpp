@@ -118,6 +118,7 @@ public:
         return m_resolver ? m_resolver->resolve(kind, name) : nullptr;
     }
     std::string_view bundle() const override { return m_document.bundle(); }
+    AssetResolver* resolver() const override { return m_resolver; }
 
 private:
     struct Pending {
@@ -304,7 +305,7 @@ void World::activateScene(SceneLoad& load) {
         return;
     }
     for (Object* root : roots) scene.insertRoot(*root, SIZE_MAX);
-    for (Object* root : roots) refreshActive(*root, true);
+    refreshActive(roots, true);
     load.m_scene = &scene;
 }
 
@@ -400,6 +401,7 @@ public:
         return m_resolver ? m_resolver->resolve(kind, name) : nullptr;
     }
     std::string_view bundle() const override { return m_bundle; }
+    AssetResolver* resolver() const override { return m_resolver; }
     std::vector<std::string> problems;
 
 private:
@@ -408,22 +410,120 @@ private:
 };
 }  // namespace
 
-std::shared_ptr<DataAsset> DataAsset::load(const Value& value, std::string name, std::string bundle,
-                                           AssetResolver* resolver) {
+namespace {
+std::shared_ptr<DataAsset> readAs(const TypeInfo& type, const Value& fields, const std::string& name,
+                                  const std::string& bundle, AssetResolver* resolver) {
     std::string context = "data asset " + (bundle.empty() ? name : bundle + ":" + name);
-    const Value* typeName = value.find("type");
-    if (!typeName || !typeName->isText()) throw LoadError(context, {"no \"type\""});
-    const TypeInfo* type = Types::instance().find(typeName->asText());
-    if (!type || type->category() != TypeCategory::DataAsset || !type->createAsset())
-        throw LoadError(context, {"unknown data asset type '" + typeName->asText() + "'"});
-    std::shared_ptr<DataAsset> asset = type->createAsset();
-    asset->m_name = std::move(name);
-    asset->m_type = type;
-    DataContext reader(std::move(bundle), resolver);
-    const Value* fields = value.find("fields");
-    detail::readFields(*type, type->self(*asset), fields ? *fields : Value(), reader);
+    if (type.category() != TypeCategory::DataAsset || !type.createAsset())
+        throw LoadError(context, {type.name() + " is no data asset type"});
+    std::shared_ptr<DataAsset> asset = type.createAsset();
+    DataContext reader(bundle, resolver);
+    detail::readFields(type, type.self(*asset), fields, reader);
     if (!reader.problems.empty()) throw LoadError(context, reader.problems);
     return asset;
+}
+}  // namespace
+
+std::shared_ptr<DataAsset> DataAsset::load(const Value& value, std::string name, std::string bundle,
+                                           AssetResolver* resolver) {
+    std::shared_ptr<DataAsset> asset;
+    const Value* typeName = value.find("type");
+    if (!typeName) {  // Raw data: read when a field asks for it as some class.
+        asset = std::make_shared<DataAsset>();
+        asset->m_raw = value;
+    } else {
+        const TypeInfo* type = typeName->isText() ? Types::instance().find(typeName->asText()) : nullptr;
+        std::string context = "data asset " + (bundle.empty() ? name : bundle + ":" + name);
+        if (!type) throw LoadError(context, {"unknown data asset type " + typeName->toJson()});
+        const Value* fields = value.find("fields");
+        asset = readAs(*type, fields ? *fields : Value(), name, bundle, resolver);
+        asset->m_type = type;
+    }
+    asset->m_name = std::move(name);
+    asset->m_bundle = std::move(bundle);
+    return asset;
+}
+
+std::shared_ptr<DataAsset> DataAsset::as(const TypeInfo& type, AssetResolver* resolver) {
+    if (m_type) {
+        if (!m_type->isA(type)) throw std::invalid_argument("data asset " + m_name + " is a " + m_type->name());
+        return shared_from_this();
+    }
+    for (auto& [viewType, view] : m_views)
+        if (viewType == &type) return view;
+    std::shared_ptr<DataAsset> view = readAs(type, m_raw, m_name, m_bundle, resolver);
+    view->m_type = &type;
+    view->m_name = m_name;
+    view->m_bundle = m_bundle;
+    m_views.emplace_back(&type, view);
+    return view;
+}
+
+namespace detail {
+std::shared_ptr<DataAsset> dataAs(std::shared_ptr<DataAsset> data, const std::type_info& type, std::string_view name,
+                                  LoadContext& context) {
+    const TypeInfo* info = Types::instance().find(std::type_index(type));
+    if (!info) {
+        context.problem("data asset class " + typeNameOf(type) + " is not registered");
+        return nullptr;
+    }
+    try {
+        return data->as(*info, context.resolver());
+    } catch (const LoadError& e) {
+        for (const std::string& p : e.problems()) context.problem(p);
+    } catch (const std::invalid_argument&) {
+        context.problem("data asset '" + std::string(name) + "' is no " + info->name());
+    }
+    return nullptr;
+}
+}  // namespace detail
+
+namespace {
+/// Reads one field of a live component: paths from the object's root.
+class FieldContext final : public LoadContext {
+public:
+    FieldContext(Object& root, std::string bundle, AssetResolver* resolver)
+        : m_root(root), m_bundle(std::move(bundle)), m_resolver(resolver) {}
+    void report(std::string_view message) override {
+        std::string at = place();
+        problems.push_back((at.empty() ? std::string() : at + ": ") + std::string(message));
+    }
+    Object* object(std::string_view path) override { return path.empty() ? &m_root : m_root.findChild(path); }
+    std::shared_ptr<void> asset(const AssetKind& kind, const AssetName& name) override {
+        return m_resolver ? m_resolver->resolve(kind, name) : nullptr;
+    }
+    std::string_view bundle() const override { return m_bundle; }
+    AssetResolver* resolver() const override { return m_resolver; }
+    std::vector<std::string> problems;
+
+private:
+    Object& m_root;
+    std::string m_bundle;
+    AssetResolver* m_resolver;
+};
+
+const FieldInfo& fieldOf(const Component& component, std::string_view name) {
+    const TypeInfo* type = component.type();
+    const FieldInfo* field = type ? type->field(name) : nullptr;
+    if (!field) throw std::invalid_argument(component.typeName() + " has no field " + std::string(name));
+    return *field;
+}
+}  // namespace
+
+Value getField(const Component& component, std::string_view name) {
+    const FieldInfo& field = fieldOf(component, name);
+    WriteContext context{&const_cast<Component&>(component).object().root()};
+    return field.codec->write(field.address(component.type()->self(component)), context);
+}
+
+void setField(Component& component, std::string_view name, const Value& value, AssetResolver* resolver,
+              std::string_view bundle) {
+    const FieldInfo& field = fieldOf(component, name);
+    FieldContext context(component.object().root(), std::string(bundle), resolver);
+    context.enter(field.name);
+    field.codec->read(field.address(component.type()->self(component)), value, context);
+    if (!context.problems.empty())
+        throw LoadError(component.object().path() + ": " + component.typeName(), context.problems);
 }
 
 void registerSceneTypes() {

@@ -180,6 +180,38 @@ Component* Object::getComponent(std::string_view typeName) const {
     return nullptr;
 }
 
+namespace {
+/// "Slot::WinCounter" answers to "Slot::WinCounter" and to "WinCounter".
+bool answersTo(const TypeInfo& type, std::string_view name) {
+    for (const TypeInfo* at = &type; at; at = at->base()) {
+        std::string_view full = at->name();
+        if (full == name) return true;
+        if (full.size() > name.size() + 2 && full.ends_with(name) &&
+            full.substr(full.size() - name.size() - 2, 2) == "::")
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+MethodTarget Object::findMethod(std::string_view reference) const {
+    size_t dot = reference.rfind('.');
+    std::string_view typeName = dot == std::string_view::npos ? std::string_view() : reference.substr(0, dot);
+    std::string_view method = dot == std::string_view::npos ? reference : reference.substr(dot + 1);
+    for (const auto& component : m_components) {
+        const TypeInfo* type = component->m_type;
+        if (!type || component->m_dying) continue;
+        if (!typeName.empty() && !answersTo(*type, typeName)) continue;
+        if (const MethodInfo* info = type->method(method)) return {component.get(), info};
+    }
+    return {};
+}
+
+void MethodTarget::call(std::optional<int> arg) const {
+    if (!component || !method || !component->alive()) return;
+    method->call(component->type()->self(*component), arg);
+}
+
 int Object::sendMessage(std::string_view method, std::optional<int> arg) {
     int calls = 0;
     for (size_t i = 0; i < m_components.size(); ++i) {

@@ -18,6 +18,17 @@ namespace engine {
 
 class Scene;
 class World;
+struct MethodInfo;
+
+/// What a method reference names on an object: "WinCounter.Skip" (the type by its registered name or the last part
+/// of it, base classes included) or a bare "Skip" (the first component that has it).
+struct MethodTarget {
+    Component* component = nullptr;
+    const MethodInfo* method = nullptr;
+    explicit operator bool() const { return method != nullptr; }
+    /// Calls it (nothing when empty); an integer goes to a method that takes one.
+    void call(std::optional<int> arg = std::nullopt) const;
+};
 
 namespace detail {
 const TypeInfo* registeredType(const std::type_info& type);
@@ -94,6 +105,7 @@ public:
     /// The component of a registered type name (or one derived from it), or null.
     Component* getComponent(std::string_view typeName) const;
 
+    MethodTarget findMethod(std::string_view reference) const;
     /// Calls a described method by name on every component of the object that has it; returns how many ran.
     int sendMessage(std::string_view method, std::optional<int> arg = std::nullopt);
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,6 +20,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "base/OrderedMap.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Value.h"
@@ -26,6 +29,7 @@ namespace engine {
 
 class Object;
 class Component;
+class AssetResolver;
 class DataAsset;
 class Task;
 class TypeInfo;
@@ -33,7 +37,21 @@ template <class T>
 class Type;
 
 /// How a stored field is kept, as the loader, the cloner and field walkers see it.
-enum class FieldKind { Bool, Int, Float, Text, Enum, Vector, List, Record, Optional, ObjectRef, ComponentRef, Asset };
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    Text,
+    Enum,
+    Vector,
+    List,
+    Record,
+    Optional,
+    ObjectRef,
+    ComponentRef,
+    Asset,
+    Map
+};
 
 /// What reading stored values needs: where the value is (for messages), how references resolve, where problems go.
 /// The instantiator and the data-asset loader implement it.
@@ -52,6 +70,8 @@ public:
     virtual std::shared_ptr<void> asset(const AssetKind& kind, const AssetName& name) = 0;
     /// The bundle being loaded: bare asset names are in it.
     virtual std::string_view bundle() const = 0;
+    /// The resolver behind `asset`, for assets read later from raw data; may be null.
+    virtual AssetResolver* resolver() const { return nullptr; }
 
     /// Nested places ("m_list[2].m_x") for messages.
     void enter(std::string part) { m_places.push_back(std::move(part)); }
@@ -92,12 +112,12 @@ struct Codec {
     void (*read)(void* dst, const Value& value, LoadContext& context);
     Value (*write)(const void* src, const WriteContext& context);
     void (*copy)(void* dst, const void* src, CopyContext& context);
-    bool (*empty)(const void* src);  // For required references; null for other kinds.
-    const Codec* element = nullptr;  // Lists and optionals.
-    size_t (*size)(const void* list) = nullptr;
-    void* (*at)(void* list, size_t index) = nullptr;
-    const TypeInfo* (*record)() = nullptr;      // Nested records.
-    const AssetKind* (*assetKind)() = nullptr;  // Asset references.
+    bool (*empty)(const void* src);                   // For required references; null for other kinds.
+    const Codec* element = nullptr;                   // Lists, maps (the values) and optionals.
+    size_t (*size)(const void* list) = nullptr;       // Lists and maps.
+    void* (*at)(void* list, size_t index) = nullptr;  // Lists and maps (the index-th value in key order).
+    const TypeInfo* (*record)() = nullptr;            // Nested records.
+    const AssetKind* (*assetKind)() = nullptr;        // Asset references.
 };
 
 template <class T>
@@ -318,6 +338,14 @@ template <class T>
 const TypeInfo* typeOf() {
     return Types::instance().find(std::type_index(typeid(T)));
 }
+
+/// The stored field `name` of a component as a value (references as paths from the object's root). Throws
+/// std::invalid_argument for an unknown field or an unregistered type.
+Value getField(const Component& component, std::string_view name);
+/// Sets a stored field from a value as loading does: references are paths from the object's root, bare asset names
+/// are in `bundle`. Throws LoadError naming what does not fit, std::invalid_argument for an unknown field.
+void setField(Component& component, std::string_view name, const Value& value, AssetResolver* resolver = nullptr,
+              std::string_view bundle = {});
 
 // ---- implementation of the templates above ----
 

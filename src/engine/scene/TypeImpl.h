@@ -14,6 +14,10 @@ Component* findComponentOn(Object* object, bool (*match)(Component*));
 std::string pathFrom(const Object* root, const Handled* target);
 std::string typeNameOf(const std::type_info& type);
 const AssetKind* dataAssetKind();
+/// The data asset as the registered class `type`: itself, or a view read once from its raw JSON. Null (with the
+/// problem reported) when it is neither.
+std::shared_ptr<DataAsset> dataAs(std::shared_ptr<DataAsset> data, const std::type_info& type, std::string_view name,
+                                  LoadContext& context);
 
 void readFields(const TypeInfo& type, void* self, const Value& record, LoadContext& context);
 Value writeFields(const TypeInfo& type, const void* self, const WriteContext& context);
@@ -32,6 +36,18 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class E>
+struct IsOptional<std::optional<E>> : std::true_type {};
+
+template <class T>
+struct IsTextMap : std::false_type {};
+template <class V>
+struct IsTextMap<std::map<std::string, V>> : std::true_type {};
+template <class V>
+struct IsTextMap<base::OrderedMap<std::string, V>> : std::true_type {};
 
 }  // namespace detail
 
@@ -202,6 +218,36 @@ struct FieldTraits<std::vector<E>> {
     }
 };
 
+/// Maps from texts: a JSON object. `base::OrderedMap` keeps the written order, `std::map` sorts by key.
+template <class M>
+    requires detail::IsTextMap<M>::value
+struct FieldTraits<M> {
+    using V = typename M::value_type::second_type;
+    static constexpr FieldKind kind = FieldKind::Map;
+    static std::string name() { return "map of " + codecOf<V>().name; }
+    static void read(M& dst, const Value& v, LoadContext& c) {
+        if (!v.isRecord()) {
+            c.problem("expected a record, found " + std::string(Value::kindName(v.kind())));
+            return;
+        }
+        dst.clear();
+        for (const Member& member : v.asRecord()) {
+            c.enter("[" + member.key + "]");
+            codecOf<V>().read(&dst[member.key], member.value, c);
+            c.leave();
+        }
+    }
+    static Value write(const M& src, const WriteContext& w) {
+        Value out = Value::Record{};
+        for (const auto& [key, item] : src) out.set(key, codecOf<V>().write(&item, w));
+        return out;
+    }
+    static void copy(M& dst, const M& src, CopyContext& c) {
+        dst.clear();
+        for (const auto& [key, item] : src) codecOf<V>().copy(&dst[key], &item, c);
+    }
+};
+
 template <class E>
 struct FieldTraits<std::optional<E>> {
     static constexpr FieldKind kind = FieldKind::Optional;
@@ -325,11 +371,9 @@ struct FieldTraits<AssetRef<T>> {
         }
         std::shared_ptr<T> typed;
         if constexpr (std::is_base_of_v<DataAsset, T> && !std::is_same_v<DataAsset, T>) {
-            typed = std::dynamic_pointer_cast<T>(std::static_pointer_cast<DataAsset>(asset));
-            if (!typed) {
-                c.problem("data asset '" + v.asText() + "' is no " + detail::typeNameOf(typeid(T)));
-                return;
-            }
+            typed = std::dynamic_pointer_cast<T>(
+                detail::dataAs(std::static_pointer_cast<DataAsset>(asset), typeid(T), v.asText(), c));
+            if (!typed) return;
         } else {
             typed = std::static_pointer_cast<T>(asset);
         }
@@ -383,6 +427,14 @@ const Codec& codecOf() {
             c.element = &codecOf<typename T::value_type>();
             c.size = [](const void* list) { return static_cast<const T*>(list)->size(); };
             c.at = [](void* list, size_t i) -> void* { return &(*static_cast<T*>(list))[i]; };
+        }
+        if constexpr (detail::IsOptional<T>::value) c.element = &codecOf<typename T::value_type>();
+        if constexpr (detail::IsTextMap<T>::value) {
+            c.element = &codecOf<typename T::value_type::second_type>();
+            c.size = [](const void* map) { return static_cast<const T*>(map)->size(); };
+            c.at = [](void* map, size_t i) -> void* {
+                return &std::next(static_cast<T*>(map)->begin(), std::ptrdiff_t(i))->second;
+            };
         }
         if constexpr (Traits::kind == FieldKind::Record) c.record = [] { return &Traits::info(); };
         if constexpr (Traits::kind == FieldKind::Asset) c.assetKind = &Traits::assetKind;

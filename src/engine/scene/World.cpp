@@ -353,13 +353,25 @@ void collectFlagChanges(Object& top, bool active, std::vector<Object*>& out, aut
 }  // namespace
 
 void World::refreshActive(Object& object, bool parentActive) {
-    bool placed = object.m_parent || object.m_scene;
-    bool active = placed && object.m_activeSelf && parentActive && !object.m_dying;
-    if (active == object.m_activeInHierarchy) return;
+    Object* one = &object;
+    refreshActive(std::span<Object* const>(&one, 1), parentActive);
+}
+
+void World::refreshActive(std::span<Object* const> tops, bool parentActive) {
     Busy busy(m_impl->busy);
     std::vector<Object*> changed;
-    collectFlagChanges(object, active, changed, [](Object& o, bool a) { o.m_activeInHierarchy = a; });
-    for (Object* o : changed) {
+    std::vector<bool> turnedOn;
+    // All flags first: a callback anywhere in the change sees every object of it in its final state.
+    for (Object* top : tops) {
+        bool placed = top->m_parent || top->m_scene;
+        bool active = placed && top->m_activeSelf && parentActive && !top->m_dying;
+        if (active == top->m_activeInHierarchy) continue;
+        collectFlagChanges(*top, active, changed, [](Object& o, bool a) { o.m_activeInHierarchy = a; });
+        turnedOn.resize(changed.size(), active);
+    }
+    for (size_t k = 0; k < changed.size(); ++k) {
+        Object* o = changed[k];
+        bool active = turnedOn[k];
         if (!o->alive() || o->m_dying || o->m_activeInHierarchy != active) continue;  // A callback changed it.
         for (size_t i = 0; i < o->m_components.size(); ++i) {
             Component& c = *o->m_components[i];

@@ -140,6 +140,7 @@ private:
     void activate(Object& object);    // Wakes and enables the subtree's components that became active.
     void deactivate(Object& object);  // Disables those that stopped being, and ends their tasks.
     void refreshActive(Object& object, bool parentActive);
+    void refreshActive(std::span<Object* const> tops, bool parentActive);
     void awaken(Component& component);
     void enable(Component& component);
     void disable(Component& component);

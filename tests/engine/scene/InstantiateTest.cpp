@@ -37,6 +37,32 @@ public:
     std::string m_sText;
 };
 
+/// Written without "type": read as the class the field asks for.
+class SpriteFont : public engine::DataAsset {
+public:
+    static void describe(engine::Type<SpriteFont>& type) {
+        type.field("glyphs", &SpriteFont::glyphs).field("spacing", &SpriteFont::spacing);
+    }
+    base::OrderedMap<std::string, engine::AssetRef<Picture>> glyphs;
+    int spacing = 0;
+};
+
+class Digits : public engine::Component {
+public:
+    static void describe(engine::Type<Digits>& type) { type.required("m_font", &Digits::m_font); }
+    engine::AssetRef<SpriteFont> m_font;
+};
+
+/// Looks for another root of its scene when it wakes.
+class Finder : public engine::Component {
+public:
+    static void describe(engine::Type<Finder>&) {}
+    engine::Object* found = nullptr;
+
+protected:
+    void Awake() override { found = world().find("Camera"); }
+};
+
 class Table : public engine::DataAsset {
 public:
     static void describe(engine::Type<Table>& type) { type.field("m_rows", &Table::m_rows); }
@@ -96,6 +122,14 @@ public:
         asked.push_back(kind.name + " " + name.text());
         if (kind.name == "pictures" && name.name != "missing") return std::make_shared<Picture>(Picture{name.text()});
         if (kind.name == "templates" && name.bundle == "kit-button") return button;
+        if (kind.name == "data" && name.name == "digits") {
+            if (!digits) {  // Built once and shared, as bundles do.
+                digits = engine::DataAsset::load(
+                    engine::Value::parseJson(R"({"glyphs": {"1": "digit-1", "0": "digit-0"}, "spacing": -8})"),
+                    "digits", name.bundle, this);
+            }
+            return digits;
+        }
         if (kind.name == "data" && name.name == "pays") {
             return engine::DataAsset::load(
                 engine::Value::parseJson(R"({"type": "Test::Table", "fields": {"m_rows": [1, 2]}})"), "pays",
@@ -105,6 +139,7 @@ public:
     }
     std::vector<std::string> asked;
     std::shared_ptr<engine::Template> button;
+    std::shared_ptr<engine::DataAsset> digits;
 };
 
 void registerAll() {
@@ -115,6 +150,9 @@ void registerAll() {
     engine::registerType<Label>("Test::Label");
     engine::registerType<Panel>("Test::Panel");
     engine::registerType<Table>("Test::Table");
+    engine::registerType<SpriteFont>("Test::SpriteFont");
+    engine::registerType<Digits>("Test::Digits");
+    engine::registerType<Finder>("Test::Finder");
 }
 
 const char* kPanelJson = R"({"kind": "template", "name": "WinPanel", "root":
@@ -292,6 +330,58 @@ TEST_F(InstantiateTest, DataAssetsReadTheirFieldsAndFailLoudly) {
                  engine::LoadError);
 }
 
+TEST_F(InstantiateTest, RawDataIsReadAsTheClassTheFieldAsksFor) {
+    const char* json = R"({"kind": "template", "name": "Coins", "root": {"name": "Coins",
+        "components": [{"type": "Test::Digits", "fields": {"m_font": "kit:digits"}}]}})";
+    engine::Object& a = world.instantiate(templateOf(json));
+    engine::Object& b = world.instantiate(templateOf(json));
+    const SpriteFont& font = *a.getComponent<Digits>()->m_font;
+    EXPECT_EQ(font.spacing, -8);
+    ASSERT_EQ(font.glyphs.size(), 2u);
+    EXPECT_EQ(font.glyphs.begin()->first, "1");                 // In the written order.
+    EXPECT_EQ(font.glyphs.get("0")->get()->id, "kit:digit-0");  // Bare names inside are in the data's bundle.
+    EXPECT_EQ(b.getComponent<Digits>()->m_font.get(), &font) << "read once per class";
+
+    const char* wrong = R"({"kind": "template", "name": "T", "root": {"name": "T",
+        "components": [{"type": "Test::Panel", "fields": {"m_label": "", "m_table": "digits"}},
+                       {"type": "Test::Label"}]}})";
+    try {
+        world.instantiate(templateOf(wrong));
+        FAIL();
+    } catch (const engine::LoadError& e) {
+        EXPECT_EQ(e.problems(),
+                  (std::vector<std::string>{"T: Test::Panel.m_table: no field 'glyphs' in Test::Table",
+                                            "T: Test::Panel.m_table: no field 'spacing' in Test::Table"}));
+    }
+}
+
+TEST_F(InstantiateTest, MethodReferencesAndFieldsByNameReachLiveComponents) {
+    engine::Object& root = world.instantiate(templateOf(kPanelJson));
+    auto& panel = *root.getComponent<Panel>();
+    for (const char* reference : {"Panel.Add", "Test::Panel.Add", "Add"}) {
+        engine::MethodTarget target = root.findMethod(reference);
+        ASSERT_TRUE(target) << reference;
+        EXPECT_EQ(target.component, &panel);
+        int before = panel.m_iCount;
+        target.call(2);
+        EXPECT_EQ(panel.m_iCount, before + 2);
+    }
+    EXPECT_FALSE(root.findMethod("Label.Add"));
+    EXPECT_FALSE(root.findMethod("Panel.Remove"));
+    EXPECT_FALSE(root.findMethod("anel.Add"));
+
+    EXPECT_EQ(engine::getField(panel, "m_label"), engine::Value("Amount"));
+    EXPECT_EQ(engine::getField(panel, "m_iCount"), engine::Value(panel.m_iCount));
+    engine::setField(panel, "m_label", engine::Value(), nullptr);
+    EXPECT_FALSE(panel.m_label);
+    engine::setField(panel, "m_label", "Amount");
+    EXPECT_EQ(panel.m_label->name(), "Amount");
+    engine::setField(panel, "m_icon", "gold", assets.get(), "lobby");
+    EXPECT_EQ(panel.m_icon->id, "lobby:gold");
+    EXPECT_THROW(engine::setField(panel, "m_iCount", "many"), engine::LoadError);
+    EXPECT_THROW(engine::setField(panel, "m_nothing", 1), std::invalid_argument);
+}
+
 TEST_F(InstantiateTest, ScenesLoadFromASourceReplacingOrAddingAndKeepPersistentRoots) {
     class Source : public engine::SceneSource {
     public:
@@ -330,6 +420,16 @@ TEST_F(InstantiateTest, ScenesLoadFromASourceReplacingOrAddingAndKeepPersistentR
     EXPECT_NE(world.find("LoginRoot"), nullptr);
     EXPECT_EQ(world.find("XMain"), &keeper);
     EXPECT_EQ(&world.activeScene(), login->scene());
+
+    // Every object of a scene is in place when the first one wakes.
+    auto finding = world.loadScene(engine::Document::parse(R"({"kind": "scene", "name": "lobby", "roots": [
+            {"name": "Root", "components": [{"type": "Test::Finder"}]}, {"name": "Camera"}]})",
+                                                           "lobby"),
+                                   engine::LoadMode::Additive);
+    world.step();
+    ASSERT_NE(finding->scene(), nullptr);
+    EXPECT_EQ(finding->scene()->root("Root")->getComponent<Finder>()->found, login->scene()->root("Camera"));
+    world.unloadScene(*finding->scene());
 
     auto extra = world.loadScene(sceneJson("overlay", "OverlayRoot"), engine::LoadMode::Additive);
     world.step();
