@@ -9,6 +9,9 @@
 
 #include "Error.h"
 
+// The synthesizer loads sound fonts with OpenMP threads; the packer already renders one sound per thread.
+extern "C" void omp_set_num_threads(int);
+
 namespace pack {
 
 namespace {
@@ -41,6 +44,7 @@ struct Synth {
 }  // namespace
 
 Pcm renderScore(const Score& score, const std::string& where) {
+    omp_set_num_threads(1);  // For this thread's parallel regions.
     Synth s;
     fluid_settings_setnum(s.settings, "synth.sample-rate", kSampleRate);
     fluid_settings_setnum(s.settings, "synth.gain", 0.6 * score.gain);

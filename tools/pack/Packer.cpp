@@ -93,6 +93,11 @@ struct Context {
     }
 };
 
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 bool validBundleName(const std::string& name) {
     if (name.empty()) return false;
     for (char c : name) {
@@ -101,6 +106,13 @@ bool validBundleName(const std::string& name) {
             return false;
     }
     return name != "android";
+}
+
+/// Slot games, bonus games and music stay on the host unless their bundle.yaml says otherwise, so that downloading
+/// is their normal path; everything else is packed in the application.
+bool shippedByDefault(const fs::path& relative) {
+    std::string top = relative.begin() == relative.end() ? "" : relative.begin()->string();
+    return top != "games" && top != "bonus" && top != "music" && relative.filename() != "music";
 }
 
 std::vector<fs::path> sortedFiles(const fs::path& dir, std::string_view extension, bool recursive) {
@@ -133,6 +145,7 @@ void scanBundles(Context& ctx) {
         Bundle b;
         b.dir = file.parent_path();
         b.shown = ctx.shown(b.dir);
+        b.app = shippedByDefault(b.dir.lexically_relative(ctx.options.content));
         for (const auto& [key, v] : spec.fields) {
             if (key == "name") {
                 b.name = v.scalar("name");
@@ -391,7 +404,10 @@ Json compileMain(const Context& ctx, const Bundle& b, SceneWriter& writer) {
         for (const auto& [key, v] : body.fields) {
             if (key != "scene" && key != "roots") v.fail("a scene file holds scene: and roots: only");
         }
-        Json out = {{"kind", "scene"}, {"name", scene->scalar("scene")}, {"roots", Json::array()}};
+        // Scenes are found at run time in the bundle named after them in lower case.
+        if (lower(scene->scalar("scene")) != b.name)
+            scene->fail("the scene '" + scene->text + "' must be the main of the bundle '" + lower(scene->text) + "'");
+        Json out = {{"kind", "scene"}, {"name", scene->text}, {"roots", Json::array()}};
         int id = 0;
         for (const Value& root : roots->items) {
             // A scene's paths start with the name of their root object.
@@ -549,11 +565,6 @@ std::vector<fs::path> fontFiles(const Context& ctx) {
         out.push_back(path);
     }
     return out;
-}
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 /// Deletes files under `dir` that this run did not write, and folders left empty.

@@ -130,6 +130,7 @@ Score parseScore(const Value& file) {
         if (!t.isMap()) t.fail("a track must be a map");
         ScoreTrack track;
         const Value* notes = nullptr;
+        int repeat = 1;  // The notes played this many times in a row.
         for (const auto& [key, v] : t.fields) {
             if (key == "program")
                 track.program = v.integer("program");
@@ -137,6 +138,8 @@ Score parseScore(const Value& file) {
                 track.volume = v.integer("volume");
             else if (key == "pan")
                 track.pan = v.integer("pan");
+            else if (key == "repeat")
+                repeat = v.integer("repeat");
             else if (key == "notes")
                 notes = &v;
             else if (key == "drums")
@@ -147,6 +150,16 @@ Score parseScore(const Value& file) {
         if (track.program < 0 || track.program > 127) t.fail("program must be between 0 and 127");
         if (!notes) t.fail("a track needs notes: or drums:");
         track.notes = parseNotes(notes->scalar("notes"), track.drums, *notes, track.length);
+        if (repeat < 1 || repeat > 256) t.find("repeat")->fail("repeat must be between 1 and 256");
+        size_t once = track.notes.size();
+        for (int r = 1; r < repeat; ++r) {
+            for (size_t k = 0; k < once; ++k) {
+                ScoreNote n = track.notes[k];
+                n.start += track.length * r;
+                track.notes.push_back(n);
+            }
+        }
+        track.length *= repeat;
         score.tracks.push_back(std::move(track));
     }
     return score;

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 
 namespace pack {
@@ -24,6 +25,9 @@ bool alreadyCompressed(const std::string& path) {
 }  // namespace
 
 std::string writeZip(const std::map<std::string, std::string>& entries) {
+    // The zip library converts entry times with localtime(), whose result lives in one buffer for the whole process.
+    static std::mutex oneAtATime;
+    std::lock_guard lock(oneAtATime);
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);

@@ -10,6 +10,9 @@
 
 #include "Error.h"
 #include "Packer.h"
+#include "SanitizerHooks.h"
+
+MARLOWEN_PACK_SANITIZER_HOOKS
 
 namespace {
 

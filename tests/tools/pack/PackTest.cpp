@@ -166,7 +166,7 @@ TEST(Pack, MusicLoopsAreExactlyTheirLengthAndJoinWithoutAJump) {
         {"m/sounds/theme.yaml",
          "tempo: 120\nloop: true\nlength: 4\ntracks:\n"
          "  - {program: 48, notes: \"[C4 E4 G4]/2 [D4 F4 A4]/2\"}\n"
-         "  - {drums: \"kick/4 hat snare hat\"}\n"},
+         "  - {drums: \"kick/4 hat\", repeat: 2}\n"},
     });
     packContent({fixture.content(), fixture.out(), 2, true});
     std::string ogg = zipEntry(readFile(fixture.out() / "host" / "Android" / "m"), "sounds/theme.ogg");

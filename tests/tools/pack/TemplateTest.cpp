@@ -117,7 +117,7 @@ TEST(Templates, FaultsNameTheFileAndLine) {
 
 TEST(Templates, ScenesAndExpressions) {
     auto files = kKit;
-    files["login/bundle.yaml"] = "name: login\nmain: scene.yaml\n";
+    files["login/bundle.yaml"] = "name: prelogin\nmain: scene.yaml\n";
     files["login/scene.yaml"] =
         "scene: preLogin\n"
         "params: {gap: 10}\n"
@@ -128,7 +128,7 @@ TEST(Templates, ScenesAndExpressions) {
         "    children:\n"
         "      - {name: Go, use: kit/button, at: ['${(gap + 2) * 3 % 7}', '${gap / 4}']}\n";
     Fixture fixture(files);
-    json main = packedMain(fixture, "login");
+    json main = packedMain(fixture, "prelogin");
     ASSERT_EQ(main["kind"], "scene");
     EXPECT_EQ(main["name"], "preLogin");
     const json& canvas = main["roots"][0];
