@@ -1,0 +1,157 @@
+#include "engine/gfx/GfxTypes.h"
+
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/MeshFilter.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/RenderWorld.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Value.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace gfx {
+namespace {
+
+[[noreturn]] void bad(const AssetRequest& request, std::string_view what) {
+    throw std::runtime_error(fmt::format("{} {}: {}", request.kind, request.name.text(), what));
+}
+
+float number(const AssetRequest& request, const Value& v, std::string_view what) {
+    if (!v.isNumber()) bad(request, fmt::format("{} is not a number", what));
+    return float(v.asNumber());
+}
+
+template <int N>
+glm::vec<N, float> numbers(const AssetRequest& request, const Value* v, glm::vec<N, float> fallback,
+                           std::string_view what) {
+    if (!v) return fallback;
+    if (!v->isList() || v->asList().size() != size_t(N)) bad(request, fmt::format("{} needs {} numbers", what, N));
+    glm::vec<N, float> out;
+    for (int i = 0; i < N; ++i) out[i] = number(request, v->asList()[size_t(i)], what);
+    return out;
+}
+
+// Atlas pages already decoded, by where they come from; sprites of one page share its texture.
+std::shared_ptr<Texture> atlasPage(const AssetRequest& request, const std::string& path) {
+    using Key = std::tuple<const void*, std::string, std::string>;
+    static std::map<Key, std::weak_ptr<Texture>> pages;
+    const Key key{request.resolver, request.name.bundle, path};
+    if (auto it = pages.find(key); it != pages.end())
+        if (auto texture = it->second.lock()) return texture;
+    if (!request.readFile) bad(request, "no bundle to read " + path + " from");
+    const std::string bytes = request.readFile(path);
+    if (bytes.empty()) bad(request, "atlas " + path + " is missing");
+    std::string error;
+    auto texture = Texture::decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                                   request.name.bundle + ":" + path, &error);
+    if (!texture) bad(request, error);
+    pages[key] = texture;
+    return texture;
+}
+
+Value entryOf(const AssetRequest& request) {
+    if (request.inlineData) return *request.inlineData;
+    if (request.file.empty() || !request.readFile) bad(request, "no entry");
+    return Value::parseJson(request.readFile(request.file));
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> loadSprite(const AssetRequest& request) {
+    const Value entry = entryOf(request);
+    const Value* atlas = entry.find("atlas");
+    if (!atlas || !atlas->isText()) bad(request, "no atlas");
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = request.name.name;
+    sprite->texture = atlasPage(request, atlas->asText());
+    sprite->rect = numbers<4>(request, entry.find("rect"), {0, 0, 0, 0}, "rect");
+    sprite->border = numbers<4>(request, entry.find("border"), {0, 0, 0, 0}, "border");
+    sprite->pivot = numbers<2>(request, entry.find("pivot"), {0.5f, 0.5f}, "pivot");
+    if (const Value* ppu = entry.find("pixelsPerUnit")) sprite->pixelsPerUnit = number(request, *ppu, "pixelsPerUnit");
+    const glm::vec4 r = sprite->rect;
+    const glm::ivec2 size = sprite->texture->size();
+    if (r.x < 0 || r.y < 0 || r.z <= 0 || r.w <= 0 || r.x + r.z > float(size.x) || r.y + r.w > float(size.y))
+        bad(request,
+            fmt::format("rect [{}, {}, {}, {}] is outside the {} x {} atlas", r.x, r.y, r.z, r.w, size.x, size.y));
+    if (sprite->pixelsPerUnit <= 0) bad(request, "pixelsPerUnit must be positive");
+    return sprite;
+}
+
+std::shared_ptr<Material> loadMaterial(const AssetRequest& request) {
+    const Value entry = entryOf(request);
+    const Value* shader = entry.find("shader");
+    auto material =
+        Material::create(shader && shader->isText() ? shader->asText() : "Sprites/Default", request.name.text());
+    if (const Value* blend = entry.find("blend"); blend && blend->isText()) {
+        const std::string& mode = blend->asText();
+        if (mode == "Additive")
+            material->setBlend(BlendMode::Additive);
+        else if (mode == "Opaque")
+            material->setBlend(BlendMode::Opaque);
+        else if (mode != "Alpha")
+            bad(request, "unknown blend " + mode);
+    }
+    auto each = [&](const char* key, auto&& apply) {
+        const Value* group = entry.find(key);
+        if (!group) return;
+        if (!group->isRecord()) bad(request, std::string(key) + " is not a record");
+        for (const auto& member : group->asRecord()) apply(member.key, member.value);
+    };
+    each("floats",
+         [&](const std::string& name, const Value& v) { material->setFloat(name, number(request, v, name)); });
+    each("colors", [&](const std::string& name, const Value& v) {
+        material->setColor(name, numbers<4>(request, &v, glm::vec4(1), name));
+    });
+    each("vectors", [&](const std::string& name, const Value& v) {
+        material->setVector(name, numbers<4>(request, &v, glm::vec4(0), name));
+    });
+    each("textures", [&](const std::string& name, const Value& v) {
+        const AssetKind* sprites = findAssetKind("sprites");
+        if (!v.isText() || !sprites || !request.resolver) bad(request, "texture " + name + " names no sprite");
+        auto sprite = std::static_pointer_cast<Sprite>(
+            request.resolver->resolve(*sprites, AssetName::parse(v.asText(), request.name.bundle)));
+        if (!sprite) bad(request, "no sprite " + v.asText() + " for " + name);
+        material->setTexture(name, sprite->texture);
+    });
+    material->setMainTextureOffset(numbers<2>(request, entry.find("offset"), {0, 0}, "offset"));
+    material->setMainTextureScale(numbers<2>(request, entry.find("scale"), {1, 1}, "scale"));
+    if (const Value* v = entry.find("depthTest")) material->setDepthTest(v->asBool());
+    if (const Value* v = entry.find("depthWrite")) material->setDepthWrite(v->asBool());
+    return material;
+}
+
+}  // namespace gfx
+
+void registerGfxTypes() {
+    registerEnum<gfx::Projection>("engine::Projection", {{"Orthographic", gfx::Projection::Orthographic},
+                                                         {"Perspective", gfx::Projection::Perspective}});
+    registerEnum<gfx::ClearMode>("engine::ClearMode", {{"Color", gfx::ClearMode::Color},
+                                                       {"DepthOnly", gfx::ClearMode::DepthOnly},
+                                                       {"Nothing", gfx::ClearMode::Nothing}});
+    registerAssetKind<gfx::Sprite>("sprites", [](const AssetRequest& r) { return gfx::loadSprite(r); });
+    registerAssetKind<gfx::Material>("materials", [](const AssetRequest& r) { return gfx::loadMaterial(r); });
+    registerType<Camera>("engine::Camera");
+    registerType<SpriteRenderer>("engine::SpriteRenderer");
+    registerType<MeshFilter>("engine::MeshFilter");
+    registerType<MeshRenderer>("engine::MeshRenderer");
+}
+
+void addRenderPass(World& world) {
+    world.addPhaseHook(Phase::Render, base::Callback<>([] {
+                           gfx::Renderer* renderer = gfx::Renderer::current();
+                           if (!renderer) return;
+                           renderer->beginFrame();
+                           gfx::RenderWorld::instance().renderFrame(*renderer);
+                       }));
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/AssetRef.h"
+
+namespace engine {
+
+class World;
+
+/// Registers the drawing components ("engine::Camera", "engine::SpriteRenderer", "engine::MeshFilter",
+/// "engine::MeshRenderer"), their enumerations, and the asset kinds "sprites" and "materials" with their loaders.
+void registerGfxTypes();
+
+/// Draws every frame that `world` shows: in its Render phase the window's renderer starts a frame and the render
+/// world draws all cameras and then the overlay canvases. The caller presents the frame afterwards.
+void addRenderPass(World& world);
+
+namespace gfx {
+/// Builds a sprite from its bundle entry `{"atlas": "atlas/0.png", "rect": [x, y, w, h], "border": [l, b, r, t],
+/// "pivot": [x, y], "pixelsPerUnit": 72}`. The sprites of one atlas page share one texture. Throws on a bad entry.
+std::shared_ptr<Sprite> loadSprite(const AssetRequest& request);
+/// Builds a material from its entry (inline, or the JSON file it names): `{"shader": "Sprites/Grey", "blend":
+/// "Additive", "floats": {"_GrayDegree": 1}, "colors": {"_Color": [1, 1, 1, 1]}, "vectors": {...}, "textures":
+/// {"_NoiseTex": "sprite-name"}, "offset": [0, 0], "scale": [1, 1], "depthTest": false, "depthWrite": false}`.
+std::shared_ptr<Material> loadMaterial(const AssetRequest& request);
+}  // namespace gfx
+
+}  // namespace engine
