@@ -63,6 +63,7 @@ void Object::setSiblingIndex(size_t index) {
     auto it = std::find(list->begin(), list->end(), this);
     if (it == list->end()) return;
     list->erase(it);
+    m_world->treeChanged();
     index = std::min(index, list->size());
     list->insert(list->begin() + std::ptrdiff_t(index), this);
     // Order decides drawing and hit-testing, which caches of the ancestry follow.
@@ -88,6 +89,7 @@ void Object::setParent(Object* parent, bool keepWorldPlacement) {
         worldScale = m_transform->lossyScale();
     }
     Scene& home = scene();
+    m_world->treeChanged();
     if (m_parent) {
         std::erase(m_parent->m_children, this);
     } else if (m_scene) {

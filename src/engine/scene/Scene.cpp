@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -16,11 +17,13 @@ Object* Scene::root(std::string_view name) const {
 }
 
 void Scene::removeRoot(Object& root) {
+    m_world->treeChanged();
     std::erase(m_roots, &root);
     if (root.m_scene == this) root.m_scene = nullptr;
 }
 
 void Scene::insertRoot(Object& root, size_t index) {
+    m_world->treeChanged();
     root.m_scene = this;
     index = std::min(index, m_roots.size());
     m_roots.insert(m_roots.begin() + std::ptrdiff_t(index), &root);

@@ -76,6 +76,10 @@ struct World::Impl {
     std::vector<std::shared_ptr<detail::TaskState>> tasks;
     std::vector<std::string_view> pathParts;
     std::vector<Object*> chainA, chainB;
+    // Finds by path are answered from here while the tree (names, order, parents, activity, scenes) is unchanged.
+    std::unordered_map<std::string, Object*, NameHash, std::equal_to<>> found;
+    uint64_t treeRevision = 1;
+    uint64_t foundRevision = 0;
     base::Lifetime lifetime;
     int busy = 0;  // Engine passes on the stack: memory of destroyed things is kept until they end.
 };
@@ -96,6 +100,10 @@ private:
 
 World::World(WorldOptions options)
     : m_clock(options.clock, std::move(options.source), options.framePeriod), m_impl(std::make_unique<Impl>()) {
+    constexpr size_t kUsualDepth = 32;
+    m_impl->chainA.reserve(kUsualDepth);
+    m_impl->chainB.reserve(kUsualDepth);
+    m_impl->pathParts.reserve(kUsualDepth);
     m_sceneStore.push_back(std::unique_ptr<Scene>(new Scene(*this, "DontDestroyOnLoad", true)));
     m_persistent = m_sceneStore.back().get();
     m_active = &createScene("main");
@@ -367,6 +375,7 @@ void World::refreshActive(std::span<Object* const> tops, bool parentActive) {
         bool active = placed && top->m_activeSelf && parentActive && !top->m_dying;
         if (active == top->m_activeInHierarchy) continue;
         collectFlagChanges(*top, active, changed, [](Object& o, bool a) { o.m_activeInHierarchy = a; });
+        treeChanged();
         turnedOn.resize(changed.size(), active);
     }
     for (size_t k = 0; k < changed.size(); ++k) {
@@ -437,6 +446,7 @@ Object& World::createObject(std::string name, Object* parent) {
 }
 
 void World::indexName(Object& object, bool add) {
+    treeChanged();
     auto& names = m_impl->names;
     if (add) {
         names[object.m_name].push_back(&object);
@@ -504,6 +514,7 @@ void collectSubtree(Object& top, std::vector<Object*>& out) {
 void World::destroyNow(Object& object) {
     if (!object.alive() || object.m_dying) return;
     Busy busy(m_impl->busy);
+    treeChanged();
     std::vector<Object*> subtree;
     collectSubtree(object, subtree);
     for (Object* o : subtree) {
@@ -642,7 +653,24 @@ bool World::precedes(Object* a, Object* b) const {
     return ca.size() < cb.size();  // An ancestor comes before its descendants.
 }
 
+void World::treeChanged() {
+    ++m_impl->treeRevision;
+}
+
 Object* World::find(std::string_view path) const {
+    constexpr size_t kMaxRemembered = 4096;
+    auto& found = m_impl->found;
+    if (m_impl->foundRevision != m_impl->treeRevision) {
+        found.clear();
+        m_impl->foundRevision = m_impl->treeRevision;
+    }
+    if (auto it = found.find(path); it != found.end()) return it->second;
+    Object* result = search(path);
+    if (found.size() < kMaxRemembered) found.emplace(std::string(path), result);
+    return result;
+}
+
+Object* World::search(std::string_view path) const {
     bool absolute = !path.empty() && path.front() == '/';
     auto& parts = m_impl->pathParts;
     splitPath(path, parts);
@@ -680,6 +708,7 @@ void World::setActiveScene(Scene& scene) {
 }
 
 Scene& World::createScene(std::string name) {
+    treeChanged();
     m_sceneStore.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name), false)));
     Scene* scene = m_sceneStore.back().get();
     m_sceneOrder.push_back(scene);
@@ -700,6 +729,7 @@ void World::unloadScene(Scene& scene) {
         std::vector<Object*> roots(scene.roots().begin(), scene.roots().end());
         for (Object* root : roots) destroyNow(*root);
         scene.m_loaded = false;
+        treeChanged();
         std::erase(m_sceneOrder, &scene);
         if (m_active == &scene) m_active = nullptr;
         if (!m_active) m_active = m_sceneOrder.empty() ? &createScene("main") : m_sceneOrder.front();

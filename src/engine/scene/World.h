@@ -179,6 +179,9 @@ private:
     void runDestroys();
     void flushDead();
     size_t sceneRank(const Scene& scene) const;
+    Object* search(std::string_view path) const;
+    /// Names, order, parents, activity or scenes changed: remembered finds are void.
+    void treeChanged();
     bool precedes(Object* a, Object* b) const;
     /// A new object outside the tree (no callbacks) or under `parent` without activation: for building subtrees.
     Object* makeObject(std::string name, Object* parent);

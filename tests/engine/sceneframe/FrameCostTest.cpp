@@ -1,0 +1,124 @@
+// The frame loop at scale: thousands of objects, per-frame finds by path, tasks and timers. Counts heap allocations
+// (this program replaces operator new) and reports the time a frame takes.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int kPanels = 50;
+constexpr int kRowsPerPanel = 20;
+constexpr int kCellsPerRow = 5;  // 50 × 20 × 5 cells and their parents: over 6000 objects.
+constexpr int kFindsPerFrame = 100;
+constexpr int kFrames = 300;
+
+/// Moves a little each frame and looks something up by path, as screens do.
+class Spinner : public engine::Component {
+public:
+    int frames = 0;
+    engine::Object* found = nullptr;
+
+protected:
+    void Update() override {
+        ++frames;
+        transform().setLocalEulerAngles({0, 0, float(frames)});
+        found = world().find("Panel7/Row3/Cell2");
+    }
+};
+
+class Ticker : public engine::Component {
+public:
+    int ticks = 0;
+    engine::Task Loop() {
+        for (;;) {
+            ++ticks;
+            co_await engine::nextFrame();
+        }
+    }
+};
+
+TEST(FrameCost, ThousandsOfObjectsFindsAndTasksRunWithoutAllocating) {
+    engine::World world;
+    engine::Object& canvas = world.createObject("Canvas");
+    std::vector<Spinner*> spinners;
+    for (int p = 0; p < kPanels; ++p) {
+        engine::Object& panel = world.createObject("Panel" + std::to_string(p), &canvas);
+        for (int r = 0; r < kRowsPerPanel; ++r) {
+            engine::Object& row = world.createObject("Row" + std::to_string(r), &panel);
+            for (int c = 0; c < kCellsPerRow; ++c) {
+                engine::Object& cell = world.createObject("Cell" + std::to_string(c), &row);
+                cell.transform().setRect(true);
+            }
+            if (r % 4 == 0) spinners.push_back(&row.addComponent<Spinner>());
+        }
+    }
+    auto& ticker = canvas.addComponent<Ticker>();
+    ticker.startTask(ticker.Loop());
+    int repeats = 0;
+    ticker.invokeRepeating([&] { ++repeats; }, 0, 0.1f);
+    world.addPhaseHook(engine::Phase::Tweens, base::Callback<>(ticker.lifetime(), [] {}));
+    ASSERT_GT(world.objectCount(), 6000u);
+
+    for (int i = 0; i < 5; ++i) {  // Warm up: lists and buffers reach their sizes.
+        world.find("Row3/Cell2");
+        world.step();
+    }
+    long before = g_allocations.load();
+    auto start = std::chrono::steady_clock::now();
+    int found = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (int i = 0; i < kFindsPerFrame; ++i) found += world.find("Row3/Cell2") != nullptr;
+        world.step();
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    long allocations = g_allocations.load() - before;
+
+    EXPECT_EQ(found, kFrames * kFindsPerFrame);
+    EXPECT_EQ(spinners[0]->found, world.find("Panel7/Row3/Cell2"));
+    EXPECT_EQ(ticker.ticks, kFrames + 5 + 1);  // Warm-up frames, measured frames and the first step.
+    EXPECT_GT(repeats, 0);
+    EXPECT_EQ(allocations, 0) << "the frame loop allocated";
+    std::printf("[ measure ] %zu objects, %zu updaters, %d finds by path per frame: %.3f ms per frame\n",
+                world.objectCount(), spinners.size(), kFindsPerFrame + int(spinners.size()),
+                seconds * 1000.0 / kFrames);
+    EXPECT_LT(seconds / kFrames, 1.0 / 30.0) << "a frame must fit in the frame period";
+
+    // Something blinks every frame, so no find can be remembered from one frame to the next.
+    engine::Object& blink = *canvas.findChild("Panel0/Row1");
+    start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kFrames; ++frame) {
+        blink.setActive(frame % 2 == 0);
+        for (int i = 0; i < kFindsPerFrame; ++i) found += world.find("Row3/Cell2") != nullptr;
+        world.step();
+    }
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("[ measure ] the same while the tree changes every frame: %.3f ms per frame\n",
+                seconds * 1000.0 / kFrames);
+    EXPECT_LT(seconds / kFrames, 1.0 / 30.0) << "a frame must fit in the frame period";
+}
+
+}  // namespace
