@@ -28,11 +28,17 @@ AudioClipResult AudioClip::fromOgg(std::string name, std::span<const uint8_t> by
         return {clip, {}};
     }
 
+    if (seconds > kMaxDecompressed) return {nullptr, clip->m_name + ": too long to hold decoded"};
+    // The stream may not decode to more than its header says (plus a little): damage could otherwise claim memory
+    // without bound.
+    const int64_t limit = decoder.totalFrames() + decoder.rate();
     std::vector<float> chunk(size_t(kDecodeChunk) * clip->m_channels);
     for (;;) {
         const int got = decoder.read(chunk.data(), kDecodeChunk);
         if (got < 0) return {nullptr, clip->m_name + ": corrupt audio data"};
         if (got == 0) break;
+        if (int64_t(clip->m_samples.size()) / clip->m_channels + got > limit)
+            return {nullptr, clip->m_name + ": corrupt audio data"};
         clip->m_samples.insert(clip->m_samples.end(), chunk.begin(), chunk.begin() + got * clip->m_channels);
     }
     clip->m_frames = int64_t(clip->m_samples.size()) / clip->m_channels;

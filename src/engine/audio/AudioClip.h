@@ -26,8 +26,9 @@ public:
         Decompress,  // Decoded once, in full.
         Stream,      // Decoded while it plays.
     };
-    static constexpr double kStreamAbove = 10.0;  // seconds
-    static constexpr int kMaxRate = 192000;       // Hz; a header beyond this is taken as corrupt.
+    static constexpr double kStreamAbove = 10.0;       // seconds
+    static constexpr int kMaxRate = 192000;            // Hz; a header beyond this is taken as corrupt.
+    static constexpr double kMaxDecompressed = 600.0;  // seconds held decoded at most; longer clips stream
 
     /// Decodes Ogg Vorbis bytes (packed or downloaded). A corrupt or unsupported file gives an error, never a clip.
     static AudioClipResult fromOgg(std::string name, std::span<const uint8_t> bytes, Load load = Load::Auto);
