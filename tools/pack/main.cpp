@@ -7,9 +7,11 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Error.h"
 #include "Packer.h"
+#include "Preview.h"
 #include "SanitizerHooks.h"
 
 MARLOWEN_PACK_SANITIZER_HOOKS
@@ -26,6 +28,7 @@ constexpr const char* kUsage =
     "  --out DIR      where to write app/, host/ and the cache\n"
     "  -j N           render and pack with N threads (default: all cores)\n"
     "  --quiet        print nothing on success\n"
+    "  --preview BUNDLE=FILE.png  after packing, draw that bundle's main at 1280 x 720 (a look, not the game)\n"
     "  --help         this text\n";
 
 [[noreturn]] void usageError(const std::string& message) {
@@ -39,6 +42,8 @@ int jobCount(const std::string& n) {
     if (n.empty() || *end || jobs < 1 || jobs > 256) usageError("-j needs a number from 1 to 256, not '" + n + "'");
     return static_cast<int>(jobs);
 }
+
+std::vector<std::pair<std::string, std::string>> previews;  // Bundle and picture file, from --preview.
 
 pack::PackOptions parse(int argc, char** argv) {
     pack::PackOptions options;
@@ -60,6 +65,11 @@ pack::PackOptions parse(int argc, char** argv) {
             options.jobs = jobCount(value());
         } else if (arg.starts_with("-j") && arg.size() > 2) {
             options.jobs = jobCount(arg.substr(2));
+        } else if (arg == "--preview") {
+            std::string v = value();
+            size_t eq = v.find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 == v.size()) usageError("--preview needs BUNDLE=FILE.png");
+            previews.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (arg == "--quiet") {
             options.quiet = true;
         } else {
@@ -86,6 +96,7 @@ int main(int argc, char** argv) {
                       << " pictures (" << r.picturesRendered << " rendered), " << r.sounds << " sounds ("
                       << r.soundsRendered << " rendered), " << r.tables << " tables in " << seconds << " s\n";
         }
+        for (const auto& [bundle, file] : previews) pack::writePreview(options.out, bundle, file);
     } catch (const pack::PackError& e) {
         std::cerr << e.what() << "\n";
         return 1;

@@ -11,8 +11,10 @@
 #include <regex>
 #include <sstream>
 
+#include "Error.h"
 #include "Fixture.h"
 #include "Packer.h"
+#include "Preview.h"
 
 namespace pack::test {
 namespace {
@@ -145,6 +147,31 @@ TEST(Pack, VersionListAndManifest) {
     EXPECT_EQ(assets["sprites"]["coin"]["rect"][3], 128);
     EXPECT_FALSE(zipEntry(host["Android/c"], "sounds/tick.ogg").empty());
     EXPECT_FALSE(zipEntry(host["Android/c"], "atlas/0.png").empty());
+}
+
+TEST(Pack, PreviewDrawsABundleWithItsDependencies) {
+    Fixture fixture(threeBundles());
+    fixture.write("a/main.yaml",
+                  "name: A\nanchor: stretch\nchildren:\n"
+                  "  - {name: Ring, size: [300, 200], engine::Image: {m_sprite: 'b:ring', m_type: Sliced}}\n"
+                  "  - {name: Word, size: [300, 60], at: [0, -200], engine::Text: {m_text: Hello, m_fontSize: 40}}\n");
+    packContent({fixture.content(), fixture.out(), 2, true});
+    writePreview(fixture.out(), "a", fixture.out() / "a.png");
+    std::string png = readFile(fixture.out() / "a.png");
+    ASSERT_GT(png.size(), 24u);
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+               (uint32_t(uint8_t(png[at + 2])) << 8) | uint8_t(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 1280u);
+    EXPECT_EQ(be32(20), 720u);
+    std::string fault;
+    try {
+        writePreview(fixture.out(), "nothing", fixture.out() / "n.png");
+    } catch (const PackError& e) {
+        fault = e.what();
+    }
+    EXPECT_NE(fault.find("no packed bundle 'nothing'"), std::string::npos);
 }
 
 size_t decodedFrames(const std::string& ogg, std::vector<float>& left) {
