@@ -57,13 +57,12 @@ void VideoPlayback::play() {
         m_endPending = true;
         return;
     }
+    if (m_playing) return;
     if (m_atEnd) setTime(0.0);
     m_atEnd = false;
     m_fresh = true;
-    if (!m_playing) {
-        m_playing = true;
-        started.raise();
-    }
+    m_playing = true;
+    started.raise();
 }
 
 void VideoPlayback::pause() {

@@ -31,7 +31,7 @@ public:
     /// Opens the video now, when not done yet; raises `prepareCompleted` or `errorReceived`.
     void prepare();
     bool isPrepared() const { return m_decoder != nullptr; }
-    /// Starts or resumes; a play that had reached its end starts again from the first frame.
+    /// Starts or resumes (nothing while playing); a play that had reached its end starts again from the first frame.
     void play();
     void pause();
     /// Back to time 0, paused; no frame is current until the next play.

@@ -141,6 +141,11 @@ TEST_P(Formats, SeeksPausesAndStops) {
     video.play();
     video.update(kFrame);
     EXPECT_EQ(video.frame(), 0);
+    for (int i = 1; i <= 3; ++i) {
+        video.play();  // asking again while it plays changes nothing
+        video.update(kFrame);
+        EXPECT_EQ(video.frame(), i);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Video, Formats, ::testing::Values(".mp4", ".webm"),
