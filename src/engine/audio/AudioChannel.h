@@ -58,8 +58,11 @@ public:
 
     /// Adds `frames` interleaved stereo frames of this channel into `out` and advances it. Run by AudioSystem.
     void render(float* out, int frames);
+    /// Whether a live audio system mixes this channel.
+    bool mixed() const { return !m_mixedBy.expired(); }
 
 private:
+    friend class AudioSystem;
     struct Voice;
     bool renderVoice(Voice& voice, bool looping, float* out, int frames, float gain);
 
@@ -70,6 +73,7 @@ private:
     bool m_playing = false;
     bool m_paused = false;
     uint64_t m_delayFrames = 0;
+    std::weak_ptr<const void> m_mixedBy;  // the lifetime of the system that mixes it
 };
 
 }  // namespace engine

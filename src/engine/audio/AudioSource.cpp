@@ -23,10 +23,10 @@ void AudioSource::describe(Type<AudioSource>& type) {
 }
 
 AudioChannel& AudioSource::channel() const {
-    if (!m_channel) {
-        // Without an audio system the channel still keeps its state; it just never advances.
-        AudioSystem* audio = AudioSystem::current();
-        m_channel = audio ? audio->createChannel() : std::make_shared<AudioChannel>(AudioSystem::Options{}.sampleRate);
+    // Without an audio system the channel still keeps its state; it advances once a system mixes it.
+    if (!m_channel) m_channel = std::make_shared<AudioChannel>(AudioSystem::Options{}.sampleRate);
+    if (!m_channel->mixed()) {
+        if (AudioSystem* audio = AudioSystem::current()) audio->adopt(m_channel);
     }
     return *m_channel;
 }

@@ -30,8 +30,15 @@ AudioSystem* AudioSystem::current() {
 
 std::shared_ptr<AudioChannel> AudioSystem::createChannel() {
     auto channel = std::make_shared<AudioChannel>(m_rate);
-    m_channels.push_back(channel);
+    adopt(channel);
     return channel;
+}
+
+void AudioSystem::adopt(const std::shared_ptr<AudioChannel>& channel) {
+    if (!channel || channel->m_mixedBy.lock() == m_lifetime.watch().lock()) return;
+    channel->m_rate = m_rate;
+    channel->m_mixedBy = m_lifetime.watch();
+    m_channels.push_back(channel);
 }
 
 void AudioSystem::addMixer(std::shared_ptr<AudioMixer> mixer) {

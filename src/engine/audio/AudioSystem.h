@@ -44,6 +44,8 @@ public:
 
     /// A channel that plays while it lives. Channels mix in the order they were made.
     std::shared_ptr<AudioChannel> createChannel();
+    /// Mixes a channel made before this system (or by another that is gone) from now on.
+    void adopt(const std::shared_ptr<AudioChannel>& channel);
 
     /// Adds a mixer; its root plays into the output. A second mixer of the same name replaces the first.
     void addMixer(std::shared_ptr<AudioMixer> mixer);

@@ -127,4 +127,24 @@ TEST_F(AudioSourceTest, ACorruptSoundFailsItsLoadWithItsName) {
     }
 }
 
+TEST(AudioSourceWithoutSystem, KeepsItsStateAndPlaysOnceASystemComes) {
+    engine::registerSceneTypes();
+    engine::registerAudioTypes();
+    engine::World world;
+    AudioSource& source = world.createObject("Early").addComponent<AudioSource>();
+    source.setClip(AudioClip::fromSamples("loop", 48000, 1, std::vector<float>(48000, 0.5f)).clip);
+    source.setLoop(true);
+    source.play();
+    world.step();
+    world.step();
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(source.time(), 0.0);  // nothing mixes yet
+    engine::AudioSystem audio({.openDevice = false});
+    audio.attach(world);
+    EXPECT_TRUE(source.channel().mixed());
+    for (int i = 0; i < 3; ++i) world.step();
+    EXPECT_NEAR(source.time(), 0.1, 1e-6);
+    EXPECT_NEAR(audio.lastMix()[0], 0.5f, 1e-6f);
+}
+
 }  // namespace
