@@ -102,12 +102,17 @@ std::string embedEmoji(const std::string& svg, const std::string& where) {
     std::string out;
     size_t pos = 0;
     for (;;) {
-        size_t at = svg.find("\"emoji:", pos);
+        size_t at = svg.find("emoji:", pos);
         if (at == std::string::npos) break;
-        size_t end = svg.find('"', at + 7);
-        if (end == std::string::npos) break;
-        out.append(svg, pos, at + 1 - pos);
-        Image glyph = renderEmoji(svg.substr(at + 7, end - at - 7), where);
+        char quote = at > 0 ? svg[at - 1] : ' ';
+        size_t end = quote == '"' || quote == '\'' ? svg.find(quote, at) : std::string::npos;
+        if (end == std::string::npos) {  // Not an attribute value: leave it as written.
+            out.append(svg, pos, at + 6 - pos);
+            pos = at + 6;
+            continue;
+        }
+        out.append(svg, pos, at - pos);
+        Image glyph = renderEmoji(svg.substr(at + 6, end - at - 6), where);
         out += "data:image/png;base64,";
         out += base64(encodePng(glyph));
         pos = end;

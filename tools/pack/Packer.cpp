@@ -239,6 +239,7 @@ void addPicture(Context& ctx, Bundle& b, const Value& entry, const Vars& vars, s
         text.file = std::make_shared<const std::string>(ctx.shown(path));
         text.line = 0;
         job.svg = embedEmoji(substitute(text, svgVars).text, *text.file);
+        job.where = e.where() + ": " + svgFile;
     }
     char options[128];
     std::snprintf(options, sizeof options, "|%g|%d", job.scale, static_cast<int>(job.trim));

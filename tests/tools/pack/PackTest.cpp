@@ -174,6 +174,36 @@ TEST(Pack, PreviewDrawsABundleWithItsDependencies) {
     EXPECT_NE(fault.find("no packed bundle 'nothing'"), std::string::npos);
 }
 
+TEST(Pack, PictureAndSoundFaultsNameTheirPlace) {
+    struct Case {
+        std::string file, text, message;
+    };
+    const Case cases[] = {
+        {"c/dot.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect></svg>",
+         "c/pictures.yaml:1: dot.svg: the SVG does not parse"},
+        {"c/dot.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect width='5' height='5'/></svg>",
+         "c/pictures.yaml:1: dot.svg: the SVG needs width and height"},
+        {"c/pictures.yaml", "- {name: dot, svg: dot.svg}\n- {name: dot, emoji: \"🪙\"}\n",
+         "c/pictures.yaml:2: the picture 'dot' appears twice"},
+        {"c/pictures.yaml", "- {name: dot, emoji: \"ab\"}\n", "must be one pictogram"},
+        {"c/pictures.yaml", "- {name: dot, emoji: \"U+0041\"}\n", "no pictogram for U+0041"},
+        {"c/pictures.yaml", "- {name: dot, svg: gone.svg}\n", "c/pictures.yaml:1: the SVG file gone.svg is missing"},
+        {"c/sounds/tick.yaml", "tempo: 120\ntracks:\n  - {program: 0, notes: \"C4/4 H4\"}\n",
+         "c/sounds/tick.yaml:3: 'H4' is not a note"},
+        {"c/sounds/tick.yaml", "tempo: 120\ntracks:\n  - {drums: \"kick bongos\"}\n",
+         "c/sounds/tick.yaml:3: unknown drum 'bongos'"},
+        {"tables/readX.ver.yaml", "rows:\n  - [\"a\\tb\"]\n",
+         "tables/readX.ver.yaml:2: a table field cannot hold a tab"},
+        {"tables/a.yaml", "rows: [[1]]\n", "tables/a: the name is also a bundle's"},
+    };
+    for (const Case& c : cases) {
+        Fixture fixture(threeBundles());
+        fixture.write(c.file, c.text);
+        std::string fault = packFault(fixture);
+        EXPECT_NE(fault.find(c.message), std::string::npos) << c.file << " gave: " << fault;
+    }
+}
+
 size_t decodedFrames(const std::string& ogg, std::vector<float>& left) {
     FILE* f = fmemopen(const_cast<char*>(ogg.data()), ogg.size(), "rb");
     OggVorbis_File vf;
