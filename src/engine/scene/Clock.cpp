@@ -24,18 +24,19 @@ FrameClock::FrameClock(ClockMode mode, std::shared_ptr<ClockSource> source, doub
 void FrameClock::beginFrame() {
     ++m_frame;
     if (m_frame == 1) {  // The first frame starts the clocks at 0.
-        m_lastSource = m_source->monotonicSeconds();
+        m_lastSource = m_startSource = m_source->monotonicSeconds();
         return;
     }
     double real;
     if (m_mode == ClockMode::Stepped) {
         real = m_period;
+        m_realTime += real;
     } else {
         double now = m_source->monotonicSeconds();
-        real = std::clamp(now - m_lastSource, 0.0, kMaxDeltaSeconds);
+        real = std::clamp(now - m_lastSource, 0.0, kMaxDeltaSeconds);  // A stall must not jump the game ahead.
         m_lastSource = now;
+        m_realTime = now - m_startSource;
     }
-    m_realTime += real;
     m_unscaledDelta = real;
     m_unscaledTime += real;
     m_delta = real * double(m_scale);

@@ -60,7 +60,7 @@ public:
     float unscaledTime() const { return float(m_unscaledTime); }
     double unscaledTimeAsDouble() const { return m_unscaledTime; }
     float unscaledDeltaTime() const { return float(m_unscaledDelta); }
-    /// Real seconds since the world began (stepped like the frame in `Stepped` mode).
+    /// Real seconds since the first frame (stepped like the frame in `Stepped` mode).
     float realtimeSinceStartup() const { return float(m_realTime); }
     double realtimeAsDouble() const { return m_realTime; }
     /// Frames begun so far; 0 before the first.
@@ -86,6 +86,7 @@ private:
     std::shared_ptr<ClockSource> m_source;
     double m_period;
     double m_lastSource = 0;
+    double m_startSource = 0;
     double m_time = 0, m_delta = 0;
     double m_unscaledTime = 0, m_unscaledDelta = 0;
     double m_realTime = 0;

@@ -170,6 +170,10 @@ void World::runPhaseHooks(Phase phase) {
 }
 
 void World::step(bool shown) {
+    if (m_phase) {
+        base::log::error("a frame cannot step inside a frame");
+        return;
+    }
     {
         Busy busy(m_impl->busy);
         runFrame(shown);
@@ -560,8 +564,10 @@ void World::retire(Object& object) {
         c->m_dying = c->m_destroying = true;
         listFrameCallbacks(*c, false);
         c->m_tasks.clear();
+        c->m_lifetime.renew();  // Callbacks it owns end now, not when its memory goes.
         c->retireHandle();
     }
+    object.m_lifetime.renew();
     object.retireHandle();
     size_t slot = object.m_slot;
     if (slot < m_objects.size() && m_objects[slot].get() == &object) {
@@ -585,6 +591,7 @@ void World::destroyNow(Component& c) {
     if (c.m_awoken) guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
     c.stopAllTasks();
     listFrameCallbacks(c, false);
+    c.m_lifetime.renew();
     c.retireHandle();
     auto& list = c.m_object->m_components;
     for (auto it = list.begin(); it != list.end(); ++it) {

@@ -174,7 +174,7 @@ protected:
         assets->button = std::make_shared<engine::Template>(
             engine::Document::parse(R"({"kind": "template", "name": "Button", "root": {"name": "Button"}})",
                                     "kit-button"),
-            assets);
+            nullptr);  // Holding `assets` here would be a cycle.
     }
     engine::Template templateOf(const std::string& json) {
         return engine::Template(engine::Document::parse(json, "winpanel"), assets);

@@ -184,14 +184,17 @@ TEST_F(LifecycleTest, CallbacksOwnedByAComponentDieWithIt) {
         void hear() { ++heard; }
     };
     base::Event<> event;
-    engine::Object& o = world.createObject("L");
-    auto& listener = o.addComponent<Listener>();
+    auto& listener = world.createObject("L").addComponent<Listener>();
     event.add(base::Callback<>::member(&listener, &Listener::hear));
     event.raise();
     EXPECT_EQ(listener.heard, 1);
-    world.destroy(o);
+    // Destroyed in one callback, the event raised in a later one of the same frame must not reach it.
+    auto& driver = world.createObject("D").addComponent<Recorder>();
+    driver.onCall = [&](Recorder&, const char* what) {
+        if (std::string(what) == "Update") world.destroyImmediate(listener);
+        if (std::string(what) == "LateUpdate") event.raise();
+    };
     world.step();
-    event.raise();  // Must not reach the destroyed listener.
     EXPECT_TRUE(event.empty());
 }
 
@@ -199,6 +202,43 @@ TEST_F(LifecycleTest, OnlyComponentsThatOverrideAFrameCallbackAreVisited) {
     EXPECT_TRUE(engine::detail::Overrides<Recorder>::update);
     EXPECT_FALSE(engine::detail::Overrides<Quiet>::update);
     EXPECT_FALSE(engine::detail::Overrides<Quiet>::fixedUpdate);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Clock, RealTimeFollowsTheSourceAndAStallDoesNotJumpTheGame) {
+    auto source = std::make_shared<engine::ManualClock>(1'700'000'000'000);
+    engine::World world({engine::ClockMode::RealTime, engine::FrameClock::kFramePeriod, source});
+    world.step();
+    source->advance(0.05);
+    world.step();
+    EXPECT_FLOAT_EQ(world.clock().deltaTime(), 0.05f);
+    source->advance(5.0);  // A stall.
+    world.step();
+    EXPECT_FLOAT_EQ(world.clock().deltaTime(), float(engine::FrameClock::kMaxDeltaSeconds));
+    EXPECT_FLOAT_EQ(world.clock().realtimeSinceStartup(), 5.05f);
+    EXPECT_EQ(world.clock().wallMilliseconds(), 1'700'000'005'050);
+    EXPECT_EQ(world.clock().frameCount(), 3);
+}
+
+TEST(Clock, HooksRunInTheirPhaseInOrderAndDieWithTheirOwner) {
+    engine::World world;
+    std::vector<std::string> calls;
+    world.addPhaseHook(engine::Phase::Animators, [&] { calls.push_back("animators"); });
+    world.addPhaseHook(engine::Phase::Tweens, [&] { calls.push_back("tweens late"); }, 10);
+    world.addPhaseHook(engine::Phase::Tweens, [&] { calls.push_back("tweens"); });
+    world.addPhaseHook(engine::Phase::Render, [&] { calls.push_back("render"); });
+    struct Owner : engine::Component {};
+    auto& owner = world.createObject("Owner").addComponent<Owner>();
+    world.addPhaseHook(engine::Phase::Input, base::Callback<>(owner.lifetime(), [&] { calls.push_back("input"); }));
+    world.step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"input", "tweens", "tweens late", "animators", "render"}));
+    calls.clear();
+    world.destroyImmediate(owner);
+    world.step(false);  // Not shown: no drawing.
+    EXPECT_EQ(calls, (std::vector<std::string>{"tweens", "tweens late", "animators"}));
 }
 
 }  // namespace
