@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "GfxFixture.h"
@@ -51,4 +53,25 @@ TEST(Window, ResizePublishesTheMappingAndCamerasFollow) {
 
     w.setSize({1280, 720});
     EXPECT_EQ(changes, 2);
+}
+
+TEST(Window, F11TogglesFullScreenAndCloseIsRequested) {
+    Window& w = window();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F11;
+    const bool before = w.fullscreen();
+    EXPECT_TRUE(w.handleEvent(key));
+    EXPECT_NE(w.fullscreen(), before);
+    EXPECT_TRUE(w.handleEvent(key));
+    EXPECT_EQ(w.fullscreen(), before);
+    key.key.keysym.sym = SDLK_a;
+    EXPECT_FALSE(w.handleEvent(key)) << "other keys are for the input code";
+
+    EXPECT_FALSE(w.closeRequested());
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    w.handleEvent(close);
+    EXPECT_TRUE(w.closeRequested());
 }
