@@ -75,6 +75,16 @@ std::string escape(const std::string& text) {
     return out;
 }
 
+/// A colour field ([r, g, b, a] from 0 to 1) as an SVG colour and its opacity; `fallback` when absent.
+std::pair<std::string, double> paint(const json& fields, const char* key, const char* fallback) {
+    auto it = fields.find(key);
+    if (it == fields.end() || !it->is_array() || it->size() != 4) return {fallback, 1.0};
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", int((*it)[0].get<double>() * 255 + 0.5),
+                  int((*it)[1].get<double>() * 255 + 0.5), int((*it)[2].get<double>() * 255 + 0.5));
+    return {buffer, (*it)[3].get<double>()};
+}
+
 struct Rect {
     double x, y, w, h;  // Screen pixels, y down.
 };
@@ -140,12 +150,11 @@ private:
     }
 
     void image(const json& fields, const Rect& r, const std::string& owner) {
-        std::string color = fields.value("m_color", "");
         if (!fields.contains("m_sprite")) {
-            if (!color.empty())
+            auto [colour, alpha] = paint(fields, "m_color", "");
+            if (!colour.empty())
                 m_svg << "<rect x='" << r.x << "' y='" << r.y << "' width='" << r.w << "' height='" << r.h << "' fill='"
-                      << color.substr(0, 7) << "' fill-opacity='"
-                      << (color.size() == 9 ? std::stoi(color.substr(7), nullptr, 16) / 255.0 : 1.0) << "'/>";
+                      << colour << "' fill-opacity='" << alpha << "'/>";
             return;
         }
         std::string page;
@@ -198,12 +207,12 @@ private:
         std::ostringstream attrs;
         attrs << "x='" << x << "' y='" << y << "' font-family='&quot;" << fam << "&quot;' font-weight='" << weight
               << "' font-size='" << size << "' text-anchor='" << (left ? "start" : "middle") << "'";
-        std::string outline = f.value("m_outlineColor", "");
-        if (!outline.empty() && !outline.ends_with("00"))
-            m_svg << "<text " << attrs.str() << " stroke='" << outline.substr(0, 7) << "' stroke-width='"
+        auto [outline, outlineAlpha] = paint(f, "m_outlineColor", "");
+        if (!outline.empty() && outlineAlpha > 0)
+            m_svg << "<text " << attrs.str() << " stroke='" << outline << "' stroke-width='"
                   << 2 * f.value("m_outlineWidth", 3.0) << "' stroke-linejoin='round'>" << escape(content) << "</text>";
-        m_svg << "<text " << attrs.str() << " fill='" << f.value("m_color", "#ffffff").substr(0, 7) << "'>"
-              << escape(content) << "</text>";
+        m_svg << "<text " << attrs.str() << " fill='" << paint(f, "m_color", "#ffffff").first << "'>" << escape(content)
+              << "</text>";
     }
 
     void spriteText(const json& f, const Rect& r, const std::string& owner) {

@@ -66,6 +66,19 @@ std::vector<double> numbers(const Value& v, size_t count, std::string_view what)
     return out;
 }
 
+/// "#rrggbb" or "#rrggbbaa" as [r, g, b, a] from 0 to 1, the form of a colour field (a vector of four numbers).
+std::optional<Json> colour(const std::string& s) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
+        s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        return std::nullopt;
+    Json out = Json::array();
+    for (size_t i = 1; i < 9; i += 2) {
+        int byte = i < s.size() ? std::stoi(s.substr(i, 2), nullptr, 16) : 255;
+        out.push_back(std::round(byte / 255.0 * 10000) / 10000);
+    }
+    return out;
+}
+
 }  // namespace
 
 Json SceneWriter::plain(const Value& value) {
@@ -94,6 +107,7 @@ Json SceneWriter::plain(const Value& value) {
 
 Json SceneWriter::field(const Value& value) {
     if (value.isScalar()) {
+        if (auto c = colour(value.text)) return *c;
         // `bundle:asset` names an asset of another bundle: it must exist, and that bundle becomes a dependency.
         size_t colon = value.text.find(':');
         if (colon != std::string::npos && colon > 0 && value.text.find(' ') == std::string::npos) {

@@ -124,7 +124,7 @@ TEST(Templates, ScenesAndExpressions) {
         "roots:\n"
         "  - name: Canvas\n"
         "    anchor: stretch\n"
-        "    C::Root: {m_go: '@Go', m_list: '${gap}', m_text: 'cost $$${gap * 2}', m_id: \"007\"}\n"
+        "    C::Root: {m_go: '@Go', m_list: '${gap}', m_text: 'cost $$${gap * 2}', m_id: \"007\", m_c: '#ff000080'}\n"
         "    children:\n"
         "      - {name: Go, use: kit/button, at: ['${(gap + 2) * 3 % 7}', '${gap / 4}']}\n";
     Fixture fixture(files);
@@ -137,6 +137,7 @@ TEST(Templates, ScenesAndExpressions) {
     EXPECT_EQ(fields["m_list"], 10);
     EXPECT_EQ(fields["m_text"], "cost $20");
     EXPECT_EQ(fields["m_id"], "007");
+    EXPECT_EQ(fields["m_c"], json::array({1, 0, 0, 0.502})) << "colours become vectors";
     EXPECT_EQ(canvas["children"][0]["rect"]["pos"], json::array({1, 2.5}));
     EXPECT_EQ(canvas["children"][0]["components"][1]["fields"]["m_target"], "Canvas/Go/Label");
 }
