@@ -376,6 +376,8 @@ Value Expander::instantiate(const Value& node, const Vars& /*vars*/, int depth) 
     auto expanded = expandNode(body, params, depth + 1);
     Value root = std::move(expanded.front());
     root.set(std::string(kInstanceKey), Value::scalarOf(std::to_string(id), use));
+    root.file = node.file;  // The object is where it is used; its fields stay where they are written.
+    root.line = node.line;
 
     // What the using node says about the object itself wins over the template; components merge field by field;
     // children are added after the template's own.

@@ -76,6 +76,7 @@ struct Bundle {
     std::set<std::string> dependencies;
     std::string zip;
     std::string cacheName;  // File of the packed zip in the cache.
+    std::string sources;    // Source places of the main's objects and fields (SceneWriter::sources).
     bool built = false;
 };
 
@@ -436,6 +437,7 @@ Json compileMain(const Context& ctx, const Bundle& b, SceneWriter& writer) {
 void buildBundle(Context& ctx, Bundle& b) {
     SceneWriter writer(makeLookup(ctx, b));
     std::string mainJson = compileMain(ctx, b, writer).dump();
+    b.sources = writer.sources().dump(1);
     b.dependencies = writer.dependencies();
     b.dependencies.erase(b.name);
     for (const auto& [dep, at] : b.extraDependencies) b.dependencies.insert(dep);
@@ -642,6 +644,9 @@ PackReport packContent(const PackOptions& options) {
         if (b.app) put(app / kBundleFolder / b.name, b.zip);
     }
     put(host / kVersionList, versions);
+    const fs::path sources = options.out / "sources";
+    for (const Bundle& b : ctx.bundles) put(sources / (b.name + ".json"), b.sources);
+    removeStale(sources, written);
     put(app / kVersionList, versions);
     for (const fs::path& font : fontFiles(ctx)) put(app / "fonts" / font.filename(), readFile(font));
     removeStale(app, written);

@@ -219,6 +219,7 @@ Json SceneWriter::object(const Value& node, const std::string& path) {
     if (!name || !name->isScalar() || name->text.empty()) node.fail("an object needs a name");
     if (name->text.find('/') != std::string::npos) name->fail("an object name cannot hold '/'");
     out["name"] = name->text;
+    m_sources[path] = node.where();
     if (const Value* instance = node.find(kInstanceKey)) m_instancePaths[instance->text] = path;
     out["active"] = node.find("active") ? node.find("active")->boolean("active") : true;
     if (const Value* layer = node.find("layer")) out["layer"] = layer->integer("layer");
@@ -252,7 +253,9 @@ Json SceneWriter::object(const Value& node, const std::string& path) {
         if (!Expander::isComponentKey(key)) continue;
         if (!v.isMap() && !v.isNull()) v.fail("the component " + key + " takes a map of fields");
         Json c = {{"type", key}, {"enabled", true}, {"fields", Json::object()}};
+        m_sources[path + "#" + key] = v.where();
         for (const auto& [fieldName, fv] : v.fields) {
+            m_sources[path + "#" + key + "." + fieldName] = fv.where();
             if (fieldName == "enabled") {
                 c["enabled"] = fv.boolean("enabled");
                 continue;

@@ -36,6 +36,9 @@ public:
     /// Replaces the marked references in everything written so far (see markReferences) with paths.
     void resolveReferences(Json& json) const;
     const std::set<std::string>& dependencies() const { return m_dependencies; }
+    /// Where each written object, component and field came from: {"Path": "file:line", "Path#Type": ...,
+    /// "Path#Type.m_field": ...}, for checks of the packed bundle that must name the source.
+    const Json& sources() const { return m_sources; }
 
     /// Plain YAML to JSON (clips, curves, data files, component fields), with the same scalar rules.
     static Json plain(const Value& value);
@@ -47,6 +50,7 @@ private:
 
     AssetLookup m_lookup;
     std::set<std::string> m_dependencies;
+    Json m_sources = Json::object();
     std::map<std::string, std::string> m_instancePaths;  // Instance mark to its path.
 };
 

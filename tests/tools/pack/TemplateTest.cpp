@@ -80,7 +80,11 @@ TEST(Templates, UseSubstitutesParametersAndRepeatMakesNamedCopies) {
         EXPECT_EQ(b["children"][0]["components"][0]["fields"]["m_text"], "L" + std::to_string(i) + "!");
         EXPECT_EQ(b["components"][1]["fields"]["m_target"], "Row/Btn" + std::to_string(i) + "/Label");
     }
-    auto versions = readFile(fixture.out() / "host" / "VersionAndroid.ver");
+    json sources = json::parse(readFile(fixture.out() / "sources" / "screen.json"));
+    EXPECT_TRUE(sources["Row/Btn2"].get<std::string>().ends_with("kit/templates/row.yaml:4")) << "the repeated use";
+    EXPECT_TRUE(
+        sources["BtnSkip#engine::Button.m_onClick"].get<std::string>().ends_with("kit/templates/button.yaml:4"));
+    EXPECT_TRUE(sources["BtnSkip"].get<std::string>().ends_with("screen/screen.yaml:3"));
     json manifest = json::parse(zipEntry(readFile(fixture.out() / "host" / "Android" / "Android"), "main.json"));
     EXPECT_EQ(manifest["bundles"]["screen"]["dependencies"], json::array({"kit"})) << "found from kit: references";
 }
