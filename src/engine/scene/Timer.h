@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -11,12 +12,17 @@ public:
     TimerHandle() = default;
     bool pending() const;
     void cancel();
-    friend bool operator==(const TimerHandle&, const TimerHandle&) = default;
+    friend bool operator==(const TimerHandle& a, const TimerHandle& b) {
+        return a.m_world == b.m_world && a.m_id == b.m_id;
+    }
 
 private:
     friend class World;
-    TimerHandle(World* world, uint64_t id) : m_world(world), m_id(id) {}
+    TimerHandle(World* world, std::weak_ptr<const void> alive, uint64_t id)
+        : m_world(world), m_alive(std::move(alive)), m_id(id) {}
+    World* live() const { return m_alive.expired() ? nullptr : m_world; }
     World* m_world = nullptr;
+    std::weak_ptr<const void> m_alive;  // The world's lifetime: a handle may outlive its world.
     uint64_t m_id = 0;
 };
 

@@ -247,6 +247,13 @@ public:
         return addMethod(std::move(name), true,
                          [fn](T* self, std::optional<int> arg) { (self->*fn)(arg.value_or(0)); });
     }
+    Type& method(std::string name, void (T::*fn)() const) {
+        return addMethod(std::move(name), false, [fn](T* self, std::optional<int>) { (self->*fn)(); });
+    }
+    Type& method(std::string name, void (T::*fn)(int) const) {
+        return addMethod(std::move(name), true,
+                         [fn](T* self, std::optional<int> arg) { (self->*fn)(arg.value_or(0)); });
+    }
     /// A method that returns a task is started on the component.
     template <class R>
         requires std::is_same_v<R, Task>

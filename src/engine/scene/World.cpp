@@ -891,7 +891,7 @@ TimerHandle World::addTimer(Component* owner, std::string method, std::function<
                               std::make_shared<std::function<void()>>(std::move(fn)),
                               m_clock.timeAsDouble() + double(std::max(delay, 0.0f)), double(std::max(period, 0.0f)),
                               m_clock.frameCount()});
-    return TimerHandle(this, id);
+    return TimerHandle(this, m_impl->lifetime.watch(), id);
 }
 
 bool World::pending(const TimerHandle& timer) const {
@@ -954,11 +954,12 @@ void World::runTimers() {
 }
 
 bool TimerHandle::pending() const {
-    return m_world && m_world->pending(*this);
+    World* world = live();
+    return world && world->pending(*this);
 }
 
 void TimerHandle::cancel() {
-    if (m_world) m_world->cancel(*this);
+    if (World* world = live()) world->cancel(*this);
 }
 
 }  // namespace engine

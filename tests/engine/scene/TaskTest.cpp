@@ -227,6 +227,19 @@ TEST_F(TaskTest, DelayedAndRepeatingCallsCanBeCancelledAndRunWhileInactive) {
     EXPECT_FALSE(orphan.pending());
 }
 
+TEST(Timers, AHandleMayOutliveItsWorld) {
+    engine::registerType<Worker>("Test::Worker");
+    engine::TimerHandle handle;
+    {
+        engine::World world;
+        auto& w = world.createObject("W").addComponent<Worker>();
+        handle = w.invoke([] {}, 5);
+        EXPECT_TRUE(handle.pending());
+    }
+    EXPECT_FALSE(handle.pending());
+    handle.cancel();
+}
+
 TEST_F(TaskTest, MethodsByNameStartTheTasksTheyReturn) {
     Worker& w = make();
     world.step();
