@@ -166,10 +166,11 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
         uint32_t count = commands[begin].indexCount;
         while (end < commands.size() && compatible(commands[end].state, commands[begin].state))
             count += commands[end++].indexCount;
-        applyState(commands[begin].state, viewProjection, camera, size);
-        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(size_t(offset) * sizeof(uint32_t)));
-        ++m_stats.drawCalls;
+        if (applyState(commands[begin].state, viewProjection, camera, size)) {
+            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(size_t(offset) * sizeof(uint32_t)));
+            ++m_stats.drawCalls;
+        }
         offset += count;
         begin = end;
     }
@@ -179,12 +180,12 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::applyState(const DrawState& state, const glm::mat4& viewProjection, const CameraView& camera,
+bool Renderer::applyState(const DrawState& state, const glm::mat4& viewProjection, const CameraView& camera,
                           glm::ivec2 targetSize) {
     const Material& material = state.material ? *state.material : *m_defaultMaterial;
     std::shared_ptr<Texture> main = state.texture ? state.texture : material.mainTexture();
     const bool masking = state.stencil.mode == StencilMode::Push || state.stencil.mode == StencilMode::Pop;
-    if (!useProgram(material, 0, main.get(), viewProjection, masking ? kMaskAlphaClip : kNoAlphaClip)) return;
+    if (!useProgram(material, 0, main.get(), viewProjection, masking ? kMaskAlphaClip : kNoAlphaClip)) return false;
     setBlend(material.blend());
     if (material.depthTest()) {
         glEnable(GL_DEPTH_TEST);
@@ -196,7 +197,7 @@ void Renderer::applyState(const DrawState& state, const glm::mat4& viewProjectio
     setStencil(state.stencil);
     if (!state.clip) {
         glDisable(GL_SCISSOR_TEST);
-        return;
+        return true;
     }
     const glm::vec3 a = camera.worldToScreen(glm::vec3(state.clip->min, 0.0f), targetSize);
     const glm::vec3 b = camera.worldToScreen(glm::vec3(state.clip->max, 0.0f), targetSize);
@@ -204,6 +205,7 @@ void Renderer::applyState(const DrawState& state, const glm::mat4& viewProjectio
     const glm::ivec2 hi = glm::round(glm::max(glm::vec2(a), glm::vec2(b)));
     glEnable(GL_SCISSOR_TEST);
     glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
+    return true;
 }
 
 bool Renderer::useProgram(const Material& material, size_t pass, Texture* mainTexture, const glm::mat4& viewProjection,

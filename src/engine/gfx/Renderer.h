@@ -61,7 +61,8 @@ public:
 private:
     struct Gpu;
     void bindTarget(RenderTexture* target);
-    void applyState(const DrawState& state, const glm::mat4& viewProjection, const CameraView& camera,
+    /// Sets up a batch; false when nothing can draw it (no shader compiles).
+    bool applyState(const DrawState& state, const glm::mat4& viewProjection, const CameraView& camera,
                     glm::ivec2 targetSize);
     bool useProgram(const Material& material, size_t pass, Texture* mainTexture, const glm::mat4& viewProjection,
                     float alphaClip, bool transformUv = true);
