@@ -1,6 +1,7 @@
 #include "Files.h"
 
 #include <nettle/sha2.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -24,7 +25,7 @@ void writeFile(const fs::path& path, std::string_view bytes) {
     if (fs::exists(path, ec) && fs::file_size(path, ec) == bytes.size() && readFile(path) == bytes) return;
     fs::create_directories(path.parent_path(), ec);
     std::ostringstream tmpName;
-    tmpName << path.string() << ".tmp" << std::this_thread::get_id();
+    tmpName << path.string() << ".tmp" << getpid() << '-' << std::this_thread::get_id();
     fs::path tmp = tmpName.str();
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);

@@ -72,7 +72,8 @@ struct Bundle {
     std::vector<std::pair<std::string, Value>> extraDependencies;
     std::vector<size_t> pictures, sounds;
     std::map<std::string, Json> clips, curves;
-    std::map<std::string, std::string> data;  // Asset name to JSON text.
+    std::map<std::string, std::string> data;       // Asset name to JSON text.
+    std::map<std::string, std::string> materials;  // Asset name to JSON text.
     std::set<std::string> dependencies;
     std::string zip;
     std::string cacheName;  // File of the packed zip in the cache.
@@ -293,6 +294,8 @@ void scanAssets(Context& ctx, Bundle& b) {
             (std::strcmp(kind, "clips") == 0 ? b.clips : b.curves)[file.stem().string()] = std::move(value);
         }
     }
+    for (const fs::path& file : sortedFiles(b.dir / "materials", ".yaml", false))
+        b.materials[file.stem().string()] = SceneWriter::plain(loadYamlFile(file.string(), ctx.shown(file))).dump();
     for (const char* ext : {".yaml", ".json"}) {
         for (const fs::path& file : sortedFiles(b.dir / "data", ext, false)) {
             std::string name = file.stem().string();
@@ -377,7 +380,7 @@ AssetLookup makeLookup(const Context& ctx, const Bundle& self) {
         for (size_t i : b->sounds) {
             if (ctx.sounds[i].name == asset) return true;
         }
-        return b->clips.count(asset) || b->curves.count(asset) || b->data.count(asset);
+        return b->clips.count(asset) || b->curves.count(asset) || b->data.count(asset) || b->materials.count(asset);
     };
     lookup.size = [&ctx, find](const std::string& bundle,
                                const std::string& picture) -> std::optional<std::pair<int, int>> {
@@ -458,6 +461,7 @@ void buildBundle(Context& ctx, Bundle& b) {
     for (const auto& [n, v] : b.clips) key += "clip " + n + v.dump() + "\n";
     for (const auto& [n, v] : b.curves) key += "curve " + n + v.dump() + "\n";
     for (const auto& [n, v] : b.data) key += "data " + n + v + "\n";
+    for (const auto& [n, v] : b.materials) key += "material " + n + v + "\n";
     b.cacheName = sha256Hex(key) + ".zip";
     fs::path cached = ctx.cache / "bundles" / b.cacheName;
     std::error_code ec;
@@ -495,6 +499,10 @@ void buildBundle(Context& ctx, Bundle& b) {
     for (const auto& [n, v] : b.data) {
         entries["data/" + n + ".json"] = v;
         assets["data"][n] = "data/" + n + ".json";
+    }
+    for (const auto& [n, v] : b.materials) {
+        entries["materials/" + n + ".json"] = v;
+        assets["materials"][n] = "materials/" + n + ".json";
     }
     entries["assets.json"] = assets.dump();
     b.zip = writeZip(entries);
@@ -550,6 +558,8 @@ std::map<std::string, std::string> buildTables(const Context& ctx) {
             text = tableFromText(readFile(file));
         }
         if (tables.count(name)) throw PackError(ctx.shown(file), 0, "the table " + name + " is given twice");
+        if (name.find_first_of(", \t\r\n") != std::string::npos)
+            throw PackError(ctx.shown(file), 0, "a table's name cannot hold a comma or white space");
         tables[name] = std::move(text);
     }
     return tables;

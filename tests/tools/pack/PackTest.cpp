@@ -38,6 +38,7 @@ std::map<std::string, std::string> threeBundles() {
         {"c/sounds/tick.yaml", "tempo: 240\ntail: 0.2\ntracks:\n  - {program: 9, notes: \"C6/16\"}\n"},
         {"c/data/font.yaml", "glyphs: {\"0\": dot}\n"},
         {"c/clips/blink.yaml", "length: 0.5\n"},
+        {"c/materials/add.yaml", "blend: Additive\n"},
         {"b/bundle.yaml", "name: b\nmain: main.yaml\napp: false\n"},
         {"b/main.yaml", "name: B\nX::Y: {m_s: 'c:dot'}\n"},
         {"b/pictures.yaml", "- {name: ring, svg: ring.svg, border: 12}\n"},
@@ -143,6 +144,7 @@ TEST(Pack, VersionListAndManifest) {
     EXPECT_EQ(assets["sounds"]["tick"], "sounds/tick.ogg");
     EXPECT_EQ(assets["data"]["font"], "data/font.json");
     EXPECT_EQ(assets["clips"]["blink"]["length"], 0.5);
+    EXPECT_EQ(json::parse(zipEntry(host["Android/c"], assets["materials"]["add"]))["blend"], "Additive");
     EXPECT_EQ(assets["sprites"]["coin"]["rect"][2], 136);
     EXPECT_EQ(assets["sprites"]["coin"]["rect"][3], 128);
     EXPECT_FALSE(zipEntry(host["Android/c"], "sounds/tick.ogg").empty());
