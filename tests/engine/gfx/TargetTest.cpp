@@ -95,3 +95,20 @@ TEST(Image, PngRoundTripAndBadBytes) {
     EXPECT_FALSE(Image::decode({}, &error));
     EXPECT_THROW(Image::fromRgba({2, 2}, std::vector<uint8_t>(15)), std::invalid_argument);
 }
+
+TEST_F(Targets, HalfFloatTargetKeepsLightAboveOne) {
+    auto hdr = RenderTexture::create({kSide, kSide}, false, "hdr", RenderFormat::RgbaHalf);
+    auto add = std::make_shared<Material>(Shader::sprite());
+    add->setBlend(BlendMode::Additive);
+    m_camera.background = {0, 0, 0, 1};
+    DrawList list;
+    for (int i = 0; i < 2; ++i) list.addQuad({}, {add}, quad(-32, -32, 32, 32, {0.75f, 0.75f, 0.75f, 1}));
+    renderer().render(list, m_camera, hdr.get());
+    EXPECT_EQ(renderer().readPixels(hdr.get()).at(0, 0).r, 255) << "read back clamped";
+
+    // Halving on the way out shows that 1.5 was kept: an 8-bit target would have stored 1 and given 128.
+    auto half = std::make_shared<Material>(Shader::sprite());
+    half->setColor({0.5f, 0.5f, 0.5f, 1});
+    renderer().blit(*hdr, m_target.get(), half.get());
+    EXPECT_NEAR(renderer().readPixels(m_target.get()).at(0, 0).r, 191, 1);
+}
