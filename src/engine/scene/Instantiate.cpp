@@ -273,8 +273,7 @@ Object& World::instantiate(const Template& source, Object* parent) {
     Instantiator instantiator(*this, source.document(), source.resolver().get());
     Object* root = instantiator.build().front();
     root->setName(root->name() + "(Clone)");
-    place(*root, parent);
-    flushDead();
+    place(*root, parent);  // What Awake destroyed stays in memory until the frame's end: the caller may still look.
     return *root;
 }
 
@@ -382,7 +381,6 @@ Object& World::clone(const Object& original, Object* parent, bool keepWorldPlace
         t.setPosition(from.position());
     }
     refreshActive(*root, !parent || parent->m_activeInHierarchy);
-    flushDead();
     return *root;
 }
 

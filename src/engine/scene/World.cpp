@@ -445,7 +445,6 @@ Object& World::createObject(std::string name, Object* parent) {
     if (parent && &parent->world() != this) throw std::invalid_argument("parent belongs to another world");
     Object* object = makeObject(std::move(name), nullptr);
     place(*object, parent);
-    flushDead();
     return *object;
 }
 
@@ -832,7 +831,6 @@ TaskHandle World::startTask(Task task, Component* owner) {
         Busy busy(m_impl->busy);
         state->resume(state->rootHandle());
     }
-    flushDead();
     return handle;
 }
 

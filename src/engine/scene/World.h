@@ -83,7 +83,7 @@ public:
     /// Destroys at the end of the frame: OnDisable, then OnDestroy, children first then the object.
     void destroy(Object& object);
     void destroy(Component& component);
-    /// Destroys now. Handles read as none at once; memory is reclaimed when the running callback returns.
+    /// Destroys now. Handles read as none at once; memory is reclaimed at the frame's end (at once between frames).
     void destroyImmediate(Object& object);
     void destroyImmediate(Component& component);
 

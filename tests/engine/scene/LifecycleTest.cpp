@@ -43,6 +43,15 @@ protected:
     void OnDestroy() override { note("OnDestroy"); }
 };
 
+/// Destroys its own object as soon as it wakes.
+class Vanisher : public engine::Component {
+public:
+    static void describe(engine::Type<Vanisher>&) {}
+
+protected:
+    void Awake() override { world().destroyImmediate(object()); }
+};
+
 /// Overrides nothing per frame: the frame loop must not visit it.
 class Quiet : public engine::Component {};
 
@@ -51,6 +60,7 @@ protected:
     void SetUp() override {
         engine::registerSceneTypes();
         engine::registerType<Recorder>("Test::Recorder");
+        engine::registerType<Vanisher>("Test::Vanisher");
         g_calls.clear();
         g_fixed = 0;
     }
@@ -148,6 +158,17 @@ TEST_F(LifecycleTest, DestroyingItselfInsideACallbackIsSafe) {
     world.step();
     EXPECT_EQ(take(),
               (Calls{"R.Start", "S.Start", "R.Update", "R.OnDisable", "R.OnDestroy", "S.Update", "S.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AnObjectThatDestroysItselfWhileWakingIsStillSafeToAskAbout) {
+    const char* json = R"({"kind": "template", "name": "V", "root": {"name": "V",
+        "components": [{"type": "Test::Vanisher"}, {"type": "Test::Recorder"}],
+        "children": [{"name": "C", "components": [{"type": "Test::Recorder"}]}]}})";
+    engine::Object& made = world.instantiate(templateOf(json));
+    EXPECT_FALSE(made.alive());  // Its memory lasts until the frame's end.
+    EXPECT_TRUE(take().empty()) << "nothing below woke";
+    world.step();
+    EXPECT_EQ(world.objectCount(), 0u);
 }
 
 TEST_F(LifecycleTest, AnExceptionEndsOnlyThatCallback) {

@@ -130,6 +130,25 @@ TEST_F(TreeTest, ReparentingBetweenActiveParentsFiresNoCallbacksButTellsTheAnces
     EXPECT_EQ(world.find("B/Moving/Inner"), &inner);
     EXPECT_EQ(a.childCount(), 0u);
 
+    // Tasks and delayed calls in progress go on across the move.
+    int steps = 0, calls = 0;
+    auto counting = [&]() -> engine::Task {
+        for (;;) {
+            ++steps;
+            co_await engine::nextFrame();
+        }
+    };
+    auto task = button.startTask(counting());
+    button.invokeRepeating([&] { ++calls; }, 0, 0.1f);
+    world.step();
+    moving.setParent(&a, false);
+    moving.setParent(&b, true);
+    for (int i = 0; i < 3; ++i) world.step();
+    EXPECT_TRUE(task.running());
+    EXPECT_EQ(steps, 5);
+    EXPECT_EQ(calls, 2);  // At 0 and 0.1 s.
+    EXPECT_TRUE(g_calls.empty());
+
     b.setActive(false);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"Inner.OnDisable"}));
     moving.setParent(nullptr);  // A root again: active again.
