@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/Settings.h"
+#include "engine/app/App.h"
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+/// The options every way of starting the client shares (the game, the drive tool, journeys).
+struct ClientOptions {
+    std::filesystem::path home;    // --home: settings and saves under DIR/config and DIR/data
+    std::filesystem::path packed;  // --packed: the packer's output; empty means next to the program
+};
+
+void addClientOptions(CLI::App& cli, ClientOptions& options);
+
+/// What the client starts with: the settings file read and the engine's options filled from it.
+struct ClientSetup {
+    Settings settings;
+    engine::AppOptions app;
+};
+
+/// Applies `--home`, reads the settings file and finds the packed content. Nothing, with one line, on a bad setting.
+std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::string* error);
+
+/// Where the packed content is when no option names it: `packed/` beside the program (an installed copy), else the
+/// build tree's `packed/` one folder up.
+std::filesystem::path defaultPackedDir();
+
+/// Registers the types of every folder of the client, once.
+void registerTypes();
+
+}  // namespace app

@@ -1,0 +1,108 @@
+#include "app/Settings.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 16384;
+
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::optional<bool> parseSwitch(std::string_view text) {
+    if (text == "on" || text == "true" || text == "yes") return true;
+    if (text == "off" || text == "false" || text == "no") return false;
+    return std::nullopt;
+}
+
+std::optional<int> parseSide(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < kMinSide || value > kMaxSide) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool isSceneName(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<glm::ivec2> parseSize(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto width = parseSide(text.substr(0, x));
+    const auto height = parseSide(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return glm::ivec2(*width, *height);
+}
+
+std::optional<Settings> Settings::load(const std::filesystem::path& file, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return Settings{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.string(), error);
+}
+
+std::optional<Settings> Settings::parse(std::string_view text, const std::string& fileName, std::string* error) {
+    Settings settings;
+    int number = 0;
+    auto fail = [&](std::string what) -> std::optional<Settings> {
+        if (error) *error = fmt::format("{}:{}: {}", fileName, number, what);
+        return std::nullopt;
+    };
+    while (!text.empty()) {
+        ++number;
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        line = trim(line);
+        if (line.empty()) continue;
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos) return fail("expected 'key = value'");
+        const std::string_view key = trim(line.substr(0, equals));
+        const std::string_view value = trim(line.substr(equals + 1));
+        if (key == "start-scene") {
+            if (!isSceneName(value)) return fail(fmt::format("'{}' is no scene name", value));
+            settings.startScene = std::string(value);
+        } else if (key == "window") {
+            const auto size = parseSize(value);
+            if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));
+            settings.window = *size;
+        } else if (key == "fullscreen" || key == "sound") {
+            const auto on = parseSwitch(value);
+            if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));
+            (key == "sound" ? settings.sound : settings.fullscreen) = *on;
+        } else {
+            return fail(fmt::format("unknown setting '{}'", key));
+        }
+    }
+    return settings;
+}
+
+}  // namespace app

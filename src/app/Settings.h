@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace app {
+
+/// What the player may set in the one settings file (`Paths::settingsFile()`, see docs/architecture.md "Settings").
+/// Every key is optional; an absent file means all defaults.
+struct Settings {
+    std::string startScene = "gallery";  // start-scene: the scene the client opens first
+    glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
+    bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)
+    bool sound = true;                   // sound: off opens no sound device
+
+    /// Reads `key = value` lines (`#` starts a comment). Nothing, with one line naming the file, line and fault in
+    /// `error`, for an unknown key, a bad value or an unreadable file.
+    static std::optional<Settings> load(const std::filesystem::path& file, std::string* error);
+    static std::optional<Settings> parse(std::string_view text, const std::string& fileName, std::string* error);
+};
+
+/// `WIDTHxHEIGHT`, both from 64 to 16384; nothing otherwise.
+std::optional<glm::ivec2> parseSize(std::string_view text);
+
+}  // namespace app

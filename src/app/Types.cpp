@@ -1,0 +1,18 @@
+#include "app/Client.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/World.h"
+#include "engine/video/VideoPlayer.h"
+
+namespace app {
+
+void registerTypes() {
+    static const bool once = [] {
+        engine::registerSceneTypes();
+        engine::registerAudioTypes();
+        engine::registerVideoTypes();
+        return true;
+    }();
+    (void)once;
+}
+
+}  // namespace app

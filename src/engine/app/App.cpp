@@ -1,0 +1,179 @@
+#include "engine/app/App.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "base/Log.h"
+#include "engine/app/PlatformInput.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/bundle/BundleAssets.h"
+#include "engine/bundle/BundleLoader.h"
+#include "engine/bundle/Manifest.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/platform/PackedFiles.h"
+#include "engine/platform/System.h"
+#include "engine/platform/WebLoader.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+App* g_current = nullptr;
+
+// Frames further behind than this are dropped rather than run in a burst after a stall (a debugger, a slow disk).
+constexpr int kMaxFramesBehind = 5;
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+std::filesystem::path bundleFolder(const AppOptions& options) {
+    return options.packed / "app" / "Android";
+}
+
+// SDL falls back to drawing unseen when no display answers; only a deliberate choice of that driver may run so.
+bool hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && std::strcmp(asked, driver) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    const std::filesystem::path manifestPath = bundleFolder(options) / Manifest::kBundleName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(manifestPath, ec)) {
+        return fail("no packed content in " + options.packed.string() + " (run marlowen-pack, or give --packed DIR)");
+    }
+    auto opened = Bundle::openFile(Manifest::kBundleName, manifestPath);
+    if (!opened.bundle) return fail(manifestPath.string() + ": " + opened.error);
+    std::string why;
+    auto manifest = Manifest::fromBundle(*opened.bundle, &why);
+    if (!manifest) return fail(manifestPath.string() + ": " + why);
+
+    std::unique_ptr<App> app(new App);
+    app->m_options = options;
+    app->m_manifest = std::make_unique<Manifest>(std::move(*manifest));
+    app->m_window = gfx::Window::open(options.window, &why);
+    if (!app->m_window) return fail(why);
+    if (!hasDisplay())
+        return fail("no display: set DISPLAY or WAYLAND_DISPLAY (SDL_VIDEODRIVER=offscreen draws unseen)");
+
+    if (!platform::PackedFiles::initialised()) platform::PackedFiles::initialise(options.packed / "app");
+    app->m_world = std::make_unique<World>(WorldOptions{.clock = options.clock});
+    app->m_audio = std::make_unique<AudioSystem>(AudioSystem::Options{.openDevice = options.sound});
+    app->m_audio->attach(*app->m_world);
+    app->m_web = std::make_unique<platform::WebLoader>();
+    app->m_bundles = std::make_unique<BundleLoader>();
+    app->m_assets = BundleAssets::create();
+    app->m_assets->add(opened.bundle);
+    app->m_world->setSceneSource(app->m_assets);
+    app->m_world->setAssetResolver(app->m_assets);
+    if (!installInterface(*app->m_world, options.packed / "app" / "fonts", &why)) return fail(why);
+
+    app->m_previous = g_current;
+    g_current = app.get();
+    return app;
+}
+
+App::~App() {
+    if (g_current == this) g_current = m_previous;
+    // The world goes first: its components hold channels, textures and requests of the systems below.
+    m_world.reset();
+    m_audio.reset();
+    m_bundles.reset();
+    m_web.reset();
+}
+
+App* App::current() {
+    return g_current;
+}
+
+std::shared_ptr<SceneOpening> App::openScene(std::string name) {
+    auto opening = std::make_shared<SceneOpening>();
+    opening->name = std::move(name);
+    startBundles(opening);
+    return opening;
+}
+
+void App::startBundles(const std::shared_ptr<SceneOpening>& opening) {
+    const std::string bundle = lowerCase(opening->name);
+    auto fail = [opening](std::string why) {
+        base::log::error("scene {}: {}", opening->name, why);
+        opening->error = std::move(why);
+        opening->done = true;
+    };
+    if (!m_manifest->contains(bundle)) return fail("no bundle '" + bundle + "' in the packed content");
+
+    std::vector<std::string> names = m_manifest->dependencies(bundle);
+    names.push_back(bundle);
+    auto waiting = std::make_shared<size_t>(names.size());
+    for (const std::string& each : names) {
+        const std::filesystem::path path = bundleFolder(m_options) / each;
+        auto load = m_bundles->openFile(each, path, m_manifest->hash(each));
+        load->whenDone(base::Callback<>(m_lifetime, [this, load, opening, waiting, fail] {
+            if (!load->bundle()) {
+                if (!opening->done) fail("bundle '" + load->name() + "': " + load->error());
+                return;
+            }
+            m_assets->add(load->bundle());
+            if (--*waiting > 0 || opening->done) return;
+            auto scene = m_world->loadScene(opening->name);
+            scene->completed.add(base::Callback<>(m_lifetime, [scene, opening] {
+                opening->error = scene->error();
+                opening->done = true;
+            }));
+        }));
+    }
+}
+
+void App::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (m_window->handleEvent(event)) continue;
+        if (m_windowInput) feedInput(event, m_window->mapping());
+    }
+}
+
+void App::frame(bool shown) {
+    pollEvents();
+    m_web->poll();
+    m_bundles->poll();
+    m_world->step(shown);
+    if (shown) m_window->present();
+}
+
+bool App::quitting() const {
+    return m_window->closeRequested() || platform::quitRequested();
+}
+
+int App::run() {
+    using Clock = std::chrono::steady_clock;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameClock::kFramePeriod));
+    auto next = Clock::now();
+    while (!quitting()) {
+        frame(true);
+        next += period;
+        const auto now = Clock::now();
+        if (now - next > period * kMaxFramesBehind) next = now;
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+}  // namespace engine
