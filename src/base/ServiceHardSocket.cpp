@@ -1,5 +1,6 @@
 #include "base/ServiceHardSocket.h"
 
+#include "base/Hex.h"
 #include "base/Utf16.h"
 
 namespace base {
@@ -19,15 +20,6 @@ Bytes littleEndian(int64_t value, int count) {
 
 void need(std::span<const uint8_t> bt, int index, int n) {
     if (index < 0 || static_cast<size_t>(index) + n > bt.size()) throw CodecError("array too short");
-}
-
-int base64Value(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
 }
 
 }  // namespace
@@ -107,26 +99,9 @@ Bytes ServiceHardSocket::stringToBytesWithLength(std::string_view input) {
 }
 
 Bytes ServiceHardSocket::stringToBytesBase64WithLength(std::string_view input) {
-    Bytes decoded;
-    uint32_t bits = 0;
-    int held = 0;
-    size_t padding = 0;
-    for (char c : input) {
-        if (c == '=') {
-            ++padding;
-            continue;
-        }
-        const int v = base64Value(c);
-        if (v < 0 || padding) throw CodecError("malformed Base64 text");
-        bits = (bits << 6) | static_cast<uint32_t>(v);
-        held += 6;
-        if (held >= 8) {
-            held -= 8;
-            decoded.push_back(static_cast<uint8_t>((bits >> held) & 0xFF));
-        }
-    }
-    if (padding > 2 || held >= 6) throw CodecError("malformed Base64 text");
-    return mergeArray({intto2Bytes(static_cast<int>(decoded.size())), decoded});
+    const std::optional<Bytes> decoded = fromBase64(input);
+    if (!decoded) throw CodecError("malformed Base64 text");
+    return mergeArray({intto2Bytes(static_cast<int>(decoded->size())), *decoded});
 }
 
 std::string ServiceHardSocket::bytesToString(std::span<const uint8_t> input) {
