@@ -40,7 +40,7 @@ std::atomic<bool> CConnectManager::isEnableMultiServer{true};
 std::array<std::atomic<int>, 4> CConnectManager::extraServiceNumbers{1, MailService, SocilBankService, ChatService};
 std::atomic<bool> CConnectManager::m_bRcvBasicInfo{false};
 
-CConnectManager::CConnectManager(const Clock& clock, TransportOptions options, std::unique_ptr<ISocket> socket)
+CConnectManager::CConnectManager(const base::Clock& clock, TransportOptions options, std::unique_ptr<ISocket> socket)
     : m_clock(clock),
       m_dispatcherManager(std::move(options.gateways), options.seed),
       m_tcpSocket(socket ? std::move(socket) : std::make_unique<CSocket>(clock)) {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "base/Clock.h"
 #include "base/OrderedMap.h"
 #include "net/CDispatcherManager.h"
 #include "net/CService.h"
-#include "net/Clock.h"
 #include "net/ISocket.h"
 #include "net/SyncEvent.h"
 
@@ -73,7 +73,7 @@ public:
     static constexpr int kSilenceBeforeReconnect = 15'000;
 
     /// `socket` none: a TCP `CSocket` on `clock`.
-    CConnectManager(const Clock& clock, TransportOptions options, std::unique_ptr<ISocket> socket = nullptr);
+    CConnectManager(const base::Clock& clock, TransportOptions options, std::unique_ptr<ISocket> socket = nullptr);
     ~CConnectManager();
     CConnectManager(const CConnectManager&) = delete;
     CConnectManager& operator=(const CConnectManager&) = delete;
@@ -144,7 +144,7 @@ private:
     void releaseHeldFrames();
     std::shared_ptr<CService> findService(int serviceId) const;
 
-    const Clock& m_clock;
+    const base::Clock& m_clock;
     mutable std::mutex L_State;
     State currentState = State::OFFLINE;
     CDispatcherManager m_dispatcherManager;

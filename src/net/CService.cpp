@@ -8,7 +8,7 @@ namespace {
 constexpr uint8_t kServiceData = 30;
 }
 
-CService::CService(int num, const Clock& clock)
+CService::CService(int num, const base::Clock& clock)
     : serviceID(num), serviceIDBytes(base::ByteArray::writeInt(num, 2)), m_clock(clock) {}
 
 int CService::nextNumber() {
@@ -18,7 +18,7 @@ int CService::nextNumber() {
 
 base::ByteArray CService::addPacket(const base::ByteArray& data) {
     std::lock_guard lock(L_Packet);
-    const TimePoint now = m_clock.now();
+    const base::TimePoint now = m_clock.now();
     const auto stale = std::find_if(sendHistory.begin(), sendHistory.end(),
                                     [&](const CPacket& p) { return (now - p.sendTime).count() <= packetKeepTime; });
     sendHistory.erase(sendHistory.begin(), stale);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/ByteArray.h"
-#include "net/Clock.h"
+#include "base/Clock.h"
 
 namespace net {
 
@@ -11,7 +11,7 @@ namespace net {
 struct CPacket {
     int packetNo = 0;
     base::ByteArray buffer;  // The whole frame body, from command 30 on.
-    TimePoint sendTime;
+    base::TimePoint sendTime;
 };
 
 /// The send record of one joined service: numbers the client's data frames 1 .. 60000 (then 1 again), keeps those
@@ -22,7 +22,7 @@ class CService {
 public:
     static constexpr int kMaxSendNumber = 60'000;
 
-    CService(int num, const Clock& clock);
+    CService(int num, const base::Clock& clock);
 
     const int serviceID;
     const base::ByteArray serviceIDBytes;
@@ -46,7 +46,7 @@ public:
 private:
     int nextNumber();
 
-    const Clock& m_clock;
+    const base::Clock& m_clock;
     mutable std::mutex L_Packet;
     int m_iSendNum = 0;
     std::vector<CPacket> sendHistory;

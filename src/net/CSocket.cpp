@@ -21,9 +21,9 @@ struct CSocket::Impl {
         bool v6 = false;
     };
 
-    explicit Impl(const Clock& c) : clock(c), lastRecvTime(c.now().time_since_epoch().count()) {}
+    explicit Impl(const base::Clock& c) : clock(c), lastRecvTime(c.now().time_since_epoch().count()) {}
 
-    const Clock& clock;
+    const base::Clock& clock;
     asio::io_context io;  // Declared first: destroyed after every socket that uses it.
 
     std::recursive_mutex L_Socket;
@@ -192,7 +192,7 @@ struct CSocket::Impl {
     }
 };
 
-CSocket::CSocket(const Clock& clock) : m(std::make_shared<Impl>(clock)) {}
+CSocket::CSocket(const base::Clock& clock) : m(std::make_shared<Impl>(clock)) {}
 
 CSocket::~CSocket() {
     std::lock_guard lock(m->L_Socket);
@@ -201,8 +201,8 @@ CSocket::~CSocket() {
     m->io.poll();  // Lets the aborted handlers finish before the sockets go.
 }
 
-TimePoint CSocket::getLastRecvTime() const {
-    return TimePoint(Millis(m->lastRecvTime.load()));
+base::TimePoint CSocket::getLastRecvTime() const {
+    return base::TimePoint(base::Millis(m->lastRecvTime.load()));
 }
 
 int CSocket::getRcvConnectResult() const {

@@ -13,7 +13,7 @@ namespace net {
 /// or starting another one closes the one in flight, and a completion that arrives for an older attempt is dropped.
 class CSocket final : public ISocket {
 public:
-    explicit CSocket(const Clock& clock);
+    explicit CSocket(const base::Clock& clock);
     ~CSocket() override;
     CSocket(const CSocket&) = delete;
     CSocket& operator=(const CSocket&) = delete;
@@ -21,7 +21,7 @@ public:
     static constexpr int kReceiveBufferBytes = 65'536;
     static constexpr int kMaxBodyBytes = 0xFFFFFF;
 
-    TimePoint getLastRecvTime() const override;
+    base::TimePoint getLastRecvTime() const override;
     int getRcvConnectResult() const override;
     void release() override;
     void closeSocket() override;

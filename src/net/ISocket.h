@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "base/ByteArray.h"
+#include "base/Clock.h"
 #include "net/CDispatcherAddr.h"
-#include "net/Clock.h"
 
 namespace net {
 
@@ -22,7 +22,7 @@ public:
     virtual ~ISocket() = default;
 
     /// When the last complete frame arrived, or the last connect succeeded.
-    virtual TimePoint getLastRecvTime() const = 0;
+    virtual base::TimePoint getLastRecvTime() const = 0;
     /// Outcome of the last connect attempt: -1 none yet, 1 connected, 0 failed.
     virtual int getRcvConnectResult() const = 0;
     virtual void release() = 0;

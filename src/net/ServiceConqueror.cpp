@@ -4,7 +4,7 @@
 
 namespace net {
 
-ServiceConqueror::ServiceConqueror(MainControler& owner, const Clock& clock, TransportOptions options,
+ServiceConqueror::ServiceConqueror(MainControler& owner, const base::Clock& clock, TransportOptions options,
                                    std::unique_ptr<ISocket> socket)
     : m_connection(std::make_unique<CConnectManager>(clock, std::move(options), std::move(socket))), mother(&owner) {
     CConnectManager& c = *m_connection;

@@ -22,7 +22,7 @@ namespace net {
 class ServiceConqueror {
 public:
     /// `socket` none: a TCP socket. The owner must outlive the registry.
-    ServiceConqueror(MainControler& mother, const Clock& clock, TransportOptions options,
+    ServiceConqueror(MainControler& mother, const base::Clock& clock, TransportOptions options,
                      std::unique_ptr<ISocket> socket = nullptr);
     ~ServiceConqueror();
     ServiceConqueror(const ServiceConqueror&) = delete;

@@ -159,7 +159,7 @@ TEST(Connection, LongSilenceEndsAtOnceAndEveryUserHearsAfterTheOwner) {
     Rig r;
     r.goOnline();
     auto main = r.logIn();
-    r.clock.advance(net::Millis(61'000));  // The device slept.
+    r.clock.advance(base::Millis(61'000));  // The device slept.
     r.run(200);
     EXPECT_EQ(r.ends, (std::vector<std::string>{"ConnectionError"}));
     EXPECT_EQ(main->destroyed, (std::vector<std::string>{"ConnectionError"}));

@@ -16,9 +16,9 @@ class FakeSocket final : public net::ISocket {
 public:
     enum class Outcome { Connect, Fail, Hang };
 
-    explicit FakeSocket(const net::Clock& clock) : m_clock(clock) {}
+    explicit FakeSocket(const base::Clock& clock) : m_clock(clock) {}
 
-    net::TimePoint getLastRecvTime() const override { return lastRecv; }
+    base::TimePoint getLastRecvTime() const override { return lastRecv; }
     int getRcvConnectResult() const override { return result; }
     void release() override { connected = false; }
     void closeSocket() override { connected = false; }
@@ -61,13 +61,13 @@ public:
     Outcome outcome = Outcome::Connect;
     bool connected = false;
     int result = -1;
-    net::TimePoint lastRecv;
+    base::TimePoint lastRecv;
     std::vector<std::string> attempts;
     std::vector<Bytes> sent;
     std::deque<Bytes> queue;
 
 private:
-    const net::Clock& m_clock;
+    const base::Clock& m_clock;
 };
 
 /// A user that writes down every call.
@@ -104,7 +104,7 @@ public:
     /// `ms` of network steps of 20 ms, with the engine tick every 100 ms.
     void run(int ms) {
         for (int t = 0; t < ms; t += 20) {
-            clock.advance(net::Millis(20));
+            clock.advance(base::Millis(20));
             registry->doUpdate();
             if (++steps % 5 == 0) registry->graphicThreadTick();
         }
@@ -128,7 +128,7 @@ public:
         return user;
     }
 
-    net::ManualClock clock;
+    base::ManualClock clock;
     FakeSocket* socket = nullptr;
     std::unique_ptr<net::ServiceConqueror> registry;
     std::vector<std::string> ends, order;

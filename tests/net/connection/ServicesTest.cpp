@@ -154,10 +154,10 @@ TEST(Services, ServerEndAndGatewayCommands) {
 }
 
 TEST(SendRecord, NumbersWrapAndTheHistoryKeepsOneMinute) {
-    net::ManualClock clock;
+    base::ManualClock clock;
     net::CService service(25105, clock);
     service.addPacket(ByteArray(Bytes{1}));
-    clock.advance(net::Millis(61'000));
+    clock.advance(base::Millis(61'000));
     EXPECT_EQ(service.addPacket(ByteArray(Bytes{2})).bytes(), (Bytes{30, 0x62, 0x11, 0, 2, 2}));
     EXPECT_EQ(service.historySize(), 1u);  // The first frame was pruned before the second was added.
     for (int i = 3; i <= 60'000; ++i) service.addPacket(ByteArray());
@@ -172,11 +172,11 @@ TEST(SendRecord, ResendFromTheNumberTheServerExpects) {
     };
     const Case cases[] = {{5, {5, 6}, 2}, {3, {3, 4, 5, 6}, 4}, {7, {}, 0}, {1, {}, 0}};
     for (const Case& c : cases) {
-        net::ManualClock clock;
+        base::ManualClock clock;
         net::CService service(25105, clock);
         service.addPacket(ByteArray());
         service.addPacket(ByteArray());
-        clock.advance(net::Millis(60'500));
+        clock.advance(base::Millis(60'500));
         for (int i = 3; i <= 6; ++i) service.addPacket(ByteArray());  // 1 and 2 are pruned by the third.
         std::vector<int> numbers;
         for (const auto& packet : service.getSendHistory(c.from)) numbers.push_back(packet.packetNo);

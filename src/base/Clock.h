@@ -3,13 +3,13 @@
 #include <chrono>
 #include <cstdint>
 
-namespace net {
+namespace base {
 
-/// Transport times: milliseconds since an arbitrary start, read by both threads.
+/// Milliseconds since an arbitrary start; the clocks below may be read from any thread.
 using Millis = std::chrono::milliseconds;
 using TimePoint = std::chrono::time_point<std::chrono::steady_clock, Millis>;
 
-/// The transport's clock. Tests use `ManualClock` and step it by hand.
+/// A clock of milliseconds, injected wherever time matters. Tests use `ManualClock` and step it by hand.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -35,4 +35,4 @@ private:
     std::atomic<int64_t> m_ms;
 };
 
-}  // namespace net
+}  // namespace base

@@ -1,8 +1,8 @@
-#include "net/Clock.h"
+#include "base/Clock.h"
 
 #include <time.h>
 
-namespace net {
+namespace base {
 
 TimePoint SystemClock::now() const {
     timespec ts{};
@@ -15,4 +15,4 @@ const SystemClock& SystemClock::instance() {
     return clock;
 }
 
-}  // namespace net
+}  // namespace base
