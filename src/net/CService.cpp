@@ -22,6 +22,9 @@ base::ByteArray CService::addPacket(const base::ByteArray& data) {
     const auto stale = std::find_if(sendHistory.begin(), sendHistory.end(),
                                     [&](const CPacket& p) { return (now - p.sendTime).count() <= packetKeepTime; });
     sendHistory.erase(sendHistory.begin(), stale);
+    // Numbers come round again after 60000 frames: a longer history would resend from the wrong lap.
+    if (sendHistory.size() >= kMaxSendNumber - 1)
+        sendHistory.erase(sendHistory.begin(), sendHistory.end() - (kMaxSendNumber - 2));
     const int number = nextNumber();
     base::ByteArray frame;
     frame.writeByte(kServiceData);

@@ -185,6 +185,15 @@ TEST(SendRecord, ResendFromTheNumberTheServerExpects) {
     }
 }
 
+TEST(SendRecord, HistoryNeverHoldsOneNumberTwice) {
+    base::ManualClock clock;
+    net::CService service(25105, clock);
+    for (int i = 1; i <= 60'005; ++i) service.addPacket(ByteArray(Bytes{uint8_t(i)}));
+    const auto resent = service.getSendHistory(5);  // The second lap's 5, not the first's.
+    ASSERT_EQ(resent.size(), 1u);
+    EXPECT_EQ(resent[0].buffer.bytes().back(), uint8_t(60'005));
+}
+
 TEST(Gateways, PicksStartAtRandomThenGoInTurn) {
     std::vector<net::CDispatcherAddr> list;
     for (int i = 0; i < 17; ++i) list.emplace_back("gw" + std::to_string(i), 13200);

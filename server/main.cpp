@@ -1,0 +1,61 @@
+// marlowen-server: the practice server. Gateway and asset host on loopback until SIGTERM.
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "base/Log.h"
+#include "server/AssetHost.h"
+#include "server/EchoService.h"
+#include "server/Gateway.h"
+#include "server/ServiceRegistry.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Marlowen practice server: the game's gateway and asset host on loopback."};
+    std::filesystem::path data;
+    int port = 13200;
+    int httpPort = 0;
+    uint64_t seed = std::random_device{}();
+    app.add_option("--data", data, "folder of the server's files; its host/ folder is served as assets")->required();
+    app.add_option("--port", port, "gateway port (0 picks a free one)")->check(CLI::Range(0, 65535));
+    app.add_option("--http-port", httpPort, "asset host port (0 picks a free one)")->check(CLI::Range(0, 65535));
+    app.add_option("--seed", seed, "seed of serial numbers and random values");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "marlowen-server: " << e.what() << '\n';
+        return 2;
+    }
+    if (!std::filesystem::is_directory(data)) {
+        std::cerr << "marlowen-server: --data " << data.string() << " is not a folder\n";
+        return 1;
+    }
+
+    // Block the stop signals before any thread starts, so that only sigwait sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        server::ServiceRegistry registry;
+        registry.add(server::EchoService::kService, std::make_shared<server::EchoService>());
+        server::Gateway gateway({.port = port, .seed = seed}, registry);
+        server::AssetHost assets({.root = data / "host", .reportLog = data / "reports.log", .port = httpPort});
+        std::printf("gateway 127.0.0.1:%d\nassets http://127.0.0.1:%d\n", gateway.port(), assets.port());
+        std::fflush(stdout);
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        gateway.stop();
+    } catch (const std::exception& e) {
+        std::cerr << "marlowen-server: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

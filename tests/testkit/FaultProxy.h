@@ -1,0 +1,45 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+namespace testkit {
+
+/// A loopback TCP proxy in front of a server that can delay, split, stall and cut the line, steered from a test.
+/// Every setting applies to all connections through it, open and future. It runs on a thread of its own; its calls
+/// may come from any thread and take effect in call order.
+class FaultProxy {
+public:
+    enum class Direction { Up, Down };  // Up: client to server. Down: server to client.
+
+    explicit FaultProxy(int targetPort);
+    ~FaultProxy();
+    FaultProxy(const FaultProxy&) = delete;
+    FaultProxy& operator=(const FaultProxy&) = delete;
+
+    int port() const;
+
+    /// Each piece waits `delay` before it goes on.
+    void setDelay(Direction direction, std::chrono::milliseconds delay);
+    /// Pieces of at most `bytes`, `gap` apart (1 byte and a few ms: byte by byte across the client's steps).
+    void setSplit(Direction direction, size_t bytes, std::chrono::milliseconds gap);
+    /// Holds everything back until `resume`; nothing is lost.
+    void stall(Direction direction);
+    void resume(Direction direction);
+    /// Closes every open connection, both ends, at once; bytes held back are lost.
+    void cut();
+    /// Forwards `bytes` more bytes in this direction, then cuts (mid-frame, if that is where it falls).
+    void cutAfter(Direction direction, size_t bytes);
+    /// New connections are closed as soon as they arrive.
+    void refuse(bool on);
+
+    size_t connectionsAccepted() const;
+    size_t openConnections() const;
+    size_t bytesForwarded(Direction direction) const;
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> m;
+};
+
+}  // namespace testkit
