@@ -109,6 +109,7 @@ struct CSocket::Impl {
     }
 
     void adopt(const std::shared_ptr<Attempt>& a) {
+        current.reset();  // Done: closing the old connection must not close this one.
         closeConnection();
         asio::error_code ignored;
         m_socket.emplace(std::move(a->socket));
@@ -120,6 +121,8 @@ struct CSocket::Impl {
         m_i已收長度 = 0;
         stamp();
         cur_address.reset();
+        outgoing.clear();
+        outgoingSent = 0;
         m_bConnected = true;
         m_RcvConnectResult = 1;
     }

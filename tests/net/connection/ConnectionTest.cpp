@@ -155,7 +155,6 @@ TEST(Connection, MissingResumeStartsAnotherAttemptAfterTwelveSeconds) {
 }
 
 TEST(Connection, LongSilenceEndsAtOnceAndEveryUserHearsAfterTheOwner) {
-    testkit::LogCapture logs;
     Rig r;
     r.goOnline();
     auto main = r.logIn();

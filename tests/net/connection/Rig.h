@@ -6,6 +6,7 @@
 
 #include "base/ByteArray.h"
 #include "net/ServiceConqueror.h"
+#include "testkit/LogCapture.h"
 
 // A scripted peer in place of the TCP socket, and a registry driven on a stepped clock.
 namespace rig {
@@ -128,6 +129,7 @@ public:
         return user;
     }
 
+    testkit::LogCapture logs;  // The transport warns of every join and loss; the tests read their effects.
     base::ManualClock clock;
     FakeSocket* socket = nullptr;
     std::unique_ptr<net::ServiceConqueror> registry;
