@@ -392,6 +392,12 @@ struct Gateway::Impl {
             return;
         }
         ServiceState* state = session.services.get(service);
+        if (!state && from == 1) {
+            // The first join was lost with the line: the client has had nothing on it yet, so start it now and let
+            // the client resend from its first frame.
+            state = &session.services.emplace(service).first->second;
+            guarded([&] { handler->onJoin(Client(owner, session.serial, service)); });
+        }
         if (!state) return refuseJoin(c, service, "nothing to resume");
         write(c, base::ServiceHardSocket::mergeArray({Bytes{kResume}, two(service), two(state->recvNum)}));
         auto first =

@@ -15,10 +15,13 @@ namespace {
 
 constexpr int kEcho = EchoService::kService;
 constexpr uint8_t kEchoHi = kEcho >> 8, kEchoLo = kEcho & 0xFF;
+constexpr int kOther = 30'000;  // 0x7530
 
 struct GatewayRig {
     GatewayRig() {
         registry.add(kEcho, std::make_shared<EchoService>());
+        registry.add(kOther, std::make_shared<EchoService>());
+        registry.add(kOther + 1, std::make_shared<EchoService>());
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 5, &clock}, registry);
     }
     base::ManualClock clock;
@@ -126,6 +129,12 @@ TEST(Gateway, ResumesALostConnectionAndResendsFromTheClientsNumber) {
     EXPECT_EQ(again.receive(), echoData(4, {9, 4}));
     again.send(echoData(4, {9, 5}));
     EXPECT_EQ(again.receive(), echoData(5, {9, 5}));
+
+    // A join lost with the line: a re-join that has had nothing yet starts the service; any other is refused.
+    again.send({31, 0x75, 0x30, 0, 1, 0, 60});
+    EXPECT_EQ(again.receive(), (Bytes{34, 0x75, 0x30, 0, 1}));
+    again.send({31, 0x75, 0x31, 0, 5, 0, 60});
+    EXPECT_EQ(again.receive()->at(0), 31);
 }
 
 TEST(Gateway, RefusesAResumeForTheWrongIdentityOrAfterAMinute) {

@@ -189,10 +189,7 @@ TEST(Transport, ResumesAcrossSendNumber60000) {
 TEST(Transport, RefusedResumeEndsTheLogin) {
     Line line;
     line.logIn();
-    line.gateway->scriptNext(113, [](server::ScriptContext& context) {
-        context.reply({35});
-        context.cut();
-    });
+    line.gateway->scriptNext(113, [](server::ScriptContext& context) { context.reply({35}); });
     line.proxy->cut();
     line.runUntil([] { return false; }, std::chrono::seconds(10));
     EXPECT_EQ(line.ends, std::vector<std::string>{"Server中斷服務"});
