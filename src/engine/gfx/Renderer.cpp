@@ -288,6 +288,10 @@ void Renderer::copy(RenderTexture* source, RenderTexture* destination) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+bool Renderer::saveScreen(const std::string& path, std::string* error) {
+    return readPixels().savePng(path, error);
+}
+
 Image Renderer::readPixels(RenderTexture* target, std::optional<glm::ivec4> area) {
     const glm::ivec2 size = targetSize(target);
     glm::ivec4 r = area.value_or(glm::ivec4(0, 0, size.x, size.y));

@@ -53,6 +53,9 @@ public:
     /// Pixels of the target (null: the screen, as drawn so far this frame), rows from the top. `area` is in pixels
     /// from the bottom-left (x, y, width, height), clipped to the target; none reads everything.
     Image readPixels(RenderTexture* target = nullptr, std::optional<glm::ivec4> area = std::nullopt);
+    /// Writes the screen as drawn so far this frame to a PNG file (the drive tool's `shot`); false, with the reason
+    /// in `error`, when it cannot.
+    bool saveScreen(const std::string& path, std::string* error = nullptr);
     glm::ivec2 targetSize(const RenderTexture* target) const;
 
     /// Frames a texture may stay unused before its GPU copy is released.

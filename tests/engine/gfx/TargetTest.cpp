@@ -77,6 +77,30 @@ TEST_F(Targets, BlurSpreadsALineAndKeepsTheTotal) {
     EXPECT_GT(RenderTexture::pooledTemporaries(), 0u) << "temporaries go back to the pool";
 }
 
+TEST(Screen, SavedShotIsThePictureOnScreen) {
+    Renderer& r = window().renderer();
+    CameraView camera = CameraView::forCanvas(screen::current());
+    camera.clear = ClearMode::Color;
+    camera.background = {0, 0.5f, 1, 1};
+    DrawList none;
+    r.render(none, camera);
+    const std::string path = ::testing::TempDir() + "gfx-shot.png";
+    std::string error;
+    ASSERT_TRUE(r.saveScreen(path, &error)) << error;
+    FILE* f = fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<uint8_t> bytes(1 << 16);
+    bytes.resize(fread(bytes.data(), 1, bytes.size(), f));
+    fclose(f);
+    std::remove(path.c_str());
+    auto shot = Image::decode(bytes);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->size(), screen::current().pixelSize());
+    EXPECT_EQ(shot->at(10, 10), Color32(0, 128, 255, 255));
+    EXPECT_FALSE(r.saveScreen("/no/such/folder/shot.png", &error));
+    EXPECT_NE(error.find("/no/such/folder"), std::string::npos) << error;
+}
+
 TEST(Image, PngRoundTripAndBadBytes) {
     Image image({3, 2}, {10, 20, 30, 255});
     image.set(2, 1, {200, 100, 0, 128});
