@@ -35,6 +35,7 @@ RenderRegistration RenderWorld::add(IRenderCamera& camera) {
 }
 
 void RenderWorld::remove(uint64_t id) {
+    ++m_removals;
     std::erase_if(m_renderables, [id](const auto& e) { return e.id == id; });
     std::erase_if(m_cameras, [id](const auto& e) { return e.id == id; });
 }
@@ -43,9 +44,9 @@ void RenderWorld::collect(const CameraView& view, glm::ivec2 targetSize, RenderS
     const RenderContext context{view, list, targetSize};
     // A snapshot: a renderable's submit may register or drop others.
     const auto snapshot = m_renderables;
+    const uint64_t removals = m_removals;
     for (const auto& entry : snapshot) {
-        if (std::none_of(m_renderables.begin(), m_renderables.end(), [&](const auto& e) { return e.id == entry.id; }))
-            continue;
+        if (m_removals != removals && !registered(m_renderables, entry.id)) continue;
         IRenderable& r = *entry.item;
         if (r.renderSpace() != space) continue;
         if (space == RenderSpace::World && !view.draws(r.renderLayer())) continue;
@@ -103,7 +104,7 @@ void RenderWorld::renderFrame(Renderer& renderer) {
         renderer.render(none, black);
     }
     for (const auto& entry : cameras) {
-        if (std::none_of(m_cameras.begin(), m_cameras.end(), [&](const auto& e) { return e.id == entry.id; })) continue;
+        if (!registered(m_cameras, entry.id)) continue;
         renderCamera(renderer, *entry.item);
     }
     renderOverlay(renderer);

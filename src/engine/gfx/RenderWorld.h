@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -55,10 +56,15 @@ private:
         T* item;
     };
     void remove(uint64_t id);
+    template <class T>
+    static bool registered(const std::vector<Entry<T>>& entries, uint64_t id) {
+        return std::any_of(entries.begin(), entries.end(), [id](const Entry<T>& e) { return e.id == id; });
+    }
     void collect(const CameraView& view, glm::ivec2 targetSize, RenderSpace space, DrawList& list);
     void renderOverlay(Renderer& renderer);
 
     uint64_t m_nextId = 1;
+    uint64_t m_removals = 0;  // Rises with every removal, so that a pass knows when its snapshot went stale.
     std::vector<Entry<IRenderable>> m_renderables;
     std::vector<Entry<IRenderCamera>> m_cameras;
     DrawList m_list;

@@ -14,6 +14,7 @@ struct Square : IRenderable {
     RenderSpace space = RenderSpace::World;
     int order = 0;
     bool throws = false;
+    Square* drops = nullptr;  // Unregisters that one while submitting.
     RenderRegistration registration;
 
     Square(Rect a, glm::vec4 c) : area(a), color(c) { registration = RenderWorld::instance().add(*this); }
@@ -21,6 +22,7 @@ struct Square : IRenderable {
     RenderSpace renderSpace() const override { return space; }
     void submit(const RenderContext& context) override {
         if (throws) throw std::runtime_error("broken square");
+        if (drops) drops->registration.reset();
         context.list.addQuad({0, order}, {}, makeQuad(area, {{0, 0}, {1, 1}}, color));
     }
 };
@@ -93,6 +95,17 @@ TEST_F(World, FailingRenderableIsLoggedAndTheRestDraws) {
     RenderWorld::instance().renderCamera(renderer(), camera);
     EXPECT_EQ(at(renderer().readPixels(m_target.get()), 0, 0), Color32(0, 0, 255, 255));
     EXPECT_TRUE(log.contains("broken square"));
+}
+
+TEST_F(World, RenderableDroppedDuringThePassIsNotAskedAfterwards) {
+    Square first({{-32, -32}, {32, 32}}, {0, 0, 1, 1});
+    Square second({{-32, -32}, {32, 32}}, {0, 1, 0, 1});
+    first.drops = &second;
+    TestCamera camera;
+    camera.view = m_camera;
+    camera.target = m_target;
+    RenderWorld::instance().renderCamera(renderer(), camera);
+    EXPECT_EQ(at(renderer().readPixels(m_target.get()), 0, 0), Color32(0, 0, 255, 255));
 }
 
 TEST_F(World, RegistrationEndsWithItsOwner) {
