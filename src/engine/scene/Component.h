@@ -92,6 +92,9 @@ protected:
     /// The object, or one of its ancestors, moved to another parent. For caches of what the ancestry decides (canvas,
     /// clipping, group alpha); not a game callback, it runs between active parents too. Must not throw.
     virtual void ancestryChanged() {}
+    /// A child of the object was added, removed or moved among its siblings (layout groups rebuild). Not a game
+    /// callback; must not throw.
+    virtual void childrenChanged() {}
     /// The object's resolved rectangle changed size or pivot (also because an ancestor's did). Must not throw.
     virtual void rectChanged() {}
 

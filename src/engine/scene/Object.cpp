@@ -66,6 +66,7 @@ void Object::setSiblingIndex(size_t index) {
     m_world->treeChanged();
     index = std::min(index, list->size());
     list->insert(list->begin() + std::ptrdiff_t(index), this);
+    m_world->childrenChanged(m_parent);
     // Order decides drawing and hit-testing, which caches of the ancestry follow.
     m_transform->markAncestryChanged();
 }
@@ -89,6 +90,7 @@ void Object::setParent(Object* parent, bool keepWorldPlacement) {
         worldScale = m_transform->lossyScale();
     }
     Scene& home = scene();
+    Object* oldParent = m_parent;
     m_world->treeChanged();
     if (m_parent) {
         std::erase(m_parent->m_children, this);
@@ -115,6 +117,8 @@ void Object::setParent(Object* parent, bool keepWorldPlacement) {
     }
     if (t.m_isRect) t.markRectDirty();
     m_world->ancestryChanged(*this);
+    m_world->childrenChanged(oldParent);
+    m_world->childrenChanged(parent);
     m_world->refreshActive(*this, !parent || parent->m_activeInHierarchy);
 }
 

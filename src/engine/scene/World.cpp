@@ -401,6 +401,11 @@ void World::refreshActive(std::span<Object* const> tops, bool parentActive) {
     }
 }
 
+void World::childrenChanged(Object* parent) {
+    if (!parent || parent->m_dying) return;
+    for (size_t i = 0; i < parent->m_components.size(); ++i) parent->m_components[i]->childrenChanged();
+}
+
 void World::ancestryChanged(Object& object) {
     object.transform().markAncestryChanged();
 }
@@ -433,6 +438,7 @@ void World::attach(Object& root, Object* parent) {
     if (parent) {
         root.m_parent = parent;
         parent->m_children.push_back(&root);
+        childrenChanged(parent);
     } else {
         m_active->insertRoot(root, SIZE_MAX);
     }
@@ -546,6 +552,7 @@ void World::destroyNow(Object& object) {
     // Detach from the tree; objects made under the subtree during its callbacks go with it.
     if (object.m_parent) {
         std::erase(object.m_parent->m_children, &object);
+        childrenChanged(object.m_parent);
         object.m_parent = nullptr;
     } else if (object.m_scene) {
         object.m_scene->removeRoot(object);
@@ -657,6 +664,10 @@ bool World::precedes(Object* a, Object* b) const {
         if (ca[i] != cb[i]) return ca[i]->siblingIndex() < cb[i]->siblingIndex();
     }
     return ca.size() < cb.size();  // An ancestor comes before its descendants.
+}
+
+uint64_t World::treeRevision() const {
+    return m_impl->treeRevision;
 }
 
 void World::treeChanged() {

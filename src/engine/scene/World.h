@@ -95,6 +95,8 @@ public:
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
     size_t objectCount() const { return m_objects.size(); }
+    /// Grows whenever names, sibling order, parents, activity or scenes change: for caches over the whole tree.
+    uint64_t treeRevision() const;
 
     // Scenes.
     /// Scenes in load order; the persistent scene is not listed.
@@ -156,6 +158,7 @@ private:
     void registerObject(std::unique_ptr<Object> object);
     void indexName(Object& object, bool add);
     void ancestryChanged(Object& object);
+    void childrenChanged(Object* parent);
 
     // Tasks and timers.
     TaskHandle startTask(Task task, Component* owner);

@@ -157,6 +157,28 @@ TEST_F(TreeTest, ReparentingBetweenActiveParentsFiresNoCallbacksButTellsTheAnces
     EXPECT_THROW(moving.setParent(&inner), std::invalid_argument);
 }
 
+TEST_F(TreeTest, AParentHearsOfEveryChangeAmongItsChildren) {
+    struct Layout : engine::Component {
+        int changes = 0;
+        void childrenChanged() override { ++changes; }
+    };
+    engine::Object& list = make("List");
+    auto& layout = list.addComponent<Layout>();
+    uint64_t tree = world.treeRevision();
+    engine::Object& first = make("First", &list);
+    engine::Object& second = make("Second", &list);
+    EXPECT_EQ(layout.changes, 2);
+    EXPECT_NE(world.treeRevision(), tree);
+    second.setAsFirstSibling();
+    EXPECT_EQ(layout.changes, 3);
+    first.setParent(nullptr);
+    EXPECT_EQ(layout.changes, 4);
+    world.destroyImmediate(second);
+    EXPECT_EQ(layout.changes, 5);
+    world.clone(first, &list);
+    EXPECT_EQ(layout.changes, 6);
+}
+
 TEST_F(TreeTest, ReparentingKeepsTheWorldPlacementWhenAsked) {
     engine::Object& parent = make("Parent");
     parent.transform().setLocalPosition({10, 0, 0});
