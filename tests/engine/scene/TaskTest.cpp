@@ -62,6 +62,13 @@ public:
         co_await Throws();
         mark("unreachable");
     }
+    engine::Task DestroysItsObject(int* after) {
+        co_await engine::nextFrame();
+        world().destroyImmediate(object());
+        ++*after;  // The step goes on to its next wait, where it ends.
+        co_await engine::nextFrame();
+        ++*after;
+    }
     engine::Task StopsItself(engine::TaskHandle* self) {
         co_await engine::nextFrame();
         self->stop();
@@ -168,6 +175,16 @@ TEST_F(TaskTest, StoppingByHandleDeactivatingOrDestroyingEndsTasks) {
     steps(3);
     EXPECT_EQ(std::count(v.log.begin(), v.log.end(), "unreachable@4"), 0);
     EXPECT_FALSE(self.running());
+}
+
+TEST_F(TaskTest, ATaskThatDestroysItsOwnerEndsAtItsNextWait) {
+    Worker& w = make();
+    int after = 0;
+    auto t = w.startTask(w.DestroysItsObject(&after));
+    steps(3);
+    EXPECT_EQ(after, 1);
+    EXPECT_FALSE(t.running());
+    EXPECT_EQ(world.objectCount(), 0u);
 }
 
 TEST_F(TaskTest, StoppingAWaitedTaskLetsTheWaiterGoOn) {
