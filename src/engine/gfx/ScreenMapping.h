@@ -34,6 +34,9 @@ public:
     glm::vec2 canvasSize() const { return m_canvas; }
     /// Canvas units per screen pixel.
     float unitsPerPixel() const { return m_unitsPerPixel; }
+    /// Screen pixels per canvas unit: the scale at which text and pictures of a canvas are sharp. It follows the
+    /// width on screens narrower than 16:9 and the height on wider ones.
+    float pixelsPerUnit() const { return 1.0f / m_unitsPerPixel; }
 
     glm::vec2 windowToScreen(glm::vec2 point) const;
     glm::vec2 screenToWindow(glm::vec2 pixel) const;

@@ -45,6 +45,8 @@ TEST(ScreenMapping, HighDpiPointsScaleToPixels) {
     expectNear(m.windowToScreen({0, 0}), {0, 720}, "top-left is the top row");
     expectNear(m.windowToScreen({640, 360}), {1280, 0}, "bottom-right");
     EXPECT_FLOAT_EQ(m.unitsPerPixel(), 1.0f);
+    EXPECT_FLOAT_EQ(ScreenMapping({1024, 768}, {1024, 768}).pixelsPerUnit(), 0.8f) << "4:3 follows the width";
+    EXPECT_FLOAT_EQ(ScreenMapping({2520, 1080}, {2520, 1080}).pixelsPerUnit(), 1.5f) << "21:9 follows the height";
 }
 
 TEST(Camera, OrthographicWidensOnlyBelowSixteenByNine) {
