@@ -88,9 +88,12 @@ std::shared_ptr<Sprite> loadSprite(const AssetRequest& request) {
 
 std::shared_ptr<Material> loadMaterial(const AssetRequest& request) {
     const Value entry = entryOf(request);
-    const Value* shader = entry.find("shader");
-    auto material =
-        Material::create(shader && shader->isText() ? shader->asText() : "Sprites/Default", request.name.text());
+    const Value* shaderName = entry.find("shader");
+    if (shaderName && !shaderName->isText()) bad(request, "shader is not a name");
+    // An unknown shader is a content fault, for the content check to name.
+    auto shader = shaderName ? Shader::find(shaderName->asText()) : Shader::sprite();
+    if (!shader) bad(request, "unknown shader " + shaderName->asText());
+    auto material = std::make_shared<Material>(std::move(shader), request.name.text());
     if (const Value* blend = entry.find("blend"); blend && blend->isText()) {
         const std::string& mode = blend->asText();
         if (mode == "Additive")

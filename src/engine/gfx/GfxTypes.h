@@ -23,7 +23,8 @@ namespace gfx {
 std::shared_ptr<Sprite> loadSprite(const AssetRequest& request);
 /// Builds a material from its entry (inline, or the JSON file it names): `{"shader": "Sprites/Grey", "blend":
 /// "Additive", "floats": {"_GrayDegree": 1}, "colors": {"_Color": [1, 1, 1, 1]}, "vectors": {...}, "textures":
-/// {"_NoiseTex": "sprite-name"}, "offset": [0, 0], "scale": [1, 1], "depthTest": false, "depthWrite": false}`.
+/// {"_NoiseTex": "sprite-name"}, "offset": [0, 0], "scale": [1, 1], "depthTest": false, "depthWrite": false}`. Throws
+/// on an unknown shader, blend or sprite.
 std::shared_ptr<Material> loadMaterial(const AssetRequest& request);
 }  // namespace gfx
 

@@ -95,6 +95,8 @@ TEST(GfxAssets, MaterialEntryReadsShaderValuesAndSpriteTextures) {
 
     const Value missing = Value::parseJson(R"({"textures": {"_MainTex": "nothing"}})");
     EXPECT_THROW(gfx::loadMaterial(kit.request("materials", "lost", &missing)), std::runtime_error);
+    const Value shader = Value::parseJson(R"({"shader": "Sprites/Gray"})");
+    EXPECT_THROW(gfx::loadMaterial(kit.request("materials", "typo", &shader)), std::runtime_error);
     const Value blend = Value::parseJson(R"({"blend": "Multiply"})");
     EXPECT_THROW(gfx::loadMaterial(kit.request("materials", "odd", &blend)), std::runtime_error);
 }
