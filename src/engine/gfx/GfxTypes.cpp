@@ -54,6 +54,7 @@ std::shared_ptr<Texture> atlasPage(const AssetRequest& request, const std::strin
     auto texture = Texture::decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
                                    request.name.bundle + ":" + path, &error);
     if (!texture) bad(request, error);
+    std::erase_if(pages, [](const auto& entry) { return entry.second.expired(); });
     pages[key] = texture;
     return texture;
 }
