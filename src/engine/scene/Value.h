@@ -30,6 +30,7 @@ public:
     Value(int i);               // NOLINT
     Value(int64_t i);           // NOLINT
     Value(uint32_t i);          // NOLINT
+    Value(uint64_t i);          // NOLINT: a count past the integers becomes a number.
     Value(double d);            // NOLINT
     Value(float f);             // NOLINT
     Value(std::string s);       // NOLINT
@@ -83,6 +84,13 @@ inline Value::Value(bool b) : m_data(b) {}
 inline Value::Value(int i) : m_data(int64_t(i)) {}
 inline Value::Value(int64_t i) : m_data(i) {}
 inline Value::Value(uint32_t i) : m_data(int64_t(i)) {}
+inline Value::Value(uint64_t i) {
+    if (i <= uint64_t(INT64_MAX)) {
+        m_data = int64_t(i);
+    } else {
+        m_data = double(i);
+    }
+}
 inline Value::Value(double d) : m_data(d) {}
 inline Value::Value(float f) : m_data(double(f)) {}
 inline Value::Value(std::string s) : m_data(std::move(s)) {}

@@ -261,6 +261,15 @@ TEST_F(InstantiateTest, EveryProblemIsNamedWithItsObjectPathAndField) {
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
+TEST_F(InstantiateTest, TheContentCheckLoadsWithoutWakingAnythingOrKeepingIt) {
+    world.check(templateOf(kPanelJson));
+    EXPECT_EQ(world.objectCount(), 0u);
+    const char* bad =
+        R"({"kind": "scene", "name": "s", "roots": [{"name": "A", "components": [{"type": "Test::Panel"}]}]})";
+    EXPECT_THROW(world.check(templateOf(bad)), engine::LoadError);  // Scenes are checked the same way.
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
 TEST_F(InstantiateTest, ObjectFormatProblemsAreListedTogether) {
     const char* json = R"({"kind": "template", "name": "P", "root": {"name": "P", "colour": 1, "active": "yes",
         "children": [{"name": "C", "rect": {"pos": [1]}}]}})";
