@@ -262,6 +262,10 @@ std::shared_ptr<CService> CConnectManager::findService(int serviceId) const {
     return found ? *found : nullptr;
 }
 
+std::shared_ptr<CService> CConnectManager::GetReconnectService() const {
+    return findService(SERVICE_MAIN + extraServiceNumbers[0]);
+}
+
 bool CConnectManager::hasService(int serviceId) const {
     return findService(serviceId) != nullptr;
 }
@@ -484,7 +488,7 @@ void CConnectManager::onDisconnctService(int serviceID, const std::string& msg) 
     if (m_funDisService.empty()) return;
     if (isEnableMultiServer && isMultiService(serviceID)) {
         base::log::warn("{}- 2 disconnect{}", serviceID, msg);
-        if (hasService(SERVICE_MAIN + extraServiceNumbers[0])) return;
+        if (GetReconnectService()) return;
         base::log::warn("{}- 3 disconnect{}", serviceID, msg);
         serviceID = SERVICE_MAIN;
     }

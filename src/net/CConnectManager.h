@@ -106,6 +106,8 @@ public:
     /// The physical service of a main-family message, by its main number.
     static int routeMainFamily(uint8_t mainNumber);
     void checkAndAddMultiServer();
+    /// The send record of the lobby service, which a reconnect names, when it is joined.
+    std::shared_ptr<CService> GetReconnectService() const;
     /// Handles one received frame body.
     void handPacket(base::ByteArray frame);
     /// Deferred payloads (0xFE) waiting; nothing takes them unless `OnQueueDataCallback` is set.

@@ -137,6 +137,20 @@ TEST(Services, RegistryReplacesRemovesAndHearsTheServer) {
     EXPECT_EQ(main->destroyed, (std::vector<std::string>{"bye"}));
 }
 
+TEST(Services, LosingAnExtraServiceOfTheFamilyIsQuietWhileTheLobbyStays) {
+    Rig r;
+    r.goOnline();
+    auto main = r.logIn();
+    r.connection().joinService(25252);
+    r.socket->deliver({33, 0x62, 0xA4});  // 25252 removed: the lobby is still there.
+    r.run(200);
+    EXPECT_TRUE(main->destroyed.empty());
+    EXPECT_EQ(r.connection().serviceNumbers(), std::vector<int>{25001});
+    r.socket->deliver({31, 0x61, 0xA9});  // The lobby refused: the main service's user hears of it.
+    r.run(200);
+    EXPECT_EQ(main->destroyed, (std::vector<std::string>{"server command you destroy a service:25000"}));
+}
+
 TEST(Services, ServerEndAndGatewayCommands) {
     Rig r;
     r.goOnline();
