@@ -76,7 +76,7 @@ public:
         transport->graphicThreadTick();
         if (player->echoes.size() + player->loggedIn == before) {
             clock.advance(base::Millis(100));
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     template <class P>

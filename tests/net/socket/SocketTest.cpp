@@ -54,7 +54,7 @@ struct Connected {
     }
     // Lets the bytes written so far arrive, then runs exactly `steps` receive steps.
     void settleThenStep(int steps) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         for (int i = 0; i < steps; ++i) socket.onSocketRev();
     }
     base::ManualClock clock;
