@@ -49,22 +49,28 @@ void ServiceConqueror::activate() {
 bool ServiceConqueror::addService(std::shared_ptr<ServiceUser> user, int serviceCode) {
     if (!m_connection || m_disposed) return false;
     removeService(serviceCode, Service::kReplaced);
-    std::lock_guard lock(m_registryLock);
-    if (serviceList.contains(serviceCode)) return false;
-    serviceList.set(serviceCode, std::make_unique<Service>(*this, std::move(user), serviceCode));
+    {
+        std::lock_guard lock(m_registryLock);
+        if (serviceList.contains(serviceCode)) return false;
+        serviceList.set(serviceCode, std::make_shared<Service>(*this, std::move(user), serviceCode));
+    }
     if (serviceCode != CConnectManager::SERVICE_MAIN) m_connection->joinService(serviceCode);
     return true;
 }
 
 void ServiceConqueror::removeService(int serviceCode, const std::string& reason) {
-    std::lock_guard lock(m_registryLock);
-    std::unique_ptr<Service>* entry = serviceList.get(serviceCode);
-    if (!entry) {
+    std::shared_ptr<Service> service;
+    {
+        std::lock_guard lock(m_registryLock);
+        if (std::shared_ptr<Service>* entry = serviceList.get(serviceCode)) {
+            service = std::move(*entry);
+            serviceList.erase(serviceCode);
+        }
+    }
+    if (!service) {
         if (m_connection && serviceCode != CConnectManager::SERVICE_MAIN) m_connection->exitService(serviceCode);
         return;
     }
-    std::unique_ptr<Service> service = std::move(*entry);
-    serviceList.erase(serviceCode);
     if (m_connection) m_connection->exitService(serviceCode);
     service->destroy(reason);
     if (serviceCode == CConnectManager::SERVICE_MAIN && m_connection) m_connection->sendLogOutPacket();
@@ -72,15 +78,24 @@ void ServiceConqueror::removeService(int serviceCode, const std::string& reason)
 
 Service* ServiceConqueror::getService(int serviceCode) {
     std::lock_guard lock(m_registryLock);
-    std::unique_ptr<Service>* entry = serviceList.get(serviceCode);
+    std::shared_ptr<Service>* entry = serviceList.get(serviceCode);
     return entry ? entry->get() : nullptr;
 }
 
 std::vector<std::shared_ptr<ServiceUser>> ServiceConqueror::boundUsers() {
+    std::lock_guard lock(m_registryLock);
     std::vector<std::shared_ptr<ServiceUser>> users;
     for (auto& [code, service] : serviceList)
         if (service->user()) users.push_back(service->user());
     return users;
+}
+
+std::vector<std::shared_ptr<Service>> ServiceConqueror::takeAll() {
+    std::lock_guard lock(m_registryLock);
+    std::vector<std::shared_ptr<Service>> all;
+    for (auto& [code, service] : serviceList) all.push_back(std::move(service));
+    serviceList.clear();
+    return all;
 }
 
 void ServiceConqueror::incommingData(int serviceCode, const base::ByteArray& data) {
@@ -95,10 +110,10 @@ void ServiceConqueror::incommingData(int serviceCode, const base::ByteArray& dat
 }
 
 void ServiceConqueror::incommingCloseService(int serviceCode) {
-    std::unique_ptr<Service> service;
+    std::shared_ptr<Service> service;
     {
         std::lock_guard lock(m_registryLock);
-        std::unique_ptr<Service>* entry = serviceList.get(serviceCode);
+        std::shared_ptr<Service>* entry = serviceList.get(serviceCode);
         if (!entry) return;
         service = std::move(*entry);
         serviceList.erase(serviceCode);
@@ -108,30 +123,24 @@ void ServiceConqueror::incommingCloseService(int serviceCode) {
 
 void ServiceConqueror::terminatedAck(const std::string& reason) {
     if (mother) mother->terminatedAck(reason);
-    std::lock_guard lock(m_registryLock);
-    std::vector<std::unique_ptr<Service>> gone;
-    for (auto& [code, service] : serviceList) gone.push_back(std::move(service));
-    serviceList.clear();
-    for (auto& service : gone) service->destroy(reason);
+    for (auto& service : takeAll()) service->destroy(reason);
 }
 
 void ServiceConqueror::connectionAck() {
+    std::vector<std::shared_ptr<Service>> services;
     {
         std::lock_guard lock(m_registryLock);
-        std::vector<Service*> services;
-        for (auto& [code, service] : serviceList) services.push_back(service.get());
-        for (Service* service : services) service->connectionAck();
+        for (auto& [code, service] : serviceList) services.push_back(service);
     }
+    for (auto& service : services) service->connectionAck();
     if (mother) mother->connectionAck();
 }
 
 void ServiceConqueror::lineUnstatable() {
-    std::lock_guard lock(m_registryLock);
     for (auto& user : boundUsers()) user->startReconnect();
 }
 
 void ServiceConqueror::onFinishReconnect() {
-    std::lock_guard lock(m_registryLock);
     if (m_disposed) return;
     for (auto& user : boundUsers()) user->endReconnect();
 }
@@ -165,7 +174,6 @@ void ServiceConqueror::graphicThreadTick() {
         for (int number : closed) incommingCloseService(number);
         if (!m_connection || m_disposed) return;
         m_connection->onFixedUpdate();
-        std::lock_guard lock(m_registryLock);
         for (auto& user : boundUsers()) user->graphicThreadTick();
     } catch (const std::exception& e) {
         base::log::exception(e, "transport tick");
@@ -176,9 +184,7 @@ void ServiceConqueror::Dispose() {
     if (m_disposed) return;
     m_disposed = true;
     if (m_connection) m_connection->release();
-    std::lock_guard lock(m_registryLock);
-    for (auto& [code, service] : serviceList) service->destroy(Service::kReplaced);
-    serviceList.clear();
+    for (auto& service : takeAll()) service->destroy(Service::kReplaced);
     mother = nullptr;
 }
 

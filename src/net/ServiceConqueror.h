@@ -58,11 +58,14 @@ private:
     void onFinishReconnect();
     void setPendingEnd(std::string reason);
     std::vector<std::shared_ptr<ServiceUser>> boundUsers();
+    std::vector<std::shared_ptr<Service>> takeAll();
 
     std::unique_ptr<CConnectManager> m_connection;
     MainControler* mother;
-    std::recursive_mutex m_registryLock;  // Held while users are called; they may add and remove services.
-    base::OrderedMap<int, std::unique_ptr<Service>> serviceList;
+    // Guards the table only: users and the connection are always called with it released, so that the only order
+    // between it and the connection's service-table lock is the connection's first (delivery runs under that one).
+    std::recursive_mutex m_registryLock;
+    base::OrderedMap<int, std::shared_ptr<Service>> serviceList;
     bool m_disposed = false;
 
     std::mutex m_systemLock;
