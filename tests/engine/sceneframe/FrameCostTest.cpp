@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -119,6 +121,45 @@ TEST(FrameCost, ThousandsOfObjectsFindsAndTasksRunWithoutAllocating) {
     std::printf("[ measure ] the same while the tree changes every frame: %.3f ms per frame\n",
                 seconds * 1000.0 / kFrames);
     EXPECT_LT(seconds / kFrames, 1.0 / 30.0) << "a frame must fit in the frame period";
+}
+
+/// A stored reference and a few numbers, as a symbol cell has.
+class Cell : public engine::Component {
+public:
+    static void describe(engine::Type<Cell>& type) {
+        type.field("m_iValue", &Cell::m_iValue).field("m_fScale", &Cell::m_fScale).field("m_icon", &Cell::m_icon);
+    }
+    int m_iValue = 0;
+    float m_fScale = 1;
+    engine::Ref<engine::Object> m_icon;
+};
+
+TEST(FrameCost, InstantiatingAndCloningATemplateOfFiftyObjects) {
+    engine::registerType<Cell>("Bench::Cell");
+    std::string children;
+    for (int i = 0; i < 49; ++i) {
+        if (i) children += ",";
+        children +=
+            R"({"name": "C)" + std::to_string(i) +
+            R"(", "rect": {"pos": [1, 2], "size": [10, 10]}, "components": [{"type": "Bench::Cell", "fields": {"m_iValue": 3, "m_fScale": 0.5, "m_icon": "C0"}}]})";
+    }
+    engine::Template source(
+        engine::Document::parse(
+            R"({"kind": "template", "name": "Reel", "root": {"name": "Reel", "children": [)" + children + "]}}",
+            "bench"),
+        nullptr);
+    engine::World world;
+    constexpr int kCopies = 100;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCopies; ++i) world.instantiate(source);
+    double instantiate = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    engine::Object& first = *world.activeScene().roots().front();
+    start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCopies; ++i) world.clone(first);
+    double clone = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(world.objectCount(), size_t(2 * kCopies * 50));
+    std::printf("[ measure ] a 50-object template: instantiate %.3f ms, clone %.3f ms\n", instantiate * 1000 / kCopies,
+                clone * 1000 / kCopies);
 }
 
 }  // namespace
