@@ -149,7 +149,7 @@ Json SceneWriter::rect(const Value& node) {
     const Value* anchor = node.find("anchor");
     const Value* given = node.find("rect");
     bool any = anchor || given || node.find("at") || node.find("size") || node.find("pivot");
-    if (!any) return nullptr;
+    if (!any && !naturalSize(node)) return nullptr;  // A picture without a layout still gets its own size.
 
     Anchor a = kAnchors.at("center");
     if (anchor && anchor->isScalar()) {

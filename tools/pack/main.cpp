@@ -12,9 +12,6 @@
 #include "Error.h"
 #include "Packer.h"
 #include "Preview.h"
-#include "SanitizerHooks.h"
-
-MARLOWEN_PACK_SANITIZER_HOOKS
 
 namespace {
 

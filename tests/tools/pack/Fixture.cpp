@@ -4,9 +4,6 @@
 
 #include "Error.h"
 #include "Packer.h"
-#include "SanitizerHooks.h"
-
-MARLOWEN_PACK_SANITIZER_HOOKS
 
 namespace pack::test {
 

@@ -52,7 +52,8 @@ TEST(Templates, UseSubstitutesParametersAndRepeatMakesNamedCopies) {
         "name: Screen\n"
         "children:\n"
         "  - {name: BtnSkip, use: kit/button, label: Skip, tint: ruby, at: [0, -90], onClick: WinCounter.Skip}\n"
-        "  - {name: Row, use: kit/row, count: 3, anchor: top-left, engine::Extra: {m_x: 1}}\n";
+        "  - {name: Row, use: kit/row, count: 3, anchor: top-left, engine::Extra: {m_x: 1}}\n"
+        "  - {name: Pic, engine::Image: {m_sprite: 'kit:button-green'}}\n";
     Fixture fixture(files);
     json main = packedMain(fixture, "screen");
     ASSERT_EQ(main["kind"], "template");
@@ -80,6 +81,10 @@ TEST(Templates, UseSubstitutesParametersAndRepeatMakesNamedCopies) {
         EXPECT_EQ(b["children"][0]["components"][0]["fields"]["m_text"], "L" + std::to_string(i) + "!");
         EXPECT_EQ(b["components"][1]["fields"]["m_target"], "Row/Btn" + std::to_string(i) + "/Label");
     }
+    const json& pic = main["root"]["children"][2];
+    EXPECT_EQ(pic["rect"]["size"], json::array({60, 30})) << "a picture alone keeps its size";
+    EXPECT_EQ(pic["rect"]["anchorMin"], json::array({0.5, 0.5}));
+
     json sources = json::parse(readFile(fixture.out() / "sources" / "screen.json"));
     EXPECT_TRUE(sources["Row/Btn2"].get<std::string>().ends_with("kit/templates/row.yaml:4")) << "the repeated use";
     EXPECT_TRUE(
