@@ -419,6 +419,8 @@ TEST_F(InstantiateTest, ScenesLoadFromASourceReplacingOrAddingAndKeepPersistentR
     EXPECT_FALSE(login->done());  // Held back until granted.
     EXPECT_EQ(login->progress(), 0.9f);
     EXPECT_NE(world.find("Old"), nullptr);
+    engine::Object& resources = world.createObject("Resources");
+    world.keepAcrossLoads(resources);  // Granted while the load is under way.
     bool completed = false;
     login->completed.add([&] { completed = true; });
     login->allowActivation(true);
@@ -428,6 +430,7 @@ TEST_F(InstantiateTest, ScenesLoadFromASourceReplacingOrAddingAndKeepPersistentR
     EXPECT_EQ(world.find("Old"), nullptr);
     EXPECT_NE(world.find("LoginRoot"), nullptr);
     EXPECT_EQ(world.find("XMain"), &keeper);
+    EXPECT_EQ(world.find("Resources"), &resources);
     EXPECT_EQ(&world.activeScene(), login->scene());
 
     // Every object of a scene is in place when the first one wakes.
