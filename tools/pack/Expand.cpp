@@ -344,7 +344,7 @@ std::vector<Value> Expander::expandNode(const Value& node, const Vars& vars, int
         self.fields.emplace_back(key, substitute(v, vars));
     }
     self.set("children", std::move(children));
-    if (self.find("use")) return {instantiate(self, vars, depth)};
+    if (self.find("use")) return {instantiate(self, depth)};
     for (const auto& [key, v] : self.fields) {
         if (!isObjectKey(key) && !isComponentKey(key))
             v.fail("unknown key '" + key + "' (object keys are lower case, components are Capitalised or ns::Type)");
@@ -352,7 +352,7 @@ std::vector<Value> Expander::expandNode(const Value& node, const Vars& vars, int
     return {std::move(self)};
 }
 
-Value Expander::instantiate(const Value& node, const Vars& /*vars*/, int depth) const {
+Value Expander::instantiate(const Value& node, int depth) const {
     const Value& use = *node.find("use");
     if (depth >= kMaxUseDepth) use.fail("templates use each other in a cycle");
     const std::string& name = use.scalar("use");

@@ -36,9 +36,6 @@ public:
     /// Expands an object that must stay one object (a file's root, a template's root).
     Value expandSingle(const Value& node, const Vars& vars) const;
 
-    bool knows(const std::string& name) const { return m_templates.count(name) != 0; }
-    const std::map<std::string, TemplateSource>& templates() const { return m_templates; }
-
     static bool isObjectKey(std::string_view key);
     static bool isComponentKey(std::string_view key);
 
@@ -49,7 +46,7 @@ private:
     };
     const Loaded& load(const std::string& name, const Value& at) const;
     std::vector<Value> expandNode(const Value& node, const Vars& vars, int depth) const;
-    Value instantiate(const Value& node, const Vars& vars, int depth) const;
+    Value instantiate(const Value& node, int depth) const;
 
     std::map<std::string, TemplateSource> m_templates;
     mutable std::mutex m_mutex;

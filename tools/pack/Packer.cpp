@@ -65,7 +65,7 @@ struct SoundJob {
 };
 
 struct Bundle {
-    std::string name, shown, templatePrefix;
+    std::string name, templatePrefix;
     fs::path dir, main;
     Value mainAt;  // The bundle.yaml node naming the main file.
     bool app = true;
@@ -146,7 +146,6 @@ void scanBundles(Context& ctx) {
         if (!spec.isMap()) spec.fail("bundle.yaml must be a map with name and main");
         Bundle b;
         b.dir = file.parent_path();
-        b.shown = ctx.shown(b.dir);
         b.app = shippedByDefault(b.dir.lexically_relative(ctx.options.content));
         for (const auto& [key, v] : spec.fields) {
             if (key == "name") {
