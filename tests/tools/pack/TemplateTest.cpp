@@ -124,6 +124,22 @@ TEST(Templates, FaultsNameTheFileAndLine) {
     }
 }
 
+TEST(Templates, AMainFileCanBeAVariantOfATemplate) {
+    auto files = kKit;
+    files["skin/bundle.yaml"] = "name: skin\nmain: skin.yaml\n";
+    files["skin/skin.yaml"] =
+        "use: kit/row\nname: CoralRow\ncount: 1\nX::Theme: {m_frame: '@Btn0'}\n"
+        "children:\n  - {name: Extra, engine::Image: {m_sprite: 'kit:button-ruby'}}\n";
+    Fixture fixture(files);
+    json main = packedMain(fixture, "skin");
+    const json& root = main["root"];
+    EXPECT_EQ(main["name"], "CoralRow");
+    ASSERT_EQ(root["children"].size(), 2u) << "the template's child, then the variant's";
+    EXPECT_EQ(root["children"][1]["name"], "Extra");
+    EXPECT_EQ(root["components"][0]["fields"]["m_frame"], "Btn0") << "the variant's own @ paths start at its root";
+    EXPECT_EQ(root["children"][0]["components"][1]["fields"]["m_target"], "Btn0/Label");
+}
+
 TEST(Templates, ScenesAndExpressions) {
     auto files = kKit;
     files["login/bundle.yaml"] = "name: prelogin\nmain: scene.yaml\n";
