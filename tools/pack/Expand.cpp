@@ -286,12 +286,12 @@ Value Expander::expandSingle(const Value& node, const Vars& vars) const {
 std::vector<Value> Expander::expandNode(const Value& node, const Vars& vars, int depth) const {
     if (!node.isMap()) node.fail("an object must be a map");
     if (const Value* repeat = node.find("repeat")) {
-        Value spec = substitute(*repeat, vars);
-        if (!spec.isMap()) spec.fail("repeat must be {count: N, as: NAME} or {each: [...], as: NAME}");
+        Value decl = substitute(*repeat, vars);
+        if (!decl.isMap()) decl.fail("repeat must be {count: N, as: NAME} or {each: [...], as: NAME}");
         std::string as = "i";
-        if (const Value* a = spec.find("as")) as = a->scalar("repeat.as");
+        if (const Value* a = decl.find("as")) as = a->scalar("repeat.as");
         std::vector<Vars> rounds;
-        if (const Value* each = spec.find("each")) {
+        if (const Value* each = decl.find("each")) {
             if (!each->isList()) each->fail("repeat.each must be a list");
             for (size_t k = 0; k < each->items.size(); ++k) {
                 Vars round = vars;
@@ -303,8 +303,8 @@ std::vector<Value> Expander::expandNode(const Value& node, const Vars& vars, int
                 }
                 rounds.push_back(std::move(round));
             }
-        } else if (const Value* count = spec.find("count")) {
-            int from = spec.find("from") ? spec.find("from")->integer("repeat.from") : 0;
+        } else if (const Value* count = decl.find("count")) {
+            int from = decl.find("from") ? decl.find("from")->integer("repeat.from") : 0;
             int n = count->integer("repeat.count");
             if (n < 0 || n > 10000) count->fail("repeat.count must be between 0 and 10000");
             for (int k = 0; k < n; ++k) {
@@ -313,7 +313,7 @@ std::vector<Value> Expander::expandNode(const Value& node, const Vars& vars, int
                 rounds.push_back(std::move(round));
             }
         } else {
-            spec.fail("repeat needs count or each");
+            decl.fail("repeat needs count or each");
         }
         Value once = node;
         once.erase("repeat");

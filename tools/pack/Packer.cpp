@@ -142,12 +142,12 @@ void scanBundles(Context& ctx) {
     std::sort(found.begin(), found.end());
     for (const fs::path& file : found) {
         std::string shown = ctx.shown(file);
-        Value spec = loadYamlFile(file.string(), shown);
-        if (!spec.isMap()) spec.fail("bundle.yaml must be a map with name and main");
+        Value decl = loadYamlFile(file.string(), shown);
+        if (!decl.isMap()) decl.fail("bundle.yaml must be a map with name and main");
         Bundle b;
         b.dir = file.parent_path();
         b.app = shippedByDefault(b.dir.lexically_relative(ctx.options.content));
-        for (const auto& [key, v] : spec.fields) {
+        for (const auto& [key, v] : decl.fields) {
             if (key == "name") {
                 b.name = v.scalar("name");
                 if (!validBundleName(b.name)) v.fail("a bundle name is lower case letters, digits, '-', '_' or '.'");
@@ -165,11 +165,11 @@ void scanBundles(Context& ctx) {
                 v.fail("unknown bundle key '" + key + "'");
             }
         }
-        if (b.name.empty()) spec.fail("bundle.yaml needs a name");
-        if (b.main.empty()) spec.fail("bundle.yaml needs main: (the file of its template or scene)");
+        if (b.name.empty()) decl.fail("bundle.yaml needs a name");
+        if (b.main.empty()) decl.fail("bundle.yaml needs main: (the file of its template or scene)");
         if (!fs::is_regular_file(b.main)) b.mainAt.fail("the main file " + b.main.filename().string() + " is missing");
         if (b.templatePrefix.empty()) b.templatePrefix = b.name;
-        if (ctx.bundleIndex.count(b.name)) spec.find("name")->fail("the bundle name '" + b.name + "' is taken");
+        if (ctx.bundleIndex.count(b.name)) decl.find("name")->fail("the bundle name '" + b.name + "' is taken");
         ctx.bundleIndex[b.name] = ctx.bundles.size();
         for (const fs::path& t : sortedFiles(b.dir / "templates", ".yaml", true)) {
             std::string rel = t.lexically_relative(b.dir / "templates").replace_extension().generic_string();
@@ -568,9 +568,9 @@ std::vector<fs::path> fontFiles(const Context& ctx) {
     std::vector<fs::path> out;
     fs::path file = ctx.options.content / "fonts.yaml";
     if (!fs::is_regular_file(file)) return out;
-    Value spec = loadYamlFile(file.string(), ctx.shown(file));
-    const Value* list = spec.isMap() ? spec.find("fonts") : nullptr;
-    if (!list || !list->isList()) spec.fail("fonts.yaml needs fonts: (a list of installed font files)");
+    Value decl = loadYamlFile(file.string(), ctx.shown(file));
+    const Value* list = decl.isMap() ? decl.find("fonts") : nullptr;
+    if (!list || !list->isList()) decl.fail("fonts.yaml needs fonts: (a list of installed font files)");
     for (const Value& f : list->items) {
         fs::path path = f.scalar("a font file");
         if (!fs::is_regular_file(path)) f.fail("the font file " + path.string() + " is not installed");

@@ -52,9 +52,9 @@ std::string tableFromRule(const Value& rule) {
         const Value* repeat = entry.isMap() ? entry.find("repeat") : nullptr;
         const Value* row = entry.isMap() ? entry.find("row") : nullptr;
         if (!repeat || !row) entry.fail("a rule row is a list of fields, or {repeat: ..., row: [...]}");
-        Value spec = substitute(*repeat, vars);
-        std::string as = spec.find("as") ? spec.find("as")->scalar("repeat.as") : "i";
-        if (const Value* each = spec.find("each")) {
+        Value decl = substitute(*repeat, vars);
+        std::string as = decl.find("as") ? decl.find("as")->scalar("repeat.as") : "i";
+        if (const Value* each = decl.find("each")) {
             if (!each->isList()) each->fail("repeat.each must be a list");
             for (const Value& item : each->items) {
                 Vars round = vars;
@@ -64,8 +64,8 @@ std::string tableFromRule(const Value& rule) {
                 }
                 appendRow(*row, round, out);
             }
-        } else if (const Value* count = spec.find("count")) {
-            int from = spec.find("from") ? spec.find("from")->integer("repeat.from") : 0;
+        } else if (const Value* count = decl.find("count")) {
+            int from = decl.find("from") ? decl.find("from")->integer("repeat.from") : 0;
             int n = count->integer("repeat.count");
             if (n < 0 || n > 100000) count->fail("repeat.count must be between 0 and 100000");
             for (int k = 0; k < n; ++k) {
@@ -74,7 +74,7 @@ std::string tableFromRule(const Value& rule) {
                 appendRow(*row, round, out);
             }
         } else {
-            spec.fail("repeat needs count or each");
+            decl.fail("repeat needs count or each");
         }
     }
     return out;
