@@ -1,6 +1,7 @@
 #include "app/Client.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace app {
@@ -10,6 +11,7 @@ void registerTypes() {
         engine::registerSceneTypes();
         engine::registerAudioTypes();
         engine::registerVideoTypes();
+        engine::registerUiTypes();
         return true;
     }();
     (void)once;

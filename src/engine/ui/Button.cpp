@@ -1,0 +1,20 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::describe(Type<Button>& type) {
+    type.base<Selectable>().field("m_onClick", &Button::m_onClick).method("Click", &Button::Click);
+}
+
+bool Button::click() {
+    if (!isInteractable()) return false;
+    pressFeedback();
+    m_onClick.invoke(*this);
+    return true;
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+    click();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+
+enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+/// Sizes its own rectangle to what its layout elements (a text, a group) ask for, along each axis it fits.
+class ContentSizeFitter : public Component, public ILayoutSelfController {
+public:
+    static void describe(Type<ContentSizeFitter>& type) {
+        type.field("m_horizontalFit", &ContentSizeFitter::m_horizontalFit)
+            .field("m_verticalFit", &ContentSizeFitter::m_verticalFit);
+    }
+    void setLayoutHorizontal() override { fit(0); }
+    void setLayoutVertical() override { fit(1); }
+
+    FitMode m_horizontalFit = FitMode::Unconstrained;
+    FitMode m_verticalFit = FitMode::Unconstrained;
+
+private:
+    void fit(int axis);
+};
+
+}  // namespace engine

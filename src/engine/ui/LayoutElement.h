@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+
+/// Sizes set by content for an object in a layout, over what its graphics would ask for. -1 leaves a size alone.
+class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
+public:
+    static void describe(Type<LayoutElement>& type) {
+        type.field("m_ignoreLayout", &LayoutElement::m_ignoreLayout)
+            .field("m_minWidth", &LayoutElement::m_minWidth)
+            .field("m_minHeight", &LayoutElement::m_minHeight)
+            .field("m_preferredWidth", &LayoutElement::m_preferredWidth)
+            .field("m_preferredHeight", &LayoutElement::m_preferredHeight)
+            .field("m_flexibleWidth", &LayoutElement::m_flexibleWidth)
+            .field("m_flexibleHeight", &LayoutElement::m_flexibleHeight)
+            .field("m_layoutPriority", &LayoutElement::m_layoutPriority);
+    }
+
+    float minWidth() const override { return m_minWidth; }
+    float preferredWidth() const override { return m_preferredWidth; }
+    float flexibleWidth() const override { return m_flexibleWidth; }
+    float minHeight() const override { return m_minHeight; }
+    float preferredHeight() const override { return m_preferredHeight; }
+    float flexibleHeight() const override { return m_flexibleHeight; }
+    int layoutPriority() const override { return m_layoutPriority; }
+    bool ignoreLayout() const override { return m_ignoreLayout; }
+
+    bool m_ignoreLayout = false;
+    float m_minWidth = -1, m_minHeight = -1;
+    float m_preferredWidth = -1, m_preferredHeight = -1;
+    float m_flexibleWidth = -1, m_flexibleHeight = -1;
+    int m_layoutPriority = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "UiFixture.h"
+#include "engine/gfx/RenderWorld.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Window.h"
+#include "engine/text/StandardFonts.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFonts.h"
+
+namespace uitest {
+namespace {
+
+std::unique_ptr<gfx::Window>& slot() {
+    static std::unique_ptr<gfx::Window> w;
+    return w;
+}
+
+// Closes the window before static destruction, while GL can still be called.
+class CloseWindow : public ::testing::Environment {
+public:
+    void TearDown() override {
+        UiFonts::setLibrary(nullptr);
+        slot().reset();
+    }
+};
+const auto* const g_close = ::testing::AddGlobalTestEnvironment(new CloseWindow);
+
+gfx::Window& window() {
+    if (!slot()) {
+        std::string error;
+        slot() = gfx::Window::open({}, &error);
+        if (!slot()) {
+            std::fprintf(stderr, "pixel tests need a GL context: %s\n", error.c_str());
+            std::exit(1);
+        }
+    }
+    return *slot();
+}
+
+// The canvas drawn through the real render pass into the offscreen window, read back.
+class Pixels : public UiTest {
+protected:
+    Pixels() { window(); }
+    gfx::Image draw() {
+        frame();
+        gfx::Renderer& renderer = window().renderer();
+        renderer.beginFrame();
+        gfx::RenderWorld::instance().renderFrame(renderer);
+        return renderer.readPixels();
+    }
+    // The pixel under a canvas point (the window is 1280 x 720, rows from the top).
+    static gfx::Color32 at(const gfx::Image& image, glm::vec2 p) { return image.at(int(p.x + 640), int(360 - p.y)); }
+};
+
+const gfx::Color32 kBlack(0, 0, 0, 255), kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255);
+
+TEST_F(Pixels, AnImageDrawsInItsRectangle) {
+    box("Red", nullptr, {100, 50}, {100, 60}).addComponent<Image>().setColor({1, 0, 0, 1});
+    const gfx::Image image = draw();
+    EXPECT_EQ(at(image, {100, 50}), kRed);
+    EXPECT_EQ(at(image, {60, 30}), kRed);
+    EXPECT_EQ(at(image, {160, 50}), kBlack);
+    EXPECT_EQ(at(image, {0, 0}), kBlack);
+}
+
+TEST_F(Pixels, MasksClipWhatLiesBelowThem) {
+    Object& shape = box("Shape", nullptr, {-200, 0}, {40, 40});
+    shape.addComponent<Image>();
+    shape.addComponent<Mask>().setShowMaskGraphic(false);
+    box("Inside", &shape, {0, 0}, {200, 200}).addComponent<Image>().setColor({0, 1, 0, 1});
+    Object& rect = box("Rect", nullptr, {200, 0}, {40, 40});
+    rect.addComponent<RectMask2D>();
+    box("Clipped", &rect, {0, 0}, {200, 200}).addComponent<Image>().setColor({1, 0, 0, 1});
+    const gfx::Image image = draw();
+    EXPECT_EQ(at(image, {-200, 0}), kGreen);
+    EXPECT_EQ(at(image, {-200 + 60, 0}), kBlack) << "outside the shaped mask";
+    EXPECT_EQ(at(image, {200, 15}), kRed);
+    EXPECT_EQ(at(image, {200 + 60, 0}), kBlack) << "outside the rectangular mask";
+}
+
+TEST_F(Pixels, TextDrawsItsLettersInItsColour) {
+    auto library = std::make_shared<text::FontLibrary>();
+    const std::filesystem::path folders[] = {"/usr/share/fonts"};
+    text::loadStandardFonts(*library, folders);
+    UiFonts::setLibrary(library);
+    auto& label = box("Label", nullptr, {0, 0}, {400, 100}).addComponent<Text>();
+    label.setText("WWW<color=#ff0000>WWW</color>");
+    label.setFontSize(60);
+    label.setAlignment(TextAnchor::MiddleCenter);
+    EXPECT_EQ(label.visibleCharacterCount(), 6u) << "readable at once";
+    EXPECT_GT(label.preferredWidth(), 100);
+    const gfx::Image image = draw();
+    int white = 0, red = 0;
+    for (int y = 310; y < 410; ++y) {
+        for (int x = 440; x < 840; ++x) {
+            const gfx::Color32 c = image.at(x, y);
+            if (c.r > 200 && c.g > 200) ++white;
+            if (c.r > 200 && c.g < 60) ++red;
+        }
+    }
+    EXPECT_GT(white, 300);
+    EXPECT_GT(red, 300);
+    int outside = 0;
+    for (int x = 0; x < 400; ++x) outside += image.at(x, 100).r;
+    EXPECT_EQ(outside, 0);
+    UiFonts::setLibrary(nullptr);
+}
+
+}  // namespace
+}  // namespace uitest
