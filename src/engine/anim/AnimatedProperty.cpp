@@ -64,6 +64,17 @@ void registerBuiltIns() {
     addVector<glm::vec3>("localScale", &Transform::localScale, &Transform::setLocalScale);
     addVector<glm::vec2>("anchoredPosition", &Transform::anchoredPosition, &Transform::setAnchoredPosition);
     addVector<glm::vec2>("sizeDelta", &Transform::sizeDelta, &Transform::setSizeDelta);
+    AnimatedProperties::add(
+        "scale", &AnimatedProperties::isA<Transform>,
+        {[](Object&, Component* c) { return static_cast<Transform*>(c)->localScale().x; },
+         [](Object&, Component* c, float v) { static_cast<Transform*>(c)->setLocalScale(glm::vec3(v)); }});
+    AnimatedProperties::add("rotation", &AnimatedProperties::isA<Transform>,
+                            {[](Object&, Component* c) { return static_cast<Transform*>(c)->localEulerAngles().z; },
+                             [](Object&, Component* c, float v) {
+                                 auto* t = static_cast<Transform*>(c);
+                                 glm::vec3 e = t->localEulerAngles();
+                                 t->setLocalEulerAngles({e.x, e.y, v});
+                             }});
 }
 
 int channelIndex(char c) {

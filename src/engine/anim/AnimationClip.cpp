@@ -59,7 +59,8 @@ std::shared_ptr<AnimationClip> AnimationClip::fromValue(const Value& value, std:
                 continue;
             }
             const Value* curve = track.find("curve");
-            if (!curve) throw ValueError("track '" + binding.property + "' needs a \"curve\" or \"sprites\"");
+            if (!curve && track.find("keys")) curve = &track;  // Keys written on the track itself.
+            if (!curve) throw ValueError("track '" + binding.property + "' needs a \"curve\", \"keys\" or \"sprites\"");
             clip->tracks.push_back({std::move(binding), Curve::fromValue(*curve)});
         }
     }
@@ -68,9 +69,18 @@ std::shared_ptr<AnimationClip> AnimationClip::fromValue(const Value& value, std:
             ClipEvent event;
             const Value* time = e.find("time");
             event.time = time ? float(time->asNumber()) : 0.0f;
+            if (!std::isfinite(event.time) || event.time < 0) throw ValueError("an event's time must be 0 or more");
             event.method = textOr(e, "method");
             if (event.method.empty()) throw ValueError("an event needs a \"method\"");
             if (const Value* arg = e.find("int")) event.argument = int(arg->asInt());
+            if (const Value* arg = e.find("text")) event.text = arg->asText();
+            if (const Value* arg = e.find("argument")) {
+                if (arg->isText()) {
+                    event.text = arg->asText();
+                } else if (!arg->isNull()) {
+                    event.argument = int(arg->asInt());
+                }
+            }
             clip->events.push_back(std::move(event));
         }
     }

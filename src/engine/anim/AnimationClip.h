@@ -38,6 +38,7 @@ struct ClipEvent {
     float time = 0;
     std::string method;
     std::optional<int> argument;
+    std::string text;  // A text argument, for receivers that take one (`IClipEventReceiver`).
 };
 
 /// Key-framed tracks over `length` seconds, and events at set times. Shared and immutable once loaded.

@@ -21,6 +21,9 @@ int AnimatorLayer::stateIndex(std::string_view name) const {
 void Animator::describe(Type<Animator>& type) {
     type.field("m_Controller", &Animator::m_Controller)
         .field("m_ControllerData", &Animator::m_ControllerData)
+        .field("m_clips", &Animator::m_clips)
+        .field("m_playOnEnable", &Animator::m_playOnEnable)
+        .field("m_delay", &Animator::m_delay)
         .field("m_Speed", &Animator::m_Speed)
         .field("m_UnscaledTime", &Animator::m_UnscaledTime);
 }
@@ -28,12 +31,49 @@ void Animator::describe(Type<Animator>& type) {
 const AnimatorControllerData* Animator::controller() const {
     if (m_code) return m_code.get();
     if (m_Controller) return m_Controller.get();
-    return m_ControllerData.layers.empty() ? nullptr : &m_ControllerData;
+    if (!m_ControllerData.layers.empty()) return &m_ControllerData;
+    return m_fromClips.get();
+}
+
+void Animator::buildFromClips() {
+    m_fromClips.reset();
+    if (m_code || m_Controller || !m_ControllerData.layers.empty() || (m_clips.empty() && !m_playOnEnable)) return;
+    auto data = std::make_shared<AnimatorControllerData>();
+    AnimatorLayer layer;
+    auto add = [&layer](const AssetRef<AnimationClip>& clip) {
+        if (!clip || layer.stateIndex(clip->name) >= 0) return;
+        layer.states.push_back({clip->name, clip, 1.0f, {}});
+    };
+    add(m_playOnEnable);
+    for (const auto& clip : m_clips) add(clip);
+    if (m_playOnEnable) {
+        layer.defaultState = m_playOnEnable->name;
+    } else {
+        layer.states.insert(layer.states.begin(), AnimatorState{"Idle", {}, 1.0f, {}});  // Nothing plays at first.
+    }
+    data->layers.push_back(std::move(layer));
+    m_fromClips = std::move(data);
+}
+
+std::pair<int, int> Animator::locate(std::string_view state, int layer) const {
+    const AnimatorControllerData* data = controller();
+    if (!data) return {-1, -1};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < data->layers.size(); ++i) {
+            if (layer >= 0 && int(i) != layer) continue;
+            if (int index = data->layers[i].stateIndex(state); index >= 0) return {int(i), index};
+        }
+        size_t colon = state.find(':');
+        if (colon == std::string_view::npos) break;
+        state = state.substr(colon + 1);
+    }
+    return {-1, -1};
 }
 
 // ---- life ----
 
 void Animator::Awake() {
+    buildFromClips();
     resetParameters();
 }
 
@@ -60,6 +100,7 @@ void Animator::OnDisable() {
 
 void Animator::setController(std::shared_ptr<const AnimatorControllerData> controller) {
     m_code = std::move(controller);
+    buildFromClips();
     resetParameters();
     start();
 }
@@ -87,6 +128,7 @@ void Animator::start() {
             continue;
         }
         enter(int(i), m_layers[i].current, state, 0);
+        m_layers[i].wait = std::max(0.0f, m_delay);
     }
 }
 
@@ -191,9 +233,7 @@ float Animator::transitionProgress(int layer) const {
 }
 
 bool Animator::hasState(std::string_view state, int layer) const {
-    const AnimatorControllerData* data = controller();
-    return data && layer >= 0 && size_t(layer) < data->layers.size() &&
-           data->layers[size_t(layer)].stateIndex(state) >= 0;
+    return locate(state, layer).second >= 0;
 }
 
 int Animator::layerCount() const {
@@ -216,13 +256,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         m_pending.push_back({std::string(state), layer, normalizedTime, 0});
         return;
     }
-    const AnimatorControllerData* data = controller();
-    int l = layer;
-    if (l < 0) {
-        for (size_t i = 0; i < data->layers.size() && l < 0; ++i)
-            if (data->layers[i].stateIndex(state) >= 0) l = int(i);
-    }
-    int index = l >= 0 && size_t(l) < data->layers.size() ? data->layers[size_t(l)].stateIndex(state) : -1;
+    auto [l, index] = locate(state, layer);
     if (index < 0) {
         base::log::error("animator on {} has no state '{}'", object().path(), state);
         return;
@@ -234,6 +268,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     enter(l, target.current, index, time);
     target.next = Playing{};
     target.hold = true;
+    target.wait = 0;
 }
 
 void Animator::CrossFade(std::string_view state, float seconds, int layer, float normalizedTime) {
@@ -241,16 +276,7 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer, float
         m_pending.push_back({std::string(state), layer, normalizedTime, seconds});
         return;
     }
-    const AnimatorControllerData* data = controller();
-    int l = layer < 0 ? 0 : layer;
-    if (layer < 0) {
-        for (size_t i = 0; i < data->layers.size(); ++i)
-            if (data->layers[i].stateIndex(state) >= 0) {
-                l = int(i);
-                break;
-            }
-    }
-    int index = size_t(l) < data->layers.size() ? data->layers[size_t(l)].stateIndex(state) : -1;
+    auto [l, index] = locate(state, layer);
     if (index < 0) {
         base::log::error("animator on {} has no state '{}'", object().path(), state);
         return;
@@ -295,6 +321,12 @@ bool Animator::step(int index, double dt) {
     if (layer.hold) {
         layer.hold = false;
         return true;
+    }
+    if (layer.wait > 0) {
+        layer.wait -= std::abs(dt);
+        if (layer.wait > 0) return true;
+        dt = dt < 0 ? layer.wait : -layer.wait;  // What is left of the frame after the wait.
+        layer.wait = 0;
     }
     if (layer.current.state < 0) return true;
     double before = layer.current.time;

@@ -18,7 +18,8 @@ namespace engine {
 /// every layer starts again in its default state (parameters keep their values).
 ///
 /// Fields: `m_Controller` (a controller data asset) or, when that is empty, `m_ControllerData` (the controller
-/// inline); `m_Speed`; `m_UnscaledTime` (follow unscaled time).
+/// inline), or else `m_clips` (a state per clip, named after it) with `m_playOnEnable` (the default state) and
+/// `m_delay` (seconds it stands at the start on each activation); `m_Speed`; `m_UnscaledTime` (unscaled time).
 class Animator : public Component {
 public:
     static void describe(Type<Animator>& type);
@@ -80,6 +81,7 @@ private:
         Playing current, next;
         double fade = 0, fadeDuration = 0;
         bool hold = true;  // Show the current time once before moving on.
+        double wait = 0;   // Seconds to stand at the start (`m_delay`).
     };
     struct PendingPlay {
         std::string state;
@@ -101,15 +103,22 @@ private:
     Parameter* parameter(std::string_view name, AnimatorParameterType type);
     const Parameter* parameter(std::string_view name) const;
     const AnimatorState* stateAt(int layer, int state) const;
+    /// The layer and state of a name (a clip state may be named `bundle:clip`); layer −1 searches every layer.
+    std::pair<int, int> locate(std::string_view state, int layer) const;
+    void buildFromClips();
     double lengthOf(int layer, int state) const;
     bool alive() const;
 
     AssetRef<AnimatorController> m_Controller;
     AnimatorControllerData m_ControllerData;
+    std::vector<AssetRef<AnimationClip>> m_clips;  // Without a controller: one state per clip.
+    AssetRef<AnimationClip> m_playOnEnable;
+    float m_delay = 0;
     float m_Speed = 1;
     bool m_UnscaledTime = false;
 
     std::shared_ptr<const AnimatorControllerData> m_code;
+    std::shared_ptr<const AnimatorControllerData> m_fromClips;
     std::vector<Parameter> m_parameters;
     std::vector<Layer> m_layers;
     std::vector<PendingPlay> m_pending;

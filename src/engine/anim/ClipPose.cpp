@@ -22,15 +22,31 @@ BoundClip BoundClip::bind(std::shared_ptr<const AnimationClip> clip, Object& roo
     for (const FloatTrack& t : out.clip->tracks) {
         Component* component;
         Object* target = locate(t.binding, component);
-        if (!target || (!component && !t.binding.type.empty())) continue;
-        const AnimatedProperty* property = AnimatedProperties::find(component, t.binding.property);
+        if (!target) continue;
+        const AnimatedProperty* property = nullptr;
+        if (component) {
+            property = AnimatedProperties::find(component, t.binding.property);
+        } else {
+            // Without a type: the object's own property, else the first component that has it.
+            property = AnimatedProperties::find(nullptr, t.binding.property);
+            for (size_t i = 0; !property && i < target->components().size(); ++i) {
+                component = target->components()[i].get();
+                property = AnimatedProperties::find(component, t.binding.property);
+            }
+            if (!property) component = nullptr;
+        }
         if (!property) continue;
-        out.tracks.push_back({&t, Ref<Object>(target), Ref<Component>(component), property});
+        out.tracks.push_back({&t, Ref<Object>(target), Ref<Component>(component), property, component != nullptr});
     }
     for (const SpriteTrack& t : out.clip->spriteTracks) {
         Component* component;
         Object* target = locate(t.binding, component);
-        if (!target || !component) continue;
+        if (!target) continue;
+        for (size_t i = 0; !component && i < target->components().size(); ++i) {
+            Component* c = target->components()[i].get();
+            if (AnimatedProperties::findSprite(c, t.binding.property)) component = c;
+        }
+        if (!component) continue;
         const SpriteSetter* setter = AnimatedProperties::findSprite(component, t.binding.property);
         if (setter) out.sprites.push_back({&t, Ref<Component>(component), setter});
     }
@@ -47,7 +63,7 @@ float clipTime(const AnimationClip& clip, bool loop, double seconds) {
 
 void PoseBuffer::sample(const BoundClip& bound, float time, float weight) {
     for (const auto& track : bound.tracks) {
-        if (!track.object || (track.track->binding.type.size() && !track.component)) continue;
+        if (!track.object || (track.needsComponent && !track.component)) continue;
         float value = track.track->curve.evaluate(time);
         auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
             return e.track->property == track.property && e.track->object == track.object &&
@@ -86,7 +102,7 @@ void PoseBuffer::apply() {
     for (const Entry& e : m_entries) {
         Object* object = e.track->object.get();
         Component* component = e.track->component.get();
-        if (!object || (e.track->track->binding.type.size() && !component)) continue;
+        if (!object || (e.track->needsComponent && !component)) continue;
         float value = e.track->property->discrete || e.weight <= 0 ? e.best : e.sum / e.weight;
         try {
             e.track->property->set(*object, component, value);
@@ -102,7 +118,19 @@ void PoseBuffer::apply() {
 }
 
 bool sendClipEvent(Object& object, const ClipEvent& event) {
-    if (object.sendMessage(event.method, event.argument) > 0) return true;
+    std::vector<IClipEventReceiver*> receivers = object.getComponents<IClipEventReceiver>();
+    Ref<Object> alive(object);
+    bool taken = false;
+    for (IClipEventReceiver* receiver : receivers) {
+        try {
+            taken = receiver->onClipEvent(event) || taken;
+        } catch (const std::exception& e) {
+            base::log::exception(e, "clip event " + event.method);
+        }
+        if (!alive) return true;
+    }
+    if (taken) return true;
+    if (event.text.empty() && object.sendMessage(event.method, event.argument) > 0) return true;
     base::log::error("clip event '{}' on {} has no receiver", event.method, object.path());
     return false;
 }

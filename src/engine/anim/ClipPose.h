@@ -21,6 +21,7 @@ struct BoundClip {
         Ref<Object> object;
         Ref<Component> component;  // None for the object's own properties.
         const AnimatedProperty* property;
+        bool needsComponent;
     };
     struct Sprites {
         const SpriteTrack* track;
@@ -66,6 +67,16 @@ private:
 template <class Alive>
 bool fireClipEvents(const AnimationClip& clip, bool loop, double from, double to, Object& object, Alive&& alive);
 
+/// A component that takes clip events itself, text arguments included (a sound player's "Play" of a clip name).
+class IClipEventReceiver {
+public:
+    virtual ~IClipEventReceiver() = default;
+    /// True when it handled the event.
+    virtual bool onClipEvent(const ClipEvent& event) = 0;
+};
+
+/// Hands the event to the object's receivers, else calls the described method by name on its components; logs an
+/// error when nothing took it.
 bool sendClipEvent(Object& object, const ClipEvent& event);
 
 // ---- templates ----

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,17 @@ public:
     std::function<void()> onEnd;
 };
 
+/// Takes the events with a text argument, as a sound player does.
+class Listener : public engine::Component, public engine::IClipEventReceiver {
+public:
+    bool onClipEvent(const engine::ClipEvent& event) override {
+        if (event.text.empty()) return false;
+        heard.push_back(event.method + " " + event.text);
+        return true;
+    }
+    std::vector<std::string> heard;
+};
+
 /// Clips by name from JSON, as bundles give them.
 class Clips : public engine::AssetResolver {
 public:
@@ -60,6 +72,7 @@ protected:
         engine::registerSceneTypes();
         engine::registerAnimTypes();
         engine::registerType<Probe>("Test::Probe");
+        engine::registerType<Listener>("Test::Listener");
         clips->json = {
             {"low", R"({"length": 1, "loop": true, "tracks": [{"type": "Test::Probe", "property": "m_fValue",
                         "curve": [[0, 0], [1, 0]]}]})"},
@@ -70,6 +83,11 @@ protected:
                          "events": [{"time": 0.25, "method": "Hit", "int": 1}, {"time": 1, "method": "End"}]})"},
             {"once",
              R"({"length": 1, "events": [{"time": 0.5, "method": "Hit", "int": 2}, {"time": 1, "method": "End"}]})"},
+            {"pop", R"({"length": 0.5, "tracks": [
+                {"property": "scale", "keys": [[0, 0.8], [0.5, 1]], "mode": "linear"},
+                {"property": "m_bLit", "keys": [[0, 0], [0.25, 1]], "mode": "constant"},
+                {"path": "Cell", "property": "rotation", "keys": [[0, 0], [0.5, 90]], "mode": "linear"}],
+                "events": [{"time": 0, "method": "Play", "argument": "kit:pop"}]})"},
             {"slide", R"({"length": 2, "tracks": [{"path": "Cell", "type": "engine::Transform",
                           "property": "localPosition.x", "curve": {"keys": [[0, 0], [2, 100]], "mode": "linear"}}]})"},
         };
@@ -234,6 +252,38 @@ TEST_F(AnimatorTest, LegacyPlayerPlaysClipsByName) {
     EXPECT_FALSE(player.isPlaying());  // Ended on its last pose.
     EXPECT_FLOAT_EQ(reel.findChild("Cell")->transform().localPosition().x, 100.0f);
     EXPECT_FALSE(player.Play("nothing"));
+}
+
+TEST_F(AnimatorTest, ClipStatesWithoutAControllerAndShortProperties) {
+    engine::World world(engine::WorldOptions{.framePeriod = 0.25});
+    std::string json = R"({"kind": "template", "name": "Pop", "root": {"name": "Pop", "components": [
+        {"type": "Test::Probe"}, {"type": "Test::Listener"}, {"type": "engine::Animator", "fields": {
+         "m_clips": ["machine:pop", "slide"], "m_playOnEnable": "pop", "m_delay": 0.25}}],
+        "children": [{"name": "Cell"}]}})";
+    engine::Object& pop = world.instantiate(engine::Template(engine::Document::parse(json, "machine"), clips));
+    auto& animator = *pop.getComponent<Animator>();
+    auto& listener = *pop.getComponent<Listener>();
+    struct Seen {
+        int scalePercent;
+        float rotation;
+        bool lit;
+        size_t heard;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    for (int i = 0; i < 4; ++i) {
+        run(world, 1);
+        seen.push_back({int(std::lround(pop.transform().localScale().y * 100)),
+                        pop.findChild("Cell")->transform().localEulerAngles().z, pop.getComponent<Probe>()->m_bLit,
+                        listener.heard.size()});
+    }
+    // The first frame shows the start, the second waits out the delay, then the clip plays.
+    EXPECT_EQ(seen, (std::vector<Seen>{{80, 0, false, 0}, {80, 0, false, 0}, {90, 45, true, 1}, {100, 90, true, 1}}));
+    EXPECT_EQ(listener.heard, std::vector<std::string>{"Play kit:pop"});
+    EXPECT_EQ(animator.currentStateName(), "pop");
+    animator.Play("machine:slide");
+    EXPECT_EQ(animator.currentStateName(), "slide");
+    EXPECT_TRUE(log.errors().empty());
 }
 
 TEST_F(AnimatorTest, BadClipsAreRefusedWithTheReason) {
