@@ -42,6 +42,14 @@ void registerAnimTypes() {
     registerType<Animation>("engine::Animation");
 
     AnimatedProperties::addColor<SpriteRenderer>("color", &SpriteRenderer::color, &SpriteRenderer::setColor);
+    AnimatedProperties::add("alpha", &AnimatedProperties::isA<SpriteRenderer>,
+                            {[](Object&, Component* c) { return static_cast<SpriteRenderer*>(c)->color().a; },
+                             [](Object&, Component* c, float v) {
+                                 auto* renderer = static_cast<SpriteRenderer*>(c);
+                                 glm::vec4 colour = renderer->color();
+                                 colour.a = v;
+                                 renderer->setColor(colour);
+                             }});
     AnimatedProperties::addSprite<SpriteRenderer>("sprite", &SpriteRenderer::setSprite);
     AnimatedProperties::addMaterialSource(&AnimatedProperties::isA<BaseRenderer>,
                                           [](Component& c) { return rendererMaterial(static_cast<BaseRenderer&>(c)); });

@@ -9,6 +9,8 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/gfx/GfxTypes.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -284,6 +286,42 @@ TEST_F(AnimatorTest, ClipStatesWithoutAControllerAndShortProperties) {
     animator.Play("machine:slide");
     EXPECT_EQ(animator.currentStateName(), "slide");
     EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(AnimatorTest, SpriteFramesAndColourOfASpriteRenderer) {
+    engine::registerGfxTypes();
+    engine::World world(engine::WorldOptions{.framePeriod = 0.25});
+    auto frame = [](const char* name) {
+        auto sprite = std::make_shared<engine::gfx::Sprite>();
+        sprite->name = name;
+        return sprite;
+    };
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "blink";
+    clip->loop = true;
+    clip->spriteTracks.push_back({{"", "", "sprite"}, {{0.0f, frame("open")}, {0.5f, frame("shut")}}});
+    clip->tracks.push_back({{"", "", "alpha"}, engine::Curve::linear(0, 1, 1, 0)});
+    clip->tracks.push_back({{"", "engine::SpriteRenderer", "color.g"}, engine::Curve::constant(0, 1, 0.5f)});
+    clip->finish();
+    auto controller = std::make_shared<engine::AnimatorControllerData>();
+    engine::AnimatorLayer layer;
+    layer.states.push_back({"Blink", engine::AssetRef<engine::AnimationClip>({"eye", "blink"}, clip), 1.0f, {}});
+    controller->layers.push_back(layer);
+
+    engine::Object& eye = world.createObject("Eye");
+    auto& renderer = eye.addComponent<engine::SpriteRenderer>();
+    auto& animator = eye.addComponent<Animator>();
+    animator.setController(controller);
+    std::vector<std::string> frames;
+    std::vector<float> alphas;
+    for (int i = 0; i < 5; ++i) {
+        run(world, 1);
+        frames.push_back(renderer.sprite() ? renderer.sprite()->name : "");
+        alphas.push_back(renderer.color().a);
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"open", "open", "shut", "shut", "open"}));
+    EXPECT_EQ(alphas, (std::vector<float>{1, 0.75f, 0.5f, 0.25f, 1}));
+    EXPECT_EQ(renderer.color().g, 0.5f);
 }
 
 TEST_F(AnimatorTest, BadClipsAreRefusedWithTheReason) {
