@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioChannel.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/Tweens.h"
@@ -121,6 +122,18 @@ Tween rotation(Transform& transform, glm::vec3 end, float duration, RotateMode m
     core->apply = [state, writeEuler](float t, int pass) { writeEuler(mix(state->start, state->end, t, pass)); };
     core->distance = [state] { return distanceOf(state->start, state->end); };
     return detail::startTween(std::move(core));
+}
+
+Tween alphaTween(TweenOwner owner, std::function<glm::vec4()> get, std::function<void(glm::vec4)> set, float alpha,
+                 float duration, const void* target) {
+    return valueTween<float>(
+        std::move(owner), [get] { return get().a; },
+        [get, set](float a) {
+            glm::vec4 c = get();
+            c.a = a;
+            set(c);
+        },
+        alpha, duration, target);
 }
 
 float random01() {
@@ -330,14 +343,27 @@ Tween punchPosition(Transform& transform, glm::vec3 punch, float duration, int v
 
 Tween fade(TweenOwner owner, std::function<glm::vec4()> get, std::function<void(glm::vec4)> set, float alpha,
            float duration) {
-    return valueTween<float>(
-        std::move(owner), [get] { return get().a; },
-        [get, set](float a) {
-            glm::vec4 c = get();
-            c.a = a;
-            set(c);
+    return alphaTween(std::move(owner), std::move(get), std::move(set), alpha, duration, nullptr);
+}
+
+Tween fade(SpriteRenderer& renderer, float alpha, float duration) {
+    Ref<SpriteRenderer> ref(renderer);
+    return alphaTween(
+        renderer, [ref] { return ref ? ref->color() : glm::vec4(0); },
+        [ref](glm::vec4 c) {
+            if (ref) ref->setColor(c);
         },
-        alpha, duration);
+        alpha, duration, &renderer);
+}
+
+Tween color(SpriteRenderer& renderer, glm::vec4 end, float duration) {
+    Ref<SpriteRenderer> ref(renderer);
+    return valueTween<glm::vec4>(
+        renderer, [ref] { return ref ? ref->color() : glm::vec4(0); },
+        [ref](glm::vec4 c) {
+            if (ref) ref->setColor(c);
+        },
+        end, duration, &renderer);
 }
 
 Tween fade(TweenOwner owner, std::shared_ptr<AudioChannel> channel, float volume, float duration) {

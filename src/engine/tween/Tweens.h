@@ -14,6 +14,7 @@ namespace engine {
 
 class Transform;
 class AudioChannel;
+class SpriteRenderer;
 namespace gfx {
 class Material;
 }
@@ -71,6 +72,9 @@ Tween punchPosition(Transform& transform, glm::vec3 punch, float duration, int v
 /// Alpha of a colour reached through a getter and a setter (graphics, sprites).
 Tween fade(TweenOwner owner, std::function<glm::vec4()> get, std::function<void(glm::vec4)> set, float alpha,
            float duration);
+/// Alpha and colour of a sprite renderer (owned by it).
+Tween fade(SpriteRenderer& renderer, float alpha, float duration);
+Tween color(SpriteRenderer& renderer, glm::vec4 end, float duration);
 /// Volume (0..1) of a sound channel.
 Tween fade(TweenOwner owner, std::shared_ptr<AudioChannel> channel, float volume, float duration);
 Tween materialColor(TweenOwner owner, std::shared_ptr<gfx::Material> material, std::string name, glm::vec4 end,

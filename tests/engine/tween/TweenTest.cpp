@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
@@ -306,6 +307,17 @@ TEST_F(TweenTest, ShakeEndsWhereItStartedAndCallsBack) {
     tween::punchScale(coin.transform(), {0.5f, 0.5f, 0}, 0.5f);
     run(3);
     EXPECT_EQ(coin.transform().localScale(), glm::vec3(1));
+}
+
+TEST_F(TweenTest, SpriteColourShortcutsAndKillByTarget) {
+    auto& glow = world.createObject("Glow").addComponent<engine::SpriteRenderer>();
+    tween::fade(glow, 0.0f, 1.0f).setEase(Ease::Linear);
+    tween::color(glow, {0, 1, 1, 1}, 1.0f).setEase(Ease::Linear).setDelay(0.5f);
+    run(2);
+    EXPECT_FLOAT_EQ(glow.color().a, 0.5f);
+    EXPECT_EQ(tween::killTarget(&glow), 2);
+    run(4);
+    EXPECT_EQ(glow.color(), glm::vec4(1, 1, 1, 0.5f));
 }
 
 TEST_F(TweenTest, AnExceptionInACallbackIsLoggedAndTheTweenGoesOn) {
