@@ -251,9 +251,15 @@ void Animator::enter(int layer, Playing& slot, int state, double time) {
     slot.bound = BoundClip::bind(s ? s->clip.shared() : nullptr, object());
 }
 
+/// Keeps the last request for each layer until the animator comes on.
+void Animator::wait(PendingPlay play) {
+    std::erase_if(m_pending, [&](const PendingPlay& p) { return p.layer == play.layer; });
+    m_pending.push_back(std::move(play));
+}
+
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    if (!isActiveAndEnabled() || m_layers.empty()) {
-        m_pending.push_back({std::string(state), layer, normalizedTime, 0});
+    if (!isActiveAndEnabled()) {
+        wait({std::string(state), layer, normalizedTime, 0});
         return;
     }
     auto [l, index] = locate(state, layer);
@@ -272,8 +278,8 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 }
 
 void Animator::CrossFade(std::string_view state, float seconds, int layer, float normalizedTime) {
-    if (!isActiveAndEnabled() || m_layers.empty()) {
-        m_pending.push_back({std::string(state), layer, normalizedTime, seconds});
+    if (!isActiveAndEnabled()) {
+        wait({std::string(state), layer, normalizedTime, seconds});
         return;
     }
     auto [l, index] = locate(state, layer);

@@ -91,6 +91,7 @@ private:
     };
 
     void frame();
+    void wait(PendingPlay play);
     const AnimatorControllerData* controller() const;
     void start();
     void resetParameters();
