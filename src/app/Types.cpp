@@ -1,5 +1,6 @@
 #include "app/Client.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/fx/FxTypes.h"
 #include "engine/scene/World.h"
 #include "engine/video/VideoPlayer.h"
 
@@ -10,6 +11,7 @@ void registerTypes() {
         engine::registerSceneTypes();
         engine::registerAudioTypes();
         engine::registerVideoTypes();
+        engine::registerFxTypes();
         return true;
     }();
     (void)once;

@@ -17,7 +17,11 @@ void TrailRenderer::clear() {
 }
 
 float TrailRenderer::widthAt(float t) const {
-    return std::max(0.0f, m_widthCurve.evaluate(t, 0.5f) * m_widthMultiplier);
+    return std::max(0.0f, m_widthCurve.evaluate(t, 0.5f) * m_widthMultiplier) * unitScale();
+}
+
+float TrailRenderer::unitScale() const {
+    return std::abs(transform().lossyScale().x);
 }
 
 gfx::RenderSpace TrailRenderer::renderSpace() const {
@@ -36,7 +40,7 @@ void TrailRenderer::LateUpdate() {
     std::erase_if(m_points, [oldest](const Point& p) { return p.born < oldest; });
     if (m_emitting) {
         const glm::vec3 head = transform().position();
-        if (m_points.empty() || glm::distance(head, m_points.back().position) >= m_minVertexDistance)
+        if (m_points.empty() || glm::distance(head, m_points.back().position) >= m_minVertexDistance * unitScale())
             m_points.push_back({head, m_clock});
     }
     if (!m_points.empty()) m_shown = true;

@@ -19,9 +19,10 @@ enum class TrailTextureMode {
 
 /// A ribbon behind its object: each frame (after the frame's animation) the object's world position is added when
 /// it lies at least `m_minVertexDistance` from the last point, and points older than `m_time` seconds fall away.
-/// The ribbon runs from the object (time 0 of `m_widthCurve` and `m_colorGradient`) to the oldest point (time 1),
-/// faces the camera, and is drawn in one piece at its place on the sorting scale. Switching it on starts it afresh;
-/// `m_emitting` off keeps the points fading without adding new ones.
+/// Widths and the vertex distance are in the object's units: its world scale applies, so a trail inside a canvas is
+/// measured in canvas units. The ribbon runs from the object (time 0 of `m_widthCurve` and `m_colorGradient`) to the
+/// oldest point (time 1), faces the camera, and is drawn in one piece at its place on the sorting scale. Switching it
+/// on starts it afresh; `m_emitting` off keeps the points fading without adding new ones.
 class TrailRenderer : public BaseRenderer {
 public:
     static void describe(Type<TrailRenderer>& type) {
@@ -61,6 +62,8 @@ public:
     std::span<const Point> points() const { return m_points; }
     /// The width at `t` along the trail (0 at the object, 1 at its end), in world units.
     float widthAt(float t) const;
+    /// World units to one of the object's units (its world scale on x).
+    float unitScale() const;
 
     gfx::RenderSpace renderSpace() const override;
     void submit(const gfx::RenderContext& context) override;

@@ -8,38 +8,11 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
-#include "engine/gfx/Window.h"
 
 using namespace fxtest;
 using gfx::Color32;
 
 namespace {
-
-std::unique_ptr<gfx::Window>& windowSlot() {
-    static std::unique_ptr<gfx::Window> w;
-    return w;
-}
-
-// Closes the window before static destruction, while GL can still be called.
-class CloseWindow : public ::testing::Environment {
-public:
-    void TearDown() override { windowSlot().reset(); }
-};
-const auto* const g_close = ::testing::AddGlobalTestEnvironment(new CloseWindow);
-
-gfx::Window& window() {
-    std::unique_ptr<gfx::Window>& w = windowSlot();
-    if (!w) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        std::string error;
-        w = gfx::Window::open({}, &error);
-        if (!w) {
-            std::fprintf(stderr, "fx drawing tests need a GL context: %s\n", error.c_str());
-            std::exit(1);
-        }
-    }
-    return *w;
-}
 
 // One camera over a 64 x 64 target at 8 pixels a world unit; world (0, 0) is the target's centre.
 class Drawing : public Fx {

@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleSystemRenderer.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/gfx/Window.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -15,6 +16,9 @@
 namespace fxtest {
 
 using namespace engine;
+
+/// The offscreen window of this test program, opened on first use and closed before static destruction.
+gfx::Window& window();
 
 /// A stepped world with the fx types registered and the seed source fixed.
 class Fx : public ::testing::Test {
