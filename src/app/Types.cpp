@@ -1,5 +1,6 @@
 #include "app/Client.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/fx/FxTypes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
@@ -12,6 +13,7 @@ void registerTypes() {
         engine::registerAudioTypes();
         engine::registerVideoTypes();
         engine::registerUiTypes();
+        engine::registerFxTypes();
         return true;
     }();
     (void)once;
