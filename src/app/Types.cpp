@@ -1,5 +1,6 @@
 #include "app/Client.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/gfx/GfxTypes.h"
 #include "engine/scene/World.h"
 #include "engine/video/VideoPlayer.h"
 
@@ -8,6 +9,7 @@ namespace app {
 void registerTypes() {
     static const bool once = [] {
         engine::registerSceneTypes();
+        engine::registerGfxTypes();
         engine::registerAudioTypes();
         engine::registerVideoTypes();
         return true;

@@ -163,6 +163,7 @@ gfx::Image App::capture() {
 void App::runFrame(bool shown, gfx::Image* picture) {
     pollEvents();
     m_web->poll();
+    if (m_options.clock == ClockMode::Stepped) m_bundles->waitForOpens();
     m_bundles->poll();
     m_world->step(shown);
     if (!shown) return;
