@@ -1,6 +1,7 @@
 #include "app/Client.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/FxTypes.h"
+#include "engine/gfx/GfxTypes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
@@ -10,6 +11,7 @@ namespace app {
 void registerTypes() {
     static const bool once = [] {
         engine::registerSceneTypes();
+        engine::registerGfxTypes();
         engine::registerAudioTypes();
         engine::registerVideoTypes();
         engine::registerUiTypes();

@@ -67,6 +67,7 @@ std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) 
 
     std::unique_ptr<App> app(new App);
     app->m_options = options;
+    app->m_random.seed(options.seed);
     app->m_manifest = std::make_unique<Manifest>(std::move(*manifest));
     app->m_window = gfx::Window::open(options.window, &why);
     if (!app->m_window) return fail(why);
@@ -150,11 +151,24 @@ void App::pollEvents() {
 }
 
 void App::frame(bool shown) {
+    runFrame(shown, nullptr);
+}
+
+gfx::Image App::capture() {
+    gfx::Image picture;
+    runFrame(true, &picture);
+    return picture;
+}
+
+void App::runFrame(bool shown, gfx::Image* picture) {
     pollEvents();
     m_web->poll();
+    if (m_options.clock == ClockMode::Stepped) m_bundles->waitForOpens();
     m_bundles->poll();
     m_world->step(shown);
-    if (shown) m_window->present();
+    if (!shown) return;
+    if (picture) *picture = m_window->renderer().readPixels();
+    m_window->present();
 }
 
 bool App::quitting() const {

@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "base/Lifetime.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Window.h"
 #include "engine/scene/Clock.h"
 
@@ -25,6 +27,7 @@ struct AppOptions {
     bool sound = true;  // false: no sound device is opened (the game runs silent)
     /// The packer's output folder: its `app/` holds the fonts and the start-up bundles.
     std::filesystem::path packed;
+    uint64_t seed = 1;  // of the game's random source
 };
 
 /// A scene being opened from packed bundles: first its bundle and the bundles it depends on, then the scene itself.
@@ -56,6 +59,8 @@ public:
     BundleAssets& assets() { return *m_assets; }
     const Manifest& manifest() const { return *m_manifest; }
     const AppOptions& options() const { return m_options; }
+    /// The game's one random source, seeded from the options so that a run can be repeated.
+    std::mt19937_64& random() { return m_random; }
 
     /// Opens the scene `name` (in the bundle named after it in lower case) from the packed application folder, with
     /// its dependencies, and loads it in place of the current scenes. Follow it by running frames.
@@ -64,6 +69,8 @@ public:
     /// One frame: window events and input, the loaders' results, the world's step (drawn when `shown`), and the
     /// picture presented when shown.
     void frame(bool shown = true);
+    /// Runs one shown frame and returns its picture, read before it is presented.
+    gfx::Image capture();
     /// Runs paced frames until the window closes or the game asks to quit; returns the exit status.
     int run();
     /// The window was closed or the game asked to quit.
@@ -77,6 +84,7 @@ public:
 private:
     App() = default;
     void pollEvents();
+    void runFrame(bool shown, gfx::Image* picture);
     void startBundles(const std::shared_ptr<SceneOpening>& opening);
 
     AppOptions m_options;
@@ -87,6 +95,7 @@ private:
     std::unique_ptr<BundleLoader> m_bundles;
     std::shared_ptr<BundleAssets> m_assets;
     std::unique_ptr<Manifest> m_manifest;
+    std::mt19937_64 m_random;
     bool m_windowInput = true;
     App* m_previous = nullptr;
     base::Lifetime m_lifetime;

@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/gfx/RenderWorld.h"
-#include "engine/gfx/Renderer.h"
+#include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/ScreenMapping.h"
 #include "engine/scene/World.h"
 #include "engine/text/FontLibrary.h"
@@ -94,12 +93,7 @@ void feedInput(const SDL_Event&, const gfx::ScreenMapping&) {}
 #endif
 
 bool installInterface(World& world, const std::filesystem::path& fonts, std::string* error) {
-    world.addPhaseHook(Phase::Render, base::Callback<>([] {
-                           gfx::Renderer* renderer = gfx::Renderer::current();
-                           if (!renderer) return;
-                           renderer->beginFrame();
-                           gfx::RenderWorld::instance().renderFrame(*renderer);
-                       }));
+    addRenderPass(world);
 #ifdef MARLOWEN_HAS_UI
     if (!UiFonts::library()) {
         auto library = std::make_shared<text::FontLibrary>();

@@ -81,13 +81,23 @@ void BundleLoader::run() {
             if (m_stopping) return;
             job = std::move(m_queue.front());
             m_queue.pop_front();
+            m_busy = true;
         }
         job.result = job.fromFile ? Bundle::openFile(job.load->name(), job.path, m_limits)
                                   : Bundle::open(job.load->name(), job.bytes, m_limits);
         job.bytes = {};
-        std::lock_guard lock(m_mutex);
-        m_finished.push_back(std::move(job));
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished.push_back(std::move(job));
+            m_busy = false;
+        }
+        m_idle.notify_all();
     }
+}
+
+void BundleLoader::waitForOpens() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_stopping || (m_queue.empty() && !m_busy); });
 }
 
 void BundleLoader::poll() {

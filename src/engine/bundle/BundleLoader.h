@@ -68,6 +68,10 @@ public:
     /// Publishes finished opens into the cache and calls their callbacks. Engine thread, once a frame.
     void poll();
     size_t pending() const { return m_waiting.size(); }
+    /// Blocks until every open asked so far has finished, so that the next `poll` publishes it. The app calls it each
+    /// frame on a stepped clock: a bundle then always arrives on the frame after the one that asked, however long
+    /// the open took.
+    void waitForOpens();
 
     BundleCache& cache() { return m_cache; }
     const BundleCache& cache() const { return m_cache; }
@@ -93,6 +97,8 @@ private:
     std::deque<Job> m_queue;      // guarded
     std::vector<Job> m_finished;  // guarded
     bool m_stopping = false;      // guarded
+    bool m_busy = false;          // guarded: the worker holds a job
+    std::condition_variable m_idle;
     std::thread m_thread;
 };
 

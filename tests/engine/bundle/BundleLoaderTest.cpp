@@ -76,3 +76,18 @@ TEST(BundleLoader, OpensOnAWorkerAndCachesByHash) {
 }
 
 }  // namespace
+
+// On a stepped clock the app waits for the opens asked so far, so that each arrives on the very next poll however
+// slow the open: many opens, one wait, one poll.
+TEST(BundleLoader, WaitForOpensMakesTheNextPollPublishEverything) {
+    BundleLoader loader;
+    std::vector<std::shared_ptr<BundleLoad>> loads;
+    for (int i = 0; i < 20; ++i) loads.push_back(loader.openBytes("kit" + std::to_string(i), bundleBytes()));
+    loader.waitForOpens();
+    loader.poll();
+    for (const auto& load : loads) {
+        EXPECT_TRUE(load->isDone()) << load->name();
+        EXPECT_TRUE(load->bundle()) << load->name();
+    }
+    loader.waitForOpens();  // Nothing asked: returns at once.
+}

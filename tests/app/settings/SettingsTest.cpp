@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "app/Settings.h"
+
+namespace {
+
+TEST(Settings, ReadsEveryKeyWithCommentsAndBlanks) {
+    std::string error;
+    const auto settings = app::Settings::parse(
+        "# comment\n\n  start-scene = preLogin  # the login\r\nwindow=1680x720\nfullscreen = on\nsound = off\n",
+        "settings.ini", &error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->startScene, "preLogin");
+    EXPECT_EQ(settings->window, glm::ivec2(1680, 720));
+    EXPECT_TRUE(settings->fullscreen);
+    EXPECT_FALSE(settings->sound);
+}
+
+TEST(Settings, AbsentFileMeansDefaults) {
+    std::string error;
+    const auto settings = app::Settings::load("/nonexistent/settings.ini", &error);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->startScene, "gallery");
+    EXPECT_EQ(settings->window, glm::ivec2(1280, 720));
+}
+
+TEST(Settings, AFaultNamesFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"colour = red", "s.ini:1: unknown setting 'colour'"},
+        {"\n\nwindow = 1280", "s.ini:3: window '1280' is not WIDTHxHEIGHT"},
+        {"window = 10x720", "s.ini:1: window '10x720' is not WIDTHxHEIGHT"},
+        {"window = 1280x720x2", "s.ini:1: window '1280x720x2' is not WIDTHxHEIGHT"},
+        {"sound = loud", "s.ini:1: sound 'loud' is neither on nor off"},
+        {"start-scene = ../etc", "s.ini:1: '../etc' is no scene name"},
+        {"start-scene =", "s.ini:1: '' is no scene name"},
+        {"fullscreen", "s.ini:1: expected 'key = value'"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_FALSE(app::Settings::parse(text, "s.ini", &error));
+        EXPECT_EQ(error, reason);
+    }
+}
+
+}  // namespace
