@@ -164,7 +164,8 @@ TEST(Gateway, RefusesAResumeForTheWrongIdentityOrAfterAMinute) {
     wrongSerial.front() ^= 1;
     EXPECT_EQ(resume(wrongSerial), std::make_pair(Bytes{35}, true));
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // Let the gateway see the last line close.
+    for (int i = 0; i < 200 && rig.gateway->connectionCount() > 0; ++i)  // Until the gateway sees the lines close.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     rig.clock.advance(base::Millis(60'001));
     EXPECT_EQ(resume(id), std::make_pair(Bytes{35}, true));
     EXPECT_TRUE(rig.gateway->sessions().empty());
