@@ -1,4 +1,5 @@
 #include "app/Client.h"
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/FxTypes.h"
 #include "engine/gfx/GfxTypes.h"
@@ -16,6 +17,7 @@ void registerTypes() {
         engine::registerVideoTypes();
         engine::registerUiTypes();
         engine::registerFxTypes();
+        engine::registerAnimTypes();
         return true;
     }();
     (void)once;
