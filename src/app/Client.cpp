@@ -36,6 +36,7 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
     if (!options.home.empty()) engine::platform::Paths::setHome(options.home);
     auto settings = Settings::load(engine::platform::Paths::settingsFile(), error);
     if (!settings) return std::nullopt;
+    settings->protection.apply();
     ClientSetup setup{.settings = *settings};
     setup.app.packed = options.packed.empty() ? defaultPackedDir() : std::filesystem::absolute(options.packed);
     setup.app.window.size = settings->window;

@@ -44,6 +44,16 @@ bool isSceneName(std::string_view text) {
     return true;
 }
 
+/// Key and vector texts of the protected files: eight printable ASCII characters.
+bool isCipherText(std::string_view text) {
+    constexpr size_t kLength = 8;
+    if (text.size() != kLength) return false;
+    for (char c : text) {
+        if (c < '!' || c > '~') return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<glm::ivec2> parseSize(std::string_view text) {
@@ -98,6 +108,12 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             const auto on = parseSwitch(value);
             if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));
             (key == "sound" ? settings.sound : settings.fullscreen) = *on;
+        } else if (key == "file-key" || key == "file-iv") {
+            if (!isCipherText(value)) return fail(fmt::format("{} must be 8 printable ASCII characters", key));
+            (key == "file-key" ? settings.protection.desKey : settings.protection.desIv) = std::string(value);
+        } else if (key == "code-salt") {
+            if (value.empty()) return fail("code-salt is empty");
+            settings.protection.codeSalt = std::string(value);
         } else {
             return fail(fmt::format("unknown setting '{}'", key));
         }

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "core/protect/ProtectionKeys.h"
+
 namespace app {
 
 /// What the player may set in the one settings file (`Paths::settingsFile()`, see docs/architecture.md "Settings").
@@ -14,6 +16,10 @@ struct Settings {
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)
     bool sound = true;                   // sound: off opens no sound device
+    /// file-key, file-iv: the 8 ASCII characters of the key and vector of protected local files (the device file
+    /// and the verification record); code-salt: the salt of the device's short codes. Changing them makes files
+    /// written before unreadable.
+    core::ProtectionKeys protection;
 
     /// Reads `key = value` lines (`#` starts a comment). Nothing, with one line naming the file, line and fault in
     /// `error`, for an unknown key, a bad value or an unreadable file.

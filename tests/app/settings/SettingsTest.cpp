@@ -16,6 +16,19 @@ TEST(Settings, ReadsEveryKeyWithCommentsAndBlanks) {
     EXPECT_FALSE(settings->sound);
 }
 
+TEST(Settings, ProtectionKeysDefaultToTheGameValues) {
+    std::string error;
+    const auto defaults = app::Settings::parse("", "s.ini", &error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->protection.desKey, core::ProtectionKeys{}.desKey);
+    const auto set =
+        app::Settings::parse("file-key = Ab3$Ef7!\nfile-iv=zzzzzzzz\ncode-salt = pepper?!", "s.ini", &error);
+    ASSERT_TRUE(set) << error;
+    EXPECT_EQ(set->protection.desKey, "Ab3$Ef7!");
+    EXPECT_EQ(set->protection.desIv, "zzzzzzzz");
+    EXPECT_EQ(set->protection.codeSalt, "pepper?!");
+}
+
 TEST(Settings, AbsentFileMeansDefaults) {
     std::string error;
     const auto settings = app::Settings::load("/nonexistent/settings.ini", &error);
@@ -34,6 +47,9 @@ TEST(Settings, AFaultNamesFileAndLine) {
         {"start-scene = ../etc", "s.ini:1: '../etc' is no scene name"},
         {"start-scene =", "s.ini:1: '' is no scene name"},
         {"fullscreen", "s.ini:1: expected 'key = value'"},
+        {"file-key = 1234567", "s.ini:1: file-key must be 8 printable ASCII characters"},
+        {"file-iv = abc defg", "s.ini:1: file-iv must be 8 printable ASCII characters"},
+        {"code-salt =", "s.ini:1: code-salt is empty"},
     };
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);
