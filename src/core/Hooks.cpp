@@ -1,0 +1,10 @@
+#include "core/Hooks.h"
+
+namespace core {
+
+Hooks& hooks() {
+    static Hooks instance;
+    return instance;
+}
+
+}  // namespace core
