@@ -1,5 +1,6 @@
 // The frame loop at scale: thousands of objects, per-frame finds by path, tasks and timers. Counts heap allocations
-// (this program replaces operator new) and reports the time a frame takes.
+// and reports the time a frame takes. A plain build replaces operator new to count; the sanitizers own operator new
+// and delete themselves, so under them the count comes from their allocation hooks instead.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -14,10 +15,27 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define MARLOWEN_SANITIZED 1
+#endif
+#endif
+
 namespace {
 std::atomic<long> g_allocations{0};
 }
 
+#ifdef MARLOWEN_SANITIZED
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+namespace {
+[[maybe_unused]] const bool g_hooked = [] {
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++g_allocations; },
+                                              [](const volatile void*) {});
+    return true;
+}();
+}  // namespace
+#else
 void* operator new(std::size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -29,6 +47,7 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace {
 
@@ -90,6 +109,7 @@ TEST(FrameCost, ThousandsOfObjectsFindsAndTasksRunWithoutAllocating) {
         world.step();
     }
     long before = g_allocations.load();
+    ASSERT_GT(before, 0) << "allocations are not being counted";
     auto start = std::chrono::steady_clock::now();
     int found = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
