@@ -26,8 +26,8 @@ void CItemSetting::reset() {
 }
 
 void CItemSetting::setData(std::string_view text) {
-    for (std::string_view line : splitLines(text)) {
-        const auto fields = splitFields(line);
+    for (std::string_view line : splitText(text, '\n')) {
+        const auto fields = splitText(line, '\t');
         if (fields.size() < 2) continue;
         Data row{.sKey = std::string(fields[0]), .sArrItem = {fields.begin(), fields.end()}};
         m_rows.push_back(std::move(row));

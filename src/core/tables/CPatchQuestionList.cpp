@@ -2,34 +2,22 @@
 
 #include <algorithm>
 
-#include "base/Log.h"
-#include "base/NumberParse.h"
 #include "core/tables/TableText.h"
 
 namespace ReadFile {
 
-namespace {
-constexpr size_t kFieldCount = 6;
-}
-
 CPatchQuestionList::CPatchQuestionList(std::string_view source) {
     std::string text(source);
     std::erase(text, '\r');
-    for (std::string_view line : splitLines(text)) {
-        const auto fields = splitFields(line);
-        const auto number = fields.size() >= kFieldCount ? base::parseInt32(fields[0]) : std::nullopt;
-        const auto onOff = fields.size() >= kFieldCount ? base::parseInt32(fields[1]) : std::nullopt;
-        if (!number || !onOff) {
-            base::log::warn("readQuestionBank: line '{}' is no question; the table ends there", line);
-            return;
-        }
+    const auto stop = forEachRow(text, [this](const Fields& fields) {
         PatchQuestionData row;
-        row.m_iNo = *number;
-        row.m_iSwitch = *onOff;
-        row.m_sQuestion = std::string(fields[2]);
-        for (size_t i = 0; i < row.m_sAnswer.size(); ++i) row.m_sAnswer[i] = std::string(fields[3 + i]);
+        row.m_iNo = strictInteger(fields.text(0));
+        row.m_iSwitch = strictInteger(fields.text(1));
+        row.m_sQuestion = std::string(fields.text(2));
+        for (size_t i = 0; i < row.m_sAnswer.size(); ++i) row.m_sAnswer[i] = std::string(fields.text(3 + i));
         m_rows.push_back(std::move(row));
-    }
+    });
+    if (stop) logStop("readQuestionBank ends early", *stop);
 }
 
 std::vector<PatchQuestionData> CPatchQuestionList::_listPatchQuestionData() const {

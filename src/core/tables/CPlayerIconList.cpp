@@ -7,17 +7,13 @@
 namespace ReadFile {
 
 CPlayerIconList::CPlayerIconList(std::string_view text) {
-    for (std::string_view line : splitLines(text)) {
-        const auto fields = splitFields(line);
-        if (fields.size() < 2) {
-            base::log::warn("initCGameDataMgr false");
-            return;
-        }
+    const auto stop = forEachRow(text, [this](const Fields& fields) {
         playerIconData row;
-        row.m_byteIconNo = base::parseInteger<uint8_t>(fields[0]).value_or(0);
-        row.m_iUnlockStar = toInt(fields[1]);
+        row.m_byteIconNo = base::parseInteger<uint8_t>(fields.text(0)).value_or(0);
+        row.m_iUnlockStar = fields.integer(1);
         m_icons.emplace(row.m_byteIconNo, row);
-    }
+    });
+    if (stop) logStop("initCGameDataMgr false", *stop);
 }
 
 }  // namespace ReadFile

@@ -46,15 +46,9 @@ const char* itemName(CReadGameSetting::E_ITEM item) {
 }  // namespace
 
 CReadGameSetting::CReadGameSetting(std::string_view text) {
-    for (std::string_view line : splitLines(text)) {
-        const auto fields = splitFields(line);
-        if (fields.size() <= kValueField) {
-            base::log::warn("readgameSetting: line {} has fewer than three fields; the table ends there",
-                            m_values.size() + 1);
-            return;
-        }
-        m_values.emplace_back(fields[kValueField]);
-    }
+    const auto stop =
+        forEachRow(text, [this](const Fields& fields) { m_values.emplace_back(fields.text(kValueField)); });
+    if (stop) logStop("readgameSetting ends early", *stop);
 }
 
 int32_t CReadGameSetting::GetItemToInt(E_ITEM e_ITEM) const {

@@ -1,6 +1,7 @@
 #include "core/tables/CSocialGiftList.h"
 
-#include "base/Log.h"
+#include <fmt/format.h>
+
 #include "base/NumberParse.h"
 #include "core/tables/TableText.h"
 
@@ -13,20 +14,17 @@ uint8_t toByte(std::string_view field) {
 }  // namespace
 
 CSocialGiftList::CSocialGiftList(std::string_view text) {
-    for (std::string_view line : splitLines(text)) {
-        const auto fields = splitFields(line);
-        const auto price = fields.size() >= 3 ? splitText(fields[1], ',') : std::vector<std::string_view>{};
-        if (price.size() < 2) {
-            base::log::warn("readSocialGift: line '{}' has no kind and price; the table ends there", line);
-            return;
-        }
+    const auto stop = forEachRow(text, [this](const Fields& fields) {
         SocialGiftData row;
-        row.m_byteNo = toByte(fields[0]);
+        row.m_byteNo = toByte(fields.text(0));
+        const auto price = splitText(fields.text(1), ',');
+        if (price.size() < 2) throw RowFault(fmt::format("'{}' is no kind and price", fields.text(1)));
         row.setItemType(toByte(price[0]));
-        row.m_iMoney = toInt(price[1]);
-        row.m_byteSwitch = toByte(fields[2]);
+        row.m_iMoney = base::parseInt32(price[1]).value_or(0);
+        row.m_byteSwitch = toByte(fields.text(2));
         m_rows.push_back(row);
-    }
+    });
+    if (stop) logStop("readSocialGift ends early", *stop);
 }
 
 std::vector<SocialGiftData> CSocialGiftList::_listSocialGiftData() const {

@@ -7,8 +7,8 @@
 namespace ReadFile {
 
 CVipLv::CVipLv(std::string_view text) {
-    for (std::string_view line : splitLines(text)) {
-        const auto fields = splitFields(line);
+    for (std::string_view line : splitText(text, '\n')) {
+        const auto fields = splitText(line, '\t');
         if (fields.size() > CVipData::kItemCount) {
             base::log::warn("readVip: a line of {} fields ends the table", fields.size());
             return;

@@ -11,20 +11,11 @@
 #include "core/tables/CReadGameSetting.h"
 #include "core/tables/CSocialGiftList.h"
 #include "core/tables/CVipLv.h"
-#include "core/tables/TableText.h"
 #include "testkit/LogCapture.h"
 
 namespace {
 
 using ReadFile::CVipData;
-
-TEST(TableText, SplitsKeepEmptyPieces) {
-    EXPECT_EQ(ReadFile::splitFields("a\t\tb"), (std::vector<std::string_view>{"a", "", "b"}));
-    EXPECT_EQ(ReadFile::splitLines("x\n"), (std::vector<std::string_view>{"x", ""}));
-    EXPECT_EQ(ReadFile::splitLines(""), (std::vector<std::string_view>{""}));
-    EXPECT_EQ(ReadFile::toInt(" -12 "), -12);
-    EXPECT_EQ(ReadFile::toInt("12a"), 0);
-}
 
 TEST(VipLadder, LevelFromExperience) {
     const ReadFile::CVipLv vip("0\t0\t0\n1\t1\t100\t5\n2\t2\t500\t8\t3\t900\t10");
