@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <random>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/platform/Paths.h"
@@ -23,6 +25,13 @@ void addClientOptions(CLI::App& cli, ClientOptions& options) {
     cli.add_option("--packed", options.packed, "the packed content (marlowen-pack's output folder)")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--gateway", options.gateways, "a gateway to connect to; repeat for more (default: the settings)")
+        ->type_name("HOST:PORT")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return net::CDispatcherAddr::parse(text) ? std::string() : "'" + text + "' is not HOST:PORT";
+            },
+            ""));
 }
 
 std::filesystem::path defaultPackedDir() {
@@ -42,6 +51,19 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
     setup.app.window.size = settings->window;
     setup.app.window.fullscreen = settings->fullscreen;
     setup.app.sound = settings->sound;
+    setup.transport.gateways = settings->gateways;
+    if (!options.gateways.empty()) {
+        setup.transport.gateways.clear();
+        for (const std::string& text : options.gateways) {
+            auto gateway = net::CDispatcherAddr::parse(text);
+            if (!gateway) {
+                if (error) *error = "--gateway '" + text + "' is not HOST:PORT";
+                return std::nullopt;
+            }
+            setup.transport.gateways.push_back(std::move(*gateway));
+        }
+    }
+    setup.transport.seed = std::random_device{}();  // Each run starts at its own gateway of the list.
     return setup;
 }
 

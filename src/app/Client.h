@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Settings.h"
 #include "engine/app/App.h"
+#include "net/CConnectManager.h"
 
 namespace CLI {
 class App;
@@ -14,8 +16,9 @@ namespace app {
 
 /// The options every way of starting the client shares (the game, the drive tool, journeys).
 struct ClientOptions {
-    std::filesystem::path home;    // --home: settings and saves under DIR/config and DIR/data
-    std::filesystem::path packed;  // --packed: the packer's output; empty means next to the program
+    std::filesystem::path home;         // --home: settings and saves under DIR/config and DIR/data
+    std::filesystem::path packed;       // --packed: the packer's output; empty means next to the program
+    std::vector<std::string> gateways;  // --gateway HOST:PORT, repeatable: in place of the settings file's list
 };
 
 void addClientOptions(CLI::App& cli, ClientOptions& options);
@@ -24,6 +27,7 @@ void addClientOptions(CLI::App& cli, ClientOptions& options);
 struct ClientSetup {
     Settings settings;
     engine::AppOptions app;
+    net::TransportOptions transport;  // The gateways to try (empty: the practice server) and the first pick's seed.
 };
 
 /// Applies `--home`, reads the settings file and finds the packed content. Nothing, with one line, on a bad setting.

@@ -114,6 +114,10 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
         } else if (key == "code-salt") {
             if (value.empty()) return fail("code-salt is empty");
             settings.protection.codeSalt = std::string(value);
+        } else if (key == "gateway") {
+            auto gateway = net::CDispatcherAddr::parse(value);
+            if (!gateway) return fail(fmt::format("gateway '{}' is not HOST:PORT", value));
+            settings.gateways.push_back(std::move(*gateway));
         } else {
             return fail(fmt::format("unknown setting '{}'", key));
         }

@@ -2,10 +2,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "core/protect/ProtectionKeys.h"
+#include "net/CDispatcherAddr.h"
 
 namespace app {
 
@@ -20,6 +22,7 @@ struct Settings {
     /// and the verification record); code-salt: the salt of the device's short codes. Changing them makes files
     /// written before unreadable.
     core::ProtectionKeys protection;
+    std::vector<net::CDispatcherAddr> gateways;  // gateway: HOST:PORT, one line each; none means the practice server
 
     /// Reads `key = value` lines (`#` starts a comment). Nothing, with one line naming the file, line and fault in
     /// `error`, for an unknown key, a bad value or an unreadable file.

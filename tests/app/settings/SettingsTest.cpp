@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Client.h"
 #include "app/Settings.h"
+#include "engine/platform/Paths.h"
 
 namespace {
 
@@ -50,6 +58,8 @@ TEST(Settings, AFaultNamesFileAndLine) {
         {"file-key = 1234567", "s.ini:1: file-key must be 8 printable ASCII characters"},
         {"file-iv = abc defg", "s.ini:1: file-iv must be 8 printable ASCII characters"},
         {"code-salt =", "s.ini:1: code-salt is empty"},
+        {"gateway = 127.0.0.1", "s.ini:1: gateway '127.0.0.1' is not HOST:PORT"},
+        {"gateway = host:99999", "s.ini:1: gateway 'host:99999' is not HOST:PORT"},
     };
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);
@@ -57,6 +67,35 @@ TEST(Settings, AFaultNamesFileAndLine) {
         EXPECT_FALSE(app::Settings::parse(text, "s.ini", &error));
         EXPECT_EQ(error, reason);
     }
+}
+
+TEST(Settings, GatewaysFromTheFileGiveWayToTheCommandLine) {
+    const auto home = std::filesystem::temp_directory_path() / ("marlowen-settings-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini") << "gateway = a.example:13200\ngateway = [::1]:7\n";
+    auto keys = [](const std::vector<net::CDispatcherAddr>& list) {
+        std::vector<std::string> out;
+        for (const auto& addr : list) out.push_back(addr._sKey());
+        return out;
+    };
+    auto setupWith = [&](std::vector<const char*> args) {
+        CLI::App cli;
+        app::ClientOptions options;
+        app::addClientOptions(cli, options);
+        args.insert(args.begin(), "marlowen");
+        cli.parse(static_cast<int>(args.size()), args.data());
+        std::string error;
+        auto setup = app::prepareClient(options, &error);
+        EXPECT_TRUE(setup) << error;
+        return setup ? keys(setup->transport.gateways) : std::vector<std::string>{};
+    };
+    const std::string homeText = home.string();
+    EXPECT_EQ(setupWith({"--home", homeText.c_str()}), (std::vector<std::string>{"a.example:13200", "::1:7"}));
+    EXPECT_EQ(setupWith({"--home", homeText.c_str(), "--gateway", "127.0.0.1:5", "--gateway", "b:6"}),
+              (std::vector<std::string>{"127.0.0.1:5", "b:6"}));
+    EXPECT_THROW(setupWith({"--home", homeText.c_str(), "--gateway", "nohost"}), CLI::ValidationError);
+    engine::platform::Paths::clearHome();
+    std::filesystem::remove_all(home);
 }
 
 }  // namespace
