@@ -43,7 +43,11 @@ std::atomic<bool> CConnectManager::m_bRcvBasicInfo{false};
 CConnectManager::CConnectManager(const base::Clock& clock, TransportOptions options, std::unique_ptr<ISocket> socket)
     : m_clock(clock),
       m_dispatcherManager(std::move(options.gateways), options.seed),
-      m_tcpSocket(socket ? std::move(socket) : std::make_unique<CSocket>(clock)) {
+      m_tcpSocket(socket ? std::move(socket) : std::make_unique<CSocket>(clock)),
+      m_relay(clock, options.farPlayerSocket ? std::move(options.farPlayerSocket) : GroupRelay::SocketFactory([&clock] {
+                  return std::make_shared<CSocket>(clock);
+              }),
+              m_funLog) {
     m_bRcvBasicInfo = false;
 }
 
@@ -111,6 +115,7 @@ bool CConnectManager::onRun() {
     try {
         step(getState());
         m_tcpSocket->onSocketRev();
+        connectFarPlayer();
         return true;
     } catch (const std::exception& e) {
         base::log::warn("Transport step failed: {}", e.what());
@@ -397,11 +402,8 @@ void CConnectManager::handServiceData(ByteArray& frame) {
     }
     service->recvNum = k % CService::kMaxSendNumber + 1;
     const int first = payload.empty() ? -1 : payload[0];
-    if (first == kRelayMarker) {
-        // Group relay: no server message uses it, and this client takes part in no group.
-        log("收到底層命令" + std::to_string(payload.length() > 1 ? payload[1] : 0));
-        return;
-    }
+    if (first == kRelayMarker)
+        return m_relay.handle(*service, ByteArray(payload, 1, payload.length() - 1), m_SerialNumber);
     if (first == kDeferredMarker) {
         QueueDataInfo info{s, ByteArray(payload, 1, payload.length() - 1)};
         if (OnQueueDataCallback && OnQueueDataCallback(info)) return;
@@ -493,6 +495,20 @@ void CConnectManager::onDisconnctService(int serviceID, const std::string& msg) 
         serviceID = SERVICE_MAIN;
     }
     m_funDisService.raise(serviceID, msg);
+}
+
+void CConnectManager::Send_Group(int serviceId, const std::string& 群組名稱, const ByteArray& data, bool 是否保證送達) {
+    if (const std::shared_ptr<CService> service = findService(serviceId))
+        m_relay.send(*service, 群組名稱, data, 是否保證送達, lifeCycle);
+}
+
+void CConnectManager::connectFarPlayer() {
+    std::vector<std::shared_ptr<CService>> services;
+    {
+        std::lock_guard lock(L_ServiceingList);
+        for (const auto& [number, service] : serviceList) services.push_back(service);
+    }
+    m_relay.step(services, m_tcpSocket, m_dispatcherManager.testGateway());
 }
 
 void CConnectManager::DequeueQueueDataInfo() {

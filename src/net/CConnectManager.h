@@ -14,6 +14,7 @@
 #include "base/OrderedMap.h"
 #include "net/CDispatcherManager.h"
 #include "net/CService.h"
+#include "net/GroupRelay.h"
 #include "net/ISocket.h"
 #include "net/SyncEvent.h"
 
@@ -29,6 +30,7 @@ struct QueueDataInfo {
 struct TransportOptions {
     std::vector<CDispatcherAddr> gateways;  // Empty: the built-in list.
     uint64_t seed = 0;
+    GroupRelay::SocketFactory farPlayerSocket;  // Connections to far players' gateways; none: TCP.
 };
 
 /// The client's one connection to a gateway. The network thread steps the state machine (`onRun`, every 20 ms):
@@ -110,14 +112,19 @@ public:
     std::shared_ptr<CService> GetReconnectService() const;
     /// Handles one received frame body.
     void handPacket(base::ByteArray frame);
-    /// Deferred payloads (0xFE) waiting; nothing takes them unless `OnQueueDataCallback` is set.
+    /// Raises `m_funRev` for every deferred payload (0xFE), oldest first, when it has a listener.
     void DequeueQueueDataInfo();
+    void ProcessQueueData(const QueueDataInfo& Info) { m_funRev.raise(Info.ServiceID, Info.Data); }
+    /// Sends `data` to every far player of the service's group `群組名稱` (see `GroupRelay`).
+    void Send_Group(int serviceId, const std::string& 群組名稱, const base::ByteArray& data, bool 是否保證送達);
 
     bool hasService(int serviceId) const;
     std::vector<int> serviceNumbers() const;
     uint32_t serialNumber() const { return static_cast<uint32_t>(m_SerialNumber.load()); }
     CDispatcherManager& dispatcherManager() { return m_dispatcherManager; }
     ISocket& socket() { return *m_tcpSocket; }
+    /// The send record of a joined service, or none.
+    std::shared_ptr<CService> findService(int serviceId) const;
 
     SyncEvent<std::string> m_funLog;
     SyncEvent<std::string> m_funErrorMsg;
@@ -144,13 +151,14 @@ private:
     void handConnectReply(base::ByteArray& frame);
     void handReconnectReply();
     void releaseHeldFrames();
-    std::shared_ptr<CService> findService(int serviceId) const;
+    void connectFarPlayer();
 
     const base::Clock& m_clock;
     mutable std::mutex L_State;
     State currentState = State::OFFLINE;
     CDispatcherManager m_dispatcherManager;
-    std::unique_ptr<ISocket> m_tcpSocket;
+    std::shared_ptr<ISocket> m_tcpSocket;  // Shared with far players on the client's own gateway.
+    GroupRelay m_relay;
     mutable std::recursive_mutex L_ServiceingList;
     base::OrderedMap<int, std::shared_ptr<CService>> serviceList;  // In order of joining.
     std::atomic<int64_t> recordTime{0};

@@ -53,6 +53,24 @@ void CDispatcherManager::clear() {
     m_colDispatcher.clear();
 }
 
+std::optional<CDispatcherAddr> CDispatcherManager::testGateway() const {
+    if (!forceTestServer) return std::nullopt;
+    return testServer;
+}
+
+std::vector<CDispatcherAddr> CDispatcherManager::getRanDispatchers() {
+    if (forceTestServer) return {testServer};
+    std::lock_guard lock(m_lock);
+    std::vector<CDispatcherAddr> remaining = m_colDispatcher, picked;
+    std::mt19937_64 generator(m_seed + ++m_shuffles);
+    for (int round = 0; round < 10 && !remaining.empty(); ++round) {
+        const size_t at = std::uniform_int_distribution<size_t>(0, remaining.size() - 1)(generator);
+        picked.push_back(std::move(remaining[at]));
+        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    return picked;
+}
+
 std::vector<CDispatcherAddr> CDispatcherManager::entries() const {
     std::lock_guard lock(m_lock);
     return m_colDispatcher;

@@ -26,6 +26,10 @@ public:
     void removeDispatcher(base::ByteArray& bt);
     void clear();
     std::vector<CDispatcherAddr> entries() const;
+    /// The test gateway while `forceTestServer` is set; otherwise none.
+    std::optional<CDispatcherAddr> testGateway() const;
+    /// Up to 10 gateways of the table in a random order (the test gateway alone while it is forced).
+    std::vector<CDispatcherAddr> getRanDispatchers();
 
 private:
     void add(CDispatcherAddr addr);
@@ -35,6 +39,7 @@ private:
     std::vector<CDispatcherAddr> m_colDispatcher;  // In table order.
     int index = -1;
     uint64_t m_seed;
+    uint64_t m_shuffles = 0;  // Each shuffle draws from a generator of its own.
 };
 
 }  // namespace net

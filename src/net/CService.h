@@ -1,18 +1,16 @@
 #pragma once
+#include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "base/ByteArray.h"
 #include "base/Clock.h"
+#include "base/OrderedMap.h"
+#include "net/CGroup.h"
+#include "net/CPacket.h"
 
 namespace net {
-
-/// One data frame sent on a service, kept for resending.
-struct CPacket {
-    int packetNo = 0;
-    base::ByteArray buffer;  // The whole frame body, from command 30 on.
-    base::TimePoint sendTime;
-};
 
 /// The send record of one joined service: numbers the client's data frames 1 .. 60000 (then 1 again), keeps those
 /// of the last minute for resending after a reconnect, and holds the number expected next from the server.
@@ -42,6 +40,11 @@ public:
     // reconnect is done, and they go out then; otherwise they would never be asked for again.
     bool resumed = false;
     std::vector<base::ByteArray> held;
+
+    // The service's relay groups, by code in decimal and by name; `L_群組Sync` guards both maps.
+    std::mutex L_群組Sync;
+    base::OrderedMap<std::string, std::shared_ptr<CGroup>> c群組_編號;
+    base::OrderedMap<std::string, std::shared_ptr<CGroup>> c群組_名稱;
 
 private:
     int nextNumber();

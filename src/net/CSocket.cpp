@@ -225,6 +225,8 @@ void CSocket::closeSocket() {
 
 bool CSocket::isConnected() {
     std::lock_guard lock(m->L_Socket);
+    m->io.restart();
+    m->io.poll();  // A connect that has finished counts at once, also on a socket that nobody reads.
     return m->m_bConnected;
 }
 

@@ -11,6 +11,10 @@ bool ServiceUser::send(const base::ByteArray& data) {
     return myService && myService->send(data);
 }
 
+bool ServiceUser::sendGroup(const base::ByteArray& data, const ServiceGroup& group) {
+    return myService && myService->sendGroup(data, group.name);
+}
+
 Service::Service(ServiceConqueror& owner, std::shared_ptr<ServiceUser> user, int code)
     : m_serviceCode(code), m_user(std::move(user)), mother(&owner) {
     if (m_user) m_user->myService = this;
@@ -23,6 +27,25 @@ Service::~Service() {
 bool Service::send(const base::ByteArray& data) {
     CConnectManager* connection = mother ? mother->connection() : nullptr;
     return connection && connection->send(m_serviceCode, data);
+}
+
+bool Service::sendGroup(const base::ByteArray& data, const std::string& groupName) {
+    CConnectManager* connection = mother ? mother->connection() : nullptr;
+    if (!connection) return false;
+    connection->Send_Group(m_serviceCode, groupName, data, true);
+    return true;
+}
+
+void Service::receive(const base::ByteArray& data) {
+    if (m_user) m_user->receive(data);
+}
+
+void Service::lineUnstatable() {
+    if (m_user) m_user->startReconnect();
+}
+
+void Service::graphicThreadTick() {
+    if (m_user) m_user->graphicThreadTick();
 }
 
 void Service::connectionAck() {

@@ -20,10 +20,16 @@ public:
     static constexpr const char* kReplaced = "remove from addService";
 
     bool send(const base::ByteArray& data);
+    /// Sends reliably to every far player of the service's relay group `groupName`.
+    bool sendGroup(const base::ByteArray& data, const std::string& groupName);
     /// Speaks on behalf of the service when the connection has joined the main service.
     void connectionAck();
     /// Tells the user (unless the entry is being replaced) and unbinds it.
     void destroy(const std::string& reason);
+    // The user's own calls, for whoever holds only the entry.
+    void receive(const base::ByteArray& data);
+    void lineUnstatable();
+    void graphicThreadTick();
 
     int serviceCode() const { return m_serviceCode; }
     const std::shared_ptr<ServiceUser>& user() const { return m_user; }

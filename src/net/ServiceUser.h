@@ -2,6 +2,8 @@
 #include <string>
 
 #include "base/ByteArray.h"
+#include "net/ServiceGroup.h"
+#include "net/ServiceOuterPlayer.h"
 
 namespace net {
 
@@ -15,6 +17,9 @@ public:
 
     /// An application message (its payload, from the main number on).
     virtual void receive(const base::ByteArray& data) = 0;
+    /// A message relayed from another player of a group. Relayed data has no way to the users yet.
+    virtual void receiveGroup(const base::ByteArray& data, const ServiceGroup& group,
+                              const ServiceOuterPlayer& player) {}
     /// Never called by the registry.
     virtual void tick() {}
     /// The service has gone: closed by the server, removed, or the connection ended (reason "ConnectionError" or the
@@ -29,6 +34,8 @@ public:
 
     /// Sends on the bound service; false when the user is not bound or the connection did not take it.
     bool send(const base::ByteArray& data);
+    /// Sends reliably to every other player of `group` through their gateways; false when the user is not bound.
+    bool sendGroup(const base::ByteArray& data, const ServiceGroup& group);
     bool bound() const { return myService != nullptr; }
 
     bool logedIn = false;

@@ -22,9 +22,12 @@ public:
     base::TimePoint getLastRecvTime() const override { return lastRecv; }
     int getRcvConnectResult() const override { return result; }
     void release() override { connected = false; }
-    void closeSocket() override { connected = false; }
+    void closeSocket() override {
+        connected = false;
+        ++closes;
+    }
     bool isConnected() override { return connected; }
-    net::Endpoint getIPEndPoint() override { return {}; }
+    net::Endpoint getIPEndPoint() override { return endpoint; }
     void connect(const net::CDispatcherAddr& address, std::string_view) override {
         attempts.push_back(address._sKey());
         result = -1;
@@ -61,7 +64,9 @@ public:
 
     Outcome outcome = Outcome::Connect;
     bool connected = false;
+    int closes = 0;
     int result = -1;
+    net::Endpoint endpoint;
     base::TimePoint lastRecv;
     std::vector<std::string> attempts;
     std::vector<Bytes> sent;
@@ -92,8 +97,12 @@ public:
         net::CConnectManager::isEnableMultiServer = true;
         auto fake = std::make_unique<FakeSocket>(clock);
         socket = fake.get();
-        registry = std::make_unique<net::ServiceConqueror>(*this, clock, net::TransportOptions{std::move(gateways), 7},
-                                                           std::move(fake));
+        net::TransportOptions options{std::move(gateways), 7, [this] {
+                                          auto far = std::make_shared<FakeSocket>(clock);
+                                          farSockets.push_back(far);
+                                          return far;
+                                      }};
+        registry = std::make_unique<net::ServiceConqueror>(*this, clock, std::move(options), std::move(fake));
     }
 
     void terminatedAck(const std::string& s) override {
@@ -132,6 +141,7 @@ public:
     testkit::LogCapture logs;  // The transport warns of every join and loss; the tests read their effects.
     base::ManualClock clock;
     FakeSocket* socket = nullptr;
+    std::vector<std::shared_ptr<FakeSocket>> farSockets;  // Made for far players, in order.
     std::unique_ptr<net::ServiceConqueror> registry;
     std::vector<std::string> ends, order;
     int acks = 0;

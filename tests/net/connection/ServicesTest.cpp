@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Rig.h"
 #include "net/CDispatcherManager.h"
 #include "net/CService.h"
@@ -226,6 +228,20 @@ TEST(Gateways, PicksStartAtRandomThenGoInTurn) {
     EXPECT_EQ(small.getDispatcher_Ran()->_sKey(), "0.0.0.0:0");
     small.clear();
     EXPECT_FALSE(small.getDispatcher_Ran());
+}
+
+TEST(Gateways, ShuffledListHoldsAtMostTenDistinctEntries) {
+    std::vector<net::CDispatcherAddr> list;
+    for (int i = 0; i < 17; ++i) list.emplace_back("gw" + std::to_string(i), 13200);
+    for (size_t size : {17u, 3u}) {
+        net::CDispatcherManager manager({list.begin(), list.begin() + static_cast<std::ptrdiff_t>(size)}, 5);
+        const auto shuffled = manager.getRanDispatchers();
+        std::set<std::string> keys;
+        for (const auto& addr : shuffled) keys.insert(addr._sKey());
+        EXPECT_EQ(shuffled.size(), std::min<size_t>(size, 10));
+        EXPECT_EQ(keys.size(), shuffled.size());
+        for (const auto& key : keys) EXPECT_LT(std::stoi(key.substr(2)), static_cast<int>(size));
+    }
 }
 
 TEST(Gateways, ParsesCommandLineEndpoints) {
