@@ -1,4 +1,5 @@
 #include "app/Client.h"
+#include "assets/AssetsTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/FxTypes.h"
@@ -18,6 +19,7 @@ void registerTypes() {
         engine::registerUiTypes();
         engine::registerFxTypes();
         engine::registerAnimTypes();
+        assets::registerAssetsTypes();
         return true;
     }();
     (void)once;

@@ -1,0 +1,10 @@
+#include "assets/Hooks.h"
+
+namespace assets {
+
+Hooks& hooks() {
+    static Hooks instance;
+    return instance;
+}
+
+}  // namespace assets
