@@ -69,6 +69,14 @@ bool isLoopbackHost(std::string host) {
 
 }  // namespace
 
+std::shared_ptr<WebRequest> WebRequest::failed(std::string url, std::string error) {
+    auto request = std::make_shared<WebRequest>(std::move(url), WebOptions{});
+    request->m_finished = true;
+    request->m_error = error.empty() ? std::string("failed") : std::move(error);
+    request->m_done = true;
+    return request;
+}
+
 void WebRequest::whenDone(base::Callback<> callback) {
     if (m_done) {
         callback();

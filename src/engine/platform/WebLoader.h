@@ -71,6 +71,9 @@ public:
     void whenDone(base::Callback<> callback);
 
     WebRequest(std::string url, WebOptions options) : m_url(std::move(url)), m_options(options) {}
+    /// A request that is already done with `error` and no bytes: what a caller hands on in place of a result it
+    /// refuses (a file that fails its checksum, a name it will not fetch).
+    static std::shared_ptr<WebRequest> failed(std::string url, std::string error);
 
 private:
     friend class WebLoader;

@@ -46,6 +46,17 @@ struct WebLoaderTest : ::testing::Test {
     WebLoader loader;
 };
 
+TEST(WebRequest, AFailedStandInIsDoneAtOnceWithItsErrorAndNoBytes) {
+    auto request = WebRequest::failed("http://127.0.0.1/x", "CRC differs");
+    EXPECT_TRUE(request->isDone());
+    EXPECT_FALSE(request->ok());
+    EXPECT_EQ(request->error(), "CRC differs");
+    EXPECT_TRUE(request->bytes().empty());
+    bool called = false;
+    request->whenDone([&called] { called = true; });
+    EXPECT_TRUE(called);
+}
+
 TEST_F(WebLoaderTest, AnswerArrivesOnALaterFrame) {
     auto request = loader.get(server.url("/hello"));
     EXPECT_FALSE(request->isDone());
