@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "assets/ELoadType.h"
 #include "base/Callback.h"
 #include "base/Event.h"
@@ -16,6 +18,20 @@ struct Hooks {
     base::Event<float> setDownloadProgress;
     /// The game number of the machine being entered or played (the lobby map's current game); 0 outside games.
     base::Query<int> currentGameNumber{0};
+
+    // Start-up and the files after login.
+    /// A numbered system message with one OK button, shown over everything on every scene without priority: the
+    /// version list or a data file failed (2008), the application is old (2), files are missing (1136). The text
+    /// fills the message's "{0}".
+    base::Event<int, std::string, base::Callback<>> showFileMessage;
+    /// Removes the loading overlay.
+    base::Event<> cancelLoading;
+    /// The overlay that counts downloaded files, with their total; one more file done; let it go.
+    base::Event<int> showSchedule;
+    base::Event<> countScheduleFile;
+    base::Event<> releaseSchedule;
+    /// An explicit error report (message, and what stands in the stack trace's place).
+    base::Event<std::string, std::string> sendErrorReport;
 };
 
 Hooks& hooks();  // One per process.

@@ -1,0 +1,59 @@
+#include "assets/files/IoSpecification.h"
+
+#include <optional>
+
+#include "assets/files/CIO.h"
+#include "engine/platform/PackedFiles.h"
+#include "engine/platform/Paths.h"
+
+namespace KestIO {
+
+namespace {
+
+std::optional<IoSpecification::Locations>& configured() {
+    static std::optional<IoSpecification::Locations> locations;
+    return locations;
+}
+
+IoSpecification::Locations defaults() {
+    using engine::platform::Paths;
+    const std::string data = Paths::dataDir().string();
+    return {.persistentData = data,
+            .package = engine::platform::PackedFiles::appDir().string(),
+            .clientFolder = CIO::PathCombine(".DravikMarlowen/uData/", data),
+            .assetHost = {}};
+}
+
+}  // namespace
+
+void IoSpecification::configure(Locations locations) {
+    if (!locations.assetHost.empty() && !locations.assetHost.ends_with('/')) locations.assetHost += '/';
+    configured() = std::move(locations);
+}
+
+const IoSpecification::Locations& IoSpecification::locations() {
+    if (!configured()) configured() = defaults();
+    return *configured();
+}
+
+std::string IoSpecification::DEFAULT_SAVE_PATH() {
+    return CIO::PathCombine("Android", locations().persistentData);
+}
+
+std::string IoSpecification::DEFAULT_READ_WWW_PATH() {
+    return "file://" + DEFAULT_SAVE_PATH();
+}
+
+std::string IoSpecification::STREAM_ASSETS_PATH() {
+    return locations().package;
+}
+
+std::string IoSpecification::DEFAULT_SAVE_CLIENT_PATH() {
+    return locations().clientFolder;
+}
+
+std::string IoSpecification::ASSET_HOST_PATH() {
+    return locations().assetHost;
+}
+
+}  // namespace KestIO

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+
+namespace engine::gfx {
+class Texture;
+}
+
+namespace KestIO {
+
+/// Where the client keeps and finds its files, and the callback types of the asynchronous reads. The folders are
+/// set once at start-up (`configure`); until then they follow the platform's save folder and packed files.
+struct IoSpecification {
+    struct Locations {
+        std::string persistentData;  // the save folder of the platform; downloads go to its "Android" subfolder
+        std::string package;         // the folder of the files packed with the application
+        std::string clientFolder;    // the device file's folder
+        std::string assetHost;       // base address of the asset host, ending in "/"; empty until configured
+    };
+    static void configure(Locations locations);
+    static const Locations& locations();
+
+    /// Every downloaded file and the local records: the persistent data folder joined with "Android".
+    static std::string DEFAULT_SAVE_PATH();
+    /// "file://" followed by the default save folder.
+    static std::string DEFAULT_READ_WWW_PATH();
+    static std::string STREAM_ASSETS_PATH();
+    static std::string DEFAULT_SAVE_CLIENT_PATH();
+    static std::string ASSET_HOST_PATH();
+
+    // sName is the name that was asked for; sError the loader's error text, empty on success.
+    using callbackString =
+        base::Callback<const std::string& /*sData*/, const std::string& /*sName*/, const std::string& /*sError*/>;
+    using callbackStringArr =
+        base::Callback<const std::vector<std::string>& /*sArrData*/, const std::string&, const std::string&>;
+    using callbackByteArr =
+        base::Callback<const std::vector<uint8_t>& /*byteArrData*/, const std::string&, const std::string&>;
+    using callbackStringTexture = base::Callback<const std::shared_ptr<engine::gfx::Texture>& /*textureData*/,
+                                                 const std::string&, const std::string&>;
+};
+
+}  // namespace KestIO

@@ -1,0 +1,135 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "assets/AssetFixture.h"
+#include "assets/files/CFileManager.h"
+#include "assets/files/CIO.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using assets::CFileManager;
+using KestIO::CIO;
+using FileStoreTest = assetstest::AssetFixture;
+
+TEST(PathCombine, JoinsWithOneSeparatorAndKeepsAbsoluteNames) {
+    struct Case {
+        const char *name, *folder, *joined;
+    } cases[] = {
+        {"LocalVerification.ver", "/save/", "/save/LocalVerification.ver"},
+        {"LocalVerification.ver", "/save", "/save/LocalVerification.ver"},
+        {"", "/save", "/save"},
+        {"a.ver", "", "a.ver"},
+        {"/elsewhere/a.ver", "/save", "/elsewhere/a.ver"},
+        {"Android/kit", "file:///save", "file:///save/Android/kit"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CIO::PathCombine(c.name, c.folder), c.joined) << c.name << " in " << c.folder;
+}
+
+TEST(PathCombine, OnlyRelativeNamesInsideTheFolderAreSafe) {
+    for (const char* bad : {"..", "../x", "a/../../b", "/etc/passwd", "a\\..\\b", "a//b", "./a", ""}) {
+        EXPECT_FALSE(CIO::IsSafeName(bad)) << bad;
+    }
+    for (const char* good : {"readVip.ver", "Android/kit", "gamehelp/game005", "a..b"}) {
+        EXPECT_TRUE(CIO::IsSafeName(good)) << good;
+    }
+    EXPECT_TRUE(CIO::IsSafeName("", true));
+}
+
+TEST_F(FileStoreTest, WritesAppendLinesOrReplaceAndReadsOfMissingFilesAreEmpty) {
+    const std::string folder = (root / "data" / "new" / "deep").string();
+    std::string error;
+    CIO::WriteFile(true, "a", "t.txt", folder, error);
+    CIO::WriteFile(true, "a", "t.txt", folder, error);
+    EXPECT_EQ(read(fs::path(folder) / "t.txt"), "a\na\n");
+    CIO::WriteFile(false, "a", "t.txt", folder, error);
+    EXPECT_EQ(read(fs::path(folder) / "t.txt"), "a");
+    EXPECT_EQ(error, "");
+
+    EXPECT_EQ(CIO::ReadFileSize("missing", folder), 0);
+    EXPECT_EQ(CIO::ReadFile("missing", folder), "");
+    EXPECT_FALSE(CIO::ReadFileToBytes("missing", folder));
+    EXPECT_EQ(CIO::ReadFileLastWriteTime("missing", folder), -1);
+    EXPECT_GT(CIO::ReadFileLastWriteTime("t.txt", folder), 116444736000000000);  // after 1970, in ticks since 1601
+}
+
+// A full disk is a file-size limit here: the write fails part-way, the good file stays and no temporary is left.
+TEST_F(FileStoreTest, AFailedReplacementKeepsTheOldFileWhole) {
+    const std::string folder = (root / "data").string();
+    std::string error;
+    CIO::WriteFile(false, "good", "keep.ver", folder, error);
+    ASSERT_EQ(error, "");
+
+    struct rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    CIO::WriteFile(std::vector<uint8_t>(64 * 1024, 'x'), "keep.ver", folder, error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_NE(error, "");
+    EXPECT_EQ(read(root / "data" / "keep.ver"), "good");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "data"), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileStoreTest, AsynchronousReadsTrimAndCallBackOnALaterFrame) {
+    write(save() / "bom.ver",
+          "\xEF\xBB\xBF"
+          "a\tb\n");
+    write(save() / "blank.ver", " \n\t\n");
+    std::map<std::string, std::string> texts;
+    auto& files = CFileManager::GetInstance();
+    for (const char* name : {"bom.ver", "blank.ver", "missing.ver"}) {
+        files.ReadOrdinary(name, [&texts](const std::string& text, const std::string& asked, const std::string& error) {
+            texts[asked] = text + "|" + (error.empty() ? "ok" : "failed");
+        });
+    }
+    EXPECT_TRUE(texts.empty());
+    ASSERT_TRUE(runUntil([&] { return texts.size() == 3; }));
+    EXPECT_EQ(texts["bom.ver"], "a\tb|ok");
+    EXPECT_EQ(texts["blank.ver"], "|ok");
+    EXPECT_EQ(texts["missing.ver"], "|failed");
+
+    files.ReadOrdinary("bom.ver", KestIO::IoSpecification::callbackString{});
+    EXPECT_EQ(web->pending(), 0u);
+}
+
+TEST_F(FileStoreTest, PackedFilesAreAskedForByTheirNameInsideThePackage) {
+    write(root / "app" / "readVip.ver", "v");
+    write(root / "app" / "x" / "readVip.ver", "v");
+    auto& files = CFileManager::GetInstance();
+    const std::string package = KestIO::IoSpecification::STREAM_ASSETS_PATH();
+    EXPECT_EQ(files.StreamRelativeName("readVip.ver", package), "readVip.ver");
+    EXPECT_EQ(files.StreamRelativeName("readVip.ver", files.GetStreamAssetSubfolders("x")), "x/readVip.ver");
+    EXPECT_TRUE(files.IsStreamFileExists("readVip.ver", files.GetStreamAssetSubfolders("x")));
+    EXPECT_FALSE(files.IsStreamFileExists("readVip.ver", files.GetStreamAssetSubfolders("y")));
+
+    std::string text;
+    files.ReadOrdinary("readVip.ver", files.GetStreamAssetSubfolders("x"),
+                       [&text](const std::string& t, const std::string&, const std::string&) { text = t + "!"; });
+    ASSERT_TRUE(runUntil([&] { return !text.empty(); }));
+    EXPECT_EQ(text, "v!");
+}
+
+TEST_F(FileStoreTest, ProtectedFilesHoldNoClearTextAndReadBack) {
+    auto& files = CFileManager::GetInstance();
+    std::string error;
+    files.WriteSafety("guest\t42", "didbase.txt", error);
+    ASSERT_EQ(error, "");
+    const std::string stored = read(save() / "didbase.txt");
+    EXPECT_EQ(stored.find("guest"), std::string::npos);
+    EXPECT_EQ(stored.size() % 16, 0u);
+
+    std::string text = "-";
+    files.ReadSafety("didbase.txt",
+                     [&text](const std::string& t, const std::string&, const std::string&) { text = t; });
+    ASSERT_TRUE(runUntil([&] { return text != "-"; }));
+    EXPECT_EQ(text, "guest\t42");
+}
+
+}  // namespace
