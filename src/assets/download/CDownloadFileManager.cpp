@@ -1,0 +1,332 @@
+#include "assets/download/CDownloadFileManager.h"
+
+#include <fmt/format.h>
+
+#include "assets/Hooks.h"
+#include "assets/download/CDownload.h"
+#include "assets/download/CFileLimitation.h"
+#include "assets/download/PreDownloadRun.h"
+#include "assets/files/CFileManager.h"
+#include "assets/files/CIO.h"
+#include "assets/jobs/CDownloadData.h"
+#include "assets/jobs/CExcutionStatusManager.h"
+#include "base/Log.h"
+#include "core/util/CStringConversionTool.h"
+
+namespace assets {
+
+using engine::platform::WebRequest;
+using KestIO::CIO;
+using KestIO::IoSpecification;
+using ESceneType = CExcutionStatusManager::ESceneType;
+
+namespace {
+
+constexpr auto kPriority = engine::platform::LoadPriority::Lowest;
+
+std::string removeCarriageReturns(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+}  // namespace
+
+CDownloadFileManager& CDownloadFileManager::getInstance() {
+    static CDownloadFileManager m_downloadFileMgr;
+    return m_downloadFileMgr;
+}
+
+void CDownloadFileManager::resetForTests() {
+    auto& manager = getInstance();
+    manager.beginPass();
+    manager.m_uaDownloadComplete = {};
+    manager.m_listRequisiteList.clear();
+    manager.m_listRequisiteCopy.clear();
+    manager.m_bPreDownload = false;
+}
+
+void CDownloadFileManager::runComplete() {
+    const auto complete = m_uaDownloadComplete;
+    complete();
+}
+
+void CDownloadFileManager::showFailure(std::function<void()> retry) {
+    hooks().showFileMessage(kMessageFileFailed, "", [retry = std::move(retry)] { retry(); });
+}
+
+// ---- Version check -------------------------------------------------------------------------------------------------
+
+void CDownloadFileManager::CheckVerList(base::Callback<> complete) {
+    m_uaDownloadComplete = std::move(complete);
+    beginPass();
+    runDownloadVerList();
+}
+
+void CDownloadFileManager::runDownloadVerList() {
+    const uint64_t pass = m_uPass;
+    auto job = CDownloadData::create(CVerification::kVersionListName, "", kPriority, false);
+    job->_replyResult([this, pass](const CDownloadData::Data& data) {
+        if (!current(pass)) return;
+        if (data.m_sError.empty()) {
+            readVERIFICATION_FILE();
+            return;
+        }
+        showFailure([this, pass] {
+            if (current(pass)) runDownloadVerList();
+        });
+    });
+    CExcutionStatusManager::_Instance().addData(job, ESceneType::OTHER);
+}
+
+void CDownloadFileManager::readVERIFICATION_FILE() {
+    const uint64_t pass = m_uPass;
+    const auto& files = CFileManager::GetInstance();
+    files.ReadOrdinary(CVerification::kVersionListName, files.GetDefaultWWWPath(),
+                       [this, pass](const std::string& text, const std::string&, const std::string&) {
+                           if (current(pass)) onReadVerList(text);
+                       });
+}
+
+void CDownloadFileManager::onReadVerList(const std::string& text) {
+    auto& verification = CVerification::GetInstance();
+    verification.onInitVersionList(text, CVerification::kVersionListName);
+    if (CVerification::isLastVersionAPK()) {
+        runComplete();
+        return;
+    }
+    hooks().showFileMessage(kMessageNewerApplication, "", [] { CVerification::UpdateApk(); });
+}
+
+void CDownloadFileManager::askForVersionListAgain(std::function<void()> resume) {
+    base::log::error("the version list names no data file");
+    showFailure([this, resume = std::move(resume)] { CheckVerList([resume] { resume(); }); });
+}
+
+// ---- Data files from the package at start -------------------------------------------------------------------------
+
+void CDownloadFileManager::LoadLocalRequisiteFile(base::Callback<> complete) {
+    m_uaDownloadComplete = complete;
+    beginPass();
+    m_iLoadRequisiteIndex = 0;
+    m_listRequisiteList = CVerification::GetInstance().getRequisiteFileList();
+    if (m_listRequisiteList.empty()) {
+        askForVersionListAgain([this, complete] { LoadLocalRequisiteFile(complete); });
+        return;
+    }
+    loadLocalRequisiteFilesProcess();
+}
+
+void CDownloadFileManager::loadLocalRequisiteFilesProcess() {
+    const uint64_t pass = m_uPass;
+    const VerificationData& entry = m_listRequisiteList.at(m_iLoadRequisiteIndex);
+    auto done = [this, pass](const std::string& text, const std::string& name, const std::string& error) {
+        if (current(pass)) onEndLoadLocalRequisiteFiles(text, name, error);
+    };
+    if (!CIO::IsSafeName(entry.sFileName)) {
+        done("", entry.sFileName, "the name leaves the package folder");
+        return;
+    }
+    CFileManager::GetInstance().ReadOrdinary(entry.sFileName, IoSpecification::STREAM_ASSETS_PATH(), done);
+}
+
+void CDownloadFileManager::onEndLoadLocalRequisiteFiles(const std::string& text, const std::string& name,
+                                                        const std::string& error) {
+    if (text.empty()) {
+        base::log::error("{}:{}", name, error);
+        showFailure([this, pass = m_uPass] {
+            if (current(pass)) loadLocalRequisiteFilesProcess();
+        });
+        return;
+    }
+    checkLoadRequisiteFileInit(name, text);
+    if (++m_iLoadRequisiteIndex < m_listRequisiteList.size()) {
+        loadLocalRequisiteFilesProcess();
+        return;
+    }
+    runComplete();
+}
+
+// ---- After login ---------------------------------------------------------------------------------------------------
+
+void CDownloadFileManager::AskPreDownload(base::Callback<> ok) {
+    auto& verification = CVerification::GetInstance();
+    int64_t total = 0;
+    for (const auto& entry : verification.getNeedRequisiteFileList()) total += entry.lSize;
+    for (const auto& entry : verification.getNeedDownloadPreList()) total += entry.lSize;
+    if (total <= 0) {
+        ok();
+        return;
+    }
+    hooks().showFileMessage(kMessageFilesMissing, core::CStringConversionTool::BytesToString(total), ok);
+}
+
+void CDownloadFileManager::RunAllPreDownloadFile(base::Callback<> complete) {
+    m_uaDownloadComplete = complete;
+    beginPass();
+    hooks().showLoading(ELoadType::Simple);
+    downloadRequisiteFilesProcess();
+}
+
+void CDownloadFileManager::downloadRequisiteFilesProcess() {
+    m_iDownloadRequisiteIndex = 0;
+    m_listRequisiteList = CVerification::GetInstance().getRequisiteFileList();
+    m_listRequisiteCopy.assign(m_listRequisiteList.size(), PassedCopy::Saved);
+    if (m_listRequisiteList.empty()) {
+        hooks().cancelLoading();
+        askForVersionListAgain([this, complete = m_uaDownloadComplete] { RunAllPreDownloadFile(complete); });
+        return;
+    }
+    downloadRequisiteFiles();
+}
+
+void CDownloadFileManager::downloadRequisiteFiles() {
+    const uint64_t pass = m_uPass;
+    const VerificationData& entry = m_listRequisiteList.at(m_iDownloadRequisiteIndex);
+    auto job = CDownloadData::create(entry.sFileName, entry.sSubfolder, kPriority, false);
+    job->_replyResult([this, pass](const CDownloadData::Data& data) {
+        if (!current(pass)) return;
+        if (!data.m_sError.empty()) {
+            showFailure([this, pass] {
+                if (current(pass)) downloadRequisiteFiles();
+            });
+            return;
+        }
+        const bool packed =
+            data.m_result && data.m_result->m_www && data.m_result->m_www->url().starts_with("packed://");
+        m_listRequisiteCopy.at(m_iDownloadRequisiteIndex) = packed ? PassedCopy::Packed : PassedCopy::Saved;
+        if (++m_iDownloadRequisiteIndex < m_listRequisiteList.size()) {
+            downloadRequisiteFiles();
+            return;
+        }
+        m_iLoadRequisiteIndex = 0;
+        loadRequisiteFilesProcess();
+    });
+    CExcutionStatusManager::_Instance().addData(job, ESceneType::OTHER);
+}
+
+void CDownloadFileManager::loadRequisiteFilesProcess() {
+    const uint64_t pass = m_uPass;
+    const VerificationData& entry = m_listRequisiteList.at(m_iLoadRequisiteIndex);
+    const auto& files = CFileManager::GetInstance();
+    const bool packed = m_listRequisiteCopy.at(m_iLoadRequisiteIndex) == PassedCopy::Packed;
+    const std::string folder = packed ? files.GetStreamAssetSubfolders(entry.sSubfolder)
+                                      : CIO::PathCombine(entry.sSubfolder, files.GetDefaultWWWPath());
+    files.ReadOrdinary(entry.sFileName, folder,
+                       [this, pass](const std::string& text, const std::string& name, const std::string&) {
+                           if (current(pass)) onEndLoadRequisiteFiles(text, name);
+                       });
+}
+
+void CDownloadFileManager::onEndLoadRequisiteFiles(const std::string& text, const std::string& name) {
+    if (text.empty()) {
+        showFailure([this, pass = m_uPass] {
+            if (current(pass)) loadRequisiteFilesProcess();
+        });
+        return;
+    }
+    checkLoadRequisiteFileInit(name, text);
+    if (++m_iLoadRequisiteIndex < m_listRequisiteList.size()) {
+        loadRequisiteFilesProcess();
+        return;
+    }
+    hooks().cancelLoading();
+    RunPreDownload();
+}
+
+void CDownloadFileManager::RunPreDownload() {
+    CExcutionStatusManager::_Instance().addData(PreDownloadRun::create(m_uPass), ESceneType::OTHER);
+}
+
+void CDownloadFileManager::finishPreDownload() {
+    CFileLimitation::getInstance().checkExcludeList();
+    m_bPreDownload = true;
+    hooks().releaseSchedule();
+    hooks().cancelLoading();
+    runComplete();
+}
+
+// ---- One file job --------------------------------------------------------------------------------------------------
+
+bool CDownloadFileManager::checkFileDownload(std::string_view name, std::string_view subfolder) {
+    if (!CVerification::IsSafeEntry(name, subfolder)) return false;
+    const std::string folder = CIO::PathCombine(subfolder, CFileManager::GetInstance().GetDefaultPath());
+    return CVerification::GetInstance().isVerificationHashOk(name, folder);
+}
+
+bool CDownloadFileManager::checkFileStream(std::string_view name, std::string_view subfolder) {
+    if (!CVerification::IsSafeEntry(name, subfolder)) return false;
+    const std::string folder = CFileManager::GetInstance().GetStreamAssetSubfolders(subfolder);
+    return CVerification::GetInstance().isStreamFileVerificationHashOk(name, folder);
+}
+
+engine::Task CDownloadFileManager::RunDownloadFile(std::shared_ptr<CDownloadData> data) {
+    auto& download = CDownload::getInstance();
+    std::shared_ptr<WebRequest> request;
+    if (!data->_bCdn()) {
+        co_await download.StartDownloadAsyn(request, data);
+        data->reply(request);
+        co_return;
+    }
+    const std::string name = data->_sFileName();
+    const std::string subfolder = data->_sSubfolders();
+    if (!CVerification::IsSafeEntry(name, subfolder)) {
+        base::log::warn("refused the file name '{}' in '{}'", name, subfolder);
+        data->reply(WebRequest::failed(name, "the file name leaves its folder"));
+        co_return;
+    }
+    auto& files = CFileManager::GetInstance();
+    const bool saved = checkFileDownload(name, subfolder);
+    const bool packed = checkFileStream(name, subfolder);
+    if (saved) {
+        data->_sWebUrl("file://" + CIO::PathCombine(name, data->_sFileSavePath()));
+        co_await download.StartDownloadAsyn(request, data);
+        data->reply(request);
+        co_return;
+    }
+    if (packed) {
+        data->_sWebUrl(CIO::PathCombine(name, files.GetStreamAssetSubfolders(subfolder)));
+        co_await download.StartDownloadAsyn(request, data);
+        data->reply(request);
+        co_return;
+    }
+    const std::string address = data->_sWebUrl();
+    base::log::info("下載檔案:{}", name);
+    co_await download.StartDownloadAsyn(request, data);
+    std::string error = request->error();
+    if (error.empty()) {
+        // Only listed files have a CRC to meet; a file the list does not name is taken as it came.
+        const std::string listed = CVerification::GetInstance().GetFileHash(name);
+        const std::string actual = CVerification::GetFileHash(request->bytes());
+        if (!listed.empty() && actual != listed) {
+            error =
+                fmt::format("CRC {} of {} bytes differs from the listed {}", actual, request->bytes().size(), listed);
+        }
+    }
+    if (error.empty()) {
+        base::log::info("寫入檔案:{}", name);
+        files.WriteOrdinary(request->bytes(), name, data->_sFileSavePath(), error);
+        if (error.empty()) CVerification::GetInstance().addVerificationLocalData(name, data->_sFileSavePath());
+    }
+    if (!error.empty()) {
+        base::log::warn("下載檔案失敗:{} url:{} ({})", name, address, error);
+        hooks().sendErrorReport(fmt::format("donwloadFail:{}", name), address);
+        if (request->error().empty()) request = WebRequest::failed(request->url(), error);
+    }
+    data->reply(request);
+}
+
+// ---- Data files ----------------------------------------------------------------------------------------------------
+
+void CDownloadFileManager::setDataFileReader(const std::string& name, DataFileReader reader) {
+    m_readers[name] = std::move(reader);
+}
+
+void CDownloadFileManager::checkLoadRequisiteFileInit(const std::string& name, std::string text) {
+    if (text.empty()) return;
+    text = removeCarriageReturns(std::move(text));
+    const auto reader = m_readers.find(name);
+    if (reader == m_readers.end() || !reader->second) return;
+    reader->second(text, name);
+}
+
+}  // namespace assets

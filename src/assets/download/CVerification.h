@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/OrderedMap.h"
+
+namespace assets {
+
+/// One entry of the version list.
+struct VerificationData {
+    bool bRequisiteData = false;  // flag "2": a data file read at start-up
+    bool bPreviously = false;     // flag "1": downloaded ahead, after login
+    std::string sHash;            // 8 lower-case hex digits; for the version row, the application version
+    int64_t lSize = 0;            // bytes
+    std::string sFileName;        // as the list spells it
+    std::string sSubfolder;       // under the save folder and the package folder; empty for the folder itself
+};
+
+/// What the client remembers of a file it has checked: its hash then, and its last-write time then.
+struct VerificationLocalData {
+    std::string sHash;
+    int64_t lTick = 0;
+};
+
+/// Which files the asset host offers ("VersionAndroid.ver") and whether the local copies are good, with the local
+/// record ("LocalVerification.ver", protected) that spares hashing a file whose time has not changed. A name or
+/// subfolder that would leave its folder ("..", an absolute path) never passes a check. Engine thread.
+class CVerification {
+public:
+    static constexpr const char* kVersionListName = "VersionAndroid.ver";
+    static constexpr const char* kLocalRecordName = "LocalVerification.ver";
+    static constexpr const char* kVersionRowName = "Version";
+    /// The file version built in, compared at two decimals with the version row.
+    static constexpr float kVersionCodeFile = 2.1702f;
+
+    /// Created on first use, which loads the local record.
+    static CVerification& GetInstance();
+    static void Destroy();
+
+    /// Replaces the version map by the entries of the list's text.
+    void onInitVersionList(std::string_view content, std::string_view fileName);
+    /// The application version of the version row; 0 without one or when it is no number.
+    float GetFileVerification() const;
+    /// Whether the built-in file version is at least the listed application version.
+    static bool isLastVersionAPK();
+    /// Opens the store page, then quits.
+    static void UpdateApk();
+
+    /// The listed hash (any case of the name); empty when not listed.
+    std::string GetFileHash(std::string_view name) const;
+    int64_t GetFileSize(std::string_view name) const;
+    const VerificationData* GetEntry(std::string_view name) const;
+
+    static std::string GetFileHash(std::string_view name, std::string_view folder);
+    /// The hash of a packed file, by its path relative to the package folder.
+    static std::string GetStreamFileHash(std::string_view name, std::string_view packageFolder);
+    static std::string GetFileHash(std::span<const uint8_t> bytes);
+    static int64_t GetFileLastWriteTime(std::string_view name, std::string_view folder);
+
+    /// The saved copy exists, is listed, its record holds the listed hash, and its time is unchanged or its bytes
+    /// still hash to the listed hash (which records it again).
+    bool isVerificationHashOk(std::string_view name, std::string_view folder);
+    /// The packed copy exists, is listed and hashes to the listed hash (hashed on every check, never recorded).
+    bool isStreamFileVerificationHashOk(std::string_view name, std::string_view packageFolder) const;
+    /// Records the file's current hash and time and rewrites the record file.
+    void addVerificationLocalData(std::string_view name, std::string_view folder);
+    /// Forgets the record in memory only.
+    void removeVerificationLocalData(std::string_view name, std::string_view folder);
+    /// The recorded hash equals the listed one: the bundle loader then reads the saved copy.
+    bool CheckVerificationLocalData(std::string_view name) const;
+
+    std::vector<VerificationData> getRequisiteFileList() const;
+    std::vector<VerificationData> getPreFileList() const;
+    /// Entries whose saved copy and packed copy both fail their checks.
+    std::vector<VerificationData> getNeedRequisiteFileList();
+    std::vector<VerificationData> getNeedDownloadPreList();
+
+    /// Whether a listed name and subfolder stay inside the folders they are joined to.
+    static bool IsSafeEntry(std::string_view name, std::string_view subfolder);
+
+private:
+    CVerification();
+    void loadLocalRecord();
+    void writeLocalRecord() const;
+    bool needsDownload(const VerificationData& entry);
+
+    base::OrderedMap<std::string, VerificationData> m_dictionaryFileVerInfo;
+    base::OrderedMap<std::string, VerificationLocalData> m_dictionaryLocalDataInfo;
+};
+
+}  // namespace assets

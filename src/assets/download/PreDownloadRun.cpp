@@ -1,0 +1,42 @@
+#include "assets/download/PreDownloadRun.h"
+
+#include "assets/Hooks.h"
+#include "assets/download/CDownloadFileManager.h"
+#include "assets/download/CVerification.h"
+#include "assets/jobs/CDownloadData.h"
+#include "assets/jobs/CExcutionStatusManager.h"
+
+namespace assets {
+
+std::shared_ptr<PreDownloadRun> PreDownloadRun::create(uint64_t pass) {
+    return std::shared_ptr<PreDownloadRun>(new PreDownloadRun(pass));
+}
+
+engine::Task PreDownloadRun::runAction() {
+    const auto self = shared_from_this();
+    auto& manager = CDownloadFileManager::getInstance();
+    const auto list = CVerification::GetInstance().getNeedDownloadPreList();
+    if (!list.empty()) hooks().showSchedule(int(list.size()));
+    for (const VerificationData& entry : list) {
+        if (!m_bInOperation) break;
+        m_current = CDownloadData::create(entry.sFileName, entry.sSubfolder, CDownloadData::Priority::Lowest, true);
+        m_current->_replyResult([](const CDownloadData::Data& data) {
+            if (data.m_sError.empty()) hooks().countScheduleFile();
+        });
+        co_await m_current->runAction();
+        m_current.reset();
+    }
+    if (m_bInOperation && manager.current(m_uPass)) {
+        m_bInOperation = false;
+        manager.finishPreDownload();
+    }
+    CExcutionStatusManager::_Instance().removeData(self);
+}
+
+void PreDownloadRun::stopWorking() {
+    if (!m_bInOperation) return;
+    m_bInOperation = false;
+    if (m_current) m_current->stopWorking();
+}
+
+}  // namespace assets

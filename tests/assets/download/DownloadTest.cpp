@@ -1,0 +1,149 @@
+#include <sys/stat.h>
+
+#include "assets/AssetFixture.h"
+#include "assets/jobs/CDownloadData.h"
+#include "base/Hash.h"
+#include "server/AssetHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using assets::CDownloadData;
+using assets::CDownloadFileManager;
+using assets::CExcutionStatusManager;
+using assets::CVerification;
+
+std::string row(const std::string& name, const std::string& bytes, const std::string& flag = "0",
+                const std::string& folder = "") {
+    return name + "," + base::crc32Hex(bytes) + "," + std::to_string(bytes.size()) + "," + flag + "," + folder + "\n";
+}
+
+/// The real asset host over loopback http, serving host/ as the practice server does.
+class DownloadTest : public assetstest::AssetFixture {
+protected:
+    void SetUp() override {
+        AssetFixture::SetUp();
+        host = std::make_unique<server::AssetHost>(
+            server::AssetHostOptions{.root = root / "host", .reportLog = root / "reports.log"});
+        useHost("http://127.0.0.1:" + std::to_string(host->port()) + "/");
+        assets::hooks().sendErrorReport +=
+            [this](std::string message, std::string where) { reports.push_back(message + " " + where); };
+    }
+    void TearDown() override {
+        AssetFixture::TearDown();
+        host.reset();
+    }
+
+    void list(const std::string& rows) {
+        const std::string text = "Version,2.17\n" + rows;
+        write(root / "host" / "VersionAndroid.ver", text);
+        CVerification::GetInstance().onInitVersionList(text, "VersionAndroid.ver");
+    }
+
+    /// Runs one file job to its reply.
+    CDownloadData::Data fetch(const std::string& name, const std::string& folder = "") {
+        auto job = CDownloadData::create(name, folder, CDownloadData::Priority::Lowest, false);
+        std::optional<CDownloadData::Data> reply;
+        job->_replyResult([&reply](const CDownloadData::Data& data) { reply = data; });
+        CExcutionStatusManager::_Instance().addData(job);
+        EXPECT_TRUE(runUntil([&] { return reply.has_value(); })) << name;
+        lastUrl = job->_sWebUrl();
+        return reply.value_or(CDownloadData::Data{});
+    }
+
+    std::unique_ptr<server::AssetHost> host;
+    std::vector<std::string> reports;
+    std::string lastUrl;
+};
+
+TEST_F(DownloadTest, AFileIsDownloadedSavedRecordedAndThenServedFromTheSavedCopy) {
+    write(root / "host" / "Android" / "slot003", "reels");
+    list(row("slot003", "reels", "0", "Android"));
+
+    auto first = fetch("slot003", "Android");
+    EXPECT_EQ(first.m_sError, "");
+    ASSERT_TRUE(first.m_result && first.m_result->m_www);
+    EXPECT_EQ(first.m_result->m_www->text(), "reels");
+    EXPECT_TRUE(lastUrl.starts_with("http://127.0.0.1:"));
+    EXPECT_EQ(read(save() / "Android" / "slot003"), "reels");
+    EXPECT_TRUE(CVerification::GetInstance().CheckVerificationLocalData("slot003"));
+
+    fs::remove(root / "host" / "Android" / "slot003");
+    auto second = fetch("slot003", "Android");
+    EXPECT_EQ(second.m_sError, "");
+    EXPECT_EQ(lastUrl, "file://" + (save() / "Android" / "slot003").string());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(DownloadTest, APackedCopyThatPassesIsServedWithoutWriting) {
+    write(root / "app" / "Android" / "kit", "kit bytes");
+    list(row("kit", "kit bytes", "1", "Android"));
+    auto reply = fetch("kit", "Android");
+    EXPECT_EQ(reply.m_sError, "");
+    EXPECT_EQ(reply.m_result->m_www->text(), "kit bytes");
+    EXPECT_EQ(lastUrl, (root / "app" / "Android" / "kit").string());
+    EXPECT_FALSE(fs::exists(save() / "Android" / "kit"));
+}
+
+TEST_F(DownloadTest, AlteredTruncatedOrMissingFilesFailAndLeaveNothingBehind) {
+    struct Case {
+        const char* served;  // nullptr: not on the host
+        const char* what;
+    } cases[] = {{"reelz", "altered"}, {"ree", "truncated"}, {nullptr, "missing"}};
+    for (const auto& c : cases) {
+        fs::remove_all(save());
+        fs::remove_all(root / "host" / "Android");
+        if (c.served) write(root / "host" / "Android" / "slot003", c.served);
+        list(row("slot003", "reels", "0", "Android"));
+        reports.clear();
+
+        auto reply = fetch("slot003", "Android");
+        EXPECT_NE(reply.m_sError, "") << c.what;
+        EXPECT_FALSE(fs::exists(save() / "Android" / "slot003")) << c.what;
+        EXPECT_FALSE(CVerification::GetInstance().CheckVerificationLocalData("slot003")) << c.what;
+        ASSERT_EQ(reports.size(), 1u) << c.what;
+        EXPECT_TRUE(reports[0].starts_with("donwloadFail:slot003 http://")) << reports[0];
+    }
+}
+
+TEST_F(DownloadTest, AFileThatCannotBeWrittenIsAFailedDownload) {
+    write(root / "host" / "Android" / "slot003", "reels");
+    list(row("slot003", "reels", "0", "Android"));
+    fs::create_directories(save() / "Android" / "slot003" / "in-the-way");
+    auto reply = fetch("slot003", "Android");
+    EXPECT_NE(reply.m_sError, "");
+    EXPECT_FALSE(CVerification::GetInstance().CheckVerificationLocalData("slot003"));
+}
+
+TEST_F(DownloadTest, NamesThatLeaveTheSaveFolderFailWithoutFetchingOrWriting) {
+    write(root / "host" / "evil", "x");
+    write(root / "host" / "Android" / "ok", "x");
+    list(row("../evil", "x", "1", "Android") + row("ok", "x", "1", "../.."));
+    for (auto [name, folder] :
+         {std::pair{"../evil", "Android"}, std::pair{"ok", "../.."}, std::pair{"/tmp/evil", "Android"}}) {
+        auto reply = fetch(name, folder);
+        EXPECT_NE(reply.m_sError, "") << name;
+    }
+    EXPECT_FALSE(fs::exists(root / "data" / "evil"));
+    EXPECT_FALSE(fs::exists(root / "data" / "ok"));
+    EXPECT_FALSE(fs::exists(root / "ok"));
+}
+
+TEST_F(DownloadTest, ShownProgressStartsAtZeroAndEndsWithTheTransfer) {
+    write(root / "host" / "Android" / "big", std::string(200000, 'b'));
+    list(row("big", std::string(200000, 'b'), "0", "Android"));
+    auto job = CDownloadData::create("big", "Android", CDownloadData::Priority::Lowest, true);
+    std::vector<float> seen;
+    assets::hooks().setDownloadProgress += [&seen](float p) { seen.push_back(p); };
+    bool done = false;
+    job->_replyResult([&done](const CDownloadData::Data&) { done = true; });
+    CExcutionStatusManager::_Instance().addData(job);
+    ASSERT_TRUE(runUntil([&] { return done; }));
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front(), 0.0f);
+    EXPECT_EQ(seen.back(), 1.0f);
+    EXPECT_TRUE(job->_bDownloadingFiled());
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "assets/AssetFixture.h"
+#include "base/Hash.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using assets::CDownloadFileManager;
+using assets::CExcutionStatusManager;
+using assets::CVerification;
+
+std::string row(const std::string& name, const std::string& bytes, const std::string& flag = "0",
+                const std::string& folder = "") {
+    return name + "," + base::crc32Hex(bytes) + "," + std::to_string(bytes.size()) + "," + flag + "," + folder + "\n";
+}
+
+/// The start-up and after-login passes over a host folder read through file:// addresses.
+class StartupFilesTest : public assetstest::AssetFixture {
+protected:
+    void SetUp() override {
+        AssetFixture::SetUp();
+        useHost("file://" + (root / "host").string() + "/");
+        for (const char* name : {"readVip.ver", "readSystem.en_us.ver"}) {
+            manager().setDataFileReader(name, [this](const std::string& text, const std::string& file) {
+                readTables.push_back(file + "=" + text);
+            });
+        }
+        assets::hooks().showLoading += [this](assets::ELoadType) { ++overlays; };
+        assets::hooks().cancelLoading += [this] { --overlays; };
+        assets::hooks().showSchedule += [this](int) { ++overlays; };
+        assets::hooks().countScheduleFile += [this] { ++counted; };
+    }
+    static CDownloadFileManager& manager() { return CDownloadFileManager::getInstance(); }
+
+    void publish(const std::string& rows, const std::string& version = "2.17") {
+        write(root / "host" / "VersionAndroid.ver", "Version," + version + "\n" + rows);
+    }
+    /// Presses OK on the message shown last.
+    void ok() {
+        auto press = pressOk;
+        pressOk = {};
+        press();
+    }
+
+    std::vector<std::string> readTables;
+    int overlays = 0;
+    int counted = 0;
+};
+
+TEST_F(StartupFilesTest, TheVersionListIsFetchedAndAFailureRetriesAfterOk) {
+    bool current = false;
+    manager().CheckVerList([&current] { current = true; });
+    ASSERT_TRUE(runUntil([&] { return !messages.empty(); }));
+    EXPECT_EQ(messages, (std::vector<int>{2008}));
+
+    publish(row("readVip.ver", "1\t2", "2"));
+    ok();
+    ASSERT_TRUE(runUntil([&] { return current; }));
+    EXPECT_EQ(CVerification::GetInstance().getRequisiteFileList().size(), 1u);
+}
+
+TEST_F(StartupFilesTest, ANewerApplicationStopsAtMessage2) {
+    publish("", "2.18");
+    bool current = false;
+    manager().CheckVerList([&current] { current = true; });
+    ASSERT_TRUE(runUntil([&] { return !messages.empty(); }));
+    EXPECT_EQ(messages, (std::vector<int>{2}));
+    settle();
+    EXPECT_FALSE(current);
+}
+
+TEST_F(StartupFilesTest, DataFilesAreReadFromThePackageAndAnUnreadableOneAsksAgain) {
+    publish(row("readVip.ver", "1\t2", "2") + row("readSystem.en_us.ver", "2008\tRetry", "2"));
+    write(root / "app" / "readVip.ver", "1\t2\r\n");
+    manager().CheckVerList([] {});
+    ASSERT_TRUE(runUntil([] { return !CVerification::GetInstance().getRequisiteFileList().empty(); }));
+
+    bool loaded = false;
+    manager().LoadLocalRequisiteFile([&loaded] { loaded = true; });
+    ASSERT_TRUE(runUntil([&] { return !messages.empty(); }));
+    EXPECT_EQ(messages, (std::vector<int>{2008}));
+    EXPECT_EQ(readTables, (std::vector<std::string>{"readVip.ver=1\t2"}));
+
+    write(root / "app" / "readSystem.en_us.ver", "2008\tRetry");
+    ok();
+    ASSERT_TRUE(runUntil([&] { return loaded; }));
+    EXPECT_EQ(readTables.back(), "readSystem.en_us.ver=2008\tRetry");
+}
+
+TEST_F(StartupFilesTest, AListWithoutDataFilesAsksForTheListAgain) {
+    publish("");
+    manager().CheckVerList([] {});
+    settle();
+    bool loaded = false;
+    manager().LoadLocalRequisiteFile([&loaded] { loaded = true; });
+    EXPECT_EQ(messages, (std::vector<int>{2008}));
+
+    publish(row("readVip.ver", "v", "2"));
+    write(root / "app" / "readVip.ver", "v");
+    ok();
+    ASSERT_TRUE(runUntil([&] { return loaded; }));
+    EXPECT_EQ(readTables, (std::vector<std::string>{"readVip.ver=v"}));
+}
+
+TEST_F(StartupFilesTest, AfterLoginMissingFilesAreAskedForAndFetched) {
+    const std::string bundle(3000, 'k');
+    publish(row("readVip.ver", "new", "2") + row("slot003", bundle, "1", "Android"));
+    write(root / "host" / "readVip.ver", "new");
+    write(root / "host" / "Android" / "slot003", bundle);
+    write(root / "app" / "readVip.ver", "old");
+    manager().CheckVerList([] {});
+    settle();
+
+    bool asked = false;
+    manager().AskPreDownload([&asked] { asked = true; });
+    EXPECT_EQ(messages, (std::vector<int>{1136}));
+    EXPECT_EQ(messageText, "2.9KB");  // 3 + 3000 bytes
+    ok();
+    ASSERT_TRUE(asked);
+
+    bool complete = false;
+    manager().RunAllPreDownloadFile([&complete] { complete = true; });
+    ASSERT_TRUE(runUntil([&] { return complete; }));
+    EXPECT_EQ(readTables, (std::vector<std::string>{"readVip.ver=new"}));
+    EXPECT_EQ(read(save() / "Android" / "slot003"), bundle);
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(overlays, 0);
+    EXPECT_TRUE(manager().IsPreDownload());
+    EXPECT_EQ(assets::CFileLimitation::getInstance().excluded(), (std::vector<std::string>{"slot003"}));
+
+    messages.clear();
+    bool again = false;
+    manager().AskPreDownload([&again] { again = true; });
+    EXPECT_TRUE(again);
+    EXPECT_TRUE(messages.empty());
+}
+
+// The packed copy passed, so a stale saved file of the same name is not what the tables get.
+TEST_F(StartupFilesTest, TheReadPassReadsTheCopyThatPassed) {
+    publish(row("readVip.ver", "packed", "2"));
+    write(root / "app" / "readVip.ver", "packed");
+    write(save() / "readVip.ver", "stale");
+    manager().CheckVerList([] {});
+    settle();
+    bool complete = false;
+    manager().RunAllPreDownloadFile([&complete] { complete = true; });
+    ASSERT_TRUE(runUntil([&] { return complete; }));
+    EXPECT_EQ(readTables, (std::vector<std::string>{"readVip.ver=packed"}));
+}
+
+TEST_F(StartupFilesTest, AReturnToTheLoginSceneDropsThePreDownloadsCompletion) {
+    publish(row("readVip.ver", "v", "2") + row("slot003", "reels", "1", "Android"));
+    write(root / "app" / "readVip.ver", "v");
+    write(root / "host" / "Android" / "slot003", "reels");
+    manager().CheckVerList([] {});
+    settle();
+    bool complete = false;
+    manager().RunAllPreDownloadFile([&complete] { complete = true; });
+    ASSERT_TRUE(runUntil([&] { return counted == 0 && !readTables.empty(); }));
+    CExcutionStatusManager::_Instance().suspendAll(CExcutionStatusManager::ESceneType::ALL);
+    settle();
+    EXPECT_FALSE(complete);
+    EXPECT_FALSE(manager().IsPreDownload());
+}
+
+}  // namespace
