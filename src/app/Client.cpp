@@ -67,4 +67,13 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
     return setup;
 }
 
+std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* error) {
+    registerTypes();
+    return engine::App::create(setup.app, error);
+}
+
+std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const Settings& settings) {
+    return client.openScene(settings.startScene);
+}
+
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ struct ClientSetup {
 
 /// Applies `--home`, reads the settings file and finds the packed content. Nothing, with one line, on a bad setting.
 std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::string* error);
+
+/// Registers every folder's types and opens the client's window, world and sound. Null, with one line, when there
+/// is no display, GL context or packed content.
+std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* error);
+
+/// Starts what the player sees first: today the settings' start scene (the engine gallery unless set). This is where
+/// the start-up flow takes over once it exists. Follow it by running frames until the opening is done.
+std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const Settings& settings);
 
 /// Where the packed content is when no option names it: `packed/` beside the program (an installed copy), else the
 /// build tree's `packed/` one folder up.

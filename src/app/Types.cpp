@@ -1,6 +1,7 @@
 #include "app/Client.h"
 #include "assets/AssetsTypes.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/app/StateText.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/FxTypes.h"
 #include "engine/gfx/GfxTypes.h"
@@ -19,6 +20,7 @@ void registerTypes() {
         engine::registerUiTypes();
         engine::registerFxTypes();
         engine::registerAnimTypes();
+        engine::registerAppTypes();
         assets::registerAssetsTypes();
         return true;
     }();

@@ -1,4 +1,4 @@
-// The game: opens the window on the start-up scene and runs until the window closes.
+// The game: opens the window on the start-up screen and runs until the window closes.
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
@@ -26,13 +26,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (realTime) setup->app.clock = engine::ClockMode::RealTime;
-    app::registerTypes();
-    auto game = engine::App::create(setup->app, &error);
+    auto game = app::openClient(*setup, &error);
     if (!game) {
         std::fprintf(stderr, "marlowen: %s\n", error.c_str());
         return 1;
     }
-    auto opening = game->openScene(setup->settings.startScene);
+    auto opening = app::startUp(*game, setup->settings);
     while (!opening->done && !game->quitting()) game->frame();
     if (!opening->error.empty()) {
         std::fprintf(stderr, "marlowen: scene %s: %s\n", opening->name.c_str(), opening->error.c_str());

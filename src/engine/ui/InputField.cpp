@@ -262,12 +262,14 @@ void InputField::placeCaret() {
     if (auto* image = caret->getComponent<Image>()) image->setColor(m_caretColor);
     // After the last character before the caret, on its line.
     const text::TextLayout& laid = label->layout();
+    // Layout lines measure up from the label's bottom; the caret hangs from the label's top-left corner.
+    const float labelHeight = label->transform().rect().size.y;
     float x = 0, top = 0, height = label->fontSize();
     bool placed = false;
     for (const text::TextLine& line : laid.lines) {
         if (m_caret >= line.firstChar && m_caret <= line.firstChar + line.charCount + 1) {
             x = line.x;
-            top = line.top;
+            top = labelHeight - line.top;
             height = line.height;
             placed = true;
         }
@@ -279,7 +281,7 @@ void InputField::placeCaret() {
     if (laid.lines.empty()) {
         const float align = anchorFraction(label->alignment(), 0);
         x = label->transform().rect().size.x * align;
-        top = (label->transform().rect().size.y - height) * anchorFraction(label->alignment(), 1);
+        top = (labelHeight - height) * anchorFraction(label->alignment(), 1);
     }
     Transform& t = caret->transform();
     t.setAnchorMin({0, 1});

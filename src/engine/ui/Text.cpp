@@ -161,7 +161,7 @@ std::shared_ptr<gfx::Texture> Text::mainTexture() const {
 void Text::populateMesh(UiMesh& mesh) {
     const text::TextLayout& laid = layout();
     const Rect r = transform().rect();
-    const glm::vec2 topLeft(r.xMin(), r.yMax());
+    const glm::vec2 bottomLeft(r.xMin(), r.yMin());
     int page = -1;
     for (const text::TextQuad& q : laid.quads) {
         if (q.page != page) {
@@ -170,8 +170,8 @@ void Text::populateMesh(UiMesh& mesh) {
             page = q.page;
             mesh.parts.push_back({UiFonts::pageTexture(q.page), uint32_t(mesh.indices.size()), 0});
         }
-        // Layout units run down from the top-left; the quads' texture coordinates already run up, as textures do.
-        const glm::vec2 lo(topLeft.x + q.min.x, topLeft.y - q.max.y), hi(topLeft.x + q.max.x, topLeft.y - q.min.y);
+        // Layout units run up from the rectangle's bottom-left, as the canvas does; so do texture coordinates.
+        const glm::vec2 lo = bottomLeft + q.min, hi = bottomLeft + q.max;
         const glm::vec2 uvLo = q.uvMin, uvHi = q.uvMax;
         const auto first = uint32_t(mesh.vertices.size());
         mesh.addVertex(lo, uvLo, q.colorBottom);

@@ -1,0 +1,68 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/Client.h"
+#include "engine/app/Driver.h"
+
+namespace app {
+
+/// A step of a journey that did not go as a player would expect (a covered button, a screen that never came).
+class JourneyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The real client on its first screen, played through the drive commands: what journey tests and the drive tool
+/// run. Time is stepped unless `realTime`; frames are drawn only for shots. Each step throws `JourneyError` with the
+/// driver's reason when it fails; `driver()` answers without throwing, for steps that are meant to fail.
+class Journey {
+public:
+    struct Options {
+        ClientOptions client;        // Empty home: a fresh folder of its own, removed at the end.
+        glm::ivec2 size{1280, 720};  // Window points (under SDL_VIDEODRIVER=offscreen, the picture's pixels).
+        uint64_t seed = 1;           // The game's random source, particle effects and shakes.
+        bool realTime = false;
+        bool sound = false;  // Journeys run silent unless asked.
+    };
+
+    /// Opens the client and waits for its first screen; throws JourneyError when it cannot.
+    Journey() : Journey(Options{}) {}
+    explicit Journey(const Options& options);
+    ~Journey();
+    Journey(const Journey&) = delete;
+    Journey& operator=(const Journey&) = delete;
+
+    Journey& press(std::string_view name);
+    Journey& hold(std::string_view name, double seconds);
+    Journey& drag(std::string_view name, float dx, float dy);
+    Journey& type(std::string_view text);
+    Journey& key(std::string_view name);
+    Journey& waitFor(std::string_view name, double seconds = engine::DriveCommand::kDefaultWaitSeconds);
+    Journey& frames(int count);
+    Journey& shot(const std::filesystem::path& png);
+    std::string text(std::string_view name);
+    std::string tree(std::string_view name = {});
+
+    engine::App& client() { return *m_client; }
+    engine::Driver& driver() { return *m_driver; }
+    const Settings& settings() const { return m_setup.settings; }
+    /// Errors logged since the client opened.
+    std::vector<std::string> loggedErrors() const { return m_driver->loggedErrors(); }
+
+private:
+    std::string check(const engine::DriveReply& reply, std::string_view step);
+
+    std::filesystem::path m_ownHome;
+    ClientSetup m_setup;
+    std::unique_ptr<engine::App> m_client;
+    std::unique_ptr<engine::Driver> m_driver;
+};
+
+}  // namespace app

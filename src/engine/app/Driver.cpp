@@ -1,0 +1,318 @@
+#include "engine/app/Driver.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <typeindex>
+
+#include "base/Log.h"
+#include "engine/app/App.h"
+#include "engine/gfx/ScreenMapping.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/Value.h"
+#include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kFramesPerSecond = 30;
+// A drag moves the pointer over this many frames, so that scroll views see a speed and keep their inertia.
+constexpr int kDragFrames = 8;
+// Errors kept for the report; later ones are only counted.
+constexpr size_t kKeptErrors = 50;
+
+int framesOf(double seconds) {
+    return int(std::lround(seconds * kFramesPerSecond));
+}
+
+std::string quoted(const std::string& name) {
+    return name.find_first_of(" \t[]") == std::string::npos ? name : "\"" + name + "\"";
+}
+
+void writeTree(const Object& object, std::string& out) {
+    out += quoted(object.name());
+    bool first = true;
+    for (const Object* child : object.children()) {
+        if (!child->activeInHierarchy()) continue;
+        out += first ? "[" : " ";
+        first = false;
+        writeTree(*child, out);
+    }
+    if (!first) out += "]";
+}
+
+std::optional<Key> keyNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {
+        {"escape", Key::Escape}, {"return", Key::Return}, {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"left", Key::Left},     {"right", Key::Right},
+        {"home", Key::Home},     {"end", Key::End},       {"tab", Key::Tab},
+    };
+    for (const auto& [word, key] : kKeys) {
+        if (word == name) return key;
+    }
+    return std::nullopt;
+}
+
+// The text a component shows or holds: its stored text field `m_text` (labels, input fields, sprite numbers).
+std::optional<std::string> shownText(const Component& component) {
+    const TypeInfo* info = component.type();
+    if (!info) return std::nullopt;
+    const FieldInfo* field = info->field("m_text");
+    if (!field || field->codec->type != std::type_index(typeid(std::string))) return std::nullopt;
+    return getField(component, "m_text").asText();
+}
+
+std::optional<std::string> firstText(const Object& object) {
+    for (const auto& component : object.components()) {
+        if (auto text = shownText(*component)) return text;
+    }
+    for (const Object* child : object.children()) {
+        if (!child->activeInHierarchy()) continue;
+        if (auto text = firstText(*child)) return text;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string DriveReply::line() const {
+    std::string out = ok ? "ok" : "error";
+    if (text.empty()) return out;
+    out += ' ';
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c != '\r') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+Driver::Driver(App& app) : m_app(app) {
+    m_app.setWindowInput(false);
+    Input::reset();
+    m_hook = base::log::addHook([this](std::string_view text, std::string_view, base::LogType type) {
+        if (type == base::LogType::Log || type == base::LogType::Warning) return;
+        std::lock_guard lock(m_mutex);
+        ++m_errorCount;
+        if (m_errors.size() < kKeptErrors) m_errors.emplace_back(text);
+    });
+}
+
+Driver::~Driver() {
+    base::log::removeHook(m_hook);
+    m_app.setWindowInput(true);
+}
+
+std::vector<std::string> Driver::loggedErrors() const {
+    std::lock_guard lock(m_mutex);
+    return m_errors;
+}
+
+size_t Driver::loggedErrorCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_errorCount;
+}
+
+DriveReply Driver::fail(std::string reason) {
+    ++m_failures;
+    return {false, std::move(reason)};
+}
+
+void Driver::step() {
+    if (m_app.options().clock == ClockMode::Stepped) {
+        m_app.frame(false);
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    m_app.frame(true);
+    std::this_thread::sleep_until(
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameClock::kFramePeriod)));
+}
+
+DriveReply Driver::run(std::string_view line) {
+    std::string error;
+    const auto command = DriveCommand::parse(line, &error);
+    if (!command) return fail(error);
+    return run(*command);
+}
+
+DriveReply Driver::run(const DriveCommand& command) {
+    using Verb = DriveCommand::Verb;
+    switch (command.verb) {
+        case Verb::Tree:
+            return tree(command.name);
+        case Verb::Click:
+            return click(command.name);
+        case Verb::Hold:
+            return hold(command.name, command.seconds);
+        case Verb::Drag:
+            return drag(command.name, command.delta);
+        case Verb::Type:
+            return type(command.text);
+        case Verb::Key:
+            return key(command.name);
+        case Verb::Wait:
+            return wait(command.name, command.seconds);
+        case Verb::Text:
+            return text(command.name);
+        case Verb::Frames:
+            return frames(command.frames);
+        case Verb::Shot:
+            return shot(command.name);
+        case Verb::Quit:
+            m_quit = true;
+            return {};
+    }
+    return fail("unknown command");
+}
+
+Object* Driver::find(std::string_view name, std::string* error) const {
+    Object* object = m_app.world().find(name);
+    if (!object) *error = "no active object '" + std::string(name) + "'";
+    return object;
+}
+
+bool Driver::pressPoint(Object& object, std::string_view name, glm::vec2* point, std::string* error) const {
+    const auto centre = EventSystem::screenCenterOf(object);
+    if (!centre || !onScreen(object)) {
+        *error = "'" + std::string(name) + "' is not on screen";
+        return false;
+    }
+    Object* receiver = EventSystem::clickTargetAt(*centre);
+    if (!receiver) {
+        *error = "'" + std::string(name) + "' takes no press at its centre";
+        return false;
+    }
+    if (receiver != &object && !object.isChildOf(*receiver) && !receiver->isChildOf(object)) {
+        *error = "'" + std::string(name) + "' is covered by " + receiver->path();
+        return false;
+    }
+    *point = *centre;
+    return true;
+}
+
+bool Driver::onScreen(const Object& object) const {
+    if (!object.activeInHierarchy()) return false;
+    const auto centre = EventSystem::screenCenterOf(object);
+    if (!centre) return false;
+    const glm::vec2 size = gfx::screen::current().pixelSize();
+    return centre->x >= 0 && centre->y >= 0 && centre->x < size.x && centre->y < size.y;
+}
+
+DriveReply Driver::tree(std::string_view name) {
+    std::string out;
+    if (!name.empty()) {
+        std::string error;
+        Object* object = find(name, &error);
+        if (!object) return fail(error);
+        writeTree(*object, out);
+        return {true, out};
+    }
+    auto writeRoots = [&](const Scene& scene) {
+        for (const Object* root : scene.roots()) {
+            if (!root->activeInHierarchy()) continue;
+            if (!out.empty()) out += ' ';
+            writeTree(*root, out);
+        }
+    };
+    for (const Scene* scene : m_app.world().scenes()) writeRoots(*scene);
+    writeRoots(m_app.world().persistentScene());
+    return {true, out};
+}
+
+DriveReply Driver::click(std::string_view name) {
+    return hold(name, 0.0);
+}
+
+DriveReply Driver::hold(std::string_view name, double seconds) {
+    std::string error;
+    Object* object = find(name, &error);
+    glm::vec2 point;
+    if (!object || !pressPoint(*object, name, &point, &error)) return fail(error);
+    Input::pointerMoved(point);
+    Input::pointerPressed(point);
+    step();
+    for (int i = framesOf(seconds); i > 0; --i) step();
+    Input::pointerReleased(point);
+    step();
+    return {};
+}
+
+DriveReply Driver::drag(std::string_view name, glm::vec2 delta) {
+    std::string error;
+    Object* object = find(name, &error);
+    glm::vec2 start;
+    if (!object || !pressPoint(*object, name, &start, &error)) return fail(error);
+    const glm::vec2 pixels = delta * gfx::screen::current().pixelsPerUnit();
+    Input::pointerMoved(start);
+    Input::pointerPressed(start);
+    step();
+    for (int i = 1; i <= kDragFrames; ++i) {
+        Input::pointerMoved(start + pixels * (float(i) / kDragFrames));
+        step();
+    }
+    Input::pointerReleased(start + pixels);
+    step();
+    return {};
+}
+
+DriveReply Driver::type(std::string_view text) {
+    Input::textTyped(text);
+    step();
+    return {};
+}
+
+DriveReply Driver::key(std::string_view name) {
+    const auto key = keyNamed(name);
+    if (!key) return fail("unknown key '" + std::string(name) + "'");
+    Input::keyPressed(*key);
+    step();
+    Input::keyReleased(*key);
+    step();
+    return {};
+}
+
+DriveReply Driver::wait(std::string_view name, double seconds) {
+    const int limit = framesOf(seconds);
+    for (int frame = 0;; ++frame) {
+        const Object* object = m_app.world().find(name);
+        if (object && onScreen(*object)) return {};
+        if (frame >= limit || m_app.quitting()) break;
+        step();
+    }
+    return fail("'" + std::string(name) + "' was not on screen within " + fmt::format("{:g}", seconds) + " s");
+}
+
+DriveReply Driver::text(std::string_view name) {
+    std::string error;
+    const Object* object = find(name, &error);
+    if (!object) return fail(error);
+    auto shown = firstText(*object);
+    if (!shown) return fail("'" + std::string(name) + "' shows no text");
+    return {true, *shown};
+}
+
+DriveReply Driver::frames(int count) {
+    for (int i = 0; i < count && !m_app.quitting(); ++i) step();
+    return {};
+}
+
+DriveReply Driver::shot(const std::filesystem::path& png) {
+    const gfx::Image picture = m_app.capture();
+    std::string error;
+    std::error_code ec;
+    if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
+    if (!picture.savePng(png.string(), &error)) return fail(png.string() + ": " + error);
+    return {true, png.string()};
+}
+
+}  // namespace engine
