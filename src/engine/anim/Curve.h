@@ -82,7 +82,7 @@ private:
 /// A curve field is written inline (the JSON above) or as the name of a curve asset.
 template <>
 struct FieldTraits<Curve> {
-    static constexpr FieldKind kind = FieldKind::Record;
+    static constexpr FieldKind kind = FieldKind::Vector;  // A plain value: nothing inside to relink.
     static std::string name() { return "curve"; }
     static void read(Curve& dst, const Value& value, LoadContext& context);
     static Value write(const Curve& src, const WriteContext&) { return src.toValue(); }
