@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
+#include "ui/WidgetTypes.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ void registerTypes() {
         engine::registerAnimTypes();
         engine::registerAppTypes();
         assets::registerAssetsTypes();
+        ui::registerWidgetTypes();
         return true;
     }();
     (void)once;

@@ -215,34 +215,46 @@ private:
               << "</text>";
     }
 
-    void spriteText(const json& f, const Rect& r, const std::string& owner) {
-        std::string ref = f.value("m_font", ""), content = f.value("m_text", "");
-        size_t colon = ref.find(':');
-        std::string name = colon == std::string::npos ? owner : ref.substr(0, colon);
-        std::string asset = colon == std::string::npos ? ref : ref.substr(colon + 1);
-        if (!std::filesystem::exists(m_host / "Android" / name)) return;
-        Packed& p = bundle(name);
-        if (!p.assets["data"].contains(asset)) return;
-        json font = json::parse(p.entry(p.assets["data"][asset]));
-        double spacing = font.value("spacing", 0.0), width = 0, height = 0;
-        std::vector<std::pair<const json*, std::string>> glyphs;
-        for (char c : content) {
-            std::string key(1, c), page;
-            if (!font["glyphs"].contains(key)) continue;
-            const json* s = sprite(name + ":" + font["glyphs"][key].get<std::string>(), owner, page);
-            if (!s) continue;
-            glyphs.emplace_back(s, page);
-            width += (*s)["rect"][2].get<double>() + spacing;
-            height = std::max(height, (*s)["rect"][3].get<double>());
+    // The character a font picture draws: the part of its name after the last underscore, as the widget reads it.
+    static std::string glyphCharacter(const std::string& name) {
+        size_t cut = name.rfind('_');
+        std::string last = cut == std::string::npos ? name : name.substr(cut + 1);
+        if (last.empty()) return cut == std::string::npos ? " " : "_";
+        if (last.size() == 1) return last;
+        if (last.find_first_not_of("0123456789") == std::string::npos && last.size() <= 3 && std::stoi(last) <= 255)
+            return std::string(1, char(std::stoi(last)));
+        return " ";
+    }
+
+    // A sprite-font row at the glyphs' own size, aligned on the object's pivot (the widget's layout, gaps included).
+    void spriteText(const json& f, double pivotX, double pivotY, const std::string& owner) {
+        std::string content = f.value("m_sWords", "");
+        std::map<std::string, std::string> font;  // Character to picture; the last picture of a character wins.
+        for (const json& ref : f.value("m_ArrSpriteWords", json::array())) {
+            std::string name = ref.get<std::string>();
+            font[glyphCharacter(name.substr(name.find(':') + 1))] = name;
         }
-        if (glyphs.empty()) return;
-        width -= spacing;
-        double k = std::min(r.h / height, r.w / width);
-        double x = r.x + (r.w - width * k) / 2, y = r.y + (r.h - height * k) / 2;
-        for (const auto& [s, page] : glyphs) {
-            double sw = (*s)["rect"][2], sh = (*s)["rect"][3];
-            piece(page, (*s)["rect"][0], (*s)["rect"][1], sw, sh, x, y + (height - sh) * k, sw * k, sh * k);
-            x += (sw + spacing) * k;
+        double interval = f.value("m_fInterval", 0.0), blank = f.value("m_fBlankApacing", 5.0), width = 0;
+        std::vector<std::pair<const json*, std::string>> glyphs;
+        std::vector<double> xs;
+        for (char c : content) {
+            auto found = font.find(std::string(1, c));
+            std::string page;
+            const json* s = found == font.end() ? nullptr : sprite(found->second, owner, page);
+            if (!s) {
+                if (c == ' ') width += blank;
+                continue;
+            }
+            xs.push_back(width);
+            glyphs.emplace_back(s, page);
+            width += (*s)["rect"][2].get<double>() + interval;
+        }
+        std::string align = f.value("m_eAlinmentType", "Center");
+        double x0 = align == "Left" ? pivotX : align == "Right" ? pivotX - width : pivotX - width / 2;
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            const json& s = *glyphs[i].first;
+            double sw = s["rect"][2], sh = s["rect"][3];
+            piece(glyphs[i].second, s["rect"][0], s["rect"][1], sw, sh, x0 + xs[i], pivotY - sh / 2, sw, sh);
         }
     }
 
@@ -274,8 +286,8 @@ private:
                 image(c["fields"], r, owner);
             else if (type == "engine::Text")
                 text(c["fields"], r);
-            else if (type == "UI::SpriteText")
-                spriteText(c["fields"], r, owner);
+            else if (type == "UITools::UIModifiedCharGenerator")
+                spriteText(c["fields"], pivotX, pivotY, owner);
         }
         for (const json& child : object["children"]) draw(child, r, owner);
         if (scaled) m_svg << "</g>";
