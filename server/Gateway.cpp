@@ -35,6 +35,8 @@ constexpr uint8_t kEnd = 35;
 constexpr uint8_t kConnect = 112;
 constexpr uint8_t kReconnect = 113;
 constexpr uint8_t kKeepAlive = 255;
+constexpr uint8_t kRelayData = 40;
+constexpr uint8_t kGreeting = 49;
 constexpr int kMaxSendNumber = 60'000;
 constexpr auto kSweepPeriod = std::chrono::seconds(1);
 
@@ -330,6 +332,11 @@ struct Gateway::Impl {
             }
             case kData:
                 return data(c, frame);
+            case kGreeting:  // A client greets far players that share this gateway; this one relays to nobody.
+                return;
+            case kRelayData:
+                base::log::warn("gateway: relay data for another player dropped; no groups are served");
+                return;
             default:
                 throw Nonsense("unknown command " + std::to_string(command));
         }

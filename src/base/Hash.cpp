@@ -1,6 +1,7 @@
 #include "base/Hash.h"
 
 #include <nettle/md5.h>
+#include <nettle/sha1.h>
 #include <zlib.h>
 
 #include "base/Hex.h"
@@ -38,6 +39,16 @@ Md5Digest md5(std::string_view bytes) {
 
 std::string md5Hex(std::string_view bytes) {
     return toHex(md5(bytes));
+}
+
+Sha1Digest sha1(std::string_view bytes) {
+    sha1_ctx context;
+    sha1_init(&context);
+    const auto data = asBytes(bytes);
+    sha1_update(&context, data.size(), data.data());
+    Sha1Digest digest{};
+    sha1_digest(&context, digest.size(), digest.data());
+    return digest;
 }
 
 }  // namespace base

@@ -20,4 +20,8 @@ Md5Digest md5(std::string_view bytes);
 /// 32 lower-case hex digits.
 std::string md5Hex(std::string_view bytes);
 
+using Sha1Digest = std::array<uint8_t, 20>;
+/// SHA-1, for handshakes that name it (web sockets); never for anything kept secret.
+Sha1Digest sha1(std::string_view bytes);
+
 }  // namespace base

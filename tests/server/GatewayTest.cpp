@@ -46,6 +46,7 @@ TEST(Gateway, ConnectJoinEchoKeepAliveAndRefusedJoin) {
     c.send(echoData(0, {9, 2}));  // Unsequenced: delivered, numbers unchanged.
     EXPECT_EQ(c.receive(), echoData(2, {9, 2}));
     c.send(echoData(1, {9, 3}));  // A frame resent twice is ignored.
+    c.send({49});                 // So is a greeting to far players.
     c.send({255});
     EXPECT_EQ(c.receive(), Bytes{255});
     c.send({31, 0x12, 0x34, 0, 0, 0, 60});

@@ -21,6 +21,7 @@ TEST(Hash, Crc32AndMd5KnownValues) {
     EXPECT_EQ(base::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(base::md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(base::md5Hex("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+    EXPECT_EQ(base::toHex(base::sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
 }
 
 TEST(Des, CbcKnownVectorAndPadding) {
