@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "assets/files/IoSpecification.h"
 #include "engine/platform/Paths.h"
 
 namespace app {
@@ -20,6 +21,14 @@ std::filesystem::path programDir() {
 
 }  // namespace
 
+void configureFileStore(const ClientSetup& setup) {
+    const std::string data = engine::platform::Paths::dataDir().string();
+    KestIO::IoSpecification::configure({.persistentData = data,
+                                        .package = (setup.app.packed / "app").string(),
+                                        .clientFolder = data + "/.DravikMarlowen/uData/",
+                                        .assetHost = setup.assetHost});
+}
+
 void addClientOptions(CLI::App& cli, ClientOptions& options) {
     cli.add_option("--home", options.home, "keep settings and saves under DIR/config and DIR/data")->type_name("DIR");
     cli.add_option("--packed", options.packed, "the packed content (marlowen-pack's output folder)")
@@ -30,6 +39,15 @@ void addClientOptions(CLI::App& cli, ClientOptions& options) {
         ->check(CLI::Validator(
             [](const std::string& text) {
                 return net::CDispatcherAddr::parse(text) ? std::string() : "'" + text + "' is not HOST:PORT";
+            },
+            ""));
+    cli.add_option("--assets", options.assets, "the asset host's base address (default: the settings)")
+        ->type_name("URL")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return KestIO::IoSpecification::isAssetHostAddress(text)
+                           ? std::string()
+                           : "'" + text + "' is no https address (plain http only to this machine)";
             },
             ""));
 }
@@ -63,6 +81,12 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
             setup.transport.gateways.push_back(std::move(*gateway));
         }
     }
+    setup.assetHost = options.assets.empty() ? settings->assetHost : options.assets;
+    if (!setup.assetHost.empty() && !KestIO::IoSpecification::isAssetHostAddress(setup.assetHost)) {
+        if (error) *error = "--assets '" + setup.assetHost + "' is no https address (plain http only to this machine)";
+        return std::nullopt;
+    }
+    configureFileStore(setup);
     setup.transport.seed = std::random_device{}();  // Each run starts at its own gateway of the list.
     return setup;
 }

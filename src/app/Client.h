@@ -20,6 +20,7 @@ struct ClientOptions {
     std::filesystem::path home;         // --home: settings and saves under DIR/config and DIR/data
     std::filesystem::path packed;       // --packed: the packer's output; empty means next to the program
     std::vector<std::string> gateways;  // --gateway HOST:PORT, repeatable: in place of the settings file's list
+    std::string assets;                 // --assets URL: the asset host, in place of the settings file's
 };
 
 void addClientOptions(CLI::App& cli, ClientOptions& options);
@@ -29,6 +30,7 @@ struct ClientSetup {
     Settings settings;
     engine::AppOptions app;
     net::TransportOptions transport;  // The gateways to try (empty: the practice server) and the first pick's seed.
+    std::string assetHost;            // The asset host's base address; empty: the practice server's, once it runs.
 };
 
 /// Applies `--home`, reads the settings file and finds the packed content. Nothing, with one line, on a bad setting.
@@ -41,6 +43,9 @@ std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* e
 /// Starts what the player sees first: today the settings' start scene (the engine gallery unless set). This is where
 /// the start-up flow takes over once it exists. Follow it by running frames until the opening is done.
 std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const Settings& settings);
+
+/// Points the file store at the save folder, the packed application folder and the asset host of `setup`.
+void configureFileStore(const ClientSetup& setup);
 
 /// Where the packed content is when no option names it: `packed/` beside the program (an installed copy), else the
 /// build tree's `packed/` one folder up.

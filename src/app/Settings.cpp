@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "assets/files/IoSpecification.h"
+
 namespace app {
 
 namespace {
@@ -114,6 +116,11 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
         } else if (key == "code-salt") {
             if (value.empty()) return fail("code-salt is empty");
             settings.protection.codeSalt = std::string(value);
+        } else if (key == "assets") {
+            if (!KestIO::IoSpecification::isAssetHostAddress(value)) {
+                return fail(fmt::format("assets '{}' is no https address (plain http only to this machine)", value));
+            }
+            settings.assetHost = std::string(value);
         } else if (key == "gateway") {
             auto gateway = net::CDispatcherAddr::parse(value);
             if (!gateway) return fail(fmt::format("gateway '{}' is not HOST:PORT", value));

@@ -23,6 +23,8 @@ struct Settings {
     /// written before unreadable.
     core::ProtectionKeys protection;
     std::vector<net::CDispatcherAddr> gateways;  // gateway: HOST:PORT, one line each; none means the practice server
+    std::string
+        assetHost;  // assets: the asset host's base address (https, or http to loopback); empty: the practice server's
 
     /// Reads `key = value` lines (`#` starts a comment). Nothing, with one line naming the file, line and fault in
     /// `error`, for an unknown key, a bad value or an unreadable file.

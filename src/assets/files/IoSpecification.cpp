@@ -5,6 +5,7 @@
 #include "assets/files/CIO.h"
 #include "engine/platform/PackedFiles.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/WebLoader.h"
 
 namespace KestIO {
 
@@ -54,6 +55,15 @@ std::string IoSpecification::DEFAULT_SAVE_CLIENT_PATH() {
 
 std::string IoSpecification::ASSET_HOST_PATH() {
     return locations().assetHost;
+}
+
+bool IoSpecification::isAssetHostAddress(std::string_view address) {
+    for (const char c : address) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\\' || c == '"' || c == '\x7f') return false;
+    }
+    if (address.starts_with("https://")) return address.size() > 8;
+    if (address.starts_with("http://")) return engine::platform::WebLoader::isLoopbackAddress(address);
+    return address.starts_with("file:///");
 }
 
 }  // namespace KestIO

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Callback.h"
@@ -31,6 +32,9 @@ struct IoSpecification {
     static std::string STREAM_ASSETS_PATH();
     static std::string DEFAULT_SAVE_CLIENT_PATH();
     static std::string ASSET_HOST_PATH();
+    /// Whether an address may be the asset host's base: https anywhere, plain http to loopback only, or a local
+    /// folder as an absolute "file://" address.
+    static bool isAssetHostAddress(std::string_view address);
 
     // sName is the name that was asked for; sError the loader's error text, empty on success.
     using callbackString =

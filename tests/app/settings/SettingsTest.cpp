@@ -8,6 +8,7 @@
 
 #include "app/Client.h"
 #include "app/Settings.h"
+#include "assets/files/IoSpecification.h"
 #include "engine/platform/Paths.h"
 
 namespace {
@@ -60,6 +61,12 @@ TEST(Settings, AFaultNamesFileAndLine) {
         {"code-salt =", "s.ini:1: code-salt is empty"},
         {"gateway = 127.0.0.1", "s.ini:1: gateway '127.0.0.1' is not HOST:PORT"},
         {"gateway = host:99999", "s.ini:1: gateway 'host:99999' is not HOST:PORT"},
+        {"assets = http://assets.example/",
+         "s.ini:1: assets 'http://assets.example/' is no https address (plain http "
+         "only to this machine)"},
+        {"assets = ftp://127.0.0.1/",
+         "s.ini:1: assets 'ftp://127.0.0.1/' is no https address (plain http only to "
+         "this machine)"},
     };
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);
@@ -94,6 +101,30 @@ TEST(Settings, GatewaysFromTheFileGiveWayToTheCommandLine) {
     EXPECT_EQ(setupWith({"--home", homeText.c_str(), "--gateway", "127.0.0.1:5", "--gateway", "b:6"}),
               (std::vector<std::string>{"127.0.0.1:5", "b:6"}));
     EXPECT_THROW(setupWith({"--home", homeText.c_str(), "--gateway", "nohost"}), CLI::ValidationError);
+    engine::platform::Paths::clearHome();
+    std::filesystem::remove_all(home);
+}
+
+TEST(Settings, TheAssetHostFromTheFileGivesWayToTheCommandLineAndReachesTheFileStore) {
+    const auto home = std::filesystem::temp_directory_path() / ("marlowen-assets-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini") << "assets = https://assets.example/marlowen\n";
+    auto hostWith = [&](std::vector<const char*> args) {
+        CLI::App cli;
+        app::ClientOptions options;
+        app::addClientOptions(cli, options);
+        args.insert(args.begin(), "marlowen");
+        cli.parse(static_cast<int>(args.size()), args.data());
+        std::string error;
+        auto setup = app::prepareClient(options, &error);
+        EXPECT_TRUE(setup) << error;
+        return KestIO::IoSpecification::ASSET_HOST_PATH();
+    };
+    const std::string homeText = home.string();
+    EXPECT_EQ(hostWith({"--home", homeText.c_str()}), "https://assets.example/marlowen/");
+    EXPECT_EQ(hostWith({"--home", homeText.c_str(), "--assets", "http://127.0.0.1:8080"}), "http://127.0.0.1:8080/");
+    EXPECT_EQ(KestIO::IoSpecification::DEFAULT_SAVE_PATH(), (home / "data" / "Android").string());
+    EXPECT_THROW(hostWith({"--home", homeText.c_str(), "--assets", "http://assets.example/"}), CLI::ValidationError);
     engine::platform::Paths::clearHome();
     std::filesystem::remove_all(home);
 }
