@@ -43,9 +43,10 @@ const std::string& packerIdentity() {
 constexpr const char* kManifestName = "Android";  // The manifest bundle, named after the platform folder.
 constexpr const char* kBundleFolder = "Android";  // Subfolder of bundles on the host and in the application.
 constexpr const char* kVersionList = "VersionAndroid.ver";
-constexpr const char* kFlagPacked = "1";     // In the application (its packed copy passes) and fetched after login.
-constexpr const char* kFlagRequisite = "2";  // A data table read at start-up from the application.
-constexpr const char* kFlagOnDemand = "0";   // Downloaded when first used.
+constexpr const char* kFlagPacked = "1";          // Fetched after login unless its packed copy passes.
+constexpr const char* kFlagRequisite = "2";       // A data table read at start-up from the application.
+constexpr const char* kFlagOnDemand = "0";        // Downloaded when first used.
+constexpr const char* kLoginBundle = "prelogin";  // The login scene's bundle.
 
 struct PictureJob {
     std::string bundle, name, key, svg, emoji, where;
@@ -522,6 +523,27 @@ std::set<std::string> closure(const Context& ctx, const std::string& name) {
     return seen;
 }
 
+/// Bundles that others depend on. A load job never downloads a dependency, so those on the host alone are flagged to
+/// be fetched after login; those of the login scene, which opens before any download, must be packed.
+std::set<std::string> fetchedAhead(const Context& ctx) {
+    std::set<std::string> needed;
+    for (const Bundle& b : ctx.bundles) {
+        for (const std::string& d : closure(ctx, b.name)) needed.insert(d);
+    }
+    if (const auto login = ctx.bundleIndex.find(kLoginBundle); login != ctx.bundleIndex.end()) {
+        for (const std::string& d : closure(ctx, kLoginBundle)) {
+            const Bundle& dep = ctx.bundles[ctx.bundleIndex.at(d)];
+            if (!dep.app) {
+                throw PackError(ctx.shown(dep.dir / "bundle.yaml"), 0,
+                                "'" + d +
+                                    "' is a dependency of the login scene, which opens before any download: "
+                                    "pack it (app: true)");
+            }
+        }
+    }
+    return needed;
+}
+
 std::string manifestZip(const Context& ctx) {
     Json bundles = Json::object();
     for (const Bundle& b : ctx.bundles) {
@@ -647,8 +669,9 @@ PackReport packContent(const PackOptions& options) {
     row(kManifestName, manifest, kFlagPacked, kBundleFolder);
     put(host / kBundleFolder / kManifestName, manifest);
     put(app / kBundleFolder / kManifestName, manifest);
+    const std::set<std::string> dependedOn = fetchedAhead(ctx);
     for (const Bundle& b : ctx.bundles) {
-        row(b.name, b.zip, b.app ? kFlagPacked : kFlagOnDemand, kBundleFolder);
+        row(b.name, b.zip, b.app || dependedOn.count(b.name) ? kFlagPacked : kFlagOnDemand, kBundleFolder);
         put(host / kBundleFolder / b.name, b.zip);
         if (b.app) put(app / kBundleFolder / b.name, b.zip);
     }

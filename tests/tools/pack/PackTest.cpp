@@ -90,8 +90,13 @@ TEST(Pack, AChangedPictureRepacksOnlyItsBundle) {
     EXPECT_FALSE(std::filesystem::exists(fixture.out() / "host" / "Android" / "b")) << "a removed bundle goes";
 }
 
+// b is on the host alone but a depends on it: jobs never download dependencies, so it is fetched after login (1).
+// d is on the host and nobody needs it first: downloaded when used (0).
 TEST(Pack, VersionListAndManifest) {
-    Fixture fixture(threeBundles());
+    auto files = threeBundles();
+    files["d/bundle.yaml"] = "name: d\nmain: main.yaml\napp: false\n";
+    files["d/main.yaml"] = "name: D\n";
+    Fixture fixture(files);
     packContent({fixture.content(), fixture.out(), 4, true});
     auto host = Fixture::tree(fixture.out() / "host"), app = Fixture::tree(fixture.out() / "app");
     const std::string& list = host["VersionAndroid.ver"];
@@ -120,16 +125,17 @@ TEST(Pack, VersionListAndManifest) {
         const char* folder;
         bool inApp;
     };
-    for (const Expect& e : {Expect{"Android", "1", "Android", true}, Expect{"a", "1", "Android", true},
-                            Expect{"b", "0", "Android", false}, Expect{"c", "1", "Android", true},
-                            Expect{"readGameMachine.ver", "2", "", true}, Expect{"readMaplevel.ver", "2", "", true}}) {
+    for (const Expect& e :
+         {Expect{"Android", "1", "Android", true}, Expect{"a", "1", "Android", true},
+          Expect{"b", "1", "Android", false}, Expect{"c", "1", "Android", true}, Expect{"d", "0", "Android", false},
+          Expect{"readGameMachine.ver", "2", "", true}, Expect{"readMaplevel.ver", "2", "", true}}) {
         ASSERT_TRUE(rows.count(e.name)) << e.name;
         EXPECT_EQ(rows[e.name][4], e.flag) << e.name;
         EXPECT_EQ(rows[e.name][5], e.folder) << e.name;
         std::string path = std::string(e.folder).empty() ? e.name : std::string(e.folder) + "/" + e.name;
         EXPECT_EQ(app.count(path), e.inApp ? 1u : 0u) << path;
     }
-    EXPECT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows.size(), 7u);
     EXPECT_EQ(host["readGameMachine.ver"], "3\t3\t100,20,500,10\tCoral Crown\n4\t4\t100,20,500,10\tGreen Highlands\n");
     EXPECT_EQ(host["readMaplevel.ver"], "1\t3\tStage 1\n2\t4\tStage 2\n3\t5\tStage 3\n");
 
@@ -274,6 +280,20 @@ TEST(Pack, CommandLineFaultsAreOneLine) {
     int status = 0;
     EXPECT_NE(run("--help", status).find("usage: marlowen-pack"), std::string::npos);
     EXPECT_EQ(status, 0);
+}
+
+TEST(Pack, TheLoginScenesDependenciesArePacked) {
+    auto files = threeBundles();
+    files["login/bundle.yaml"] = "name: prelogin\nmain: main.yaml\ndependencies: [a]\n";
+    files["login/main.yaml"] = "name: L\n";
+    Fixture fixture(files);
+    try {
+        packContent({fixture.content(), fixture.out(), 2, true});
+        FAIL() << "a host-only dependency of the login scene was packed";
+    } catch (const PackError& e) {
+        EXPECT_NE(std::string(e.what()).find("b/bundle.yaml"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("'b' is a dependency of the login scene"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace
