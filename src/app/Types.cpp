@@ -1,5 +1,6 @@
 #include "app/Client.h"
 #include "assets/AssetsTypes.h"
+#include "core/CoreTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/app/StateText.h"
 #include "engine/audio/AudioSource.h"
@@ -24,6 +25,7 @@ void registerTypes() {
         engine::registerAppTypes();
         assets::registerAssetsTypes();
         ui::registerWidgetTypes();
+        core::registerCoreTypes();
         return true;
     }();
     (void)once;

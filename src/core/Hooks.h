@@ -48,6 +48,11 @@ struct Hooks {
     base::Event<base::Callback<SpritePtr, std::string>> watchSocialHeads;
     base::Event<base::Callback<SpritePtr, std::string>> unwatchSocialHeads;
     base::Query<SpritePtr> defaultHead;  // the shared interface resources' default head
+
+    // Where the player is on the map (the map's info manager).
+    base::Query<int32_t> currentGameNo{0};   // the game being entered or played
+    base::Query<int32_t> currentLevel{0};    // the map level being played
+    base::Query<int32_t> currentNumStar{0};  // stars already won on that level
 };
 
 /// One per process. Tests reset it with `core::hooks() = {}`.

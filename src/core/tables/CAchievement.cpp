@@ -6,7 +6,19 @@
 namespace ReadFile {
 
 namespace {
-enum E_ReadIndex { No, SerialNumber, TotalLevel, TargetValue, Money, Diamond, MapChip, MsgNo, MsgArg, PrizeNo, PrizeArg };
+enum E_ReadIndex {
+    No,
+    SerialNumber,
+    TotalLevel,
+    TargetValue,
+    Money,
+    Diamond,
+    MapChip,
+    MsgNo,
+    MsgArg,
+    PrizeNo,
+    PrizeArg
+};
 }
 
 std::string CAchievementData::_sMsg() const {

@@ -16,10 +16,10 @@ enum class E_BetLv { Easy = 0, Normal = 1, Hard = 2 };
 struct CMapStageData {
     int32_t m_iStage = 0;
     int32_t m_iGameNo = 0;
-    int32_t m_iServiceNo = 0;  // as written
+    int32_t m_iServiceNo = 0;                         // as written
     std::array<std::vector<int32_t>, 3> m_listBetLv;  // by E_BetLv, each in E_BetType order
-    std::string m_sMapNo;      // "map,area"
-    int32_t m_iMapIndex = 0;   // the map number
+    std::string m_sMapNo;                             // "map,area"
+    int32_t m_iMapIndex = 0;                          // the map number
     int32_t m_iMapAreaIndex = 0;
 
     int32_t _iStage() const { return m_iStage; }

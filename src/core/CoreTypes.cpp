@@ -1,0 +1,22 @@
+#include "core/CoreTypes.h"
+
+#include "core/stats/PushSample.h"
+#include "core/timers/CTaskRunner.h"
+#include "core/timers/DelayTimer.h"
+#include "core/timers/DelayTimerList.h"
+#include "engine/scene/Type.h"
+
+namespace core {
+
+void registerCoreTypes() {
+    static const bool once = [] {
+        engine::registerType<UTimer::DelayTimer>("UTimer::DelayTimer");
+        engine::registerType<UTimer_Test::DelayTimer>("UTimer_Test::DelayTimer");
+        engine::registerType<CTaskRunner>("core::CTaskRunner");
+        engine::registerType<PushSample>("core::PushSample");
+        return true;
+    }();
+    (void)once;
+}
+
+}  // namespace core

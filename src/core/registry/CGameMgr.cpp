@@ -1,0 +1,41 @@
+#include "core/registry/CGameMgr.h"
+
+#include "core/registry/LoginResets.h"
+#include "core/settings/CSysSettingsMgr.h"
+#include "core/tables/CGameDataMgr.h"
+
+namespace core {
+
+CGameMgr& CGameMgr::_instacne() {
+    static CGameMgr registry;
+    return registry;
+}
+
+CSysSettingsMgr& CGameMgr::_sysSettingMgr() {
+    return slot<CSysSettingsMgr>();
+}
+
+CGameDataMgr& CGameMgr::_gameDataMgr() {
+    return slot<CGameDataMgr>();
+}
+
+void* CGameMgr::find(std::type_index type) const {
+    for (const Slot& entry : m_slots) {
+        if (entry.type == type) return entry.manager.get();
+    }
+    return nullptr;
+}
+
+void CGameMgr::clear() {
+    // Moved out first, so a manager's destructor that reaches the registry finds its slot already empty.
+    std::vector<Slot> dropped;
+    std::erase_if(m_slots, [&](Slot& entry) {
+        if (entry.kept) return false;
+        dropped.push_back(std::move(entry));
+        return true;
+    });
+    dropped.clear();
+    LoginResets::instance().run();
+}
+
+}  // namespace core
