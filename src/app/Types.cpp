@@ -23,9 +23,9 @@ void registerTypes() {
         engine::registerFxTypes();
         engine::registerAnimTypes();
         engine::registerAppTypes();
+        core::registerCoreTypes();
         assets::registerAssetsTypes();
         ui::registerWidgetTypes();
-        core::registerCoreTypes();
         return true;
     }();
     (void)once;

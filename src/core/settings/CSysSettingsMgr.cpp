@@ -170,7 +170,7 @@ bool CSysSettingsMgr::writeDeviceInfoToFile(std::string_view sID_Token) {
 
 std::string CSysSettingsMgr::getDeviceInfoFromFile(size_t index) const {
     const std::string text = readProtectedFile(deviceFile());
-    const auto fields = ReadFile::splitFields(text);
+    const auto fields = ReadFile::splitText(text, '\t');
     return index < fields.size() ? std::string(fields[index]) : std::string();
 }
 
