@@ -1,0 +1,133 @@
+#include "assets/bundles/CBundleLoadMgr.h"
+
+#include "assets/Hooks.h"
+#include "assets/bundles/PackLoader.h"
+#include "assets/download/CFileLimitation.h"
+#include "assets/download/CVerification.h"
+#include "assets/files/IoSpecification.h"
+#include "assets/jobs/CAssetBundleData.h"
+#include "base/Log.h"
+#include "engine/bundle/Manifest.h"
+#include "engine/scene/World.h"
+
+namespace assets {
+
+using AssetBundles::PackLoader;
+using EDownloadCompleteType = CAssetBundleEnum::EDownloadCompleteType;
+
+CBundleLoadMgr& CBundleLoadMgr::getInstance() {
+    if (CBundleLoadMgr* loader = m_loadBundle.get()) return *loader;
+    engine::World* world = engine::World::current();
+    if (!world) throw std::logic_error("the bundle loader needs a running world");
+    engine::Object& holder = world->createObject(CLASS_NAEM);
+    return holder.addComponent<CBundleLoadMgr>();
+}
+
+void CBundleLoadMgr::Awake() {
+    if (!m_loadBundle) m_loadBundle = this;
+    m_sAssetBundleURL = KestIO::IoSpecification::DEFAULT_READ_WWW_PATH();
+}
+
+void CBundleLoadMgr::Start() {
+    startTask(initialise());
+}
+
+void CBundleLoadMgr::OnDestroy() {
+    if (m_loadBundle.get() == this || !m_loadBundle) m_loadBundle = nullptr;
+}
+
+void CBundleLoadMgr::SetAssetBundleSource() {
+    PackLoader::SetSourceAssetBundleURL(m_sAssetBundleURL);
+    PackLoader::SetSourceAssetBundleSreamAssets("");
+}
+
+engine::Task CBundleLoadMgr::initialise() {
+    world().keepAcrossLoads(object());
+    SetAssetBundleSource();
+    for (;;) {
+        auto manifest = PackLoader::Initialize();
+        co_await engine::until([manifest] { return manifest->IsDone(); });
+        if (PackLoader::manifest() || !canAsk()) break;
+        co_await askToRetry();
+    }
+    m_bInitialized = true;
+}
+
+bool CBundleLoadMgr::canAsk() {
+    return !hooks().showSystemMessage.empty();
+}
+
+void CBundleLoadMgr::retryFailed() {
+    PackLoader::clearErrors();
+    ++m_retries;
+}
+
+engine::Task CBundleLoadMgr::askToRetry(std::function<bool()> abandoned) {
+    const uint64_t asked = m_retries;
+    hooks().showSystemMessage(kMessageBundleFailed, base::Callback<>([] { retryFailed(); }));
+    co_await engine::until([asked, abandoned] { return m_retries != asked || (abandoned && abandoned()); });
+}
+
+engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData> data) {
+    const std::string& name = data->_sAssetBundleName();
+    getInstance();  // any bundle job makes the loader when there is none
+    CFileLimitation::getInstance().LimitFile(name);
+    bool retriedQuietly = false;
+    for (;;) {
+        co_await data->_downaloaddata()->runAction();
+        co_await engine::until([] { return m_loadBundle && m_loadBundle->m_bInitialized; });
+        // A job stopped meanwhile has its file on the device and opens nothing: the scene it belonged to is gone.
+        const engine::Manifest* manifest = PackLoader::manifest();
+        if (!data->_bInOperation() || !manifest || !manifest->contains(name)) {
+            if (data->_bInOperation()) base::log::error("bundle {}: not in the manifest", name);
+            data->reply({});
+            co_return;
+        }
+        BundleObject result;
+        std::string error;
+        if (data->_eDownloadCompleteType() == EDownloadCompleteType::TEMPLATE) {
+            auto operation = PackLoader::LoadAssetAsync(name, data->_sAssetName());
+            co_await engine::until([operation] { return operation->IsDone(); });
+            error = operation->error();
+            result.prefab = operation->GetAsset();
+        } else {
+            std::weak_ptr<CAssetBundleData> job = data;
+            auto operation = PackLoader::LoadLevelAsync(name, data->_sAssetName(), data->_bIsAdditive(), [job] {
+                auto alive = job.lock();
+                return alive && alive->_bInOperation();
+            });
+            co_await engine::until([operation] { return operation->IsDone(); });
+            error = operation->error();
+        }
+        // Another job's download of the same file may have replaced the saved copy while this one opened: when the
+        // saved copy passes now, one more try needs no player.
+        if (!error.empty() && data->_bInOperation() && !retriedQuietly &&
+            CVerification::GetInstance().CheckVerificationLocalData(name)) {
+            retriedQuietly = true;
+            PackLoader::clearError(name);
+            data->renewDownload();
+            continue;
+        }
+        if (!error.empty() && data->_bInOperation() && canAsk()) {
+            co_await askToRetry([data] { return !data->_bInOperation(); });
+            data->renewDownload();
+            continue;
+        }
+        if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) {
+            if (engine::World* world = engine::World::current()) {
+                engine::Object& instance = world->instantiate(*result.prefab);
+                instance.setName(data->_sAssetName());
+                result.instance = &instance;
+            }
+        }
+        data->reply(result);
+        co_return;
+    }
+}
+
+void CBundleLoadMgr::reset() {
+    m_loadBundle = nullptr;
+    m_retries = 0;
+}
+
+}  // namespace assets

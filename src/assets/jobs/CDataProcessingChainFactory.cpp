@@ -1,0 +1,60 @@
+#include "assets/jobs/CDataProcessingChainFactory.h"
+
+#include <fmt/format.h>
+
+#include "assets/Language.h"
+#include "engine/scene/World.h"
+
+namespace assets {
+
+using EDownloadCompleteType = CAssetBundleData::EDownloadCompleteType;
+
+namespace {
+
+std::string language() {
+    return Language::GetLanguageAbbreviation(Language::GameLanguage());
+}
+
+}  // namespace
+
+CDataProcessingChainFactory& CDataProcessingChainFactory::_Instance() {
+    static CDataProcessingChainFactory factory;
+    return factory;
+}
+
+std::shared_ptr<IExcutionData> CDataProcessingChainFactory::getSceneData(const std::string& sSceneName,
+                                                                         int _iGameNumbering) {
+    auto chain = CDataProcessingChain::create(ELoadType::General, true);
+    if (_iGameNumbering > 2) chain->addData(getGameResources(sSceneName, _iGameNumbering));
+    chain->addData(getScenes(sSceneName, _iGameNumbering));
+    return chain;
+}
+
+std::shared_ptr<CAssetBundleData> CDataProcessingChainFactory::getGameResources(const std::string&, int gameNumber) {
+    return CAssetBundleData::create(fmt::format("Game{:03d}Resources.{}", gameNumber, language()),
+                                    EDownloadCompleteType::TEMPLATE, &CDataProcessingChainFactory::onResourcesLoad,
+                                    false, true);
+}
+
+std::shared_ptr<CAssetBundleData> CDataProcessingChainFactory::getScenes(const std::string& sSceneName, int) {
+    return CAssetBundleData::create(sSceneName, EDownloadCompleteType::SCENES, {}, false, true);
+}
+
+void CDataProcessingChainFactory::onResourcesLoad(const CAssetBundleData::Data& data) {
+    // The game scene loads next and replaces this one: its loader finds the resources only if they survive.
+    engine::Object* resources = data.m_result.instance.get();
+    if (resources) resources->world().keepAcrossLoads(*resources);
+}
+
+std::shared_ptr<IExcutionData> CDataProcessingChainFactory::getAssetBundleDataInventoryResources(
+    const std::string& sAssetBundleName, EDownloadCompleteType eDownloadCompleteType,
+    CAssetBundleData::replyResult replyResult, ELoadType eLoading, bool bIsAdditive) {
+    auto chain = CDataProcessingChain::create(eLoading, false);
+    chain->addData(CAssetBundleData::create(fmt::format("{}Resources.{}", sAssetBundleName, language()),
+                                            EDownloadCompleteType::TEMPLATE, {}, bIsAdditive, true));
+    chain->addData(
+        CAssetBundleData::create(sAssetBundleName, eDownloadCompleteType, std::move(replyResult), bIsAdditive, true));
+    return chain;
+}
+
+}  // namespace assets
