@@ -10,6 +10,7 @@
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
 #include "ui/WidgetTypes.h"
+#include "ui/DialogTypes.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ void registerTypes() {
         core::registerCoreTypes();
         assets::registerAssetsTypes();
         ui::registerWidgetTypes();
+        ui::registerDialogTypes();
         return true;
     }();
     (void)once;

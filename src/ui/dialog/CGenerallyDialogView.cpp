@@ -1,0 +1,75 @@
+#include "ui/dialog/CGenerallyDialogView.h"
+
+#include "engine/audio/AudioChannel.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Object.h"
+#include "ui/dialog/DialogMgr.h"
+
+namespace ui {
+
+void CGenerallyDialogView::describe(engine::Type<CGenerallyDialogView>& type) {
+    type.required("m_moveBody", &CGenerallyDialogView::m_moveBody)
+        .field("m_btnClose", &CGenerallyDialogView::m_btnClose)
+        .field("m_eLoadtype", &CGenerallyDialogView::m_eLoadtype)
+        .field("m_bcanBeForcedOff", &CGenerallyDialogView::m_bcanBeForcedOff)
+        .field("m_bPlayClickSound", &CGenerallyDialogView::m_bPlayClickSound)
+        .field("m_closeSound", &CGenerallyDialogView::m_closeSound)
+        .method("setCloseDialog", &CGenerallyDialogView::setCloseDialog);
+}
+
+void CGenerallyDialogView::Awake() {
+    if (m_moveBody) m_tempVector2Pos = glm::vec2(m_moveBody->localPosition());
+    if (m_btnClose)
+        m_btnClose->onClick().addListener(base::Callback<>::member(this, &CGenerallyDialogView::setCloseDialog));
+}
+
+void CGenerallyDialogView::run() {
+    UILoading::ShowLoad(m_eLoadtype);
+    object().setActive(true);
+    if (m_moveBody) m_moveBody->setLocalPosition({kOutOfSight, 0});
+}
+
+void CGenerallyDialogView::startShowDialog(base::Callback<> afterOpen) {
+    if (!m_bFirstOpen) return;
+    m_bFirstOpen = false;
+    m_bShowDialog = true;
+    if (afterOpen && m_DlgInfo) {
+        m_DlgInfo->_actionAnimation_AfterOpen().remove(afterOpen);
+        m_DlgInfo->_actionAnimation_AfterOpen().add(afterOpen);
+    }
+}
+
+void CGenerallyDialogView::LateUpdate() {
+    if (!m_bShowDialog) return;
+    m_bShowDialog = false;
+    if (!m_DlgInfo) return;
+    m_DlgInfo->set_tfDialog(m_moveBody);
+    if (m_moveBody) m_moveBody->setLocalPosition({m_tempVector2Pos, 0});
+    DialogMgr::ShowDlg(m_DlgInfo);
+}
+
+void CGenerallyDialogView::closeFeedback() {
+    if (m_bPlayClickSound && m_closeSound) {
+        if (engine::AudioSystem* audio = engine::AudioSystem::current())
+            audio->createChannel()->playOneShot(m_closeSound.shared());
+    }
+    m_onEventClickReturnAndCloseButton.raise();
+}
+
+void CGenerallyDialogView::setCloseDialog() {
+    if (m_bClosedDialog) return;
+    m_bClosedDialog = true;
+    closeFeedback();
+    DialogMgr::CloseDialog(m_DlgInfo);
+}
+
+void CGenerallyDialogView::onCloseDialogByReturnButton() {
+    closeFeedback();
+}
+
+void CGenerallyDialogView::AddEventOnClickReturnAndCloseButton(base::Callback<> listener) {
+    m_onEventClickReturnAndCloseButton.remove(listener);
+    m_onEventClickReturnAndCloseButton.add(std::move(listener));
+}
+
+}  // namespace ui
