@@ -72,8 +72,9 @@ void DlgInfo::load() {
     std::weak_ptr<DlgInfo> weak = weak_from_this();
     TemplateLoad::start(m_state.m_sBundleTemplateName, m_eLoadtype, [weak](engine::Object* created) {
         auto self = weak.lock();
-        if (!self) {
+        if (!self) {  // Dropped by a scene change while loading.
             engine::destroy(created);
+            UILoading::Cancel();
             return;
         }
         if (self->m_bDestroyed || !self->m_bRun) return self->discard(created);

@@ -1,0 +1,144 @@
+// Dialogs loaded from bundles: the record's set-up, its view's life (out of sight, shown once, closed once),
+// animation records that end themselves, and loads that fail or arrive too late.
+#include "DialogFixture.h"
+#include "engine/ui/Button.h"
+#include "ui/Hooks.h"
+#include "ui/dialog/AnimationEndCallBack.h"
+#include "ui/dialog/CGenerallyDialogView.h"
+#include "ui/dialog/DialogViewSetUp.h"
+#include "ui/dialog/TemplateLoad.h"
+#include "ui/loading/UILoading.h"
+
+using namespace dialogtest;
+
+namespace {
+
+const char* kDialog = R"({"kind": "template", "name": "Mail", "root": {"name": "Mail",
+  "components": [{"type": "ui::CGenerallyDialogView", "fields": {"m_moveBody": "Window", "m_btnClose": "Window/BtnClose"}}],
+  "children": [{"name": "Window", "transform": {"pos": [0, 40, 0]},
+                "children": [{"name": "BtnClose", "components": [{"type": "engine::Button"}]}]}]}})";
+
+const char* kAnimation = R"({"kind": "template", "name": "LevelOpen", "root": {"name": "LevelOpen",
+  "components": [{"type": "ui::AnimationSetup", "fields": {"m_AnimationEndCallBack": "Clip"}}],
+  "children": [{"name": "Clip", "components": [{"type": "ui::AnimationEndCallBack"}]}]}})";
+
+class BundleDialog : public DialogTest {
+protected:
+    BundleDialog() {
+        engine::Object& host = world.createObject("Start");
+        UILoading::install(host, overlayTemplate(shelf));
+        shelf.add("prelobbymailcanvas", kDialog);
+        shelf.add("premissioneffectlevelopen", kAnimation);
+        // Loads finish when the test says so, as bundle opens do a few frames later.
+        TemplateLoad::setSource([this](const std::string& bundle, TemplateLoad::Done done) {
+            pending.push_back({bundle, std::move(done)});
+        });
+    }
+    ~BundleDialog() override { TemplateLoad::setSource(nullptr); }
+
+    /// Ends the oldest load, with its template's object or with none.
+    engine::Object* arrive(bool withObject = true) {
+        auto [bundle, done] = std::move(pending.front());
+        pending.erase(pending.begin());
+        std::string name = bundle;
+        for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+        engine::Object* made = withObject
+                                   ? &world.instantiate(*std::static_pointer_cast<engine::Template>(
+                                         shelf.resolve(*engine::findAssetKind(typeid(engine::Template)), {name, ""})))
+                                   : nullptr;
+        done(made);
+        return made;
+    }
+
+    TemplateShelf shelf;
+    std::vector<std::pair<std::string, TemplateLoad::Done>> pending;
+};
+
+}  // namespace
+
+TEST_F(BundleDialog, AViewWaitsOutOfSightThenShowsOnceAndClosesOnce) {
+    int closed = 0, afterOpen = 0;
+    auto record = DialogMgr::OpenTemplateDialogView(
+        "preLobbyMailCanvas", nullptr, nullptr, nullptr, [&] { ++closed; }, false, EDialogType::FUNCTION_DIALOG,
+        EPriority::NORMAL, false, EExcutedScene::All, true, false, UILoading::ELoadType::Simple);
+    EXPECT_EQ(DialogViewSetUp::openLobbyMail(), record) << "a second tap while it waits queues nothing";
+    frame();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_TRUE(UILoading::IsShow()) << "the load shows its overlay";
+    engine::Object* mail = arrive();
+    auto* view = mail->getComponent<CGenerallyDialogView>();
+    engine::Transform& window = mail->findChild("Window")->transform();
+    EXPECT_TRUE(record->_bOpened()) << "a bundle dialog counts as open from its set-up";
+    EXPECT_EQ(glm::vec2(window.localPosition()), CGenerallyDialogView::kOutOfSight);
+    EXPECT_TRUE(UILoading::IsShow()) << "the view's own overlay while it prepares";
+    frames(3);
+    EXPECT_EQ(glm::vec2(window.localPosition()), CGenerallyDialogView::kOutOfSight) << "not ready: stays away";
+
+    base::Lifetime owner;
+    base::Callback<> once(owner, [&] { ++afterOpen; });
+    view->startShowDialog(once);
+    view->startShowDialog(once);
+    frame();
+    EXPECT_EQ(glm::vec2(window.localPosition()), glm::vec2(0, 40)) << "home again";
+    EXPECT_FALSE(UILoading::IsShow());
+    frames(kAnimationFrames);
+    EXPECT_EQ(afterOpen, 1);
+
+    auto* close = mail->findChild("Window/BtnClose")->getComponent<engine::Button>();
+    close->click();
+    close->click();
+    frames(kAnimationFrames + 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(DialogMgr::opened().empty());
+}
+
+TEST_F(BundleDialog, ALoadWithoutAnObjectLeavesNoRecordAndNoOverlay) {
+    enterScene(EExcutedScene::GAME);
+    DialogViewSetUp::openSocial()->set_eExcutedScene(EExcutedScene::All);
+    frame();
+    ASSERT_EQ(DialogMgr::opened().size(), 1u);
+    arrive(false);
+    EXPECT_TRUE(DialogMgr::opened().empty());
+    EXPECT_FALSE(UILoading::IsShow());
+    EXPECT_EQ(DialogMgr::topPriority(), EPriority::NONE);
+    int leave = 0;
+    hooks().exitGame.add([&] { ++leave; });
+    escape();
+    frame();
+    EXPECT_EQ(leave, 1) << "nothing unclosable is left to swallow the back key";
+}
+
+TEST_F(BundleDialog, AnObjectArrivingAfterASceneChangeIsDestroyed) {
+    enterScene(EExcutedScene::LOBBYMAP);
+    DialogViewSetUp::openLobbyMail();
+    frame();
+    DialogMgr::StartChangingScene(EExcutedScene::GAME);
+    engine::Object* late = arrive();
+    EXPECT_TRUE(late == nullptr || late->destroying()) << "the late object goes";
+    EXPECT_FALSE(UILoading::IsShow());
+    DialogMgr::FinishChangingScene();
+    frame();
+    EXPECT_TRUE(DialogMgr::opened().empty());
+}
+
+TEST_F(BundleDialog, AnAnimationEndsItselfOrContinues) {
+    int ended = 0;
+    auto record = DialogViewSetUp::openGameontrolMissionUnlockLevel([&] { ++ended; });
+    frame();
+    engine::Object* animation = arrive();
+    EXPECT_TRUE(record->_bOpened());
+    EXPECT_TRUE(animation->activeSelf());
+    animation->findChild("Clip")->getComponent<AnimationEndCallBack>()->End();
+    EXPECT_EQ(ended, 1) << "an animation has no close animation: it ends at once";
+    EXPECT_TRUE(DialogMgr::opened().empty());
+
+    int continued = 0;
+    auto kept = DialogMgr::OpenTemplateDialogView(
+        "preMissionEffectLevelopen", nullptr, nullptr, [&] { ++continued; }, nullptr, false, EDialogType::ANIMATION,
+        EPriority::NORMAL, false, EExcutedScene::All, true, false, UILoading::ELoadType::Transparent);
+    frame();
+    arrive()->findChild("Clip")->getComponent<AnimationEndCallBack>()->End();
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(DialogMgr::opened().size(), 1u) << "a continued animation stays until someone closes it";
+    EXPECT_TRUE(DialogMgr::CloseDialog(kept));
+}

@@ -1,0 +1,251 @@
+// The dialog manager: opening by priority, layer and scene, the open and close animation, the back key and scene
+// changes, with records that write down what they were asked.
+#include "DialogFixture.h"
+#include "ui/Hooks.h"
+#include "ui/dialog/CTweenAnimation.h"
+
+using namespace dialogtest;
+
+using Names = std::vector<std::string>;
+using Calls = std::vector<std::string>;
+
+TEST_F(DialogTest, EqualPrioritiesOpenInTurnAfterTheWholeClose) {
+    auto first = add("First", EPriority::NORMAL);
+    auto second = add("Second", EPriority::NORMAL);
+    frame();
+    EXPECT_EQ(openNames(), Names{"First"});
+    frames(kAnimationFrames);
+    ASSERT_TRUE(first->_bOpened());
+    EXPECT_EQ(waitingNames(), Names{"Second"}) << "equal priority and layer never pre-empt";
+
+    ASSERT_TRUE(DialogMgr::CloseDialog(first));
+    EXPECT_TRUE(DialogMgr::closing());
+    EXPECT_FALSE(DialogMgr::CloseDialog(first)) << "a record closes once";
+    frames(kAnimationFrames - 1);
+    EXPECT_EQ(first->calls, (Calls{"run"})) << "close waits for the close animation";
+    frame();
+    EXPECT_EQ(first->calls, (Calls{"run", "close"}));
+    EXPECT_FALSE(DialogMgr::closing());
+    EXPECT_FALSE(first->_tfDialog()->object().activeSelf()) << "the close hides the body";
+    frame();
+    EXPECT_EQ(openNames(), Names{"Second"});
+}
+
+TEST_F(DialogTest, HigherPriorityOvertakesAndOpensOverButNotOverAnExclusiveDialog) {
+    auto normal = add("Normal", EPriority::NORMAL);
+    frame();
+    add("Low", EPriority::LOWEST);
+    add("High", EPriority::HIGH);
+    EXPECT_EQ(waitingNames(), (Names{"High", "Low"}));
+    frame();
+    EXPECT_EQ(openNames(), (Names{"High", "Normal"}));
+
+    DialogMgr::Clear();
+    auto exclusive = add("Exclusive", EPriority::LOWEST);
+    exclusive->set_bMutualExclusion(true);
+    frame();
+    add("Later", EPriority::HIGH);
+    frames(3);
+    EXPECT_EQ(openNames(), Names{"Exclusive"});
+    add("Vip", EPriority::HIGHEST);
+    frame();
+    EXPECT_EQ(openNames(), (Names{"Vip", "Exclusive"})) << "HIGHEST ignores exclusion";
+}
+
+TEST_F(DialogTest, HighestRecordsAllOpenInOneStepWhateverTheScene) {
+    enterScene(EExcutedScene::LOBBYMAP);
+    DialogMgr::StartChangingScene(EExcutedScene::GAME);  // The change is still running.
+    DialogMgr::LockProcess(true);
+    add("A", EPriority::HIGHEST, EExcutedScene::LOGIN);
+    add("B", EPriority::HIGHEST, EExcutedScene::GAME);
+    add("C", EPriority::HIGHEST);
+    add("Normal", EPriority::NORMAL);
+    frame();
+    EXPECT_EQ(openNames(), (Names{"C", "B", "A"}));
+    EXPECT_EQ(waitingNames(), Names{"Normal"});
+}
+
+TEST_F(DialogTest, TopLayerAfterACloseIsTheLowestOfItsPriority) {
+    // Callers place over-layer boxes by this rule: after a close the top layer is that of the last open record of
+    // the highest priority, the lowest layer of it.
+    add("Base", EPriority::NORMAL);
+    frame();
+    add("Over1", EPriority::NORMAL, EExcutedScene::All, 1);
+    frame();
+    auto over2 = add("Over2", EPriority::NORMAL, EExcutedScene::All, 2);
+    frame();
+    frames(kAnimationFrames);
+    EXPECT_EQ(openNames(), (Names{"Over2", "Over1", "Base"}));
+    DialogMgr::CloseDialog(over2);
+    frames(kAnimationFrames);
+    EXPECT_EQ(DialogMgr::topPriority(), EPriority::NORMAL);
+    EXPECT_EQ(DialogMgr::topLayer(), 0);
+}
+
+TEST_F(DialogTest, PriorityNoneAtLayerMinusOneNeverOpens) {
+    add("Box", EPriority::NONE, EExcutedScene::All, -1, EDialogType::MSG_DIALOG);
+    frames(5);
+    EXPECT_TRUE(openNames().empty());
+    EPriority priority = EPriority::NONE;
+    EXPECT_EQ(DialogMgr::GetTheSamePriorityMaxLayer(priority), 0);
+    add("Over", priority, EExcutedScene::All, 1, EDialogType::MSG_DIALOG);
+    frame();
+    EXPECT_EQ(openNames(), Names{"Over"}) << "an over-layer box opens on the next step";
+}
+
+TEST_F(DialogTest, PassLevelLockOpensOnlySpecialRecords) {
+    DialogMgr::LockProcess(true);
+    add("High", EPriority::HIGH);
+    auto special = add("Special", EPriority::LOWEST);
+    special->set_bSpecialDlg(true);
+    frame();
+    EXPECT_EQ(openNames(), Names{"Special"});
+    DialogMgr::LockProcess(false);
+    frame();
+    EXPECT_EQ(openNames(), (Names{"High", "Special"}));
+}
+
+TEST_F(DialogTest, RecordsOfAnotherSceneWaitAndThoseOfTheSceneLeftAreDropped) {
+    enterScene(EExcutedScene::LOBBYMAP);
+    auto open = add("Open", EPriority::NORMAL, EExcutedScene::LOBBYMAP);
+    frame();
+    add("Lobby", EPriority::HIGH, EExcutedScene::LOBBYMAP);
+    add("Game", EPriority::HIGH, EExcutedScene::GAME);
+    add("Anywhere", EPriority::HIGH);
+    DialogMgr::StartChangingScene(EExcutedScene::GAME);
+    EXPECT_EQ(open->calls, (Calls{"run", "destroy"})) << "open records are destroyed, without a close";
+    EXPECT_TRUE(openNames().empty());
+    EXPECT_EQ(waitingNames(), (Names{"Game", "Anywhere"}));
+    frames(2);
+    EXPECT_TRUE(openNames().empty()) << "nothing opens during the change";
+    DialogMgr::FinishChangingScene();
+    frames(2);
+    EXPECT_EQ(openNames(), Names{"Game"});
+    EXPECT_EQ(waitingNames(), Names{"Anywhere"}) << "equal priority waits its turn";
+    DialogMgr::StartChangingScene(EExcutedScene::GAME);
+    EXPECT_EQ(DialogMgr::_eCurrentScene(), EExcutedScene::GAME) << "a change to the scene in force does nothing";
+}
+
+TEST_F(DialogTest, SceneChangeDuringACloseEndsTheRecordOnceAndFreesTheBackKey) {
+    enterScene(EExcutedScene::LOBBYMAP);
+    auto level = add("LevelDialog", EPriority::NORMAL, EExcutedScene::LOBBYMAP);
+    int afterClose = 0;
+    level->_actionAnimation_AfterClose().add([&] { ++afterClose; });
+    frames(1 + kAnimationFrames);
+    ASSERT_TRUE(DialogMgr::CloseDialog(level));  // Play pressed: the dialog shrinks away ...
+    frames(2);
+    DialogMgr::StartChangingScene(EExcutedScene::GAME);  // ... and the server's consent arrives inside the close.
+    frames(2 * kAnimationFrames);
+    EXPECT_EQ(level->calls, (Calls{"run", "destroy"})) << "ended once, by the change";
+    EXPECT_EQ(afterClose, 0);
+    EXPECT_FALSE(DialogMgr::closing());
+
+    DialogMgr::FinishChangingScene();
+    int leave = 0;
+    hooks().exitGame.add([&] { ++leave; });
+    escape();
+    frame();
+    EXPECT_EQ(leave, 1) << "the back key works in the new scene";
+}
+
+TEST_F(DialogTest, BackKeyClosesOnlyTheTopDialogWhenItAllowsAndIsOpen) {
+    enterScene(EExcutedScene::GAME);
+    auto below = add("Below", EPriority::NORMAL);
+    frames(1 + kAnimationFrames);
+    auto top = add("Top", EPriority::HIGH, EExcutedScene::All, 0, EDialogType::FUNCTION_DIALOG_CANT_ESC);
+    frames(1 + kAnimationFrames);
+    escape();
+    frame();
+    EXPECT_EQ(openNames(), (Names{"Top", "Below"})) << "a dialog below is never closed by the back key";
+
+    top->set_eType(EDialogType::FUNCTION_DIALOG);
+    top->forcedOff = false;
+    escape();
+    frame();
+    EXPECT_FALSE(DialogMgr::closing()) << "the view refuses";
+
+    top->forcedOff = true;
+    escape();
+    frame();
+    EXPECT_TRUE(DialogMgr::closing());
+    EXPECT_EQ(top->calls, (Calls{"run", "back"})) << "told at once, while it shrinks";
+    escape();
+    frame();  // Refused while a close runs.
+    frames(kAnimationFrames);
+    EXPECT_EQ(top->calls, (Calls{"run", "back", "close"}));
+    EXPECT_EQ(below->calls, Calls{"run"});
+}
+
+TEST_F(DialogTest, BackKeyWithoutDialogsAsksTheSceneToExit) {
+    struct Case {
+        EExcutedScene scene;
+        int exitGame, exitApp;
+    };
+    for (const Case c : {Case{EExcutedScene::GAME, 1, 0}, Case{EExcutedScene::LOGIN, 0, 1},
+                         Case{EExcutedScene::LOBBYMAP, 0, 0}, Case{EExcutedScene::PRESEVICE, 0, 0}}) {
+        SCOPED_TRACE(sceneName(c.scene));
+        hooks() = {};
+        int game = 0, app = 0;
+        hooks().exitGame.add([&] { ++game; });
+        hooks().exitApp.add([&] { ++app; });
+        DialogMgr::DoDestroy();
+        enterScene(c.scene);
+        escape();
+        frame();
+        EXPECT_EQ(game, c.exitGame);
+        EXPECT_EQ(app, c.exitApp);
+    }
+    hooks().guideExists.connect([] { return true; });
+    int app = 0;
+    hooks().exitApp.add([&] { ++app; });
+    DialogMgr::DoDestroy();
+    enterScene(EExcutedScene::LOGIN);
+    escape();
+    frame();
+    EXPECT_EQ(app, 0) << "ignored while the guide exists";
+}
+
+TEST_F(DialogTest, LobbyMapPausesBehindDialogsAndResumesWithoutTheGuide) {
+    enterScene(EExcutedScene::LOBBYMAP);
+    int locks = 0, unlocks = 0;
+    bool rolling = true;
+    base::Lifetime owner;
+    DialogMgr::RegisterScreenCtrl(base::Callback<>(owner, [&] { ++locks; }),
+                                  base::Callback<>(owner, [&] { ++unlocks; }), [&] { return rolling; });
+    auto a = add("A", EPriority::NORMAL);
+    frames(1 + kAnimationFrames);
+    EXPECT_EQ(locks, 1);
+    escape();
+    frame();
+    EXPECT_FALSE(DialogMgr::closing()) << "the back key waits while the wheel rolls";
+    rolling = false;
+    escape();
+    frames(1 + kAnimationFrames);
+    EXPECT_EQ(unlocks, 1);
+
+    hooks().guideExists.connect([] { return true; });
+    auto b = add("B", EPriority::NORMAL);
+    frames(1 + kAnimationFrames);
+    DialogMgr::CloseDialog(b);
+    frames(kAnimationFrames);
+    EXPECT_EQ(unlocks, 1) << "the guide keeps the map paused";
+}
+
+TEST_F(DialogTest, OpenAndCloseScaleTheBodyFromFortyPercent) {
+    auto record = add("Body", EPriority::NORMAL);
+    engine::Transform& body = *record->_tfDialog();
+    body.setLocalScale(glm::vec3(3));
+    frame();
+    EXPECT_FLOAT_EQ(body.localScale().x, 0.4f) << "the open starts at 0.4 whatever the scale";
+    frames(2);
+    EXPECT_GT(body.localScale().x, 0.4f);
+    EXPECT_LT(body.localScale().x, 1.0f);
+    ASSERT_FALSE(record->_bOpened());
+    int opened = 0;
+    record->_actionAnimation_AfterOpen().add([&] { ++opened; });
+    frames(kAnimationFrames - 2);
+    EXPECT_FLOAT_EQ(body.localScale().x, 1.0f);
+    EXPECT_TRUE(record->_bOpened());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(record->_animationTween()->GetTweenAnimationjStatus(), ETweenAnimationStatus::STOP);
+}
