@@ -6,6 +6,7 @@
 #include "ui/dialog/CGenerallyDialogView.h"
 #include "ui/dialog/DialogEnums.h"
 #include "ui/dialog/WindowAniMgr.h"
+#include "ui/gallery/DialogGallery.h"
 #include "ui/loading/ADownloadMonitoring.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/UIMsgBox.h"
@@ -51,6 +52,8 @@ void registerDialogTypes() {
     registerType<CAniWithCallback>("ui::CAniWithCallback");
     registerType<CAniColl>("ui::CAniColl");
     registerType<WindowAniMgr>("ui::WindowAniMgr");
+    registerType<DialogGallery>("ui::DialogGallery");
+    registerType<GalleryDialogView>("ui::GalleryDialogView");
 }
 
 }  // namespace ui
