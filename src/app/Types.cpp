@@ -9,8 +9,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
-#include "ui/WidgetTypes.h"
 #include "ui/DialogTypes.h"
+#include "ui/WidgetTypes.h"
 
 namespace app {
 
