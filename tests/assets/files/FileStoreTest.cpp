@@ -4,6 +4,7 @@
 
 #include "assets/AssetFixture.h"
 #include "assets/files/CFileManager.h"
+#include "assets/files/CHttpWebRequest.h"
 #include "assets/files/CIO.h"
 
 namespace {
@@ -130,6 +131,15 @@ TEST_F(FileStoreTest, ProtectedFilesHoldNoClearTextAndReadBack) {
                      [&text](const std::string& t, const std::string&, const std::string&) { text = t; });
     ASSERT_TRUE(runUntil([&] { return text != "-"; }));
     EXPECT_EQ(text, "guest\t42");
+}
+
+TEST_F(FileStoreTest, SynchronousAddressReadsBlockUntilTheAnswer) {
+    write(root / "host" / "lines.ver", "a\r\nb\n");
+    auto& http = KestIO::CHttpWebRequest::GetInstance();
+    const std::string host = "file://" + (root / "host").string();
+    EXPECT_EQ(http.ReadFile("lines.ver", host), "a\r\nb\n");
+    EXPECT_EQ(http.ReadFileToArr("lines.ver", host), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(http.ReadFileToBytes("missing.ver", host).empty());
 }
 
 }  // namespace
