@@ -63,7 +63,7 @@ protected:
         assets::CExcutionStatusManager::setTaskStarter({});
         assets::CExcutionStatusManager::doDestroy();
         assets::CDownloadFileManager::resetForTests();
-        assets::CDownloadFileManager::getInstance().clearDataFileReaders();
+        assets::CDownloadFileManager::getInstance().resetDataFileReaders();
         assets::hooks() = {};
         KestIO::CWWWIO::SetLoader(nullptr);
         web.reset();  // closes its connections, so a server in the test can stop at once

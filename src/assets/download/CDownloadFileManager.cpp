@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/Hooks.h"
+#include "assets/Language.h"
 #include "assets/download/CDownload.h"
 #include "assets/download/CFileLimitation.h"
 #include "assets/download/PreDownloadRun.h"
@@ -11,6 +12,11 @@
 #include "assets/jobs/CDownloadData.h"
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "base/Log.h"
+#include "core/CConfiguration.h"
+#include "core/messages/CLanguageManagement.h"
+#include "core/messages/CMessageLibrary.h"
+#include "core/tables/CGameDataMgr.h"
+#include "core/tables/CItemSetting.h"
 #include "core/util/CStringConversionTool.h"
 
 namespace assets {
@@ -316,6 +322,29 @@ engine::Task CDownloadFileManager::RunDownloadFile(std::shared_ptr<CDownloadData
 }
 
 // ---- Data files ----------------------------------------------------------------------------------------------------
+
+void CDownloadFileManager::resetDataFileReaders() {
+    m_readers.clear();
+    using C = core::CConfiguration;
+    for (std::string_view table : {C::READ_GAME_MACHINE, C::READ_LOBBYS, C::READ_GEM_LOBBY, C::READ_MAP_MISSION,
+                                   C::READ_ACHIEVEMENT, C::READ_MAP_LEVEL, C::READ_DAILY_CHALLENGE, C::READ_SOCIAL_GIFT,
+                                   C::READ_QUESTION_BANK, C::READ_PLAYER_ICON, C::READ_VIP, C::READ_GAME_SETTING}) {
+        m_readers[std::string(table)] = [](const std::string& text, const std::string& name) {
+            core::CGameDataMgr::instance().storeTable(name, text);
+        };
+    }
+    m_readers[std::string(C::READ_ITEM_SETTING)] = [](const std::string& text, const std::string&) {
+        ReadFile::CItemSetting::_Instance().setData(text);
+    };
+    m_readers[Language::GetLanguageSystemFileName()] = [](const std::string& text, const std::string& name) {
+        core::CMessageLibrary::ClearLibrary();
+        core::CMessageLibrary::getInstance().SetLibraryTranslation(text, name);
+    };
+    m_readers[Language::GetNowLanguageFileType(C::READ_FORBIDDEN_WORD)] = [](const std::string& text,
+                                                                             const std::string& name) {
+        core::CLanguageManagement::getInstance().init(text, name, "");
+    };
+}
 
 void CDownloadFileManager::setDataFileReader(const std::string& name, DataFileReader reader) {
     m_readers[name] = std::move(reader);

@@ -60,9 +60,10 @@ public:
     /// Hands a data file's text to the reader of its exact name (carriage returns removed); other names and empty
     /// texts are ignored.
     void checkLoadRequisiteFileInit(const std::string& name, std::string text);
-    /// The reader of a data file; the core's tables are connected at start-up.
+    /// Replaces the reader of a data file; the core's tables, messages and forbidden words read by default.
     void setDataFileReader(const std::string& name, DataFileReader reader);
-    void clearDataFileReaders() { m_readers.clear(); }
+    /// Back to the default readers.
+    void resetDataFileReaders();
 
     /// Forgets the passes under way (their callbacks then do nothing) and the pre-download flag. Tests only.
     static void resetForTests();
@@ -72,7 +73,7 @@ private:
     /// Which copy of a requisite file passed during the download pass, so that the read pass reads that one.
     enum class PassedCopy { Saved, Packed };
 
-    CDownloadFileManager() = default;
+    CDownloadFileManager() { resetDataFileReaders(); }
 
     void runDownloadVerList();
     void onReadVerList(const std::string& text);

@@ -1,6 +1,6 @@
 #include "assets/jobs/CExcutionStatusManager.h"
 
-#include "base/Log.h"
+#include "core/timers/CTaskRunner.h"
 
 namespace assets {
 
@@ -34,11 +34,11 @@ void CExcutionStatusManager::setTaskStarter(TaskStarter start) {
 void CExcutionStatusManager::addData(std::shared_ptr<IExcutionData> data, ESceneType eSceneType) {
     if (!data) return;
     m_listData.push_back({data, eSceneType});
-    if (!starter()) {
-        base::log::error("load job registered before the task runner was connected");
+    if (starter()) {
+        starter()(data->runAction());
         return;
     }
-    starter()(data->runAction());
+    core::CTaskRunner::getInstance().RunStartTask(data->runAction());
 }
 
 void CExcutionStatusManager::removeData(const std::shared_ptr<IExcutionData>& data) {

@@ -23,7 +23,7 @@ public:
     static CExcutionStatusManager& _Instance();
     /// Forgets the registry; jobs in flight are neither stopped nor told.
     static void doDestroy();
-    /// Where jobs run: the task runner's component, connected at start-up (tests use their own).
+    /// Where jobs run in place of the core's task runner (tests run them on a component of their own).
     static void setTaskStarter(TaskStarter starter);
 
     /// Registers the job and starts it: a file job has started its transfer when this returns.

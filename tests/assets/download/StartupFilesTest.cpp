@@ -1,5 +1,7 @@
 #include "assets/AssetFixture.h"
 #include "base/Hash.h"
+#include "core/messages/CMessageLibrary.h"
+#include "core/tables/CGameDataMgr.h"
 
 namespace {
 
@@ -161,6 +163,26 @@ TEST_F(StartupFilesTest, AReturnToTheLoginSceneDropsThePreDownloadsCompletion) {
     settle();
     EXPECT_FALSE(complete);
     EXPECT_FALSE(manager().IsPreDownload());
+}
+
+// Without a test's reader, data files reach the core's tables and the system messages.
+TEST_F(StartupFilesTest, DataFilesReachTheTablesAndTheMessages) {
+    manager().resetDataFileReaders();
+    const std::string vip = read(fs::path(std::getenv("MARLOWEN_SOURCE") ? std::getenv("MARLOWEN_SOURCE") : ".") /
+                                 "content" / "tables" / "readVip.ver");
+    ASSERT_FALSE(vip.empty());
+    const std::string system = "2008\tThe file could not be read.\n";
+    publish(row("readVip.ver", vip, "2") + row("readSystem.en_us.ver", system, "2"));
+    write(root / "app" / "readVip.ver", vip);
+    write(root / "app" / "readSystem.en_us.ver", system);
+    core::CGameDataMgr::instance().m_vipLv.reset();
+    manager().CheckVerList([] {});
+    settle();
+    bool loaded = false;
+    manager().LoadLocalRequisiteFile([&loaded] { loaded = true; });
+    ASSERT_TRUE(runUntil([&] { return loaded; }));
+    EXPECT_TRUE(core::CGameDataMgr::instance().m_vipLv);
+    EXPECT_EQ(core::CMessageLibrary::GetSystemMsg(2008), "The file could not be read.");
 }
 
 }  // namespace
