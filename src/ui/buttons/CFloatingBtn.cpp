@@ -1,0 +1,67 @@
+#include "ui/buttons/CFloatingBtn.h"
+
+#include <algorithm>
+
+#include "engine/scene/Object.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Raycast.h"
+
+namespace UITools {
+
+namespace {
+constexpr float kSpringSeconds = 0.33f;
+}
+
+void CFloatingBtn::describe(engine::Type<CFloatingBtn>& type) {
+    type.field("RectMoveRange", &CFloatingBtn::RectMoveRange);
+}
+
+void CFloatingBtn::Awake() {
+    m_rtfBtn = &transform();
+    m_btnFlotting = object().getComponent<engine::Button>();
+    if (engine::Button* button = m_btnFlotting.get())
+        button->onClick().addListener(base::Callback<>::member(this, &CFloatingBtn::onButtonClick));
+}
+
+void CFloatingBtn::Start() {
+    m_canvasMovePlatform = object().getComponentInParent<engine::Canvas>();
+}
+
+void CFloatingBtn::onButtonClick() {
+    if (m_bDraging) return;
+    m_OnClick.raise();
+}
+
+void CFloatingBtn::OnStartDrag() {
+    m_bDraging = true;
+    m_spring.kill();
+}
+
+void CFloatingBtn::OnDrag() {
+    dragTo(engine::Input::pointerPosition());
+}
+
+void CFloatingBtn::OnDrag(engine::PointerEventData& data) {
+    dragTo(data.position);
+}
+
+void CFloatingBtn::dragTo(glm::vec2 screenPoint) {
+    engine::Transform* parent = transform().parentTransform();
+    if (!parent) return;
+    const std::optional<glm::vec2> local = engine::screenToLocal(*parent, screenPoint);
+    if (!local) return;
+    const glm::vec4 r = RectMoveRange;
+    const float x = std::clamp(local->x, r.x, r.x + r.z);
+    const float y = std::clamp(local->y, r.y, r.y + r.w);
+    transform().setLocalPosition({x, y, transform().localPosition().z});
+}
+
+void CFloatingBtn::OnDradDone() {
+    const float x = transform().localPosition().x;
+    const float edge = x > 0 ? RectMoveRange.x + RectMoveRange.z : RectMoveRange.x;
+    m_spring = engine::tween::moveLocalAxis(transform(), 0, edge, kSpringSeconds).setEase(engine::Ease::OutBack);
+    m_bDraging = false;
+}
+
+}  // namespace UITools
