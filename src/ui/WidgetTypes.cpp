@@ -1,11 +1,31 @@
 #include "ui/WidgetTypes.h"
 
 #include "engine/scene/Type.h"
+#include "ui/anim/Animate.h"
+#include "ui/anim/PieChartController.h"
+#include "ui/anim/PieChartMesh.h"
+#include "ui/buttons/CBtnSwitcher.h"
+#include "ui/buttons/CFloatingBtn.h"
+#include "ui/buttons/CTip.h"
+#include "ui/buttons/PressHandler.h"
+#include "ui/buttons/UIButtonLongPress.h"
+#include "ui/buttons/UIClickExceeded.h"
+#include "ui/effects/CResetParticlesTime.h"
+#include "ui/effects/CSpriteAni.h"
+#include "ui/effects/LerpScaler.h"
+#include "ui/effects/Movement.h"
+#include "ui/effects/NumShow.h"
+#include "ui/effects/PositionAutoSetter.h"
+#include "ui/effects/RateAni.h"
+#include "ui/effects/SelctedCursor.h"
+#include "ui/effects/SpriteAni.h"
+#include "ui/effects/TM10.h"
 #include "ui/lists/CMenuItem.h"
 #include "ui/lists/CScrollingMenu.h"
 #include "ui/lists/CScrollingMenu_OLD.h"
 #include "ui/text/UICharGenerator.h"
 #include "ui/text/UIModifiedCharGenerator.h"
+#include "ui/text/UIScrolledTextMgr.h"
 #include "ui/tween/EasesMgr.h"
 
 namespace ui {
@@ -24,6 +44,32 @@ void registerWidgetTypes() {
     engine::registerType<CMenuItem>("CMenuItem");
     engine::registerType<CMenuItem_H>("CMenuItem_H");
     engine::registerType<AcTween::EasesMgr>("AcTween::EasesMgr");
+
+    engine::registerEnum<CBtnSwitcher::BtnState>("UITools::CBtnSwitcher::BtnState",
+                                                 {{"A", CBtnSwitcher::BtnState::A},
+                                                  {"B", CBtnSwitcher::BtnState::B},
+                                                  {"SWITCHING", CBtnSwitcher::BtnState::SWITCHING}});
+    engine::registerType<CBtnSwitcher>("UITools::CBtnSwitcher");
+    engine::registerType<CFloatingBtn>("UITools::CFloatingBtn");
+    engine::registerType<CTip>("UITools::CTip");
+    engine::registerType<UIButtonLongPress>("UIButtonLongPress");
+    engine::registerType<UIClickExceeded>("UIClickExceeded");
+    engine::registerType<PressHandler>("PressHandler");
+    engine::registerType<UIScrolledTextMgr>("UIScrolledTextMgr");
+    engine::registerType<UIAnimate::Animate>("UIAnimate::Animate");
+    engine::registerType<PieChartMesh>("PieChartMesh");
+    engine::registerType<PieChartController>("PieChartController");
+
+    engine::registerType<LerpScaler>("LerpScaler");
+    engine::registerType<SpriteAni>("SpriteAni");
+    engine::registerType<CSpriteAni>("CSpriteAni");
+    engine::registerType<ShowNum::NumShow>("ShowNum::NumShow");
+    engine::registerType<SelctedCursor>("SelctedCursor");
+    engine::registerType<TM10>("TM10");
+    engine::registerType<RateAni>("RateAni");
+    engine::registerType<Movement>("Movement");
+    engine::registerType<PositionAutoSetter>("PositionAutoSetter");
+    engine::registerType<CResetParticlesTime>("CResetParticlesTime");
 }
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiTypes.h"
 #include "ui/WidgetTypes.h"
@@ -39,6 +40,7 @@ protected:
     }
     WidgetWorld() {
         Input::reset();
+        world.createObject("EventSystem").addComponent<EventSystem>();
         root = &world.createObject("Canvas");
         root->transform().setRect(true);
         root->addComponent<Canvas>().updatePlacement();

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
+
+namespace ui {
+
+/// Hands `m_fff` (animated from outside, by a clip) to the image's material as "_ControlValue" every frame.
+class RateAni : public engine::Component {
+public:
+    static void describe(engine::Type<RateAni>& type) {
+        type.field("m_imgBattle", &RateAni::m_imgBattle).field("m_fff", &RateAni::m_fff);
+    }
+
+protected:
+    void Update() override {
+        engine::Image* image = m_imgBattle.get();
+        if (image && image->material()) image->material()->setFloat("_ControlValue", m_fff);
+    }
+
+private:
+    engine::Ref<engine::Image> m_imgBattle;
+    float m_fff = 0;
+};
+
+}  // namespace ui
