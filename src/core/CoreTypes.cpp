@@ -1,5 +1,7 @@
 #include "core/CoreTypes.h"
 
+#include "core/resources/ResourceLibrary.h"
+#include "core/resources/ResourceManager.h"
 #include "core/stats/PushSample.h"
 #include "core/timers/CTaskRunner.h"
 #include "core/timers/DelayTimer.h"
@@ -14,6 +16,8 @@ void registerCoreTypes() {
         engine::registerType<UTimer_Test::DelayTimer>("UTimer_Test::DelayTimer");
         engine::registerType<CTaskRunner>("core::CTaskRunner");
         engine::registerType<PushSample>("core::PushSample");
+        engine::registerType<ResourceLibrary>("core::ResourceLibrary");
+        engine::registerType<ResourceManager>("core::ResourceManager");
         return true;
     }();
     (void)once;
