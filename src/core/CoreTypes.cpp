@@ -1,5 +1,9 @@
 #include "core/CoreTypes.h"
 
+#include "core/report/ErrorLogReport.h"
+#include "core/report/LogMessage.h"
+#include "core/report/LogMessageView.h"
+#include "core/report/LogWindowDrag.h"
 #include "core/resources/ResourceLibrary.h"
 #include "core/resources/ResourceManager.h"
 #include "core/stats/PushSample.h"
@@ -18,6 +22,10 @@ void registerCoreTypes() {
         engine::registerType<PushSample>("core::PushSample");
         engine::registerType<ResourceLibrary>("core::ResourceLibrary");
         engine::registerType<ResourceManager>("core::ResourceManager");
+        engine::registerType<ErrorLogReport>("core::ErrorLogReport");
+        engine::registerType<LogMessage>("core::LogMessage");
+        engine::registerType<LogMessageView>("core::LogMessageView");
+        engine::registerType<LogWindowDrag>("core::LogWindowDrag");
         return true;
     }();
     (void)once;

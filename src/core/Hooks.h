@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/ByteArray.h"
 #include "base/Callback.h"
 #include "base/Event.h"
 #include "core/player/E_FRIEND_INFO_TYPE.h"
@@ -53,6 +55,29 @@ struct Hooks {
     base::Query<int32_t> currentGameNo{0};   // the game being entered or played
     base::Query<int32_t> currentLevel{0};    // the map level being played
     base::Query<int32_t> currentNumStar{0};  // stars already won on that level
+
+    // The local player's screens. The toolbar redraws its counters; the lobby's bonus entrance, when shown,
+    // redraws its wheel marks, its whole wheel entrance or its lotto entrance, and the speed-up screen its end time.
+    base::Event<> updateToolBarInfo;
+    base::Query<bool> bonusEntranceShown{false};
+    base::Event<> refreshWheelPlayCount;
+    base::Event<> refreshWheelEntrance;
+    base::Event<> refreshLottoEntrance;
+    base::Event<> updateSpeedUpEndTime;
+    // A new day: every friend may get a gift again, and the daily missions change day.
+    base::Event<> enableAllFriendGifts;
+    base::Event<> dailyMissionDayChanged;
+    // Whether the novice course is finished, and whether the player is in a slot game.
+    base::Query<bool> courseFinished{false};
+    base::Query<bool> inSlotGame{false};
+    // Queues a lobby message for any scene, without callbacks (the message queue).
+    base::Event<base::Bytes> queueMessage;
+
+    // Where the player is, for error reports: the scene (none before start-up), and the dialog manager's scene
+    // and the scene it changes to.
+    base::Query<std::optional<std::string>> currentScene{std::nullopt};
+    base::Query<std::string> dialogScene;
+    base::Query<std::string> dialogTargetScene;
 };
 
 /// One per process. Tests reset it with `core::hooks() = {}`.
