@@ -7,7 +7,11 @@
 #include <CLI/CLI.hpp>
 
 #include "assets/files/IoSpecification.h"
+#include "core/report/ErrorLogReport.h"
+#include "core/report/LogMessage.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 namespace app {
 
@@ -50,6 +54,14 @@ void addClientOptions(CLI::App& cli, ClientOptions& options) {
                            : "'" + text + "' is no https address (plain http only to this machine)";
             },
             ""));
+    cli.add_option("--reports", options.reports, "where error reports are posted (default: the settings)")
+        ->type_name("URL")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return isReportAddress(text) ? std::string()
+                                             : "'" + text + "' is no https address (plain http only to this machine)";
+            },
+            ""));
 }
 
 std::filesystem::path defaultPackedDir() {
@@ -86,6 +98,11 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
         if (error) *error = "--assets '" + setup.assetHost + "' is no https address (plain http only to this machine)";
         return std::nullopt;
     }
+    setup.reports = options.reports.empty() ? settings->reports : options.reports;
+    if (!setup.reports.empty() && !isReportAddress(setup.reports)) {
+        if (error) *error = "--reports '" + setup.reports + "' is no https address (plain http only to this machine)";
+        return std::nullopt;
+    }
     configureFileStore(setup);
     setup.transport.seed = std::random_device{}();  // Each run starts at its own gateway of the list.
     return setup;
@@ -96,8 +113,14 @@ std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* e
     return engine::App::create(setup.app, error);
 }
 
-std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const Settings& settings) {
-    return client.openScene(settings.startScene);
+std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientSetup& setup) {
+    // The error reporter and the log console live from start-up to the end of the run.
+    engine::World& world = client.world();
+    engine::Object& reporter = world.createObject("ErrorLogReport");
+    world.keepAcrossLoads(reporter);
+    reporter.addComponent<core::ErrorLogReport>().configure(setup.reports, &client.web());
+    core::LogMessage::instance().init();
+    return client.openScene(setup.settings.startScene);
 }
 
 }  // namespace app

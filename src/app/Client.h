@@ -21,6 +21,7 @@ struct ClientOptions {
     std::filesystem::path packed;       // --packed: the packer's output; empty means next to the program
     std::vector<std::string> gateways;  // --gateway HOST:PORT, repeatable: in place of the settings file's list
     std::string assets;                 // --assets URL: the asset host, in place of the settings file's
+    std::string reports;                // --reports URL: where error reports go, in place of the settings file's
 };
 
 void addClientOptions(CLI::App& cli, ClientOptions& options);
@@ -31,6 +32,7 @@ struct ClientSetup {
     engine::AppOptions app;
     net::TransportOptions transport;  // The gateways to try (empty: the practice server) and the first pick's seed.
     std::string assetHost;            // The asset host's base address; empty: the practice server's, once it runs.
+    std::string reports;              // Where error reports are posted; empty: the practice server's, once it runs.
 };
 
 /// Applies `--home`, reads the settings file and finds the packed content. Nothing, with one line, on a bad setting.
@@ -42,7 +44,7 @@ std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* e
 
 /// Starts what the player sees first: today the settings' start scene (the engine gallery unless set). This is where
 /// the start-up flow takes over once it exists. Follow it by running frames until the opening is done.
-std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const Settings& settings);
+std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientSetup& setup);
 
 /// Points the file store at the save folder, the packed application folder and the asset host of `setup`.
 void configureFileStore(const ClientSetup& setup);

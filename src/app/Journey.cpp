@@ -38,7 +38,7 @@ Journey::Journey(const Options& options) {
     m_client = openClient(m_setup, &error);
     if (!m_client) throw JourneyError(error);
     m_driver = std::make_unique<engine::Driver>(*m_client);
-    auto opening = startUp(*m_client, m_setup.settings);
+    auto opening = startUp(*m_client, m_setup);
     while (!opening->done && !m_client->quitting()) m_driver->step();
     if (!opening->error.empty()) throw JourneyError("scene " + opening->name + ": " + opening->error);
     m_driver->step();  // The scene comes in at the end of a frame; one more lays it out as the player first sees it.

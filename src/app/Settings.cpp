@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "assets/files/IoSpecification.h"
+#include "engine/platform/WebLoader.h"
 
 namespace app {
 
@@ -57,6 +58,14 @@ bool isCipherText(std::string_view text) {
 }
 
 }  // namespace
+
+bool isReportAddress(std::string_view address) {
+    for (const char c : address) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\\' || c == '"' || c == '\x7f') return false;
+    }
+    if (address.starts_with("https://")) return address.size() > 8;
+    return address.starts_with("http://") && engine::platform::WebLoader::isLoopbackAddress(address);
+}
 
 std::optional<glm::ivec2> parseSize(std::string_view text) {
     const auto x = text.find('x');
@@ -121,6 +130,11 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
                 return fail(fmt::format("assets '{}' is no https address (plain http only to this machine)", value));
             }
             settings.assetHost = std::string(value);
+        } else if (key == "reports") {
+            if (!isReportAddress(value)) {
+                return fail(fmt::format("reports '{}' is no https address (plain http only to this machine)", value));
+            }
+            settings.reports = std::string(value);
         } else if (key == "gateway") {
             auto gateway = net::CDispatcherAddr::parse(value);
             if (!gateway) return fail(fmt::format("gateway '{}' is not HOST:PORT", value));

@@ -25,12 +25,18 @@ struct Settings {
     std::vector<net::CDispatcherAddr> gateways;  // gateway: HOST:PORT, one line each; none means the practice server
     std::string
         assetHost;  // assets: the asset host's base address (https, or http to loopback); empty: the practice server's
+    /// reports: where error reports are posted (https, or http to loopback); empty: the practice server's, once it
+    /// runs.
+    std::string reports;
 
     /// Reads `key = value` lines (`#` starts a comment). Nothing, with one line naming the file, line and fault in
     /// `error`, for an unknown key, a bad value or an unreadable file.
     static std::optional<Settings> load(const std::filesystem::path& file, std::string* error);
     static std::optional<Settings> parse(std::string_view text, const std::string& fileName, std::string* error);
 };
+
+/// Whether `address` may take error reports: https, or plain http to this machine; no blanks or quotes.
+bool isReportAddress(std::string_view address);
 
 /// `WIDTHxHEIGHT`, both from 64 to 16384; nothing otherwise.
 std::optional<glm::ivec2> parseSize(std::string_view text);

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marlowen: %s\n", error.c_str());
         return 1;
     }
-    auto opening = app::startUp(*game, setup->settings);
+    auto opening = app::startUp(*game, *setup);
     while (!opening->done && !game->quitting()) game->frame();
     if (!opening->error.empty()) {
         std::fprintf(stderr, "marlowen: scene %s: %s\n", opening->name.c_str(), opening->error.c_str());

@@ -67,6 +67,11 @@ TEST(Settings, AFaultNamesFileAndLine) {
         {"assets = ftp://127.0.0.1/",
          "s.ini:1: assets 'ftp://127.0.0.1/' is no https address (plain http only to "
          "this machine)"},
+        {"reports = http://reports.example/report",
+         "s.ini:1: reports 'http://reports.example/report' is no https address (plain http only to this machine)"},
+        {"reports = file:///tmp/reports",
+         "s.ini:1: reports 'file:///tmp/reports' is no https address (plain http "
+         "only to this machine)"},
     };
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);
@@ -125,6 +130,31 @@ TEST(Settings, TheAssetHostFromTheFileGivesWayToTheCommandLineAndReachesTheFileS
     EXPECT_EQ(hostWith({"--home", homeText.c_str(), "--assets", "http://127.0.0.1:8080"}), "http://127.0.0.1:8080/");
     EXPECT_EQ(KestIO::IoSpecification::DEFAULT_SAVE_PATH(), (home / "data" / "Android").string());
     EXPECT_THROW(hostWith({"--home", homeText.c_str(), "--assets", "http://assets.example/"}), CLI::ValidationError);
+    engine::platform::Paths::clearHome();
+    std::filesystem::remove_all(home);
+}
+
+TEST(Settings, TheReportAddressFromTheFileGivesWayToTheCommandLine) {
+    const auto home = std::filesystem::temp_directory_path() / ("marlowen-reports-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini") << "reports = https://reports.example/report\n";
+    auto reportsWith = [&](std::vector<const char*> args) {
+        CLI::App cli;
+        app::ClientOptions options;
+        app::addClientOptions(cli, options);
+        args.insert(args.begin(), "marlowen");
+        cli.parse(static_cast<int>(args.size()), args.data());
+        std::string error;
+        auto setup = app::prepareClient(options, &error);
+        EXPECT_TRUE(setup) << error;
+        return setup ? setup->reports : std::string();
+    };
+    const std::string homeText = home.string();
+    EXPECT_EQ(reportsWith({"--home", homeText.c_str()}), "https://reports.example/report");
+    EXPECT_EQ(reportsWith({"--home", homeText.c_str(), "--reports", "http://127.0.0.1:8080/report"}),
+              "http://127.0.0.1:8080/report");
+    EXPECT_THROW(reportsWith({"--home", homeText.c_str(), "--reports", "http://reports.example/"}),
+                 CLI::ValidationError);
     engine::platform::Paths::clearHome();
     std::filesystem::remove_all(home);
 }
