@@ -2,7 +2,7 @@
 #include "assets/AssetsTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/anim/AnimTypes.h"
-#include "engine/app/StateText.h"
+#include "engine/app/AppTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/FxTypes.h"
 #include "engine/gfx/GfxTypes.h"

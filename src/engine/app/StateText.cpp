@@ -19,8 +19,4 @@ void StateText::Show(int index) {
     if (Text* label = m_label.get()) label->setText(m_texts[size_t(index)]);
 }
 
-void registerAppTypes() {
-    registerType<StateText>("engine::StateText");
-}
-
 }  // namespace engine

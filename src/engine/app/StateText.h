@@ -24,7 +24,4 @@ private:
     std::vector<std::string> m_texts;
 };
 
-/// Registers the components of the engine's app folder. Call after `registerUiTypes`.
-void registerAppTypes();
-
 }  // namespace engine

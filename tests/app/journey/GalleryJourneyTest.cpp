@@ -11,6 +11,7 @@
 #include "app/Journey.h"
 #include "base/Lifetime.h"
 #include "engine/app/App.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/ScreenMapping.h"
 #include "engine/gfx/Window.h"
@@ -79,6 +80,29 @@ TEST(GalleryJourney, DragScrollsTheListAndEscapeIsTheBackKey) {
     engine::Input::backKey().add(base::Callback<>(owner, [&] { ++backs; }));
     game.key("escape");
     EXPECT_EQ(backs, 1);
+}
+
+TEST(GalleryJourney, TheEffectsPageMovesAndItsButtonsReplayEffects) {
+    Journey game;
+    game.press("PageEffects").waitFor("Effects/Particles", 0);
+    EXPECT_FALSE(game.driver().click("MusicToggle").ok);  // The first page is hidden.
+
+    engine::World& world = game.client().world();
+    auto* burst = world.find("Particles/Burst")->getComponent<engine::ParticleSystem>();
+    ASSERT_NE(burst, nullptr);
+    game.frames(60);
+    EXPECT_FALSE(burst->isAlive(true));
+    game.press("BtnBurst");
+    EXPECT_TRUE(burst->isAlive(true));
+
+    engine::Transform& coin = world.find("TweenMove/Icon")->transform();
+    const glm::vec2 before = coin.anchoredPosition();
+    game.frames(5);
+    EXPECT_NE(coin.anchoredPosition(), before);
+
+    game.press("PageWidgets");
+    EXPECT_EQ(coin.anchoredPosition(), glm::vec2(0, 12)) << "a hidden page's motion is undone";
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
 TEST(GalleryJourney, ShotsAreTheRealPicture) {

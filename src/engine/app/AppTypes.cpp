@@ -1,0 +1,22 @@
+#include "engine/app/AppTypes.h"
+
+#include "engine/app/PageSwitch.h"
+#include "engine/app/StateText.h"
+#include "engine/app/TweenLoop.h"
+
+namespace engine {
+
+void registerAppTypes() {
+    registerEnum<TweenLoop::Motion>("engine::TweenLoop::Motion", {{"Move", TweenLoop::Motion::Move},
+                                                                  {"Rotate", TweenLoop::Motion::Rotate},
+                                                                  {"Scale", TweenLoop::Motion::Scale},
+                                                                  {"Fade", TweenLoop::Motion::Fade}});
+    registerEnum<LoopType>(
+        "engine::LoopType",
+        {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}, {"Incremental", LoopType::Incremental}});
+    registerType<StateText>("engine::StateText");
+    registerType<PageSwitch>("engine::PageSwitch");
+    registerType<TweenLoop>("engine::TweenLoop");
+}
+
+}  // namespace engine
