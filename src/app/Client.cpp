@@ -9,6 +9,7 @@
 #include "assets/files/IoSpecification.h"
 #include "core/report/ErrorLogReport.h"
 #include "core/report/LogMessage.h"
+#include "core/settings/CSysSettingsMgr.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -29,7 +30,7 @@ void configureFileStore(const ClientSetup& setup) {
     const std::string data = engine::platform::Paths::dataDir().string();
     KestIO::IoSpecification::configure({.persistentData = data,
                                         .package = (setup.app.packed / "app").string(),
-                                        .clientFolder = data + "/.DravikMarlowen/uData/",
+                                        .clientFolder = core::CSysSettingsMgr::clientFolder().string(),
                                         .assetHost = setup.assetHost});
 }
 

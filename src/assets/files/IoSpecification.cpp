@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "assets/files/CIO.h"
+#include "core/settings/CSysSettingsMgr.h"
 #include "engine/platform/PackedFiles.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/WebLoader.h"
@@ -21,7 +22,7 @@ IoSpecification::Locations defaults() {
     const std::string data = Paths::dataDir().string();
     return {.persistentData = data,
             .package = engine::platform::PackedFiles::appDir().string(),
-            .clientFolder = CIO::PathCombine(".DravikMarlowen/uData/", data),
+            .clientFolder = core::CSysSettingsMgr::clientFolder().string(),
             .assetHost = {}};
 }
 
