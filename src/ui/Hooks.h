@@ -31,8 +31,6 @@ struct Hooks {
     base::Event<> exitApp;
     /// Sends an application message [main, sub, fields...] on the main service.
     base::Event<std::vector<uint8_t>> sendMessage;
-    /// The next loading tip of the loading-tips table; empty while there is none.
-    base::Query<std::string> nextLoadingTip{std::string()};
     /// The festival event: its number in the bundle names of its dialogs, and whether a banner is still to be shown.
     base::Query<int> festivalEventIndex{0};
     base::Query<bool> festivalBannerPending{false};

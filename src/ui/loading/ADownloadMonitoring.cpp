@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "core/messages/CMessageLibrary.h"
+#include "core/tables/CLoadingPoint.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "ui/Hooks.h"
 
 namespace ui {
 
@@ -58,7 +59,10 @@ void LoadingGeneral::describe(engine::Type<LoadingGeneral>& type) {
 void LoadingGeneral::SetActive(bool active) {
     set_fDownloadProgress(0);
     if (m_chargeneratorDownloadProgress) m_chargeneratorDownloadProgress->object().setActive(false);
-    if (active && !object().activeSelf() && m_txtPoint) m_txtPoint->setText(hooks().nextLoadingTip());
+    if (active && !object().activeSelf() && m_txtPoint) {
+        const auto tip = ReadFile::CLoadingPoint::_Instance().getNextId();
+        m_txtPoint->setText(tip ? core::CMessageLibrary::GetSystemMsg(*tip) : std::string());
+    }
     object().setActive(active);
 }
 

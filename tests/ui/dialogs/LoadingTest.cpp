@@ -1,9 +1,10 @@
 // The loading overlay: kinds and their panels, time-outs counted in ticks, progress and counts on the panels.
 #include "DialogFixture.h"
+#include "core/messages/CMessageLibrary.h"
+#include "core/tables/CLoadingPoint.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "ui/Hooks.h"
 #include "ui/loading/UILoading.h"
 
 using namespace dialogtest;
@@ -90,7 +91,9 @@ TEST_F(Loading, TimeOutsCountThirtyTicksASecond) {
 }
 
 TEST_F(Loading, TheSchedulePanelShowsTheCountAndTheGeneralPanelATip) {
-    hooks().nextLoadingTip.connect([] { return std::string("Spin daily for bonus coins"); });
+    ReadFile::CLoadingPoint::reset();
+    ReadFile::CLoadingPoint::_Instance().setData({"loading_point", "3101"});
+    core::CMessageLibrary::getInstance().SetLibraryTranslation("3101\tSpin daily for bonus coins");
     UILoading::ShowSimple();
     UILoading::Cancel();
     UILoading::Show();
