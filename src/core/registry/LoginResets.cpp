@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/board/CBlackBoardMode.h"
+#include "core/resources/CSpriteDownloadMgr.h"
 #include "core/stats/AttributionWatchTimer.h"
 
 namespace core {
@@ -41,6 +42,7 @@ constexpr std::array<std::string_view, kLoginResetCount> kNames = {
 
 LoginResets::LoginResets() {
     set(LoginReset::CBlackBoardMode, &CBlackBoardMode::doDestroy);
+    set(LoginReset::CSpriteDownloadMgr, &CSpriteDownloadMgr::doDestroy);
     set(LoginReset::AttributionWatchTimer, &AttributionWatchTimer::DoDestroy);
 }
 

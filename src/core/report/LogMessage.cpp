@@ -109,6 +109,7 @@ void LogMessage::changeLogMessageState(bool show) {
             ++m_store->m_revision;
         }
         attachHook();
+        base::log::info("log console on: {} entries at most", MAX_MSG_NUMBER);
         openView();
         return;
     }

@@ -113,12 +113,16 @@ void LogMessageView::showEntries() {
         }
         m_entries.emplace_back(&entry);
     }
+    // Entries stack one entry height apart from the top; the content is as tall as they are.
+    const float height = m_entryTemplate->transform().sizeDelta().y;
+    m_content->setSizeDelta({m_content->sizeDelta().x, height * static_cast<float>(shown.size())});
     for (size_t i = 0; i < m_entries.size(); ++i) {
         engine::Object* entry = m_entries[i].get();
         if (!entry) continue;
         const bool used = i < shown.size();
         entry->setActive(used);
         if (!used) continue;
+        entry->transform().setAnchoredPosition({0.0f, -height * static_cast<float>(i)});
         if (auto* label = entry->getComponentInChildren<engine::Text>(true))
             label->setText(all[shown[i]].m_stToButtonString);
     }

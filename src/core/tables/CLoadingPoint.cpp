@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/NumberParse.h"
+#include "core/messages/CMessageLibrary.h"
 #include "core/tables/TableText.h"
 
 namespace ReadFile {
@@ -51,6 +52,11 @@ std::optional<int32_t> CLoadingPoint::getNextId() {
     }
     m_iPreviousPosition = static_cast<int>(position);
     return m_tips[position];
+}
+
+std::string CLoadingPoint::getNextText() {
+    const auto id = getNextId();
+    return id ? core::CMessageLibrary::GetSystemMsg(*id) : std::string();
 }
 
 }  // namespace ReadFile

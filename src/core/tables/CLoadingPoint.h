@@ -24,6 +24,8 @@ public:
     void setData(const std::vector<std::string>& fields);
     /// The next tip's system-message number; none without tips.
     std::optional<int32_t> getNextId();
+    /// The next tip as its system message; empty without tips.
+    std::string getNextText();
 
     /// The random source of the draws (the game's own; a seeded generator until set).
     void setRandom(Pick pick) { m_pick = std::move(pick); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Hooks.h"
+#include "core/registry/CGameMgr.h"
 #include "core/resources/CSpriteDownloadMgr.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Sprite.h"
@@ -81,10 +82,10 @@ TEST_F(SpriteDownloads, FailuresReachOnlyTheFailureListeners) {
     EXPECT_EQ(failed, (std::vector<std::string>{"a.png", "b.png"}));
 }
 
-TEST_F(SpriteDownloads, RepliesAfterAResetReachNobody) {
+TEST_F(SpriteDownloads, RepliesAfterALoginResetReachNobody) {
     int pictures = 0;
     CSpriteDownloadMgr::getInstance().getSpriteDownload("old.png", "MissionLogo/");
-    CSpriteDownloadMgr::doDestroy();
+    core::CGameMgr::_instacne().clear();
     CSpriteDownloadMgr::getInstance().AddDelegateSpriteInfo([&](core::SpritePtr, std::string) { ++pictures; });
     replies[0](core::HostFile{"old.png", "", png()});
     EXPECT_EQ(pictures, 0);

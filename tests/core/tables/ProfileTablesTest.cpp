@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/Hooks.h"
+#include "core/messages/CMessageLibrary.h"
 #include "core/tables/CItemSetting.h"
 #include "core/tables/CLoadingPoint.h"
 #include "core/tables/CPatchQuestionList.h"
@@ -156,6 +157,11 @@ TEST_F(ItemSettings, LoadingTipsNeverRepeatBackToBack) {
     tips.setData({"loading_point", "42"});
     EXPECT_EQ(tips.getNextId(), 42);
     EXPECT_EQ(tips.getNextId(), 42);
+    core::CMessageLibrary::getInstance().SetLibraryTranslation("42\tTip: spin often.");
+    EXPECT_EQ(tips.getNextText(), "Tip: spin often.");
+    core::CMessageLibrary::ClearLibrary();
+    tips.setData({"loading_point", ""});
+    EXPECT_EQ(tips.getNextText(), "");
 }
 
 }  // namespace
