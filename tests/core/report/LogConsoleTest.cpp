@@ -65,7 +65,7 @@ TEST_F(Console, SwitchedOnItListensToTheLogFromAnyThread) {
     std::thread([] { base::log::error("from another thread"); }).join();
     base::log::info("here");
     EXPECT_EQ(console.count(ELogType::Error), 1);
-    EXPECT_EQ(console.count(ELogType::Log), 1);
+    EXPECT_EQ(console.count(ELogType::Log), 2) << "its own line, then 'here'";
     EXPECT_EQ(console.count(ELogType::Warning), 0);
     console.changeLogMessageState(false);
     EXPECT_TRUE(console.entries().empty());
