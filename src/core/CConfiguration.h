@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string_view>
 
 namespace core {
@@ -11,6 +12,8 @@ struct CConfiguration {
     static constexpr std::string_view BUNDLE_GAME_SERVICE = "GameService";
     /// The protected device file in the client folder.
     static constexpr std::string_view USER_ID_TOKEN = "didbase.txt";
+    /// The client folder, which holds the device file: ".DravikMarlowen/uData" in the save folder (so under `--home`).
+    static std::filesystem::path DEFAULT_SAVE_CLIENT_PATH();
 
     // Data tables; "{0}" is the language code.
     static constexpr std::string_view READ_ITEM_SETTING = "readItemSetting.ver";

@@ -8,7 +8,6 @@
 #include "core/protect/ProtectedFile.h"
 #include "core/settings/Preferences.h"
 #include "core/tables/TableText.h"
-#include "engine/platform/Paths.h"
 
 namespace core {
 
@@ -44,7 +43,7 @@ std::string playerKey(std::string_view prefix, std::string_view playerId) {
 }  // namespace
 
 std::filesystem::path CSysSettingsMgr::clientFolder() {
-    return engine::platform::Paths::dataDir() / "uData";
+    return CConfiguration::DEFAULT_SAVE_CLIENT_PATH();
 }
 
 EAutoLogin CSysSettingsMgr::eAutoLogin() const {

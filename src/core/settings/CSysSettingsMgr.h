@@ -31,7 +31,7 @@ public:
     static constexpr std::string_view SHOW_UNLOCK_VIP_MACHINE = "Vip.ShowUnLockMachine_";
     static constexpr std::string_view MACHINE_FLAG = "MochineMode.LobbyFlag_";
 
-    /// The client folder that holds the device file: "uData" in the save folder.
+    /// The client folder that holds the device file (`CConfiguration::DEFAULT_SAVE_CLIENT_PATH`).
     static std::filesystem::path clientFolder();
 
     /// A manager; all of them read the same store.

@@ -1,5 +1,6 @@
 // The packed data tables and language files: present, well formed, readable to their end, consistent with one
 // another, and every system message that the tables or the code name has a text.
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,13 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/NumberParse.h"
 #include "core/CConfiguration.h"
 #include "core/messages/CLanguageManagement.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/tables/CGameDataMgr.h"
 #include "core/tables/CItemSetting.h"
 #include "core/tables/CLoadingPoint.h"
-#include "core/tables/DataFiles.h"
 #include "core/tables/TableText.h"
 #include "testkit/LogCapture.h"
 
@@ -27,7 +28,27 @@ namespace fs = std::filesystem;
 using core::CGameDataMgr;
 using core::CMessageLibrary;
 
-constexpr std::string_view kLanguage = "en_us";
+/// The requisite files: thirteen tables and the two language files.
+const std::vector<std::string> kRequisite = {
+    "readItemSetting.ver",    "readGameMachine.ver",  "readMaplevel.ver",
+    "readAchievement.ver",    "readSystem.en_us.ver", "readForbiddenWord.en_us.ver",
+    "readDailyChallenge.ver", "readMapmission.ver",   "readSocialGift.ver",
+    "readQuestionBank.ver",   "readLobbys.ver",       "readGemLobby.ver",
+    "readPlayerIcon.ver",     "readVip.ver",          "readgameSetting.ver"};
+
+/// Each file to its reader, as the download manager hands them over.
+void readDataFile(const std::string& name, std::string_view text) {
+    if (name == "readSystem.en_us.ver") {
+        CMessageLibrary::ClearLibrary();
+        CMessageLibrary::getInstance().SetLibraryTranslation(text, name);
+    } else if (name == "readForbiddenWord.en_us.ver") {
+        core::CLanguageManagement::getInstance().init(text, name);
+    } else if (name == "readItemSetting.ver") {
+        ReadFile::CItemSetting::_Instance().setData(text);
+    } else {
+        EXPECT_TRUE(CGameDataMgr::instance().storeTable(name, text)) << name;
+    }
+}
 
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -49,9 +70,9 @@ protected:
         s_app = fs::path(packed) / "app";
         testkit::LogCapture log;
         ReadFile::CItemSetting::reset();
-        for (const std::string& name : core::DataFiles::names(kLanguage)) {
+        for (const std::string& name : kRequisite) {
             s_texts[name] = readFile(s_app / name);
-            core::DataFiles::read(name, trimmed(s_texts[name]), kLanguage);
+            readDataFile(name, trimmed(s_texts[name]));
         }
         s_readWarnings = log.warnings();
     }
@@ -69,7 +90,7 @@ protected:
 
 TEST_F(PackedTables, FifteenRequisiteFilesAtTheRootFlaggedTwo) {
     const std::string list = readFile(s_app / "VersionAndroid.ver");
-    for (const std::string& name : core::DataFiles::names(kLanguage)) {
+    for (const std::string& name : kRequisite) {
         SCOPED_TRACE(name);
         EXPECT_NE(list.find("\n" + name + ","), std::string::npos);
         const std::regex row("\n" + std::regex_replace(name, std::regex(R"(\.)"), R"(\.)") +
@@ -84,7 +105,6 @@ TEST_F(PackedTables, FifteenRequisiteFilesAtTheRootFlaggedTwo) {
         }
         EXPECT_NE(trimmed(text).back(), '\t') << "a last row ending in an empty field loses it to trimming";
     }
-    EXPECT_EQ(core::DataFiles::names(kLanguage).size(), 15u);
 }
 
 TEST_F(PackedTables, EveryTableReadsToItsEnd) {
@@ -147,17 +167,28 @@ TEST_F(PackedTables, NoEmptyForbiddenWord) {
                                                                          core::EForbiddenWordType::ALL, "the Admin"));
 }
 
-/// Message numbers the code names: constants `kMessage... = N` and literal numbers given to `GetSystemMsg`.
+/// Message numbers the code names: the first argument of a call whose name holds "Message" or "Msg"
+/// (`GetSystemMsg(2003)`, `showFileMessage(kMessageFileFailed, ...)`), a number or a constant `kName = N`.
 std::set<int32_t> messagesNamedByTheCode() {
     std::set<int32_t> numbers;
     const char* source = std::getenv("MARLOWEN_SOURCE");
     if (!source) return numbers;
-    const std::regex named(R"((?:kMessage\w*\s*=\s*|GetSystemMsg\(\s*)(\d+))");
+    const std::regex constant(R"(\b(k\w+)\s*=\s*(\d+)\s*;)");
+    const std::regex call(R"(\w*(?:Message|Msg)\w*\(\s*(\w+)\s*[,)])");
+    std::map<std::string, int32_t> constants;
+    std::set<std::string> arguments;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(source) / "src")) {
         if (!entry.is_regular_file()) continue;
         const std::string text = readFile(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it)
-            numbers.insert(std::stoi((*it)[1]));
+        for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it)
+            if (const auto value = base::parseInt32((*it)[2].str())) constants[(*it)[1]] = *value;
+        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) arguments.insert((*it)[1]);
+    }
+    for (const std::string& argument : arguments) {
+        if (const auto value = base::parseInt32(argument))
+            numbers.insert(*value);
+        else if (const auto it = constants.find(argument); it != constants.end())
+            numbers.insert(it->second);
     }
     return numbers;
 }
@@ -179,8 +210,8 @@ TEST_F(PackedTables, EveryMessageNamedHasAnEnglishText) {
     EXPECT_GT(named.size(), 20u);
     for (const auto& [number, who] : named) {
         SCOPED_TRACE(who);
-        ASSERT_TRUE(CMessageLibrary::getInstance().contains(number)) << "message " << number << " has no text";
-        EXPECT_FALSE(CMessageLibrary::GetSystemMsg(number).empty()) << number;
+        EXPECT_TRUE(CMessageLibrary::getInstance().contains(number) && !CMessageLibrary::GetSystemMsg(number).empty())
+            << "message " << number << " has no text";
     }
     // Filled the way the game fills them, none is malformed.
     EXPECT_EQ(CMessageLibrary::GetSystemMsg(1136, "3.25MB", false),

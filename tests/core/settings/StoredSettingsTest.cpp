@@ -108,7 +108,7 @@ TEST_F(StoredSettings, AnAccountThatCannotBeProtectedIsNotStored) {
 
 TEST_F(StoredSettings, TheDeviceFileIsProtectedAndOwnerOnly) {
     ASSERT_TRUE(settings.writeDeviceInfoToFile("guest-4242\ttok-secret-77\tdevice-9"));
-    EXPECT_EQ(deviceFile().parent_path().parent_path(), engine::platform::Paths::dataDir());
+    EXPECT_EQ(deviceFile().parent_path(), engine::platform::Paths::dataDir() / ".DravikMarlowen" / "uData");
     EXPECT_EQ(read(deviceFile()).find("tok-secret"), std::string::npos);
     EXPECT_EQ(access(deviceFile()), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(access(deviceFile().parent_path()) & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
