@@ -37,6 +37,12 @@ std::string removeCarriageReturns(std::string text) {
 
 }  // namespace
 
+// The bundle cache starts with the downloads, so that its order file is read before the first bundle is used.
+CDownloadFileManager::CDownloadFileManager() {
+    CFileLimitation::getInstance();
+    resetDataFileReaders();
+}
+
 CDownloadFileManager& CDownloadFileManager::getInstance() {
     static CDownloadFileManager m_downloadFileMgr;
     return m_downloadFileMgr;

@@ -73,7 +73,7 @@ private:
     /// Which copy of a requisite file passed during the download pass, so that the read pass reads that one.
     enum class PassedCopy { Saved, Packed };
 
-    CDownloadFileManager() { resetDataFileReaders(); }
+    CDownloadFileManager();
 
     void runDownloadVerList();
     void onReadVerList(const std::string& text);

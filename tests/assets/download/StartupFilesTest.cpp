@@ -185,4 +185,33 @@ TEST_F(StartupFilesTest, DataFilesReachTheTablesAndTheMessages) {
     EXPECT_EQ(core::CMessageLibrary::GetSystemMsg(2008), "The file could not be read.");
 }
 
+TEST_F(StartupFilesTest, ADataFileNamedOutsideThePackageIsNeverRead) {
+    write(root / "secret.ver", "secret");
+    publish(row((root / "secret.ver").string(), "secret", "2"));
+    manager().setDataFileReader((root / "secret.ver").string(),
+                                [this](const std::string& text, const std::string&) { readTables.push_back(text); });
+    manager().CheckVerList([] {});
+    settle();
+    manager().LoadLocalRequisiteFile([] {});
+    settle();
+    EXPECT_EQ(messages, (std::vector<int>{2008}));
+    EXPECT_TRUE(readTables.empty());
+}
+
+TEST_F(StartupFilesTest, AfterLoginAListWithoutDataFilesAsksForTheListAgain) {
+    publish("");
+    manager().CheckVerList([] {});
+    settle();
+    bool complete = false;
+    manager().RunAllPreDownloadFile([&complete] { complete = true; });
+    EXPECT_EQ(messages, (std::vector<int>{2008}));
+    EXPECT_EQ(overlays, 0);
+
+    publish(row("readVip.ver", "v", "2"));
+    write(root / "app" / "readVip.ver", "v");
+    ok();
+    ASSERT_TRUE(runUntil([&] { return complete; }));
+    EXPECT_EQ(readTables, (std::vector<std::string>{"readVip.ver=v"}));
+}
+
 }  // namespace
