@@ -7,9 +7,9 @@
 #include <CLI/CLI.hpp>
 
 #include "assets/files/IoSpecification.h"
+#include "core/CConfiguration.h"
 #include "core/report/ErrorLogReport.h"
 #include "core/report/LogMessage.h"
-#include "core/settings/CSysSettingsMgr.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -30,7 +30,7 @@ void configureFileStore(const ClientSetup& setup) {
     const std::string data = engine::platform::Paths::dataDir().string();
     KestIO::IoSpecification::configure({.persistentData = data,
                                         .package = (setup.app.packed / "app").string(),
-                                        .clientFolder = core::CSysSettingsMgr::clientFolder().string(),
+                                        .clientFolder = core::CConfiguration::DEFAULT_SAVE_CLIENT_PATH().string(),
                                         .assetHost = setup.assetHost});
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "assets/files/CIO.h"
-#include "core/settings/CSysSettingsMgr.h"
+#include "core/CConfiguration.h"
 #include "engine/platform/PackedFiles.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/WebLoader.h"
@@ -22,7 +22,7 @@ IoSpecification::Locations defaults() {
     const std::string data = Paths::dataDir().string();
     return {.persistentData = data,
             .package = engine::platform::PackedFiles::appDir().string(),
-            .clientFolder = core::CSysSettingsMgr::clientFolder().string(),
+            .clientFolder = core::CConfiguration::DEFAULT_SAVE_CLIENT_PATH().string(),
             .assetHost = {}};
 }
 
