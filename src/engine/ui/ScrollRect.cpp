@@ -55,6 +55,19 @@ void ScrollRect::describe(Type<ScrollRect>& type) {
         .field("m_onValueChanged", &ScrollRect::m_onValueChanged);
 }
 
+Scrollbar* ScrollRect::horizontalScrollbar() const {
+    return m_horizontalScrollbar.get();
+}
+
+Scrollbar* ScrollRect::verticalScrollbar() const {
+    return m_verticalScrollbar.get();
+}
+
+void ScrollRect::setScrollbars(Scrollbar* horizontal, Scrollbar* vertical) {
+    m_horizontalScrollbar = horizontal;
+    m_verticalScrollbar = vertical;
+}
+
 Transform* ScrollRect::viewport() const {
     return m_viewport ? m_viewport.get() : &transform();
 }

@@ -54,6 +54,10 @@ public:
     void stopMovement() { m_velocity = glm::vec2(0.0f); }
     bool dragging() const { return m_dragging; }
     UiEvent<glm::vec2>& onValueChanged() { return m_onValueChanged; }
+    Scrollbar* horizontalScrollbar() const;
+    Scrollbar* verticalScrollbar() const;
+    /// Bars set from code take effect when the scroll view is next enabled.
+    void setScrollbars(Scrollbar* horizontal, Scrollbar* vertical);
 
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnBeginDrag(PointerEventData& data) override;
