@@ -23,9 +23,13 @@
 #include "ui/lists/CMenuItem.h"
 #include "ui/lists/CScrollingMenu.h"
 #include "ui/lists/CScrollingMenu_OLD.h"
+#include "ui/lists/UIBookMark.h"
+#include "ui/lists/UIScrollOptimize.h"
+#include "ui/lists/UISizeFitter.h"
 #include "ui/text/UICharGenerator.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 #include "ui/text/UIScrolledTextMgr.h"
+#include "ui/text/UITextScrollbar.h"
 #include "ui/tween/EasesMgr.h"
 
 namespace ui {
@@ -44,6 +48,10 @@ void registerWidgetTypes() {
     engine::registerType<CMenuItem>("CMenuItem");
     engine::registerType<CMenuItem_H>("CMenuItem_H");
     engine::registerType<AcTween::EasesMgr>("AcTween::EasesMgr");
+    engine::registerType<UIScrollOptimize>("UITools::UIScrollOptimize");
+    engine::registerType<UITextScrollbar>("UITools::UITextScrollbar");
+    engine::registerType<UISizeFitter>("UITools::UISizeFitter");
+    engine::registerType<UIBookMark>("UITools::UIBookMark");
 
     engine::registerEnum<CBtnSwitcher::BtnState>("UITools::CBtnSwitcher::BtnState",
                                                  {{"A", CBtnSwitcher::BtnState::A},
