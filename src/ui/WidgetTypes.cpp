@@ -10,16 +10,29 @@
 #include "ui/buttons/PressHandler.h"
 #include "ui/buttons/UIButtonLongPress.h"
 #include "ui/buttons/UIClickExceeded.h"
+#include "ui/effects/AutoSetMeshRander.h"
+#include "ui/effects/CAutoBG.h"
+#include "ui/effects/CAutoOrderParticle.h"
+#include "ui/effects/CAutoSetNetiveSize.h"
+#include "ui/effects/CAutoSetSize.h"
+#include "ui/effects/CClickOnEffects.h"
+#include "ui/effects/CEffectsSpecial.h"
+#include "ui/effects/CEventTriggerListener.h"
+#include "ui/effects/CGameContrtolParticleFade.h"
 #include "ui/effects/CResetParticlesTime.h"
 #include "ui/effects/CSpriteAni.h"
 #include "ui/effects/LerpScaler.h"
 #include "ui/effects/Movement.h"
 #include "ui/effects/NumShow.h"
+#include "ui/effects/ParticleSystemWithStopCallback.h"
 #include "ui/effects/PositionAutoSetter.h"
 #include "ui/effects/RateAni.h"
 #include "ui/effects/SelctedCursor.h"
 #include "ui/effects/SpriteAni.h"
 #include "ui/effects/TM10.h"
+#include "ui/effects/doBounce.h"
+#include "ui/effects/gift_light_rotate.h"
+#include "ui/effects/matTransparent.h"
 #include "ui/lists/CMenuItem.h"
 #include "ui/lists/CScrollingMenu.h"
 #include "ui/lists/CScrollingMenu_OLD.h"
@@ -78,6 +91,20 @@ void registerWidgetTypes() {
     engine::registerType<Movement>("Movement");
     engine::registerType<PositionAutoSetter>("PositionAutoSetter");
     engine::registerType<CResetParticlesTime>("CResetParticlesTime");
+
+    engine::registerType<Bounce::doBounce>("Bounce::doBounce");
+    engine::registerType<CClickOnEffects>("CClickOnEffects");
+    engine::registerType<CEffectsSpecial>("CEffectsSpecial");
+    engine::registerType<CGameContrtolParticleFade>("CGameContrtolParticleFade");
+    engine::registerType<ParticleSystemWithStopCallback>("UITools::ParticleSystemWithStopCallback");
+    engine::registerType<matTransparent>("matTransparent");
+    engine::registerType<gift_light_rotate>("gift_light_rotate");
+    engine::registerType<CEventTriggerListener>("CEventTriggerListener");
+    engine::registerType<AutoSetMeshRander>("AutoSetMeshRander");
+    engine::registerType<CAutoBG>("CAutoBG");
+    engine::registerType<CAutoSetNetiveSize>("CAutoSetNetiveSize");
+    engine::registerType<CAutoSetSize>("CAutoSetSize");
+    engine::registerType<CAutoOrderParticle>("CAutoOrderParticle");
 }
 
 }  // namespace ui

@@ -1,0 +1,28 @@
+#include "ui/effects/CFontManager.h"
+
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/UiFonts.h"
+
+namespace ui {
+
+namespace {
+// The packed M PLUS face of the kit's body text, else the library's body chain.
+constexpr const char* kDefaultFaces[] = {"MPLUS1-Black", "body"};
+}  // namespace
+
+CFontManager& CFontManager::getInstance() {
+    static CFontManager manager;
+    return manager;
+}
+
+std::shared_ptr<engine::text::Font> CFontManager::_fontDefaule() {
+    if (m_font) return m_font;
+    engine::text::FontLibrary* library = engine::UiFonts::library();
+    if (!library) return nullptr;
+    for (const char* name : kDefaultFaces) {
+        if ((m_font = library->font(name))) break;
+    }
+    return m_font;
+}
+
+}  // namespace ui
