@@ -177,6 +177,38 @@ TEST_F(BundleJobs, AGameSceneLoadsAfterItsLanguageResources) {
     EXPECT_EQ(&resources->scene(), &world.persistentScene());
 }
 
+TEST_F(BundleJobs, AnUnrecordedSavedFileIsPassedOverForThePackedCopy) {
+    content({{"kit", templateBundle("Kit"), {}, true}});
+    write(save() / "Android" / "kit", "left over from another version");
+    std::optional<BundleObject> reply;
+    job("kit", Type::TEMPLATE, reply);
+    ASSERT_TRUE(runUntil([&] { return reply.has_value(); }));
+    EXPECT_TRUE(reply->instance);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(BundleJobs, AFileJobInAChainRunsAgainUntilItSucceeds) {
+    content({});
+    std::vector<std::string> errors;
+    auto file = assets::CDownloadData::create("table.ver", "", assets::CDownloadData::Priority::Lowest, false);
+    file->_replyResult([&](const assets::CDownloadData::Data& data) {
+        errors.push_back(data.m_sError);
+        if (errors.size() == 1) write(root / "host" / "table.ver", "rows");  // there for the second attempt
+    });
+    auto chain = assets::CDataProcessingChain::create(assets::ELoadType::NONE, false);
+    chain->addData(file);
+    bool done = false;
+    chain->_replyResult([&] { done = true; });
+    testkit::LogCapture log;
+    CExcutionStatusManager::_Instance().addData(chain);
+    ASSERT_TRUE(runUntil([&] { return done; }));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0], "");
+    EXPECT_EQ(errors[1], "");
+    EXPECT_FALSE(file->_bInOperation());
+    EXPECT_EQ(file->data().m_result->m_www->text(), "rows");
+}
+
 TEST_F(BundleJobs, AFailedBundleAsksOnceAndItsOkRetriesEveryWaitingJob) {
     content({{"lobby", templateBundle("Lobby")}});
     fs::remove(root / "host" / "Android" / "lobby");  // listed, but on no host and in no package

@@ -107,6 +107,31 @@ TEST_F(Chains, AStoppedChainEndsWithItsRunningJobAndNeverCompletes) {
     EXPECT_TRUE(CExcutionStatusManager::_Instance().entries().empty());
 }
 
+TEST_F(Chains, TheRegistryStopsJobsByTheirSceneType) {
+    using Scene = CExcutionStatusManager::ESceneType;
+    auto& registry = CExcutionStatusManager::_Instance();
+    auto all = std::make_shared<FakeJob>(100, true), other = std::make_shared<FakeJob>(100, true),
+         game = std::make_shared<FakeJob>(100, true);
+    registry.addData(all, Scene::ALL);
+    registry.addData(other, Scene::OTHER);
+    registry.addData(game, Scene::GAME);
+    EXPECT_EQ(game->started, 1);  // its first step ran inside the call
+
+    registry.suspendAll(Scene::GAME);  // the end of a slot game
+    EXPECT_FALSE(game->_bInOperation());
+    EXPECT_TRUE(all->_bInOperation() && other->_bInOperation());
+    EXPECT_EQ(registry.entries().size(), 2u);
+    registry.suspendAll(Scene::ALL);  // the change to the login scene
+    EXPECT_FALSE(all->_bInOperation() || other->_bInOperation());
+    EXPECT_TRUE(registry.entries().empty());
+
+    auto twice = std::make_shared<FakeJob>(100, true);
+    registry.addData(twice);
+    registry.addData(twice);
+    registry.removeData(twice);
+    EXPECT_TRUE(registry.entries().empty());
+}
+
 TEST_F(Chains, TheStandardChainsNameTheirBundles) {
     auto& factory = assets::CDataProcessingChainFactory::_Instance();
     auto names = [](const std::shared_ptr<assets::IExcutionData>& made) {

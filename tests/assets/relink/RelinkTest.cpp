@@ -216,6 +216,31 @@ TEST_F(Relink, ClearedScreenGetsItsAssetsBackFromThePoolWhenItsLoaderWakes) {
     EXPECT_EQ(world.find(kPoolBundle), nullptr);
 }
 
+TEST_F(Relink, RelinkingByPathReachesHiddenObjectsAndHidesThemAgain) {
+    auto& root = screen();
+    engine::Object& icon = *root.findChild("Icon");
+    icon.setActive(false);
+    auto recorded = LanguageAssetPass::record(root);
+    LanguageAssetPass::clear(root);
+
+    auto db = std::make_shared<MappingDB>();
+    db->m_List = recorded.records;
+    auto& holder = world.createObject("Holder");
+    holder.setActive(false);
+    auto& loader = holder.addComponent<LS_Loader>();
+    loader.m_MappingDB = AssetRef<MappingDB>({"reel", "mapping"}, db);
+    holder.setActive(true);  // no pool yet: nothing happens
+    poolObject(recorded.assets);
+    loader.Load2();  // looks the pool up by the name it took when it woke ("Holder")
+    EXPECT_FALSE(icon.getComponent<engine::Image>()->sprite());
+
+    world.find(kPoolBundle)->setName("holderresources.en_us");
+    loader.Load2();
+    EXPECT_EQ(icon.getComponent<engine::Image>()->sprite(), assets.icon);
+    EXPECT_EQ(root.findChild("Strip")->getComponent<Reel>()->m_face.get(), assets.face.get());
+    EXPECT_FALSE(icon.activeSelf());
+}
+
 TEST_F(Relink, MissingAssetsLeaveHandlersEmptyAndScriptsAsTheyWere) {
     auto& root = screen();
     auto recorded = LanguageAssetPass::record(root);
