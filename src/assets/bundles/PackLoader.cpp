@@ -258,7 +258,9 @@ void PackLoader::Update() {
             if (!load->isDone()) continue;
             if (load->bundle()) {
                 m_LoadedAssetBundles[name] = LoadedAssetBundle{load->bundle(), 1};
-                bundleAssets().add(load->bundle());
+                // The same open bundle may be there already (the start-up scene's): adding it again would drop
+                // the assets built from it.
+                if (bundleAssets().find(name) != load->bundle()) bundleAssets().add(load->bundle());
             } else {
                 base::log::error("載入檔案 失敗: {}", load->error());
                 const std::string from = join(fromSaved ? m_BaseDownloadingURL : m_BaseDownloadingStream, name);

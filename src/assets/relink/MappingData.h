@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/DataAsset.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
 
 namespace assets {
@@ -62,6 +64,12 @@ struct AssetMappingData {
             .field("eType", &AssetMappingData::eType)
             .field("oListAsset", &AssetMappingData::oListAsset);
     }
+};
+
+/// A component and the name of an asset meant for it, as content tools pair them.
+struct MappingComponent {
+    engine::Ref<engine::Component> m_oComponet;
+    std::string m_sAssetName;
 };
 
 /// The mapping records of one screen (data asset `assets::MappingDB`).
