@@ -213,12 +213,15 @@ TEST_F(BundleJobs, AFailedBundleAsksOnceAndItsOkRetriesEveryWaitingJob) {
     content({{"lobby", templateBundle("Lobby")}});
     fs::remove(root / "host" / "Android" / "lobby");  // listed, but on no host and in no package
     testkit::LogCapture log;
-    std::optional<BundleObject> first, second, unlisted;
+    std::optional<BundleObject> first, second, unlisted, outside;
     job("lobby", Type::TEMPLATE, first);
     job("lobby", Type::TEMPLATE, second);
     job("nothere", Type::TEMPLATE, unlisted);
-    ASSERT_TRUE(runUntil([&] { return unlisted.has_value() && !messages.empty(); }));
+    job("../../lobby", Type::TEMPLATE, outside);
+    ASSERT_TRUE(runUntil([&] { return unlisted && outside && !messages.empty(); }));
     EXPECT_FALSE(*unlisted);  // a bundle the manifest does not list replies none, asking nothing
+    EXPECT_FALSE(*outside);
+    EXPECT_FALSE(fs::exists(root / "lobby"));
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_FALSE(first || second);                        // waiting for the player
     EXPECT_EQ(messages, (std::vector<int>{2008, 2008}));  // equal boxes, merged by the message queue
