@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/Hooks.h"
+#include "assets/bundles/CBundleLoadMgr.h"
 #include "assets/Language.h"
 #include "assets/download/CDownload.h"
 #include "assets/download/CFileLimitation.h"
@@ -250,6 +251,7 @@ void CDownloadFileManager::RunPreDownload() {
 }
 
 void CDownloadFileManager::finishPreDownload() {
+    CBundleLoadMgr::getInstance();  // starts loading the manifest, now brought up to date
     CFileLimitation::getInstance().checkExcludeList();
     m_bPreDownload = true;
     hooks().releaseSchedule();
