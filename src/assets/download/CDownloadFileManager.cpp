@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "assets/Hooks.h"
-#include "assets/bundles/CBundleLoadMgr.h"
 #include "assets/Language.h"
+#include "assets/bundles/CBundleLoadMgr.h"
 #include "assets/download/CDownload.h"
 #include "assets/download/CFileLimitation.h"
 #include "assets/download/PreDownloadRun.h"

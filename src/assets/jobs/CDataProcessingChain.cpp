@@ -61,7 +61,12 @@ std::shared_ptr<IExcutionData> CDataProcessingChain::getNextData() const {
 engine::Task CDataProcessingChain::runAction() {
     auto self = std::static_pointer_cast<CDataProcessingChain>(shared_from_this());
     hooks().showLoading(m_eLoadType);
-    while (auto job = getNextData()) co_await job->runAction();
+    while (auto job = getNextData()) {
+        co_await job->runAction();
+        // A job that failed stays in operation and runs again; one that fails without waiting would otherwise
+        // hold the frame for ever.
+        if (job->_bInOperation()) co_await engine::nextFrame();
+    }
     if (m_bInOperation && m_replyResult) m_replyResult();
     m_bInOperation = false;
     CExcutionStatusManager::_Instance().removeData(self);
