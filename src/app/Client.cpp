@@ -111,6 +111,7 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
 
 std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* error) {
     registerTypes();
+    connectHooks();
     return engine::App::create(setup.app, error);
 }
 

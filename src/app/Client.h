@@ -55,5 +55,7 @@ std::filesystem::path defaultPackedDir();
 
 /// Registers the types of every folder of the client, once.
 void registerTypes();
+/// Connects every folder's hooks, once.
+void connectHooks();
 
 }  // namespace app

@@ -25,7 +25,7 @@ void ADownloadMonitoring::set_fDownloadProgress(float progress) {
     if (m_sliderProgress) m_sliderProgress->setValueWithoutNotify(progress);
     if (m_chargeneratorDownloadProgress) {
         m_chargeneratorDownloadProgress->object().setActive(true);
-        m_chargeneratorDownloadProgress->setText(percentText(progress));
+        m_chargeneratorDownloadProgress->ShowWords(percentText(progress));
     }
 }
 
@@ -45,7 +45,7 @@ void ADownloadMonitoring::showCount() {
     const float ratio = m_iDownloadTotalCount == 0 ? 1.0f : float(m_iDownloadCount) / float(m_iDownloadTotalCount);
     m_chargeneratorDownloadTotalProgress->object().setActive(true);
     if (m_sliderProgress) m_sliderProgress->setValueWithoutNotify(ratio);
-    m_chargeneratorDownloadTotalProgress->setText(percentText(ratio));
+    m_chargeneratorDownloadTotalProgress->ShowWords(percentText(ratio));
 }
 
 bool ADownloadMonitoring::getActive() const {

@@ -8,11 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/text/UIModifiedCharGenerator.h"
 
 namespace ui {
 
 /// The base of the loading overlay's panels: a progress fraction and a file count, shown on a slider and as two
-/// percentages. Each set stores the value and refreshes what shows it.
+/// sprite-font percentages. Each set stores the value and refreshes what shows it.
 class ADownloadMonitoring : public engine::Component {
 public:
     static void describe(engine::Type<ADownloadMonitoring>& type);
@@ -35,8 +36,8 @@ protected:
     void showCount();
 
     engine::Ref<engine::Slider> m_sliderProgress;
-    engine::Ref<engine::Text> m_chargeneratorDownloadProgress;       // The fraction; optional.
-    engine::Ref<engine::Text> m_chargeneratorDownloadTotalProgress;  // The count; optional.
+    engine::Ref<UITools::UIModifiedCharGenerator> m_chargeneratorDownloadProgress;       // The fraction; optional.
+    engine::Ref<UITools::UIModifiedCharGenerator> m_chargeneratorDownloadTotalProgress;  // The count; optional.
     float m_fDownloadProgress = 0;
     uint32_t m_iDownloadCount = 0;
     uint32_t m_iDownloadTotalCount = 0;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "assets/ELoadType.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -18,7 +19,7 @@ namespace ui {
 /// Every operation is static and does nothing (answers 0 or false) while the overlay cannot exist.
 class UILoading : public engine::Component {
 public:
-    enum class ELoadType { General = 0, Simple = 1, Circle = 2, Transparent = 3, SCHEDULE = 4, NONE = 5 };
+    using ELoadType = assets::ELoadType;
     using OnCallbackFunc = std::function<void()>;
 
     static void describe(engine::Type<UILoading>& type);

@@ -6,6 +6,7 @@
 #include "engine/ui/UiTypes.h"
 #include "ui/DialogTypes.h"
 #include "ui/Hooks.h"
+#include "ui/WidgetTypes.h"
 #include "ui/dialog/DlgTweenMgr.h"
 #include "ui/dialog/MsgQueueMgr.h"
 
@@ -28,6 +29,7 @@ DialogTest::DialogTest() {
     engine::registerSceneTypes();
     engine::registerUiTypes();
     engine::registerAnimTypes();
+    registerWidgetTypes();
     registerDialogTypes();
     hooks() = {};
     DialogMgr::DoDestroy();
@@ -117,7 +119,7 @@ std::shared_ptr<engine::Template> overlayTemplate(TemplateShelf& shelf) {
                       "m_chargeneratorDownloadProgress": "Percent"}}],
       "children": [{"name": "Tip", "components": [{"type": "engine::Text"}]},
                    {"name": "Bar", "components": [{"type": "engine::Slider"}]},
-                   {"name": "Percent", "components": [{"type": "engine::Text"}]}]}})");
+                   {"name": "Percent", "components": [{"type": "UITools::UIModifiedCharGenerator"}]}]}})");
     shelf.add("simple", R"({"kind": "template", "name": "Simple", "root": {"name": "Simple",
       "components": [{"type": "ui::LoadingSimple", "fields": {"m_tfSimpleRotateImage": "Spinner"}}],
       "children": [{"name": "Spinner"}]}})");
@@ -125,7 +127,7 @@ std::shared_ptr<engine::Template> overlayTemplate(TemplateShelf& shelf) {
       "components": [{"type": "ui::LoadingSchedule", "fields": {"m_sliderProgress": "Bar",
                       "m_chargeneratorDownloadTotalProgress": "Count"}}],
       "children": [{"name": "Bar", "components": [{"type": "engine::Slider"}]},
-                   {"name": "Count", "components": [{"type": "engine::Text"}]}]}})");
+                   {"name": "Count", "components": [{"type": "UITools::UIModifiedCharGenerator"}]}]}})");
     return shelf.add("loading", R"({"kind": "template", "name": "Loading", "root": {"name": "Loading", "active": false,
       "components": [{"type": "ui::UILoading", "fields": {"m_imageMask": "Mask", "m_templateGeneral": "general",
                       "m_templateSimple": "simple", "m_templateSchdule": "schedule"}}],

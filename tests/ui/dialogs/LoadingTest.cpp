@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/loading/UILoading.h"
+#include "ui/text/UIModifiedCharGenerator.h"
 
 using namespace dialogtest;
 using Kind = UILoading::ELoadType;
@@ -25,10 +26,14 @@ protected:
         return false;
     }
     float mask() { return overlay().findChild("Mask")->getComponent<engine::Image>()->color().a; }
+    /// What a panel's text or sprite-font text at `path` shows.
     std::string text(const char* panelName, const char* path) {
-        for (engine::Object* child : overlay().children())
-            if (child->name().starts_with(panelName))
-                return child->findChild(path)->getComponent<engine::Text>()->text();
+        for (engine::Object* child : overlay().children()) {
+            if (!child->name().starts_with(panelName)) continue;
+            engine::Object* at = child->findChild(path);
+            if (auto* sprites = at->getComponent<UITools::UIModifiedCharGenerator>()) return sprites->_sWords();
+            return at->getComponent<engine::Text>()->text();
+        }
         return {};
     }
     TemplateShelf shelf;

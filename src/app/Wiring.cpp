@@ -1,0 +1,60 @@
+// Connects each folder's hooks to the folders built on top of it, once, after the types are registered.
+#include "app/Client.h"
+#include "assets/Hooks.h"
+#include "core/Hooks.h"
+#include "core/messages/CMessageLibrary.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/dialog/MsgQueueMgr.h"
+#include "ui/loading/UILoading.h"
+#include "ui/msgbox/UIMsgBox.h"
+
+namespace app {
+
+namespace {
+
+// Downloads and loaders wait behind the loading overlay and report failures in message boxes.
+void connectAssets() {
+    using ui::UILoading;
+    using ui::UIMsgBox;
+    assets::Hooks& h = assets::hooks();
+    h.showLoading.add([](assets::ELoadType kind) { UILoading::ShowLoad(kind); });
+    h.cancelLoading.add([] { UILoading::Cancel(); });
+    h.setDownloadProgress.add([](float progress) { UILoading::set_fDownloadProgress(progress); });
+    h.showSchedule.add([](int total) { UILoading::ShowScheduleSet(total); });
+    h.countScheduleFile.add([] { UILoading::set_iDownloadCount(UILoading::_iDownloadCount() + 1); });
+    h.releaseSchedule.add([] { UILoading::emancipationSchedule(); });
+    h.showSystemMessage.add([](int number, base::Callback<> ok) {
+        UIMsgBox::Show(
+            core::CMessageLibrary::GetSystemMsg(number), "", [ok] { ok(); }, nullptr, ui::EMsgBoxType::MsgBoxType_Ok,
+            ui::EPriority::HIGHEST, ui::EExcutedScene::All);
+    });
+    h.showFileMessage.add([](int number, std::string text, base::Callback<> ok) {
+        UIMsgBox::Show(
+            core::CMessageLibrary::GetSystemMsg(number, text, false), "", [ok] { ok(); }, nullptr,
+            ui::EMsgBoxType::MsgBoxType_Ok, ui::EPriority::NONE, ui::EExcutedScene::All);
+    });
+}
+
+// The core asks where the dialogs are and queues lobby requests one view at a time.
+void connectCore() {
+    core::Hooks& h = core::hooks();
+    h.queueMessage.add([](base::Bytes bytes) {
+        ui::MsgQueueMgr::SendMessage(std::vector<uint8_t>(bytes.begin(), bytes.end()), nullptr, nullptr,
+                                     ui::EExcutedScene::All);
+    });
+    h.dialogScene.connect([] { return std::string(ui::sceneName(ui::DialogMgr::_eCurrentScene())); });
+    h.dialogTargetScene.connect([] { return std::string(ui::sceneName(ui::DialogMgr::_eMoveToScene())); });
+}
+
+}  // namespace
+
+void connectHooks() {
+    static const bool once = [] {
+        connectAssets();
+        connectCore();
+        return true;
+    }();
+    (void)once;
+}
+
+}  // namespace app
