@@ -145,6 +145,17 @@ void ServiceConqueror::onFinishReconnect() {
     for (auto& user : boundUsers()) user->endReconnect();
 }
 
+void ServiceConqueror::checkExitGame() {
+    std::string reason;
+    bool end = false;
+    {
+        std::lock_guard lock(m_endLock);
+        std::swap(end, needExitGame);
+        std::swap(reason, reasonExitGame);
+    }
+    if (end) terminatedAck(reason);
+}
+
 void ServiceConqueror::graphicThreadTick() {
     try {
         std::deque<std::string> events;
@@ -158,14 +169,7 @@ void ServiceConqueror::graphicThreadTick() {
             else if (event == "Join Main Service")
                 connectionAck();
         }
-        std::string reason;
-        bool end = false;
-        {
-            std::lock_guard lock(m_endLock);
-            std::swap(end, needExitGame);
-            std::swap(reason, reasonExitGame);
-        }
-        if (end) terminatedAck(reason);
+        checkExitGame();
         std::vector<int> closed;
         {
             std::lock_guard lock(m_closedLock);

@@ -46,6 +46,8 @@ public:
     Service* getService(int serviceCode);
     /// Ends the login: the owner hears first, then every user, and the registry is left empty.
     void terminatedAck(const std::string& reason);
+    /// Runs a pending end of the connection, as the tick does.
+    void checkExitGame();
     void Dispose();
 
     CConnectManager* connection() { return m_connection.get(); }
