@@ -227,6 +227,7 @@ bool CSocket::isConnected() {
     std::lock_guard lock(m->L_Socket);
     m->io.restart();
     m->io.poll();  // A connect that has finished counts at once, also on a socket that nobody reads.
+    if (m->m_bConnected) m->flush();
     return m->m_bConnected;
 }
 

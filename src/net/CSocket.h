@@ -8,9 +8,10 @@ namespace net {
 /// The TCP connection to a gateway. Connects asynchronously (IPv4, then once IPv6 on the same host and port), frames
 /// outgoing bodies and reassembles incoming ones into a locked queue.
 ///
-/// Threads: the network thread connects, closes and steps (`onSocketRev`, which also completes connect attempts);
-/// both threads send; the engine thread takes frames from the queue. Only the newest connect attempt counts: closing
-/// or starting another one closes the one in flight, and a completion that arrives for an older attempt is dropped.
+/// Threads: the network thread connects, closes and steps (`onSocketRev`, which, like `isConnected`, also completes
+/// connect attempts and hands the kernel what it could not take at once); both threads send; the engine thread takes
+/// frames from the queue. Only the newest connect attempt counts: closing or starting another one closes the one in
+/// flight, and a completion that arrives for an older attempt is dropped.
 class CSocket final : public ISocket {
 public:
     explicit CSocket(const base::Clock& clock);
