@@ -31,7 +31,10 @@ void DialogGallery::Update() {
 }
 
 void DialogGallery::ShowMessage() {
-    UIMsgBox::Show("Your daily bonus of 25,000 coins is waiting in the lobby.", "Welcome back!");
+    UIMsgBox::Show(
+        "Your daily bonus of 25,000 coins is waiting in the lobby. Spin any machine today to keep your streak: "
+        "seven days in a row add a golden wheel spin to the bonus, and a friend's gift doubles it.",
+        "Welcome back!");
 }
 
 void DialogGallery::ShowQuestion() {

@@ -130,12 +130,13 @@ void UIMsgBox::Show(std::string _sMessage, std::string _sTitle, Action _actionOk
 
 void UIMsgBox::SetMessageInfo(const std::shared_ptr<MsgBoxData>& record) {
     m_CurrentMsgBoxData = record;
+    object().setActive(true);  // First: the text area sizes itself in a task, which needs an active object.
     const MsgBoxData::SMsgBoxInfo& info = record->_SMsgBoxInfo();
     onActionOkBtnClick = info.m_OkEvent;
     onActionCancelBtnClick = info.m_CancelEvent;
     m_textTitle->setText(info.m_sTitle);
     m_textTitle->object().setActive(!info.m_sTitle.empty());
-    m_textscrollbar->setText(info.m_sMessage);
+    m_textscrollbar->text(info.m_sMessage);
     const bool two = info.m_eType == EMsgBoxType::MsgBoxType_OkCancel;
     record->set_bCanForcedClose(two);
     show(m_imageOkOnelyFrame, !two);
@@ -145,7 +146,6 @@ void UIMsgBox::SetMessageInfo(const std::shared_ptr<MsgBoxData>& record) {
     show(m_OkBtn, two);
     show(m_CancelBtn, two);
     if (!record->_tfDialog()) record->set_tfDialog(m_recttransformBody);
-    object().setActive(true);
     DialogMgr::ShowDlg(record);
 }
 

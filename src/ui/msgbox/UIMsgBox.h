@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/dialog/DialogEnums.h"
 #include "ui/msgbox/MsgBoxData.h"
+#include "ui/text/UITextScrollbar.h"
 
 namespace ui {
 
@@ -56,7 +57,7 @@ private:
     engine::Ref<engine::Image> m_imageOkFrame;
     engine::Ref<engine::Image> m_imageOkCanceFrame;
     engine::Ref<engine::Text> m_textTitle;
-    engine::Ref<engine::Text> m_textscrollbar;  // The message.
+    engine::Ref<UITools::UITextScrollbar> m_textscrollbar;  // The message; the window grows with it.
     engine::Ref<engine::Transform> m_recttransformBody;
     std::shared_ptr<MsgBoxData> m_CurrentMsgBoxData;
 

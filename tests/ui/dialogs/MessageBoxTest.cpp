@@ -16,7 +16,8 @@ const char* kBox = R"({"kind": "template", "name": "Box", "root": {"name": "Box"
     "m_textscrollbar": "Body/Message", "m_recttransformBody": "Body"}}],
   "children": [{"name": "Body", "children": [
     {"name": "Title", "components": [{"type": "engine::Text"}]},
-    {"name": "Message", "components": [{"type": "engine::Text"}]},
+    {"name": "Message", "components": [{"type": "UITools::UITextScrollbar", "fields": {"m_text": "Body/Message/Text"}}],
+     "children": [{"name": "Text", "components": [{"type": "engine::Text"}]}]},
     {"name": "Ok", "children": [{"name": "BtnOk", "components": [{"type": "engine::Button"}]}]},
     {"name": "OkCancel", "children": [{"name": "BtnOk", "components": [{"type": "engine::Button"}]},
                                       {"name": "BtnCancel", "components": [{"type": "engine::Button"}]}]}]}]}})";
@@ -29,7 +30,7 @@ protected:
     }
     UIMsgBox& box() { return *UIMsgBox::_Instance(); }
     engine::Object& body() { return *box().object().findChild("Body"); }
-    std::string message() { return body().findChild("Message")->getComponent<engine::Text>()->text(); }
+    std::string message() { return body().findChild("Message/Text")->getComponent<engine::Text>()->text(); }
     void press(const char* path) { body().findChild(path)->getComponent<engine::Button>()->click(); }
     bool shown(const char* path) { return body().findChild(path)->activeInHierarchy(); }
     void question(const std::string& text) {
