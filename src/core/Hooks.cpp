@@ -3,8 +3,9 @@
 namespace core {
 
 Hooks& hooks() {
-    static Hooks instance;
-    return instance;
+    // Never destroyed: managers held by other statics still unhook themselves as the process ends.
+    static Hooks* instance = new Hooks;
+    return *instance;
 }
 
 }  // namespace core

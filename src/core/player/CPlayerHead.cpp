@@ -7,7 +7,19 @@ namespace Public {
 CPlayerHead::CPlayerHead(std::shared_ptr<CPlayerData> record) : m_playerData(std::move(record)) {}
 
 CPlayerHead::~CPlayerHead() {
+    unwatchBuiltIn();
+    unwatchSocial();
+}
+
+void CPlayerHead::unwatchBuiltIn() {
+    if (!m_bWatchingBuiltIn) return;
+    m_bWatchingBuiltIn = false;
     core::hooks().unwatchBuiltInHeads(builtInListener());
+}
+
+void CPlayerHead::unwatchSocial() {
+    if (!m_bWatchingSocial) return;
+    m_bWatchingSocial = false;
     core::hooks().unwatchSocialHeads(socialListener());
 }
 
@@ -29,9 +41,11 @@ void CPlayerHead::getHeadDownload() {
     m_bLoadPlayerHead = true;
     const auto& account = m_playerData->_account();
     if (!account || !account->_bFacebookLogin() || m_playerData->_iHeadNo != 0) {
+        m_bWatchingBuiltIn = true;
         core::hooks().watchBuiltInHeads(builtInListener());
         core::hooks().getBuiltInHead(m_playerData->_iHeadNo);
     } else {
+        m_bWatchingSocial = true;
         core::hooks().watchSocialHeads(socialListener());
         core::hooks().getSocialHead(account->_sPictureID());
     }
@@ -46,7 +60,7 @@ void CPlayerHead::onBuiltInHead(core::SpritePtr sprite, uint8_t headNo) {
     m_bLoadPlayerHead = false;
     if (!m_playerData || m_playerData->_iHeadNo != headNo) return;
     m_spriteHead = std::move(sprite);
-    core::hooks().unwatchBuiltInHeads(builtInListener());
+    unwatchBuiltIn();
     callbackHeadLoadingEnd();
 }
 
@@ -54,7 +68,7 @@ void CPlayerHead::onSocialHead(core::SpritePtr sprite, std::string pictureId) {
     m_bLoadPlayerHead = false;
     if (!m_playerData || !m_playerData->_account() || m_playerData->_account()->_sPictureID() != pictureId) return;
     m_spriteHead = std::move(sprite);
-    core::hooks().unwatchSocialHeads(socialListener());
+    unwatchSocial();
     callbackHeadLoadingEnd();
 }
 

@@ -43,10 +43,13 @@ private:
     void onSocialHead(core::SpritePtr sprite, std::string pictureId);
     base::Callback<core::SpritePtr, uint8_t> builtInListener();
     base::Callback<core::SpritePtr, std::string> socialListener();
+    void unwatchBuiltIn();
+    void unwatchSocial();
 
     std::shared_ptr<CPlayerData> m_playerData;
     core::SpritePtr m_spriteHead;
     bool m_bLoadPlayerHead = false;
+    bool m_bWatchingBuiltIn = false, m_bWatchingSocial = false;
     base::Event<> m_onEventLoadingHeadEnd;
     base::Lifetime m_lifetime;
 };
