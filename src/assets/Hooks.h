@@ -30,8 +30,6 @@ struct Hooks {
     base::Event<int> showSchedule;
     base::Event<> countScheduleFile;
     base::Event<> releaseSchedule;
-    /// An explicit error report (message, and what stands in the stack trace's place).
-    base::Event<std::string, std::string> sendErrorReport;
 };
 
 Hooks& hooks();  // One per process.

@@ -16,6 +16,7 @@
 #include "core/CConfiguration.h"
 #include "core/messages/CLanguageManagement.h"
 #include "core/messages/CMessageLibrary.h"
+#include "core/report/ErrorLogReport.h"
 #include "core/tables/CGameDataMgr.h"
 #include "core/tables/CItemSetting.h"
 #include "core/util/CStringConversionTool.h"
@@ -323,7 +324,7 @@ engine::Task CDownloadFileManager::RunDownloadFile(std::shared_ptr<CDownloadData
     }
     if (!error.empty()) {
         base::log::warn("下載檔案失敗:{} url:{} ({})", name, address, error);
-        hooks().sendErrorReport(fmt::format("donwloadFail:{}", name), address);
+        core::ErrorLogReport::sendMsgToScriptGoogle(fmt::format("donwloadFail:{}", name), address);
         if (request->error().empty()) request = WebRequest::failed(request->url(), error);
     }
     data->reply(request);

@@ -3,6 +3,8 @@
 #include "assets/AssetFixture.h"
 #include "assets/jobs/CDownloadData.h"
 #include "base/Hash.h"
+#include "core/CoreTypes.h"
+#include "core/report/ErrorLogReport.h"
 #include "server/AssetHost.h"
 
 namespace {
@@ -27,8 +29,9 @@ protected:
         host = std::make_unique<server::AssetHost>(
             server::AssetHostOptions{.root = root / "host", .reportLog = root / "reports.log"});
         useHost("http://127.0.0.1:" + std::to_string(host->port()) + "/");
-        assets::hooks().sendErrorReport +=
-            [this](std::string message, std::string where) { reports.push_back(message + " " + where); };
+        core::registerCoreTypes();
+        auto& reporter = world.createObject("Reporter").addComponent<core::ErrorLogReport>();
+        reporter.configure("http://127.0.0.1:" + std::to_string(host->port()) + "/report", web.get());
     }
     void TearDown() override {
         AssetFixture::TearDown();
@@ -53,7 +56,14 @@ protected:
     }
 
     std::unique_ptr<server::AssetHost> host;
-    std::vector<std::string> reports;
+    /// The report lines the practice server has received so far.
+    std::vector<std::string> reports() const {
+        std::vector<std::string> lines;
+        std::istringstream in(read(root / "reports.log"));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
     std::string lastUrl;
 };
 
@@ -73,7 +83,8 @@ TEST_F(DownloadTest, AFileIsDownloadedSavedRecordedAndThenServedFromTheSavedCopy
     auto second = fetch("slot003", "Android");
     EXPECT_EQ(second.m_sError, "");
     EXPECT_EQ(lastUrl, "file://" + (save() / "Android" / "slot003").string());
-    EXPECT_TRUE(reports.empty());
+    settle();
+    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(DownloadTest, APackedCopyThatPassesIsServedWithoutWriting) {
@@ -86,24 +97,29 @@ TEST_F(DownloadTest, APackedCopyThatPassesIsServedWithoutWriting) {
     EXPECT_FALSE(fs::exists(save() / "Android" / "kit"));
 }
 
+// Each is reported once with the address it came from (the reporter drops a repeat of the same report).
 TEST_F(DownloadTest, AlteredTruncatedOrMissingFilesFailAndLeaveNothingBehind) {
     struct Case {
+        const char* name;
         const char* served;  // nullptr: not on the host
-        const char* what;
-    } cases[] = {{"reelz", "altered"}, {"ree", "truncated"}, {nullptr, "missing"}};
+    } cases[] = {{"altered", "reelz"}, {"truncated", "ree"}, {"missing", nullptr}};
+    std::string rows;
     for (const auto& c : cases) {
-        fs::remove_all(save());
-        fs::remove_all(root / "host" / "Android");
-        if (c.served) write(root / "host" / "Android" / "slot003", c.served);
-        list(row("slot003", "reels", "0", "Android"));
-        reports.clear();
-
-        auto reply = fetch("slot003", "Android");
-        EXPECT_NE(reply.m_sError, "") << c.what;
-        EXPECT_FALSE(fs::exists(save() / "Android" / "slot003")) << c.what;
-        EXPECT_FALSE(CVerification::GetInstance().CheckVerificationLocalData("slot003")) << c.what;
-        ASSERT_EQ(reports.size(), 1u) << c.what;
-        EXPECT_TRUE(reports[0].starts_with("donwloadFail:slot003 http://")) << reports[0];
+        rows += row(c.name, "reels", "0", "Android");
+        if (c.served) write(root / "host" / "Android" / c.name, c.served);
+    }
+    list(rows);
+    for (const auto& c : cases) {
+        auto reply = fetch(c.name, "Android");
+        EXPECT_NE(reply.m_sError, "") << c.name;
+        EXPECT_FALSE(fs::exists(save() / "Android" / c.name)) << c.name;
+        EXPECT_FALSE(CVerification::GetInstance().CheckVerificationLocalData(c.name)) << c.name;
+    }
+    ASSERT_TRUE(runUntil([&] { return reports().size() == 3; }));
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string expected = std::string("message=donwloadFail:") + cases[i].name + "\t";
+        EXPECT_NE(reports()[i].find(expected), std::string::npos) << reports()[i];
+        EXPECT_NE(reports()[i].find("stacktrace=http://127.0.0.1:"), std::string::npos) << reports()[i];
     }
 }
 

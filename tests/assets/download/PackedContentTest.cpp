@@ -28,7 +28,6 @@ protected:
         host = std::make_unique<server::AssetHost>(
             server::AssetHostOptions{.root = fs::path(packed) / "host", .reportLog = root / "reports.log"});
         useHost("http://127.0.0.1:" + std::to_string(host->port()));
-        assets::hooks().sendErrorReport += [this](std::string message, std::string) { reports.push_back(message); };
     }
     void TearDown() override {
         if (!host) return;
@@ -37,7 +36,6 @@ protected:
     }
 
     std::unique_ptr<server::AssetHost> host;
-    std::vector<std::string> reports;
 };
 
 TEST_F(PackedContentTest, AnEmptyHomeStartsAndFetchesWhatIsOnlyOnTheHost) {
@@ -62,7 +60,7 @@ TEST_F(PackedContentTest, AnEmptyHomeStartsAndFetchesWhatIsOnlyOnTheHost) {
     EXPECT_EQ(reply->m_sError, "");
     EXPECT_TRUE(fs::exists(save() / "Android" / "music"));
     EXPECT_TRUE(assets::CVerification::GetInstance().CheckVerificationLocalData("music"));
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace
