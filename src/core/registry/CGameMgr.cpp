@@ -1,5 +1,6 @@
 #include "core/registry/CGameMgr.h"
 
+#include "core/player/CPlayerMgr.h"
 #include "core/registry/LoginResets.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "core/tables/CGameDataMgr.h"
@@ -13,6 +14,10 @@ CGameMgr& CGameMgr::_instacne() {
 
 CSysSettingsMgr& CGameMgr::_sysSettingMgr() {
     return slot<CSysSettingsMgr>();
+}
+
+CPlayerMgr& CGameMgr::_playerMgr() {
+    return slot<CPlayerMgr>();
 }
 
 CGameDataMgr& CGameMgr::_gameDataMgr() {

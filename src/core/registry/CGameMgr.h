@@ -10,6 +10,7 @@ namespace core {
 
 class CSysSettingsMgr;
 class CGameDataMgr;
+class CPlayerMgr;
 
 /// Holds the lobby and game toolbar, which puts itself here when it is made and takes itself away when it goes.
 /// Readers test it for none before use.
@@ -30,6 +31,7 @@ public:
     static CGameMgr& _instacne();
 
     CSysSettingsMgr& _sysSettingMgr();
+    CPlayerMgr& _playerMgr();
     CGameUIMgr& UIMgr() { return slot<CGameUIMgr>(); }
     CGameDataMgr& _gameDataMgr();
 

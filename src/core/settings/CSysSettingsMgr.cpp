@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "core/CConfiguration.h"
+#include "core/player/CPlayerMgr.h"
 #include "core/protect/CDES.h"
 #include "core/protect/ProtectedFile.h"
 #include "core/settings/Preferences.h"
@@ -138,17 +139,30 @@ void CSysSettingsMgr::_IMEI(std::string_view value) {
     store().setString(IMEI, value);
 }
 
-bool CSysSettingsMgr::_ShowUnLockVipMachine(std::string_view playerId) const {
+bool CSysSettingsMgr::showUnLockVipMachineOf(std::string_view playerId) const {
     return readNonZero(playerKey(SHOW_UNLOCK_VIP_MACHINE, playerId));
 }
-void CSysSettingsMgr::_ShowUnLockVipMachine(std::string_view playerId, bool value) {
+void CSysSettingsMgr::showUnLockVipMachineOf(std::string_view playerId, bool value) {
     writeFlag(playerKey(SHOW_UNLOCK_VIP_MACHINE, playerId), value);
 }
-bool CSysSettingsMgr::_MachineFlag(std::string_view playerId) const {
+bool CSysSettingsMgr::machineFlagOf(std::string_view playerId) const {
     return readNonZero(playerKey(MACHINE_FLAG, playerId));
 }
-void CSysSettingsMgr::_MachineFlag(std::string_view playerId, bool value) {
+void CSysSettingsMgr::machineFlagOf(std::string_view playerId, bool value) {
     writeFlag(playerKey(MACHINE_FLAG, playerId), value);
+}
+
+bool CSysSettingsMgr::_ShowUnLockVipMachine() const {
+    return showUnLockVipMachineOf(CPlayerMgr::instance()._sID());
+}
+void CSysSettingsMgr::_ShowUnLockVipMachine(bool value) {
+    showUnLockVipMachineOf(CPlayerMgr::instance()._sID(), value);
+}
+bool CSysSettingsMgr::_MachineFlag() const {
+    return machineFlagOf(CPlayerMgr::instance()._sID());
+}
+void CSysSettingsMgr::_MachineFlag(bool value) {
+    machineFlagOf(CPlayerMgr::instance()._sID(), value);
 }
 
 void CSysSettingsMgr::ClearInstantPlayAccountData() {

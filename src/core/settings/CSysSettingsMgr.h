@@ -69,11 +69,16 @@ public:
     std::string _IMEI() const;
     void _IMEI(std::string_view value);
 
-    /// Flags of one player on this device, under keys that end in the player's id.
-    bool _ShowUnLockVipMachine(std::string_view playerId) const;
-    void _ShowUnLockVipMachine(std::string_view playerId, bool value);
-    bool _MachineFlag(std::string_view playerId) const;
-    void _MachineFlag(std::string_view playerId, bool value);
+    /// Flags of one player on this device, under keys that end in the player's id; without an id, the local
+    /// player's at the moment of the access.
+    bool _ShowUnLockVipMachine() const;
+    void _ShowUnLockVipMachine(bool value);
+    bool _MachineFlag() const;
+    void _MachineFlag(bool value);
+    bool showUnLockVipMachineOf(std::string_view playerId) const;
+    void showUnLockVipMachineOf(std::string_view playerId, bool value);
+    bool machineFlagOf(std::string_view playerId) const;
+    void machineFlagOf(std::string_view playerId, bool value);
 
     /// Forgets the guest account: its keys, and the device file (overwritten empty, then deleted; failures ignored).
     void ClearInstantPlayAccountData();

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/player/CPlayerMgr.h"
 #include "core/protect/CDES.h"
 #include "core/protect/ProtectionKeys.h"
+#include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "core/settings/Preferences.h"
 #include "engine/platform/Paths.h"
@@ -67,12 +69,20 @@ TEST_F(StoredSettings, FlagsReadTheWayEachDefaultsAndEveryManagerSeesTheSame) {
 }
 
 TEST_F(StoredSettings, PerPlayerFlagsBelongToOnePlayer) {
-    settings._MachineFlag("1001", true);
-    settings._ShowUnLockVipMachine("1002", true);
-    EXPECT_TRUE(settings._MachineFlag("1001"));
-    EXPECT_FALSE(settings._MachineFlag("1002"));
-    EXPECT_FALSE(settings._ShowUnLockVipMachine("1001"));
+    settings.machineFlagOf("1001", true);
+    settings.showUnLockVipMachineOf("1002", true);
+    EXPECT_TRUE(settings.machineFlagOf("1001"));
+    EXPECT_FALSE(settings.machineFlagOf("1002"));
+    EXPECT_FALSE(settings.showUnLockVipMachineOf("1001"));
     EXPECT_EQ(core::Preferences::store().getInt("MochineMode.LobbyFlag_1001"), 1);
+
+    core::CPlayerMgr::instance().set_sID("1001");  // the local player, read at each access
+    EXPECT_TRUE(settings._MachineFlag());
+    core::CPlayerMgr::instance().set_sID("1002");
+    EXPECT_FALSE(settings._MachineFlag());
+    settings._ShowUnLockVipMachine(false);
+    EXPECT_FALSE(settings.showUnLockVipMachineOf("1002"));
+    core::CGameMgr::_instacne().clear();
 }
 
 TEST_F(StoredSettings, TheGuestAccountIsStoredProtectedAndOwnerOnly) {
