@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/NumberFormat.h"
 #include "base/NumberParse.h"
+#include "core/util/CArrays.h"
 
 namespace core {
 
@@ -110,11 +111,7 @@ std::string CMessageLibrary::GetSystemMsg(int32_t _iKey) {
 std::string CMessageLibrary::GetSystemMsg(int32_t index, std::string_view sArg, bool bFillComma) {
     const std::string pattern = GetSystemMsg(index);
     std::vector<std::string> pieces = splitAt(sArg, ',');
-    if (bFillComma) {
-        for (std::string& piece : pieces) {
-            if (const auto number = base::parseInt32(piece)) piece = base::formatNumber(*number, "N0");
-        }
-    }
+    if (bFillComma) CArrays::fillComma(pieces);
     if (const std::string fault = formatFault(pattern, pieces.size()); !fault.empty()) {
         base::log::warn("system message {}: {} in \"{}\"", index, fault, pattern);
         return std::to_string(index);
