@@ -42,6 +42,7 @@ void connectCore() {
         ui::MsgQueueMgr::SendMessage(std::vector<uint8_t>(bytes.begin(), bytes.end()), nullptr, nullptr,
                                      ui::EExcutedScene::All);
     });
+    h.courseFinished.connect([] { return ui::DialogMgr::DoesFinishCourse(); });
     h.dialogScene.connect([] { return std::string(ui::sceneName(ui::DialogMgr::_eCurrentScene())); });
     h.dialogTargetScene.connect([] { return std::string(ui::sceneName(ui::DialogMgr::_eMoveToScene())); });
 }

@@ -21,8 +21,7 @@ struct Hooks {
     base::Query<engine::Object*> lobbyEffectLayer{nullptr};
     /// The novice guide exists (the back key is ignored and the map stays paused while it does).
     base::Query<bool> guideExists{false};
-    /// The player's novice-guide level, and the highest level reached on the map.
-    base::Query<int> noviceGuideLevel{0};
+    /// The highest level reached on the map.
     base::Query<int> mapMaxLevel{0};
     /// The hidden test mode of the login scene.
     base::Query<bool> testMode{false};

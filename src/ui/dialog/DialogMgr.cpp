@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "core/player/CPlayerMgr.h"
 #include "engine/ui/Input.h"
 #include "ui/Hooks.h"
 #include "ui/dialog/CTweenAnimation.h"
@@ -506,7 +507,8 @@ bool DialogMgr::NoGuideCourse() {
 }
 
 bool DialogMgr::DoesFinishCourse() {
-    return hooks().noviceGuideLevel() >= FINISH_LESSION || hooks().mapMaxLevel() > kGuideMaxLevel || hooks().testMode();
+    return core::CPlayerMgr::instance().m_iNoviceGuideLevel >= uint32_t(FINISH_LESSION) ||
+           hooks().mapMaxLevel() > kGuideMaxLevel || hooks().testMode();
 }
 
 }  // namespace ui
