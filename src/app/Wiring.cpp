@@ -1,6 +1,8 @@
 // Connects each folder's hooks to the folders built on top of it, once, after the types are registered.
 #include "app/Client.h"
 #include "assets/Hooks.h"
+#include "assets/jobs/CDownloadData.h"
+#include "assets/jobs/CExcutionStatusManager.h"
 #include "core/Hooks.h"
 #include "core/messages/CMessageLibrary.h"
 #include "ui/dialog/DialogMgr.h"
@@ -45,6 +47,20 @@ void connectCore() {
     h.courseFinished.connect([] { return ui::DialogMgr::DoesFinishCourse(); });
     h.dialogScene.connect([] { return std::string(ui::sceneName(ui::DialogMgr::_eCurrentScene())); });
     h.dialogTargetScene.connect([] { return std::string(ui::sceneName(ui::DialogMgr::_eMoveToScene())); });
+    // Single pictures come through verified file jobs, at the lowest priority and without progress, dropped with
+    // the other jobs that belong to no game.
+    h.downloadHostFile.add([](std::string file, std::string subfolder, base::Callback<core::HostFile> done) {
+        using assets::CDownloadData;
+        auto job = CDownloadData::create(file, subfolder, CDownloadData::Priority::Lowest, false);
+        job->_replyResult(CDownloadData::replyResult([done, file](const CDownloadData::Data& reply) {
+            core::HostFile result{.fileName = file, .error = reply.m_sError};
+            const auto& request = reply.m_result ? reply.m_result->m_www : nullptr;
+            if (result.error.empty() && request) result.bytes = request->bytes();
+            if (result.error.empty() && !request) result.error = "no answer";
+            done(std::move(result));
+        }));
+        assets::CExcutionStatusManager::_Instance().addData(job, assets::CExcutionStatusManager::ESceneType::OTHER);
+    });
 }
 
 }  // namespace
