@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <thread>
 
 #include "base/Log.h"
@@ -39,14 +37,6 @@ std::filesystem::path bundleFolder(const AppOptions& options) {
     return options.packed / "app" / "Android";
 }
 
-// SDL falls back to drawing unseen when no display answers; only a deliberate choice of that driver may run so.
-bool hasDisplay() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return true;
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    return asked && std::strcmp(asked, driver) == 0;
-}
-
 }  // namespace
 
 std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) {
@@ -71,8 +61,6 @@ std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) 
     app->m_manifest = std::make_unique<Manifest>(std::move(*manifest));
     app->m_window = gfx::Window::open(options.window, &why);
     if (!app->m_window) return fail(why);
-    if (!hasDisplay())
-        return fail("no display: set DISPLAY or WAYLAND_DISPLAY (SDL_VIDEODRIVER=offscreen draws unseen)");
 
     if (!platform::PackedFiles::initialised()) platform::PackedFiles::initialise(options.packed / "app");
     app->m_world = std::make_unique<World>(WorldOptions{.clock = options.clock});

@@ -181,15 +181,15 @@ Object* Driver::find(std::string_view name, std::string* error) const {
     return object;
 }
 
-bool Driver::pressPoint(Object& object, std::string_view name, glm::vec2* point, std::string* error) const {
+bool Driver::pressPoint(Object& object, std::string_view name, bool drag, glm::vec2* point, std::string* error) const {
     const auto centre = EventSystem::screenCenterOf(object);
     if (!centre || !onScreen(object)) {
         *error = "'" + std::string(name) + "' is not on screen";
         return false;
     }
-    Object* receiver = EventSystem::clickTargetAt(*centre);
+    Object* receiver = drag ? EventSystem::dragTargetAt(*centre) : EventSystem::clickTargetAt(*centre);
     if (!receiver) {
-        *error = "'" + std::string(name) + "' takes no press at its centre";
+        *error = "'" + std::string(name) + (drag ? "' takes no drag at its centre" : "' takes no press at its centre");
         return false;
     }
     if (receiver != &object && !object.isChildOf(*receiver) && !receiver->isChildOf(object)) {
@@ -237,7 +237,7 @@ DriveReply Driver::hold(std::string_view name, double seconds) {
     std::string error;
     Object* object = find(name, &error);
     glm::vec2 point;
-    if (!object || !pressPoint(*object, name, &point, &error)) return fail(error);
+    if (!object || !pressPoint(*object, name, false, &point, &error)) return fail(error);
     Input::pointerMoved(point);
     Input::pointerPressed(point);
     step();
@@ -251,7 +251,7 @@ DriveReply Driver::drag(std::string_view name, glm::vec2 delta) {
     std::string error;
     Object* object = find(name, &error);
     glm::vec2 start;
-    if (!object || !pressPoint(*object, name, &start, &error)) return fail(error);
+    if (!object || !pressPoint(*object, name, true, &start, &error)) return fail(error);
     const glm::vec2 pixels = delta * gfx::screen::current().pixelsPerUnit();
     Input::pointerMoved(start);
     Input::pointerPressed(start);

@@ -66,8 +66,8 @@ private:
     DriveReply fail(std::string reason);
     /// The active object at a name or path, or the reason it cannot be pressed.
     Object* find(std::string_view name, std::string* error) const;
-    /// The screen point a press on `object` lands at, when the object itself would take it.
-    bool pressPoint(Object& object, std::string_view name, glm::vec2* point, std::string* error) const;
+    /// The screen point a press (or a drag) on `object` lands at, when the object itself would take it.
+    bool pressPoint(Object& object, std::string_view name, bool drag, glm::vec2* point, std::string* error) const;
     bool onScreen(const Object& object) const;
 
     App& m_app;

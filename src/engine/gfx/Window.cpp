@@ -5,6 +5,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include "base/Log.h"
@@ -30,6 +33,22 @@ void pinLoadedLibraries() {
         nullptr);
 }
 
+constexpr const char* kNoDisplay =
+    "no display: set DISPLAY or WAYLAND_DISPLAY (SDL_VIDEODRIVER=offscreen draws unseen)";
+
+bool named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// SDL falls back to drawing unseen when no display answers; only a deliberate choice of that driver may run so.
+bool unseenByChoice() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && std::strcmp(asked, driver) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* error) {
@@ -38,7 +57,13 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
         return nullptr;
     };
     if (detail::contextAlive()) return fail("a window is already open");
+    // Without a display named, probing the display systems only adds their own complaints to the one line.
+    if (!named("SDL_VIDEODRIVER") && !named("DISPLAY") && !named("WAYLAND_DISPLAY")) return fail(kNoDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(fmt::format("no display: {}", SDL_GetError()));
+    if (!unseenByChoice()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail(kNoDisplay);
+    }
     std::unique_ptr<Window> window(new Window);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

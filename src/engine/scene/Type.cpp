@@ -57,6 +57,12 @@ const TypeInfo* Types::find(std::string_view name) const {
     return it == m_byName.end() ? nullptr : it->second;
 }
 
+std::vector<const TypeInfo*> Types::all() const {
+    std::vector<const TypeInfo*> out;
+    for (const auto& info : m_types) out.push_back(info.get());
+    return out;
+}
+
 const TypeInfo* Types::find(std::type_index type) const {
     auto it = m_byType.find(type);
     return it == m_byType.end() ? nullptr : it->second;

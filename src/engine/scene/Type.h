@@ -128,6 +128,7 @@ struct FieldInfo {
     std::string name;
     const Codec* codec = nullptr;
     bool required = false;
+    bool messageNumber = false;                // Holds system-message numbers: the content check knows them.
     std::function<void*(void* owner)> locate;  // `owner` points at the described class.
 
     void* address(void* owner) const { return locate(owner); }
@@ -240,6 +241,14 @@ public:
         return add(std::move(name), member, true);
     }
 
+    /// A whole number, or a list of them, naming system messages; the content check refuses numbers it does not know.
+    template <class M>
+    Type& messageNumber(std::string name, M T::* member) {
+        add(std::move(name), member, false);
+        m_info.m_fields.back().messageNumber = true;
+        return *this;
+    }
+
     Type& method(std::string name, void (T::*fn)()) {
         return addMethod(std::move(name), false, [fn](T* self, std::optional<int>) { (self->*fn)(); });
     }
@@ -312,6 +321,8 @@ public:
 
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
+    /// Every registered type, in the order registered.
+    std::vector<const TypeInfo*> all() const;
 
     struct EnumInfo {
         std::string name;

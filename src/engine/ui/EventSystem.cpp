@@ -188,6 +188,10 @@ Object* EventSystem::clickTargetAt(glm::vec2 screenPoint) {
     return handlerOf<IPointerClickHandler>(topHit(screenPoint));
 }
 
+Object* EventSystem::dragTargetAt(glm::vec2 screenPoint) {
+    return handlerOf<IDragHandler>(topHit(screenPoint));
+}
+
 std::optional<glm::vec2> EventSystem::screenCenterOf(const Object& object) {
     const Transform& t = object.transform();
     return localToScreen(t, t.rect().center());

@@ -75,6 +75,8 @@ public:
     // For the drive tool and journeys.
     /// The object a press and release at the point would click (the click handler of the topmost hit), or null.
     static Object* clickTargetAt(glm::vec2 screenPoint);
+    /// The object a drag from the point would move (the drag handler of the topmost hit), or null.
+    static Object* dragTargetAt(glm::vec2 screenPoint);
     /// The screen point at the centre of an object's rectangle; none off any canvas.
     static std::optional<glm::vec2> screenCenterOf(const Object& object);
     /// Whether something else would take a click at the centre of `object` (covered, outside a mask, not a target).

@@ -53,7 +53,7 @@ public:
     VerticalLayout() {
         m_childControlHeight = false;
         m_childForceExpandHeight = false;
-        m_childForceExpandWidth = false;
+        m_childForceExpandWidth = true;  // The column's width, whatever the rows prefer.
     }
     static void describe(Type<VerticalLayout>& type) {
         type.base<VerticalLayoutGroup>().field("m_fitHeight", &VerticalLayout::m_fitHeight);

@@ -17,6 +17,18 @@ TEST(WindowDeathTest, MissingDisplayIsOneLineNotACrash) {
             std::exit(w ? 0 : 3);
         },
         ::testing::ExitedWithCode(3), "no display");
+    // Nothing names a display: the one line comes before any display system is probed (and adds its own complaint).
+    EXPECT_EXIT(
+        {
+            unsetenv("SDL_VIDEODRIVER");
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            std::string error;
+            auto w = Window::open({}, &error);
+            fprintf(stderr, "%s\n", error.c_str());
+            std::exit(w ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(3), "^no display: set DISPLAY or WAYLAND_DISPLAY [^\n]*\n$");
 }
 
 TEST(Window, ResizePublishesTheMappingAndCamerasFollow) {

@@ -1,0 +1,119 @@
+// The content check: every packed bundle read by the real loader with every registered type, and the faults it must
+// name with their file and line.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "app/Client.h"
+#include "core/messages/CMessageLibrary.h"
+#include "engine/app/ContentCheck.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game's language decides the message table's name; the packed tables are in English.
+constexpr const char* kMessageTable = "readSystem.en_us.ver";
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Checks message numbers against the packed message table when there is one.
+engine::ContentCheck::Options optionsFor(const fs::path& packed, core::CMessageLibrary& messages) {
+    engine::ContentCheck::Options options{.packed = packed};
+    const fs::path table = packed / "host" / kMessageTable;
+    if (fs::exists(table)) {
+        messages.SetLibraryTranslation(readText(table));
+        options.knowsMessage = [&messages](int64_t number) {
+            return number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max() &&
+                   messages.contains(int32_t(number));
+        };
+    }
+    return options;
+}
+
+TEST(ContentCheck, EveryPackedBundleLoads) {
+    app::registerTypes();
+    const char* env = std::getenv("MARLOWEN_PACKED");
+    const fs::path packed = env ? fs::path(env) : app::defaultPackedDir();
+    ASSERT_TRUE(fs::exists(packed / "host" / "Android" / "Android")) << "no packed content in " << packed;
+    core::CMessageLibrary messages;
+    const auto problems = engine::ContentCheck::run(optionsFor(packed, messages));
+    for (const std::string& problem : problems) ADD_FAILURE() << problem;
+}
+
+/// A component that shows a numbered system message, as screens have.
+class Notice : public engine::Component {
+public:
+    static void describe(engine::Type<Notice>& type) {
+        type.messageNumber("m_iMsgNo", &Notice::m_iMsgNo).messageNumber("m_tips", &Notice::m_tips);
+    }
+    int m_iMsgNo = 0;
+    std::vector<int> m_tips;
+};
+
+constexpr const char* kFaults = R"(name: Faults
+children:
+  - name: Ghost
+    engine::Phantom: {m_x: 1}
+  - name: Picture
+    engine::Image: {m_sprite: no-such-picture, m_colour: "#ffffff"}
+  - name: Button
+    engine::Image: {}
+    engine::Button: {m_onClick: [StateText.Vanish, StateText.Show(2), ParticleSystem.Play(3)]}
+  - name: Label
+    engine::StateText: {m_texts: [a, b]}
+  - name: Notice
+    Test::Notice: {m_iMsgNo: 2, m_tips: [1, 7]}
+)";
+
+TEST(ContentCheck, NamesEachFaultWithItsFileAndLine) {
+    app::registerTypes();
+    engine::registerType<Notice>("Test::Notice");
+    const char* source = std::getenv("MARLOWEN_SOURCE");
+    const char* bin = std::getenv("MARLOWEN_BIN");
+    ASSERT_TRUE(source && bin);
+    char dir[] = "/tmp/marlowen-content-check-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const fs::path root = dir;
+    fs::create_directories(root / "content/engine/faults");
+    fs::create_directories(root / "content/tables");
+    fs::copy_file(fs::path(source) / "content/fonts.yaml", root / "content/fonts.yaml");
+    std::ofstream(root / "content/engine/faults/bundle.yaml") << "name: faults\nmain: faults.yaml\napp: false\n";
+    std::ofstream(root / "content/engine/faults/faults.yaml") << kFaults;
+    std::ofstream(root / "content/tables" / kMessageTable) << "1\tWelcome\n2\tGood luck\n";
+    // Packed from inside the folder, so that the sources name files as the project's own do.
+    const std::string pack =
+        "cd " + root.string() + " && " + bin + "/marlowen-pack --content content --out packed > pack.log 2>&1";
+    ASSERT_EQ(std::system(pack.c_str()), 0) << readText(root / "pack.log");
+
+    core::CMessageLibrary messages;
+    const auto problems = engine::ContentCheck::run(optionsFor(root / "packed", messages));
+    fs::remove_all(root);
+    const std::string file = "content/engine/faults/faults.yaml";
+    const std::vector<std::string> expected = {
+        file + ":3: faults: Faults/Ghost: unknown component type 'engine::Phantom'",
+        file + ":6: faults: Faults/Picture: engine::Image.m_sprite: no sprites asset 'no-such-picture'",
+        file + ":6: faults: Faults/Picture: engine::Image: no field 'm_colour' in engine::Image",
+        file + ":11: faults: Faults/Label: engine::StateText.m_label: required reference is empty",
+        file +
+            ":9: faults: Faults/Button: engine::Button.m_onClick: no registered type StateText has the method Vanish",
+        file + ":9: faults: Faults/Button: engine::Button.m_onClick: ParticleSystem.Play takes no number",
+        file + ":13: faults: Faults/Notice: Test::Notice.m_tips: no system message 7",
+    };
+    EXPECT_EQ(problems, expected);
+}
+
+}  // namespace
