@@ -44,7 +44,7 @@ struct DialogMgr::State {
     std::vector<ScreenCtrl> m_screenCtrl;  // Lock, unlock and map-rolling callbacks, in the order registered.
     bool m_bStronglyLock = false;
     bool m_bClosingDlg = false;
-    DialogPtr m_closingDialog;  // The record whose close animation runs.
+    std::vector<DialogPtr> m_closingDialogs;  // Records whose close animation runs.
     bool m_bDlgsWaittingForPassLevelDlgs = false;
 };
 
@@ -301,19 +301,20 @@ bool DialogMgr::CloseDialog(const DialogPtr& record, bool /*bAutoCloseBlur*/) {
     if (std::find(s.m_listOpenedDialog.begin(), s.m_listOpenedDialog.end(), record) == s.m_listOpenedDialog.end())
         return false;
     // A record closes once: a second request while its close animation runs is refused.
-    if (s.m_closingDialog == record) return false;
+    if (std::find(s.m_closingDialogs.begin(), s.m_closingDialogs.end(), record) != s.m_closingDialogs.end())
+        return false;
     s.m_bClosingDlg = true;
     record->_actionAnimation_BeforeClose().raise();
     auto finish = [record] {
         State& now = self();
-        if (now.m_closingDialog == record) now.m_closingDialog.reset();
+        std::erase(now.m_closingDialogs, record);
         CloseAndThenOpenNextDialog(record);
         record->_actionAnimation_AfterClose().raise();
-        now.m_bClosingDlg = now.m_closingDialog != nullptr;
+        now.m_bClosingDlg = !now.m_closingDialogs.empty();
     };
     const bool wasCurrent = s.m_dlgCurrent == record;
     if (const auto& tween = record->_animationTween()) {
-        s.m_closingDialog = record;
+        s.m_closingDialogs.push_back(record);
         tween->closeTweenAnimation(finish, {record->_tfDialog()});
     } else {
         finish();
@@ -408,11 +409,10 @@ void DialogMgr::StartChangingScene(EExcutedScene scene) {
         }
     };
     dropScene(leaving);
-    // A close under way is cut short: its record ends here, once, and the back key works again.
-    if (s.m_closingDialog) {
-        if (const auto& tween = s.m_closingDialog->_animationTween()) tween->destroy();
-        s.m_closingDialog.reset();
-    }
+    // Closes under way are cut short: their records end here, once, and the back key works again.
+    for (const DialogPtr& closing : s.m_closingDialogs)
+        if (const auto& tween = closing->_animationTween()) tween->destroy();
+    s.m_closingDialogs.clear();
     s.m_bClosingDlg = false;
     const std::vector<DialogPtr> open = std::move(s.m_listOpenedDialog);
     s.m_listOpenedDialog.clear();

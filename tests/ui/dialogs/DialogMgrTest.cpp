@@ -132,11 +132,15 @@ TEST_F(DialogTest, SceneChangeDuringACloseEndsTheRecordOnceAndFreesTheBackKey) {
     int afterClose = 0;
     level->_actionAnimation_AfterClose().add([&] { ++afterClose; });
     frames(1 + kAnimationFrames);
+    auto notice = add("Notice", EPriority::HIGH);
+    frames(1 + kAnimationFrames);
+    ASSERT_TRUE(DialogMgr::CloseDialog(notice));
     ASSERT_TRUE(DialogMgr::CloseDialog(level));  // Play pressed: the dialog shrinks away ...
     frames(2);
     DialogMgr::StartChangingScene(EExcutedScene::GAME);  // ... and the server's consent arrives inside the close.
     frames(2 * kAnimationFrames);
     EXPECT_EQ(level->calls, (Calls{"run", "destroy"})) << "ended once, by the change";
+    EXPECT_EQ(notice->calls, (Calls{"run", "destroy"})) << "every close under way";
     EXPECT_EQ(afterClose, 0);
     EXPECT_FALSE(DialogMgr::closing());
 
