@@ -33,6 +33,7 @@
 #include "ui/effects/doBounce.h"
 #include "ui/effects/gift_light_rotate.h"
 #include "ui/effects/matTransparent.h"
+#include "ui/gallery/WidgetGallery.h"
 #include "ui/lists/CMenuItem.h"
 #include "ui/lists/CScrollingMenu.h"
 #include "ui/lists/CScrollingMenu_OLD.h"
@@ -58,8 +59,8 @@ void registerWidgetTypes() {
     engine::registerType<UICharGenerator>("UITools::UICharGenerator");
     engine::registerType<CScrollingMenu>("UITools::CScrollingMenu");
     engine::registerType<CScrollingMenu_OLD>("UITools::CScrollingMenu_OLD");
-    engine::registerType<CMenuItem>("CMenuItem");
-    engine::registerType<CMenuItem_H>("CMenuItem_H");
+    engine::registerType<CMenuItem>("UITools::CMenuItem");
+    engine::registerType<CMenuItem_H>("UITools::CMenuItem_H");
     engine::registerType<AcTween::EasesMgr>("AcTween::EasesMgr");
     engine::registerType<UIScrollOptimize>("UITools::UIScrollOptimize");
     engine::registerType<UITextScrollbar>("UITools::UITextScrollbar");
@@ -73,38 +74,41 @@ void registerWidgetTypes() {
     engine::registerType<CBtnSwitcher>("UITools::CBtnSwitcher");
     engine::registerType<CFloatingBtn>("UITools::CFloatingBtn");
     engine::registerType<CTip>("UITools::CTip");
-    engine::registerType<UIButtonLongPress>("UIButtonLongPress");
-    engine::registerType<UIClickExceeded>("UIClickExceeded");
-    engine::registerType<PressHandler>("PressHandler");
-    engine::registerType<UIScrolledTextMgr>("UIScrolledTextMgr");
+    engine::registerType<UIButtonLongPress>("ui::UIButtonLongPress");
+    engine::registerType<UIClickExceeded>("ui::UIClickExceeded");
+    engine::registerType<PressHandler>("ui::PressHandler");
+    engine::registerType<UIScrolledTextMgr>("ui::UIScrolledTextMgr");
     engine::registerType<UIAnimate::Animate>("UIAnimate::Animate");
-    engine::registerType<PieChartMesh>("PieChartMesh");
-    engine::registerType<PieChartController>("PieChartController");
+    engine::registerType<PieChartMesh>("ui::PieChartMesh");
+    engine::registerType<PieChartController>("ui::PieChartController");
 
-    engine::registerType<LerpScaler>("LerpScaler");
-    engine::registerType<SpriteAni>("SpriteAni");
-    engine::registerType<CSpriteAni>("CSpriteAni");
+    engine::registerType<LerpScaler>("ui::LerpScaler");
+    engine::registerType<SpriteAni>("ui::SpriteAni");
+    engine::registerType<CSpriteAni>("ui::CSpriteAni");
     engine::registerType<ShowNum::NumShow>("ShowNum::NumShow");
-    engine::registerType<SelctedCursor>("SelctedCursor");
-    engine::registerType<TM10>("TM10");
-    engine::registerType<RateAni>("RateAni");
-    engine::registerType<Movement>("Movement");
-    engine::registerType<PositionAutoSetter>("PositionAutoSetter");
-    engine::registerType<CResetParticlesTime>("CResetParticlesTime");
+    engine::registerType<SelctedCursor>("ui::SelctedCursor");
+    engine::registerType<TM10>("ui::TM10");
+    engine::registerType<RateAni>("ui::RateAni");
+    engine::registerType<Movement>("ui::Movement");
+    engine::registerType<PositionAutoSetter>("ui::PositionAutoSetter");
+    engine::registerType<CResetParticlesTime>("ui::CResetParticlesTime");
 
     engine::registerType<Bounce::doBounce>("Bounce::doBounce");
-    engine::registerType<CClickOnEffects>("CClickOnEffects");
-    engine::registerType<CEffectsSpecial>("CEffectsSpecial");
-    engine::registerType<CGameContrtolParticleFade>("CGameContrtolParticleFade");
+    engine::registerType<CClickOnEffects>("ui::CClickOnEffects");
+    engine::registerType<CEffectsSpecial>("ui::CEffectsSpecial");
+    engine::registerType<CGameContrtolParticleFade>("ui::CGameContrtolParticleFade");
     engine::registerType<ParticleSystemWithStopCallback>("UITools::ParticleSystemWithStopCallback");
-    engine::registerType<matTransparent>("matTransparent");
-    engine::registerType<gift_light_rotate>("gift_light_rotate");
-    engine::registerType<CEventTriggerListener>("CEventTriggerListener");
-    engine::registerType<AutoSetMeshRander>("AutoSetMeshRander");
-    engine::registerType<CAutoBG>("CAutoBG");
-    engine::registerType<CAutoSetNetiveSize>("CAutoSetNetiveSize");
-    engine::registerType<CAutoSetSize>("CAutoSetSize");
-    engine::registerType<CAutoOrderParticle>("CAutoOrderParticle");
+    engine::registerType<matTransparent>("ui::matTransparent");
+    engine::registerType<gift_light_rotate>("ui::gift_light_rotate");
+    engine::registerType<CEventTriggerListener>("ui::CEventTriggerListener");
+    engine::registerType<AutoSetMeshRander>("ui::AutoSetMeshRander");
+    engine::registerType<CAutoBG>("ui::CAutoBG");
+    engine::registerType<CAutoSetNetiveSize>("ui::CAutoSetNetiveSize");
+    engine::registerType<CAutoSetSize>("ui::CAutoSetSize");
+    engine::registerType<CAutoOrderParticle>("ui::CAutoOrderParticle");
+
+    engine::registerType<WidgetGallery>("ui::WidgetGallery");
+    engine::registerType<GalleryFriendRows>("ui::GalleryFriendRows");
 }
 
 }  // namespace ui
