@@ -71,15 +71,22 @@ engine::Task CBundleLoadMgr::askToRetry(std::function<bool()> abandoned) {
 engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData> data) {
     const std::string& name = data->_sAssetBundleName();
     getInstance();  // any bundle job makes the loader when there is none
+    // The manifest first: a bundle it does not list is neither fetched nor opened (a screen without a language
+    // companion asks for one all the same).
+    if (!m_loadBundle || !m_loadBundle->m_bInitialized)
+        co_await engine::until([] { return m_loadBundle && m_loadBundle->m_bInitialized; });
+    const engine::Manifest* manifest = PackLoader::manifest();
+    if (!manifest || !manifest->contains(name)) {
+        if (data->_bInOperation()) base::log::warn("bundle {}: not in the manifest", name);
+        data->reply({});
+        co_return;
+    }
     CFileLimitation::getInstance().LimitFile(name);
     bool retriedQuietly = false;
     for (;;) {
         co_await data->_downaloaddata()->runAction();
-        co_await engine::until([] { return m_loadBundle && m_loadBundle->m_bInitialized; });
         // A job stopped meanwhile has its file on the device and opens nothing: the scene it belonged to is gone.
-        const engine::Manifest* manifest = PackLoader::manifest();
-        if (!data->_bInOperation() || !manifest || !manifest->contains(name)) {
-            if (data->_bInOperation()) base::log::error("bundle {}: not in the manifest", name);
+        if (!data->_bInOperation()) {
             data->reply({});
             co_return;
         }

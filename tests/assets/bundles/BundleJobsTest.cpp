@@ -129,9 +129,8 @@ protected:
 };
 
 TEST_F(BundleJobs, TemplatesDownloadOnceAndOpenWithTheirDependencies) {
-    content({{"kit", templateBundle("Kit"), {}, true},
-             {"winpanel", templateBundle("WinPanel"), {"kit"}},
-             {"help", templateBundle("Help")}});
+    const std::string panel = templateBundle("WinPanel");
+    content({{"kit", templateBundle("Kit"), {}, true}, {"winpanel", panel, {"kit"}}, {"help", templateBundle("Help")}});
     std::optional<BundleObject> first, second, plain;
     job("WinPanel", Type::TEMPLATE, first);  // before the loader or its manifest exist: both wait
     job("winpanel", Type::TEMPLATE, second);
@@ -141,7 +140,7 @@ TEST_F(BundleJobs, TemplatesDownloadOnceAndOpenWithTheirDependencies) {
     ASSERT_TRUE(first->instance);
     EXPECT_EQ(first->instance->name(), "winpanel");
     EXPECT_NE(first->instance.get(), second->instance.get());
-    EXPECT_EQ(read(save() / "Android" / "winpanel"), templateBundle("WinPanel"));  // downloaded and kept
+    EXPECT_EQ(read(save() / "Android" / "winpanel"), panel);  // downloaded and kept
     EXPECT_TRUE(fs::exists(save() / "Android" / "help"));
     EXPECT_FALSE(fs::exists(save() / "Android" / "kit"));  // the packed dependency is read where it lies
     EXPECT_TRUE(bundles->find("kit"));
@@ -254,7 +253,7 @@ TEST_F(BundleJobs, AStoppedJobFinishesItsTransferAndOpensNothing) {
     std::optional<BundleObject> scene, bonus;
     job("GameService012", Type::SCENES, scene);
     job("bonus", Type::TEMPLATE, bonus);
-    frame();
+    ASSERT_TRUE(runUntil([&] { return web->pending() == 2; }));  // both transfers under way
     CExcutionStatusManager::_Instance().suspendAll(CExcutionStatusManager::ESceneType::ALL);
     settle();
     for (int i = 0; i < 5; ++i) frame();
