@@ -5,7 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <iterator>
+#include <set>
+#include <vector>
+
 #include "app/Journey.h"
+#include "engine/gfx/Image.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/UIMsgBox.h"
@@ -23,6 +28,7 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(home / "config");
         std::ofstream(home / "config" / "settings.ini") << "start-scene = dialogGallery\n";
+        ui::DialogMgr::DoDestroy();  // The manager lives for a run; each journey is a run of its own.
     }
     ~DialogJourney() override {
         std::error_code ignored;
@@ -49,6 +55,46 @@ TEST_F(DialogJourney, QuestionsAnswerWithTheirButtonAndEscape) {
     EXPECT_FALSE(ui::UIMsgBox::IsShow()) << "the back key closes a question, without an answer";
     EXPECT_TRUE(ui::DialogMgr::DoesCloseAllDialogs());
     EXPECT_TRUE(game.loggedErrors().empty());
+}
+
+namespace {
+
+engine::gfx::Image picture(Journey& game, const std::filesystem::path& png) {
+    game.shot(png);
+    std::ifstream file(png, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    auto image = engine::gfx::Image::decode(bytes);
+    if (!image) throw std::runtime_error("unreadable shot " + png.string());
+    return *image;
+}
+
+/// The leftmost gold pixel of the middle row: the left rim of the box's frame.
+int leftRim(const engine::gfx::Image& image) {
+    const int y = image.height() / 2;
+    for (int x = 0; x < image.width() / 2; ++x) {
+        const auto c = image.at(x, y);
+        if (c.r > 200 && c.g > 150 && c.b < 130) return x;
+    }
+    return image.width() / 2;
+}
+
+}  // namespace
+
+TEST_F(DialogJourney, TheBoxGrowsInWithItsFinishedLook) {
+    Journey game(options());
+    game.waitFor("BtnQuestion").press("BtnQuestion").frames(1);
+    const auto opening = picture(game, home / "opening.png");
+    game.frames(8);
+    const auto open = picture(game, home / "open.png");
+    EXPECT_GT(leftRim(opening), leftRim(open) + 60) << "smaller while it grows";
+    std::set<uint32_t> shades;
+    for (int y = 200; y < 520; y += 3)
+        for (int x = 300; x < 980; x += 3) {
+            const auto c = open.at(x, y);
+            shades.insert(uint32_t(c.r / 8) << 10 | uint32_t(c.g / 8) << 5 | uint32_t(c.b / 8));
+        }
+    EXPECT_GT(shades.size(), 200u) << "gradients, outlines and gloss, not flat boxes";
+    game.press("BtnCancel").frames(8).press("BtnOk").frames(8);
 }
 
 TEST_F(DialogJourney, ADialogLoadsBehindItsSpinnerAndClosesOnce) {
