@@ -11,6 +11,9 @@
 #include "engine/bundle/BundleAssets.h"
 #include "engine/bundle/BundleLoader.h"
 #include "engine/bundle/ZipMaker.h"
+#include "engine/gfx/GfxTypes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTypes.h"
 #include "server/AssetHost.h"
 #include "testkit/LogCapture.h"
 
@@ -49,6 +52,8 @@ protected:
 
     static void SetUpTestSuite() {
         engine::registerSceneTypes();
+        engine::registerGfxTypes();
+        engine::registerUiTypes();
         assets::registerAssetsTypes();
     }
     void SetUp() override {
@@ -206,6 +211,36 @@ TEST_F(BundleJobs, AFileJobInAChainRunsAgainUntilItSucceeds) {
     EXPECT_EQ(errors[1], "");
     EXPECT_FALSE(file->_bInOperation());
     EXPECT_EQ(file->data().m_result->m_www->text(), "rows");
+}
+
+TEST_F(BundleJobs, AScreenGetsItsLanguageAssetsFromItsCompanion) {
+    const std::string companion = zip(
+        {{"main.json", R"({"kind": "template", "name": "panelresources.en_us", "root": {"name": "panelresources.en_us",
+            "components": [{"type": "assets::AssetsPool", "fields": {"ObjectPool": {"materials": ["glow"]}}}]}})"},
+         {"assets.json", R"({"materials": {"glow": "materials/glow.json"}})"},
+         {"materials/glow.json", R"({"shader": "Sprites/Default", "blend": "Additive"})"}});
+    const std::string screen =
+        zip({{"main.json", R"({"kind": "template", "name": "Panel", "root": {"name": "Panel",
+            "components": [{"type": "assets::LS_Loader", "fields": {"m_MappingDB": "mapping", "m_MappingComponents": ["Icon"]}}],
+            "children": [{"name": "Icon", "components": [{"type": "engine::Image"}]}]}})"},
+             {"assets.json", R"({"data": {"mapping": "data/mapping.json"}})"},
+             {"data/mapping.json", R"({"type": "assets::MappingDB", "fields": {"m_List": [{"sComponentName": "Icon",
+            "sSceneObjectPath": "/Panel/Icon", "eType": "IMAGE", "oListAsset": [
+              {"sVariableName": "", "iIndex": -1, "iType": -1, "sName": ""},
+              {"sVariableName": "material", "iIndex": 0, "iType": 0, "sName": "glow"}]}]}})"}});
+    content({{"panelresources.en_us", companion}, {"panel", screen}});
+    std::optional<BundleObject> reply;
+    auto chain = assets::CDataProcessingChainFactory::_Instance().getAssetBundleDataInventoryResources(
+        "panel", Type::TEMPLATE, [&](const CAssetBundleData::Data& data) { reply = data.m_result; },
+        assets::ELoadType::Simple, false);
+    CExcutionStatusManager::_Instance().addData(chain);
+    ASSERT_TRUE(runUntil([&] { return reply.has_value(); }));
+    ASSERT_TRUE(reply->instance);
+    auto* image = reply->instance->findChild("Icon")->getComponent<engine::Image>();
+    ASSERT_TRUE(image->material());
+    EXPECT_EQ(image->material()->blend(), engine::gfx::BlendMode::Additive);
+    frame();
+    EXPECT_FALSE(world.find("panelresources.en_us"));  // consumed
 }
 
 TEST_F(BundleJobs, AFailedBundleAsksOnceAndItsOkRetriesEveryWaitingJob) {
