@@ -256,7 +256,8 @@ TEST_F(BundleJobs, AFailedBundleAsksOnceAndItsOkRetriesEveryWaitingJob) {
     EXPECT_FALSE(*unlisted);  // a bundle the manifest does not list replies none, asking nothing
     EXPECT_FALSE(*outside);
     EXPECT_FALSE(fs::exists(root / "lobby"));
-    for (int i = 0; i < 10; ++i) frame();
+    ASSERT_TRUE(runUntil([&] { return messages.size() == 2; }));  // each job asks as it fails
+    for (int i = 0; i < 5; ++i) frame();
     EXPECT_FALSE(first || second);                        // waiting for the player
     EXPECT_EQ(messages, (std::vector<int>{2008, 2008}));  // equal boxes, merged by the message queue
 
