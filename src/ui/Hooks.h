@@ -25,6 +25,8 @@ struct Hooks {
     base::Query<int> mapMaxLevel{0};
     /// The hidden test mode of the login scene.
     base::Query<bool> testMode{false};
+    /// The machine being played is a gem machine (the toolbar takes its gem skin).
+    base::Query<bool> gemMachineMode{false};
     /// The back key with no dialog open: the leave-game question in a machine, the quit question on the login scene.
     base::Event<> exitGame;
     base::Event<> exitApp;

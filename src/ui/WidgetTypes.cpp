@@ -21,6 +21,7 @@
 #include "ui/effects/CGameContrtolParticleFade.h"
 #include "ui/effects/CResetParticlesTime.h"
 #include "ui/effects/CSpriteAni.h"
+#include "ui/effects/CToolbarUIChange.h"
 #include "ui/effects/LerpScaler.h"
 #include "ui/effects/Movement.h"
 #include "ui/effects/NumShow.h"
@@ -106,6 +107,10 @@ void registerWidgetTypes() {
     engine::registerType<CAutoSetNetiveSize>("ui::CAutoSetNetiveSize");
     engine::registerType<CAutoSetSize>("ui::CAutoSetSize");
     engine::registerType<CAutoOrderParticle>("ui::CAutoOrderParticle");
+    engine::registerEnum<CToolbarUIChange::E_Mode>(
+        "ui::CToolbarUIChange::E_Mode",
+        {{"Normal", CToolbarUIChange::E_Mode::Normal}, {"GemMode", CToolbarUIChange::E_Mode::GemMode}});
+    engine::registerType<CToolbarUIChange>("ui::CToolbarUIChange");
 
     engine::registerType<WidgetGallery>("ui::WidgetGallery");
     engine::registerType<GalleryFriendRows>("ui::GalleryFriendRows");

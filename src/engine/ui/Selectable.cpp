@@ -67,6 +67,15 @@ void Selectable::setInteractable(bool on) {
     refreshState();
 }
 
+void Selectable::setStateSprites(std::shared_ptr<gfx::Sprite> highlighted, std::shared_ptr<gfx::Sprite> pressed,
+                                 std::shared_ptr<gfx::Sprite> disabled) {
+    m_highlightedSprite.set({}, std::move(highlighted));
+    m_pressedSprite.set({}, std::move(pressed));
+    m_disabledSprite.set({}, std::move(disabled));
+    m_normalSpriteKnown = false;
+    refreshState(true);
+}
+
 bool Selectable::isInteractable() const {
     return m_interactable && isActiveAndEnabled() && CanvasGroup::allowsInteraction(object());
 }

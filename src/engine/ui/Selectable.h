@@ -50,6 +50,9 @@ public:
     bool isPressed() const { return m_pointerDown && m_pointerInside; }
     SelectionState state() const;
     Graphic* targetGraphic() const { return m_target.get(); }
+    /// The pictures of the sprite-swap states; the target's current picture becomes the normal one (a skin change).
+    void setStateSprites(std::shared_ptr<gfx::Sprite> highlighted, std::shared_ptr<gfx::Sprite> pressed,
+                         std::shared_ptr<gfx::Sprite> disabled);
     void setTargetGraphic(Graphic* graphic) { m_target = graphic; }
 
     void OnPointerDown(PointerEventData& data) override;
