@@ -7,7 +7,7 @@ namespace ui {
 
 namespace {
 // The packed M PLUS face of the kit's body text, else the library's body chain.
-constexpr const char* kDefaultFaces[] = {"MPLUS1-Black", "body"};
+constexpr const char* kDefaultFaces[] = {"Mplus1-ExtraBold", "body"};
 }  // namespace
 
 CFontManager& CFontManager::getInstance() {

@@ -43,7 +43,8 @@ void WidgetGallery::describe(engine::Type<WidgetGallery>& type) {
         .field("m_bounce", &WidgetGallery::m_bounce)
         .field("m_dropped", &WidgetGallery::m_dropped)
         .field("m_coinSpin", &WidgetGallery::m_coinSpin)
-        .field("m_status", &WidgetGallery::m_status);
+        .field("m_status", &WidgetGallery::m_status)
+        .field("m_cards", &WidgetGallery::m_cards);
     type.method("AddRow", &WidgetGallery::AddRow)
         .method("InsertRow", &WidgetGallery::InsertRow)
         .method("RemoveRow", &WidgetGallery::RemoveRow)
@@ -55,7 +56,8 @@ void WidgetGallery::describe(engine::Type<WidgetGallery>& type) {
         .method("LongMessage", &WidgetGallery::LongMessage)
         .method("OpenPopup", &WidgetGallery::OpenPopup)
         .method("Drop", &WidgetGallery::Drop)
-        .method("Pressed", &WidgetGallery::Pressed);
+        .method("Pressed", &WidgetGallery::Pressed)
+        .method("AddCard", &WidgetGallery::AddCard);
 }
 
 void WidgetGallery::report(const std::string& what) {
@@ -69,6 +71,12 @@ void WidgetGallery::Start() {
         data->reserve(kRows);
         for (int i = 1; i <= kRows; ++i) data->emplace_back(rowText(i));
         rows->setInitMenuData(std::move(data), {});
+    }
+    if (auto* cards = m_cards.get()) {
+        cards->initScrollingMenu();
+        auto data = std::make_shared<UITools::ScrollingMenuRing::DataList>();
+        for (int i = 1; i <= kCards; ++i) data->emplace_back(fmt::format("Lv {}", i));
+        cards->setInitMenuData(std::move(data), {}, false);
     }
     if (auto* tabs = m_tabs.get()) {
         // The effects start once their page shows: tasks run, and components wake, on active objects only.
@@ -177,6 +185,11 @@ void WidgetGallery::Drop() {
     at.y = m_dropStart;
     dropped->setLocalPosition(at);
     bounce->DoBounce(dropped, -kDropHeight, 0.3f, [this] { report("Landed"); }, true, 1);
+}
+
+void WidgetGallery::AddCard() {
+    if (auto* cards = m_cards.get())
+        cards->addItem(fmt::format("Lv {}", ++m_nextCard), [this] { report("Card added at the end"); });
 }
 
 void WidgetGallery::Pressed() {

@@ -13,6 +13,7 @@
 #include "ui/effects/NumShow.h"
 #include "ui/effects/SpriteAni.h"
 #include "ui/effects/doBounce.h"
+#include "ui/lists/CScrollingMenu.h"
 #include "ui/lists/CScrollingMenu_OLD.h"
 #include "ui/lists/IUIScrollSetup.h"
 #include "ui/lists/UIBookMark.h"
@@ -43,6 +44,7 @@ public:
     void OpenPopup();
     void Drop();
     void Pressed();
+    void AddCard();
 
 protected:
     void Start() override;
@@ -66,8 +68,11 @@ private:
     engine::Ref<engine::Transform> m_dropped;
     engine::Ref<SpriteAni> m_coinSpin;
     engine::Ref<engine::Text> m_status;
+    engine::Ref<UITools::CScrollingMenu> m_cards;
 
+    static constexpr int kCards = 60;
     int m_nextRow = kRows;
+    int m_nextCard = kCards;
     int m_longPresses = 0;
     int m_presses = 0;
     float m_dropStart = 0;
