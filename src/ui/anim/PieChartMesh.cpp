@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
+#include "base/NumberFormat.h"
 
 #include "engine/scene/World.h"
 #include "ui/text/UIModifiedCharGenerator.h"
@@ -18,11 +18,7 @@ const glm::vec4 kLineColor{0, 0, 1, 1};
 }  // namespace
 
 std::string pieShareText(float fraction) {
-    const int tenths = int(std::lround(double(fraction) * 1000.0));
-    const int whole = tenths / 10, decimal = tenths % 10;
-    std::string out = whole > 0 ? std::to_string(whole) : "";
-    if (decimal != 0) out += "." + std::to_string(decimal);
-    return out + "%";
+    return base::formatNumber(fraction, "##.#%");
 }
 
 void PieChartMesh::describe(engine::Type<PieChartMesh>& type) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
+#include "core/util/CStringConversionTool.h"
 #include "engine/scene/World.h"
 #include "ui/lists/UIScrollOptimize.h"
 
@@ -13,17 +14,8 @@ namespace {
 constexpr double kCoinsPerSecond = 4321;
 constexpr float kDropHeight = 70;
 
-std::string thousands(int64_t value) {
-    std::string digits = std::to_string(value), out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
 std::string rowText(int n) {
-    return fmt::format("Row {}", thousands(n));
+    return "Row " + core::CStringConversionTool::convertThousandToComma(n);
 }
 
 }  // namespace
@@ -113,8 +105,11 @@ void WidgetGallery::Start() {
 void WidgetGallery::Update() {
     // Counters change every frame: the sprite fonts reuse their images.
     m_shownCoins += kCoinsPerSecond * world().clock().deltaTime();
-    if (auto* coins = m_coins.get()) coins->ShowWords(thousands(int64_t(m_shownCoins)));
-    if (auto* win = m_win.get()) win->ShowWords(thousands(int64_t(m_shownCoins / 7) % 100000));
+    if (auto* coins = m_coins.get())
+        coins->ShowWords(core::CStringConversionTool::convertThousandToComma(int32_t(m_shownCoins)));
+    if (auto* win = m_win.get())
+        win->ShowWords(
+            core::CStringConversionTool::convertThousandToComma(int32_t(int64_t(m_shownCoins / 7) % 100000)));
 }
 
 void WidgetGallery::AddRow() {
