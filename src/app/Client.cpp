@@ -11,6 +11,7 @@
 #include "core/report/ErrorLogReport.h"
 #include "core/report/LogMessage.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/WebLoader.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -115,12 +116,19 @@ std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* e
     return engine::App::create(setup.app, error);
 }
 
+std::string reportAddressOf(const ClientSetup& setup) {
+    if (!setup.reports.empty()) return setup.reports;
+    const std::string& host = setup.assetHost;
+    if (!host.starts_with("http://") || !engine::platform::WebLoader::isLoopbackAddress(host)) return {};
+    return (host.ends_with('/') ? host.substr(0, host.size() - 1) : host) + "/report";
+}
+
 std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientSetup& setup) {
     // The error reporter and the log console live from start-up to the end of the run.
     engine::World& world = client.world();
     engine::Object& reporter = world.createObject("ErrorLogReport");
     world.keepAcrossLoads(reporter);
-    reporter.addComponent<core::ErrorLogReport>().configure(setup.reports, &client.web());
+    reporter.addComponent<core::ErrorLogReport>().configure(reportAddressOf(setup), &client.web());
     core::LogMessage::instance().init();
     return client.openScene(setup.settings.startScene);
 }

@@ -46,6 +46,10 @@ std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* e
 /// the start-up flow takes over once it exists. Follow it by running frames until the opening is done.
 std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientSetup& setup);
 
+/// Where error reports go: the setup's report address, else the practice server's when the asset host is one on
+/// this machine (its `/report`), else nowhere (empty).
+std::string reportAddressOf(const ClientSetup& setup);
+
 /// Points the file store at the save folder, the packed application folder and the asset host of `setup`.
 void configureFileStore(const ClientSetup& setup);
 

@@ -155,6 +155,13 @@ TEST(Settings, TheReportAddressFromTheFileGivesWayToTheCommandLine) {
               "http://127.0.0.1:8080/report");
     EXPECT_THROW(reportsWith({"--home", homeText.c_str(), "--reports", "http://reports.example/"}),
                  CLI::ValidationError);
+    app::ClientSetup practice;
+    practice.assetHost = "http://127.0.0.1:13201/";
+    EXPECT_EQ(app::reportAddressOf(practice), "http://127.0.0.1:13201/report") << "the practice server takes them";
+    practice.assetHost = "https://assets.example/";
+    EXPECT_EQ(app::reportAddressOf(practice), "") << "a far asset host is no report address";
+    practice.reports = "https://reports.example/report";
+    EXPECT_EQ(app::reportAddressOf(practice), "https://reports.example/report");
     engine::platform::Paths::clearHome();
     std::filesystem::remove_all(home);
 }
