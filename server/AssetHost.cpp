@@ -67,7 +67,9 @@ struct AssetHost::Impl {
 AssetHost::AssetHost(AssetHostOptions options) : m(std::make_unique<Impl>()) {
     m->reportLog = options.reportLog;
     m->http.set_payload_max_length(kMaxReportBytes);
-    if (std::filesystem::is_directory(options.root)) m->http.set_mount_point("/", options.root.string());
+    if (std::filesystem::is_directory(options.root)) {
+        for (const char* path : {kAssetPath, kSpareAssetPath}) m->http.set_mount_point(path, options.root.string());
+    }
     m->http.Post(kReportPath,
                  [impl = m.get()](const httplib::Request& q, httplib::Response& r) { impl->report(q, r); });
     m->port = options.port == 0 ? m->http.bind_to_any_port("127.0.0.1") : options.port;

@@ -39,10 +39,14 @@ protected:
         root = fs::temp_directory_path() /
                ("marlowen-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(root);
-        for (const char* dir : {"data", "app", "host"}) fs::create_directories(root / dir);
+        for (const char* dir : {"data", "app"}) fs::create_directories(root / dir);
+        // host/ is what the asset host serves; file:// jobs find it under the asset path of served/.
+        const fs::path served = root / "served" / KestIO::IoSpecification::kAssetPath;
+        fs::create_directories(served);
+        fs::create_directory_symlink(served, root / "host");
         engine::platform::PackedFiles::resetForTests();
         engine::platform::PackedFiles::initialise(root / "app");
-        useHost("file://" + (root / "host").string());
+        useHost("file://" + (root / "served").string());
         KestIO::CWWWIO::SetLoader(web.get());
         assets::hooks() = {};
         assets::CVerification::Destroy();
@@ -72,6 +76,7 @@ protected:
         fs::remove_all(root, ignored);
     }
 
+    /// The asset host's base address; the client looks below it in the asset path.
     void useHost(std::string base) {
         KestIO::IoSpecification::configure({.persistentData = (root / "data").string(),
                                             .package = (root / "app").string(),

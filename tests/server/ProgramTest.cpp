@@ -44,9 +44,13 @@ struct TempDir {
 TEST(AssetHost, ServesPackedFilesAndAppendsReports) {
     TempDir dir;
     server::AssetHost host({dir.path / "host", dir.path / "reports.log", 0});
-    EXPECT_NE(http(host.port(), "GET /Android/lobby HTTP/1.0\r\n\r\n").find("\r\n\r\nbundle bytes"), std::string::npos);
-    EXPECT_EQ(http(host.port(), "GET /../secret.txt HTTP/1.0\r\n\r\n").find("not served"), std::string::npos);
-    EXPECT_NE(http(host.port(), "GET /missing HTTP/1.0\r\n\r\n").find(" 404 "), std::string::npos);
+    const std::string at = server::AssetHost::kAssetPath;
+    EXPECT_NE(http(host.port(), "GET " + at + "/Android/lobby HTTP/1.0\r\n\r\n").find("\r\n\r\nbundle bytes"),
+              std::string::npos);
+    EXPECT_NE(http(host.port(), "GET /Android/lobby HTTP/1.0\r\n\r\n").find(" 404 "), std::string::npos)
+        << "only the asset path is served";
+    EXPECT_EQ(http(host.port(), "GET " + at + "/../secret.txt HTTP/1.0\r\n\r\n").find("not served"), std::string::npos);
+    EXPECT_NE(http(host.port(), "GET " + at + "/missing HTTP/1.0\r\n\r\n").find(" 404 "), std::string::npos);
 
     for (const std::string body : {"type=Error&message=line%0Abreak%09tab", "type=Log&message=second"}) {
         const std::string answer = http(host.port(),
@@ -93,7 +97,9 @@ TEST(Program, PrintsItsAddressesServesAndStopsOnSigterm) {
 
     RawClient client(gatewayPort);
     EXPECT_EQ(client.hello().size(), 8u);
-    EXPECT_NE(http(assetPort, "GET /Android/lobby HTTP/1.0\r\n\r\n").find("bundle bytes"), std::string::npos);
+    EXPECT_NE(http(assetPort, "GET " + std::string(server::AssetHost::kAssetPath) + "/Android/lobby HTTP/1.0\r\n\r\n")
+                  .find("bundle bytes"),
+              std::string::npos);
 
     kill(pid, SIGTERM);
     int status = 0;

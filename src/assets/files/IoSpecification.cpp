@@ -55,7 +55,9 @@ std::string IoSpecification::DEFAULT_SAVE_CLIENT_PATH() {
 }
 
 std::string IoSpecification::ASSET_HOST_PATH() {
-    return locations().assetHost;
+    const auto& where = locations();
+    if (where.assetHost.empty()) return {};
+    return CIO::PathCombine(where.spare ? kSpareAssetPath : kAssetPath, where.assetHost) + "/";
 }
 
 bool IoSpecification::isAssetHostAddress(std::string_view address) {

@@ -21,7 +21,11 @@ struct IoSpecification {
         std::string package;         // the folder of the files packed with the application
         std::string clientFolder;    // the device file's folder
         std::string assetHost;       // base address of the asset host, ending in "/"; empty until configured
+        bool spare = false;          // the host's spare folder of bundles in place of the usual one
     };
+    /// Where the asset host keeps the files below its base address, usual and spare.
+    static constexpr std::string_view kAssetPath = "velmor2.0/velmor2.0/Andriod/AssetBundles";
+    static constexpr std::string_view kSpareAssetPath = "velmor2.0/velmor2.0/Andriod_Spare/AssetBundles";
     static void configure(Locations locations);
     static const Locations& locations();
 
@@ -31,6 +35,7 @@ struct IoSpecification {
     static std::string DEFAULT_READ_WWW_PATH();
     static std::string STREAM_ASSETS_PATH();
     static std::string DEFAULT_SAVE_CLIENT_PATH();
+    /// The asset host's base address joined with its asset path, ending in "/": every file job's address starts so.
     static std::string ASSET_HOST_PATH();
     /// Whether an address may be the asset host's base: https anywhere, plain http to loopback only, or a local
     /// folder as an absolute "file://" address.

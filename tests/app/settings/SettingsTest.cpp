@@ -123,11 +123,13 @@ TEST(Settings, TheAssetHostFromTheFileGivesWayToTheCommandLineAndReachesTheFileS
         std::string error;
         auto setup = app::prepareClient(options, &error);
         EXPECT_TRUE(setup) << error;
-        return KestIO::IoSpecification::ASSET_HOST_PATH();
+        return KestIO::IoSpecification::locations().assetHost;
     };
     const std::string homeText = home.string();
     EXPECT_EQ(hostWith({"--home", homeText.c_str()}), "https://assets.example/marlowen/");
     EXPECT_EQ(hostWith({"--home", homeText.c_str(), "--assets", "http://127.0.0.1:8080"}), "http://127.0.0.1:8080/");
+    EXPECT_EQ(KestIO::IoSpecification::ASSET_HOST_PATH(),
+              "http://127.0.0.1:8080/velmor2.0/velmor2.0/Andriod/AssetBundles/");
     EXPECT_EQ(KestIO::IoSpecification::DEFAULT_SAVE_PATH(), (home / "data" / "Android").string());
     EXPECT_THROW(hostWith({"--home", homeText.c_str(), "--assets", "http://assets.example/"}), CLI::ValidationError);
     engine::platform::Paths::clearHome();

@@ -21,7 +21,6 @@ class StartupFilesTest : public assetstest::AssetFixture {
 protected:
     void SetUp() override {
         AssetFixture::SetUp();
-        useHost("file://" + (root / "host").string() + "/");
         for (const char* name : {"readVip.ver", "readSystem.en_us.ver"}) {
             manager().setDataFileReader(name, [this](const std::string& text, const std::string& file) {
                 readTables.push_back(file + "=" + text);
