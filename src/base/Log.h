@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
+#include <fmt/core.h>  // format strings alone: format.h costs every file that logs a second
 
 namespace base {
 

@@ -1,5 +1,8 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -1,16 +1,18 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/text/Font.h"
-#include "engine/text/FontLibrary.h"
-
 namespace engine::text {
+
+// Declared only: every canvas text includes this header, and the font headers bring the font engine's file types.
+class Font;
+class FontLibrary;
 
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
