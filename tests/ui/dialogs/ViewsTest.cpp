@@ -4,6 +4,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "ui/dialog/AbstractDialog.h"
 #include "ui/dialog/AnimationEndCallBack.h"
+#include "ui/dialog/WindowAniMgr.h"
 
 using namespace dialogtest;
 
@@ -80,4 +81,44 @@ TEST_F(DialogTest, ClipRelaysReportEndsAndTapsOnlyOnceAllowed) {
     relay.play("Open", [&] { ++done; });
     relay.onAniEnd();
     EXPECT_FALSE(animator.enabled());
+}
+
+namespace {
+
+// A panel that opens and closes itself with the shared window animation.
+class Panel : public WindowAniMgr {
+public:
+    void open(std::function<void()> done) { OpenWindow(0.3f, engine::Ease::OutBack, true, 0.6f, std::move(done)); }
+    void shut(std::function<void()> done) { CloseWindow(0.3f, engine::Ease::InQuad, true, 0.0f, std::move(done)); }
+    void setUp(engine::Transform& panel, engine::Image& black) {
+        m_tPanel = &panel;
+        m_imgBlack = &black;
+    }
+};
+
+}  // namespace
+
+TEST_F(DialogTest, APanelScalesFadesAndDimsBehindItself) {
+    engine::Object& root = world.createObject("Shop");
+    engine::Object& window = world.createObject("Window", &root);
+    auto& black = world.createObject("Black", &root).addComponent<engine::Image>();
+    black.setColor({0, 0, 0, 0});
+    auto& panel = root.addComponent<Panel>();
+    panel.setUp(window.transform(), black);
+    window.transform().setLocalScale(glm::vec3(0));
+    int opened = 0, closed = 0;
+    panel.open([&] { ++opened; });
+    frames(10);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FLOAT_EQ(window.transform().localScale().x, 1.0f);
+    EXPECT_NEAR(black.color().a, 0.6f, 1e-4);
+    ASSERT_NE(window.getComponent<engine::CanvasGroup>(), nullptr) << "a fade of the whole adds a group";
+    EXPECT_FLOAT_EQ(window.getComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+
+    panel.shut([&] { ++closed; });
+    frames(10);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FLOAT_EQ(window.transform().localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(window.getComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+    EXPECT_FALSE(black.enabled()) << "the backdrop goes when its fade ends";
 }
