@@ -13,6 +13,19 @@
 namespace assets {
 
 using AssetBundles::PackLoader;
+
+namespace {
+
+// Marks a bundle's file step as running for as long as it lives; a task that ends early still lets go.
+struct FetchGuard {
+    explicit FetchGuard(const std::string& name) : m_name(name) { CBundleLoadMgr::m_fetching.insert(m_name); }
+    ~FetchGuard() { CBundleLoadMgr::m_fetching.erase(m_name); }
+    FetchGuard(const FetchGuard&) = delete;
+    FetchGuard& operator=(const FetchGuard&) = delete;
+    std::string m_name;
+};
+
+}  // namespace
 using EDownloadCompleteType = CAssetBundleEnum::EDownloadCompleteType;
 
 CBundleLoadMgr& CBundleLoadMgr::getInstance() {
@@ -84,7 +97,14 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
     CFileLimitation::getInstance().LimitFile(name);
     bool retriedQuietly = false;
     for (;;) {
-        co_await data->_downaloaddata()->runAction();
+        {
+            // One file step per bundle at a time: a second job then finds the copy the first one saved, instead of
+            // replacing it (and its record) while the first one opens it.
+            if (m_fetching.contains(name))
+                co_await engine::until([wanted = std::string(name)] { return !m_fetching.contains(wanted); });
+            FetchGuard fetching(name);
+            co_await data->_downaloaddata()->runAction();
+        }
         // A job stopped meanwhile has its file on the device and opens nothing: the scene it belonged to is gone.
         if (!data->_bInOperation()) {
             data->reply({});
@@ -134,6 +154,7 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
 
 void CBundleLoadMgr::reset() {
     m_loadBundle = nullptr;
+    m_fetching.clear();
     m_retries = 0;
 }
 

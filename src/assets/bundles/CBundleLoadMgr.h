@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "base/Callback.h"
@@ -45,6 +46,9 @@ public:
     static void retryFailed();
     /// Forgets the loader and the jobs' retry state (tests, and a new engine).
     static void reset();
+
+    /// Bundles whose file step runs now.
+    static inline std::set<std::string> m_fetching;
 
 protected:
     void Awake() override;
