@@ -122,8 +122,9 @@ void App::startBundles(const std::shared_ptr<SceneOpening>& opening) {
             m_assets->add(load->bundle());
             if (--*waiting > 0 || opening->done) return;
             auto scene = m_world->loadScene(opening->name);
-            scene->completed.add(base::Callback<>(m_lifetime, [scene, opening] {
-                opening->error = scene->error();
+            // The load raises its own event: holding it strongly here would make a cycle that never frees.
+            scene->completed.add(base::Callback<>(m_lifetime, [weak = std::weak_ptr<SceneLoad>(scene), opening] {
+                if (auto load = weak.lock()) opening->error = load->error();
                 opening->done = true;
             }));
         }));
