@@ -4,6 +4,7 @@
 #include "engine/gfx/DrawList.h"
 #include "engine/scene/Template.h"
 #include "testkit/LogCapture.h"
+#include "testkit/Sanitizers.h"
 
 using namespace fxtest;
 
@@ -417,5 +418,5 @@ TEST_F(Particles, TwoThousandLiveParticlesCostLittleAFrame) {
     std::printf("2000 particles: %.3f ms a frame (simulate and submit)\n", ms);
     EXPECT_EQ(list.size(), 1u) << "one piece for the whole system";
     EXPECT_EQ(list.vertices().size(), 8000u);
-    EXPECT_LT(ms, 8.0);
+    if (!testkit::kSanitized) EXPECT_LT(ms, 8.0);
 }
