@@ -7,6 +7,10 @@
 
 namespace testkit {
 
+namespace {
+constexpr time_t kEntryTime = 1577836800;  // 2020-01-01, UTC
+}
+
 std::vector<uint8_t> makeZip(const ZipEntries& entries, bool store) {
     zip_error_t error;
     zip_error_init(&error);
@@ -19,6 +23,8 @@ std::vector<uint8_t> makeZip(const ZipEntries& entries, bool store) {
         zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) throw std::runtime_error("cannot add " + name);
         zip_set_file_compression(archive, index, store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
+        // A fixed time keeps two zips of the same entries byte for byte equal.
+        zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kEntryTime, 0);
     }
     if (zip_close(archive) != 0) throw std::runtime_error("cannot write the zip");
     zip_source_open(target);
