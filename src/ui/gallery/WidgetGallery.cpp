@@ -56,6 +56,13 @@ void WidgetGallery::report(const std::string& what) {
     if (engine::Text* status = m_status.get()) status->setText(what);
 }
 
+UITools::UnityAction WidgetGallery::say(std::string what) {
+    // Kept by other components: it holds a handle, not the page itself.
+    return [self = engine::Ref<WidgetGallery>(this), what = std::move(what)] {
+        if (self) self->report(what);
+    };
+}
+
 void WidgetGallery::Start() {
     if (auto* rows = m_rows.get()) {
         rows->initScrollingMenu();
@@ -72,15 +79,14 @@ void WidgetGallery::Start() {
     }
     if (auto* tabs = m_tabs.get()) {
         // The effects start once their page shows: tasks run, and components wake, on active objects only.
-        tabs->InitBookMark([this](int page) {
-            if (page != kEffectsPage) return;
-            if (auto* spin = m_coinSpin.get(); spin && !spin->playing()) spin->PlayStored();
-            if (auto* level = m_level.get()) level->ShowNum(kLevel);
+        tabs->InitBookMark([self = engine::Ref<WidgetGallery>(this)](int page) {
+            if (!self || page != kEffectsPage) return;
+            if (auto* spin = self->m_coinSpin.get(); spin && !spin->playing()) spin->PlayStored();
+            if (auto* level = self->m_level.get()) level->ShowNum(kLevel);
         });
     }
     if (auto* switcher = m_switcher.get())
-        switcher->InitBtns([this] { report("Play pressed"); }, [this] { report("Unlock pressed"); },
-                           UITools::CBtnSwitcher::BtnState::A);
+        switcher->InitBtns(say("Play pressed"), say("Unlock pressed"), UITools::CBtnSwitcher::BtnState::A);
     if (auto* hold = m_hold.get()) {
         hold->_onTiming().addListener({lifetime(), [this](float progress) {
                                            if (auto* fill = m_holdFill.get()) fill->setFillAmount(progress);
@@ -113,32 +119,32 @@ void WidgetGallery::Update() {
 }
 
 void WidgetGallery::AddRow() {
-    if (auto* rows = m_rows.get()) rows->addItem(rowText(++m_nextRow), [this] { report("Row added at the end"); });
+    if (auto* rows = m_rows.get()) rows->addItem(rowText(++m_nextRow), say("Row added at the end"));
 }
 
 void WidgetGallery::InsertRow() {
     auto* rows = m_rows.get();
     if (!rows) return;
     const int at = rows->topDataIdx() + 1;
-    rows->insertItem(at, std::string("New row"), [this] { report("Row inserted"); });
+    rows->insertItem(at, std::string("New row"), say("Row inserted"));
 }
 
 void WidgetGallery::RemoveRow() {
     auto* rows = m_rows.get();
     if (!rows) return;
-    rows->removeItem(rows->topDataIdx() + 1, [this] { report("Row removed"); });
+    rows->removeItem(rows->topDataIdx() + 1, say("Row removed"));
 }
 
 void WidgetGallery::MoveRowUp() {
     auto* rows = m_rows.get();
     if (!rows) return;
-    rows->moveItemUp(rows->topDataIdx() + 3, 2, [this] { report("Row moved up two places"); });
+    rows->moveItemUp(rows->topDataIdx() + 3, 2, say("Row moved up two places"));
 }
 
 void WidgetGallery::MoveRowDown() {
     auto* rows = m_rows.get();
     if (!rows) return;
-    rows->moveItemDown(rows->topDataIdx() + 1, 2, [this] { report("Row moved down two places"); });
+    rows->moveItemDown(rows->topDataIdx() + 1, 2, say("Row moved down two places"));
 }
 
 void WidgetGallery::SwitchButtons() {
@@ -179,12 +185,11 @@ void WidgetGallery::Drop() {
     glm::vec3 at = dropped->localPosition();
     at.y = m_dropStart;
     dropped->setLocalPosition(at);
-    bounce->DoBounce(dropped, -kDropHeight, 0.3f, [this] { report("Landed"); }, true, 1);
+    bounce->DoBounce(dropped, -kDropHeight, 0.3f, say("Landed"), true, 1);
 }
 
 void WidgetGallery::AddCard() {
-    if (auto* cards = m_cards.get())
-        cards->addItem(fmt::format("Lv {}", ++m_nextCard), [this] { report("Card added at the end"); });
+    if (auto* cards = m_cards.get()) cards->addItem(fmt::format("Lv {}", ++m_nextCard), say("Card added at the end"));
 }
 
 void WidgetGallery::Pressed() {

@@ -52,6 +52,7 @@ protected:
 
 private:
     void report(const std::string& what);
+    UITools::UnityAction say(std::string what);
 
     engine::Ref<UITools::CScrollingMenu_OLD> m_rows;
     engine::Ref<UITools::UIBookMark> m_tabs;

@@ -173,6 +173,8 @@ std::vector<AMenuItem*> ScrollingMenuRing::ringViews() const {
 }
 
 void ScrollingMenuRing::bind(AMenuItem& view, int dataIdx) {
+    // The caller's list is shared: it may have shrunk behind the menu's back.
+    if (!m_objListItemData || dataIdx < 0 || size_t(dataIdx) >= m_objListItemData->size()) return;
     view.updateItemView((*m_objListItemData)[size_t(dataIdx)]);
 }
 
