@@ -130,6 +130,7 @@ void DlgInfo::onFinishAnimationLoadingSetup(engine::Object* created) {
     m_DlgAction = findView(*created);
     if (IDlgAction* v = view()) v->set_DlgInfo(shared_from_this());
     place(*created, hooks().lobbyEffectLayer());
+    if (auto* canvas = created->getComponent<engine::Canvas>()) canvas->setSortingOrder(sorting::kDialogs);
     created->setActive(m_bShow);
     AnimationSetup* setup = created->getComponent<AnimationSetup>();
     if (!setup) setup = created->getComponentInChildren<AnimationSetup>(true);
