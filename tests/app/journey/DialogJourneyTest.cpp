@@ -19,6 +19,10 @@ namespace {
 
 using app::Journey;
 
+// The bundle job asks the asset host on another thread before it opens the packed copy; stepped frames do not wait
+// for that thread, so a busy machine needs more frames than the default wait holds.
+constexpr double kBundleSeconds = 120;
+
 /// A home whose settings open the dialogs' gallery first.
 class DialogJourney : public ::testing::Test {
 protected:
@@ -101,7 +105,7 @@ TEST_F(DialogJourney, ADialogLoadsBehindItsSpinnerAndClosesOnce) {
     Journey game(options());
     game.waitFor("BtnDialog").press("BtnDialog").frames(3);
     EXPECT_TRUE(ui::UILoading::IsShow()) << "the spinner while the dialog prepares";
-    game.waitFor("BtnCollect").frames(8);
+    game.waitFor("BtnCollect", kBundleSeconds).frames(8);
     EXPECT_FALSE(ui::UILoading::IsShow());
     EXPECT_EQ(game.text("Amount"), "25,000");
     game.press("BtnCollect").frames(10);
