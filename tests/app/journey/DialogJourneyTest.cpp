@@ -110,7 +110,7 @@ TEST_F(DialogJourney, ADialogLoadsBehindItsSpinnerAndClosesOnce) {
     EXPECT_EQ(game.text("Amount"), "25,000");
     game.press("BtnCollect").frames(10);
     EXPECT_TRUE(ui::DialogMgr::DoesCloseAllDialogs());
-    game.press("BtnDialog").waitFor("BtnCollect").frames(8).key("escape").frames(10);
+    game.press("BtnDialog").waitFor("BtnCollect", kBundleSeconds).frames(8).key("escape").frames(10);
     EXPECT_TRUE(ui::DialogMgr::DoesCloseAllDialogs()) << "the back key closes it too";
     EXPECT_TRUE(game.loggedErrors().empty());
 }
