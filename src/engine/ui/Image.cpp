@@ -276,6 +276,13 @@ float Image::preferredHeight() const {
 }
 
 void Image::populateMesh(UiMesh& mesh) {
+    buildMesh(mesh);
+    // The sprite's rectangle, for effects that work inside it (shine, dissolve), as sprite renderers give it.
+    const gfx::Rect uv = m_sprite.get() ? m_sprite.get()->uv() : gfx::Rect{{0, 0}, {1, 1}};
+    for (gfx::Vertex& v : mesh.vertices) v.extra = {uv.min, uv.max};
+}
+
+void Image::buildMesh(UiMesh& mesh) {
     const Rect r = transform().rect();
     Area area{r.min(), r.max()};
     const gfx::Sprite* s = m_sprite.get();

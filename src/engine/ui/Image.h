@@ -61,6 +61,8 @@ protected:
     void populateMesh(UiMesh& mesh) override;
 
 private:
+    void buildMesh(UiMesh& mesh);
+
     AssetRef<gfx::Sprite> m_sprite;
     ImageType m_type = ImageType::Simple;
     bool m_preserveAspect = false;
