@@ -39,7 +39,15 @@ void CGameMgr::clear() {
         dropped.push_back(std::move(entry));
         return true;
     });
-    dropped.clear();
+    // They go in the reset's order: the toolbar's holder first, the player manager last.
+    const auto rank = [](const Slot& entry) {
+        if (entry.type == typeid(CGameUIMgr)) return 0;
+        return entry.type == typeid(CPlayerMgr) ? 2 : 1;
+    };
+    for (int turn = 0; turn <= 2; ++turn) {
+        for (Slot& entry : dropped)
+            if (rank(entry) == turn) entry.manager.reset();
+    }
     LoginResets::instance().run();
 }
 

@@ -43,7 +43,6 @@ constexpr std::array<std::string_view, kLoginResetCount> kNames = {
 LoginResets::LoginResets() {
     set(LoginReset::CBlackBoardMode, &CBlackBoardMode::doDestroy);
     set(LoginReset::CSpriteDownloadMgr, &CSpriteDownloadMgr::doDestroy);
-    set(LoginReset::CSpriteDownloadMgr, &CSpriteDownloadMgr::doDestroy);
     set(LoginReset::AttributionWatchTimer, &AttributionWatchTimer::DoDestroy);
 }
 
