@@ -67,6 +67,10 @@ void PushSample::Start() {
 
 void PushSample::RegisterForPush() {
     IPushPlatform& platform = *platformSlot();
+    if (!platform.hasPlayerClass()) {
+        base::log::info("RegisterForPush: actClass is null");
+        return;
+    }
     if (!platform.hasActivity()) {
         base::log::info("RegisterForPush: playerActivityContext is null");
         return;

@@ -26,6 +26,8 @@ public:
 class IPushPlatform {
 public:
     virtual ~IPushPlatform() = default;
+    /// Whether the engine's player class, through which the current activity is fetched, can be had.
+    virtual bool hasPlayerClass() const = 0;
     /// Whether the platform's current activity can be had.
     virtual bool hasActivity() const = 0;
     /// Whether the push service's module is on the device.
@@ -38,6 +40,7 @@ public:
 /// id it hands back is made from the device's identifier, and it hands the identifier over as the unique id.
 class LocalPushPlatform final : public IPushPlatform {
 public:
+    bool hasPlayerClass() const override { return true; }
     bool hasActivity() const override { return true; }
     bool hasModule() const override { return true; }
     std::shared_ptr<IPushModule> moduleInstance() override;

@@ -154,18 +154,31 @@ TEST_F(Push, RegistersTheDeviceAndLogsOnlyTheLabels) {
     EXPECT_FALSE(push.receive("Unknown", "x"));
 }
 
-TEST_F(Push, ADeviceWithoutTheModuleStaysUnregistered) {
-    struct NoModule final : core::IPushPlatform {
-        bool hasActivity() const override { return true; }
-        bool hasModule() const override { return false; }
+TEST_F(Push, ADeviceThatCannotRegisterStaysUnregisteredAndSaysWhy) {
+    struct Missing final : core::IPushPlatform {
+        int missing;  // 0 the player class, 1 the activity, 2 the module, 3 the module's instance
+        explicit Missing(int what) : missing(what) {}
+        bool hasPlayerClass() const override { return missing != 0; }
+        bool hasActivity() const override { return missing != 1; }
+        bool hasModule() const override { return missing != 2; }
         std::shared_ptr<core::IPushModule> moduleInstance() override { return nullptr; }
     };
-    core::PushSample::setPlatform(std::make_shared<NoModule>());
-    engine::World world;
-    world.createObject("PushObject").addComponent<core::PushSample>();
-    world.step();
-    world.step();
-    EXPECT_EQ(core::CSysSettingsMgr::LoadSettings()._GCMID(), "");
+    const std::string_view lines[] = {
+        "RegisterForPush: actClass is null", "RegisterForPush: playerActivityContext is null",
+        "RegisterForPush: the push module is not on this device", "RegisterForPush: testObj is null"};
+    for (int what = 0; what < 4; ++what) {
+        SCOPED_TRACE(lines[what]);
+        AllLines log;
+        core::PushSample::setPlatform(std::make_shared<Missing>(what));
+        engine::World world;
+        auto& push = world.createObject("PushObject").addComponent<core::PushSample>();
+        world.step();
+        world.step();
+        EXPECT_EQ(core::CSysSettingsMgr::LoadSettings()._GCMID(), "");
+        EXPECT_NE(log.text().find(lines[what]), std::string::npos) << log.text();
+        push.getLastMessage();  // nothing registered, nothing to ask
+        EXPECT_EQ(push.message(), core::PushSample::kInitialMessage);
+    }
 }
 
 }  // namespace
