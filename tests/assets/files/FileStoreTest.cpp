@@ -6,6 +6,7 @@
 #include "assets/files/CFileManager.h"
 #include "assets/files/CHttpWebRequest.h"
 #include "assets/files/CIO.h"
+#include "core/protect/ProtectionKeys.h"
 
 namespace {
 
@@ -131,6 +132,22 @@ TEST_F(FileStoreTest, ProtectedFilesHoldNoClearTextAndReadBack) {
                      [&text](const std::string& t, const std::string&, const std::string&) { text = t; });
     ASSERT_TRUE(runUntil([&] { return text != "-"; }));
     EXPECT_EQ(text, "guest\t42");
+}
+
+TEST_F(FileStoreTest, AProtectedWriteThatCannotEncryptStoresNothing) {
+    auto& files = CFileManager::GetInstance();
+    std::string error;
+    files.WriteSafety("old record", "LocalVerification.ver", error);
+    ASSERT_EQ(error, "");
+    const std::string before = read(save() / "LocalVerification.ver");
+
+    files.SetKey("short");  // no cipher: the clear text must not take the old record's place
+    files.WriteSafety("guest\t42", "LocalVerification.ver", error);
+    files.WriteSafety("guest\t42", "didbase.txt", error);
+    core::ProtectionKeys{}.apply();
+    EXPECT_NE(error, "");
+    EXPECT_EQ(read(save() / "LocalVerification.ver"), before);
+    EXPECT_FALSE(fs::exists(save() / "didbase.txt"));
 }
 
 TEST_F(FileStoreTest, SynchronousAddressReadsBlockUntilTheAnswer) {
