@@ -133,8 +133,16 @@ TEST_F(ForbiddenWords, ReplacementStarsEachMatch) {
               "a  ***, b");
     EXPECT_EQ(words().getForbiddenWordReplace(EComparisonMode::SEMANTICS_COMPLETE, EForbiddenWordType::ALL, "a  b"),
               "a  b");
-    words().init("2\tn\xC3\xA4h\n");  // three characters, four bytes
-    EXPECT_EQ(words().getForbiddenWordReplace(EComparisonMode::COMPLETE, EForbiddenWordType::ALL, "N\xC3\xA4h"), "***");
+    words().init("2\tN\xC3\x84H\n2\t\xD0\x97\xD0\x9B\xD0\x9E\n");  // NÄH, ЗЛО: three characters in four and six bytes
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"N\xC3\xA4h", "***"},                                    // näh
+        {"xN\xC3\x84Hx", "x***x"},                                // xNÄHx: the letters after it stay where they were
+        {"\xC3\x9C \xD0\xB7\xD0\x9B\xD0\xBE!", "\xC3\x9C ***!"},  // Ü зЛо!
+        {"\xC3\xB1\xC3\xA4h", "\xC3\xB1\xC3\xA4h"},               // ñäh
+    };
+    for (const auto& [text, replaced] : cases)
+        EXPECT_EQ(words().getForbiddenWordReplace(EComparisonMode::BLURRY, EForbiddenWordType::ALL, text), replaced);
+    EXPECT_EQ(words().words()[1].m_sWord, "\xD0\xB7\xD0\xBB\xD0\xBE");  // stored in lower case
 }
 
 }  // namespace
