@@ -7,6 +7,7 @@
 #include "core/messages/CMessageLibrary.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/MsgQueueMgr.h"
+#include "ui/effects/CPublicUseResource.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/UIMsgBox.h"
 
@@ -47,6 +48,8 @@ void connectCore() {
     h.courseFinished.connect([] { return ui::DialogMgr::DoesFinishCourse(); });
     h.dialogScene.connect([] { return std::string(ui::sceneName(ui::DialogMgr::_eCurrentScene())); });
     h.dialogTargetScene.connect([] { return std::string(ui::sceneName(ui::DialogMgr::_eMoveToScene())); });
+    // A head picture that has not arrived shows the shared interface resources' default head.
+    h.defaultHead.connect([] { return ui::CPublicUseResource::getDefaultHead(); });
     // Single pictures come through verified file jobs, at the lowest priority and without progress, dropped with
     // the other jobs that belong to no game.
     h.downloadHostFile.add([](std::string file, std::string subfolder, base::Callback<core::HostFile> done) {
