@@ -32,7 +32,11 @@ ErrorLogReport* ErrorLogReport::instance() {
 }
 
 void ErrorLogReport::sendMsgToScriptGoogle(const std::string& message, const std::string& stacktrace) {
-    if (ErrorLogReport* reporter = instance()) reporter->SendData(message, stacktrace, "");
+    ErrorLogReport* reporter = instance();
+    if (!reporter) return;
+    // Log entries of this frame that still wait in the inbox arose first, so they are posted first.
+    reporter->reportPending();
+    reporter->SendData(message, stacktrace, "");
 }
 
 void ErrorLogReport::configure(std::string url, engine::platform::WebLoader* web) {

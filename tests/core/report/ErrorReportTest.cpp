@@ -125,6 +125,18 @@ TEST_F(Reports, ReportsThatWaitGoOutInOrderWithThePlayerAndPlace) {
         "\\nVer:2.1702\\n Money:12500 dem:30");
 }
 
+TEST_F(Reports, AnErrorLoggedBeforeAnExplicitReportInTheSameFrameGoesFirst) {
+    base::log::error("score differs on spin 12");
+    ErrorLogReport::sendMsgToScriptGoogle("spin 12 refused", "SpinReply");
+    ErrorLogReport::sendMsgToScriptGoogle("score differs on spin 12", "");  // the entry above: not again
+    settle();
+    const auto got = lines();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(field(got[0], "message"), "score differs on spin 12");
+    EXPECT_EQ(field(got[0], "type"), "Error");
+    EXPECT_EQ(field(got[1], "message"), "spin 12 refused");
+}
+
 TEST_F(Reports, ErrorsFromOtherThreadsAndAFailedPost) {
     std::thread([] { base::log::error("from the network thread"); }).join();
     settle();
