@@ -64,16 +64,22 @@ public:
 
     // The record, through the player info.
     const std::string& _sID() const { return m_playerInfo->_sID(); }
+    void set_sID(std::string id) { m_playerInfo->set_sID(std::move(id)); }
     uint8_t _byteOnlineStatus() const { return m_playerInfo->_byteOnlineStatus(); }
+    void set_byteOnlineStatus(uint8_t status) { m_playerInfo->set_byteOnlineStatus(status); }
     bool _bOnline() const { return m_playerInfo->_bOnline(); }
     const std::string& _sNickName() const { return m_playerInfo->_sNickName(); }
     void set_sNickName(std::string name) { m_playerInfo->set_sNickName(std::move(name)); }
     int32_t _iHeadNo() const { return m_playerInfo->_iHeadNo(); }
     void set_iHeadNo(int32_t no) { m_playerInfo->set_iHeadNo(no); }
     uint8_t _byteHeadFrame() const { return m_playerInfo->_byteHeadFrame(); }
+    void set_byteHeadFrame(uint8_t frame) { m_playerInfo->set_byteHeadFrame(frame); }
     int32_t _VipLV() const { return m_playerInfo->_VipLV(); }
+    void set_VipLV(int32_t level) { m_playerInfo->set_VipLV(level); }
     const std::shared_ptr<Login::CAccountInfo>& _account() const { return m_playerInfo->_account(); }
+    void set_account(std::shared_ptr<Login::CAccountInfo> account) { m_playerInfo->set_account(std::move(account)); }
     const core::SpritePtr& _spriteHead() const { return m_playerInfo->_spriteHead(); }
+    void set_spriteHead(core::SpritePtr sprite) const { m_playerInfo->set_spriteHead(std::move(sprite)); }
     void getHeadDownload() const { m_playerInfo->getHeadDownload(); }
     void AddEventLoadingHeadEnd(base::Callback<> listener) const {
         m_playerInfo->AddEventLoadingHeadEnd(std::move(listener));

@@ -27,7 +27,9 @@ constexpr uint8_t kWaitReward = 12;
 
 }  // namespace
 
-CPlayerMgr::CPlayerMgr() : m_friendInfo(std::make_shared<Public::CFriendInfo>()) {}
+CPlayerMgr::CPlayerMgr() : m_friendInfo(std::make_shared<Public::CFriendInfo>()) {
+    m_friendInfo->set_eType(Public::E_FRIEND_INFO_TYPE::TYPE_PLAYER_SELF);
+}
 
 CPlayerMgr& CPlayerMgr::instance() {
     return CGameMgr::_instacne().slot<CPlayerMgr>();

@@ -134,6 +134,7 @@ TEST_F(LocalPlayer, EveryLoginStartsAfresh) {
     auto& fresh = CPlayerMgr::instance();
     EXPECT_EQ(fresh._sNickName(), "");
     EXPECT_FALSE(fresh.m_friendInfo->playerInfo()._playerData().hasID());
+    EXPECT_EQ(fresh.m_friendInfo->_eType(), Public::E_FRIEND_INFO_TYPE::TYPE_PLAYER_SELF);
     EXPECT_EQ(fresh._sAccount(), "");
     EXPECT_FALSE(fresh._bFacebookLogin());
     EXPECT_FALSE(fresh.m_timeLapseForHistory);
