@@ -6,6 +6,11 @@ namespace core {
 
 /// The build's named constants that several folders share.
 struct CConfiguration {
+    /// The application's identifier and version, as the error reports carry them.
+    static constexpr std::string_view APPLICATION_ID = "com.dravik.marlowen";
+    static constexpr std::string_view VERSION = "2.1701";
+    /// The version of the data files, compared with the version list's "Version" row.
+    static constexpr float FILE_VERSION = 2.1702f;
     /// The main service; game-service numbers in the tables are offsets from it.
     static constexpr int SERVICE_MAIN = 25000;
     /// Scene names of the slot games: this prefix and the service offset in three digits.

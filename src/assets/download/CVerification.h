@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/OrderedMap.h"
+#include "core/CConfiguration.h"
 
 namespace assets {
 
@@ -34,7 +35,7 @@ public:
     static constexpr const char* kLocalRecordName = "LocalVerification.ver";
     static constexpr const char* kVersionRowName = "Version";
     /// The file version built in, compared at two decimals with the version row.
-    static constexpr float kVersionCodeFile = 2.1702f;
+    static constexpr float kVersionCodeFile = core::CConfiguration::FILE_VERSION;
 
     /// Created on first use, which loads the local record.
     static CVerification& GetInstance();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
+#include "core/CConfiguration.h"
 
 namespace assets {
 
@@ -24,7 +25,7 @@ void StoreLink::use(std::unique_ptr<StoreLink> link) {
 }
 
 std::string StoreLink::pageAddress() {
-    return fmt::format(fmt::runtime(kPageAddress), kPackageIdentifier);
+    return fmt::format(fmt::runtime(kPageAddress), core::CConfiguration::APPLICATION_ID);
 }
 
 void LocalStoreLink::open(std::string_view address) {

@@ -10,7 +10,6 @@ namespace assets {
 class StoreLink {
 public:
     static constexpr const char* kPageAddress = "market://details?id={0}";
-    static constexpr const char* kPackageIdentifier = "com.dravik.marlowen";
 
     virtual ~StoreLink() = default;
     virtual void open(std::string_view address) = 0;

@@ -7,6 +7,7 @@
 #include "base/DateFormat.h"
 #include "base/Log.h"
 #include "base/NumberFormat.h"
+#include "core/CConfiguration.h"
 #include "core/Hooks.h"
 #include "core/player/CPlayerMgr.h"
 #include "engine/platform/Device.h"
@@ -16,9 +17,6 @@
 namespace core {
 
 namespace {
-constexpr const char* kApplicationId = "com.dravik.marlowen";
-constexpr const char* kApplicationVersion = "2.1701";
-constexpr double kFileVersion = 2.1702;  // the data files' version, compared with the version list
 constexpr double kStallSeconds = 20;
 }  // namespace
 
@@ -33,7 +31,7 @@ std::string CGoogleScript::stateText() {
     text += fmt::format("\nMapStage:{}", h.currentLevel());
     text += fmt::format("\nGameNo:{}", h.currentGameNo());
     text += fmt::format("\nStageStar:{}", h.currentNumStar());
-    text += "\nVer:" + base::formatNumber(kFileVersion, "0.0000");
+    text += "\nVer:" + base::formatNumber(double{CConfiguration::FILE_VERSION}, "0.0000");
     text += fmt::format("\n Money:{} dem:{}", player._iMoney(), player._iGamePoint());
     return text;
 }
@@ -45,9 +43,9 @@ void CGoogleScript::addData(const std::string& type, const std::string& message,
     engine::platform::WebForm form;
     form.add("time", base::formatDate(base::toLocalDateTime(now), "yyyy/MM/dd HH:mm:ss"))
         .add("phoneInfo", engine::platform::deviceDescription())
-        .add("filename", fmt::format("{} {}", kApplicationId, kApplicationVersion))
+        .add("filename", fmt::format("{} {}", CConfiguration::APPLICATION_ID, CConfiguration::VERSION))
         .add("classification", "month")
-        .add("version", kApplicationVersion)
+        .add("version", std::string(CConfiguration::VERSION))
         .add("type", type)
         .add("message", message)
         .add("stacktrace", stacktrace)
