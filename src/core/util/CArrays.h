@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,6 +27,24 @@ public:
     /// Objects by name; a missing one writes nothing.
     static std::string ToString(std::span<engine::Object* const> ary);
     static std::string ToString(std::nullptr_t) { return "null"; }
+    /// Any other objects by their own text (a text, or what their `ToString()` gives); a missing one writes nothing.
+    template <class T>
+        requires std::convertible_to<const T&, std::string_view> || requires(const T& v) {
+            { v.ToString() } -> std::convertible_to<std::string>;
+        }
+    static std::string ToString(std::span<const T* const> ary) {
+        std::string out = "[";
+        for (size_t i = 0; i < ary.size(); ++i) {
+            if (i > 0) out += ", ";
+            if (!ary[i]) continue;
+            if constexpr (std::convertible_to<const T&, std::string_view>) {
+                out += std::string_view(*ary[i]);
+            } else {
+                out += ary[i]->ToString();
+            }
+        }
+        return out + "]";
+    }
 
     /// The texts joined by `separator`, without brackets.
     static std::string ToString(std::span<const std::string> ary, std::string_view separator);

@@ -38,6 +38,9 @@ TEST(CArrays, ArraysAsLogText) {
     engine::Object* b = &world.createObject("B");
     engine::Object* const objects[] = {a, b, nullptr};
     EXPECT_EQ(CArrays::ToString(std::span<engine::Object* const>(objects)), "[A, B, ]");
+    const std::string first = "first";
+    const std::string* const texts[] = {&first, nullptr};
+    EXPECT_EQ(CArrays::ToString(std::span<const std::string* const>(texts)), "[first, ]");
 }
 
 TEST(CArrays, SplitJoinAndMessagePlaces) {
