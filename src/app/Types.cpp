@@ -11,6 +11,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
+#include "ui/sound/SoundTypes.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ void registerTypes() {
         assets::registerAssetsTypes();
         ui::registerWidgetTypes();
         ui::registerDialogTypes();
+        ui::registerSoundTypes();
         return true;
     }();
     (void)once;

@@ -19,10 +19,14 @@ struct Hooks {
     /// it); none while there is no lobby.
     base::Query<engine::Component*> lobbyCamera{nullptr};
     base::Query<engine::Object*> lobbyEffectLayer{nullptr};
+    /// The start-up camera's object, which the game hears through; none before start-up (the main camera serves).
+    base::Query<engine::Object*> mainCamera{nullptr};
     /// The novice guide exists (the back key is ignored and the map stays paused while it does).
     base::Query<bool> guideExists{false};
     /// The highest level reached on the map.
     base::Query<int> mapMaxLevel{0};
+    /// A slot game is being played (the screen blur is lighter in a machine).
+    base::Query<bool> slotGamePlaying{false};
     /// The hidden test mode of the login scene.
     base::Query<bool> testMode{false};
     /// The machine being played is a gem machine (the toolbar takes its gem skin).

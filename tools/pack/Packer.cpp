@@ -70,6 +70,7 @@ struct Bundle {
     fs::path dir, main;
     Value mainAt;  // The bundle.yaml node naming the main file.
     bool app = true;
+    bool looseSounds = false;  // Sounds go to the host's root as files of their own, not into the bundle.
     std::vector<std::pair<std::string, Value>> extraDependencies;
     std::vector<size_t> pictures, sounds;
     std::map<std::string, Json> clips, curves;
@@ -159,6 +160,10 @@ void scanBundles(Context& ctx) {
                 b.app = v.boolean("app");
             } else if (key == "templates") {
                 b.templatePrefix = v.scalar("templates");
+            } else if (key == "sounds") {
+                const std::string where = v.scalar("sounds");
+                if (where != "files" && where != "bundle") v.fail("sounds: is files or bundle");
+                b.looseSounds = where == "files";
             } else if (key == "dependencies") {
                 if (!v.isList()) v.fail("dependencies must be a list of bundle names");
                 for (const Value& d : v.items) b.extraDependencies.emplace_back(d.scalar("a dependency"), d);
@@ -378,7 +383,7 @@ AssetLookup makeLookup(const Context& ctx, const Bundle& self) {
             if (ctx.pictures[i].name == asset) return true;
         }
         for (size_t i : b->sounds) {
-            if (ctx.sounds[i].name == asset) return true;
+            if (!b->looseSounds && ctx.sounds[i].name == asset) return true;
         }
         return b->clips.count(asset) || b->curves.count(asset) || b->data.count(asset) || b->materials.count(asset);
     };
@@ -457,6 +462,7 @@ void buildBundle(Context& ctx, Bundle& b) {
                       p.pivot[0], p.pivot[1]);
         key += p.name + "|" + p.key + extra;
     }
+    if (b.looseSounds) key += "loose sounds\n";
     for (size_t i : b.sounds) key += ctx.sounds[i].name + "|" + ctx.sounds[i].key + "\n";
     for (const auto& [n, v] : b.clips) key += "clip " + n + v.dump() + "\n";
     for (const auto& [n, v] : b.curves) key += "curve " + n + v.dump() + "\n";
@@ -490,6 +496,7 @@ void buildBundle(Context& ctx, Bundle& b) {
     }
     for (size_t i : b.sounds) {
         const SoundJob& s = ctx.sounds[i];
+        if (b.looseSounds) continue;
         std::string path = "sounds/" + s.name + ".ogg";
         entries[path] = s.ogg;
         assets["sounds"][s.name] = path;
@@ -674,6 +681,15 @@ PackReport packContent(const PackOptions& options) {
         row(b.name, b.zip, b.app || dependedOn.count(b.name) ? kFlagPacked : kFlagOnDemand, kBundleFolder);
         put(host / kBundleFolder / b.name, b.zip);
         if (b.app) put(app / kBundleFolder / b.name, b.zip);
+        if (!b.looseSounds) continue;
+        for (size_t i : b.sounds) {
+            const SoundJob& s = ctx.sounds[i];
+            const std::string file = s.name + ".ogg";
+            if (!listed.insert(lower(file)).second)
+                throw PackError(s.where, 0, "the file " + file + " is also a table's or a bundle's");
+            row(file, s.ogg, kFlagOnDemand, "");
+            put(host / file, s.ogg);
+        }
     }
     put(host / kVersionList, versions);
     const fs::path sources = options.out / "sources";
