@@ -2,8 +2,8 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "ui/effects/CPublicUseResource.h"
 #include "ui/effects/CPublicUseResourceConst.h"
-#include "ui/sound/CPublicUseResource.h"
 
 namespace ui {
 

@@ -1,28 +1,14 @@
-#include "ui/sound/CPublicUseResource.h"
+#include "ui/sound/CPublicSoundPlayMgr.h"
 
 #include <array>
 
-#include "core/resources/ResourceManager.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/gfx/Sprite.h"
 #include "ui/effects/CPublicUseResourceConst.h"
 #include "ui/sound/SoundPlayer.h"
 
 namespace ui {
 
 using Const = CPublicUseResourceConst;
-
-std::shared_ptr<engine::AudioClip> CPublicUseResource::getAudioClip(std::string_view name) {
-    return core::ResourceManager::getInstance().Get<engine::AudioClip>(Const::CLASS_NAME, name);
-}
-
-std::shared_ptr<engine::gfx::Sprite> CPublicUseResource::getSprite(std::string_view name) {
-    return core::ResourceManager::getInstance().Get<engine::gfx::Sprite>(Const::CLASS_NAME, name);
-}
-
-std::shared_ptr<engine::gfx::Sprite> CPublicUseResource::getDefaultHead() {
-    return getSprite(Const::DEFAULT_HEAD_ICON);
-}
 
 void CPublicSoundPlayMgr::playSound(E_PUBLIC_SOUND e_sound) {
     static constexpr std::array<std::string_view, 8> kNames = {
