@@ -5,6 +5,7 @@
 #include "assets/Hooks.h"
 #include "assets/Language.h"
 #include "assets/bundles/CBundleLoadMgr.h"
+#include "assets/download/AfterLoginRun.h"
 #include "assets/download/CDownload.h"
 #include "assets/download/CFileLimitation.h"
 #include "assets/download/PreDownloadRun.h"
@@ -57,6 +58,7 @@ void CDownloadFileManager::resetForTests() {
     manager.m_listRequisiteList.clear();
     manager.m_listRequisiteCopy.clear();
     manager.m_bPreDownload = false;
+    manager.m_afterLoginRun.reset();
 }
 
 void CDownloadFileManager::runComplete() {
@@ -177,6 +179,9 @@ void CDownloadFileManager::AskPreDownload(base::Callback<> ok) {
 void CDownloadFileManager::RunAllPreDownloadFile(base::Callback<> complete) {
     m_uaDownloadComplete = complete;
     beginPass();
+    endAfterLoginRun();
+    m_afterLoginRun = AfterLoginRun::create([] { getInstance().beginPass(); });
+    CExcutionStatusManager::_Instance().addData(m_afterLoginRun, ESceneType::OTHER);
     hooks().showLoading(ELoadType::Simple);
     downloadRequisiteFilesProcess();
 }
@@ -257,7 +262,14 @@ void CDownloadFileManager::finishPreDownload() {
     m_bPreDownload = true;
     hooks().releaseSchedule();
     hooks().cancelLoading();
+    endAfterLoginRun();
     runComplete();
+}
+
+void CDownloadFileManager::endAfterLoginRun() {
+    if (!m_afterLoginRun) return;
+    CExcutionStatusManager::_Instance().removeData(m_afterLoginRun);
+    m_afterLoginRun.reset();
 }
 
 // ---- One file job --------------------------------------------------------------------------------------------------

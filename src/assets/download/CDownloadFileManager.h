@@ -13,6 +13,7 @@
 
 namespace assets {
 
+class AfterLoginRun;
 class CDownloadData;
 class PreDownloadRun;
 
@@ -26,7 +27,8 @@ class PreDownloadRun;
 ///    packed copy when that matches, else downloaded, checked against the listed CRC, saved and recorded.
 ///
 /// A failure shows message 2008, whose OK repeats the failed step. Everything runs on the engine thread; the passes'
-/// jobs are registered under `OTHER`, so the change to the login scene stops them and drops their completion.
+/// jobs, and the after-login run as a whole, are registered under `OTHER`, so the change to the login scene stops them
+/// and drops their completion, also while a message box waits for its OK.
 class CDownloadFileManager {
 public:
     static constexpr int kMessageFileFailed = 2008;
@@ -88,6 +90,8 @@ private:
     void askForVersionListAgain(std::function<void()> resume);
     void showFailure(std::function<void()> retry);
     void runComplete();
+    /// Takes the after-login run's entry out of the job registry.
+    void endAfterLoginRun();
     /// Whether a callback of pass `pass` still belongs to the pass under way.
     bool current(uint64_t pass) const { return pass == m_uPass; }
     uint64_t beginPass() { return ++m_uPass; }
@@ -99,6 +103,7 @@ private:
     size_t m_iDownloadRequisiteIndex = 0;
     bool m_bPreDownload = false;
     uint64_t m_uPass = 0;
+    std::shared_ptr<AfterLoginRun> m_afterLoginRun;
     std::map<std::string, DataFileReader> m_readers;
 };
 

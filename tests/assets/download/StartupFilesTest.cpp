@@ -164,6 +164,26 @@ TEST_F(StartupFilesTest, AReturnToTheLoginSceneDropsThePreDownloadsCompletion) {
     EXPECT_FALSE(manager().IsPreDownload());
 }
 
+// The connection is lost while a data file that failed waits for its OK: the run is over, whatever OK does later.
+TEST_F(StartupFilesTest, AReturnToTheLoginSceneEndsTheRunWhileItsMessageWaits) {
+    publish(row("readVip.ver", "new", "2") + row("slot003", "reels", "1", "Android"));
+    write(root / "host" / "Android" / "slot003", "reels");
+    manager().CheckVerList([] {});
+    settle();
+    bool complete = false;
+    manager().RunAllPreDownloadFile([&complete] { complete = true; });
+    ASSERT_TRUE(runUntil([&] { return !messages.empty(); }));  // readVip.ver is neither packed nor on the host
+    EXPECT_EQ(messages, (std::vector<int>{2008}));
+
+    CExcutionStatusManager::_Instance().suspendAll(CExcutionStatusManager::ESceneType::ALL);
+    write(root / "host" / "readVip.ver", "new");
+    ok();
+    settle();
+    EXPECT_FALSE(complete);
+    EXPECT_TRUE(readTables.empty());
+    EXPECT_FALSE(fs::exists(save() / "Android" / "slot003"));
+}
+
 // Without a test's reader, data files reach the core's tables and the system messages.
 TEST_F(StartupFilesTest, DataFilesReachTheTablesAndTheMessages) {
     manager().resetDataFileReaders();
