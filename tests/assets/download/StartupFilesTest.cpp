@@ -136,6 +136,26 @@ TEST_F(StartupFilesTest, AfterLoginMissingFilesAreAskedForAndFetched) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(StartupFilesTest, APreDownloadFileThatFailsIsSkippedAndAskedForNextTime) {
+    publish(row("readVip.ver", "v", "2") + row("slot003", "reels", "1", "Android") +
+            row("slot004", std::string(2048, 'x'), "1", "Android"));
+    write(root / "app" / "readVip.ver", "v");
+    write(root / "host" / "Android" / "slot003", "reels");
+    write(root / "host" / "Android" / "slot004", "truncated");
+    manager().CheckVerList([] {});
+    settle();
+    bool complete = false;
+    manager().RunAllPreDownloadFile([&complete] { complete = true; });
+    ASSERT_TRUE(runUntil([&] { return complete; }));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(counted, 1);
+    EXPECT_FALSE(fs::exists(save() / "Android" / "slot004"));
+
+    manager().AskPreDownload([] {});
+    EXPECT_EQ(messages, (std::vector<int>{1136}));
+    EXPECT_EQ(messageText, "2.0KB");
+}
+
 // The packed copy passed, so a stale saved file of the same name is not what the tables get.
 TEST_F(StartupFilesTest, TheReadPassReadsTheCopyThatPassed) {
     publish(row("readVip.ver", "packed", "2"));
