@@ -134,7 +134,7 @@ TEST_F(FileStoreTest, ProtectedFilesHoldNoClearTextAndReadBack) {
     EXPECT_EQ(text, "guest\t42");
 }
 
-TEST_F(FileStoreTest, AProtectedWriteThatCannotEncryptStoresNothing) {
+TEST_F(FileStoreTest, AProtectedWriteThatCannotEncryptOrWriteStoresNothing) {
     auto& files = CFileManager::GetInstance();
     std::string error;
     files.WriteSafety("old record", "LocalVerification.ver", error);
@@ -148,6 +148,13 @@ TEST_F(FileStoreTest, AProtectedWriteThatCannotEncryptStoresNothing) {
     EXPECT_NE(error, "");
     EXPECT_EQ(read(save() / "LocalVerification.ver"), before);
     EXPECT_FALSE(fs::exists(save() / "didbase.txt"));
+
+    error.clear();
+    files.WriteSafety("guest\t42", "inner.txt", (save() / "LocalVerification.ver").string(),
+                      error);  // a file as folder
+    EXPECT_NE(error, "");
+    EXPECT_EQ(read(save() / "LocalVerification.ver"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(save()), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileStoreTest, SynchronousAddressReadsBlockUntilTheAnswer) {
