@@ -35,6 +35,9 @@ public:
     static constexpr int kMessageNewerApplication = 2;
     static constexpr int kMessageFilesMissing = 1136;
 
+    /// What a file job's completion slot is given: the finished request and the file name.
+    using OnDownloadComplete =
+        base::Callback<const std::shared_ptr<engine::platform::WebRequest>& /*www*/, const std::string& /*sFileName*/>;
     /// Reads a data file's text into its table.
     using DataFileReader = std::function<void(const std::string& text, const std::string& name)>;
 
