@@ -152,10 +152,12 @@ void UIMsgBox::SetMessageInfo(const std::shared_ptr<MsgBoxData>& record) {
 void UIMsgBox::onClick(bool ok) {
     const auto record = m_CurrentMsgBoxData;
     if (!record) return;
+    const int before = record->_SMsgBoxInfo().m_iClickIndex;
     if (ok && onActionOkBtnClick) record->SetClickIndex(MsgBoxData::kClickOk);
     if (!ok && onActionCancelBtnClick) record->SetClickIndex(MsgBoxData::kClickCancel);
-    // A box still opening refuses the close; the press must not stay behind for a later Escape to act on.
-    if (!DialogMgr::CloseDialog(record)) record->SetClickIndex(MsgBoxData::kNoClick);
+    // A refused close leaves the choice as it was: a press while the box still opens must not stay behind for a
+    // later Escape to act on, and a second press while it already closes must not undo the first one's answer.
+    if (!DialogMgr::CloseDialog(record)) record->SetClickIndex(before);
 }
 
 void UIMsgBox::CloseMsg() {

@@ -3,6 +3,7 @@
 #include "DialogFixture.h"
 #include "ui/Hooks.h"
 #include "ui/dialog/CTweenAnimation.h"
+#include "ui/dialog/DlgTweenMgr.h"
 
 using namespace dialogtest;
 
@@ -252,4 +253,33 @@ TEST_F(DialogTest, OpenAndCloseScaleTheBodyFromFortyPercent) {
     EXPECT_TRUE(record->_bOpened());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(record->_animationTween()->GetTweenAnimationjStatus(), ETweenAnimationStatus::STOP);
+}
+
+TEST_F(DialogTest, ACloseDuringTheOpenCutsItShortAndThePoolLendsFreedAnimationsAgain) {
+    engine::Transform& body = world.createObject("Body", holder).transform();
+    CTweenAnimation tween;
+    int opened = 0, closed = 0;
+    tween.openTweenAnimation([&] { ++opened; }, {&body});
+    frames(2);
+    tween.closeTweenAnimation([&] { ++closed; }, {&body});
+    EXPECT_FLOAT_EQ(body.localScale().x, 1.0f) << "the close shrinks from full size";
+    EXPECT_EQ(tween.GetTweenAnimationjStatus(), ETweenAnimationStatus::CLOSING);
+    frames(kAnimationFrames);
+    EXPECT_EQ(opened, 0) << "a killed open never completes";
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(body.object().activeSelf()) << "the close hides what the open showed";
+    tween.openTweenAnimation([&] { ++opened; }, {});
+    EXPECT_EQ(opened, 1) << "nothing to animate completes at once";
+    EXPECT_EQ(tween.GetTweenAnimationjStatus(), ETweenAnimationStatus::STOP);
+
+    DlgTweenMgr::ClearAllRecord();
+    const size_t before = DlgTweenMgr::resourceCount();
+    std::vector<std::shared_ptr<CTweenAnimation>> lent;
+    for (size_t i = 0; i < before + 3; ++i) lent.push_back(DlgTweenMgr::Require());
+    EXPECT_EQ(DlgTweenMgr::resourceCount(), before + 3);
+    DlgTweenMgr::Release(lent[before + 1]);
+    DlgTweenMgr::Release(lent[before + 1]);  // Already free: not freed twice.
+    EXPECT_EQ(DlgTweenMgr::Require(), lent[before + 1]);
+    EXPECT_NE(DlgTweenMgr::Require(), lent[before + 1]) << "freed once, lent once";
+    EXPECT_EQ(DlgTweenMgr::resourceCount(), before + 4);
 }

@@ -82,6 +82,13 @@ TEST_F(MessageBox, APressWhileOpeningLeavesNoChoiceForALaterBackKey) {
     EXPECT_FALSE(UIMsgBox::IsShow());
     EXPECT_TRUE(log.empty()) << "the back key closes a question without running OK";
 
+    question("Retry?");
+    frames(1 + kAnimationFrames);
+    press("OkCancel/BtnOk");
+    press("OkCancel/BtnCancel");  // Already closing: refused, and the first answer stands.
+    frames(kAnimationFrames);
+    EXPECT_EQ(log, std::vector<std::string>{"ok Retry?"});
+
     UIMsgBox::Show("Quit?", "", nullptr, nullptr, EMsgBoxType::MsgBoxType_OkCancel);
     frames(1 + kAnimationFrames);
     press("OkCancel/BtnCancel");
