@@ -15,8 +15,9 @@ namespace {
 // The game runs at 30 frames a second: unused for a minute, a texture leaves the GPU; the check runs every 10 s.
 constexpr uint64_t kDefaultIdleFrames = 30 * 60;
 constexpr uint64_t kIdleCheckPeriod = 30 * 10;
-// While a mask writes the stencil, fragments this transparent or more are not part of its shape.
-constexpr float kMaskAlphaClip = 0.01f;
+// While a mask writes the stencil, only fully clear fragments are not part of its shape: a list's viewport is often
+// drawn all but clear (alpha 1/255) so that it takes drags, and must still show its rows.
+constexpr float kMaskAlphaClip = 0.0f;
 constexpr float kNoAlphaClip = -1.0f;
 constexpr GLuint kTextureUnits = 8;
 

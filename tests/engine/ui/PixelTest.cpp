@@ -9,6 +9,7 @@
 #include "engine/text/StandardFonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Raycast.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFonts.h"
@@ -82,6 +83,39 @@ TEST_F(Pixels, MasksClipWhatLiesBelowThem) {
     EXPECT_EQ(at(image, {-200 + 60, 0}), kBlack) << "outside the shaped mask";
     EXPECT_EQ(at(image, {200, 15}), kRed);
     EXPECT_EQ(at(image, {200 + 60, 0}), kBlack) << "outside the rectangular mask";
+}
+
+// A list's viewport is all but clear, so that it takes drags; its rows are cloned into the content, or moved there,
+// after the mask was first drawn.
+TEST_F(Pixels, RowsUnderANearlyClearShapedMaskAreDrawnAndHit) {
+    Object& viewport = box("Viewport", nullptr, {0, 0}, {200, 100});
+    viewport.addComponent<Image>().setColor({1, 1, 1, 1 / 255.0f});
+    viewport.addComponent<Mask>().setShowMaskGraphic(false);
+    Object& content = box("Content", &viewport, {0, 0}, {200, 100});
+    Object& row = box("Row", nullptr, {0, 0}, {400, 40});
+    row.addComponent<Image>().setColor({0, 1, 0, 1});
+    row.setActive(false);
+    Object& moved = box("Moved", nullptr, {0, -300}, {400, 40});
+    moved.addComponent<Image>().setColor({1, 0, 0, 1});
+    draw();
+
+    Object& cloned = world.clone(row, &content);
+    cloned.setActive(true);
+    cloned.transform().setAnchoredPosition({0, 20});
+    moved.setParent(&content, false);
+    moved.transform().setAnchoredPosition({0, -20});
+    const gfx::Image image = draw();
+    EXPECT_EQ(at(image, {0, 20}), kGreen);
+    EXPECT_EQ(at(image, {0, -20}), kRed);
+    EXPECT_EQ(at(image, {0, -45}), kBlack) << "the mask's own picture is not shown";
+    EXPECT_EQ(at(image, {150, 20}), kBlack) << "outside the mask";
+    EXPECT_EQ(at(image, {0, -300}), kBlack) << "nothing left at the old place";
+    for (auto [point, name] : {std::pair{glm::vec2(0, 20), cloned.name()}, {glm::vec2(0, -20), moved.name()}}) {
+        const auto hits = raycastAll(screen(point));
+        ASSERT_FALSE(hits.empty()) << name;
+        EXPECT_EQ(hits.front().graphic->object().name(), name);
+    }
+    EXPECT_TRUE(raycastAll(screen({150, 20})).empty()) << "hits outside the mask miss its rows";
 }
 
 TEST_F(Pixels, TextDrawsItsLettersInItsColour) {
