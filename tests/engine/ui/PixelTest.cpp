@@ -9,6 +9,7 @@
 #include "engine/text/StandardFonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Raycast.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -116,6 +117,21 @@ TEST_F(Pixels, RowsUnderANearlyClearShapedMaskAreDrawnAndHit) {
         EXPECT_EQ(hits.front().graphic->object().name(), name);
     }
     EXPECT_TRUE(raycastAll(screen({150, 20})).empty()) << "hits outside the mask miss its rows";
+}
+
+TEST_F(Pixels, ARawImageRepeatsItsTextureThroughAWideWindow) {
+    gfx::Image stripes({2, 1});
+    stripes.set(0, 0, kRed);
+    stripes.set(1, 0, kGreen);
+    auto texture = gfx::Texture::create(std::move(stripes), "stripes");
+    texture->setFilter(gfx::FilterMode::Point);
+    texture->setWrap(gfx::WrapMode::Repeat);
+    auto& raw = box("Raw", nullptr, {0, 0}, {400, 100}).addComponent<RawImage>();
+    raw.setTexture(texture);
+    raw.setUvRect({0, 0, 2, 1});
+    const gfx::Image image = draw();
+    const gfx::Color32 expected[] = {kRed, kGreen, kRed, kGreen};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(at(image, {-150.0f + 100.0f * i, 0}), expected[i]) << "quarter " << i;
 }
 
 TEST_F(Pixels, TextDrawsItsLettersInItsColour) {

@@ -140,6 +140,31 @@ TEST_F(Pointer, TheReleaseReachesThePressedObjectAfterItWasLockedOrDisabled) {
     EXPECT_FALSE(button.click()) << "a locked button ignores clicks from code too";
 }
 
+// A live control lifted above everything else (a guide's spotlight) keeps its press and takes its new layer's hits.
+TEST_F(Pointer, APressSurvivesLiftingTheButtonToAnotherParent) {
+    Object& panel = box("Panel", nullptr, {0, 0}, {400, 400});
+    Object& buttonObject = box("Button", &panel, {0, 0}, {100, 100});
+    buttonObject.addComponent<Image>();
+    auto& button = buttonObject.addComponent<Button>();
+    int clicks = 0;
+    button.onClick().addListener([&] { ++clicks; });
+    Object& lift = box("Lift", nullptr, {0, 0}, {1280, 720});
+    box("Cover", &panel, {0, 0}, {400, 400}).addComponent<Image>().setColor({0, 0, 0, 0});
+    EXPECT_EQ(topName({0, 0}), "Cover");
+
+    press({0, 0});
+    EXPECT_FALSE(button.isPressed()) << "covered";
+    release({0, 0});
+    buttonObject.setParent(&lift, true);
+    EXPECT_EQ(topName({0, 0}), "Button");
+    press({0, 0});
+    EXPECT_TRUE(button.isPressed());
+    buttonObject.setParent(&panel, true);
+    buttonObject.setParent(&lift, true);
+    release({0, 0});
+    EXPECT_EQ(clicks, 1) << "the press went on through two moves";
+}
+
 TEST_F(Pointer, DragsStartPastTheThresholdAndEndTheClick) {
     Object& target = box("Target", nullptr, {0, 0}, {400, 400});
     target.addComponent<Image>();
