@@ -149,8 +149,14 @@ gfx::Image App::capture() {
     return picture;
 }
 
+namespace {
+// In stepped time a frame waits this long at most for the downloads asked so far; a stalled one goes on next frame.
+constexpr std::chrono::milliseconds kSteppedTransferWait{3000};
+}  // namespace
+
 void App::runFrame(bool shown, gfx::Image* picture) {
     pollEvents();
+    if (m_options.clock == ClockMode::Stepped) m_web->waitForTransfers(kSteppedTransferWait);
     m_web->poll();
     if (m_options.clock == ClockMode::Stepped) m_bundles->waitForOpens();
     m_bundles->poll();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "base/Log.h"
 #include "engine/platform/PackedFiles.h"
@@ -92,6 +93,11 @@ void WebRequest::finish(std::vector<uint8_t> bytes, std::string error, long stat
     m_pendingBytes = std::move(bytes);
     m_pendingError = std::move(error);
     m_pendingStatus = status;
+}
+
+bool WebRequest::finished() {
+    std::lock_guard lock(m_mutex);
+    return m_finished;
 }
 
 bool WebRequest::publish() {
@@ -403,6 +409,15 @@ void WebLoader::poll() {
     auto snapshot = m_inFlight;
     for (auto& request : snapshot) request->publish();
     std::erase_if(m_inFlight, [&](const auto& r) { return r->isDone(); });
+}
+
+void WebLoader::waitForTransfers(std::chrono::milliseconds limit) {
+    constexpr auto kPause = std::chrono::milliseconds(1);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (const auto& request : m_inFlight) {
+        while (!request->finished() && !request->cancelled() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(kPause);
+    }
 }
 
 bool WebLoader::isLoopbackAddress(std::string_view url) {

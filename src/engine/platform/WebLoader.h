@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -81,6 +82,7 @@ private:
 
     // Worker side: the result waits here until the engine thread publishes it.
     void finish(std::vector<uint8_t> bytes, std::string error, long status);
+    bool finished();
     bool publish();
 
     std::string m_url;
@@ -126,6 +128,9 @@ public:
 
     /// Publishes finished requests and calls their callbacks. Engine thread.
     void poll();
+    /// Waits until every transfer asked so far has its answer, or `limit` has passed. Stepped time uses it so that
+    /// a download costs no frames, which makes a driven run the same however busy the machine is.
+    void waitForTransfers(std::chrono::milliseconds limit);
     /// Requests not yet published.
     size_t pending() const { return m_inFlight.size(); }
 
