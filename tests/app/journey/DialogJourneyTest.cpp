@@ -1,6 +1,7 @@
 // The dialogs' gallery in the real client: message boxes, a dialog from its bundle and the loading overlay, pressed
 // through hit-testing like a player.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,9 +28,9 @@ constexpr double kBundleSeconds = 120;
 class DialogJourney : public ::testing::Test {
 protected:
     DialogJourney() {
-        home = std::filesystem::temp_directory_path() /
-               ("marlowen-dialogs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        home =
+            std::filesystem::temp_directory_path() / ("marlowen-dialogs-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(home / "config");
         std::ofstream(home / "config" / "settings.ini") << "start-scene = dialogGallery\n";
         ui::DialogMgr::DoDestroy();  // The manager lives for a run; each journey is a run of its own.

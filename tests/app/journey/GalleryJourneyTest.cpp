@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -107,7 +108,8 @@ TEST(GalleryJourney, TheEffectsPageMovesAndItsButtonsReplayEffects) {
 
 TEST(GalleryJourney, ShotsAreTheRealPicture) {
     Journey game;
-    const auto png = std::filesystem::temp_directory_path() / "marlowen-gallery-journey.png";
+    const auto png = std::filesystem::temp_directory_path() /
+                     ("marlowen-gallery-journey-" + std::to_string(::getpid()) + ".png");  // Checks run side by side.
     game.shot(png);
     std::ifstream in(png, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
