@@ -317,7 +317,8 @@ void ScrollingMenuRing::addItem(MenuData objItemData, UnityAction uaCallback) {
         complete();
         return;
     }
-    AMenuItem* view = node(i);
+    // The window starts at 0 here, but its first node need not be the ring's first one.
+    AMenuItem* view = node(nodeOfData(i));
     if (!view) return complete();
     bind(*view, i);
     view->setDisplay(true);
@@ -339,7 +340,7 @@ void ScrollingMenuRing::addItems(const DataList& objItemData, UnityAction uaCall
         const float z = itemSize(i);
         positionAppended(z);
         total += z;
-        AMenuItem* view = i < m_iItemNum ? node(i) : nullptr;
+        AMenuItem* view = i < m_iItemNum ? node(nodeOfData(i)) : nullptr;
         if (!view) {
             step();
             continue;

@@ -250,6 +250,30 @@ TEST_F(ScrollingMenuTest, RemovalAtTheEndSlidesEarlierViewsOrHidesTheLast) {
     EXPECT_EQ(visible(menu), (std::vector<int>{0, 1})) << "nothing above: the former last view is hidden";
 }
 
+TEST_F(ScrollingMenuTest, AppendAfterTheRingTurnedTakesTheFreeNodeAfterTheWindow) {
+    // The window's first node is not the ring's first node once the list was scrolled and shortened above the view.
+    auto& menu = makeMenu<CScrollingMenu>();
+    menu.setInitMenuData(rows(7), {}, false);
+    scrollTo(300);
+    ASSERT_EQ(menu.topDataIdx(), 1);
+    menu.removeItem(0, {});
+    menu.removeItem(5, {});
+    ASSERT_EQ(menu.topDataIdx(), 0);
+    ASSERT_EQ(menu.bottomDataIdx(), 4);
+
+    menu.addItem(99, {});
+    EXPECT_EQ(menu.bottomDataIdx(), 5);
+    const std::vector<int> data = order(menu);
+    ASSERT_EQ(data, (std::vector<int>{1, 2, 3, 4, 5, 99}));
+    EXPECT_EQ(visible(menu).size(), 6u) << "no view is taken from an item still in the window";
+    for (int k = 0; k <= 5; ++k) {
+        auto* view = static_cast<RowView*>(menu.viewOf(k));
+        EXPECT_EQ(view->shows, data[size_t(k)]);
+        EXPECT_TRUE(view->object().activeSelf());
+        EXPECT_FLOAT_EQ(view->transform().anchoredPosition().y, menu.itemPositions()[size_t(k)].y);
+    }
+}
+
 TEST_F(ScrollingMenuTest, OlderMenuMovesItemsThroughItsGhost) {
     auto& menu = makeMenu<CScrollingMenu_OLD>();
     menu.setInitMenuData(rows(5), {});
