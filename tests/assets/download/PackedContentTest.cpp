@@ -18,7 +18,7 @@ class PackedContentTest : public assetstest::AssetFixture {
 protected:
     void SetUp() override {
         const char* packed = std::getenv("MARLOWEN_PACKED");
-        if (!packed) GTEST_SKIP() << "MARLOWEN_PACKED is not set (./check sets it)";
+        if (!packed) GTEST_FAIL() << "MARLOWEN_PACKED is not set (./check sets it)";
         AssetFixture::SetUp();
         for (const auto& entry : fs::directory_iterator(fs::path(packed) / "app")) {
             if (entry.path().filename() != "fonts") {

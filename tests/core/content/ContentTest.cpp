@@ -77,7 +77,7 @@ protected:
         s_readWarnings = log.warnings();
     }
     void SetUp() override {
-        if (s_app.empty()) GTEST_SKIP() << "MARLOWEN_PACKED is not set (./check sets it)";
+        if (s_app.empty()) GTEST_FAIL() << "MARLOWEN_PACKED is not set (./check sets it)";
     }
     static std::vector<std::string_view> lines(const std::string& name) {
         return ReadFile::splitText(trimmed(s_texts[name]), '\n');

@@ -23,7 +23,7 @@ class ProfileTables : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* packed = std::getenv("MARLOWEN_PACKED");
-        if (!packed) GTEST_SKIP() << "MARLOWEN_PACKED is not set (./check sets it)";
+        if (!packed) GTEST_FAIL() << "MARLOWEN_PACKED is not set (./check sets it)";
         app = fs::path(packed) / "app";
     }
     // As the file store reads it: trimmed at both ends.

@@ -296,7 +296,7 @@ TEST(AudioSystem, DeviceOutputKeepsUpWithAGameThatRunsAheadOfRealTime) {
     testkit::LogCapture log;
     AudioSystem audio;
     unsetenv("ALSOFT_DRIVERS");
-    if (!audio.hasDevice()) GTEST_SKIP() << "OpenAL has no null backend here";
+    if (!audio.hasDevice()) GTEST_FAIL() << "OpenAL has no null backend here";
     auto c = audio.createChannel();
     c->setClip(level(0.1f, 0.1f, 1.0));
     c->loop = true;

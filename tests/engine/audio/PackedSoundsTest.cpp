@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 // Every sound the packer wrote decodes, and is heard: neither silent nor beyond full scale.
 TEST(PackedSounds, EverySoundOfEveryBundleDecodesAndSounds) {
     const char* packed = std::getenv("MARLOWEN_PACKED");
-    if (!packed || !fs::is_directory(fs::path(packed) / "host" / "Android")) GTEST_SKIP() << "content not packed";
+    if (!packed || !fs::is_directory(fs::path(packed) / "host" / "Android"))
+        GTEST_FAIL() << "content not packed (./check packs it)";
     int sounds = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(packed) / "host" / "Android")) {
         const std::string name = entry.path().filename().string();

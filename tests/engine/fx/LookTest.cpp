@@ -37,7 +37,7 @@ using Look = Fx;
 
 TEST_F(Look, KitEffectsAreRichMidAnimation) {
     const char* packedDir = std::getenv("MARLOWEN_PACKED");
-    if (!packedDir) GTEST_SKIP() << "MARLOWEN_PACKED is not set (./check sets it)";
+    if (!packedDir) GTEST_FAIL() << "MARLOWEN_PACKED is not set (./check sets it)";
     const std::filesystem::path packed(packedDir);
     testkit::LogCapture log;
     window();

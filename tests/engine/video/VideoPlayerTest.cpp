@@ -94,7 +94,7 @@ TEST_F(VideoPlayerTest, ClipAssetsPlayFromBytesAndStopWhenDisabled) {
 TEST_F(VideoPlayerTest, CopiesEachFrameIntoTheTargetTexture) {
     std::string error;
     auto window = engine::gfx::Window::open({}, &error);
-    if (!window) GTEST_SKIP() << "no GL context: " << error;
+    if (!window) GTEST_FAIL() << "no GL context: " << error;
     auto target = engine::gfx::RenderTexture::create({64, 36}, false, "Render Texture");
     VideoPlayer& player = world.createObject("Area").addComponent<VideoPlayer>();
     player.setUrl(path);

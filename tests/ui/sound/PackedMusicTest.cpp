@@ -35,7 +35,8 @@ double rms(std::span<const float> samples) {
 // loops: no silence at either end and no jump at the seam larger than the music's own steps.
 TEST(PackedMusic, EveryTrackIsAListedCleanLoop) {
     const char* packed = std::getenv("MARLOWEN_PACKED");
-    if (!packed || !fs::is_directory(fs::path(packed) / "host")) GTEST_SKIP() << "content not packed";
+    if (!packed || !fs::is_directory(fs::path(packed) / "host"))
+        GTEST_FAIL() << "content not packed (./check packs it)";
     const fs::path host = fs::path(packed) / "host";
     const std::string versions = readAll(host / "VersionAndroid.ver");
     for (int track : {1, 2, 3, 4, 5, 6, 7, 10, 11}) {
