@@ -12,6 +12,8 @@
 #include "server/EchoService.h"
 #include "server/Gateway.h"
 #include "server/ServiceRegistry.h"
+#include "server/lobby/LobbyService.h"
+#include "server/store/Store.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Marlowen practice server: the game's gateway and asset host on loopback."};
@@ -44,8 +46,12 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
+        server::store::Store store(data / server::store::Store::kFileName);
         server::ServiceRegistry registry;
         registry.add(server::EchoService::kService, std::make_shared<server::EchoService>());
+        // The main family: each feature's file registers its answers by main number.
+        auto lobby = std::make_shared<server::lobby::LobbyService>(store);
+        lobby->addTo(registry);
         server::Gateway gateway({.port = port, .seed = seed}, registry);
         server::AssetHost assets({.root = data / "host", .reportLog = data / "reports.log", .port = httpPort});
         std::printf("gateway 127.0.0.1:%d\nassets http://127.0.0.1:%d\n", gateway.port(), assets.port());

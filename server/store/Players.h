@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/store/Store.h"
+
+namespace server::store {
+
+/// A player's own record, one row of the table `players`. Features keep their other data in tables of their own,
+/// keyed by `id`, or as small named values (`Players::value`).
+struct PlayerRecord {
+    int64_t id = 0;       // The public player id, shown to other players.
+    std::string account;  // The account text of the player's record: the login type, "@", the external id.
+    std::string nickname;
+    int level = 1;
+    int64_t experience = 0;
+    int64_t coins = 0;
+    int64_t diamonds = 0;
+    int guide = 0;  // Novice-guide progress; 500 is finished.
+    int head = 0;   // Built-in head number; 0 with a social account shows its picture.
+    int headFrame = 0;
+    int vip = 0;
+    int64_t createdAt = 0;  // Seconds since 1970 (UTC).
+    int64_t lastLoginAt = 0;
+};
+
+/// The table of player records. Safe from any thread (through the store).
+class Players {
+public:
+    explicit Players(Store& store);
+
+    static constexpr int64_t kFirstId = 100'001;  // Public ids count up from here.
+    static constexpr int64_t kStartCoins = 10'000;
+    static constexpr int kStartLevel = 1;
+    static constexpr int kGuideFinished = 500;
+
+    /// A new player with the starting values (level 1, 10,000 coins, the guide finished while the game has none).
+    PlayerRecord create(const std::string& account, const std::string& nickname, int64_t now);
+    std::optional<PlayerRecord> find(int64_t id);
+    /// Writes every field of the record back (the id names the row). False when there is no such player.
+    bool save(const PlayerRecord& record);
+    /// Adds `delta` coins atomically and returns the new balance, never below 0; none when there is no such player.
+    std::optional<int64_t> addCoins(int64_t id, int64_t delta);
+
+    /// A small named value of a player (a feature's flag or counter); empty when never set.
+    std::string value(int64_t id, std::string_view key);
+    void setValue(int64_t id, std::string_view key, std::string_view value);
+
+    Store& store() { return m_store; }
+
+private:
+    Store& m_store;
+};
+
+}  // namespace server::store

@@ -1,0 +1,179 @@
+#include "server/store/Store.h"
+
+#include <sqlite3.h>
+
+#include <map>
+
+#include "base/Log.h"
+
+namespace server::store {
+
+int64_t Row::integer(size_t column) const {
+    if (column >= values.size()) return 0;
+    if (const auto* v = std::get_if<int64_t>(&values[column])) return *v;
+    return 0;
+}
+
+std::string Row::text(size_t column) const {
+    if (column >= values.size()) return {};
+    if (const auto* v = std::get_if<std::string>(&values[column])) return *v;
+    if (const auto* v = std::get_if<int64_t>(&values[column])) return std::to_string(*v);
+    return {};
+}
+
+struct Store::Impl {
+    sqlite3* db = nullptr;
+    std::recursive_mutex lock;
+    std::map<std::string, sqlite3_stmt*, std::less<>> statements;
+    int transactionDepth = 0;
+
+    [[noreturn]] void fail(std::string_view what) const {
+        throw StoreError(std::string(what) + ": " + sqlite3_errmsg(db));
+    }
+
+    sqlite3_stmt* prepared(std::string_view sql) {
+        if (auto it = statements.find(sql); it != statements.end()) return it->second;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                               nullptr) != SQLITE_OK)
+            fail("cannot prepare a statement");
+        statements.emplace(std::string(sql), statement);
+        return statement;
+    }
+
+    // Runs a prepared statement with its values; calls `row` for each row. The statement is reset either way.
+    void run(std::string_view sql, const std::vector<Value>& values, const std::function<void(sqlite3_stmt*)>& row) {
+        sqlite3_stmt* statement = prepared(sql);
+        struct Reset {
+            sqlite3_stmt* s;
+            ~Reset() {
+                sqlite3_reset(s);
+                sqlite3_clear_bindings(s);
+            }
+        } reset{statement};
+        if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(statement))
+            throw StoreError("a statement was given " + std::to_string(values.size()) + " values for " +
+                             std::to_string(sqlite3_bind_parameter_count(statement)) + " places");
+        for (size_t i = 0; i < values.size(); ++i) {
+            const int place = static_cast<int>(i) + 1;
+            int rc = SQLITE_OK;
+            if (const auto* n = std::get_if<int64_t>(&values[i])) {
+                rc = sqlite3_bind_int64(statement, place, *n);
+            } else if (const auto* t = std::get_if<std::string>(&values[i])) {
+                rc = sqlite3_bind_text(statement, place, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+            } else {
+                rc = sqlite3_bind_null(statement, place);
+            }
+            if (rc != SQLITE_OK) fail("cannot bind a value");
+        }
+        for (;;) {
+            const int rc = sqlite3_step(statement);
+            if (rc == SQLITE_DONE) return;
+            if (rc != SQLITE_ROW) fail("a statement failed");
+            if (row) row(statement);
+        }
+    }
+
+    void plain(const char* sql) {
+        char* message = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+            std::string text = message ? message : "unknown";
+            sqlite3_free(message);
+            throw StoreError(std::string("statement failed: ") + text);
+        }
+    }
+};
+
+Store::Store(const std::filesystem::path& file) : m(std::make_unique<Impl>()) {
+    if (sqlite3_open_v2(file.string().c_str(), &m->db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+        const std::string why = m->db ? sqlite3_errmsg(m->db) : "out of memory";
+        sqlite3_close(m->db);
+        m->db = nullptr;
+        throw StoreError("cannot open the database " + file.string() + ": " + why);
+    }
+    sqlite3_busy_timeout(m->db, 2000);
+    m->plain("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+}
+
+Store::~Store() {
+    for (auto& [sql, statement] : m->statements) sqlite3_finalize(statement);
+    sqlite3_close(m->db);
+}
+
+void Store::ensureSchema(std::string_view statements) {
+    std::lock_guard guard(m->lock);
+    m->plain(std::string(statements).c_str());
+}
+
+std::vector<Row> Store::query(std::string_view sql, const std::vector<Value>& values) {
+    std::lock_guard guard(m->lock);
+    std::vector<Row> rows;
+    m->run(sql, values, [&rows](sqlite3_stmt* s) {
+        Row row;
+        const int columns = sqlite3_column_count(s);
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(s, c)) {
+                case SQLITE_INTEGER:
+                    row.values.emplace_back(static_cast<int64_t>(sqlite3_column_int64(s, c)));
+                    break;
+                case SQLITE_NULL:
+                    row.values.emplace_back(nullptr);
+                    break;
+                default: {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_blob(s, c));
+                    row.values.emplace_back(std::string(text ? text : "", sqlite3_column_bytes(s, c)));
+                }
+            }
+        }
+        rows.push_back(std::move(row));
+    });
+    return rows;
+}
+
+std::optional<Row> Store::queryOne(std::string_view sql, const std::vector<Value>& values) {
+    auto rows = query(sql, values);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+int64_t Store::execute(std::string_view sql, const std::vector<Value>& values) {
+    std::lock_guard guard(m->lock);
+    m->run(sql, values, nullptr);
+    return sqlite3_changes64(m->db);
+}
+
+int64_t Store::lastInsertId() {
+    std::lock_guard guard(m->lock);
+    return sqlite3_last_insert_rowid(m->db);
+}
+
+void Store::transaction(const std::function<void()>& work) {
+    std::lock_guard guard(m->lock);
+    if (m->transactionDepth > 0) {
+        ++m->transactionDepth;
+        struct Depth {
+            int& d;
+            ~Depth() { --d; }
+        } depth{m->transactionDepth};
+        work();
+        return;
+    }
+    m->plain("BEGIN IMMEDIATE");
+    m->transactionDepth = 1;
+    try {
+        work();
+        m->transactionDepth = 0;
+        m->plain("COMMIT");
+    } catch (...) {
+        m->transactionDepth = 0;
+        try {
+            m->plain("ROLLBACK");
+        } catch (const std::exception& e) {
+            base::log::error("store: rollback failed: {}", e.what());
+        }
+        throw;
+    }
+}
+
+}  // namespace server::store

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "server/store/Players.h"
+#include "server/store/Store.h"
+
+namespace fs = std::filesystem;
+using server::store::Players;
+using server::store::Store;
+
+namespace {
+
+struct TempFolder {
+    TempFolder() : path(fs::temp_directory_path() / ("marlowen-store-" + std::to_string(::getpid()))) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempFolder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+}  // namespace
+
+TEST(Store, PlayersSurviveAReopenAndValuesNeverBecomeSql) {
+    TempFolder dir;
+    const std::string hostile = "Bob'); DROP TABLE players; --";
+    int64_t first = 0, second = 0;
+    {
+        Store store(dir.path / Store::kFileName);
+        Players players(store);
+        auto a = players.create("3@guest", hostile, 1000);
+        EXPECT_EQ(a.id, Players::kFirstId);
+        EXPECT_EQ(a.level, 1);
+        EXPECT_EQ(a.coins, 10'000);
+        EXPECT_EQ(a.guide, 500);
+        first = a.id;
+        second = players.create("1@maker", "Ann", 1001).id;
+        a.coins = 12'345;
+        a.head = 7;
+        EXPECT_TRUE(players.save(a));
+        players.setValue(first, "flag", hostile);
+        players.setValue(first, "flag", "again");
+    }
+    Store store(dir.path / Store::kFileName);
+    Players players(store);
+    const auto a = players.find(first);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->nickname, hostile);
+    EXPECT_EQ(a->coins, 12'345);
+    EXPECT_EQ(a->head, 7);
+    EXPECT_EQ(second, first + 1);
+    EXPECT_EQ(players.value(first, "flag"), "again");
+    EXPECT_EQ(players.value(second, "flag"), "");
+    EXPECT_EQ(players.addCoins(second, -20'000), 0);  // Never below nothing.
+    EXPECT_FALSE(players.addCoins(999, 5));
+    EXPECT_FALSE(players.find(999));
+}
+
+TEST(Store, ATransactionThatThrowsLeavesNothingBehind) {
+    Store store(":memory:");
+    store.ensureSchema("CREATE TABLE t (k TEXT PRIMARY KEY, v INTEGER)");
+    EXPECT_THROW(store.transaction([&] {
+        store.execute("INSERT INTO t VALUES (?, ?)", {std::string("a"), int64_t{1}});
+        store.transaction([&] { store.execute("INSERT INTO t VALUES (?, ?)", {std::string("b"), int64_t{2}}); });
+        store.execute("INSERT INTO t VALUES (?, ?)", {std::string("a"), int64_t{3}});  // Duplicate key.
+    }),
+                 server::store::StoreError);
+    EXPECT_TRUE(store.query("SELECT k FROM t").empty());
+    EXPECT_THROW(store.execute("INSERT INTO t VALUES (?, ?)", {std::string("c")}), server::store::StoreError);
+    store.execute("INSERT INTO t VALUES (?, ?)", {std::string("c"), nullptr});
+    const auto row = store.queryOne("SELECT k, v FROM t WHERE k = ?", {std::string("c")});
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->isNull(1));
+    EXPECT_EQ(row->text(0), "c");
+}
