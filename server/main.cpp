@@ -12,7 +12,10 @@
 #include "server/EchoService.h"
 #include "server/Gateway.h"
 #include "server/ServiceRegistry.h"
+#include "server/accounts/AccountHost.h"
+#include "server/accounts/Accounts.h"
 #include "server/lobby/LobbyService.h"
+#include "server/lobby/Login.h"
 #include "server/store/Store.h"
 
 int main(int argc, char** argv) {
@@ -20,10 +23,13 @@ int main(int argc, char** argv) {
     std::filesystem::path data;
     int port = 13200;
     int httpPort = 0;
+    int accountsPort = 0;
     uint64_t seed = std::random_device{}();
     app.add_option("--data", data, "folder of the server's files; its host/ folder is served as assets")->required();
     app.add_option("--port", port, "gateway port (0 picks a free one)")->check(CLI::Range(0, 65535));
     app.add_option("--http-port", httpPort, "asset host port (0 picks a free one)")->check(CLI::Range(0, 65535));
+    app.add_option("--accounts-port", accountsPort, "account service port (0 picks a free one)")
+        ->check(CLI::Range(0, 65535));
     app.add_option("--seed", seed, "seed of serial numbers and random values");
     try {
         app.parse(argc, argv);
@@ -52,9 +58,13 @@ int main(int argc, char** argv) {
         // The main family: each feature's file registers its answers by main number.
         auto lobby = std::make_shared<server::lobby::LobbyService>(store);
         lobby->addTo(registry);
+        server::accounts::Accounts accounts(store);
+        server::lobby::registerLogin(*lobby, accounts);
         server::Gateway gateway({.port = port, .seed = seed}, registry);
         server::AssetHost assets({.root = data / "host", .reportLog = data / "reports.log", .port = httpPort});
-        std::printf("gateway 127.0.0.1:%d\nassets http://127.0.0.1:%d\n", gateway.port(), assets.port());
+        server::accounts::AccountHost accountHost(accounts, accountsPort);
+        std::printf("gateway 127.0.0.1:%d\nassets http://127.0.0.1:%d\naccounts http://127.0.0.1:%d\n", gateway.port(),
+                    assets.port(), accountHost.port());
         std::fflush(stdout);
         int signal = 0;
         sigwait(&stopSignals, &signal);
