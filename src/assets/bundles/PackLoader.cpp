@@ -177,7 +177,20 @@ void PackLoader::LoadAssetBundle(const std::string& bundleName, bool isLoadingAs
         return;
     }
     const bool processed = LoadAssetBundleInternal(bundleName, isLoadingAssetBundleManifest);
-    if (!processed && !isLoadingAssetBundleManifest) LoadDependencies(bundleName);
+    if (isLoadingAssetBundleManifest) return;
+    if (!processed) {
+        LoadDependencies(bundleName);
+        return;
+    }
+    // A dependency whose failure was forgotten (the OK of message 2008) is neither open nor on its way, and the
+    // bundle would wait for it for ever: it is asked for again.
+    if (auto needs = m_Dependencies.find(bundleName); needs != m_Dependencies.end()) {
+        for (const std::string& dependency : needs->second) {
+            if (!m_LoadedAssetBundles.contains(dependency) && !inTransfer(dependency) &&
+                !m_DownloadingErrors.contains(dependency))
+                LoadAssetBundleInternal(dependency, false);
+        }
+    }
 }
 
 void PackLoader::LoadDependencies(const std::string& bundleName) {
@@ -261,13 +274,13 @@ void PackLoader::Update() {
                 // The same open bundle may be there already (the start-up scene's): adding it again would drop
                 // the assets built from it.
                 if (bundleAssets().find(name) != load->bundle()) bundleAssets().add(load->bundle());
+            } else if (load->error().empty() && !fromSaved) {
+                base::log::error("轉換檔案 失敗!!! bundle == null");
+                recordError(name, name + " is not a valid asset bundle.");
             } else {
                 base::log::error("載入檔案 失敗: {}", load->error());
                 const std::string from = join(fromSaved ? m_BaseDownloadingURL : m_BaseDownloadingStream, name);
-                recordError(name,
-                            load->error().empty() && !fromSaved
-                                ? name + " is not a valid asset bundle."
-                                : fmt::format("Failed downloading bundle {} from {}: {}", name, from, load->error()));
+                recordError(name, fmt::format("Failed downloading bundle {} from {}: {}", name, from, load->error()));
             }
             dropped.push_back(name);
         }

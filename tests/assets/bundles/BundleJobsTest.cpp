@@ -269,6 +269,25 @@ TEST_F(BundleJobs, AFailedBundleAsksOnceAndItsOkRetriesEveryWaitingJob) {
     EXPECT_EQ(messages.size(), 2u);
 }
 
+TEST_F(BundleJobs, ADependencyWhoseFailureWasForgottenIsFetchedAgainByTheNextOpen) {
+    const std::string kit = templateBundle("Kit");
+    content({{"kit", kit, {}, true}, {"winpanel", templateBundle("WinPanel"), {"kit"}}});
+    fs::remove(root / "app" / "Android" / "kit");  // the packed dependency is missing
+    testkit::LogCapture log;
+    std::optional<BundleObject> first, again;
+    job("winpanel", Type::TEMPLATE, first);
+    ASSERT_TRUE(runUntil([&] { return first.has_value(); }));
+    EXPECT_TRUE(first->instance);  // a failed dependency does not hold its bundle back
+    EXPECT_TRUE(PackLoader::hasError("kit"));
+
+    write(root / "app" / "Android" / "kit", kit);
+    CBundleLoadMgr::retryFailed();  // another bundle's message 2008 was answered
+    job("winpanel", Type::TEMPLATE, again);
+    ASSERT_TRUE(runUntil([&] { return again.has_value(); }));
+    EXPECT_TRUE(again->instance);
+    EXPECT_TRUE(bundles->find("kit"));
+}
+
 TEST_F(BundleJobs, AMissingManifestAsksAndItsOkLoadsIt) {
     content({{"lobby", templateBundle("Lobby")}});
     const std::string manifest = read(root / "app" / "Android" / "Android");
