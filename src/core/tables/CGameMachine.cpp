@@ -33,7 +33,7 @@ CGameMachine::CGameMachine(std::string_view sReadString) {
 
 int32_t CGameMachine::_getGameNoToServceNo(int32_t iGameNo) const {
     if (const GameMachineData* row = m_rows.get(iGameNo)) return row->_iServiceNo();
-    base::log::info("遊戲館:{} 取不到對應服務編號", iGameNo);
+    base::log::info("遊戲館:{{{}}} 取不到對應服務編號", iGameNo);  // the number stands in braces
     return -1;
 }
 

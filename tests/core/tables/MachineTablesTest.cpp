@@ -32,7 +32,13 @@ TEST(MachineTable, ReadsServiceOffsetsAndBets) {
     EXPECT_EQ(pharaoh.m_listBet, (std::vector<int32_t>{50, 200}));  // the bad entry is left out, the rest move up
     EXPECT_EQ(pharaoh._iLvBet(), 0);
     EXPECT_EQ(table._getGameNoToServceNo(4), 25004);
+    std::vector<std::string> lines;
+    const int hook = base::log::addHook([&](std::string_view text, std::string_view, base::LogType type) {
+        if (type == base::LogType::Log) lines.emplace_back(text);
+    });
     EXPECT_EQ(table._getGameNoToServceNo(99), -1);
+    base::log::removeHook(hook);
+    EXPECT_EQ(lines, std::vector<std::string>{"遊戲館:{99} 取不到對應服務編號"});
     EXPECT_EQ(log.warnings().size(), 1u);  // the early stop
 }
 
