@@ -10,7 +10,9 @@
 namespace base {
 
 /// Number texts in the formats the game names, the same on every device: "," between groups of three digits, "." before
-/// decimals, "-" for negatives. Midpoints round away from zero, as the game's formats always did.
+/// decimals, "-" for negatives. Midpoints round away from zero, as the game's formats always did; a figure whose rule
+/// sends halves to the even neighbour (a loading panel's percent, a count-down's seconds) is rounded with
+/// `roundHalfEven` (NumberParse.h) before it is written.
 ///
 /// Standard formats: "N" or "n" with decimals ("N0" gives 1,284,500), "F" with decimals ("F2" gives 1234.50), "D" with
 /// a minimum digit count (integers), "X"/"x" with a minimum digit count (hex of integers), "G", "R" or "" (the default

@@ -10,6 +10,7 @@
 #include "assets/files/CWWWIO.h"
 #include "base/Hash.h"
 #include "base/Log.h"
+#include "base/NumberFormat.h"
 #include "base/NumberParse.h"
 #include "core/protect/CDES.h"
 #include "engine/platform/PackedFiles.h"
@@ -50,9 +51,10 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 // "2.17" without the character at position 1, as a whole number: 217. Not a number: 0.
+// "2.17" reads 217. The decimal point is taken out wherever it stands, so that 10.25 reads 1025 and not 125.
 int versionNumber(float version) {
-    std::string text = fmt::format("{:.2f}", version);
-    if (text.size() > 1) text.erase(1, 1);
+    std::string text = base::formatNumber(version, "F2");
+    std::erase(text, '.');
     return base::parseInt32(text).value_or(0);
 }
 

@@ -45,8 +45,9 @@ TEST_F(VerificationTest, TheApplicationIsCurrentUpToTheBuiltInVersionAtTwoDecima
     struct Case {
         const char* list;
         bool current;
-    } cases[] = {{"Version,2.17\n", true}, {"version,2.16\n", true}, {"Version,2.18\n", false},
-                 {"Version,abc\n", true},  {"other,1\n", true},      {"Version,3.01\n", false}};
+    } cases[] = {{"Version,2.17\n", true},   {"version,2.16\n", true},  {"Version,2.18\n", false},
+                 {"Version,abc\n", true},    {"other,1\n", true},       {"Version,3.01\n", false},
+                 {"Version,10.25\n", false}, {"Version,2.1749\n", true}};
     for (const auto& c : cases) {
         CVerification::GetInstance().onInitVersionList(c.list, "VersionAndroid.ver");
         EXPECT_EQ(CVerification::isLastVersionAPK(), c.current) << c.list;
