@@ -104,6 +104,8 @@ std::string CIO::PathCombine(std::string_view name, std::string_view folder) {
 
 bool CIO::IsSafeName(std::string_view name, bool allowEmpty) {
     if (name.empty()) return allowEmpty;
+    // Callers name folders with a closing separator too ("MissionLogo/"), which joins the same.
+    if (name.size() > 1 && name.back() == '/') name.remove_suffix(1);
     return engine::platform::PackedFiles::isSafeName(name);
 }
 

@@ -20,8 +20,8 @@ public:
     /// The folder, a "/" unless it already ends in one, and the name. An empty name gives the folder, an empty folder
     /// the name, and an absolute name replaces the folder.
     static std::string PathCombine(std::string_view name, std::string_view folder);
-    /// A relative name with "/" separators and no empty, "." or ".." segment: it stays inside the folder it is joined
-    /// to. `allowEmpty` admits the empty text (a subfolder that means the folder itself).
+    /// A relative name with "/" separators and no empty, "." or ".." segment (one closing "/" aside): it stays inside
+    /// the folder it is joined to. `allowEmpty` admits the empty text (a subfolder that means the folder itself).
     static bool IsSafeName(std::string_view name, bool allowEmpty = false);
 
     static bool IsFileExists(std::string_view name, std::string_view folder);

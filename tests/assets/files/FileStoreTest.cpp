@@ -31,10 +31,11 @@ TEST(PathCombine, JoinsWithOneSeparatorAndKeepsAbsoluteNames) {
 }
 
 TEST(PathCombine, OnlyRelativeNamesInsideTheFolderAreSafe) {
-    for (const char* bad : {"..", "../x", "a/../../b", "/etc/passwd", "a\\..\\b", "a//b", "./a", ""}) {
+    for (const char* bad :
+         {"..", "../x", "a/../../b", "/etc/passwd", "a\\..\\b", "a//b", "./a", "", "/", "../", "a//"}) {
         EXPECT_FALSE(CIO::IsSafeName(bad)) << bad;
     }
-    for (const char* good : {"readVip.ver", "Android/kit", "gamehelp/game005", "a..b"}) {
+    for (const char* good : {"readVip.ver", "Android/kit", "gamehelp/game005", "a..b", "MissionLogo/"}) {
         EXPECT_TRUE(CIO::IsSafeName(good)) << good;
     }
     EXPECT_TRUE(CIO::IsSafeName("", true));
