@@ -83,10 +83,18 @@ struct Bundle {
     bool built = false;
 };
 
+/// Pictures that the host serves one by one as PNG files (head pictures, icons, logos), from a folder's files.yaml.
+struct FileSet {
+    std::string folder;  // The host subfolder, as the client asks for it.
+    fs::path dir, file;
+    std::vector<size_t> pictures;
+};
+
 struct Context {
     PackOptions options;
     fs::path cache;
     std::vector<Bundle> bundles;
+    std::vector<FileSet> fileSets;
     std::map<std::string, size_t> bundleIndex;
     std::vector<PictureJob> pictures;
     std::vector<SoundJob> sounds;
@@ -204,10 +212,11 @@ std::array<int, 4> parseBorder(const Value& v) {
             v.items[3].integer("border")};
 }
 
-void addPicture(Context& ctx, Bundle& b, const Value& entry, const Vars& vars, std::set<std::string>& names) {
+void addPicture(Context& ctx, const std::string& owner, const fs::path& dir, std::vector<size_t>& list,
+                const Value& entry, const Vars& vars, std::set<std::string>& names) {
     Value e = substitute(entry, vars);
     PictureJob job;
-    job.bundle = b.name;
+    job.bundle = owner;
     job.where = e.where();
     std::string svgFile;
     for (const auto& [key, v] : e.fields) {
@@ -236,7 +245,7 @@ void addPicture(Context& ctx, Bundle& b, const Value& entry, const Vars& vars, s
     if (svgFile.empty() == job.emoji.empty()) e.fail("a picture needs either svg: or emoji:");
     if (!names.insert(job.name).second) e.find("name")->fail("the picture '" + job.name + "' appears twice");
     if (!svgFile.empty()) {
-        fs::path path = b.dir / svgFile;
+        fs::path path = dir / svgFile;
         if (!fs::is_regular_file(path)) e.find("svg")->fail("the SVG file " + svgFile + " is missing");
         Vars svgVars = vars;
         if (const Value* params = e.find("params")) {
@@ -251,8 +260,87 @@ void addPicture(Context& ctx, Bundle& b, const Value& entry, const Vars& vars, s
     char options[128];
     std::snprintf(options, sizeof options, "|%g|%d", job.scale, static_cast<int>(job.trim));
     job.key = sha256Hex(packerIdentity() + options + "|" + job.emoji + "|" + job.svg);
-    b.pictures.push_back(ctx.pictures.size());
+    list.push_back(ctx.pictures.size());
     ctx.pictures.push_back(std::move(job));
+}
+
+/// A list of pictures (pictures.yaml, or the pictures: of a files.yaml), each entry once or repeated over each: [...].
+void scanPictureList(Context& ctx, const std::string& owner, const fs::path& dir, std::vector<size_t>& pictures,
+                     const Value& list) {
+    std::set<std::string> names;
+    for (const Value& entry : list.items) {
+        if (!entry.isMap()) entry.fail("a picture must be a map");
+        const Value* repeat = entry.find("repeat");
+        if (!repeat) {
+            addPicture(ctx, owner, dir, pictures, entry, {}, names);
+            continue;
+        }
+        Value once = entry;
+        once.erase("repeat");
+        const Value* each = repeat->find("each");
+        if (!each || !each->isList()) repeat->fail("a picture repeats over each: [...]");
+        std::string as = repeat->find("as") ? repeat->find("as")->scalar("repeat.as") : "it";
+        for (const Value& item : each->items) {
+            Vars vars{{as, item}};
+            if (item.isMap()) {
+                for (const auto& [k, v] : item.fields) vars.emplace_back(k, v);
+            }
+            addPicture(ctx, owner, dir, pictures, once, vars, names);
+        }
+    }
+}
+
+bool validHostFolder(const std::string& folder) {
+    if (folder.empty() || folder.front() == '/' || folder.back() == '/') return false;
+    for (char c : folder) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '/') return false;
+    }
+    return folder.find("//") == std::string::npos;
+}
+
+bool validFileName(const std::string& name) {
+    if (name.empty() || name.front() == '.') return false;
+    for (char c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+void scanFileSets(Context& ctx) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::recursive_directory_iterator(ctx.options.content)) {
+        if (e.is_regular_file() && e.path().filename() == "files.yaml") found.push_back(e.path());
+    }
+    std::sort(found.begin(), found.end());
+    for (const fs::path& file : found) {
+        const std::string shown = ctx.shown(file);
+        if (fs::is_regular_file(file.parent_path() / "bundle.yaml"))
+            throw PackError(shown, 0, "a folder holds a bundle or loose files, not both");
+        Value decl = loadYamlFile(file.string(), shown);
+        if (!decl.isMap()) decl.fail("files.yaml must be a map with folder: and pictures:");
+        FileSet set{.dir = file.parent_path(), .file = file};
+        const Value* pictures = nullptr;
+        for (const auto& [key, v] : decl.fields) {
+            if (key == "folder") {
+                set.folder = v.scalar("folder");
+                if (!validHostFolder(set.folder))
+                    v.fail("a folder is names of letters, digits, '-' or '_' joined by '/'");
+            } else if (key == "pictures") {
+                if (!v.isList()) v.fail("pictures: must be a list of pictures");
+                pictures = &v;
+            } else {
+                v.fail("unknown key '" + key + "' (files.yaml holds folder: and pictures:)");
+            }
+        }
+        if (set.folder.empty()) decl.fail("files.yaml needs folder: (the host subfolder of its files)");
+        if (!pictures) decl.fail("files.yaml needs pictures:");
+        scanPictureList(ctx, set.folder, set.dir, set.pictures, *pictures);
+        for (size_t i : set.pictures) {
+            if (!validFileName(ctx.pictures[i].name + ".png"))
+                throw PackError(ctx.pictures[i].where, 0, "'" + ctx.pictures[i].name + "' cannot name a file");
+        }
+        ctx.fileSets.push_back(std::move(set));
+    }
 }
 
 void scanAssets(Context& ctx, Bundle& b) {
@@ -260,27 +348,7 @@ void scanAssets(Context& ctx, Bundle& b) {
     if (fs::is_regular_file(picturesFile)) {
         Value list = loadYamlFile(picturesFile.string(), ctx.shown(picturesFile));
         if (!list.isList() && !list.isNull()) list.fail("pictures.yaml must be a list of pictures");
-        std::set<std::string> names;
-        for (const Value& entry : list.items) {
-            if (!entry.isMap()) entry.fail("a picture must be a map");
-            const Value* repeat = entry.find("repeat");
-            if (!repeat) {
-                addPicture(ctx, b, entry, {}, names);
-                continue;
-            }
-            Value once = entry;
-            once.erase("repeat");
-            const Value* each = repeat->find("each");
-            if (!each || !each->isList()) repeat->fail("a picture repeats over each: [...]");
-            std::string as = repeat->find("as") ? repeat->find("as")->scalar("repeat.as") : "it";
-            for (const Value& item : each->items) {
-                Vars vars{{as, item}};
-                if (item.isMap()) {
-                    for (const auto& [k, v] : item.fields) vars.emplace_back(k, v);
-                }
-                addPicture(ctx, b, once, vars, names);
-            }
-        }
+        scanPictureList(ctx, b.name, b.dir, b.pictures, list);
     }
     for (const fs::path& file : sortedFiles(b.dir / "sounds", ".yaml", false)) {
         SoundJob job;
@@ -645,6 +713,7 @@ PackReport packContent(const PackOptions& options) {
 
     scanBundles(ctx);
     for (Bundle& b : ctx.bundles) scanAssets(ctx, b);
+    scanFileSets(ctx);
     renderAll(ctx);
     parallelFor(ctx.bundles.size(), ctx.options.jobs, [&](size_t i) { buildBundle(ctx, ctx.bundles[i]); });
     std::string manifest = manifestZip(ctx);
@@ -689,6 +758,18 @@ PackReport packContent(const PackOptions& options) {
                 throw PackError(s.where, 0, "the file " + file + " is also a table's or a bundle's");
             row(file, s.ogg, kFlagOnDemand, "");
             put(host / file, s.ogg);
+        }
+    }
+    for (const FileSet& set : ctx.fileSets) {
+        for (size_t i : set.pictures) {
+            const PictureJob& p = ctx.pictures[i];
+            const std::string file = p.name + ".png";
+            if (!listed.insert(lower(file)).second)
+                throw PackError(p.where, 0,
+                                "the file " + file + " is listed already (names are unique across folders)");
+            const std::string png = encodePng(p.image);
+            row(file, png, kFlagOnDemand, set.folder.c_str());
+            put(host / set.folder / file, png);
         }
     }
     put(host / kVersionList, versions);

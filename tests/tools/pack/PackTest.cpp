@@ -157,6 +157,48 @@ TEST(Pack, VersionListAndManifest) {
     EXPECT_FALSE(zipEntry(host["Android/c"], "atlas/0.png").empty());
 }
 
+// Loose pictures (heads, icons) lie on the host one file each, in their folder, downloaded when first used.
+TEST(Pack, LoosePicturesArePngFilesOfTheirFolderOnTheHostAlone) {
+    auto files = threeBundles();
+    files["heads/files.yaml"] =
+        "folder: playerHead\npictures:\n"
+        "  - {name: 'photo_${n}', svg: head.svg, params: {colour: '${c}'}, repeat: {each: [{n: 0, c: '#f00'}, {n: 1, "
+        "c: '#00f'}]}}\n";
+    files["heads/head.svg"] = svg("${colour}");
+    Fixture fixture(files);
+    packContent({fixture.content(), fixture.out(), 2, true});
+    auto host = Fixture::tree(fixture.out() / "host"), app = Fixture::tree(fixture.out() / "app");
+    for (const char* name : {"photo_0.png", "photo_1.png"}) {
+        const std::string& png = host[std::string("playerHead/") + name];
+        ASSERT_TRUE(png.starts_with("\x89PNG")) << name;
+        const std::string row =
+            std::string(name) + "," + crc32Hex(png) + "," + std::to_string(png.size()) + ",0,playerHead\n";
+        EXPECT_NE(host["VersionAndroid.ver"].find(row), std::string::npos) << name;
+        EXPECT_FALSE(app.count(std::string("playerHead/") + name));
+    }
+    EXPECT_NE(host["playerHead/photo_0.png"], host["playerHead/photo_1.png"]);
+
+    struct Case {
+        std::string file, text, message;
+    };
+    const Case cases[] = {
+        {"heads/files.yaml", "folder: ../up\npictures: []\n", "heads/files.yaml:1: a folder is names"},
+        {"heads/files.yaml", "pictures: []\n", "files.yaml needs folder:"},
+        {"heads/files.yaml", "folder: a\npictures:\n  - {name: 'a b', svg: head.svg, params: {colour: red}}\n",
+         "cannot name a file"},
+        {"heads/bundle.yaml", "name: heads\nmain: files.yaml\n", "a bundle or loose files, not both"},
+        {"more/files.yaml",
+         "folder: b\npictures:\n  - {name: photo_0, svg: ../heads/head.svg, params: {colour: red}}\n",
+         "the file photo_0.png is listed already"},
+    };
+    for (const Case& c : cases) {
+        Fixture broken(files);
+        broken.write(c.file, c.text);
+        const std::string fault = packFault(broken);
+        EXPECT_NE(fault.find(c.message), std::string::npos) << c.file << " gave: " << fault;
+    }
+}
+
 TEST(Pack, PreviewDrawsABundleWithItsDependencies) {
     Fixture fixture(threeBundles());
     fixture.write("a/main.yaml",
