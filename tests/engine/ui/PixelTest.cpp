@@ -71,6 +71,56 @@ TEST_F(Pixels, AnImageDrawsInItsRectangle) {
     EXPECT_EQ(at(image, {0, 0}), kBlack);
 }
 
+// Replaces the quad its image built with the triangle of its left half (lower-left, upper-left, lower-right corner),
+// or of its right half when flipped.
+class HalfTriangle : public Component, public IMeshModifier {
+public:
+    void modifyMesh(UiMesh& mesh) override {
+        ++runs;
+        ASSERT_EQ(mesh.vertices.size(), 4u);  // the image's own quad comes in
+        const glm::vec2 lo(mesh.vertices[0].position), hi(mesh.vertices[2].position);
+        const glm::vec4 colour = mesh.vertices[0].color;
+        mesh.clear();
+        mesh.addVertex(flipped ? glm::vec2(hi.x, lo.y) : lo, {0, 0}, colour);
+        mesh.addVertex(flipped ? hi : glm::vec2(lo.x, hi.y), {0, 1}, colour);
+        mesh.addVertex(flipped ? glm::vec2(lo.x, hi.y) : glm::vec2(hi.x, lo.y), {1, 0}, colour);
+        mesh.addTriangle(0, 1, 2);
+    }
+    bool flipped = false;
+    int runs = 0;
+};
+
+TEST_F(Pixels, AMeshModifierReplacesTheImagesQuadUntilItIsDisabled) {
+    Object& shape = box("Shape", nullptr, {0, 0}, {200, 200});
+    auto& image = shape.addComponent<Image>();
+    image.setColor({1, 0, 0, 1});
+    auto& triangle = shape.addComponent<HalfTriangle>();
+    gfx::Image drawn = draw();
+    EXPECT_EQ(at(drawn, {-80, -80}), kRed);
+    EXPECT_EQ(at(drawn, {-80, 40}), kRed);
+    EXPECT_EQ(at(drawn, {80, 80}), kBlack);  // the quad's corner is gone
+    EXPECT_EQ(at(drawn, {40, 60}), kBlack);
+    const int runs = triangle.runs;
+    draw();
+    EXPECT_EQ(triangle.runs, runs);  // kept until something changes
+
+    triangle.flipped = true;
+    image.setVerticesDirty();
+    drawn = draw();
+    EXPECT_EQ(at(drawn, {80, 80}), kRed);
+    EXPECT_EQ(at(drawn, {60, -20}), kRed);
+    EXPECT_EQ(at(drawn, {-80, -80}), kBlack);
+    EXPECT_EQ(at(drawn, {-60, 20}), kBlack);
+    EXPECT_EQ(triangle.runs, runs + 1);
+
+    triangle.setEnabled(false);
+    image.setVerticesDirty();
+    drawn = draw();
+    EXPECT_EQ(at(drawn, {-80, -80}), kRed);
+    EXPECT_EQ(at(drawn, {80, 80}), kRed);  // the plain quad again
+    EXPECT_EQ(triangle.runs, runs + 1);
+}
+
 TEST_F(Pixels, MasksClipWhatLiesBelowThem) {
     Object& shape = box("Shape", nullptr, {-200, 0}, {40, 40});
     shape.addComponent<Image>();
