@@ -1,6 +1,7 @@
 #include "engine/app/AppTypes.h"
 
 #include "engine/app/PageSwitch.h"
+#include "engine/app/RepeatingPicture.h"
 #include "engine/app/StateText.h"
 #include "engine/app/TweenLoop.h"
 
@@ -16,6 +17,7 @@ void registerAppTypes() {
         {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}, {"Incremental", LoopType::Incremental}});
     registerType<StateText>("engine::StateText");
     registerType<PageSwitch>("engine::PageSwitch");
+    registerType<RepeatingPicture>("engine::RepeatingPicture");
     registerType<TweenLoop>("engine::TweenLoop");
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/AssetRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+
+namespace engine {
+
+/// Gives the raw image on its object a picture of its own, cut from a sprite of a bundle, that repeats through the
+/// image's texture window, and moves that window by `m_scroll` (picture widths and heights a second): a pattern
+/// that runs for ever from one tile.
+class RepeatingPicture : public Component {
+public:
+    static void describe(Type<RepeatingPicture>& type);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    AssetRef<gfx::Sprite> m_sprite;
+    glm::vec2 m_scroll{0.0f};
+};
+
+}  // namespace engine
