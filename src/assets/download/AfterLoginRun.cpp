@@ -10,10 +10,4 @@ engine::Task AfterLoginRun::runAction() {
     co_return;
 }
 
-void AfterLoginRun::stopWorking() {
-    if (!m_bInOperation) return;
-    m_bInOperation = false;
-    if (m_stopped) m_stopped();
-}
-
 }  // namespace assets

@@ -18,7 +18,7 @@ engine::Task PreDownloadRun::runAction() {
     const auto list = CVerification::GetInstance().getNeedDownloadPreList();
     if (!list.empty()) hooks().showSchedule(int(list.size()));
     for (const VerificationData& entry : list) {
-        if (!m_bInOperation) break;
+        if (!_bInOperation()) break;
         m_current = CDownloadData::create(entry.sFileName, entry.sSubfolder, CDownloadData::Priority::Lowest, true);
         m_current->_replyResult([](const CDownloadData::Data& data) {
             if (data.m_sError.empty()) hooks().countScheduleFile();
@@ -26,16 +26,14 @@ engine::Task PreDownloadRun::runAction() {
         co_await m_current->runAction();
         m_current.reset();
     }
-    if (m_bInOperation && manager.current(m_uPass)) {
-        m_bInOperation = false;
+    if (_bInOperation() && manager.current(m_uPass)) {
+        finish();
         manager.finishPreDownload();
     }
     CExcutionStatusManager::_Instance().removeData(self);
 }
 
-void PreDownloadRun::stopWorking() {
-    if (!m_bInOperation) return;
-    m_bInOperation = false;
+void PreDownloadRun::onStopped() {
     if (m_current) m_current->stopWorking();
 }
 

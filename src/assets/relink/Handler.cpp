@@ -68,6 +68,190 @@ bool swapsSprites(engine::Button& button) {
     return transition && *transition == engine::Transition::SpriteSwap;
 }
 
+/// A handler of the components whose exact type is `C`; the others, and records of another kind, go on to the next.
+template <class C, eMappingDataType Kind>
+class ComponentHandler : public Handler {
+public:
+    using Handler::Handler;
+
+    std::optional<AssetMappingData> Save(engine::Component& component, std::vector<PoolAsset>* list) final {
+        C* own = exactly<C>(component);
+        return own ? save(*own, list) : DoNext(component, list);
+    }
+    void Clear(engine::Component& component) final {
+        if (C* own = exactly<C>(component)) return clear(*own);
+        ClearNext(component);
+    }
+    void Load(engine::Component& component, const AssetMappingData& record) final {
+        C* own = exactly<C>(component);
+        if (own && record.eType == Kind && load(*own, record)) return;
+        LoadNext(component, record);
+    }
+
+protected:
+    virtual std::optional<AssetMappingData> save(C& component, std::vector<PoolAsset>* list) = 0;
+    virtual void clear(C& component) = 0;
+    /// Puts the record's assets back; false hands the record on.
+    virtual bool load(C& component, const AssetMappingData& record) = 0;
+};
+
+// Images: the sprite as entry 0 and the material as entry 1.
+class ImageHandler final : public ComponentHandler<engine::Image, eMappingDataType::IMAGE> {
+public:
+    using ComponentHandler::ComponentHandler;
+
+protected:
+    std::optional<AssetMappingData> save(engine::Image& image, std::vector<PoolAsset>* list) override {
+        if (const auto& material = image.material()) material->setName(ComponentAsset::getRealName(material->name()));
+        if (!image.sprite() && !image.material()) return std::nullopt;
+        AssetMappingData record = recordOf(image, eMappingDataType::IMAGE);
+        const PoolAsset sprite = stored(image, "m_sprite");
+        const PoolAsset material = stored(image, "m_material");
+        ComponentAsset::AddAsset(sprite, record, "sprite", 0, 0);
+        ComponentAsset::AddAsset(material, record, "material", 0, 0);
+        add(list, sprite);
+        add(list, material);
+        return record;
+    }
+    void clear(engine::Image& image) override {
+        image.setSprite(nullptr);
+        image.setMaterial(nullptr);
+    }
+    bool load(engine::Image& image, const AssetMappingData& record) override {
+        if (record.oListAsset.empty()) return false;
+        image.setSprite(entry(record, 0).as<Sprite>());
+        image.setMaterial(entry(record, 1).as<Material>());
+        return true;
+    }
+};
+
+// Buttons that swap sprites: highlighted, pressed and disabled. Other buttons are left as they are.
+class ButtonHandler final : public ComponentHandler<engine::Button, eMappingDataType::BUTTON> {
+public:
+    using ComponentHandler::ComponentHandler;
+
+protected:
+    std::optional<AssetMappingData> save(engine::Button& button, std::vector<PoolAsset>* list) override {
+        if (!swapsSprites(button)) return std::nullopt;
+        AssetMappingData record = recordOf(button, eMappingDataType::BUTTON);
+        for (size_t i = 0; i < 3; ++i) {
+            const PoolAsset sprite = stored(button, kSwapSprites[i]);
+            ComponentAsset::AddAsset(sprite, record, std::string(kSwapNames[i]), 0, 0);
+            add(list, sprite);
+        }
+        return record;
+    }
+    void clear(engine::Button& button) override {
+        if (!swapsSprites(button)) return;
+        for (std::string_view name : kSwapSprites) {
+            if (auto* slot = described<engine::AssetRef<Sprite>>(button, name)) slot->reset();
+        }
+    }
+    bool load(engine::Button& button, const AssetMappingData& record) override {
+        if (!swapsSprites(button)) return true;
+        for (size_t i = 0; i < 3; ++i) {
+            auto* slot = described<engine::AssetRef<Sprite>>(button, kSwapSprites[i]);
+            if (!slot) continue;
+            const PoolAsset sprite = entry(record, i);
+            if (auto typed = sprite.as<Sprite>()) {
+                slot->set(sprite.address, std::move(typed));
+            } else {
+                slot->reset();
+            }
+        }
+        return true;
+    }
+};
+
+class MeshRendererHandler final : public ComponentHandler<engine::MeshRenderer, eMappingDataType::MESHRENDERER> {
+public:
+    using ComponentHandler::ComponentHandler;
+
+protected:
+    std::optional<AssetMappingData> save(engine::MeshRenderer& renderer, std::vector<PoolAsset>* list) override {
+        AssetMappingData record = recordOf(renderer, eMappingDataType::MESHRENDERER);
+        const PoolAsset asset = stored(renderer, "m_material");
+        ComponentAsset::AddAsset(asset, record, "MeshMaterial", 0, 0);
+        add(list, asset);
+        return record;
+    }
+    void clear(engine::MeshRenderer& renderer) override { renderer.setSharedMaterial(nullptr); }
+    bool load(engine::MeshRenderer& renderer, const AssetMappingData& record) override {
+        renderer.setSharedMaterial(entry(record, 0).as<Material>());
+        return true;
+    }
+};
+
+class AudioSourceHandler final : public ComponentHandler<engine::AudioSource, eMappingDataType::AUDIOSOURCE> {
+public:
+    using ComponentHandler::ComponentHandler;
+
+protected:
+    std::optional<AssetMappingData> save(engine::AudioSource& source, std::vector<PoolAsset>* list) override {
+        AssetMappingData record = recordOf(source, eMappingDataType::AUDIOSOURCE);
+        const PoolAsset asset = stored(source, "clip");
+        ComponentAsset::AddAsset(asset, record, "audioClip", 0, 0);
+        add(list, asset);
+        return record;
+    }
+    void clear(engine::AudioSource& source) override { source.setClip(nullptr); }
+    bool load(engine::AudioSource& source, const AssetMappingData& record) override {
+        source.setClip(entry(record, 0).as<engine::AudioClip>());
+        return true;
+    }
+};
+
+// Sprite renderers: the sprite as entry 0 and the material as entry 1, a fresh default material without one.
+class SpriteRendererHandler final : public ComponentHandler<engine::SpriteRenderer, eMappingDataType::SPRITE_RENDERER> {
+public:
+    using ComponentHandler::ComponentHandler;
+
+protected:
+    std::optional<AssetMappingData> save(engine::SpriteRenderer& renderer, std::vector<PoolAsset>* list) override {
+        if (!renderer.sprite()) return std::nullopt;
+        const auto& material = renderer.sharedMaterial();
+        if (material) material->setName(ComponentAsset::getRealName(material->name()));
+        AssetMappingData record = recordOf(renderer, eMappingDataType::SPRITE_RENDERER);
+        const PoolAsset sprite = stored(renderer, "m_sprite");
+        ComponentAsset::AddAsset(sprite, record, "sprite", 0, 0);
+        ComponentAsset::AddAsset(stored(renderer, "m_material"), record, "material", 0, 0);
+        add(list, sprite);
+        return record;
+    }
+    void clear(engine::SpriteRenderer& renderer) override {
+        renderer.setSprite(nullptr);
+        if (!renderer.sharedMaterial()) renderer.setSharedMaterial(defaultSpriteMaterial());
+        renderer.sharedMaterial()->setMainTexture(nullptr);
+    }
+    bool load(engine::SpriteRenderer& renderer, const AssetMappingData& record) override {
+        if (record.oListAsset.empty()) return false;
+        renderer.setSprite(entry(record, 0).as<Sprite>());
+        auto material = entry(record, 1).as<Material>();
+        renderer.setSharedMaterial(material ? material : defaultSpriteMaterial());
+        return true;
+    }
+};
+
+// Scripts (components of the game's own code): their stored fields, walked in declaration order.
+class ScriptHandler final : public Handler {
+public:
+    using Handler::Handler;
+
+    std::optional<AssetMappingData> Save(engine::Component& component, std::vector<PoolAsset>* list) override {
+        if (!ComponentAsset::IsScript(component)) return DoNext(component, list);
+        return Script_Save::Save(component, list);
+    }
+    void Clear(engine::Component& component) override {
+        if (!ComponentAsset::IsScript(component)) return ClearNext(component);
+        Script_Clear::Clear(component);
+    }
+    void Load(engine::Component& component, const AssetMappingData& record) override {
+        if (record.eType != eMappingDataType::SCRIPT) return LoadNext(component, record);
+        Script_Load walk;
+        walk.Load(component, record);
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<Handler> Handler::chain() {
@@ -86,168 +270,6 @@ void Handler::ClearNext(engine::Component& component) {
 
 void Handler::LoadNext(engine::Component& component, const AssetMappingData& record) {
     if (m_Next) m_Next->Load(component, record);
-}
-
-// Images: the sprite as entry 0 and the material as entry 1.
-std::optional<AssetMappingData> ImageHandler::Save(engine::Component& component, std::vector<PoolAsset>* list) {
-    auto* image = exactly<engine::Image>(component);
-    if (!image) return DoNext(component, list);
-    if (const auto& material = image->material()) material->setName(ComponentAsset::getRealName(material->name()));
-    if (!image->sprite() && !image->material()) return std::nullopt;
-    AssetMappingData record = recordOf(component, eMappingDataType::IMAGE);
-    const PoolAsset sprite = stored(component, "m_sprite");
-    const PoolAsset material = stored(component, "m_material");
-    ComponentAsset::AddAsset(sprite, record, "sprite", 0, 0);
-    ComponentAsset::AddAsset(material, record, "material", 0, 0);
-    add(list, sprite);
-    add(list, material);
-    return record;
-}
-
-void ImageHandler::Clear(engine::Component& component) {
-    auto* image = exactly<engine::Image>(component);
-    if (!image) return ClearNext(component);
-    image->setSprite(nullptr);
-    image->setMaterial(nullptr);
-}
-
-void ImageHandler::Load(engine::Component& component, const AssetMappingData& record) {
-    auto* image = exactly<engine::Image>(component);
-    if (!image || record.eType != eMappingDataType::IMAGE || record.oListAsset.empty())
-        return LoadNext(component, record);
-    image->setSprite(entry(record, 0).as<Sprite>());
-    image->setMaterial(entry(record, 1).as<Material>());
-}
-
-// Buttons that swap sprites: highlighted, pressed and disabled.
-std::optional<AssetMappingData> ButtonHandler::Save(engine::Component& component, std::vector<PoolAsset>* list) {
-    auto* button = exactly<engine::Button>(component);
-    if (!button) return DoNext(component, list);
-    if (!swapsSprites(*button)) return std::nullopt;
-    AssetMappingData record = recordOf(component, eMappingDataType::BUTTON);
-    for (size_t i = 0; i < 3; ++i) {
-        const PoolAsset sprite = stored(component, kSwapSprites[i]);
-        ComponentAsset::AddAsset(sprite, record, std::string(kSwapNames[i]), 0, 0);
-        add(list, sprite);
-    }
-    return record;
-}
-
-void ButtonHandler::Clear(engine::Component& component) {
-    auto* button = exactly<engine::Button>(component);
-    if (!button) return ClearNext(component);
-    if (!swapsSprites(*button)) return;
-    for (std::string_view name : kSwapSprites) {
-        if (auto* slot = described<engine::AssetRef<Sprite>>(*button, name)) slot->reset();
-    }
-}
-
-void ButtonHandler::Load(engine::Component& component, const AssetMappingData& record) {
-    auto* button = exactly<engine::Button>(component);
-    if (!button || record.eType != eMappingDataType::BUTTON) return LoadNext(component, record);
-    if (!swapsSprites(*button)) return;
-    for (size_t i = 0; i < 3; ++i) {
-        auto* slot = described<engine::AssetRef<Sprite>>(*button, kSwapSprites[i]);
-        if (!slot) continue;
-        const PoolAsset sprite = entry(record, i);
-        if (auto typed = sprite.as<Sprite>()) {
-            slot->set(sprite.address, std::move(typed));
-        } else {
-            slot->reset();
-        }
-    }
-}
-
-std::optional<AssetMappingData> MeshRendererHandler::Save(engine::Component& component, std::vector<PoolAsset>* list) {
-    auto* renderer = exactly<engine::MeshRenderer>(component);
-    if (!renderer) return DoNext(component, list);
-    AssetMappingData record = recordOf(component, eMappingDataType::MESHRENDERER);
-    const PoolAsset asset = stored(component, "m_material");
-    ComponentAsset::AddAsset(asset, record, "MeshMaterial", 0, 0);
-    add(list, asset);
-    return record;
-}
-
-void MeshRendererHandler::Clear(engine::Component& component) {
-    auto* renderer = exactly<engine::MeshRenderer>(component);
-    if (!renderer) return ClearNext(component);
-    renderer->setSharedMaterial(nullptr);
-}
-
-void MeshRendererHandler::Load(engine::Component& component, const AssetMappingData& record) {
-    auto* renderer = exactly<engine::MeshRenderer>(component);
-    if (!renderer || record.eType != eMappingDataType::MESHRENDERER) return LoadNext(component, record);
-    renderer->setSharedMaterial(entry(record, 0).as<Material>());
-}
-
-std::optional<AssetMappingData> AudioSourceHandler::Save(engine::Component& component, std::vector<PoolAsset>* list) {
-    auto* source = exactly<engine::AudioSource>(component);
-    if (!source) return DoNext(component, list);
-    AssetMappingData record = recordOf(component, eMappingDataType::AUDIOSOURCE);
-    const PoolAsset asset = stored(component, "clip");
-    ComponentAsset::AddAsset(asset, record, "audioClip", 0, 0);
-    add(list, asset);
-    return record;
-}
-
-void AudioSourceHandler::Clear(engine::Component& component) {
-    auto* source = exactly<engine::AudioSource>(component);
-    if (!source) return ClearNext(component);
-    source->setClip(nullptr);
-}
-
-void AudioSourceHandler::Load(engine::Component& component, const AssetMappingData& record) {
-    auto* source = exactly<engine::AudioSource>(component);
-    if (!source || record.eType != eMappingDataType::AUDIOSOURCE) return LoadNext(component, record);
-    source->setClip(entry(record, 0).as<engine::AudioClip>());
-}
-
-std::optional<AssetMappingData> SpriteRendererHandler::Save(engine::Component& component,
-                                                            std::vector<PoolAsset>* list) {
-    auto* renderer = exactly<engine::SpriteRenderer>(component);
-    if (!renderer) return DoNext(component, list);
-    if (!renderer->sprite()) return std::nullopt;
-    const auto& material = renderer->sharedMaterial();
-    if (material) material->setName(ComponentAsset::getRealName(material->name()));
-    AssetMappingData record = recordOf(component, eMappingDataType::SPRITE_RENDERER);
-    const PoolAsset sprite = stored(component, "m_sprite");
-    ComponentAsset::AddAsset(sprite, record, "sprite", 0, 0);
-    ComponentAsset::AddAsset(stored(component, "m_material"), record, "material", 0, 0);
-    add(list, sprite);
-    return record;
-}
-
-void SpriteRendererHandler::Clear(engine::Component& component) {
-    auto* renderer = exactly<engine::SpriteRenderer>(component);
-    if (!renderer) return ClearNext(component);
-    renderer->setSprite(nullptr);
-    if (!renderer->sharedMaterial()) renderer->setSharedMaterial(defaultSpriteMaterial());
-    renderer->sharedMaterial()->setMainTexture(nullptr);
-}
-
-void SpriteRendererHandler::Load(engine::Component& component, const AssetMappingData& record) {
-    auto* renderer = exactly<engine::SpriteRenderer>(component);
-    if (!renderer || record.eType != eMappingDataType::SPRITE_RENDERER || record.oListAsset.empty())
-        return LoadNext(component, record);
-    renderer->setSprite(entry(record, 0).as<Sprite>());
-    auto material = entry(record, 1).as<Material>();
-    renderer->setSharedMaterial(material ? material : defaultSpriteMaterial());
-}
-
-std::optional<AssetMappingData> ScriptHandler::Save(engine::Component& component, std::vector<PoolAsset>* list) {
-    if (!ComponentAsset::IsScript(component)) return DoNext(component, list);
-    return Script_Save::Save(component, list);
-}
-
-void ScriptHandler::Clear(engine::Component& component) {
-    if (!ComponentAsset::IsScript(component)) return ClearNext(component);
-    Script_Clear::Clear(component);
-}
-
-void ScriptHandler::Load(engine::Component& component, const AssetMappingData& record) {
-    if (record.eType != eMappingDataType::SCRIPT) return LoadNext(component, record);
-    Script_Load walk;
-    walk.Load(component, record);
 }
 
 }  // namespace assets

@@ -19,7 +19,8 @@ public:
     explicit Handler(std::unique_ptr<Handler> next) : m_Next(std::move(next)) {}
     virtual ~Handler() = default;
 
-    /// The standard chain: images, buttons, mesh renderers, audio sources, sprite renderers, scripts.
+    /// The standard chain: images, buttons, mesh renderers, audio sources, sprite renderers, scripts (their handlers
+    /// live in Handler.cpp).
     static std::unique_ptr<Handler> chain();
 
     /// The record of the component's language assets, or none; the assets go to `list` (once each).
@@ -39,54 +40,6 @@ public:
 
 protected:
     std::unique_ptr<Handler> m_Next;
-};
-
-class ImageHandler final : public Handler {
-public:
-    using Handler::Handler;
-    std::optional<AssetMappingData> Save(engine::Component& component, std::vector<PoolAsset>* list) override;
-    void Clear(engine::Component& component) override;
-    void Load(engine::Component& component, const AssetMappingData& record) override;
-};
-
-class ButtonHandler final : public Handler {
-public:
-    using Handler::Handler;
-    std::optional<AssetMappingData> Save(engine::Component& component, std::vector<PoolAsset>* list) override;
-    void Clear(engine::Component& component) override;
-    void Load(engine::Component& component, const AssetMappingData& record) override;
-};
-
-class MeshRendererHandler final : public Handler {
-public:
-    using Handler::Handler;
-    std::optional<AssetMappingData> Save(engine::Component& component, std::vector<PoolAsset>* list) override;
-    void Clear(engine::Component& component) override;
-    void Load(engine::Component& component, const AssetMappingData& record) override;
-};
-
-class AudioSourceHandler final : public Handler {
-public:
-    using Handler::Handler;
-    std::optional<AssetMappingData> Save(engine::Component& component, std::vector<PoolAsset>* list) override;
-    void Clear(engine::Component& component) override;
-    void Load(engine::Component& component, const AssetMappingData& record) override;
-};
-
-class SpriteRendererHandler final : public Handler {
-public:
-    using Handler::Handler;
-    std::optional<AssetMappingData> Save(engine::Component& component, std::vector<PoolAsset>* list) override;
-    void Clear(engine::Component& component) override;
-    void Load(engine::Component& component, const AssetMappingData& record) override;
-};
-
-class ScriptHandler final : public Handler {
-public:
-    using Handler::Handler;
-    std::optional<AssetMappingData> Save(engine::Component& component, std::vector<PoolAsset>* list) override;
-    void Clear(engine::Component& component) override;
-    void Load(engine::Component& component, const AssetMappingData& record) override;
 };
 
 }  // namespace assets

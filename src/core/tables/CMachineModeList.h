@@ -9,6 +9,8 @@
 
 namespace ReadFile {
 
+class Fields;
+
 /// What the two lobby machine lists share: a machine of the machine-mode lobby with its full service number and
 /// four bet slots.
 struct LobbyMachineBase {
@@ -28,6 +30,10 @@ struct LobbyMachineBase {
     int32_t _iLvBet() const { return m_aryBet[static_cast<size_t>(E_BetType::ChangeBet)]; }
     bool _bMachineOn() const { return m_bMachineON; }
     bool _bEventOn() const { return m_bEventON; }
+
+    /// Reads what both lists hold: machine, game, service and on in their first four columns, the bets and the event
+    /// flag in the columns the list gives.
+    void readShared(const Fields& fields, size_t betColumn, size_t eventColumn);
 };
 
 struct LobbyMachineData : LobbyMachineBase {
