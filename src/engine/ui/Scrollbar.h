@@ -8,6 +8,15 @@ class Transform;
 
 enum class ScrollDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
+/// The axis a bar or slider of this direction runs along: 0 across, 1 up and down.
+inline int axisOf(ScrollDirection direction) {
+    return direction == ScrollDirection::LeftToRight || direction == ScrollDirection::RightToLeft ? 0 : 1;
+}
+/// Whether its value grows against the axis (right to left, top to bottom).
+inline bool isReversed(ScrollDirection direction) {
+    return direction == ScrollDirection::RightToLeft || direction == ScrollDirection::TopToBottom;
+}
+
 /// A bar whose handle (a child of the sliding area) shows a value 0..1 and a size 0..1; dragging it or pressing the
 /// area moves the value.
 class Scrollbar : public Selectable,
@@ -38,12 +47,8 @@ private:
     void set(float value, bool notify);
     void updateVisuals();
     void moveTo(glm::vec2 screenPoint);
-    int axis() const {
-        return m_direction == ScrollDirection::LeftToRight || m_direction == ScrollDirection::RightToLeft ? 0 : 1;
-    }
-    bool reversed() const {
-        return m_direction == ScrollDirection::RightToLeft || m_direction == ScrollDirection::TopToBottom;
-    }
+    int axis() const { return axisOf(m_direction); }
+    bool reversed() const { return isReversed(m_direction); }
 
     Ref<Transform> m_handleRect;
     ScrollDirection m_direction = ScrollDirection::LeftToRight;

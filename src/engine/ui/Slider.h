@@ -38,12 +38,8 @@ private:
     void set(float value, bool notify);
     void updateVisuals();
     void moveTo(glm::vec2 screenPoint);
-    int axis() const {
-        return m_direction == ScrollDirection::LeftToRight || m_direction == ScrollDirection::RightToLeft ? 0 : 1;
-    }
-    bool reversed() const {
-        return m_direction == ScrollDirection::RightToLeft || m_direction == ScrollDirection::TopToBottom;
-    }
+    int axis() const { return axisOf(m_direction); }
+    bool reversed() const { return isReversed(m_direction); }
 
     Ref<Transform> m_fillRect;
     Ref<Transform> m_handleRect;
