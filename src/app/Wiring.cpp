@@ -5,6 +5,10 @@
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "core/Hooks.h"
 #include "core/messages/CMessageLibrary.h"
+#include "core/registry/LoginResets.h"
+#include "flow/dispatch/CClientToServer.h"
+#include "flow/dispatch/GameServiceStatusList.h"
+#include "ui/Hooks.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/MsgQueueMgr.h"
 #include "ui/effects/CPublicUseResource.h"
@@ -66,12 +70,20 @@ void connectCore() {
     });
 }
 
+// Requests of the interface layer go out through the main service's send functions; the service list is per login.
+void connectFlow() {
+    ui::hooks().sendMessage.add([](std::vector<uint8_t> bytes) { flow::CClientToServer::sendMessage(bytes); });
+    core::LoginResets::instance().set(core::LoginReset::GameServiceStatusList,
+                                      [] { flow::GameServiceStatusList::DoDestory(); });
+}
+
 }  // namespace
 
 void connectHooks() {
     static const bool once = [] {
         connectAssets();
         connectCore();
+        connectFlow();
         return true;
     }();
     (void)once;

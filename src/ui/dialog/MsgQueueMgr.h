@@ -60,6 +60,10 @@ public:
     static MsgQueueMgr& _instacne();
     size_t queued() const { return m_listMessagePackage.size(); }
     size_t sent() const { return m_listWaitEndMessagePackage.size(); }
+    /// The oldest package sent whose view has not ended, or none.
+    const IMsgPackage* oldestSent() const {
+        return m_listWaitEndMessagePackage.empty() ? nullptr : m_listWaitEndMessagePackage.front().get();
+    }
 
 private:
     bool viewRunning() const;
