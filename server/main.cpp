@@ -14,6 +14,7 @@
 #include "server/ServiceRegistry.h"
 #include "server/accounts/AccountHost.h"
 #include "server/accounts/Accounts.h"
+#include "server/games/Games.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Login.h"
 #include "server/store/Store.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
         lobby->addTo(registry);
         server::accounts::Accounts accounts(store);
         server::lobby::registerLogin(*lobby, accounts);
+        // The slot games, each on its own service.
+        const auto games = server::games::registerGames(registry, *lobby, data / "host", seed);
         server::Gateway gateway({.port = port, .seed = seed}, registry);
         server::AssetHost assets({.root = data / "host", .reportLog = data / "reports.log", .port = httpPort});
         server::accounts::AccountHost accountHost(accounts, accountsPort);

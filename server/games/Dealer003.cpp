@@ -1,0 +1,60 @@
+#include "server/games/Dealer003.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "games/003/rules/Messages.h"
+#include "games/003/rules/RoundData.h"
+
+namespace server::games {
+
+using namespace GameService003;
+
+namespace {
+
+// One strip per reel, as symbol digits: 0-9 pay, B the bonus, W the wild. High symbols are rare, the outer reels hold
+// fewer wilds. Over a million spins the machine returns about 96 % of the bets, one spin in 1,800 is a big win.
+constexpr std::array<std::string_view, kColumns> kStrips = {
+    "9876B5987649087958B3976285941987W6B5",
+    "89576958B4879W3958769B2W8957461498703",
+    "978645983769418W598362B9W7859314687095",
+    "97086598734968W53298B692878596W1497065",
+    "98765B98749856987B529687749851983607",
+};
+// One spin in this many lands a whole wild reel somewhere.
+constexpr int kWildReelOdds = 5;
+
+int symbolOf(char c) { return c == 'B' ? kBonusSymbol : c == 'W' ? kWildSymbol : c - '0'; }
+
+}  // namespace
+
+Board Dealer003::board(std::mt19937_64& random) {
+    Board b{};
+    for (int c = 0; c < kColumns; ++c) {
+        const std::string_view strip = kStrips[c];
+        const auto stop = std::uniform_int_distribution<size_t>(0, strip.size() - 1)(random);
+        for (int r = 0; r < kRows; ++r) b[cellIndex(c, r)] = symbolOf(strip[(stop + r) % strip.size()]);
+    }
+    if (std::uniform_int_distribution<int>(0, kWildReelOdds - 1)(random) == 0) {
+        const int c = std::uniform_int_distribution<int>(1, kColumns - 1)(random);
+        for (int r = 0; r < kRows; ++r) b[cellIndex(c, r)] = kWildSymbol;
+    }
+    // Every bonus symbol past the allowed count becomes the lowest paying symbol.
+    int bonuses = 0;
+    for (const int cell : bonusCells(b))
+        if (++bonuses > kBonusTrigger) b[cell] = 9;
+    return b;
+}
+
+std::vector<uint8_t> Dealer003::login(std::mt19937_64& random) { return writeLogin(board(random)); }
+
+Deal Dealer003::spin(int64_t bet, std::mt19937_64& random) {
+    const Board b = board(random);
+    const RoundData round(b, bet);
+    const auto bytes = encodeBoard(b);
+    const int64_t win = std::clamp<int64_t>(round.totalWin(), 0, UINT32_MAX);
+    return {{bytes.begin(), bytes.end()}, static_cast<uint32_t>(win), 0};
+}
+
+}  // namespace server::games

@@ -1,0 +1,166 @@
+#include "server/games/GameService.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "base/Log.h"
+
+namespace server::games {
+
+namespace {
+
+void writeBig(base::ByteArray& out, int64_t value, int count) { out.writeI(static_cast<int>(value), count); }
+
+base::ByteArray message(std::initializer_list<uint8_t> head) {
+    base::ByteArray out;
+    for (const uint8_t b : head) out.writeByte(b);
+    return out;
+}
+
+std::vector<std::string> split(const std::string& text, char by) {
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    for (std::string part; std::getline(stream, part, by);) parts.push_back(part);
+    return parts;
+}
+
+int64_t number(const std::string& text) {
+    int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+uint32_t clampWallet(int64_t value) { return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, UINT32_MAX)); }
+
+}  // namespace
+
+GameService::GameService(int game, std::unique_ptr<Dealer> dealer, Wallets& wallets, Limits limits, uint64_t seed)
+    : m_game(game), m_dealer(std::move(dealer)), m_wallets(wallets), m_limits(std::move(limits)), m_random(seed) {}
+
+std::string GameService::freeSpinKey(int game) { return "freeSpins." + std::to_string(game); }
+
+void GameService::grantFreeSpins(Wallets& wallets, int64_t player, int game, int count, int64_t bet) {
+    wallets.setValue(player, freeSpinKey(game), std::to_string(count) + "," + std::to_string(bet));
+}
+
+GameService::FreeSpins GameService::freeSpins(int64_t player) {
+    const auto parts = split(m_wallets.value(player, freeSpinKey(m_game)), ',');
+    if (parts.size() != 2) return {};
+    return {static_cast<int>(std::clamp<int64_t>(number(parts[0]), 0, 255)), number(parts[1])};
+}
+
+void GameService::onJoin(const Client& client) {
+    const auto player = m_wallets.playerOf(client);
+    if (!player) {
+        // Only a signed-in player plays; the client shows the refusal and goes back.
+        client.push(message({10}));
+        return;
+    }
+    if (const FreeSpins free = freeSpins(*player); free.count > 0) {
+        base::ByteArray out = message({kFreeSpins, static_cast<uint8_t>(free.count)});
+        writeBig(out, free.bet, 3);
+        client.push(out);
+    }
+    const auto login = m_dealer->login(m_random);
+    client.push(base::ByteArray(login));
+}
+
+void GameService::onLeave(const Client& client) { m_pendingBonus.erase(client.session()); }
+
+void GameService::receive(const Client& client, const base::ByteArray& payload) {
+    if (payload.empty()) return;
+    const uint8_t main = payload[0];
+    switch (main) {
+    case kSpin:
+    case kGemSpin: {
+        base::ByteArray reader = payload;
+        reader.setPosition(1);
+        spin(client, main, reader.readUInt(3));
+        return;
+    }
+    case kBonus: {
+        auto it = m_pendingBonus.find(client.session());
+        if (it == m_pendingBonus.end()) return;
+        client.push(base::ByteArray(it->second));
+        m_pendingBonus.erase(it);
+        return;
+    }
+    case kBonusRecord:
+    case kSpinEnd:
+        return;
+    default:
+        base::log::warn("game {}: message {} is not one of the game service's", m_game, int(main));
+    }
+}
+
+void GameService::refuse(const Client& client, uint8_t main, int code) {
+    base::ByteArray out = message({main, 0});
+    writeBig(out, code, 3);
+    client.push(out);
+}
+
+void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
+    const bool gems = main == kGemSpin;
+    const auto player = m_wallets.playerOf(client);
+    if (!player) return refuse(client, main, kMessageNotSignedIn);
+    FreeSpins free = gems ? FreeSpins{} : freeSpins(*player);
+    const bool freeSpin = free.count > 0;
+    if (freeSpin) {
+        bet = free.bet;
+    } else {
+        const BetLimits limits = m_limits(*player);
+        if (bet < limits.min || bet > limits.max || bet % m_dealer->betStep() != 0)
+            return refuse(client, main, kMessageBetRefused);
+        const auto wallet = m_wallets.balance(*player, gems);
+        if (!wallet || *wallet < bet) return refuse(client, main, gems ? kMessageNoDiamonds : kMessageNoCoins);
+    }
+
+    const Deal deal = m_dealer->spin(bet, m_random);
+    // Bet, win and bonus settle together, and are stored before the reply that reports them.
+    const int64_t delta = (freeSpin ? 0 : -bet) + deal.win + deal.bonus;
+    const auto wallet = m_wallets.add(*player, delta, gems);
+    if (!wallet) return refuse(client, main, kMessageNotSignedIn);
+    if (freeSpin) {
+        --free.count;
+        grantFreeSpins(m_wallets, *player, m_game, free.count, free.bet);
+    }
+
+    base::ByteArray out = message({main, 1});
+    writeBig(out, clampWallet(*wallet), 4);
+    writeBig(out, deal.win, 4);
+    out.writeBytes(std::span<const uint8_t>(deal.board));
+    client.push(out);
+
+    const SpinRecord record{*player, m_game, freeSpin ? 0 : bet, deal.win, deal.bonus, freeSpin};
+    for (const auto& listener : m_listeners) listener(client, record);
+}
+
+BetLimits tableLimits(const std::filesystem::path& tables, int game) {
+    BetLimits limits;
+    bool found = false;
+    const auto widen = [&](const std::string& bets, bool takeMin) {
+        const auto parts = split(bets, ',');  // default,min,max,step
+        if (parts.size() != 4) return;
+        if (takeMin) limits.min = number(parts[1]);
+        limits.max = std::max(limits.max, number(parts[2]));
+    };
+    std::ifstream machines(tables / "readGameMachine.ver");
+    for (std::string line; std::getline(machines, line);) {
+        const auto fields = split(line, '\t');
+        if (fields.size() >= 3 && number(fields[0]) == game) {
+            widen(fields[2], true);
+            found = true;
+        }
+    }
+    std::ifstream stages(tables / "readMaplevel.ver");
+    for (std::string line; std::getline(stages, line);) {
+        const auto fields = split(line, '\t');
+        if (fields.size() >= 6 && number(fields[1]) == game)
+            for (int tier = 3; tier <= 5; ++tier) widen(fields[tier], false);
+    }
+    return found ? limits : BetLimits{};
+}
+
+}  // namespace server::games

@@ -1,0 +1,52 @@
+#include "server/games/Games.h"
+
+#include "server/games/Dealer003.h"
+
+namespace server::games {
+
+std::optional<int64_t> LobbyWallets::playerOf(const Client& client) {
+    const int64_t player = m_lobby.playerOf(client.session());
+    return player ? std::optional<int64_t>(player) : std::nullopt;
+}
+
+std::optional<int64_t> LobbyWallets::balance(int64_t player, bool gems) {
+    const auto record = m_lobby.players().find(player);
+    if (!record) return std::nullopt;
+    return gems ? record->diamonds : record->coins;
+}
+
+std::optional<int64_t> LobbyWallets::add(int64_t player, int64_t delta, bool gems) {
+    if (!gems) return m_lobby.players().addCoins(player, delta);
+    std::optional<int64_t> result;
+    m_lobby.store().transaction([&] {
+        auto record = m_lobby.players().find(player);
+        if (!record) return;
+        record->diamonds = std::max<int64_t>(0, record->diamonds + delta);
+        m_lobby.players().save(*record);
+        result = record->diamonds;
+    });
+    return result;
+}
+
+std::string LobbyWallets::value(int64_t player, const std::string& key) { return m_lobby.players().value(player, key); }
+
+void LobbyWallets::setValue(int64_t player, const std::string& key, const std::string& value) {
+    m_lobby.players().setValue(player, key, value);
+}
+
+Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const std::filesystem::path& tables,
+                    uint64_t seed) {
+    Games games;
+    games.wallets = std::make_shared<LobbyWallets>(lobby);
+    const auto add = [&](int game, int service, std::unique_ptr<Dealer> dealer) {
+        const BetLimits limits = tableLimits(tables, game);
+        auto handler = std::make_shared<GameService>(
+            game, std::move(dealer), *games.wallets, [limits](int64_t) { return limits; }, seed + game);
+        registry.add(service, handler);
+        games.services.push_back(handler);
+    };
+    add(Dealer003::kGame, Dealer003::kService, std::make_unique<Dealer003>());
+    return games;
+}
+
+}  // namespace server::games

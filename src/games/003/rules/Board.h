@@ -1,0 +1,42 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace GameService003 {
+
+/// Five reels of three rows. A cell's index is row × 5 + column: 0 to 4 the top row, 10 to 14 the bottom one.
+inline constexpr int kColumns = 5;
+inline constexpr int kRows = 3;
+inline constexpr int kCells = kColumns * kRows;
+/// Symbols 0 (the highest paying) to 9 pay; 10 is the scatter that starts the bonus, 11 the wild.
+inline constexpr int MIN_ICON = 0;
+inline constexpr int MAX_ICON = 11;
+inline constexpr int kBonusSymbol = 10;
+inline constexpr int kWildSymbol = 11;
+/// A result with more than this many bonus symbols starts the bonus game.
+inline constexpr int kBonusTrigger = 2;
+/// The board travels as 16 nibbles in 8 bytes, high nibble first; the sixteenth is not used.
+inline constexpr int kBoardBytes = 8;
+
+using Board = std::array<int, kCells>;
+
+inline constexpr int cellIndex(int column, int row) { return row * kColumns + column; }
+
+/// The 16 nibbles of 8 bytes, high nibble of each byte first. Missing bytes read as 0.
+std::array<int, 16> readNibbles(std::span<const uint8_t> bytes);
+/// The board of 8 board bytes, or none when a cell holds a value outside MIN_ICON .. MAX_ICON.
+std::optional<Board> decodeBoard(std::span<const uint8_t> bytes);
+/// The 8 board bytes of a board; the unused sixteenth nibble is 0.
+std::array<uint8_t, kBoardBytes> encodeBoard(const Board& board);
+
+/// Per column: all three cells hold the wild.
+std::array<bool, kColumns> wildReels(const Board& board);
+/// The cells of every wild reel, in column order, each top to bottom (c, c + 5, c + 10).
+std::vector<int> wildReelCells(const Board& board);
+/// The cells holding the bonus symbol, column by column, each top to bottom.
+std::vector<int> bonusCells(const Board& board);
+
+}  // namespace GameService003

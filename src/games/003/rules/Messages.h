@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "games/003/rules/Board.h"
+
+namespace GameService003 {
+
+/// Main numbers of the game service that the game reads and the server writes.
+inline constexpr uint8_t kMsgLogin = 11;    // [11, board (8)]
+inline constexpr uint8_t kMsgResult = 121;  // [121, 1, money (4), win (4), board (8)] or [121, 0, message (3)]
+inline constexpr uint8_t kMsgBonus = 19;
+
+inline constexpr uint8_t kStatusResult = 1;
+inline constexpr uint8_t kStatusError = 0;
+inline constexpr int kLoginLength = 1 + kBoardBytes;
+inline constexpr int kResultLength = 2 + 4 + 4 + kBoardBytes;
+inline constexpr int kErrorLength = 2 + 3;
+
+/// A spin result as it travels. The board stays raw: a cell outside the symbols is the reader's to handle.
+struct SpinResult {
+    uint32_t money = 0;  // The wallet after the spin, the bet taken and the win (and any bonus) added.
+    uint32_t win = 0;    // The spin's win, without the bonus.
+    std::array<uint8_t, kBoardBytes> board{};
+};
+
+/// The result of a [121] packet of status 1 and full length; none otherwise.
+std::optional<SpinResult> readResult(std::span<const uint8_t> packet);
+/// The board bytes of a [11] packet of full length; none otherwise.
+std::optional<std::array<uint8_t, kBoardBytes>> readLoginBoard(std::span<const uint8_t> packet);
+
+std::vector<uint8_t> writeLogin(const Board& board);
+std::vector<uint8_t> writeResult(uint32_t money, uint32_t win, const Board& board);
+/// An error reply naming a system message.
+std::vector<uint8_t> writeError(uint8_t main, int message);
+
+}  // namespace GameService003

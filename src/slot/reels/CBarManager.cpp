@@ -1,0 +1,96 @@
+#include "slot/reels/CBarManager.h"
+
+#include "engine/scene/Transform.h"
+
+namespace slot {
+
+namespace {
+SpriteList sprites(const std::vector<engine::AssetRef<engine::gfx::Sprite>>& refs) {
+    SpriteList list;
+    for (const auto& ref : refs) list.push_back(ref.shared());
+    return list;
+}
+}  // namespace
+
+void CBarManager::describe(engine::Type<CBarManager>& type) {
+    type.field("m_listBarUnit", &CBarManager::m_listBarUnit)
+        .field("m_arySprite", &CBarManager::m_arySprite)
+        .field("m_aryBlurSprite", &CBarManager::m_aryBlurSprite)
+        .field("m_iDelayPlay", &CBarManager::m_iDelayPlay)
+        .field("m_bAutoAdjust", &CBarManager::m_bAutoAdjust);
+}
+
+void CBarManager::OnWake() {
+    const SpriteList pictures = sprites(m_arySprite), blurred = sprites(m_aryBlurSprite);
+    m_listLineTarget.clear();
+    for (size_t k = 0; k < m_listBarUnit.size(); ++k) {
+        CBarUnit* reel = m_listBarUnit[k].get();
+        if (!reel) {
+            m_listLineTarget.emplace_back();
+            continue;
+        }
+        reel->init(this, pictures, blurred);
+        m_listLineTarget.emplace_back(reel->m_iUnitConut, 0);
+        if (m_bAutoAdjust) reel->transform().setLocalPosition({float(k) * float(reel->m_iWidth), 0, 0});
+    }
+    m_ReadyCallBack.raise();
+}
+
+void CBarManager::OnFrame() {
+    for (auto& ref : m_listBarUnit)
+        if (CBarUnit* reel = ref.get()) reel->tick();
+    if (m_iAnimateType != 1) return;
+    if (m_iDelayPlay > 0 && m_iTickTime % m_iDelayPlay == 0) {
+        if (m_iTargetIndex < static_cast<int>(m_listBarUnit.size()))
+            if (CBarUnit* reel = m_listBarUnit[m_iTargetIndex].get())
+                reel->setRun(m_bTargetFlag ? &m_listLineTarget[m_iTargetIndex] : nullptr);
+        if (++m_iTargetIndex >= static_cast<int>(m_listBarUnit.size())) m_iAnimateType = 0;
+    }
+    ++m_iTickTime;
+}
+
+void CBarManager::BarStartRun() {
+    for (auto& ref : m_listBarUnit)
+        if (CBarUnit* reel = ref.get()) reel->setRun();
+}
+
+void CBarManager::play(int iType, const std::vector<int>* aryITarget) {
+    m_bTargetFlag = aryITarget != nullptr;
+    if (aryITarget) {
+        size_t i = 0;
+        for (auto& line : m_listLineTarget)
+            for (int& cell : line) cell = i < aryITarget->size() ? (*aryITarget)[i++] : 0;
+    }
+    m_iTargetIndex = 0;
+    m_iTickTime = 0;
+    m_iDoneCount = 0;
+    if (iType == 0) {
+        m_iAnimateType = 1;
+        return;
+    }
+    for (size_t k = 0; k < m_listBarUnit.size(); ++k)
+        if (CBarUnit* reel = m_listBarUnit[k].get()) reel->setRun(m_bTargetFlag ? &m_listLineTarget[k] : nullptr);
+}
+
+void CBarManager::stopLine(int index) {
+    if (index < 0 || index >= static_cast<int>(m_listBarUnit.size())) return;
+    if (CBarUnit* reel = m_listBarUnit[index].get()) reel->setStop();
+}
+
+void CBarManager::allStop() {
+    for (auto& ref : m_listBarUnit)
+        if (CBarUnit* reel = ref.get()) reel->setStop();
+}
+
+void CBarManager::setRandom() {
+    for (auto& ref : m_listBarUnit)
+        if (CBarUnit* reel = ref.get()) reel->setRandom();
+}
+
+void CBarManager::onBarStop() {
+    if (++m_iDoneCount != static_cast<int>(m_listBarUnit.size())) return;
+    m_iDoneCount = 0;
+    m_funFinish.raise();
+}
+
+}  // namespace slot

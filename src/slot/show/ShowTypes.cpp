@@ -1,0 +1,19 @@
+#include "slot/show/ShowTypes.h"
+
+#include "engine/scene/Type.h"
+#include "slot/show/CGameControlBigWin.h"
+#include "slot/show/CGameControlWinEffect.h"
+#include "slot/show/ComboScore.h"
+
+namespace slot {
+
+void registerShowTypes() {
+    engine::registerType<CGameControlWinEffect>("slot::CGameControlWinEffect");
+    engine::registerType<CSlotWinWithFireWork>("slot::CSlotWinWithFireWork");
+    engine::registerType<YouWin>("slot::YouWin");
+    engine::registerType<ComboScore>("slot::ComboScore");
+    engine::registerType<CBigWinFBShare>("slot::CBigWinFBShare");
+    engine::registerType<CGameControlBigWin>("slot::CGameControlBigWin");
+}
+
+}  // namespace slot

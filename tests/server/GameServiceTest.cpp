@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "RawClient.h"
+#include "games/003/rules/Board.h"
+#include "games/003/rules/RoundData.h"
+#include "server/Gateway.h"
+#include "server/games/Dealer003.h"
+#include "server/games/GameService.h"
+
+using base::Bytes;
+using namespace server::games;
+
+namespace {
+
+constexpr int kService = 25'003;
+constexpr uint8_t kHi = kService >> 8, kLo = kService & 0xFF;
+
+/// Wallets in memory; every connection is player 7.
+struct MemoryWallets : Wallets {
+    std::optional<int64_t> playerOf(const server::Client&) override { return signedIn ? std::optional<int64_t>(7) : std::nullopt; }
+    std::optional<int64_t> balance(int64_t, bool gems) override { return gems ? diamonds : coins; }
+    std::optional<int64_t> add(int64_t, int64_t delta, bool gems) override {
+        int64_t& w = gems ? diamonds : coins;
+        w = std::max<int64_t>(0, w + delta);
+        return w;
+    }
+    std::string value(int64_t, const std::string& key) override { return values[key]; }
+    void setValue(int64_t, const std::string& key, const std::string& v) override { values[key] = v; }
+    bool signedIn = true;
+    int64_t coins = 1'000, diamonds = 5;
+    std::map<std::string, std::string> values;
+};
+
+/// Deals the same board and win every time.
+struct FixedDealer : Dealer {
+    std::vector<uint8_t> login(std::mt19937_64&) override { return {11, 1, 2, 3, 4, 5, 6, 7, 8}; }
+    Deal spin(int64_t bet, std::mt19937_64&) override {
+        bets.push_back(bet);
+        return {{0xAA, 0xBB}, win, 0};
+    }
+    int betStep() const override { return 10; }
+    uint32_t win = 250;
+    std::vector<int64_t> bets;
+};
+
+struct Rig {
+    Rig() {
+        auto owned = std::make_unique<FixedDealer>();
+        dealer = owned.get();
+        service = std::make_shared<GameService>(3, std::move(owned), wallets, [](int64_t) { return BetLimits{20, 500}; }, 1);
+        service->addSpinListener([this](const server::Client&, const SpinRecord& s) { spins.push_back(s); });
+        registry.add(kService, service);
+        gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 5, nullptr}, registry);
+        client = std::make_unique<RawClient>(gateway->port());
+        client->hello();
+    }
+    void join() { client->send({31, kHi, kLo, 0, 0, 0, 60}); }
+    void send(Bytes payload) {
+        Bytes frame{30, kHi, kLo, uint8_t(++sent >> 8), uint8_t(sent)};
+        frame.insert(frame.end(), payload.begin(), payload.end());
+        client->send(frame);
+    }
+    /// The payload of the next service message, or none.
+    std::optional<Bytes> next(std::chrono::milliseconds wait = std::chrono::milliseconds(2000)) {
+        auto frame = client->receive(wait);
+        if (!frame || frame->size() < 5 || (*frame)[0] != 30) return std::nullopt;
+        return Bytes(frame->begin() + 5, frame->end());
+    }
+    MemoryWallets wallets;
+    FixedDealer* dealer = nullptr;
+    std::shared_ptr<GameService> service;
+    server::ServiceRegistry registry;
+    std::unique_ptr<server::Gateway> gateway;
+    std::unique_ptr<RawClient> client;
+    std::vector<SpinRecord> spins;
+    int sent = 0;
+};
+
+}  // namespace
+
+TEST(GameService, JoinSendsFreeSpinsThenTheBoardAndAFreeSpinTakesNoBet) {
+    Rig rig;
+    GameService::grantFreeSpins(rig.wallets, 7, 3, 2, 300);
+    rig.join();
+    EXPECT_EQ(rig.next(), (Bytes{122, 2, 0, 0x01, 0x2C}));
+    EXPECT_EQ(rig.next(), (Bytes{11, 1, 2, 3, 4, 5, 6, 7, 8}));
+
+    rig.send({121, 0, 0, 20});  // The free spin's own bet is played, whatever is asked.
+    EXPECT_EQ(rig.next(), (Bytes{121, 1, 0, 0, 0x04, 0xE2, 0, 0, 0, 250, 0xAA, 0xBB})) << "1,000 + 250";
+    EXPECT_EQ(rig.dealer->bets, (std::vector<int64_t>{300}));
+    EXPECT_EQ(rig.wallets.values["freeSpins.3"], "1,300");
+    ASSERT_EQ(rig.spins.size(), 1u);
+    EXPECT_TRUE(rig.spins[0].freeSpin);
+    EXPECT_EQ(rig.spins[0].bet, 0);
+}
+
+TEST(GameService, BetsOutsideTheLimitsOrAboveTheWalletAreRefused) {
+    Rig rig;
+    rig.join();
+    EXPECT_EQ(rig.next(), (Bytes{11, 1, 2, 3, 4, 5, 6, 7, 8})) << "no free spins: the board alone";
+    struct Refusal {
+        Bytes request;
+        Bytes reply;
+    };
+    rig.wallets.coins = 300;
+    for (const Refusal& r : std::vector<Refusal>{
+             {{121, 0, 0, 10}, {121, 0, 0, 0x07, 0xD1}},     // below 20: message 2001
+             {{121, 0, 0x02, 0x08}, {121, 0, 0, 0x07, 0xD1}},  // 520, above 500
+             {{121, 0, 0, 25}, {121, 0, 0, 0x07, 0xD1}},     // not a multiple of 10
+             {{121, 0, 0x01, 0x90}, {121, 0, 0, 0, 22}},     // 400 of 300 coins: message 22
+             {{131, 0, 0, 20}, {131, 0, 0, 0, 30}},          // 20 of 5 diamonds: message 30
+         }) {
+        rig.send(r.request);
+        EXPECT_EQ(rig.next(), r.reply);
+    }
+    EXPECT_TRUE(rig.dealer->bets.empty());
+    EXPECT_EQ(rig.wallets.coins, 300);
+
+    rig.send({110});
+    rig.send({18, 1, 2});
+    rig.send({121, 0, 0x01, 0x2C});  // 300: all the player has.
+    EXPECT_EQ(rig.next(), (Bytes{121, 1, 0, 0, 0, 250, 0, 0, 0, 250, 0xAA, 0xBB})) << "the spin end and record had no reply";
+    EXPECT_EQ(rig.wallets.coins, 250);
+    ASSERT_EQ(rig.spins.size(), 1u);
+    EXPECT_EQ(rig.spins[0].bet, 300);
+    EXPECT_EQ(rig.spins[0].win, 250u);
+}
+
+TEST(GameService, AGuestWithoutASignedInPlayerIsRefused) {
+    Rig rig;
+    rig.wallets.signedIn = false;
+    rig.join();
+    EXPECT_EQ(rig.next(), (Bytes{10}));
+    rig.send({121, 0, 0, 20});
+    EXPECT_EQ(rig.next(), (Bytes{121, 0, 0, 0x07, 0xD7}));
+}
+
+TEST(Dealer003, BoardsPayByTheRulesAndNeverStartTheMissingBonus) {
+    Dealer003 dealer;
+    std::mt19937_64 random(11);
+    int64_t bets = 0, wins = 0, wildReels = 0, hits = 0;
+    constexpr int kSpins = 200'000;
+    for (int i = 0; i < kSpins; ++i) {
+        const Deal deal = dealer.spin(100, random);
+        const auto board = GameService003::decodeBoard(deal.board);
+        ASSERT_TRUE(board);
+        ASSERT_LE(GameService003::bonusCells(*board).size(), 2u);
+        ASSERT_EQ(deal.win, GameService003::RoundData(*board, 100).totalWin());
+        bets += 100;
+        wins += deal.win;
+        hits += deal.win > 0;
+        wildReels += !GameService003::wildReelCells(*board).empty();
+    }
+    const double rtp = double(wins) / double(bets);
+    EXPECT_GT(rtp, 0.85);
+    EXPECT_LT(rtp, 1.0);
+    EXPECT_GT(hits, kSpins / 5) << "a win in more than one spin of five";
+    EXPECT_GT(wildReels, kSpins / 100);
+}
