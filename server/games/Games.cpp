@@ -28,7 +28,9 @@ std::optional<int64_t> LobbyWallets::add(int64_t player, int64_t delta, bool gem
     return result;
 }
 
-std::string LobbyWallets::value(int64_t player, const std::string& key) { return m_lobby.players().value(player, key); }
+std::string LobbyWallets::value(int64_t player, const std::string& key) {
+    return m_lobby.players().value(player, key);
+}
 
 void LobbyWallets::setValue(int64_t player, const std::string& key, const std::string& value) {
     m_lobby.players().setValue(player, key, value);

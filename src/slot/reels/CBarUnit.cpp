@@ -164,26 +164,26 @@ void CBarUnit::setStep(ESTATE state) {
     m_eStep = state;
     m_iTickTime = 0;
     switch (state) {
-    case ESTATE::TURNBACK:
-        m_fCurrentSpeed = 1;
-        m_bTurnBack = false;
-        break;
-    case ESTATE::RUN:
-        m_iNextCount = 0;
-        m_iRanCount = 0;
-        break;
-    case ESTATE::READYTOSTOP:
-        m_iEndCount = 0;
-        m_iPreCount = 0;
-        break;
-    case ESTATE::STOP:
-        playStopSound();
-        break;
-    case ESTATE::SHOCK:
-        m_fStopDegree = 0;
-        break;
-    default:
-        break;
+        case ESTATE::TURNBACK:
+            m_fCurrentSpeed = 1;
+            m_bTurnBack = false;
+            break;
+        case ESTATE::RUN:
+            m_iNextCount = 0;
+            m_iRanCount = 0;
+            break;
+        case ESTATE::READYTOSTOP:
+            m_iEndCount = 0;
+            m_iPreCount = 0;
+            break;
+        case ESTATE::STOP:
+            playStopSound();
+            break;
+        case ESTATE::SHOCK:
+            m_fStopDegree = 0;
+            break;
+        default:
+            break;
     }
 }
 
@@ -196,112 +196,112 @@ void CBarUnit::shiftMap() {
 void CBarUnit::tick() {
     const float dt = world().clock().deltaTime();
     switch (m_eStep) {
-    case ESTATE::IDLE:
-        return;
-    case ESTATE::DELAY:
-        if (m_fDelayTimeTag > 0)
-            m_fDelayTimeTag -= dt;
-        else
-            setStep(ESTATE::TURNBACK);
-        return;
-    case ESTATE::TURNBACK:
-        if (!m_bTurnBack) {
-            if (m_fCurrentHead < m_fPowerUp) {
-                m_fCurrentSpeed *= m_fSpeedUp;
-                m_fCurrentHead += m_fCurrentSpeed;
+        case ESTATE::IDLE:
+            return;
+        case ESTATE::DELAY:
+            if (m_fDelayTimeTag > 0)
+                m_fDelayTimeTag -= dt;
+            else
+                setStep(ESTATE::TURNBACK);
+            return;
+        case ESTATE::TURNBACK:
+            if (!m_bTurnBack) {
+                if (m_fCurrentHead < m_fPowerUp) {
+                    m_fCurrentSpeed *= m_fSpeedUp;
+                    m_fCurrentHead += m_fCurrentSpeed;
+                    placeCells();
+                } else {
+                    m_bTurnBack = true;
+                }
+            } else if (m_fCurrentHead > 0) {
+                m_fCurrentHead -= m_fCurrentSpeed;
                 placeCells();
             } else {
-                m_bTurnBack = true;
+                setStep(ESTATE::RUN);
             }
-        } else if (m_fCurrentHead > 0) {
-            m_fCurrentHead -= m_fCurrentSpeed;
-            placeCells();
-        } else {
-            setStep(ESTATE::RUN);
-        }
-        return;
-    case ESTATE::RUN: {
-        if (m_bStopbyTime) {
-            if (m_fStopTimer < m_fStopTime) {
-                m_fStopTimer += dt;
-            } else if (m_bGetTarget) {
-                setStop();
-                m_fStopTimer = 0;
-            }
-        } else if (m_iAutoStopTick >= 0) {
-            ++m_iTickTime;
-            if (m_iTickTime >= m_iAutoStopTick && m_bGetTarget) setStop();
-        }
-        // The rest of the frame still runs as RUN, whatever the stop check decided.
-        m_fCurrentSpeed = std::min(m_fRunSpeed, m_fCurrentSpeed * m_fSpeedUp);
-        m_fCurrentHead -= m_fCurrentSpeed;
-        if (m_fCurrentHead <= 0) {
-            shiftMap();
-            if (m_bGetNextTarget) {
-                changeIcon(0, false, false, true, false);
-                if (m_iNextCount >= static_cast<int>(m_aryinextTarget.size())) {
-                    m_bGetNextTarget = false;
-                    m_iNextCount = 0;
-                }
-            } else if (m_bGetRanTarget) {
-                changeIcon(0, false, false, false, true);
-                if (m_iRanCount >= static_cast<int>(m_aryiRanTarget.size())) {
-                    m_bGetRanTarget = false;
+            return;
+        case ESTATE::RUN: {
+            if (m_bStopbyTime) {
+                if (m_fStopTimer < m_fStopTime) {
+                    m_fStopTimer += dt;
+                } else if (m_bGetTarget) {
                     setStop();
+                    m_fStopTimer = 0;
                 }
-            } else {
-                changeIcon(0, false, false, false, false);
+            } else if (m_iAutoStopTick >= 0) {
+                ++m_iTickTime;
+                if (m_iTickTime >= m_iAutoStopTick && m_bGetTarget) setStop();
             }
-        }
-        placeCells();
-        return;
-    }
-    case ESTATE::READYTOSTOP:
-        m_fCurrentHead -= m_fCurrentSpeed;
-        if (m_fCurrentHead <= 0) {
-            shiftMap();
-            if (m_bGetPreTarget) {
-                changeIcon(0, false, true, false, false);
-                const int length = static_cast<int>(m_aryipreTarget.size());
-                if (m_iPreCount >= length) {
-                    m_bGetPreTarget = false;
-                    m_iPreCount = length - 1;  // The bounce shows this entry below the last row.
+            // The rest of the frame still runs as RUN, whatever the stop check decided.
+            m_fCurrentSpeed = std::min(m_fRunSpeed, m_fCurrentSpeed * m_fSpeedUp);
+            m_fCurrentHead -= m_fCurrentSpeed;
+            if (m_fCurrentHead <= 0) {
+                shiftMap();
+                if (m_bGetNextTarget) {
+                    changeIcon(0, false, false, true, false);
+                    if (m_iNextCount >= static_cast<int>(m_aryinextTarget.size())) {
+                        m_bGetNextTarget = false;
+                        m_iNextCount = 0;
+                    }
+                } else if (m_bGetRanTarget) {
+                    changeIcon(0, false, false, false, true);
+                    if (m_iRanCount >= static_cast<int>(m_aryiRanTarget.size())) {
+                        m_bGetRanTarget = false;
+                        setStop();
+                    }
+                } else {
+                    changeIcon(0, false, false, false, false);
                 }
-            } else {
-                changeIcon(0, true, false, false, false);
-                if (m_iEndCount >= m_iUnitConut) setStep(ESTATE::STOP);
             }
-        }
-        placeCells();
-        return;
-    case ESTATE::STOP:
-        m_fCurrentHead -= m_fCurrentSpeed;
-        if (m_fCurrentHead <= 0) {
-            m_funOnTouchGround.raise();
-            if (m_bRunBlur) {
-                for (auto& cell : m_listSlotUnit)
-                    if (CSlotUnit* unit = cell.get()) unit->setEnable(true);
-                bBlurRun = false;
-            }
-            setStep(ESTATE::SHOCK);
-        }
-        placeCells();
-        return;
-    case ESTATE::SHOCK:
-        m_fCurrentSpeed *= m_fSlowDown;
-        if (m_fCurrentSpeed >= 1) {
-            m_fCurrentHead = -m_fCurrentSpeed * std::cos(m_fStopDegree);
-            m_fStopDegree += m_fPowerDown;
-            placeCellsInShock();
+            placeCells();
             return;
         }
-        m_fCurrentHead = 0;
-        placeCells();
-        if (m_bRunBlur)
-            if (engine::RawImage* raw = m_BlurImage.get())
-                raw->transform().setLocalPosition({0, float(m_iHeight), 0});
-        onFinish();
-        return;
+        case ESTATE::READYTOSTOP:
+            m_fCurrentHead -= m_fCurrentSpeed;
+            if (m_fCurrentHead <= 0) {
+                shiftMap();
+                if (m_bGetPreTarget) {
+                    changeIcon(0, false, true, false, false);
+                    const int length = static_cast<int>(m_aryipreTarget.size());
+                    if (m_iPreCount >= length) {
+                        m_bGetPreTarget = false;
+                        m_iPreCount = length - 1;  // The bounce shows this entry below the last row.
+                    }
+                } else {
+                    changeIcon(0, true, false, false, false);
+                    if (m_iEndCount >= m_iUnitConut) setStep(ESTATE::STOP);
+                }
+            }
+            placeCells();
+            return;
+        case ESTATE::STOP:
+            m_fCurrentHead -= m_fCurrentSpeed;
+            if (m_fCurrentHead <= 0) {
+                m_funOnTouchGround.raise();
+                if (m_bRunBlur) {
+                    for (auto& cell : m_listSlotUnit)
+                        if (CSlotUnit* unit = cell.get()) unit->setEnable(true);
+                    bBlurRun = false;
+                }
+                setStep(ESTATE::SHOCK);
+            }
+            placeCells();
+            return;
+        case ESTATE::SHOCK:
+            m_fCurrentSpeed *= m_fSlowDown;
+            if (m_fCurrentSpeed >= 1) {
+                m_fCurrentHead = -m_fCurrentSpeed * std::cos(m_fStopDegree);
+                m_fStopDegree += m_fPowerDown;
+                placeCellsInShock();
+                return;
+            }
+            m_fCurrentHead = 0;
+            placeCells();
+            if (m_bRunBlur)
+                if (engine::RawImage* raw = m_BlurImage.get())
+                    raw->transform().setLocalPosition({0, float(m_iHeight), 0});
+            onFinish();
+            return;
     }
 }
 
@@ -373,7 +373,9 @@ void CBarUnit::blurStep() {
     }
 }
 
-int CBarUnit::getRandomPic() { return reelRandomRange(0, m_iSpriteCount); }
+int CBarUnit::getRandomPic() {
+    return reelRandomRange(0, m_iSpriteCount);
+}
 
 void CBarUnit::changeIcon(int iUnitIndex, bool bEnd, bool _bPre, bool _bNext, bool _bRan) {
     const int n = m_iUnitConut;
@@ -404,7 +406,9 @@ void CBarUnit::changeIcon(int iUnitIndex, bool bEnd, bool _bPre, bool _bNext, bo
     if (CSlotUnit* unit = getIndex(iUnitIndex)) unit->setIcon(symbol, false);
 }
 
-void CBarUnit::playStopSound() { m_funOnStop.raise(); }
+void CBarUnit::playStopSound() {
+    m_funOnStop.raise();
+}
 
 void CBarUnit::onFinish() {
     m_eStep = ESTATE::IDLE;

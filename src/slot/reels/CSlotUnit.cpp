@@ -4,7 +4,9 @@
 
 namespace slot {
 
-void CSlotUnit::describe(engine::Type<CSlotUnit>& type) { type.field("m_Image", &CSlotUnit::m_Image); }
+void CSlotUnit::describe(engine::Type<CSlotUnit>& type) {
+    type.field("m_Image", &CSlotUnit::m_Image);
+}
 
 void CSlotUnit::init(int iWidth, int iHeight, const SpriteList& arySprite, const SpriteList& aryBlurSprite) {
     if (!m_Image) m_Image = object().getComponent<engine::Image>();

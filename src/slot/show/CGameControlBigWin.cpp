@@ -38,8 +38,8 @@ void CBigWinFBShare::showShareBtn(EWinType _winType, float _fWaitFOrShareTime,
             image->setColor({1, 1, 1, 0});
             m_fade.kill();
             m_fade = engine::tween::to(
-                *this, [image] { return image->color().a; },
-                [image](float a) { image->setColor({1, 1, 1, a}); }, 1.0f, 1.0f);
+                *this, [image] { return image->color().a; }, [image](float a) { image->setColor({1, 1, 1, a}); }, 1.0f,
+                1.0f);
         }
     }
 }
@@ -64,9 +64,8 @@ void CBigWinFBShare::onFbShareClick() {
     if (engine::Button* button = m_btnFBShare.get()) button->setInteractable(false);
     object().setActive(false);
     const std::string link = core::CMessageLibrary::GetSystemMsg(static_cast<int>(m_winType));
-    hooks().shareLink(link, base::Callback<bool, std::string>(lifetime(), [this](bool ok, std::string text) {
-                          onFBShareBack(ok, text);
-                      }));
+    hooks().shareLink(link, base::Callback<bool, std::string>(
+                                lifetime(), [this](bool ok, std::string text) { onFBShareBack(ok, text); }));
 }
 
 void CBigWinFBShare::onFBShareBack(bool _bSuccess, const std::string& _strShareResult) {
@@ -101,7 +100,9 @@ void CGameControlBigWin::describe(engine::Type<CGameControlBigWin>& type) {
     type.method("onAnimationEnd", &CGameControlBigWin::onAnimationEnd);
 }
 
-CGameControlBigWin* CGameControlBigWin::m_bigWin() { return g_live.get(); }
+CGameControlBigWin* CGameControlBigWin::m_bigWin() {
+    return g_live.get();
+}
 
 void CGameControlBigWin::AddClickEventForNoviceGuidance(std::function<void()> _event) {
     if (CGameControlBigWin* live = g_live.get()) live->m_onClickToNoviceGuidance = std::move(_event);
@@ -187,22 +188,22 @@ void CGameControlBigWin::showBigWinMoney(int64_t _iMoney, int64_t _iBet, std::fu
         m_tweenFade = engine::tween::to(
             *this, [group] { return group->alpha(); }, [group](float a) { group->setAlpha(a); }, 1.0f, 1.0f);
     }
-    m_tweenBuf = engine::tween::to(
-                     *this, [this] { return m_iTweenMoney; },
-                     [this](int64_t v) {
-                         m_iTweenMoney = v;
-                         if (auto* money = m_uiMCGMoney.get()) money->ShowWords(base::formatNumber(v, "N0"));
-                     },
-                     _iMoney, WIN_ANI_TIME * float(tier) - 1.0f)
-                     .setEase(engine::Ease::OutCubic)
-                     .onComplete([this] {
-                         static constexpr std::array<CBigWinFBShare::EWinType, 3> kinds{
-                             CBigWinFBShare::EWinType::BIG, CBigWinFBShare::EWinType::MEGA,
-                             CBigWinFBShare::EWinType::HUGE};
-                         if (CBigWinFBShare* share = m_FBShare.get())
-                             share->showShareBtn(kinds[m_iBigWinLevel - 1], WAIT_FOR_FB_SHARE_TIME,
-                                                 [this] { onAnimationEnd(); });
-                     });
+    m_tweenBuf =
+        engine::tween::to(
+            *this, [this] { return m_iTweenMoney; },
+            [this](int64_t v) {
+                m_iTweenMoney = v;
+                if (auto* money = m_uiMCGMoney.get()) money->ShowWords(base::formatNumber(v, "N0"));
+            },
+            _iMoney, WIN_ANI_TIME * float(tier) - 1.0f)
+            .setEase(engine::Ease::OutCubic)
+            .onComplete([this] {
+                static constexpr std::array<CBigWinFBShare::EWinType, 3> kinds{
+                    CBigWinFBShare::EWinType::BIG, CBigWinFBShare::EWinType::MEGA, CBigWinFBShare::EWinType::HUGE};
+                if (CBigWinFBShare* share = m_FBShare.get())
+                    share->showShareBtn(kinds[m_iBigWinLevel - 1], WAIT_FOR_FB_SHARE_TIME,
+                                        [this] { onAnimationEnd(); });
+            });
 }
 
 void CGameControlBigWin::showTier(int step) {

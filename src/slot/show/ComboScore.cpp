@@ -12,7 +12,9 @@
 
 namespace slot {
 
-void YouWin::describe(engine::Type<YouWin>& type) { type.field("m_UIWord", &YouWin::m_UIWord); }
+void YouWin::describe(engine::Type<YouWin>& type) {
+    type.field("m_UIWord", &YouWin::m_UIWord);
+}
 
 void YouWin::ShowYouWon(int64_t _iScore, base::Callback<> _AniBack) {
     m_AniBack = std::move(_AniBack);

@@ -29,7 +29,9 @@ protected:
 
     CBarManager& makeSet(int reels) {
         cell = std::make_shared<Template>(Document::parse(R"({"kind": "template", "name": "Cell", "root": {"name":
-            "Cell", "components": [{"type": "engine::Image"}, {"type": "slot::CSlotUnit"}]}})", "test"), nullptr);
+            "Cell", "components": [{"type": "engine::Image"}, {"type": "slot::CSlotUnit"}]}})",
+                                                          "test"),
+                                          nullptr);
         Object& root = world.createObject("Reels");
         root.setActive(false);
         auto& set = root.addComponent<CBarManager>();
@@ -95,7 +97,8 @@ TEST_F(ClassicReel, ASpinWindsUpRunsLandsOnItsResultAndBouncesFrameByFrame) {
     EXPECT_EQ(spans[4].first, S::STOP);
     EXPECT_LE(spans[4].second, 2) << "at most one row running down";
     EXPECT_EQ(spans[5], std::make_pair(S::SHOCK, 11));
-    const std::vector<float> speeds{2.25f, 3.375f, 5.0625f, 7.59375f, 11.390625f, 17.0859375f, 25.62890625f, 38.443359f, 50};
+    const std::vector<float> speeds{2.25f,       3.375f,       5.0625f,    7.59375f, 11.390625f,
+                                    17.0859375f, 25.62890625f, 38.443359f, 50};
     for (size_t i = 0; i < speeds.size(); ++i) EXPECT_NEAR(runSpeeds[i], speeds[i], 1e-3) << i;
     const std::vector<float> heads{-35, -17.07f, 0.50f, 8.85f, 8.39f, 3.84f, -0.36f, -2.24f, -2.00f, -0.86f};
     ASSERT_EQ(bounce.size(), heads.size());
