@@ -16,16 +16,16 @@ namespace {
 // One strip per reel, as symbol digits: 0-9 pay, B the bonus, W the wild. High symbols are rare, the outer reels hold
 // fewer wilds. Over a million spins the machine returns about 96 % of the bets, one spin in 1,800 is a big win.
 constexpr std::array<std::string_view, kColumns> kStrips = {
-    "9876B5987649087958B3976285941987W6B5",
-    "89576958B4879W3958769B2W8957461498703",
-    "978645983769418W598362B9W7859314687095",
-    "97086598734968W53298B692878596W1497065",
+    "9876B5987649087958B3976285941987W6B5",   "89576958B4879W3958769B2W8957461498703",
+    "978645983769418W598362B9W7859314687095", "97086598734968W53298B692878596W1497065",
     "98765B98749856987B529687749851983607",
 };
 // One spin in this many lands a whole wild reel somewhere.
 constexpr int kWildReelOdds = 5;
 
-int symbolOf(char c) { return c == 'B' ? kBonusSymbol : c == 'W' ? kWildSymbol : c - '0'; }
+int symbolOf(char c) {
+    return c == 'B' ? kBonusSymbol : c == 'W' ? kWildSymbol : c - '0';
+}
 
 }  // namespace
 
@@ -47,7 +47,9 @@ Board Dealer003::board(std::mt19937_64& random) {
     return b;
 }
 
-std::vector<uint8_t> Dealer003::login(std::mt19937_64& random) { return writeLogin(board(random)); }
+std::vector<uint8_t> Dealer003::login(std::mt19937_64& random) {
+    return writeLogin(board(random));
+}
 
 Deal Dealer003::spin(int64_t bet, std::mt19937_64& random) {
     const Board b = board(random);

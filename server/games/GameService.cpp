@@ -11,7 +11,9 @@ namespace server::games {
 
 namespace {
 
-void writeBig(base::ByteArray& out, int64_t value, int count) { out.writeI(static_cast<int>(value), count); }
+void writeBig(base::ByteArray& out, int64_t value, int count) {
+    out.writeI(static_cast<int>(value), count);
+}
 
 base::ByteArray message(std::initializer_list<uint8_t> head) {
     base::ByteArray out;
@@ -32,14 +34,18 @@ int64_t number(const std::string& text) {
     return value;
 }
 
-uint32_t clampWallet(int64_t value) { return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, UINT32_MAX)); }
+uint32_t clampWallet(int64_t value) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, UINT32_MAX));
+}
 
 }  // namespace
 
 GameService::GameService(int game, std::unique_ptr<Dealer> dealer, Wallets& wallets, Limits limits, uint64_t seed)
     : m_game(game), m_dealer(std::move(dealer)), m_wallets(wallets), m_limits(std::move(limits)), m_random(seed) {}
 
-std::string GameService::freeSpinKey(int game) { return "freeSpins." + std::to_string(game); }
+std::string GameService::freeSpinKey(int game) {
+    return "freeSpins." + std::to_string(game);
+}
 
 void GameService::grantFreeSpins(Wallets& wallets, int64_t player, int game, int count, int64_t bet) {
     wallets.setValue(player, freeSpinKey(game), std::to_string(count) + "," + std::to_string(bet));
@@ -67,31 +73,33 @@ void GameService::onJoin(const Client& client) {
     client.push(base::ByteArray(login));
 }
 
-void GameService::onLeave(const Client& client) { m_pendingBonus.erase(client.session()); }
+void GameService::onLeave(const Client& client) {
+    m_pendingBonus.erase(client.session());
+}
 
 void GameService::receive(const Client& client, const base::ByteArray& payload) {
     if (payload.empty()) return;
     const uint8_t main = payload[0];
     switch (main) {
-    case kSpin:
-    case kGemSpin: {
-        base::ByteArray reader = payload;
-        reader.setPosition(1);
-        spin(client, main, reader.readUInt(3));
-        return;
-    }
-    case kBonus: {
-        auto it = m_pendingBonus.find(client.session());
-        if (it == m_pendingBonus.end()) return;
-        client.push(base::ByteArray(it->second));
-        m_pendingBonus.erase(it);
-        return;
-    }
-    case kBonusRecord:
-    case kSpinEnd:
-        return;
-    default:
-        base::log::warn("game {}: message {} is not one of the game service's", m_game, int(main));
+        case kSpin:
+        case kGemSpin: {
+            base::ByteArray reader = payload;
+            reader.setPosition(1);
+            spin(client, main, reader.readUInt(3));
+            return;
+        }
+        case kBonus: {
+            auto it = m_pendingBonus.find(client.session());
+            if (it == m_pendingBonus.end()) return;
+            client.push(base::ByteArray(it->second));
+            m_pendingBonus.erase(it);
+            return;
+        }
+        case kBonusRecord:
+        case kSpinEnd:
+            return;
+        default:
+            base::log::warn("game {}: message {} is not one of the game service's", m_game, int(main));
     }
 }
 

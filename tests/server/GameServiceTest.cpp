@@ -19,7 +19,9 @@ constexpr uint8_t kHi = kService >> 8, kLo = kService & 0xFF;
 
 /// Wallets in memory; every connection is player 7.
 struct MemoryWallets : Wallets {
-    std::optional<int64_t> playerOf(const server::Client&) override { return signedIn ? std::optional<int64_t>(7) : std::nullopt; }
+    std::optional<int64_t> playerOf(const server::Client&) override {
+        return signedIn ? std::optional<int64_t>(7) : std::nullopt;
+    }
     std::optional<int64_t> balance(int64_t, bool gems) override { return gems ? diamonds : coins; }
     std::optional<int64_t> add(int64_t, int64_t delta, bool gems) override {
         int64_t& w = gems ? diamonds : coins;
@@ -49,7 +51,8 @@ struct Rig {
     Rig() {
         auto owned = std::make_unique<FixedDealer>();
         dealer = owned.get();
-        service = std::make_shared<GameService>(3, std::move(owned), wallets, [](int64_t) { return BetLimits{20, 500}; }, 1);
+        service =
+            std::make_shared<GameService>(3, std::move(owned), wallets, [](int64_t) { return BetLimits{20, 500}; }, 1);
         service->addSpinListener([this](const server::Client&, const SpinRecord& s) { spins.push_back(s); });
         registry.add(kService, service);
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 5, nullptr}, registry);
@@ -106,11 +109,11 @@ TEST(GameService, BetsOutsideTheLimitsOrAboveTheWalletAreRefused) {
     };
     rig.wallets.coins = 300;
     for (const Refusal& r : std::vector<Refusal>{
-             {{121, 0, 0, 10}, {121, 0, 0, 0x07, 0xD1}},     // below 20: message 2001
+             {{121, 0, 0, 10}, {121, 0, 0, 0x07, 0xD1}},       // below 20: message 2001
              {{121, 0, 0x02, 0x08}, {121, 0, 0, 0x07, 0xD1}},  // 520, above 500
-             {{121, 0, 0, 25}, {121, 0, 0, 0x07, 0xD1}},     // not a multiple of 10
-             {{121, 0, 0x01, 0x90}, {121, 0, 0, 0, 22}},     // 400 of 300 coins: message 22
-             {{131, 0, 0, 20}, {131, 0, 0, 0, 30}},          // 20 of 5 diamonds: message 30
+             {{121, 0, 0, 25}, {121, 0, 0, 0x07, 0xD1}},       // not a multiple of 10
+             {{121, 0, 0x01, 0x90}, {121, 0, 0, 0, 22}},       // 400 of 300 coins: message 22
+             {{131, 0, 0, 20}, {131, 0, 0, 0, 30}},            // 20 of 5 diamonds: message 30
          }) {
         rig.send(r.request);
         EXPECT_EQ(rig.next(), r.reply);
@@ -121,7 +124,8 @@ TEST(GameService, BetsOutsideTheLimitsOrAboveTheWalletAreRefused) {
     rig.send({110});
     rig.send({18, 1, 2});
     rig.send({121, 0, 0x01, 0x2C});  // 300: all the player has.
-    EXPECT_EQ(rig.next(), (Bytes{121, 1, 0, 0, 0, 250, 0, 0, 0, 250, 0xAA, 0xBB})) << "the spin end and record had no reply";
+    EXPECT_EQ(rig.next(), (Bytes{121, 1, 0, 0, 0, 250, 0, 0, 0, 250, 0xAA, 0xBB}))
+        << "the spin end and record had no reply";
     EXPECT_EQ(rig.wallets.coins, 250);
     ASSERT_EQ(rig.spins.size(), 1u);
     EXPECT_EQ(rig.spins[0].bet, 300);

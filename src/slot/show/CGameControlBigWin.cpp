@@ -26,9 +26,6 @@ void CBigWinFBShare::describe(engine::Type<CBigWinFBShare>& type) {
 void CBigWinFBShare::showShareBtn(EWinType _winType, float _fWaitFOrShareTime,
                                   std::function<void()> _twTimeUpCallback) {
     m_winType = _winType;
-    m_timeUp = std::move(_twTimeUpCallback);
-    m_fTimerLeft = _fWaitFOrShareTime;
-    m_timerRunning = true;
     m_bTimerPause = false;
     // Without the social network there is nothing to share: the overlay only waits.
     object().setActive(hooks().canShareLink());
@@ -42,23 +39,17 @@ void CBigWinFBShare::showShareBtn(EWinType _winType, float _fWaitFOrShareTime,
                 1.0f);
         }
     }
+    m_twShareTimer.kill();
+    m_twShareTimer = engine::tween::delayedCall(*this, _fWaitFOrShareTime, std::move(_twTimeUpCallback),
+                                                engine::TweenClock::Unscaled);
 }
 
 void CBigWinFBShare::cancelTimer() {
-    m_timerRunning = false;
-    m_timeUp = {};
-}
-
-void CBigWinFBShare::Update() {
-    if (!m_timerRunning || m_bTimerPause) return;
-    m_fTimerLeft -= world().clock().unscaledDeltaTime();
-    if (m_fTimerLeft > 0) return;
-    m_timerRunning = false;
-    auto timeUp = std::exchange(m_timeUp, {});
-    if (timeUp) timeUp();
+    m_twShareTimer.kill();
 }
 
 void CBigWinFBShare::onFbShareClick() {
+    if (!m_bTimerPause) m_twShareTimer.pause();
     m_bTimerPause = true;
     ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLICK_BUTTON);
     if (engine::Button* button = m_btnFBShare.get()) button->setInteractable(false);
@@ -69,6 +60,7 @@ void CBigWinFBShare::onFbShareClick() {
 }
 
 void CBigWinFBShare::onFBShareBack(bool _bSuccess, const std::string& _strShareResult) {
+    if (m_bTimerPause) m_twShareTimer.play();
     m_bTimerPause = false;
     if (!_bSuccess) return;
     base::ByteArray message;

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Timer.h"
 #include "engine/scene/Type.h"
@@ -32,18 +33,15 @@ public:
     void onFBShareBack(bool _bSuccess, const std::string& _strShareResult);
     /// Stops the waiting timer.
     void cancelTimer();
-    bool waiting() const { return m_timerRunning; }
+    bool waiting() const { return m_twShareTimer.active(); }
     EWinType winType() const { return m_winType; }
 
 private:
-    void Update() override;
     void OnDestroy() override { cancelTimer(); }
 
     engine::Ref<engine::Button> m_btnFBShare;
     bool m_bTimerPause = false;
-    bool m_timerRunning = false;
-    float m_fTimerLeft = 0;
-    std::function<void()> m_timeUp;
+    engine::Tween m_twShareTimer;  // Real time: it runs on while the button is hidden.
     EWinType m_winType = EWinType::BIG;
     engine::Tween m_fade;
 };
@@ -74,7 +72,7 @@ public:
     int level() const { return m_iBigWinLevel; }
     bool showing() const;
 
-private:
+protected:
     void Start() override;
     void OnDestroy() override;
     void showTier(int step);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
 #include "engine/tween/Tween.h"

@@ -61,7 +61,7 @@ public:
     size_t places() const { return aWinScore.size(); }
     engine::Image* place(size_t i) const { return i < aWinScore.size() ? aWinScore[i].get() : nullptr; }
 
-private:
+protected:
     void Update() override;
     void makePlaces(size_t count);
     void applyRatio(size_t i, float ratio, bool withPosition);

@@ -3,11 +3,15 @@
 #include "engine/scene/Type.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "slot/show/CGameControlWinEffect.h"
+#include "slot/show/CLineManager.h"
+#include "slot/show/CShowLineBaseMeshEffect.h"
 #include "slot/show/ComboScore.h"
 
 namespace slot {
 
 void registerShowTypes() {
+    engine::registerType<CShowLineBaseMeshEffect>("slot::CShowLineBaseMeshEffect");
+    engine::registerType<CLineManager>("slot::CLineManager");
     engine::registerType<CGameControlWinEffect>("slot::CGameControlWinEffect");
     engine::registerType<CSlotWinWithFireWork>("slot::CSlotWinWithFireWork");
     engine::registerType<YouWin>("slot::YouWin");

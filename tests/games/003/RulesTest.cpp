@@ -28,7 +28,8 @@ struct Paid {
 
 std::vector<Paid> paid(const RoundData& round) {
     std::vector<Paid> out;
-    for (const auto& line : round.listReturnAllLine()) out.push_back({line.m_linePos, line.m_lineIconNum, line.m_lineEarn});
+    for (const auto& line : round.listReturnAllLine())
+        out.push_back({line.m_linePos, line.m_lineIconNum, line.m_lineEarn});
     return out;
 }
 

@@ -23,7 +23,9 @@ inline constexpr int kBoardBytes = 8;
 
 using Board = std::array<int, kCells>;
 
-inline constexpr int cellIndex(int column, int row) { return row * kColumns + column; }
+inline constexpr int cellIndex(int column, int row) {
+    return row * kColumns + column;
+}
 
 /// The 16 nibbles of 8 bytes, high nibble of each byte first. Missing bytes read as 0.
 std::array<int, 16> readNibbles(std::span<const uint8_t> bytes);

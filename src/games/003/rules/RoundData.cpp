@@ -55,9 +55,9 @@ void RoundData::countScore(int target) {
     for (int n : m_scoreTemp) ways *= n;
     m_totalLine = ways;
     const auto reels = static_cast<int>(m_scoreTemp.size());
-    const int64_t rate = (target == kWildSymbol ? GameData::kAllWildRate
-                                                : GameData::m_BaseRate[target][reels - GameData::kMinReels]) *
-                         ways;
+    const int64_t rate =
+        (target == kWildSymbol ? GameData::kAllWildRate : GameData::m_BaseRate[target][reels - GameData::kMinReels]) *
+        ways;
     // 64 bits before the division: a large bet over many ways passes 32 bits.
     const int64_t unscaled = m_bet * rate;
     m_iTotalEarn += unscaled;
