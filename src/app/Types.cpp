@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
+#include "lobbymap/LobbyMapTypes.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/sound/SoundTypes.h"
@@ -30,6 +31,7 @@ void registerTypes() {
         ui::registerWidgetTypes();
         ui::registerDialogTypes();
         ui::registerSoundTypes();
+        LobbyMap::registerLobbyMapTypes();
         return true;
     }();
     (void)once;

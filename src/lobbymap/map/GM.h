@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/AssetRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
+#include "engine/scene/Type.h"
+#include "lobbymap/levels/GameUnit.h"
+#include "lobbymap/levels/LevelEnums.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace LobbyMap {
+
+class CMapData;
+class MapInfoMgr;
+class SectorController;
+class SectorMap;
+
+/// The root of the map object: holds its parts, registers the map's pause, restart and rolling test with the dialog
+/// manager, decides whether a level press may go on, makes a level current and lets the wheel turn to its page.
+class GM : public engine::Component {
+public:
+    static void describe(engine::Type<GM>& type);
+    using delegateStartUpGame = std::function<void(int32_t, int32_t, int32_t, eGameLevelStatus, ELevelType)>;
+
+    static constexpr float kWheelDrop = -35.0f;  // the wheel's root lies this far below mid-screen
+
+    static GM* _Instance();
+    void StronglyBeDestroyed();
+
+    void SetOnClickGame(delegateStartUpGame callback) { m_delegateStartUpGame = std::move(callback); }
+    void PressLevelBtn(int32_t level);
+    bool CheckLimitedFactorsForEnteringLevel(int32_t level, eGameLevelStatus& status, ELevelType& type);
+    void AssignCurrentLevelIndex(int32_t level);
+    void CB_FinishAutoScrollMap(int32_t mapIndex);
+    void AppearGuildMark();
+    void UpdateLevels(int32_t max);
+    void ShowAllGameRoomsByServiceNo(const std::vector<GameUnitPtr>& units);
+    GameUnitPtr GetCurrentGameUnit();
+    GameUnitPtr GetCurrentGameUnit(int32_t level);
+    GameUnitPtr GetCurrentGameUnitByGameNo(int32_t gameNo);
+    int32_t GetStartStageIndexByMapIndex(int32_t mapIndex);
+    void RefreshLevelStars(int32_t level, int32_t stars);
+    void Pause();
+    void PauseAlsoShown() { Pause(); }
+    void Restart();
+    void Resume();
+    void SetPlayMode(bool play);
+    std::shared_ptr<engine::gfx::Sprite> GetGameLogoSpriteByRoomIndex(int32_t gameNo) const;
+    static engine::Object& CreateEmptyObjectInCanvas(const std::string& name, engine::Object& parent, int order);
+
+    SectorController* _SectorMapController();
+    SectorMap* oSectorMap();
+    CMapData* _MapData();
+    MapInfoMgr* mapInfo();
+    bool paused() const { return m_bPuase; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Task wakeTask();
+
+    engine::Ref<engine::Component> m_SceneViewCamera;
+    engine::Ref<engine::Canvas> m_LobbyMapCanvas;
+    engine::Ref<engine::Object> GuildVector;
+    engine::Ref<SectorController> m_SectorMapController;
+    engine::Ref<SectorMap> m_oSectorMap;
+    engine::Ref<CMapData> m_MapData;
+    engine::Ref<MapInfoMgr> m_MapInfoMgr;
+    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_spriteArrGameRoom;  // by game number - 1
+    delegateStartUpGame m_delegateStartUpGame;
+    bool m_bPuase = false;
+    static inline engine::Ref<GM> m_Instance;
+};
+
+}  // namespace LobbyMap
