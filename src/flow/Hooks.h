@@ -114,6 +114,26 @@ struct Hooks {
     base::Event<Whole> receiveWorldRankData;
     // Another player's big win for the toolbar's notices: text, account, head number and frame.
     base::Event<std::string, std::string, std::vector<uint8_t>> addBigWinNotice;
+
+    // ---- Start-up, scene changes and exits ----
+    // The login folder: the account SDK and the social network, and the login scene's process object.
+    base::Event<> initAccountSdk;     // start-up: the bridge to the account service
+    base::Event<> initSocialNetwork;  // start-up: the social network's SDK
+    base::Event<> logoutSocialNetwork;
+    /// The transport is connected for a new login: the login scene sends the request of the chosen login type.
+    base::Event<> connectionReady;
+    /// The OK of the lost-connection message on the login scene: the login type returns to none and the login
+    /// button is shown and enabled again.
+    base::Event<> mainServerTerminated;
+
+    // The lobby and its map.
+    base::Event<> destroyLobby;     // the lobby root and the map, when the login scene is entered
+    base::Event<> destroyLobbyMap;  // the map root alone, when the player logs out
+    /// The game being entered (0 login, 1 lobby, above 2 a slot game), for the map's info manager.
+    base::Event<int> currentGameNumber;
+
+    // The slot machine: a spin is running (leaving the game is refused meanwhile).
+    base::Query<bool> isSpinning{false};
 };
 
 Hooks& hooks();  // one per process
