@@ -15,6 +15,11 @@ struct CConfiguration {
     static constexpr int SERVICE_MAIN = 25000;
     /// Scene names of the slot games: this prefix and the service offset in three digits.
     static constexpr std::string_view BUNDLE_GAME_SERVICE = "GameService";
+    /// The login and lobby scenes; every other scene is a slot game's.
+    static constexpr std::string_view BUNDLE_SCENE_LOGIN = "preLogin";
+    static constexpr std::string_view BUNDLE_SCENE_LOBBY = "preLobby";
+    /// Whether the spare asset folder is used: the digit two places after the point of the file version is even.
+    static bool isSpare();
     /// The protected device file in the client folder.
     static constexpr std::string_view USER_ID_TOKEN = "didbase.txt";
     /// The client folder, which holds the device file: ".DravikMarlowen/uData" in the save folder (so under `--home`).

@@ -1,0 +1,154 @@
+#include "flow/startup/XMain.h"
+
+#include "assets/download/CDownloadFileManager.h"
+#include "base/Log.h"
+#include "core/CConfiguration.h"
+#include "core/messages/CMessageLibrary.h"
+#include "core/registry/CGameMgr.h"
+#include "core/resources/ResourceManager.h"
+#include "core/settings/CSysSettingsMgr.h"
+#include "core/stats/AttributionMgr.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "flow/Hooks.h"
+#include "flow/protocol/MyMainController.h"
+#include "flow/scenes/CLoadSceneProcess.h"
+#include "flow/startup/CEnvironmentSet.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
+#include "ui/msgbox/UIMsgBox.h"
+#include "ui/sound/MusicPlayer.h"
+
+namespace flow {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+void XMain::describe(engine::Type<XMain>& type) {
+    type.required("m_prefLoading", &XMain::m_prefLoading)
+        .required("m_preUIMsgBox", &XMain::m_preUIMsgBox)
+        .required("m_templatePublicUseResource", &XMain::m_templatePublicUseResource)
+        .required("m_textAssetSystem", &XMain::m_textAssetSystem)
+        .field("m_blackSprite", &XMain::m_blackSprite)
+        .field("m_mainCamera", &XMain::m_mainCamera)
+        .field("m_bTestMode", &XMain::m_bTestMode);
+}
+
+void XMain::Awake() {
+    if (!s_instance) s_instance = this;
+    CEnvironmentSet::initEnvironmentSetting();
+    if (m_textAssetSystem) {
+        core::CMessageLibrary::getInstance().SetLibraryTranslation(trimmed(m_textAssetSystem->text), "");
+        m_textAssetSystem.reset();
+    }
+    registerSharedResources();
+    world().keepAcrossLoads(object());
+    // The overlay and the boxes draw over the screen, above every scene's canvases and cameras.
+    ui::UILoading::install(object(), m_prefLoading.shared());
+    ui::UIMsgBox::install(object(), m_preUIMsgBox.shared());
+    hooks().initAccountSdk();
+    hooks().initSocialNetwork();
+    core::AttributionMgr::InitAttribution();
+}
+
+void XMain::registerSharedResources() {
+    auto& resources = core::ResourceManager::getInstance();
+    if (!m_templatePublicUseResource || resources.IsExistLibraryKey(kSharedResourcesKey)) return;
+    engine::Object& library = world().instantiate(*m_templatePublicUseResource.shared(), &object());
+    resources.AddResourceLibrary(kSharedResourcesKey, library);
+}
+
+void XMain::Start() {
+    StartConnection();
+    m_tick.cancel();
+    m_tick = invokeRepeating([] { GraphicUpdate(); }, kTickSeconds, kTickSeconds);
+    StartDownloadVerFile();
+}
+
+void XMain::StartConnection() {
+    m_thread = std::make_unique<net::StepThread>([] { onRun(); });
+}
+
+void XMain::onRun() {
+    MyMainController::stepCurrent();
+}
+
+void XMain::GraphicUpdate() {
+    if (MyMainController* controller = MyMainController::_myMainController()) controller->graphicThreadTick();
+}
+
+void XMain::StartDownloadVerFile() {
+    assets::CDownloadFileManager::getInstance().CheckVerList(
+        base::Callback<>(lifetime(), [this] { InitLocalReadFiles(); }));
+}
+
+void XMain::InitLocalReadFiles() {
+    assets::CDownloadFileManager::getInstance().LoadLocalRequisiteFile(
+        base::Callback<>(lifetime(), [this] { RunLoginProcess(); }));
+}
+
+void XMain::RunLoginProcess() {
+    CLoadSceneProcess::_loadSceneProcess()->loadSceneWithLoading(std::string(core::CConfiguration::BUNDLE_SCENE_LOGIN),
+                                                                 0);
+    ui::MusicPlayer::Play(ui::MusicPlayer::MUSIC::LOGIN);
+}
+
+void XMain::OnCourseProgress(int progress) {
+    if (progress == kFinishedCourse) {
+        RunHotFixUpdate();
+    } else {
+        RunNoviceGuide();
+    }
+}
+
+void XMain::RunNoviceGuide() {
+    LoadLobbyScene();
+}
+
+void XMain::RunHotFixUpdate() {
+    auto& downloads = assets::CDownloadFileManager::getInstance();
+    downloads.AskPreDownload(base::Callback<>(lifetime(), [this] {
+        assets::CDownloadFileManager::getInstance().RunAllPreDownloadFile(
+            base::Callback<>(lifetime(), [this] { LoadLobbyScene(); }));
+    }));
+}
+
+void XMain::LoadLobbyScene() {
+    core::CGameMgr::_instacne()._sysSettingMgr().eAutoLogin(core::EAutoLogin::AUTO);
+    CLoadSceneProcess::_loadSceneProcess()->loadSceneWithLoading(std::string(core::CConfiguration::BUNDLE_SCENE_LOBBY),
+                                                                 0);
+}
+
+void XMain::Update() {
+    checkTerminatedAck();
+    ui::DialogMgr::UpdateDlgListData();
+}
+
+void XMain::checkTerminatedAck() {
+    if (s_terminatedAckMsg.empty() || ui::DialogMgr::_eCurrentScene() != ui::EExcutedScene::LOGIN) return;
+    std::string message = s_terminatedAckMsg == kConnectionError
+                              ? core::CMessageLibrary::GetSystemMsg(kMessageConnectionLost)
+                              : s_terminatedAckMsg;
+    ui::UIMsgBox::Show(
+        std::move(message), "", [] { hooks().mainServerTerminated(); }, nullptr, ui::EMsgBoxType::MsgBoxType_Ok,
+        ui::EPriority::NONE, ui::EExcutedScene::LOGIN, true, false);
+    s_terminatedAckMsg.clear();
+    ui::UILoading::Cancel();
+}
+
+void XMain::OnDestroy() {
+    // The network thread ends before the controller it steps, and the controller before the world it reports to.
+    m_thread.reset();
+    MyMainController::disposeCurrent();
+    if (s_instance.get() == this) s_instance = nullptr;
+}
+
+}  // namespace flow

@@ -1,0 +1,166 @@
+// The start-up component without its scene: the device settings, the built-in messages, the end-of-connection
+// message that waits for the login scene, and the course progress that chooses between the patch step and the lobby.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "assets/Hooks.h"
+#include "assets/download/CVerification.h"
+#include "assets/jobs/CExcutionStatusManager.h"
+#include "core/messages/CMessageLibrary.h"
+#include "core/registry/CGameMgr.h"
+#include "core/settings/CSysSettingsMgr.h"
+#include "core/settings/Preferences.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/GfxTypes.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiTypes.h"
+#include "flow/FlowTypes.h"
+#include "flow/Hooks.h"
+#include "flow/scenes/CLoadSceneProcess.h"
+#include "flow/startup/CEnvironmentSet.h"
+#include "flow/startup/XMain.h"
+#include "testkit/LogCapture.h"
+#include "ui/DialogTypes.h"
+#include "ui/WidgetTypes.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/msgbox/MsgBoxData.h"
+
+namespace {
+
+using assets::CExcutionStatusManager;
+using flow::CEnvironmentSet;
+using flow::XMain;
+using ui::DialogMgr;
+using ui::EExcutedScene;
+
+class StartUp : public ::testing::Test {
+protected:
+    StartUp() {
+        engine::registerSceneTypes();
+        engine::registerGfxTypes();
+        engine::registerUiTypes();
+        engine::registerAnimTypes();
+        ui::registerWidgetTypes();
+        ui::registerDialogTypes();
+        flow::registerFlowTypes();
+        flow::hooks() = {};
+        assets::hooks() = {};
+        DialogMgr::DoDestroy();
+        CExcutionStatusManager::doDestroy();
+        CExcutionStatusManager::setTaskStarter([](engine::Task) {});
+        CEnvironmentSet::reset();
+        core::CMessageLibrary::ClearLibrary();
+        XMain::_sTerminatedAckMsg("");
+        core::Preferences::reopen(std::filesystem::temp_directory_path() /
+                                  ("marlowen-startup-preferences-" + std::to_string(::getpid())));
+        // Added without its scene and never stepped: Awake runs, Start (the thread, the tick, the downloads) not.
+        main = &world.createObject("XMain").addComponent<XMain>();
+    }
+    ~StartUp() override {
+        world.destroyImmediate(main->object());
+        CExcutionStatusManager::setTaskStarter({});
+        CExcutionStatusManager::doDestroy();
+        assets::CVerification::Destroy();
+        DialogMgr::DoDestroy();
+        flow::hooks() = {};
+        assets::hooks() = {};
+        XMain::_sTerminatedAckMsg("");
+        base::log::setOutput(true);
+        core::Preferences::reopen();
+        std::filesystem::remove(std::filesystem::temp_directory_path() /
+                                ("marlowen-startup-preferences-" + std::to_string(::getpid())));
+    }
+    std::vector<std::string> boxes() const {
+        std::vector<std::string> texts;
+        for (const auto& record : DialogMgr::waiting())
+            if (auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(record))
+                texts.push_back(box->_SMsgBoxInfo().m_sMessage);
+        return texts;
+    }
+    void enter(EExcutedScene scene) {
+        DialogMgr::StartChangingScene(scene);
+        DialogMgr::FinishChangingScene();
+    }
+
+    testkit::LogCapture logs;
+    engine::World world;
+    XMain* main = nullptr;
+};
+
+TEST_F(StartUp, TheDeviceIsSetForALandscapeGameThatNeverSleeps) {
+    const flow::DeviceState& device = CEnvironmentSet::device();
+    EXPECT_TRUE(device.landscapeLeft && device.landscapeRight && device.autoRotate);
+    EXPECT_FALSE(device.portrait || device.portraitUpsideDown || device.multiTouch);
+    EXPECT_EQ(device.sleepTimeout, CEnvironmentSet::kSleepNever);
+    EXPECT_EQ(device.targetFrameRate, 30);
+    EXPECT_EQ(device.vSyncCount, 0);
+    EXPECT_EQ(device.qualityLevel, 2);
+    EXPECT_EQ(XMain::m_instance(), main);
+
+    // A second start-up component does not take over.
+    XMain& second = world.createObject("Second").addComponent<XMain>();
+    EXPECT_EQ(XMain::m_instance(), main);
+    world.destroyImmediate(second.object());
+
+    engine::Camera& camera = world.createObject("Camera").addComponent<engine::Camera>();
+    CEnvironmentSet::setAllCameraOrthographicCompensation(world, 16.0f / 9.0f);
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 5.0f);
+    CEnvironmentSet::setAllCameraOrthographicCompensation(world, 4.0f / 3.0f);
+    EXPECT_NEAR(camera.orthographicSize(), 6.6667f, 1e-4f);
+}
+
+TEST_F(StartUp, AnEndOfTheConnectionIsShownOnceTheLoginSceneIsCurrentAndOnlyOnce) {
+    core::CMessageLibrary::getInstance().SetLibraryTranslation("2003\tThe connection was lost.");
+    int terminated = 0;
+    flow::hooks().mainServerTerminated.add([&] { ++terminated; });
+    struct Case {
+        std::string pending;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{"ConnectionError", "The connection was lost."}, Case{"Server closed", "Server closed"}}) {
+        DialogMgr::DoDestroy();
+        enter(EExcutedScene::LOBBYMAP);
+        XMain::_sTerminatedAckMsg(c.pending);
+        main->checkTerminatedAck();
+        EXPECT_TRUE(boxes().empty()) << "waits in the lobby";
+        enter(EExcutedScene::LOGIN);
+        main->checkTerminatedAck();
+        main->checkTerminatedAck();
+        EXPECT_EQ(boxes(), std::vector<std::string>{c.shown});
+        EXPECT_TRUE(XMain::_sTerminatedAckMsg().empty());
+    }
+    auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(DialogMgr::waiting().front());
+    box->_SMsgBoxInfo().m_OkEvent();
+    EXPECT_EQ(terminated, 1);
+}
+
+TEST_F(StartUp, TheFinishedCourseRunsThePatchQuestionAndAnyOtherProgressGoesStraightToTheLobby) {
+    assets::CVerification::GetInstance().onInitVersionList(
+        "Version,2.17\nprelobby,00000000,1,1,Android\nbigpack,00000000,4096,1,Android\n", "VersionAndroid.ver");
+    std::vector<int> asked;
+    assets::hooks().showFileMessage.add([&](int number, std::string, base::Callback<>) { asked.push_back(number); });
+    for (int progress : {499, 501, 500}) {
+        asked.clear();
+        CExcutionStatusManager::doDestroy();
+        world.createObject("Scenes").addComponent<flow::CLoadSceneProcess>();
+        main->OnCourseProgress(progress);
+        world.step(false);
+        const bool lobby = !CExcutionStatusManager::_Instance().entries().empty();
+        if (progress == XMain::kFinishedCourse) {
+            EXPECT_EQ(asked, std::vector<int>{1136});
+            EXPECT_FALSE(lobby);
+        } else {
+            EXPECT_TRUE(asked.empty()) << progress;
+            EXPECT_TRUE(lobby) << progress;
+            EXPECT_EQ(core::CGameMgr::_instacne()._sysSettingMgr().eAutoLogin(), core::EAutoLogin::AUTO);
+        }
+        world.destroyImmediate(*world.find("Scenes"));
+    }
+}
+
+}  // namespace
