@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "assets/files/CIO.h"
 #include "assets/files/IoSpecification.h"
 #include "core/CConfiguration.h"
 #include "core/report/ErrorLogReport.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/WebLoader.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "flow/protocol/MyMainController.h"
 
 namespace app {
 
@@ -25,6 +27,27 @@ std::filesystem::path programDir() {
     return ec ? std::filesystem::current_path() : self.parent_path();
 }
 
+/// marlowen-server beside the program (an installed copy or the build's bin/), else beside the packed content's
+/// build folder.
+std::filesystem::path serverProgram(const std::filesystem::path& packed) {
+    std::error_code ec;
+    const std::filesystem::path beside = programDir() / "marlowen-server";
+    if (std::filesystem::exists(beside, ec)) return beside;
+    return packed.parent_path() / "bin" / "marlowen-server";
+}
+
+/// With no gateway and no asset host configured, the practice server runs as the client's child.
+bool startPracticeServer(ClientSetup& setup, std::string* error) {
+    setup.server = PracticeServer::start({.program = serverProgram(setup.app.packed),
+                                          .data = engine::platform::Paths::dataDir() / "server",
+                                          .host = setup.app.packed / "host"},
+                                         error);
+    if (!setup.server) return false;
+    setup.transport.gateways = {*net::CDispatcherAddr::parse(setup.server->gateway())};
+    setup.assetHost = setup.server->assets();
+    return true;
+}
+
 }  // namespace
 
 void configureFileStore(const ClientSetup& setup) {
@@ -32,7 +55,8 @@ void configureFileStore(const ClientSetup& setup) {
     KestIO::IoSpecification::configure({.persistentData = data,
                                         .package = (setup.app.packed / "app").string(),
                                         .clientFolder = core::CConfiguration::DEFAULT_SAVE_CLIENT_PATH().string(),
-                                        .assetHost = setup.assetHost});
+                                        .assetHost = setup.assetHost,
+                                        .spare = core::CConfiguration::isSpare()});
 }
 
 void addClientOptions(CLI::App& cli, ClientOptions& options) {
@@ -105,7 +129,11 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
         if (error) *error = "--reports '" + setup.reports + "' is no https address (plain http only to this machine)";
         return std::nullopt;
     }
+    if (setup.transport.gateways.empty() && setup.assetHost.empty() && !startPracticeServer(setup, error))
+        return std::nullopt;
     configureFileStore(setup);
+    // A write cut short by a kill leaves its temporary file behind; nothing else would ever remove it.
+    KestIO::CIO::RemoveUnfinishedWrites(engine::platform::Paths::dataDir().string());
     setup.transport.seed = std::random_device{}();  // Each run starts at its own gateway of the list.
     return setup;
 }
@@ -130,6 +158,9 @@ std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientS
     world.keepAcrossLoads(reporter);
     reporter.addComponent<core::ErrorLogReport>().configure(reportAddressOf(setup), &client.web());
     core::LogMessage::instance().init();
+    flow::MyMainController::configure({.transport = setup.transport, .prepare = [server = setup.server] {
+                                           if (server) server->ensureRunning();
+                                       }});
     return client.openScene(setup.settings.startScene);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PracticeServer.h"
 #include "app/Settings.h"
 #include "engine/app/App.h"
 #include "net/CConnectManager.h"
@@ -33,17 +34,25 @@ struct ClientSetup {
     net::TransportOptions transport;  // The gateways to try (empty: the practice server) and the first pick's seed.
     std::string assetHost;            // The asset host's base address; empty: the practice server's, once it runs.
     std::string reports;              // Where error reports are posted; empty: the practice server's, once it runs.
+    /// The practice server run as the client's child when no gateway and no asset host are configured; none else.
+    std::shared_ptr<PracticeServer> server;
 };
 
-/// Applies `--home`, reads the settings file and finds the packed content. Nothing, with one line, on a bad setting.
+/// The scene of the start-up flow, the client's first scene unless the settings name another (a gallery).
+inline constexpr const char* kStartUpScene = "startUp";
+
+/// Applies `--home`, reads the settings file and finds the packed content; with no gateway and no asset host
+/// configured, starts the practice server as the client's child and takes its addresses. Nothing, with one line, on
+/// a bad setting or a server that does not start.
 std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::string* error);
 
 /// Registers every folder's types and opens the client's window, world and sound. Null, with one line, when there
 /// is no display, GL context or packed content.
 std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* error);
 
-/// Starts what the player sees first: today the settings' start scene (the engine gallery unless set). This is where
-/// the start-up flow takes over once it exists. Follow it by running frames until the opening is done.
+/// Starts what the player sees first: the start-up scene, whose component runs the version check, reads the data
+/// files and loads the login scene; or the settings' start scene when it names another (the galleries). Follow it by
+/// running frames until the opening is done.
 std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientSetup& setup);
 
 /// Where error reports go: the setup's report address, else the practice server's when the asset host is one on

@@ -27,6 +27,7 @@ Journey::Journey(const Options& options) {
     auto setup = prepareClient(client, &error);
     if (!setup) throw JourneyError(error);
     m_setup = std::move(*setup);
+    if (!options.startScene.empty()) m_setup.settings.startScene = options.startScene;
     m_setup.app.window.size = options.size;
     m_setup.app.window.fullscreen = false;
     m_setup.app.seed = options.seed;
@@ -47,6 +48,7 @@ Journey::Journey(const Options& options) {
 Journey::~Journey() {
     m_driver.reset();
     m_client.reset();
+    m_setup.server.reset();  // Its database lies in the home removed below.
     std::error_code ec;
     if (!m_ownHome.empty()) std::filesystem::remove_all(m_ownHome, ec);
 }

@@ -29,7 +29,8 @@ public:
         glm::ivec2 size{1280, 720};  // Window points (under SDL_VIDEODRIVER=offscreen, the picture's pixels).
         uint64_t seed = 1;           // The game's random source, particle effects and shakes.
         bool realTime = false;
-        bool sound = false;  // Journeys run silent unless asked.
+        bool sound = false;      // Journeys run silent unless asked.
+        std::string startScene;  // In place of the settings' first scene (a gallery); empty: the start-up flow.
     };
 
     /// Opens the client and waits for its first screen; throws JourneyError when it cannot.
@@ -53,6 +54,8 @@ public:
     engine::App& client() { return *m_client; }
     engine::Driver& driver() { return *m_driver; }
     const Settings& settings() const { return m_setup.settings; }
+    /// The practice server that the client started as its child; none when the options named a gateway or host.
+    PracticeServer* server() const { return m_setup.server.get(); }
     /// Errors logged since the client opened.
     std::vector<std::string> loggedErrors() const { return m_driver->loggedErrors(); }
 

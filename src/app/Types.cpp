@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
+#include "flow/FlowTypes.h"
 #include "lobbymap/LobbyMapTypes.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
@@ -31,6 +32,7 @@ void registerTypes() {
         ui::registerWidgetTypes();
         ui::registerDialogTypes();
         ui::registerSoundTypes();
+        flow::registerFlowTypes();
         LobbyMap::registerLobbyMapTypes();
         return true;
     }();

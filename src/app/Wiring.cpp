@@ -8,6 +8,9 @@
 #include "core/registry/LoginResets.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "flow/dispatch/GameServiceStatusList.h"
+#include "flow/scenes/CGameProcess.h"
+#include "flow/scenes/CLoadSceneProcess.h"
+#include "flow/startup/XMain.h"
 #include "ui/Hooks.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/MsgQueueMgr.h"
@@ -71,10 +74,31 @@ void connectCore() {
 }
 
 // Requests of the interface layer go out through the main service's send functions; the service list is per login.
-void connectFlow() {
+void connectDispatch() {
     ui::hooks().sendMessage.add([](std::vector<uint8_t> bytes) { flow::CClientToServer::sendMessage(bytes); });
     core::LoginResets::instance().set(core::LoginReset::GameServiceStatusList,
                                       [] { flow::GameServiceStatusList::DoDestory(); });
+}
+
+// The interface asks the exits for the back key, and hears through the start-up camera.
+void connectFlow() {
+    using flow::CGameProcess;
+    ui::Hooks& h = ui::hooks();
+    h.exitGame.add([] { CGameProcess::_instance().onClickExitGame(); });
+    h.exitApp.add([] { CGameProcess::_instance().onClickExitAPP(); });
+    h.mainCamera.connect([]() -> engine::Object* {
+        flow::XMain* startUp = flow::XMain::m_instance();
+        engine::Camera* camera = startUp ? startUp->mainCamera() : nullptr;
+        return camera ? &camera->object() : nullptr;
+    });
+    h.testMode.connect([] {
+        flow::XMain* startUp = flow::XMain::m_instance();
+        return startUp && startUp->testMode();
+    });
+    core::hooks().currentScene.connect([]() -> std::optional<std::string> {
+        if (!flow::XMain::m_instance()) return std::nullopt;
+        return flow::CLoadSceneProcess::_sCurrentSence();
+    });
 }
 
 }  // namespace
@@ -83,6 +107,7 @@ void connectHooks() {
     static const bool once = [] {
         connectAssets();
         connectCore();
+        connectDispatch();
         connectFlow();
         return true;
     }();

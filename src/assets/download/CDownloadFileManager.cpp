@@ -180,7 +180,11 @@ void CDownloadFileManager::RunAllPreDownloadFile(base::Callback<> complete) {
     m_uaDownloadComplete = complete;
     beginPass();
     endAfterLoginRun();
-    m_afterLoginRun = AfterLoginRun::create([] { getInstance().beginPass(); });
+    // Stopped (the return to the login scene), the run's steps never come: nor would the end of its overlay.
+    m_afterLoginRun = AfterLoginRun::create([] {
+        getInstance().beginPass();
+        hooks().cancelLoading();
+    });
     CExcutionStatusManager::_Instance().addData(m_afterLoginRun, ESceneType::OTHER);
     hooks().showLoading(ELoadType::Simple);
     downloadRequisiteFilesProcess();

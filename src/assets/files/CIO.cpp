@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -39,8 +41,18 @@ bool writeAll(int fd, std::span<const uint8_t> bytes) {
 
 // Writes a sibling temporary file, flushes it to disk and renames it over `path`. The old file stays whole until the
 // rename, which the file system makes atomic.
+constexpr std::string_view kPartSuffix = ".part";
+constexpr size_t kPartUniqueChars = 6;  // what mkstemp fills in
+
+bool isUnfinishedWrite(const std::string& name) {
+    const auto at = name.rfind(kPartSuffix);
+    if (at == std::string::npos || at == 0 || name.size() != at + kPartSuffix.size() + kPartUniqueChars) return false;
+    return std::all_of(name.begin() + ptrdiff_t(at + kPartSuffix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 void replaceFile(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
-    std::string temp = path + ".partXXXXXX";
+    std::string temp = path + std::string(kPartSuffix) + std::string(kPartUniqueChars, 'X');
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         error = systemError("cannot create", temp);
@@ -123,6 +135,18 @@ void CIO::DeleteFile(std::string_view name, std::string_view folder) {
 void CIO::DeleteFolder(std::string_view subfolder, std::string_view folder) {
     const std::string path = PathCombine(subfolder, folder);
     if (fs::is_directory(fs::symlink_status(path))) fs::remove_all(path);
+}
+
+void CIO::RemoveUnfinishedWrites(const std::string& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(folder, ec))) return;
+    std::vector<fs::path> unfinished;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->is_regular_file(ec) && !it->is_symlink(ec) && isUnfinishedWrite(it->path().filename().string()))
+            unfinished.push_back(it->path());
+    }
+    for (const fs::path& file : unfinished) fs::remove(file, ec);
 }
 
 void CIO::Create(const std::string& path) {

@@ -29,6 +29,9 @@ public:
     static void DeleteFile(std::string_view name, std::string_view folder);
     /// Deletes the subfolder with everything in it when it exists; a failure throws std::filesystem::filesystem_error.
     static void DeleteFolder(std::string_view subfolder, std::string_view folder);
+    /// Removes the temporary files of replacing writes that a kill cut short, anywhere below `folder` (links are not
+    /// followed). Start-up calls it before anything writes.
+    static void RemoveUnfinishedWrites(const std::string& folder);
     /// Creates an empty file; failures are ignored.
     static void Create(const std::string& path);
 

@@ -22,6 +22,8 @@ DriveRun drive(const std::string& script, const std::string& arguments = {}) {
     if (!bin) return {};
     char home[] = "/tmp/marlowen-drive-test-XXXXXX";
     if (!mkdtemp(home)) return {};
+    std::filesystem::create_directories(std::filesystem::path(home) / "config");
+    std::ofstream(std::filesystem::path(home) / "config" / "settings.ini") << "start-scene = gallery\n";
     const std::string input = std::string(home) + "/script";
     std::ofstream(input) << script;
     const std::string command = std::string(bin) + "/marlowen-drive --home " + home + " " + arguments + " < " + input +

@@ -26,8 +26,12 @@ namespace {
 
 using app::Journey;
 
+Journey::Options gallery(glm::ivec2 size = {1280, 720}) {
+    return {.size = size, .startScene = "gallery"};
+}
+
 TEST(GalleryJourney, ControlsAnswerPressesAndTyping) {
-    Journey game;
+    Journey game(gallery());
     EXPECT_EQ(game.text("MusicState"), "Music on");
     game.press("MusicToggle");
     EXPECT_EQ(game.text("MusicState"), "Music off");
@@ -45,7 +49,7 @@ TEST(GalleryJourney, ControlsAnswerPressesAndTyping) {
 }
 
 TEST(GalleryJourney, PressesThatAPlayerCouldNotMakeAreErrors) {
-    Journey game;
+    Journey game(gallery());
     auto& driver = game.driver();
     const std::pair<engine::DriveReply, const char*> cases[] = {
         {driver.click("Controls/Caption"), "'Controls/Caption' takes no press at its centre"},
@@ -69,7 +73,7 @@ TEST(GalleryJourney, PressesThatAPlayerCouldNotMakeAreErrors) {
 }
 
 TEST(GalleryJourney, DragScrollsTheListAndEscapeIsTheBackKey) {
-    Journey game;
+    Journey game(gallery());
     auto* list = game.client().world().find("Forms/Friends")->getComponent<engine::ScrollRect>();
     ASSERT_NE(list, nullptr);
     EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), 1.0f);
@@ -84,7 +88,7 @@ TEST(GalleryJourney, DragScrollsTheListAndEscapeIsTheBackKey) {
 }
 
 TEST(GalleryJourney, TheEffectsPageMovesAndItsButtonsReplayEffects) {
-    Journey game;
+    Journey game(gallery());
     game.press("PageEffects").waitFor("Effects/Particles", 0);
     EXPECT_FALSE(game.driver().click("MusicToggle").ok);  // The first page is hidden.
 
@@ -107,7 +111,7 @@ TEST(GalleryJourney, TheEffectsPageMovesAndItsButtonsReplayEffects) {
 }
 
 TEST(GalleryJourney, ShotsAreTheRealPicture) {
-    Journey game;
+    Journey game(gallery());
     const auto png = std::filesystem::temp_directory_path() /
                      ("marlowen-gallery-journey-" + std::to_string(::getpid()) + ".png");  // Checks run side by side.
     game.shot(png);
@@ -131,7 +135,7 @@ TEST(GalleryJourney, MouseHitsTrueAtEveryAspect) {
     const glm::ivec2 sizes[] = {{960, 720}, {1280, 720}, {1680, 720}};
     for (const glm::ivec2 size : sizes) {
         SCOPED_TRACE(size.x);
-        Journey game({.size = size});
+        Journey game(gallery(size));
         const auto& mapping = game.client().window().mapping();
         const glm::vec2 canvas = game.client().world().find("Gallery")->transform().rect().size;
         EXPECT_EQ(canvas, mapping.canvasSize());
@@ -154,7 +158,7 @@ TEST(GalleryJourney, MouseHitsTrueAtEveryAspect) {
 }
 
 TEST(GalleryJourney, ClosingTheWindowEndsTheRun) {
-    Journey game;
+    Journey game(gallery());
     game.client().setWindowInput(true);
     SDL_Event event{};
     event.type = SDL_QUIT;

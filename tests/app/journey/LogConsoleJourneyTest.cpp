@@ -20,6 +20,7 @@ TEST(LogConsoleJourney, ItsPreferenceShowsTheConsoleAndItsButtonsWork) {
     {
         Journey::Options options;
         options.client.home = home;
+        options.startScene = "gallery";
         Journey game(options);
         game.waitFor("BtnDisplay");
         EXPECT_EQ(game.text("Control/BtnDisplay/Label"), "Display");

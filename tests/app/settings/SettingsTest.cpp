@@ -42,7 +42,7 @@ TEST(Settings, AbsentFileMeansDefaults) {
     std::string error;
     const auto settings = app::Settings::load("/nonexistent/settings.ini", &error);
     ASSERT_TRUE(settings);
-    EXPECT_EQ(settings->startScene, "gallery");
+    EXPECT_EQ(settings->startScene, "startUp");
     EXPECT_EQ(settings->window, glm::ivec2(1280, 720));
 }
 

@@ -1,0 +1,146 @@
+#include "app/PracticeServer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "base/NumberParse.h"
+
+namespace app {
+
+namespace {
+
+constexpr auto kPollPeriod = std::chrono::milliseconds(20);
+
+/// The port of a line "NAME 127.0.0.1:PORT" or "NAME http://127.0.0.1:PORT"; 0 when the text has none.
+int portAfter(const std::string& text, const std::string& name) {
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.starts_with(name + " ")) continue;
+        const auto colon = line.rfind(':');
+        if (colon == std::string::npos) return 0;
+        return base::parseInt32(line.substr(colon + 1)).value_or(0);
+    }
+    return 0;
+}
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::shared_ptr<PracticeServer> PracticeServer::start(const Options& options, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.data, ec);
+    const std::filesystem::path link = options.data / "host";
+    if (std::filesystem::is_symlink(link, ec) || !std::filesystem::exists(link, ec)) {
+        std::filesystem::remove(link, ec);
+        std::filesystem::create_directory_symlink(std::filesystem::absolute(options.host), link, ec);
+        if (ec) {
+            if (error)
+                *error =
+                    fmt::format("cannot link the practice server's content in {}: {}", link.string(), ec.message());
+            return nullptr;
+        }
+    }
+    std::shared_ptr<PracticeServer> server(new PracticeServer(options));
+    if (!server->launch(0, 0, error)) return nullptr;
+    return server;
+}
+
+PracticeServer::~PracticeServer() {
+    stop(SIGTERM);
+}
+
+bool PracticeServer::launch(int port, int httpPort, std::string* error) {
+    const std::filesystem::path ready = m_options.data / "ready.txt";
+    const std::filesystem::path log = m_options.data / "server.log";
+    const int out = ::open(ready.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int err = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (out < 0 || err < 0) {
+        if (out >= 0) ::close(out);
+        if (err >= 0) ::close(err);
+        if (error) *error = "cannot write the practice server's files in " + m_options.data.string();
+        return false;
+    }
+    std::vector<std::string> args = {m_options.program.string(), "--data",      m_options.data.string(), "--port",
+                                     std::to_string(port),       "--http-port", std::to_string(httpPort)};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only calls that are safe between fork and exec. The server ends with the client, however it ends.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(1);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(err, STDERR_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(out);
+    ::close(err);
+    if (pid < 0) {
+        if (error) *error = "cannot start the practice server";
+        return false;
+    }
+    m_pid = pid;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kReadySeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::string text = readAll(ready);
+        m_port = portAfter(text, "gateway");
+        m_httpPort = portAfter(text, "assets");
+        if (m_port > 0 && m_httpPort > 0) {
+            m_gateway = fmt::format("127.0.0.1:{}", m_port);
+            m_assets = fmt::format("http://127.0.0.1:{}", m_httpPort);
+            return true;
+        }
+        if (!running()) break;
+        std::this_thread::sleep_for(kPollPeriod);
+    }
+    stop(SIGKILL);
+    if (error)
+        *error = fmt::format("the practice server {} did not start (see {})", m_options.program.string(), log.string());
+    return false;
+}
+
+bool PracticeServer::running() {
+    if (m_pid <= 0) return false;
+    int status = 0;
+    if (::waitpid(m_pid, &status, WNOHANG) == 0) return true;
+    m_pid = -1;
+    return false;
+}
+
+bool PracticeServer::ensureRunning(std::string* error) {
+    if (running()) return true;
+    return launch(m_port, m_httpPort, error);
+}
+
+void PracticeServer::kill() {
+    stop(SIGKILL);
+}
+
+void PracticeServer::stop(int signal) {
+    if (m_pid <= 0) return;
+    ::kill(m_pid, signal);
+    int status = 0;
+    ::waitpid(m_pid, &status, 0);
+    m_pid = -1;
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+#include <sys/types.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace app {
+
+/// The practice server run as the client's child, when the player names no gateway and no asset host: its data
+/// folder lies in the client's home, its ports are free ones picked at its first start, and it ends with the client
+/// (also when the client is killed). A server that has died is started again on the same ports when asked.
+class PracticeServer {
+public:
+    struct Options {
+        std::filesystem::path program;  // marlowen-server
+        std::filesystem::path data;     // its --data folder: the player database, its logs and host/
+        std::filesystem::path host;     // the packed host/ folder it serves; linked into the data folder
+    };
+    static constexpr double kReadySeconds = 10;
+
+    /// Starts the server and waits until it names its ports; none, with one line in `error`, when it cannot.
+    static std::shared_ptr<PracticeServer> start(const Options& options, std::string* error);
+    /// Stops the server (SIGTERM) and waits for it.
+    ~PracticeServer();
+    PracticeServer(const PracticeServer&) = delete;
+    PracticeServer& operator=(const PracticeServer&) = delete;
+
+    /// "127.0.0.1:PORT" and "http://127.0.0.1:PORT".
+    const std::string& gateway() const { return m_gateway; }
+    const std::string& assets() const { return m_assets; }
+    bool running();
+    /// Starts the server again on its ports when it has stopped; false, with `error`, when it cannot.
+    bool ensureRunning(std::string* error = nullptr);
+    /// Ends the server at once, as a crash would (tests).
+    void kill();
+
+private:
+    explicit PracticeServer(Options options) : m_options(std::move(options)) {}
+    bool launch(int port, int httpPort, std::string* error);
+    void stop(int signal);
+
+    Options m_options;
+    pid_t m_pid = -1;
+    int m_port = 0;
+    int m_httpPort = 0;
+    std::string m_gateway;
+    std::string m_assets;
+};
+
+}  // namespace app
