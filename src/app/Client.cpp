@@ -45,6 +45,7 @@ bool startPracticeServer(ClientSetup& setup, std::string* error) {
     if (!setup.server) return false;
     setup.transport.gateways = {*net::CDispatcherAddr::parse(setup.server->gateway())};
     setup.assetHost = setup.server->assets();
+    setup.accountService = setup.server->accounts();
     return true;
 }
 

@@ -34,6 +34,8 @@ struct ClientSetup {
     net::TransportOptions transport;  // The gateways to try (empty: the practice server) and the first pick's seed.
     std::string assetHost;            // The asset host's base address; empty: the practice server's, once it runs.
     std::string reports;              // Where error reports are posted; empty: the practice server's, once it runs.
+    std::string
+        accountService;  // The account service's base address; empty: none (the practice server's, once it runs).
     /// The practice server run as the client's child when no gateway and no asset host are configured; none else.
     std::shared_ptr<PracticeServer> server;
 };

@@ -57,7 +57,7 @@ std::shared_ptr<PracticeServer> PracticeServer::start(const Options& options, st
         }
     }
     std::shared_ptr<PracticeServer> server(new PracticeServer(options));
-    if (!server->launch(0, 0, error)) return nullptr;
+    if (!server->launch(error)) return nullptr;
     return server;
 }
 
@@ -65,7 +65,7 @@ PracticeServer::~PracticeServer() {
     stop(SIGTERM);
 }
 
-bool PracticeServer::launch(int port, int httpPort, std::string* error) {
+bool PracticeServer::launch(std::string* error) {
     const std::filesystem::path ready = m_options.data / "ready.txt";
     const std::filesystem::path log = m_options.data / "server.log";
     const int out = ::open(ready.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -76,8 +76,11 @@ bool PracticeServer::launch(int port, int httpPort, std::string* error) {
         if (error) *error = "cannot write the practice server's files in " + m_options.data.string();
         return false;
     }
-    std::vector<std::string> args = {m_options.program.string(), "--data",      m_options.data.string(), "--port",
-                                     std::to_string(port),       "--http-port", std::to_string(httpPort)};
+    // Ports 0 at the first start: the server picks free ones, which a restart then asks for again.
+    std::vector<std::string> args = {
+        m_options.program.string(),    "--data",      m_options.data.string(),    "--port",
+        std::to_string(m_port),        "--http-port", std::to_string(m_httpPort), "--accounts-port",
+        std::to_string(m_accountsPort)};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -102,11 +105,15 @@ bool PracticeServer::launch(int port, int httpPort, std::string* error) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kReadySeconds);
     while (std::chrono::steady_clock::now() < deadline) {
         const std::string text = readAll(ready);
-        m_port = portAfter(text, "gateway");
-        m_httpPort = portAfter(text, "assets");
-        if (m_port > 0 && m_httpPort > 0) {
+        const int port = portAfter(text, "gateway");
+        const int httpPort = portAfter(text, "assets");
+        if (port > 0 && httpPort > 0) {  // The server names its ports in one write.
+            m_port = port;
+            m_httpPort = httpPort;
+            m_accountsPort = portAfter(text, "accounts");
             m_gateway = fmt::format("127.0.0.1:{}", m_port);
             m_assets = fmt::format("http://127.0.0.1:{}", m_httpPort);
+            m_accounts = m_accountsPort > 0 ? fmt::format("http://127.0.0.1:{}", m_accountsPort) : "";
             return true;
         }
         if (!running()) break;
@@ -128,7 +135,7 @@ bool PracticeServer::running() {
 
 bool PracticeServer::ensureRunning(std::string* error) {
     if (running()) return true;
-    return launch(m_port, m_httpPort, error);
+    return launch(error);
 }
 
 void PracticeServer::kill() {

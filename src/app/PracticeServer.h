@@ -26,9 +26,11 @@ public:
     PracticeServer(const PracticeServer&) = delete;
     PracticeServer& operator=(const PracticeServer&) = delete;
 
-    /// "127.0.0.1:PORT" and "http://127.0.0.1:PORT".
+    /// "127.0.0.1:PORT", and the asset host's and account service's "http://127.0.0.1:PORT" (the latter empty for a
+    /// server without accounts).
     const std::string& gateway() const { return m_gateway; }
     const std::string& assets() const { return m_assets; }
+    const std::string& accounts() const { return m_accounts; }
     bool running();
     /// Starts the server again on its ports when it has stopped; false, with `error`, when it cannot.
     bool ensureRunning(std::string* error = nullptr);
@@ -37,15 +39,17 @@ public:
 
 private:
     explicit PracticeServer(Options options) : m_options(std::move(options)) {}
-    bool launch(int port, int httpPort, std::string* error);
+    bool launch(std::string* error);
     void stop(int signal);
 
     Options m_options;
     pid_t m_pid = -1;
     int m_port = 0;
     int m_httpPort = 0;
+    int m_accountsPort = 0;
     std::string m_gateway;
     std::string m_assets;
+    std::string m_accounts;
 };
 
 }  // namespace app

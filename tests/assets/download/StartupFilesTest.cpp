@@ -178,7 +178,10 @@ TEST_F(StartupFilesTest, AReturnToTheLoginSceneDropsThePreDownloadsCompletion) {
     bool complete = false;
     manager().RunAllPreDownloadFile([&complete] { complete = true; });
     ASSERT_TRUE(runUntil([&] { return counted == 0 && !readTables.empty(); }));
+    int cancelled = 0;
+    assets::hooks().cancelLoading.add([&cancelled] { ++cancelled; });
     CExcutionStatusManager::_Instance().suspendAll(CExcutionStatusManager::ESceneType::ALL);
+    EXPECT_EQ(cancelled, 1) << "the run's overlay goes with it";
     settle();
     EXPECT_FALSE(complete);
     EXPECT_FALSE(manager().IsPreDownload());

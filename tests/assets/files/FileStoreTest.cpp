@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
+#include <vector>
 
 #include "assets/AssetFixture.h"
 #include "assets/files/CFileManager.h"
@@ -78,6 +80,25 @@ TEST_F(FileStoreTest, AFailedReplacementKeepsTheOldFileWhole) {
     EXPECT_NE(error, "");
     EXPECT_EQ(read(root / "data" / "keep.ver"), "good");
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "data"), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileStoreTest, StartUpRemovesOnlyTheTemporaryFilesOfInterruptedWrites) {
+    const fs::path data = root / "data";
+    fs::create_directories(data / "Android");
+    for (const char* name : {"Android/kit.partA1b2C3", "LocalVerification.ver.partzzzzzz", "kit", "notes.part",
+                             "a.partABCDEFG", "Android/keep.ver"})
+        std::ofstream(data / name) << "x";
+    fs::create_directories(root / "outside");
+    std::ofstream(root / "outside" / "far.partQQQQQQ") << "x";
+    fs::create_directory_symlink(root / "outside", data / "link");  // a link is not followed
+
+    CIO::RemoveUnfinishedWrites(data.string());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        if (entry.is_regular_file() && !entry.is_symlink()) left.push_back(fs::relative(entry.path(), data).string());
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{"Android/keep.ver", "a.partABCDEFG", "kit", "notes.part"}));
+    EXPECT_TRUE(fs::exists(root / "outside" / "far.partQQQQQQ"));
 }
 
 TEST_F(FileStoreTest, AsynchronousReadsTrimAndCallBackOnALaterFrame) {
