@@ -10,6 +10,7 @@
 #include "flow/dispatch/GameServiceStatusList.h"
 #include "flow/scenes/CGameProcess.h"
 #include "flow/scenes/CLoadSceneProcess.h"
+#include "flow/startup/ProtocolLinking.h"
 #include "flow/startup/XMain.h"
 #include "ui/Hooks.h"
 #include "ui/dialog/DialogMgr.h"
@@ -83,6 +84,7 @@ void connectDispatch() {
 // The interface asks the exits for the back key, and hears through the start-up camera.
 void connectFlow() {
     using flow::CGameProcess;
+    flow::linkStartUpToProtocol();
     ui::Hooks& h = ui::hooks();
     h.exitGame.add([] { CGameProcess::_instance().onClickExitGame(); });
     h.exitApp.add([] { CGameProcess::_instance().onClickExitAPP(); });

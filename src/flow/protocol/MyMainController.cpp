@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "core/messages/CMessageLibrary.h"
 #include "flow/Hooks.h"
+#include "flow/dispatch/MainService.h"
 #include "flow/startup/XMain.h"
 
 namespace flow {
@@ -148,6 +149,7 @@ void MyMainController::sendLogOutPacket() {
 
 void MyMainController::Dispose() {
     // The main service's handlers go with it: nothing reaches a handler of this login any more.
+    if (auto* main = dynamic_cast<MainService*>(m_mainService.get())) main->clearPacketProcessor();
     if (m_serviceManager) m_serviceManager->Dispose();
     m_serviceManager.reset();
     m_mainService.reset();

@@ -101,14 +101,6 @@ void XMain::RunLoginProcess() {
     ui::MusicPlayer::Play(ui::MusicPlayer::MUSIC::LOGIN);
 }
 
-void XMain::OnCourseProgress(int progress) {
-    if (progress == kFinishedCourse) {
-        RunHotFixUpdate();
-    } else {
-        RunNoviceGuide();
-    }
-}
-
 void XMain::RunNoviceGuide() {
     LoadLobbyScene();
 }

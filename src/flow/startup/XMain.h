@@ -33,7 +33,6 @@ public:
     static constexpr const char* kConnectionError = "ConnectionError";
     static constexpr const char* kSharedResourcesKey = "UITOOL_BAR";
     static constexpr float kTickSeconds = 0.1f;  // the engine-thread tick of the protocol controller
-    static constexpr int kFinishedCourse = 500;  // the novice-course progress of a player who has done the course
 
     static void describe(engine::Type<XMain>& type);
 
@@ -52,8 +51,6 @@ public:
     void RunHotFixUpdate();
     /// Stores auto-login on and loads the lobby scene.
     void LoadLobbyScene();
-    /// After the login's player data: the course progress decides between the patch step and the lobby.
-    void OnCourseProgress(int progress);
 
     /// The body of one step of the network thread: steps the current protocol controller, if any.
     static void onRun();

@@ -1,5 +1,5 @@
 // The start-up component without its scene: the device settings, the built-in messages, the end-of-connection
-// message that waits for the login scene, and the course progress that chooses between the patch step and the lobby.
+// message that waits for the login scene, and the two ways from the login to the lobby.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -139,24 +139,28 @@ TEST_F(StartUp, AnEndOfTheConnectionIsShownOnceTheLoginSceneIsCurrentAndOnlyOnce
     EXPECT_EQ(terminated, 1);
 }
 
-TEST_F(StartUp, TheFinishedCourseRunsThePatchQuestionAndAnyOtherProgressGoesStraightToTheLobby) {
+TEST_F(StartUp, ThePatchStepAsksFirstAndTheNoviceGuideGoesStraightToTheLobby) {
     assets::CVerification::GetInstance().onInitVersionList(
         "Version,2.17\nprelobby,00000000,1,1,Android\nbigpack,00000000,4096,1,Android\n", "VersionAndroid.ver");
     std::vector<int> asked;
     assets::hooks().showFileMessage.add([&](int number, std::string, base::Callback<>) { asked.push_back(number); });
-    for (int progress : {499, 501, 500}) {
+    for (bool patch : {false, true}) {
         asked.clear();
         CExcutionStatusManager::doDestroy();
         world.createObject("Scenes").addComponent<flow::CLoadSceneProcess>();
-        main->OnCourseProgress(progress);
+        if (patch) {
+            main->RunHotFixUpdate();
+        } else {
+            main->RunNoviceGuide();
+        }
         world.step(false);
         const bool lobby = !CExcutionStatusManager::_Instance().entries().empty();
-        if (progress == XMain::kFinishedCourse) {
+        if (patch) {
             EXPECT_EQ(asked, std::vector<int>{1136});
             EXPECT_FALSE(lobby);
         } else {
-            EXPECT_TRUE(asked.empty()) << progress;
-            EXPECT_TRUE(lobby) << progress;
+            EXPECT_TRUE(asked.empty());
+            EXPECT_TRUE(lobby);
             EXPECT_EQ(core::CGameMgr::_instacne()._sysSettingMgr().eAutoLogin(), core::EAutoLogin::AUTO);
         }
         world.destroyImmediate(*world.find("Scenes"));
