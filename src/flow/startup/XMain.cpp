@@ -43,7 +43,10 @@ void XMain::describe(engine::Type<XMain>& type) {
 }
 
 void XMain::Awake() {
-    if (!s_instance) s_instance = this;
+    if (!s_instance) {
+        s_instance = this;
+        s_terminatedAckMsg.clear();  // an end of an earlier client in this process is not this one's
+    }
     CEnvironmentSet::initEnvironmentSetting();
     if (m_textAssetSystem) {
         core::CMessageLibrary::getInstance().SetLibraryTranslation(trimmed(m_textAssetSystem->text), "");

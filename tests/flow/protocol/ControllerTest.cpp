@@ -101,6 +101,16 @@ TEST_F(Controller, EveryEndOfTheConnectionLeavesTheLostConnectionMessage) {
     }
 }
 
+TEST_F(Controller, NoServerEndsTheLoginWithTheConnectionErrorForTheLoginScene) {
+    MyMainController& controller = MyMainController::replaceCurrent();
+    socket->outcome = FakeSocket::Outcome::Fail;
+    ASSERT_TRUE(controller.Login("", "", ""));
+    run(1'000);
+    EXPECT_EQ(socket->attempts.size(), 5u);
+    EXPECT_EQ(flow::XMain::_sTerminatedAckMsg(), "ConnectionError");
+    EXPECT_EQ(ready, 0);
+}
+
 TEST_F(Controller, LogoutRemovesTheMainServiceWithItsReasonAndClearsTheBasicData) {
     MyMainController& controller = online();
     net::CConnectManager::m_bRcvBasicInfo = true;

@@ -2,6 +2,9 @@
 // job on the way to the login scene, the wait for open dialogs before a slot game, a repeated request, a scene the
 // host does not offer, and the exits' questions and logout commands.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "../../net/connection/Rig.h"
 #include "assets/download/AfterLoginRun.h"
@@ -9,6 +12,8 @@
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/registry/CGameMgr.h"
+#include "core/settings/CSysSettingsMgr.h"
+#include "core/settings/Preferences.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -185,6 +190,35 @@ TEST_F(SceneChange, BackToLoginSendsTheLogoutOnlyWhenTheClientEndsTheLogin) {
         EXPECT_EQ(socket->sentWith(33).size(), reason.empty() ? 1u : 0u) << reason;
         frames(4);
     }
+}
+
+TEST_F(SceneChange, LoggingOutAsksThenTearsTheLoginDownAndRemovesTheMainService) {
+    core::Preferences::reopen(std::filesystem::temp_directory_path() /
+                              ("marlowen-logout-preferences-" + std::to_string(::getpid())));
+    core::CGameMgr::_instacne()._sysSettingMgr().eAutoLogin(core::EAutoLogin::AUTO);
+    std::vector<std::string> steps;
+    flow::hooks().destroyLobbyMap.add([&] { steps.push_back("map"); });
+    flow::hooks().logoutSocialNetwork.add([&] { steps.push_back("social"); });
+    auto user = std::make_shared<rig::RecordingUser>();
+    MyMainController::setMainServiceMaker([user] { return user; });
+    MyMainController& controller = MyMainController::replaceCurrent();
+    controller.Login("", "", "");
+    controller.connectionAck();
+
+    CGameProcess::_instance().onClickLogout();
+    auto box = waitingBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->_ePriority(), ui::EPriority::HIGHEST);
+    EXPECT_TRUE(steps.empty()) << "nothing before the OK";
+    box->_SMsgBoxInfo().m_OkEvent();
+    EXPECT_EQ(steps, (std::vector<std::string>{"map", "social"}));
+    EXPECT_EQ(core::CGameMgr::_instacne()._sysSettingMgr().eAutoLogin(), core::EAutoLogin::NOT);
+    EXPECT_EQ(user->destroyed, std::vector<std::string>{""});
+
+    MyMainController::setMainServiceMaker({});
+    core::Preferences::reopen();
+    std::filesystem::remove(std::filesystem::temp_directory_path() /
+                            ("marlowen-logout-preferences-" + std::to_string(::getpid())));
 }
 
 TEST_F(SceneChange, LeavingAGameIsNotAskedDuringASpinOrWithoutAToolbar) {

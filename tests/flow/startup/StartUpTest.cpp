@@ -8,6 +8,7 @@
 #include "assets/Hooks.h"
 #include "assets/download/CVerification.h"
 #include "assets/jobs/CExcutionStatusManager.h"
+#include "core/CConfiguration.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
@@ -100,6 +101,7 @@ TEST_F(StartUp, TheDeviceIsSetForALandscapeGameThatNeverSleeps) {
     EXPECT_EQ(device.vSyncCount, 0);
     EXPECT_EQ(device.qualityLevel, 2);
     EXPECT_EQ(XMain::m_instance(), main);
+    EXPECT_FALSE(core::CConfiguration::isSpare()) << "file version 2.1702: 7 is odd, the usual asset folder";
 
     // A second start-up component does not take over.
     XMain& second = world.createObject("Second").addComponent<XMain>();
