@@ -5,13 +5,21 @@
 #include "core/Hooks.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/registry/CGameMgr.h"
+#include "core/settings/Preferences.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/UiTypes.h"
 #include "flow/Hooks.h"
 #include "flow/dispatch/GameServiceStatusList.h"
 #include "flow/dispatch/ProtocolLinks.h"
 #include "net/CConnectManager.h"
+#include "ui/DialogTypes.h"
 #include "ui/Hooks.h"
+#include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/dialog/DlgTweenMgr.h"
 #include "ui/dialog/MsgQueueMgr.h"
+#include "ui/loading/UILoading.h"
 
 namespace dispatchtest {
 
@@ -43,10 +51,53 @@ void resetAll() {
     net::CConnectManager::m_bRcvBasicInfo = false;
 }
 
+// The overlay's three panels, each the least its kind needs.
+std::shared_ptr<engine::Template> overlayTemplate(TemplateShelf& shelf) {
+    shelf.add("general", R"({"kind": "template", "name": "General", "root": {"name": "General",
+      "components": [{"type": "ui::LoadingGeneral", "fields": {"m_txtPoint": "Tip", "m_sliderProgress": "Bar"}}],
+      "children": [{"name": "Tip", "components": [{"type": "engine::Text"}]},
+                   {"name": "Bar", "components": [{"type": "engine::Slider"}]}]}})");
+    shelf.add("simple", R"({"kind": "template", "name": "Simple", "root": {"name": "Simple",
+      "components": [{"type": "ui::LoadingSimple", "fields": {"m_tfSimpleRotateImage": "Spinner"}}],
+      "children": [{"name": "Spinner"}]}})");
+    shelf.add("schedule", R"({"kind": "template", "name": "Schedule", "root": {"name": "Schedule",
+      "components": [{"type": "ui::LoadingSchedule", "fields": {"m_sliderProgress": "Bar"}}],
+      "children": [{"name": "Bar", "components": [{"type": "engine::Slider"}]}]}})");
+    return shelf.add("loading", R"({"kind": "template", "name": "Loading", "root": {"name": "Loading", "active": false,
+      "components": [{"type": "ui::UILoading", "fields": {"m_imageMask": "Mask", "m_templateGeneral": "general",
+                      "m_templateSimple": "simple", "m_templateSchdule": "schedule"}}],
+      "children": [{"name": "Mask", "components": [{"type": "engine::Image"}]}]}})");
+}
+
 }  // namespace
 
+std::shared_ptr<engine::Template> TemplateShelf::add(const std::string& name, const std::string& json) {
+    auto shelf = std::shared_ptr<TemplateShelf>(this, [](TemplateShelf*) {});  // owned by the test
+    auto made = std::make_shared<engine::Template>(engine::Document::parse(json, name), shelf);
+    m_templates[name] = made;
+    return made;
+}
+
+std::shared_ptr<void> TemplateShelf::resolve(const engine::AssetKind& kind, const engine::AssetName& name) {
+    if (kind.name != "templates") return nullptr;
+    const auto found = m_templates.find(name.bundle);
+    return found == m_templates.end() ? nullptr : found->second;
+}
+
 DispatchTest::DispatchTest() {
+    engine::registerSceneTypes();
+    engine::registerUiTypes();
+    engine::registerAnimTypes();
+    ui::registerWidgetTypes();
+    ui::registerDialogTypes();
+    preferences = std::filesystem::temp_directory_path() /
+                  ("dispatch-prefs-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    core::Preferences::reopen(preferences);
     resetAll();
+    engine::Object& host = world.createObject("Start");
+    ui::UILoading::install(host, overlayTemplate(shelf));
+    world.step(false);
     core::CMessageLibrary::getInstance().SetLibraryTranslation(kMessages);
     flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
     links.startupExists = [] { return true; };
@@ -65,6 +116,22 @@ DispatchTest::DispatchTest() {
 
 DispatchTest::~DispatchTest() {
     resetAll();
+    ui::DlgTweenMgr::ClearAllRecord();
+    core::Preferences::reopen();
+    std::filesystem::remove(preferences);
+}
+
+void DispatchTest::showOverlay() {
+    ui::UILoading::ShowSimple();
+    frames(2);
+}
+
+bool DispatchTest::overlayShown() const {
+    return ui::UILoading::IsShow();
+}
+
+void DispatchTest::frames(int count) {
+    for (int i = 0; i < count; ++i) world.step(false);
 }
 
 base::ByteArray DispatchTest::bytes(std::initializer_list<int> values) {

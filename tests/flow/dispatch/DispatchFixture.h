@@ -1,17 +1,33 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "ui/msgbox/MsgBoxData.h"
 
 namespace dispatchtest {
 
+/// Templates made from JSON text, resolved by name.
+class TemplateShelf : public engine::AssetResolver {
+public:
+    std::shared_ptr<engine::Template> add(const std::string& name, const std::string& json);
+    std::shared_ptr<void> resolve(const engine::AssetKind& kind, const engine::AssetName& name) override;
+
+private:
+    std::map<std::string, std::shared_ptr<engine::Template>> m_templates;
+};
+
 /// Fresh hooks, player, service list, dialogs and request queue for each test, a small message library, and a
-/// stand-in controller that records what it is asked to send.
+/// stand-in controller that records what it is asked to send, a stepped world with the loading overlay, and a
+/// preference store of its own.
 class DispatchTest : public ::testing::Test {
 protected:
     DispatchTest();
@@ -23,6 +39,14 @@ protected:
     /// The record of the waiting box with this text; fails the test when there is none.
     static ui::MsgBoxData* box(const std::string& text);
 
+    /// Shows the spinner overlay, as a request does before it waits for its reply.
+    void showOverlay();
+    bool overlayShown() const;
+    void frames(int count);
+
+    engine::World world;
+    TemplateShelf shelf;
+    std::filesystem::path preferences;
     std::vector<base::Bytes> sent;  // what went to the controller
     std::string pendingEnd;         // the start-up component's pending end message
     std::vector<std::string> backToLogin;
