@@ -461,6 +461,14 @@ struct Gateway::Impl {
         return true;
     }
 
+    void removeNow(uint32_t serial, int service) {
+        auto it = sessions.find(serial);
+        if (it == sessions.end() || !it->second.services.erase(service)) return;
+        if (it->second.connection)
+            write(it->second.connection, base::ServiceHardSocket::mergeArray({Bytes{kLogout}, two(service)}));
+        leaveHandler(serial, service);
+    }
+
     void endNow(uint32_t serial) {
         auto it = sessions.find(serial);
         if (it == sessions.end() || !it->second.connection) return;
@@ -547,6 +555,10 @@ bool Client::push(const base::ByteArray& payload) const {
 
 void Client::end() const {
     m_gateway->m->endNow(m_session);
+}
+
+void Client::removeService() const {
+    m_gateway->m->removeNow(m_session, m_service);
 }
 
 }  // namespace server

@@ -21,6 +21,9 @@ public:
     bool push(const base::ByteArray& payload) const;
     /// Ends the client's whole connection with the end command.
     void end() const;
+    /// Takes the client off this service with the logout command naming it, as if it had left; the handler hears
+    /// `onLeave`. The connection and its other services stay.
+    void removeService() const;
 
 private:
     Gateway* m_gateway;

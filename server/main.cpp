@@ -17,6 +17,8 @@
 #include "server/games/Games.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Login.h"
+#include "server/lobby/PlayerData.h"
+#include "server/lobby/Services.h"
 #include "server/store/Store.h"
 
 int main(int argc, char** argv) {
@@ -63,6 +65,12 @@ int main(int argc, char** argv) {
         server::lobby::registerLogin(*lobby, accounts);
         // The slot games, each on its own service.
         const auto games = server::games::registerGames(registry, *lobby, data / "host", seed);
+        // The player data and the service list, which announces every game's service.
+        std::vector<int> gameServices;
+        for (const auto& game : games.services)
+            gameServices.push_back(server::lobby::LobbyService::kMainService + game->game());
+        server::lobby::registerServices(*lobby);
+        server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));
         server::Gateway gateway({.port = port, .seed = seed}, registry);
         server::AssetHost assets({.root = data / "host", .reportLog = data / "reports.log", .port = httpPort});
         server::accounts::AccountHost accountHost(accounts, accountsPort);

@@ -77,6 +77,9 @@ public:
     static std::string freeSpinKey(int game);
     static void grantFreeSpins(Wallets& wallets, int64_t player, int game, int count, int64_t bet);
 
+    /// The game number; the service is 25000 plus it.
+    int game() const { return m_game; }
+
     void onJoin(const Client& client) override;
     void onLeave(const Client& client) override;
     void receive(const Client& client, const base::ByteArray& payload) override;

@@ -85,6 +85,14 @@ bool LobbyService::push(uint32_t session, const base::ByteArray& payload) {
     return on != it->second.joined.end() && on->second.push(payload);
 }
 
+std::optional<Client> LobbyService::clientOn(uint32_t session, int service) const {
+    auto it = m_connections.find(session);
+    if (it == m_connections.end()) return std::nullopt;
+    auto on = it->second.joined.find(service);
+    if (on == it->second.joined.end()) return std::nullopt;
+    return on->second;
+}
+
 int64_t LobbyService::now() const {
     return m_wallClock();
 }

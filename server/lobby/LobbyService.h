@@ -91,6 +91,8 @@ public:
     /// Sends a main-family message to a connection on the service the client reads its main number from (the
     /// client's own routing). False when that service is not joined. Gateway thread only.
     bool push(uint32_t session, const base::ByteArray& payload);
+    /// The handle of a connection on one service of the family, while it is joined.
+    std::optional<Client> clientOn(uint32_t session, int service) const;
     /// The family service of a main number, as the client routes it.
     static int serviceOf(uint8_t mainNumber);
 

@@ -1,0 +1,178 @@
+#include "server/lobby/PlayerData.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "base/Log.h"
+#include "base/ServiceHardSocket.h"
+#include "base/Utf.h"
+
+namespace server::lobby {
+
+namespace {
+constexpr uint8_t kPlayerData = 10;
+constexpr uint8_t kRecord = 0;
+constexpr uint8_t kChanged = 1;
+constexpr uint8_t kNickname = 8;
+constexpr uint8_t kHead = 16;
+constexpr uint8_t kSendAgain = 255;
+
+// Changed-field numbers of [10, 1].
+constexpr uint8_t kFieldDiamonds = 2;
+constexpr uint8_t kFieldCoins = 3;
+constexpr uint8_t kFieldLevel = 6;
+constexpr uint8_t kFieldLottoTickets = 11;
+constexpr uint8_t kFieldRoute = 14;
+constexpr uint8_t kFieldHead = 16;
+constexpr uint8_t kFieldVipExp = 21;
+constexpr uint8_t kFieldVip = 24;
+constexpr uint8_t kFieldLikes = 25;
+
+uint32_t clampTo(int64_t value, int bytes) {
+    const int64_t most = (int64_t{1} << (8 * bytes)) - 1;
+    return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, most));
+}
+
+// Letters (any script), digits and spaces.
+bool allowedNickname(const std::u16string& units) {
+    for (char16_t u : units) {
+        const bool ascii = u < 0x80;
+        if (ascii && !std::isalnum(static_cast<unsigned char>(u)) && u != u' ') return false;
+        if (!ascii && (u < 0xA0 || (u >= 0x2000 && u < 0x3000))) return false;  // controls, punctuation, symbols
+    }
+    return true;
+}
+
+}  // namespace
+
+int PlayerData::named(int64_t player, std::string_view key) {
+    const std::string text = m_lobby.players().value(player, key);
+    try {
+        return text.empty() ? 0 : std::stoi(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+base::ByteArray PlayerData::record(const store::PlayerRecord& p) {
+    base::ByteArray m(base::Bytes{kPlayerData, kRecord});
+    m.writeBytes(base::ServiceHardSocket::longtoBytes(p.id));  // 8 bytes little-endian
+    m.writeS(std::to_string(p.id), true);
+    m.writeS(p.nickname, true);
+    m.writeI(0, 4);
+    m.writeI(static_cast<int>(clampTo(p.diamonds, 4)), 4);
+    m.writeI(static_cast<int>(clampTo(p.coins, 4)), 4);
+    m.writeI(p.level, 2);
+    m.writeI(0, 2);  // the free wheel is ready
+    m.writeI(0, 1);
+    m.writeI(named(p.id, kLottoTickets), 2);
+    m.writeI(named(p.id, kMapStars), 3);
+    m.writeI(named(p.id, kTrophies), 2);
+    m.writeI(p.guide, 2);
+    m.writeI(0, 1);  // no red-dot marks
+    m.writeI(named(p.id, kTotalStars), 2);
+    m.writeI(p.head, 1);
+    m.writeI(p.headFrame, 1);
+    m.writeI(named(p.id, kLikes), 3);
+    m.writeI(static_cast<int>(clampTo(p.experience, 4)), 4);
+    m.writeI(p.vip, 1);
+    m_vipSent[p.id] = p.vip;
+    return base::ByteArray(m.bytes());
+}
+
+base::ByteArray PlayerData::changedFields(const store::PlayerRecord& p) {
+    base::ByteArray fields;
+    int count = 0;
+    auto field = [&](uint8_t number, int64_t value, int bytes) {
+        fields.writeI(number, 1);
+        fields.writeI(static_cast<int>(clampTo(value, bytes)), bytes);
+        ++count;
+    };
+    field(kFieldDiamonds, p.diamonds, 4);
+    field(kFieldCoins, p.coins, 4);
+    field(kFieldLevel, p.level, 2);
+    field(kFieldLottoTickets, named(p.id, kLottoTickets), 2);
+    fields.writeI(kFieldHead, 1);
+    fields.writeI(p.head, 1);
+    fields.writeI(p.headFrame, 1);
+    ++count;
+    field(kFieldVipExp, p.experience, 4);
+    field(kFieldLikes, named(p.id, kLikes), 3);
+    auto sent = m_vipSent.find(p.id);
+    if (sent == m_vipSent.end() || p.vip > sent->second) {
+        if (sent != m_vipSent.end()) field(kFieldVip, p.vip, 1);
+        m_vipSent[p.id] = p.vip;
+    }
+    base::ByteArray m(base::Bytes{kPlayerData, kChanged, static_cast<uint8_t>(count)});
+    m.writeBytes(fields);
+    return base::ByteArray(m.bytes());
+}
+
+base::ByteArray PlayerData::loginRoute(const store::PlayerRecord& p) {
+    base::ByteArray m(base::Bytes{kPlayerData, kChanged, 1, kFieldRoute});
+    m.writeI(p.guide, 2);
+    return base::ByteArray(m.bytes());
+}
+
+base::ByteArray PlayerData::refusal(uint8_t sub, int message) {
+    base::ByteArray m(base::Bytes{kPlayerData, sub, 0});
+    m.writeI(message, 3);
+    return base::ByteArray(m.bytes());
+}
+
+void PlayerData::lobbyJoined(const Client& lobby, int64_t player) {
+    if (auto record = m_lobby.players().find(player)) lobby.push(loginRoute(*record));
+}
+
+void PlayerData::receive(Request& request) {
+    auto player = request.player();
+    if (!player) return;
+    switch (request.sub()) {
+        case kRecord:
+            request.reply(m_services.announcement());
+            request.reply(record(*player));
+            break;
+        case kSendAgain:
+            request.reply(changedFields(*player));
+            break;
+        case kNickname:
+            changeNickname(request, *player);
+            break;
+        case kHead:
+            changeHead(request, *player);
+            break;
+        default:
+            base::log::warn("lobby: player data sub {} has no answer", request.sub());
+            break;
+    }
+}
+
+void PlayerData::changeNickname(Request& request, store::PlayerRecord player) {
+    base::ByteArray body = request.payload();
+    body.setPosition(2);
+    const std::string name = body.readStringByLength();
+    const std::u16string units = base::utf8ToUtf16(name);
+    if (static_cast<int>(units.size()) > kMaxNicknameUnits)
+        return void(request.reply(refusal(kNickname, kNicknameTooLong)));
+    if (units.empty() || !allowedNickname(units)) return void(request.reply(refusal(kNickname, kNicknameCharacters)));
+    player.nickname = name;
+    m_lobby.players().save(player);
+    request.reply(base::ByteArray(base::Bytes{kPlayerData, kNickname, 1}));
+}
+
+void PlayerData::changeHead(Request& request, store::PlayerRecord player) {
+    if (request.payload().length() < 3) return;
+    player.head = request.payload()[2];
+    m_lobby.players().save(player);
+    request.reply(base::ByteArray(base::Bytes{kPlayerData, kHead, 1, static_cast<uint8_t>(player.head)}));
+}
+
+void registerPlayerData(LobbyService& lobby, ServiceList services) {
+    auto data = std::make_shared<PlayerData>(lobby, std::move(services));
+    lobby.handle(kPlayerData, [data](Request& request) { data->receive(request); });
+    lobby.onLobbyJoined([data](const Client& client, int64_t player) { data->lobbyJoined(client, player); });
+}
+
+}  // namespace server::lobby

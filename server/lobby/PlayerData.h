@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string_view>
+
+#include "base/ByteArray.h"
+#include "server/lobby/LobbyService.h"
+#include "server/lobby/Services.h"
+#include "server/store/Players.h"
+
+namespace server::lobby {
+
+/// Main 10, the player's data. Once a login has joined the lobby service it pushes [10, 1] with the guide progress
+/// alone (field 14), which sends the client on to the lobby; the lobby then asks [10, 0] and gets the service list
+/// [13, 2] first, then the full record. [10, 255] is answered with the changed-fields form [10, 1]; [10, 8, name]
+/// and [10, 16, head] change the nickname and the head picture.
+///
+/// Numbers that other features own are read from the player's named values (`Players::value`) under the keys
+/// below; a key never set reads as 0.
+class PlayerData {
+public:
+    static constexpr std::string_view kLottoTickets = "lotto.tickets";
+    static constexpr std::string_view kMapStars = "map.stars";  // stars of the current map
+    static constexpr std::string_view kTotalStars = "map.totalStars";
+    static constexpr std::string_view kTrophies = "achievements.done";
+    static constexpr std::string_view kLikes = "social.likes";
+
+    static constexpr int kMaxNicknameUnits = 20;  // UTF-16 units
+    static constexpr int kNicknameTooLong = 1204;
+    static constexpr int kNicknameCharacters = 1205;
+
+    PlayerData(LobbyService& lobby, ServiceList services) : m_lobby(lobby), m_services(std::move(services)) {}
+
+    /// The full record [10, 0, ...] of a player.
+    base::ByteArray record(const store::PlayerRecord& player);
+    /// [10, 1, ...] with the numbers a screen shows; the VIP level (field 24) only when it rose since it was last
+    /// sent, since the client opens its level-up view for every such field.
+    base::ByteArray changedFields(const store::PlayerRecord& player);
+    /// [10, 1, 1, 14, guide (2)].
+    static base::ByteArray loginRoute(const store::PlayerRecord& player);
+
+    void receive(Request& request);
+    void lobbyJoined(const Client& lobby, int64_t player);
+
+private:
+    int named(int64_t player, std::string_view key);
+    void changeNickname(Request& request, store::PlayerRecord player);
+    void changeHead(Request& request, store::PlayerRecord player);
+    static base::ByteArray refusal(uint8_t sub, int message);
+
+    LobbyService& m_lobby;
+    ServiceList m_services;
+    std::map<int64_t, int> m_vipSent;  // by player: the VIP level the client last heard
+};
+
+/// Registers main 10 and the push after the lobby is joined.
+void registerPlayerData(LobbyService& lobby, ServiceList services);
+
+}  // namespace server::lobby

@@ -1,0 +1,151 @@
+// The lobby's player data and service list on the wire: the route push, the record behind the service list, the
+// changed fields with a VIP rise, nickname and head changes, and a second login ending the first.
+#include <gtest/gtest.h>
+
+#include "RawClient.h"
+#include "server/Gateway.h"
+#include "server/lobby/LobbyService.h"
+#include "server/lobby/PlayerData.h"
+#include "server/lobby/Services.h"
+
+using base::Bytes;
+using server::lobby::LobbyService;
+
+namespace {
+
+Bytes join(int service) {
+    return {31, uint8_t(service >> 8), uint8_t(service), 0, 0, 0, 60};
+}
+Bytes data(int service, int number, Bytes payload) {
+    Bytes frame{30, uint8_t(service >> 8), uint8_t(service), uint8_t(number >> 8), uint8_t(number)};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
+}
+Bytes payloadOf(const std::optional<Bytes>& frame) {
+    return frame && frame->size() >= 5 ? Bytes(frame->begin() + 5, frame->end()) : Bytes{};
+}
+
+constexpr int kLobby = LobbyService::kLobbyService;
+
+struct PlayerRig {
+    PlayerRig() : lobby(std::make_shared<LobbyService>(store, [] { return int64_t{5000}; })) {
+        lobby->addTo(registry);
+        // A stand-in login: [1, 0] signs the connection in as the one test player.
+        lobby->handle(
+            1,
+            [this](server::lobby::Request& r) {
+                if (player == 0) player = r.lobby().players().create("3@x", "Ann", r.lobby().now()).id;
+                r.lobby().signIn(r.client().session(), player);
+                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
+            },
+            LobbyService::Access::BeforeLogin);
+        server::lobby::registerServices(*lobby);
+        server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList({25'003}));
+        gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
+    }
+    /// Logs a new connection in and joins the lobby; answers with the route push it got.
+    Bytes signIn(RawClient& c) {
+        c.hello();
+        c.send(join(25'000));
+        c.send(data(25'000, 1, {1, 0}));
+        c.receive();
+        c.send(join(kLobby));
+        c.send({32, 0x61, 0xA8});  // the client leaves 25000 once it has the lobby
+        return payloadOf(c.receive());
+    }
+    server::store::PlayerRecord record() { return *lobby->players().find(player); }
+
+    base::ManualClock clock;
+    server::store::Store store{":memory:"};
+    server::ServiceRegistry registry;
+    std::shared_ptr<LobbyService> lobby;
+    std::unique_ptr<server::Gateway> gateway;
+    int64_t player = 0;
+};
+
+TEST(PlayerData, TheLobbyHearsItsRouteThenGetsTheServiceListBeforeTheRecord) {
+    PlayerRig rig;
+    RawClient c(rig.gateway->port());
+    EXPECT_EQ(rig.signIn(c), (Bytes{10, 1, 1, 14, 0x01, 0xF4})) << "field 14 alone: the guide is finished";
+
+    c.send(data(kLobby, 1, {10, 0}));
+    EXPECT_EQ(payloadOf(c.receive()), (Bytes{13, 2, 4, 0x61, 0xAB, 0x62, 0xA4, 0x62, 0xA5, 0x65, 0x2E}));
+    const Bytes record = payloadOf(c.receive());
+    base::ByteArray r(record);
+    r.setPosition(2);
+    EXPECT_EQ(r.readLong(), rig.player);
+    EXPECT_EQ(r.readStringByLength(), std::to_string(rig.player)) << "the public id, never the account's secret";
+    EXPECT_EQ(r.readStringByLength(), "Ann");
+    r.readUInt(4);
+    EXPECT_EQ(r.readUInt(4), 0u);
+    EXPECT_EQ(r.readUInt(4), 10'000u);
+    EXPECT_EQ(r.readUInt(2), 1u);
+    EXPECT_EQ(record.size(), 2 + 8 + (2 + 12) + (2 + 6) + 12 + 27u) << "the 20 fields";
+}
+
+TEST(PlayerData, SendAgainCarriesTheVipLevelOnlyOnARealRise) {
+    PlayerRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    c.send(data(kLobby, 1, {10, 0}));
+    c.receive();
+    c.receive();
+
+    auto vipField = [&](int number) {
+        c.send(data(kLobby, number, {10, 255}));
+        base::ByteArray fields(payloadOf(c.receive()));
+        EXPECT_EQ(fields.readUnsignedByte(), 10);
+        EXPECT_EQ(fields.readUnsignedByte(), 1);
+        const int count = fields.readUnsignedByte();
+        const Bytes& all = fields.bytes();
+        // Field 24 is the last one when present: [.., 24, level].
+        return count == 8 && all[all.size() - 2] == 24 ? int(all.back()) : -1;
+    };
+    EXPECT_EQ(vipField(2), -1);
+    auto player = rig.record();
+    player.vip = 2;
+    rig.lobby->players().save(player);
+    EXPECT_EQ(vipField(3), 2);
+    EXPECT_EQ(vipField(4), -1) << "told once";
+}
+
+TEST(PlayerData, NicknameAndHeadChangesAreStoredBeforeTheirAnswerAndRefusalsEndAtTheirNumber) {
+    PlayerRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    auto ask = [&](int number, Bytes payload) {
+        c.send(data(kLobby, number, payload));
+        return payloadOf(c.receive());
+    };
+    base::ByteArray name(Bytes{10, 8});
+    name.writeS("Bo Li", true);
+    EXPECT_EQ(ask(1, name.bytes()), (Bytes{10, 8, 1}));
+    EXPECT_EQ(rig.record().nickname, "Bo Li");
+
+    base::ByteArray tooLong(Bytes{10, 8});
+    tooLong.writeS("abcdefghijklmnopqrstu", true);
+    EXPECT_EQ(ask(2, tooLong.bytes()), (Bytes{10, 8, 0, 0x00, 0x04, 0xB4}));
+    base::ByteArray marks(Bytes{10, 8});
+    marks.writeS("Bo;drop", true);
+    EXPECT_EQ(ask(3, marks.bytes()), (Bytes{10, 8, 0, 0x00, 0x04, 0xB5}));
+    EXPECT_EQ(rig.record().nickname, "Bo Li");
+
+    EXPECT_EQ(ask(4, {10, 16, 7}), (Bytes{10, 16, 1, 7}));
+    EXPECT_EQ(rig.record().head, 7);
+}
+
+TEST(PlayerData, ASecondLoginEndsTheFirstWithItsMessageAndTakesItsLobby) {
+    PlayerRig rig;
+    RawClient first(rig.gateway->port());
+    rig.signIn(first);
+    RawClient second(rig.gateway->port());
+    EXPECT_EQ(rig.signIn(second), (Bytes{10, 1, 1, 14, 0x01, 0xF4}));
+
+    EXPECT_EQ(payloadOf(first.receive()), (Bytes{13, 4, 0x00, 0x00, 0x03}));
+    EXPECT_EQ(first.receive(), (Bytes{33, 0x61, 0xA9}));
+    EXPECT_EQ(rig.lobby->sessionsOf(rig.player).size(), 1u);
+    second.send(data(kLobby, 1, {10, 16, 2}));
+    EXPECT_EQ(payloadOf(second.receive()), (Bytes{10, 16, 1, 2})) << "the new login goes on";
+}
+
+}  // namespace
