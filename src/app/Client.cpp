@@ -159,9 +159,12 @@ std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientS
     world.keepAcrossLoads(reporter);
     reporter.addComponent<core::ErrorLogReport>().configure(reportAddressOf(setup), &client.web());
     core::LogMessage::instance().init();
-    flow::MyMainController::configure({.transport = setup.transport, .prepare = [server = setup.server] {
-                                           if (server) server->ensureRunning();
-                                       }});
+    flow::MyMainController::configure(
+        {.clock = setup.transportClock ? setup.transportClock : &base::SystemClock::instance(),
+         .transport = setup.transport,
+         .prepare = [server = setup.server] {
+             if (server) server->ensureRunning();
+         }});
     return client.openScene(setup.settings.startScene);
 }
 

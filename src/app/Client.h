@@ -36,6 +36,8 @@ struct ClientSetup {
     std::string reports;              // Where error reports are posted; empty: the practice server's, once it runs.
     std::string
         accountService;  // The account service's base address; empty: none (the practice server's, once it runs).
+    /// The transport's clock (none: the system's); journeys may step it with the frames.
+    const base::Clock* transportClock = nullptr;
     /// The practice server run as the client's child when no gateway and no asset host are configured; none else.
     std::shared_ptr<PracticeServer> server;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/app/App.h"
 #include "engine/fx/ParticleRandom.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 
 namespace app {
@@ -36,8 +37,16 @@ Journey::Journey(const Options& options) {
     engine::ParticleRandom::setSeedSource(options.seed);
     engine::tween::setRandomSeed(uint32_t(options.seed));
 
+    if (options.steppedTransport) m_setup.transportClock = &m_transportClock;
     m_client = openClient(m_setup, &error);
     if (!m_client) throw JourneyError(error);
+    if (options.steppedTransport) {
+        // 100 ms every three frames: 1/30 s a frame in whole milliseconds.
+        m_client->world().addPhaseHook(engine::Phase::Input,
+                                       base::Callback<>(m_client->lifetime(), [this, frame = 0]() mutable {
+                                           m_transportClock.advance(base::Millis(++frame % 3 == 0 ? 34 : 33));
+                                       }));
+    }
     m_driver = std::make_unique<engine::Driver>(*m_client);
     auto opening = startUp(*m_client, m_setup);
     while (!opening->done && !m_client->quitting()) m_driver->step();

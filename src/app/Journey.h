@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "app/Client.h"
+#include "base/Clock.h"
 #include "engine/app/Driver.h"
 
 namespace app {
@@ -31,6 +32,9 @@ public:
         bool realTime = false;
         bool sound = false;      // Journeys run silent unless asked.
         std::string startScene;  // In place of the settings' first scene (a gallery); empty: the start-up flow.
+        /// The transport's clock moves 1/30 s with each frame instead of with the wall clock, so that its time-outs
+        /// (a silent line, a reconnect) pass in frames.
+        bool steppedTransport = false;
     };
 
     /// Opens the client and waits for its first screen; throws JourneyError when it cannot.
@@ -63,6 +67,7 @@ private:
     std::string check(const engine::DriveReply& reply, std::string_view step);
 
     std::filesystem::path m_ownHome;
+    base::ManualClock m_transportClock;
     ClientSetup m_setup;
     std::unique_ptr<engine::App> m_client;
     std::unique_ptr<engine::Driver> m_driver;

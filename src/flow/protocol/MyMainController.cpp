@@ -56,7 +56,6 @@ void MyMainController::disposeCurrent() {
 
 MyMainController& MyMainController::replaceCurrent() {
     disposeCurrent();
-    if (setupOfRun().prepare) setupOfRun().prepare();
     auto fresh = std::make_shared<MyMainController>(setupOfRun());
     std::lock_guard lock(stepLock());
     s_current = fresh;
@@ -85,6 +84,7 @@ void MyMainController::graphicThreadTick() {
 
 bool MyMainController::Login(const std::string&, const std::string&, const std::string&) {
     if (!m_serviceManager) return false;
+    if (setupOfRun().prepare) setupOfRun().prepare();
     m_firstLogin = true;
     m_serviceManager->activate();
     m_mainService = mainServiceMaker() ? mainServiceMaker()() : nullptr;
