@@ -45,7 +45,7 @@ bool startPracticeServer(ClientSetup& setup, std::string* error) {
     if (!setup.server) return false;
     setup.transport.gateways = {*net::CDispatcherAddr::parse(setup.server->gateway())};
     setup.assetHost = setup.server->assets();
-    setup.accountService = setup.server->accounts();
+    if (setup.accountService.empty()) setup.accountService = setup.server->accounts();
     return true;
 }
 
@@ -79,6 +79,14 @@ void addClientOptions(CLI::App& cli, ClientOptions& options) {
                 return KestIO::IoSpecification::isAssetHostAddress(text)
                            ? std::string()
                            : "'" + text + "' is no https address (plain http only to this machine)";
+            },
+            ""));
+    cli.add_option("--accounts", options.accounts, "the account service's base address (default: the settings)")
+        ->type_name("URL")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return isReportAddress(text) ? std::string()
+                                             : "'" + text + "' is no https address (plain http only to this machine)";
             },
             ""));
     cli.add_option("--reports", options.reports, "where error reports are posted (default: the settings)")
@@ -130,6 +138,7 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
         if (error) *error = "--reports '" + setup.reports + "' is no https address (plain http only to this machine)";
         return std::nullopt;
     }
+    setup.accountService = options.accounts.empty() ? settings->accountService : options.accounts;
     if (setup.transport.gateways.empty() && setup.assetHost.empty() && !startPracticeServer(setup, error))
         return std::nullopt;
     configureFileStore(setup);

@@ -23,6 +23,7 @@ struct ClientOptions {
     std::vector<std::string> gateways;  // --gateway HOST:PORT, repeatable: in place of the settings file's list
     std::string assets;                 // --assets URL: the asset host, in place of the settings file's
     std::string reports;                // --reports URL: where error reports go, in place of the settings file's
+    std::string accounts;               // --accounts URL: the account service, in place of the settings file's
 };
 
 void addClientOptions(CLI::App& cli, ClientOptions& options);

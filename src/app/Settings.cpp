@@ -135,6 +135,11 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
                 return fail(fmt::format("reports '{}' is no https address (plain http only to this machine)", value));
             }
             settings.reports = std::string(value);
+        } else if (key == "accounts") {
+            if (!isReportAddress(value)) {
+                return fail(fmt::format("accounts '{}' is no https address (plain http only to this machine)", value));
+            }
+            settings.accountService = std::string(value);
         } else if (key == "gateway") {
             auto gateway = net::CDispatcherAddr::parse(value);
             if (!gateway) return fail(fmt::format("gateway '{}' is not HOST:PORT", value));

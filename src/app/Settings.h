@@ -25,6 +25,8 @@ struct Settings {
     std::vector<net::CDispatcherAddr> gateways;  // gateway: HOST:PORT, one line each; none means the practice server
     std::string
         assetHost;  // assets: the asset host's base address (https, or http to loopback); empty: the practice server's
+    /// accounts: the account service's base address (https, or http to loopback); empty: the practice server's.
+    std::string accountService;
     /// reports: where error reports are posted (https, or http to loopback); empty: the practice server's, once it
     /// runs.
     std::string reports;
@@ -35,7 +37,8 @@ struct Settings {
     static std::optional<Settings> parse(std::string_view text, const std::string& fileName, std::string* error);
 };
 
-/// Whether `address` may take error reports: https, or plain http to this machine; no blanks or quotes.
+/// Whether `address` may take error reports or serve accounts: https, or plain http to this machine; no blanks or
+/// quotes.
 bool isReportAddress(std::string_view address);
 
 /// `WIDTHxHEIGHT`, both from 64 to 16384; nothing otherwise.

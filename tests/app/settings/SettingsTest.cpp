@@ -69,6 +69,8 @@ TEST(Settings, AFaultNamesFileAndLine) {
          "this machine)"},
         {"reports = http://reports.example/report",
          "s.ini:1: reports 'http://reports.example/report' is no https address (plain http only to this machine)"},
+        {"accounts = http://accounts.example/",
+         "s.ini:1: accounts 'http://accounts.example/' is no https address (plain http only to this machine)"},
         {"reports = file:///tmp/reports",
          "s.ini:1: reports 'file:///tmp/reports' is no https address (plain http "
          "only to this machine)"},
