@@ -32,6 +32,8 @@ using ESceneType = CExcutionStatusManager::ESceneType;
 namespace {
 
 constexpr auto kPriority = engine::platform::LoadPriority::Lowest;
+static_assert(std::is_same_v<CDownloadFileManager::OnDownloadComplete, CDownloadData::OnDownloadComplete>,
+              "a file job's completion slot has the manager's completion type");
 
 std::string removeCarriageReturns(std::string text) {
     std::erase(text, '\r');

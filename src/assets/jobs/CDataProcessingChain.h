@@ -20,6 +20,7 @@ public:
     const std::vector<std::shared_ptr<IExcutionData>>& jobs() const { return m_listData; }
     /// Called once when every job has finished, unless the chain was stopped.
     void _replyResult(base::Callback<> reply) { m_replyResult = std::move(reply); }
+    const base::Callback<>& _replyResult() const { return m_replyResult; }
     ELoadType loadType() const { return m_eLoadType; }
 
     bool _bDownloadingFiled() const override;

@@ -36,6 +36,10 @@ public:
     const std::string& _sSubfolders() const { return m_sSubfolders; }
     const std::string& _sFileSavePath() const { return m_sFileSavePath; }
     Priority _threadpriority() const { return m_threadpriority; }
+    /// A completion slot (the type of `CDownloadFileManager::OnDownloadComplete`) that nothing sets and the job never
+    /// calls; the reply is the job's one report.
+    using OnDownloadComplete = base::Callback<const std::shared_ptr<engine::platform::WebRequest>&, const std::string&>;
+    const OnDownloadComplete& _OnDownloadComplete() const { return m_OnDownloadComplete; }
     bool _bCdn() const { return m_bCdn; }
     void _bCdn(bool cdn) { m_bCdn = cdn; }
 
@@ -62,6 +66,7 @@ private:
     std::string m_sSubfolders;
     std::string m_sFileSavePath;
     Priority m_threadpriority = Priority::Lowest;
+    OnDownloadComplete m_OnDownloadComplete;
     bool m_bCdn = false;
     float m_fProgress = 0;
 };
