@@ -11,6 +11,26 @@ function(marlowen_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  marlowen_precompile(${name})
+endfunction()
+
+# The standard headers every file of the game ends up reading, and GLM above base, parsed once a library rather than
+# once a file: they are about half of what a typical file costs to compile. Project headers stay out, so a file still
+# names what it uses of the game's own code (and tools/check-layers still sees it).
+set(MARLOWEN_PCH_STD <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span> <string>
+    <string_view> <unordered_map> <utility> <variant> <vector>)
+option(MARLOWEN_PCH "Precompile the standard and GLM headers of each library" ON)
+function(marlowen_precompile target)
+  if(NOT MARLOWEN_PCH)
+    return()
+  endif()
+  set(headers ${MARLOWEN_PCH_STD})
+  if(NOT target STREQUAL "marlowen_base")
+    list(APPEND headers <glm/glm.hpp>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  # Without a time stamp inside, a rebuilt precompiled header is the same file, so ccache keeps its results.
+  target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
 endfunction()
 
 # marlowen_test(NAME SOURCES... DEPS ...): one GoogleTest program a folder of tests.
