@@ -1,0 +1,251 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/ByteArray.h"
+#include "base/Event.h"
+#include "core/board/CBlackBoardMode.h"
+#include "engine/anim/Curve.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/AssetRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "slot/core/CBuyGiftAmount.h"
+#include "slot/core/CFreeSpinInfo.h"
+#include "slot/core/CGameTask.h"
+#include "slot/core/CScoreCorrection.h"
+#include "slot/core/WaitWork.h"
+#include "ui/sound/AudioPlayer.h"
+#include "ui/text/UIModifiedCharGenerator.h"
+#include "ui/tween/CAcTweenCore.h"
+
+namespace engine {
+class Canvas;
+class Image;
+class Camera;
+class CanvasGroup;
+class AudioClip;
+namespace gfx {
+struct Sprite;
+}
+}  // namespace engine
+
+namespace AcTween {
+class CAcTweenCore;
+}
+
+namespace ui {
+class AudioPlayer;
+}  // namespace ui
+
+namespace slot {
+
+class CGameControlMission;
+class CMissionTarget;
+class UITaskUnit;
+
+/// The heart of a machine's control panel: the bet and its limits, the start of a spin and its request, the
+/// server's figures of the result, the count of the win into the wallet with its cross-check, free spins, and the
+/// work that waits for the end of a spin. One lives per slot scene, reached through `_gamecontrolstructure()`.
+/// Abstract: the standard, gem and two-part-bet panels supply the visible parts. Engine thread.
+///
+/// A game drives it in this order: `SetCanvasCamera` and listeners on `onStartGame`, `onPauseGame` and
+/// `onWashScoreEnd`; on `onStartGame` it starts its reels and calls `c2sBet`; with the result it calls
+/// `setGameResultInfo`, `switchStopBtn`, `setTotalWin` for each amount it presents, `c2sBonusResult` for a bonus, and
+/// finally `startWashPoint`, after which the core counts the win in, runs its after-spin work and raises
+/// `onWashScoreEnd`.
+class CGameControlStructure : public engine::Component {
+public:
+    enum class GameState { NO_ACTION = 0, PLAYING = 1 };
+    enum class EStopState { STOP = 0, CAN_STOP = 1 };
+    using EDisplayType = slot::EDisplayType;
+    using EProcessType = slot::EProcessType;
+    using delegateGetSymbolSprite = std::function<std::shared_ptr<engine::gfx::Sprite>(int32_t)>;
+
+    static void describe(engine::Type<CGameControlStructure>& type);
+    CGameControlStructure();
+    ~CGameControlStructure() override;
+
+    // ---- Class-wide ----
+    /// The live core, or none between slot scenes.
+    static CGameControlStructure* _gamecontrolstructure();
+    /// A live core is mid-spin (from its start to the end of its after-spin work).
+    static bool isPlaying();
+    /// Leaves the machine for the lobby through the game toolbar; nothing without a live core or a toolbar.
+    static void onExit();
+    /// Queues work for the end of the spin; runs it at once when the live core is idle.
+    static void addWaitWork(EDisplayType eDisplayType, EProcessType eExitType, std::string sShowValue,
+                            WaitWork::OnEndBundleLoad onendbundleload = {});
+    /// A main-service message 18: the gift tracker's.
+    static void RevPlayerGiftSuccess(const base::ByteArray& data);
+    static const std::vector<WaitWork>& waitWork() { return m_waitworkListData; }
+
+    // ---- Spin state and bet ----
+    GameState _stateGameState() const { return m_stateGameState; }
+    void _stateGameState(GameState state) { m_stateGameState = state; }
+    void setGameState(GameState state) { m_stateGameState = state; }
+    bool _bAutoSpin() const { return m_bAutoSpin; }
+    void _bAutoSpin(bool on) { m_bAutoSpin = on; }
+    EStopState _eStopState() const { return m_eStopState; }
+    void _eStopState(EStopState state) { m_eStopState = state; }
+    int32_t _ileastBet() const { return m_ileastBet; }
+    int32_t _iMaxBet() const { return m_iMaxBet; }
+    int32_t _iMinBet() const { return m_iMinBet; }
+    int32_t _iBetMoney() const { return m_ibetMoney; }
+    /// Stores the bet and shows it.
+    void _iBetMoney(int32_t bet);
+    const std::optional<std::vector<int32_t>>& _iArrBetMoney() const { return m_iArrBetMoney; }
+    void _iArrBetMoney(std::optional<std::vector<int32_t>> parts) { m_iArrBetMoney = std::move(parts); }
+    int32_t iWinMoney() const { return m_iWinMoney; }
+    void AddWinMoney(int32_t money) { m_iWinMoney += money; }
+    void SetWinMoney(int32_t money) { m_iWinMoney = money; }
+    /// Coins, or diamonds in gem-machine mode.
+    uint32_t _iUseMoeny() const;
+    void _iUseMoeny(uint32_t money);
+    bool _isGemMachineMode() const;
+    bool _bOffLine() const;
+
+    // ---- Events for the game ----
+    base::Event<> onStartGame;
+    base::Event<> onPauseGame;
+    base::Event<> onWashScoreEnd;
+    base::Event<>& _eventGameEndcallback() { return m_onGameEndCallback; }
+
+    // ---- What the game and the bridge call ----
+    void SetCanvasCamera(engine::Component* camera);
+    void setCallbackGetSymbolSprite(delegateGetSymbolSprite cb) { m_CallbackSymbolSprite = std::move(cb); }
+    const delegateGetSymbolSprite& _CallbackSymbolSprite() const { return m_CallbackSymbolSprite; }
+    void SetTask(CGameTask* task);
+    CGameTask* gameTask() const { return m_gameTask.get(); }
+    void ShowTaskPrompt(bool bFlag);
+    void ShowMask(bool bOpen);
+    bool maskShown() const;
+    void setBtnHomeEnable(bool bOpen);
+    /// Starts a spin: the spin buttons' only way in, after they locked the panel.
+    void ActionStart();
+    /// [121, bet in 3 bytes], or [131, ...] in gem-machine mode, on the game service.
+    void c2sBet();
+    void c2sBonusResult();
+    void setGameResultInfo(const base::ByteArray& aryByte, uint32_t iServerFinalMoney, uint32_t iServerWin);
+    /// The game's presentation is over: [110], then the count of the win into the wallet.
+    void startWashPoint();
+    void checkWaitWorkListData();
+    void setControlStateInit();
+    void showNewMission();
+    void FadInNewMission();
+    void setFreeSpinInfo(uint8_t _freeSpinCount, uint32_t _uintBet);
+    void checkFreeSpinAndFreenSpinRun();
+    CFreeSpinInfo& freeSpinInfo() { return m_freeSpinInfo; }
+    CScoreCorrection& scoreCorrection() { return *m_scorecorrection; }
+    CBuyGiftAmount& buyGiftAmount() { return *m_buyGiftAmount; }
+    CGameControlMission* controlMission() const { return m_controlMission.get(); }
+    UITaskUnit* uiTaskUnit() const;
+    UITaskUnit* uiNewTask() const;
+    CMissionTarget* missionTarget() const;
+    /// Reads the bet limits of the machine and level being played.
+    void setBet();
+
+    // ---- What each panel supplies ----
+    virtual void setStopSpin() = 0;
+    virtual void startAutoSpin() = 0;
+    virtual void switchStopBtn(bool flag) = 0;
+    virtual void setTotalWin(int32_t money) = 0;
+    /// Locks (true) or unlocks the spin button, the bet buttons and the toolbar's home button.
+    virtual void setGameState(bool bRunning) = 0;
+    virtual void setSpinGameState(bool bRunning) = 0;
+    virtual void setBetGameState(bool bRunning) = 0;
+    virtual void setFreeSpin(bool bOpen) = 0;
+    virtual void startNewMission();
+
+protected:
+    virtual void runControlEnd() = 0;
+    virtual UITools::UIModifiedCharGenerator* getWinMoney() = 0;
+    virtual void setMoneyText() = 0;
+    virtual void refreshFreeSpinAndShowCongeratulation() = 0;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// Creates an object of a template under the panel's background at a local position.
+    engine::Object* createUnderBackground(const engine::AssetRef<engine::Template>& source, glm::vec3 position);
+    /// Creates the task panel from its template and sets it up as this core's.
+    UITaskUnit* createTaskPanel();
+
+    engine::AssetRef<engine::Template> m_instanceUiTaskUnit;
+    engine::AssetRef<engine::Template> m_instanceMissionTarget;
+    engine::Ref<CMissionTarget> m_missionTarget_;
+    engine::Ref<UITaskUnit> m_uiTaskUnit_;
+    engine::Ref<UITaskUnit> m_uiNewTask_;
+    engine::Ref<engine::Image> m_imageBg;
+    glm::vec3 m_v3UITask{0, 0, 0};
+    engine::Ref<engine::Canvas> m_canvasMask;
+    engine::Sequence m_sequenceNewMissionAni;
+    engine::Ref<engine::Canvas> m_canvas;
+    engine::Ref<engine::Object> m_goResource;
+    engine::Curve m_cnimationcurveFlash;
+    engine::Curve m_cnimationcurveBrushMoney;
+
+private:
+    void DelegateStatusUpdate(core::BoardKey key);
+    void runWaitworkData();
+    void showAnimation(const WaitWork& work);
+    void showUIMassage(const WaitWork& work);
+    void processEnd(EProcessType type);
+    void startFlash();
+    void startBrushMoney();
+    void onBrushMoney(float v);
+    void completeBrushMoney();
+    void onFreeSpinOneRoundEnd();
+    void checkLobbyRequest();
+
+    std::unique_ptr<CScoreCorrection> m_scorecorrection;
+    std::unique_ptr<CBuyGiftAmount> m_buyGiftAmount = std::make_unique<CBuyGiftAmount>();
+    CFreeSpinInfo m_freeSpinInfo;
+    std::shared_ptr<AcTween::CAcTweenCore> m_actweenFlash;
+    std::shared_ptr<AcTween::CAcTweenCore> m_actweenBrushMoney;
+    bool m_bRunFlash = false;
+    bool m_bRunBrushMoney = false;
+    std::unique_ptr<CGameControlMission> m_controlMission;
+    engine::Ref<CGameTask> m_gameTask;
+    std::shared_ptr<ui::AudioPlayer> m_audioplayerBrush;
+    std::shared_ptr<engine::AudioClip> m_audioclipBrush;
+    bool m_bNoAnimationDelay = false;
+    float m_fNoAnimationDelayTime = 0;
+    GameState m_stateGameState = GameState::NO_ACTION;
+    bool m_bAutoSpin = false;
+    EStopState m_eStopState = EStopState::STOP;
+    delegateGetSymbolSprite m_CallbackSymbolSprite;
+    base::Event<> m_onGameEndCallback;
+    int32_t m_ileastBet = 100;
+    int32_t m_iMaxBet = 2000;
+    int32_t m_iMinBet = 100;
+    int32_t m_ibetMoney = 0;
+    std::optional<std::vector<int32_t>> m_iArrBetMoney;
+    int32_t m_iWinMoney = 0;
+    int32_t m_iWinMoneyTemp = 0;
+    uint32_t m_iFinalMoney = 0;
+    uint32_t m_iFinalPreviousMoney = 0;
+
+    static inline std::vector<WaitWork> m_waitworkListData;
+    static inline engine::Ref<CGameControlStructure> m_gamecontrolstructure;
+
+public:
+    /// Seconds after which an animation item without a bundle leaves the machine.
+    static constexpr float kNoAnimationExitSeconds = 3.0f;
+    static constexpr float kFlashSeconds = 0.4f;
+    static constexpr float kBrushSeconds = 0.75f;
+};
+
+}  // namespace slot

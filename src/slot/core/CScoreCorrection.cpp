@@ -1,0 +1,65 @@
+#include "slot/core/CScoreCorrection.h"
+
+#include <chrono>
+
+#include "base/DateFormat.h"
+#include "core/player/CPlayerMgr.h"
+#include "core/util/CArrays.h"
+#include "slot/Hooks.h"
+#include "slot/core/CBuyGiftAmount.h"
+#include "slot/core/CGameControlStructure.h"
+#include "slot/core/ScoreReport.h"
+
+namespace slot {
+
+CScoreCorrection::CScoreCorrection(CBuyGiftAmount& giftAmount)
+    : m_giftAmount(giftAmount), m_bonusEnd(m_lifetime, [this](int32_t win) { bonusEndcallback(win); }) {
+    hooks().addBonusEndCall(m_bonusEnd);
+    m_bRegistered = true;
+}
+
+CScoreCorrection::~CScoreCorrection() {
+    DoDestory();
+}
+
+void CScoreCorrection::DoDestory() {
+    if (!m_bRegistered) return;
+    m_bRegistered = false;
+    hooks().removeBonusEndCall(m_bonusEnd);
+}
+
+void CScoreCorrection::setGameResultInfo(const base::ByteArray& aryByte, uint32_t iServerFinalMoney,
+                                         uint32_t iServerWin) {
+    m_aryByteGameResult = aryByte;
+    m_iServerFinalMoney = iServerFinalMoney;
+    m_iServerWinMoney = iServerWin;
+}
+
+std::string CScoreCorrection::checkServerClientFinalScore(int32_t _iBetMoney) {
+    ++m_iGamePlayCount;
+    auto* core = CGameControlStructure::_gamecontrolstructure();
+    const bool gem = core && core->_isGemMachineMode();
+    const auto kind = m_giftAmount._Item();
+    const uint32_t giftCost = (kind == CBuyGiftAmount::eItem::Money || (gem && kind == CBuyGiftAmount::eItem::Diamond))
+                                  ? m_giftAmount._GiftCost()
+                                  : 0;
+    const uint32_t wallet = core ? core->_iUseMoeny() : 0;
+    std::string text;
+    if (m_iServerFinalMoney != wallet + giftCost) {
+        text = "BET:" + std::to_string(_iBetMoney) + " GameCount:" + std::to_string(m_iGamePlayCount) +
+               " [server] final:" + std::to_string(m_iServerFinalMoney) + " win:" + std::to_string(m_iServerWinMoney) +
+               " [Client] final:" + std::to_string(wallet + giftCost) + " win:" + std::to_string(m_itempGameWin) +
+               " BonusWin:" + std::to_string(m_iTempBonusWin) + " GetGiftCost:" + std::to_string(giftCost);
+        if (m_aryByteGameResult) {
+            const auto now = base::toLocalDateTime(std::chrono::system_clock::now());
+            text += " [game]:" + core::CArrays::ToString(std::span<const uint8_t>(m_aryByteGameResult->bytes())) +
+                    " ID:" + core::CPlayerMgr::instance()._sID() + " " + base::formatDate(now, "yyyy/MM/dd HH:mm:ss");
+            if (core) core->_iUseMoeny(m_iServerFinalMoney);
+        }
+        sendScoreError(text, "GameNo:" + std::to_string(hooks().currentGameNo()));
+    }
+    m_iTempBonusWin = 0;
+    return text;
+}
+
+}  // namespace slot

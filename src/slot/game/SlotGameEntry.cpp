@@ -1,0 +1,189 @@
+#include "slot/game/SlotGameEntry.h"
+
+#include "assets/jobs/CAssetBundleData.h"
+#include "assets/jobs/CDataProcessingChain.h"
+#include "assets/jobs/CExcutionStatusManager.h"
+#include "base/Log.h"
+#include "core/messages/CMessageLibrary.h"
+#include "core/util/CArrays.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/Object.h"
+#include "slot/Hooks.h"
+#include "slot/core/ScoreReport.h"
+#include "slot/panel/CGameControlMgr.h"
+#include "ui/msgbox/UIMsgBox.h"
+
+namespace slot {
+
+namespace {
+
+constexpr uint8_t kGameLogin = 11;
+constexpr uint8_t kBonus = 19;
+constexpr uint8_t kSpinResult = 121;
+constexpr uint8_t kGemSpinResult = 131;
+constexpr int kBonusWinAt = 6;
+
+using Bundle = assets::CAssetBundleData;
+
+}  // namespace
+
+void SlotGameEntry::describe(engine::Type<SlotGameEntry>& type) {
+    type.base<GameInstance>().field("m_sprIcon", &SlotGameEntry::m_sprIcon);
+}
+
+CGameControlMgr* SlotGameEntry::gameControlMgr() const {
+    return dynamic_cast<CGameControlMgr*>(m_GameControlStructure.get());
+}
+
+std::string SlotGameEntry::controlPanelBundle() const {
+    return info().gemMachine && hooks().gameMode() == EGameMode::GemMahcine ? "preUIGemGameControl"
+                                                                            : "preUIGameControl";
+}
+
+std::shared_ptr<engine::gfx::Sprite> SlotGameEntry::getSymbolSprite(int32_t symbol) const {
+    if (symbol < 0 || size_t(symbol) >= m_sprIcon.size()) return nullptr;
+    return m_sprIcon[size_t(symbol)].shared();
+}
+
+void SlotGameEntry::initEventSymbolSprite() {
+    engine::Ref<SlotGameEntry> self(this);
+    m_CallbackGetSymbolSprite = [self](int32_t symbol) -> std::shared_ptr<engine::gfx::Sprite> {
+        return self ? self->getSymbolSprite(symbol) : nullptr;
+    };
+}
+
+// ---- Loading ----
+
+void SlotGameEntry::CustomInit() {
+    addWaitMatter(EDeliveryRelayStation::BUNDLE_GAME_CONTORL);
+    addWaitMatter(EDeliveryRelayStation::BUNDLE_SOCIAL_SYSTEM);
+    addWaitMatter(EDeliveryRelayStation::BUNDLE_WIN_EFFECT);
+    addWaitMatter(EDeliveryRelayStation::BUNDLE_BIG_WIN_EFFECT);
+    addOwnMatters();
+    auto chain = assets::CDataProcessingChain::create(assets::ELoadType::NONE, false);
+    engine::Ref<SlotGameEntry> self(this);
+    const auto job = [&](const std::string& bundle, void (SlotGameEntry::*reply)(engine::Object*)) {
+        chain->addData(Bundle::create(bundle, Bundle::EDownloadCompleteType::TEMPLATE,
+                                      Bundle::replyResult(lifetime(),
+                                                          [self, reply](const Bundle::Data& data) {
+                                                              if (self)
+                                                                  (self.get()->*reply)(data.m_result.instance.get());
+                                                          }),
+                                      false, true));
+    };
+    job(controlPanelBundle(), &SlotGameEntry::setGameControlMgr);
+    job("preSocialSystem", &SlotGameEntry::SetSocialSystem);
+    job(info().winEffectBundle, &SlotGameEntry::OnWinEffectCallback);
+    job("preUIBigWin", &SlotGameEntry::OnBigWinCallback);
+    assets::CExcutionStatusManager::_Instance().addData(chain, assets::CExcutionStatusManager::ESceneType::GAME);
+}
+
+void SlotGameEntry::SetSocialSystem(engine::Object* go) {
+    if (go) {
+        go->setParent(&object(), false);
+        hooks().socialPanelLoaded(go);
+    }
+    completeMatter(EDeliveryRelayStation::BUNDLE_SOCIAL_SYSTEM);
+}
+
+void SlotGameEntry::OnWinEffectCallback(engine::Object* go) {
+    if (go) go->setParent(&object(), false);
+    onWinEffect(go);
+    completeMatter(EDeliveryRelayStation::BUNDLE_WIN_EFFECT);
+}
+
+void SlotGameEntry::OnBigWinCallback(engine::Object* go) {
+    if (go) go->setParent(&object(), false);
+    onBigWin(go);
+    completeMatter(EDeliveryRelayStation::BUNDLE_BIG_WIN_EFFECT);
+}
+
+void SlotGameEntry::OnObtainGameControlCallback(engine::Object&) {
+    auto* panel = gameControlMgr();
+    if (!panel) {
+        base::log::write(base::LogType::Error, "SlotGameEntry: the loaded panel is not a control panel");
+        return;
+    }
+    panel->SetCanvasCamera(m_GameCamera.get());
+    panel->gamehelp(m_gamehelp.get());
+    panel->onStartGame.add(base::Callback<>::member(this, &SlotGameEntry::OnPlayClick));
+    if (m_gamehelp) m_gamehelp->call("ShowHelp", 0);
+    onPanel(*panel);
+}
+
+// ---- Messages ----
+
+void SlotGameEntry::gameInitialData(const base::ByteArray&) {
+    onEnterGame();
+}
+
+void SlotGameEntry::NetworkHandle(const base::ByteArray& data) {
+    if (data.empty()) return;
+    switch (data[0]) {
+        case kGameLogin:
+            onInitialBoard(data);
+            return;
+        case kBonus:
+            startBonus(data);
+            return;
+        case kSpinResult:
+            RcvGameStart(data);
+            return;
+        case kGemSpinResult:
+            if (info().gemMachine) {
+                RcvGameStart(data);
+            }
+            return;
+        default:
+            onGameMessage(data);
+    }
+}
+
+void SlotGameEntry::OnPlayClick() {
+    onSpinStart();
+    if (auto* core = m_GameControlStructure.get()) core->c2sBet();
+}
+
+void SlotGameEntry::RcvGameStart(const base::ByteArray& data) {
+    const auto head = SpinResultHead::parse(data);
+    if (!head) {
+        refuseSpin(data);
+        return;
+    }
+    setServerGameResult(data, head->m_iFinalMoney, head->m_iWin);
+    onSpinResult(*head, data);
+}
+
+void SlotGameEntry::refuseSpin(const base::ByteArray& data) {
+    const auto read = SpinResultHead::errorMessageNumber(data);
+    const int32_t number = read.value_or(SpinResultHead::kUnreadableMessage);
+    const bool known = read && core::CMessageLibrary::GetSystemMsg(number) != std::to_string(number);
+    const std::string text =
+        known ? core::CMessageLibrary::GetSystemMsg(number)
+              : core::CMessageLibrary::GetSystemMsg(SpinResultHead::kUnreadableMessage, std::to_string(number), false);
+    // Every refusal leaves the machine: the spin it answers stays open, and only leaving frees the player.
+    ui::UIMsgBox::Show(text, {}, [] { CGameControlStructure::onExit(); });
+    sendScoreError("revBetErrorMsg:" + std::to_string(number) + " " +
+                       core::CArrays::ToString(std::span<const uint8_t>(data.bytes())),
+                   info().errorTrace);
+}
+
+void SlotGameEntry::startBonus(const base::ByteArray& data) {
+    hooks().socialIntoBonus();
+    if (hooks().startBonus.empty()) {
+        // No bonus host in this build: the server's bonus win is credited as it is.
+        base::ByteArray reader(data.bytes());
+        reader.setPosition(kBonusWinAt);
+        BonusOver(data.length() >= kBonusWinAt + 4 ? int32_t(reader.readUInt(4)) : m_iLastBonusWin);
+        return;
+    }
+    hooks().startBonus(data, &object(), base::Callback<int32_t>::member(this, &SlotGameEntry::BonusOver));
+}
+
+void SlotGameEntry::BonusOver(int32_t win) {
+    m_iLastBonusWin = win;
+    onBonusOver(win);
+    hooks().socialOuttoBonus();
+}
+
+}  // namespace slot

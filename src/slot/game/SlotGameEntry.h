@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/AssetRef.h"
+#include "engine/scene/Object.h"
+#include "slot/game/GameInstance.h"
+#include "slot/game/SpinResultHead.h"
+
+namespace engine::gfx {
+struct Sprite;
+}
+
+namespace slot {
+
+class CGameControlMgr;
+
+/// What differs between the machines that share `SlotGameEntry`.
+struct SlotGameInfo {
+    int32_t gameNo = 0;
+    /// The game reads result 131, so it may run as a gem machine (and loads the gem panel in that mode).
+    bool gemMachine = false;
+    /// The bundle of its win display.
+    std::string winEffectBundle = "preUIWinEffect";
+    /// The trace text of its refused-spin report ("gameService003\\...").
+    std::string errorTrace;
+};
+
+/// The entry object that every machine shares: it loads the control panel, the room's social panel, the win
+/// display and the big win in one chain; hooks the panel's spin start to the game; reads the head of each spin
+/// result and takes every refusal down one error path; starts bonus games; and passes the rest to the game. A game
+/// derives from it, describes itself in `info()` and fills in the `on...` steps. Engine thread.
+///
+/// Order of a spin: the panel raises its start → `onSpinStart` (start the reels) → [121 or 131, bet] is sent →
+/// the result → `setServerGameResult` with the head → `onSpinResult` (the game stops its reels, presents, and ends
+/// with the core's `startWashPoint`). A bonus packet [19] goes to the bonus host; its end comes to `onBonusOver`.
+class SlotGameEntry : public GameInstance {
+public:
+    static void describe(engine::Type<SlotGameEntry>& type);
+
+    virtual const SlotGameInfo& info() const = 0;
+
+    void OnObtainGameControlCallback(engine::Object& go) final;
+    void CustomInit() final;
+    void gameInitialData(const base::ByteArray& data) final;
+    void NetworkHandle(const base::ByteArray& data) final;
+    void initEventSymbolSprite() final;
+
+    /// The symbol picture of a number from `m_sprIcon`, none out of range.
+    std::shared_ptr<engine::gfx::Sprite> getSymbolSprite(int32_t symbol) const;
+    /// The panel as the standard panel type (every panel derives from it).
+    CGameControlMgr* gameControlMgr() const;
+    /// The bundle of the control panel for this machine and mode.
+    std::string controlPanelBundle() const;
+
+    /// The last bonus win, handed to `onBonusOver` again when a packet plays no game.
+    int32_t lastBonusWin() const { return m_iLastBonusWin; }
+
+protected:
+    // ---- What the game fills in ----
+    /// The panel is bound (camera, help, spin start); the game takes it.
+    virtual void onPanel(CGameControlMgr& panel) {}
+    virtual void onWinEffect(engine::Object* go) {}
+    virtual void onBigWin(engine::Object* go) {}
+    /// The game login [11, ...]: lay out the first board.
+    virtual void onInitialBoard(const base::ByteArray& data) = 0;
+    /// The login has been handled by everyone: idle, music may start.
+    virtual void onEnterGame() {}
+    /// The spin has started: start the reels (the request follows).
+    virtual void onSpinStart() {}
+    /// A successful result, whose head has been handed to the core. The game ends the spin with `startWashPoint`.
+    virtual void onSpinResult(const SpinResultHead& head, const base::ByteArray& data) = 0;
+    /// A bonus game has ended with the server's bonus win.
+    virtual void onBonusOver(int32_t win) {}
+    /// A message of the game service that no shared step handles.
+    virtual void onGameMessage(const base::ByteArray& data) {}
+
+    /// Loading steps of the game's own, beyond the four shared ones; complete them with `completeMatter(OTHER)`.
+    virtual void addOwnMatters() {}
+
+    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprIcon;
+
+private:
+    void OnPlayClick();
+    void RcvGameStart(const base::ByteArray& data);
+    void startBonus(const base::ByteArray& data);
+    void BonusOver(int32_t win);
+    void refuseSpin(const base::ByteArray& data);
+    void SetSocialSystem(engine::Object* go);
+    void OnWinEffectCallback(engine::Object* go);
+    void OnBigWinCallback(engine::Object* go);
+
+    int32_t m_iLastBonusWin = 0;
+};
+
+}  // namespace slot

@@ -1,0 +1,35 @@
+#include "slot/panel/UIFreeSpinTip.h"
+
+#include "engine/scene/Object.h"
+#include "ui/text/UIModifiedCharGenerator.h"
+
+namespace slot {
+
+void UIFreeSpinTip::describe(engine::Type<UIFreeSpinTip>& type) {
+    type.field("m_shinyEffect", &UIFreeSpinTip::m_shinyEffect)
+        .required("m_charFreeSpinCount", &UIFreeSpinTip::m_charFreeSpinCount);
+}
+
+void UIFreeSpinTip::init() {
+    object().setActive(false);
+}
+
+void UIFreeSpinTip::setFreeMode(bool bOpen) {
+    m_bShowView = bOpen;
+    if (bOpen) {
+        object().setActive(true);
+        setShinyEffect(true);
+    } else {
+        setShinyEffect(false);
+    }
+}
+
+void UIFreeSpinTip::setFreeSpinCount(uint8_t byteSpinCount) {
+    if (m_charFreeSpinCount) m_charFreeSpinCount->ShowWords(std::to_string(byteSpinCount));
+}
+
+void UIFreeSpinTip::setShinyEffect(bool bOpen) {
+    if (m_shinyEffect && m_shinyEffect->enabled() != bOpen) m_shinyEffect->setEnabled(bOpen);
+}
+
+}  // namespace slot

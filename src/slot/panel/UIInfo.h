@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Button.h"
+
+namespace engine {
+class Button;
+class AudioClip;
+}  // namespace engine
+
+namespace slot {
+
+/// The info button: opens and closes the game's help pages.
+class UIInfo : public engine::Component {
+public:
+    static void describe(engine::Type<UIInfo>& type);
+    void init();
+    void clickInfo();
+    void setGameHelp(engine::Component* help) { m_gamehelp = help; }
+    engine::Button* button() const { return m_btnInfo.get(); }
+
+private:
+    engine::Ref<engine::Button> m_btnInfo;
+    std::shared_ptr<engine::AudioClip> m_audioclipInfo;
+    engine::Ref<engine::Component> m_gamehelp;
+};
+
+}  // namespace slot

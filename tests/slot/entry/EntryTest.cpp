@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/messages/CMessageLibrary.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiTypes.h"
+#include "flow/gameservice/GameNetworkMgr.h"
+#include "slot/Hooks.h"
+#include "slot/SlotTypes.h"
+#include "slot/game/GameFramework.h"
+#include "slot/game/SpinResultHead.h"
+#include "ui/DialogTypes.h"
+#include "ui/WidgetTypes.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/msgbox/MsgBoxData.h"
+
+namespace {
+
+base::ByteArray bytes(std::initializer_list<int> values) {
+    base::ByteArray out;
+    for (int v : values) out.writeByte(v);
+    return out;
+}
+
+/// An entry object that only counts what reaches it.
+class CountingEntry : public slot::GameInstance {
+public:
+    static void describe(engine::Type<CountingEntry>& type) { type.base<slot::GameInstance>(); }
+    void OnObtainGameControlCallback(engine::Object&) override {}
+    void CustomInit() override { ++inits; }
+    void gameInitialData(const base::ByteArray&) override { ++logins; }
+    void NetworkHandle(const base::ByteArray& data) override { seen.push_back(data[0]); }
+    void initEventSymbolSprite() override {}
+    int inits = 0;
+    int logins = 0;
+    std::vector<int> seen;
+};
+
+}  // namespace
+
+TEST(SpinResultHead, ReadsTheHeadAndTakesEveryRefusalDownOnePath) {
+    const auto head = slot::SpinResultHead::parse(bytes({121, 1, 0, 1, 0x86, 0xA0, 0, 0, 0x01, 0xF4, 7}));
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->m_iFinalMoney, 100000u);
+    EXPECT_EQ(head->m_iWin, 500u);
+
+    struct Case {
+        base::ByteArray packet;
+        std::optional<int32_t> number;
+    };
+    const std::vector<Case> refusals = {
+        {bytes({121, 0, 0, 0, 22}), 22},         // refused with its message
+        {bytes({121, 2, 0, 0x03, 0xE8}), 1000},  // any status but 1 is a refusal
+        {bytes({121, 0, 22}), std::nullopt},     // too short to name a message
+        {bytes({121, 1, 0, 0}), std::nullopt},   // a success too short to read
+    };
+    for (const auto& c : refusals) {
+        EXPECT_FALSE(slot::SpinResultHead::parse(c.packet));
+        EXPECT_EQ(slot::SpinResultHead::errorMessageNumber(c.packet), c.number);
+    }
+}
+
+TEST(GameNetworkMgr, DeliversInOrderAndTheGameLoginOncePerJoinedService) {
+    flow::GameNetworkMgr::Destroy();
+    std::vector<std::string> calls;
+    flow::GameNetworkMgr::AddListener([&](const base::ByteArray& m) { calls.push_back("a" + std::to_string(m[0])); });
+    flow::GameNetworkMgr::AddListener([&](const base::ByteArray& m) {
+        calls.push_back("b" + std::to_string(m[0]));
+        if (m[0] == 99) flow::GameNetworkMgr::Destroy();  // ends the delivery
+    });
+    flow::GameNetworkMgr::AddListener([&](const base::ByteArray& m) { calls.push_back("c" + std::to_string(m[0])); });
+    auto& user = flow::GameNetworkMgr::Current();
+    user.receive(bytes({11, 1}));
+    user.receive(bytes({11, 2}));
+    user.receive(bytes({121}));
+    user.receive(bytes({99}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a11", "b11", "c11", "a121", "b121", "c121", "a99", "b99"}));
+    EXPECT_EQ(flow::GameNetworkMgr::listenerCount(), 0u);
+    EXPECT_FALSE(flow::GameNetworkMgr::revLoginData()) << "the next game's login passes again";
+}
+
+TEST(GameFramework, ARefusedLoginFinishesTheSceneChangeAndItsBoxLeavesTheMachine) {
+    engine::registerSceneTypes();
+    engine::registerUiTypes();
+    ui::registerWidgetTypes();
+    ui::registerDialogTypes();
+    slot::registerSlotTypes();
+    engine::registerType<CountingEntry>("slottest::CountingEntry");
+    slot::hooks() = {};
+    ui::DialogMgr::DoDestroy();
+    core::CMessageLibrary::ClearLibrary();
+    core::CMessageLibrary::getInstance().SetLibraryTranslation("2007\tThis machine is not available.\n");
+    int exits = 0;
+    slot::hooks().exitToLobby.add([&] { ++exits; });
+    engine::World world;
+    ui::DialogMgr::StartChangingScene(ui::EExcutedScene::GAME);
+
+    engine::Object& root = world.createObject("GameService003");
+    root.setActive(false);
+    auto& entry = root.addComponent<CountingEntry>();
+    auto& framework = root.addComponent<slot::GameFramework>();
+    root.setActive(true);
+    EXPECT_EQ(entry.inits, 1);
+    EXPECT_EQ(framework.gameInstance(), &entry);
+
+    framework.NetworkHandle(bytes({10, 0}));
+    EXPECT_FALSE(ui::DialogMgr::_bChangingScene());
+    ASSERT_EQ(ui::DialogMgr::waiting().size(), 1u);
+    auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(ui::DialogMgr::waiting().front());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->_SMsgBoxInfo().m_sMessage, "This machine is not available.");
+    box->_SMsgBoxInfo().m_OkEvent();
+    EXPECT_EQ(exits, 1);
+    ui::DialogMgr::DoDestroy();
+    slot::hooks() = {};
+}

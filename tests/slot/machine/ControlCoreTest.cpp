@@ -1,0 +1,239 @@
+#include <string>
+#include <vector>
+
+#include "PanelFixture.h"
+#include "core/board/CBlackBoardMode.h"
+#include "core/tables/CGameDataMgr.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "slot/Hooks.h"
+#include "slot/freespin/CLobbyFreeSpinMgr.h"
+#include "slot/mission/CGameControlMission.h"
+#include "slot/panel/UIAllButton.h"
+#include "slot/panel/UIFreeSpinTip.h"
+#include "slot/panel/UITotalBet.h"
+#include "ui/dialog/DialogMgr.h"
+
+using namespace slottest;
+using slot::CGameControlStructure;
+using slot::EDisplayType;
+using slot::EProcessType;
+
+namespace {
+
+/// A game that, on each spin, answers with the next of its results and presents each spin's win at once.
+struct ScriptedGame {
+    slot::CGameControlMgr* panel = nullptr;
+    std::vector<std::pair<uint32_t, uint32_t>> results;  // final wallet, win
+    int spins = 0;
+
+    void attach(slot::CGameControlMgr& p) {
+        panel = &p;
+        p.onStartGame.add([this] { ++spins; });
+    }
+    /// The result of the running spin arrives and the presentation ends.
+    void answer(size_t index) {
+        const auto [final, win] = results.at(index);
+        panel->setGameResultInfo(PanelTest::result(final, win), final, win);
+        if (win > 0) panel->setTotalWin(int32_t(win));
+        panel->startWashPoint();
+    }
+};
+
+}  // namespace
+
+TEST_F(PanelTest, ASpinTakesTheBetCountsTheWinInAndEndsIdle) {
+    auto& p = makePanel();
+    EXPECT_EQ(p._iBetMoney(), 500) << "the machine table's default";
+    EXPECT_EQ(betText(), "500");
+    ScriptedGame game{nullptr, {{100000 - 500 + 2400, 2400}}};
+    game.attach(p);
+    int washEnds = 0;
+    p.onWashScoreEnd.add([&] { ++washEnds; });
+    std::vector<bool> home;
+    slot::hooks().setBtnHomeEnable.add([&](bool on) { home.push_back(on); });
+
+    p.allButton()->spinButton()->click();
+    EXPECT_TRUE(CGameControlStructure::isPlaying());
+    EXPECT_EQ(game.spins, 1);
+    EXPECT_EQ(coins(), 100000u - 500u);
+    EXPECT_FALSE(p.allButton()->spinButton()->interactable());
+    EXPECT_FALSE(p.totalBet()->plusButton()->interactable());
+
+    game.answer(0);
+    EXPECT_EQ(winText(), "2,400");
+    frames(20);  // the flash, then part of the count-up
+    EXPECT_GT(coins(), 100000u - 500u);
+    EXPECT_LT(coins(), 100000u - 500u + 2400u);
+    finishSpin();
+    EXPECT_EQ(coins(), 100000u - 500u + 2400u);
+    EXPECT_EQ(winText(), "0");
+    EXPECT_EQ(washEnds, 1);
+    EXPECT_FALSE(CGameControlStructure::isPlaying());
+    EXPECT_TRUE(p.allButton()->spinButton()->interactable());
+    EXPECT_EQ(home, (std::vector<bool>{false, true}));
+    EXPECT_EQ(p.scoreCorrection()._iGamePlayCount(), 1);
+}
+
+TEST_F(PanelTest, AWalletThatDiffersIsReportedAndTakesTheServersFigureOnlyWithThePacket) {
+    auto& p = makePanel();
+    // With the packet: corrected to the server's wallet.
+    p.allButton()->spinButton()->click();
+    p.setGameResultInfo(result(777777, 0), 777777, 0);
+    p.startWashPoint();
+    finishSpin();
+    EXPECT_EQ(coins(), 777777u);
+    // Without it (a game that never handed its result over): reported, the wallet stays.
+    p.allButton()->spinButton()->click();
+    p.startWashPoint();
+    finishSpin();
+    EXPECT_EQ(coins(), 777777u - 500u);
+    EXPECT_FALSE(CGameControlStructure::isPlaying());
+}
+
+TEST_F(PanelTest, AGiftBoughtDuringASpinIsCountedInTheCheckAndSettledAfterIt) {
+    auto& p = makePanel();
+    p.allButton()->spinButton()->click();  // 99,500
+    base::ByteArray gift;
+    for (int b : {18, 2, 1, 1}) gift.writeByte(b);
+    gift.writeI(98500, 4);
+    gift.writeI(1000, 3);
+    CGameControlStructure::RevPlayerGiftSuccess(gift);
+    EXPECT_EQ(coins(), 98500u) << "the cost leaves at once";
+    p.setGameResultInfo(result(99500, 0), 99500, 0);
+    p.startWashPoint();
+    finishSpin();
+    EXPECT_EQ(coins(), 98500u) << "the gift's final amount, and no correction";
+    EXPECT_EQ(p.buyGiftAmount()._GiftCost(), 0u);
+}
+
+TEST_F(PanelTest, BetStepsStopAtTheLimitsAndABetBelowTheSmallestCannotBeReached) {
+    core::CGameDataMgr::instance().storeTable("readLobbys.ver", "1\t3\t25003\t1\t0\t250,150,450,100\t1\t1\t1\n");
+    auto& p = makePanel();
+    auto& bet = *p.totalBet();
+    struct Step {
+        void (slot::UITotalBet::*press)();
+        int32_t bet;
+        bool plus, minus;
+    };
+    const std::vector<Step> steps = {
+        {&slot::UITotalBet::runSubtract, 150, true, false},  // 250 - 100 passes 150: held at the smallest
+        {&slot::UITotalBet::runSubtract, 150, true, false},  // locked: nothing
+        {&slot::UITotalBet::runPlus, 250, true, true},      {&slot::UITotalBet::runPlus, 350, true, true},
+        {&slot::UITotalBet::runPlus, 450, false, true},  // the largest
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        (bet.*steps[i].press)();
+        EXPECT_EQ(p._iBetMoney(), steps[i].bet) << "step " << i;
+        EXPECT_EQ(bet.plusButton()->interactable(), steps[i].plus) << "step " << i;
+        EXPECT_EQ(bet.minusButton()->interactable(), steps[i].minus) << "step " << i;
+    }
+    EXPECT_EQ(betText(), "450");
+}
+
+TEST_F(PanelTest, AMachineMissingFromItsTableKeepsTheDefaultsAndNeverSpinsForNothing) {
+    core::CGameDataMgr::instance().storeTable("readLobbys.ver", "1\t4\t25004\t1\t0\t400,400,40000,400\t1\t1\t1\n");
+    auto& p = makePanel();
+    EXPECT_EQ(p._iMinBet(), 100);
+    EXPECT_EQ(p._iMaxBet(), 2000);
+    EXPECT_EQ(p._iBetMoney(), 100) << "a bet of 0 rises to the smallest bet";
+    slot::hooks().gameMode.connect([] { return slot::EGameMode::Mission; });
+    slot::hooks().currentLevel.connect([] { return 99; });  // no stage row
+    p.setBet();
+    EXPECT_EQ(p._iBetMoney(), 100) << "the previous limits stay";
+}
+
+TEST_F(PanelTest, AfterSpinWorkRunsExitsLastAndOthersNewestFirst) {
+    auto& p = makePanel();
+    std::vector<std::string> shown;
+    p.allButton()->spinButton()->click();
+    CGameControlStructure::addWaitWork(EDisplayType::MASSAGE, EProcessType::EXIT, "exit 1");
+    CGameControlStructure::addWaitWork(EDisplayType::MASSAGE, EProcessType::NOT_EXIT, "a");
+    CGameControlStructure::addWaitWork(EDisplayType::MASSAGE, EProcessType::EXIT, "exit 2");
+    CGameControlStructure::addWaitWork(EDisplayType::MASSAGE, EProcessType::NOT_EXIT, "b");
+    for (const auto& work : CGameControlStructure::waitWork()) shown.push_back(work.m_sValue);
+    EXPECT_EQ(shown, (std::vector<std::string>{"b", "a", "exit 1", "exit 2"}));
+    EXPECT_EQ(ui::DialogMgr::waiting().size(), 0u) << "nothing shows during the spin";
+    p.startWashPoint();
+    finishSpin(60);
+    EXPECT_TRUE(CGameControlStructure::isPlaying()) << "the items lead on; the spin stays open";
+    EXPECT_EQ(CGameControlStructure::waitWork().size(), 3u);
+}
+
+TEST_F(PanelTest, AnAnimationItemWithoutABundleLeavesTheMachineThreeSecondsLater) {
+    makePanel();
+    CGameControlStructure::addWaitWork(EDisplayType::BUNDLE, EProcessType::NOT_EXIT, "");
+    frames(88);
+    EXPECT_EQ(exits, 0);
+    frames(4);
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(PanelTest, AReturnToTheLobbyConfirmedDuringAnAutoSpinLeavesWhenTheSpinEnds) {
+    auto& p = makePanel();
+    ScriptedGame game{nullptr, {{99500, 0}, {99000, 0}}};
+    game.attach(p);
+    p.allButton()->setAutoSpinRun();
+    EXPECT_TRUE(CGameControlStructure::isPlaying());
+    core::CBlackBoardMode::setObjectStatus(core::ERecordObject::WAIT_GAME_END_GOBACK_LOBBY,
+                                           core::ERecordStatus::WAITING);
+    EXPECT_EQ(exits, 0) << "not during the spin";
+    game.answer(0);
+    finishSpin();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(game.spins, 1) << "no further auto spin";
+    EXPECT_FALSE(p._bAutoSpin());
+
+    // Made while idle, it leaves at once.
+    core::CBlackBoardMode::setObjectStatus(core::ERecordObject::WAIT_GAME_END_GOBACK_LOBBY, core::ERecordStatus::NONE);
+    core::CBlackBoardMode::setObjectStatus(core::ERecordObject::WAIT_GAME_END_GOBACK_LOBBY,
+                                           core::ERecordStatus::WAITING);
+    EXPECT_EQ(exits, 2);
+}
+
+TEST_F(PanelTest, FreeSpinsRunAtTheirWholeBetWithoutTakingMoneyAndCountDown) {
+    auto& p = makePanel();
+    ScriptedGame game{nullptr, {{100300, 300}, {100300, 0}, {100500, 200}}};
+    game.attach(p);
+    p.setFreeSpinInfo(3, 100000);  // above 16 bits
+    p.checkFreeSpinAndFreenSpinRun();
+    EXPECT_EQ(p._iBetMoney(), 100000);
+    EXPECT_EQ(coins(), 100000u) << "no bet taken";
+    std::vector<int> left;
+    for (size_t i = 0; i < 3; ++i) {
+        game.answer(i);
+        finishSpin();
+        left.push_back(slot::CLobbyFreeSpinMgr::_instaince()._byteFreeSpin());
+    }
+    EXPECT_EQ(left, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(game.spins, 3);
+    EXPECT_EQ(coins(), 100500u);
+    EXPECT_EQ(p.freeSpinInfo().m_iWinScoreByFreeSpin, 500u);
+    EXPECT_FALSE(p._bAutoSpin());
+    EXPECT_FALSE(CGameControlStructure::isPlaying());
+    EXPECT_EQ(slot::CLobbyFreeSpinMgr::_instaince()._eType(),
+              slot::CLobbyFreeSpinMgr::E_FREE_SPIN_MODE::WIAT_FREE_SPIN_COUNDOWN);
+}
+
+TEST_F(PanelTest, NotEnoughMoneyStopsAutoSpinAtTheFirstSpinItCannotPay) {
+    auto& p = makePanel();
+    setCoins(700);
+    ScriptedGame game{nullptr, {{200, 0}}};
+    game.attach(p);
+    p.allButton()->setAutoSpinRun();
+    game.answer(0);
+    finishSpin();
+    EXPECT_EQ(game.spins, 1);
+    EXPECT_FALSE(p._bAutoSpin());
+    EXPECT_TRUE(p.allButton()->spinButton()->interactable());
+    EXPECT_EQ(ui::DialogMgr::waiting().size(), 1u) << "system message 22";
+}
+
+TEST_F(PanelTest, TheLiveMissionGoesWithItsCore) {
+    auto& p = makePanel();
+    EXPECT_NE(slot::CGameControlMission::_controlMisson(), nullptr);
+    world.destroyImmediate(p.object());
+    EXPECT_EQ(slot::CGameControlMission::_controlMisson(), nullptr);
+    EXPECT_EQ(CGameControlStructure::_gamecontrolstructure(), nullptr);
+    slot::CGameControlMission::s2cPassLevelMission(1, 0);  // logged and ignored
+}

@@ -1,0 +1,189 @@
+#include "PanelFixture.h"
+
+#include "base/Log.h"
+#include "core/board/CBlackBoardMode.h"
+#include "core/messages/CMessageLibrary.h"
+#include "core/player/CPlayerMgr.h"
+#include "core/registry/CGameMgr.h"
+#include "core/tables/CGameDataMgr.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/gfx/GfxTypes.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/UiTypes.h"
+#include "slot/Hooks.h"
+#include "slot/SlotTypes.h"
+#include "slot/freespin/CLobbyFreeSpinMgr.h"
+#include "ui/DialogTypes.h"
+#include "ui/WidgetTypes.h"
+#include "ui/dialog/DialogMgr.h"
+
+namespace slottest {
+
+std::shared_ptr<engine::Template> Shelf::add(const std::string& name, const std::string& json) {
+    auto self = std::shared_ptr<Shelf>(this, [](Shelf*) {});
+    auto made = std::make_shared<engine::Template>(engine::Document::parse(json, name), self);
+    m_templates[name] = made;
+    return made;
+}
+
+std::shared_ptr<void> Shelf::resolve(const engine::AssetKind& kind, const engine::AssetName& name) {
+    if (kind.name != "templates") return nullptr;
+    const auto found = m_templates.find(name.bundle);
+    return found == m_templates.end() ? nullptr : found->second;
+}
+
+namespace {
+
+std::string button(const std::string& name) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "engine::Image"}, {"type": "engine::Button"}]})";
+}
+std::string digits(const std::string& name) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "UITools::UIModifiedCharGenerator"}]})";
+}
+std::string bar(const std::string& name) {
+    return R"({"name": ")" + name +
+           R"(", "components": [{"type": "slot::UITaskBar", "fields": {"m_imageBarPercent": ")" + name +
+           R"(/Fill", "m_genertorNum": ")" + name + R"(/Percent"}}], "children": [{"name": "Fill",
+           "components": [{"type": "engine::Image"}]}, )" +
+           digits("Percent") + "]}";
+}
+std::string tip(const std::string& name) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "slot::UITaskTip", "fields": {"m_imageFrame": ")" +
+           name + R"(/Frame", "m_textTip": ")" + name + R"(/Frame/Text"}}], "children": [{"name": "Frame",
+           "components": [{"type": "engine::Image"}], "children": [{"name": "Text", "components": [{"type":
+           "engine::Text"}]}]}]})";
+}
+std::string limit(const std::string& name, int index) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "slot::UITaskLimitTip", "fields": {"m_iIndex": )" +
+           std::to_string(index) + R"(, "m_imageTaskLimit": ")" + name + R"(/A", "m_imageTaskLimitSecond": ")" + name +
+           R"(/B", "m_imgNoLimit": ")" + name + R"(/None", "m_charGenratorValue": ")" + name + R"(/Value"}}],
+           "children": [{"name": "A", "components": [{"type": "engine::Image"}]}, {"name": "B", "components":
+           [{"type": "engine::Image"}]}, {"name": "None", "components": [{"type": "engine::Image"}]}, )" +
+           digits("Value") + "]}";
+}
+
+constexpr const char* kMessages =
+    "22\tYou do not have enough coins.\n100\tSomething went wrong (code {0}).\n1114\tLevel {0} complete!\n"
+    "1212\tLevel {0} mission failed.\n2007\tThis machine is not available.\n4001\tWin {0} coins\n"
+    "4002\tSpin {0} times\n";
+
+}  // namespace
+
+PanelTest::PanelTest() {
+    engine::registerSceneTypes();
+    engine::registerGfxTypes();
+    engine::registerUiTypes();
+    engine::registerAnimTypes();
+    ui::registerWidgetTypes();
+    ui::registerDialogTypes();
+    slot::registerSlotTypes();
+    slot::hooks() = {};
+    core::CBlackBoardMode::doDestroy();
+    core::CGameMgr::_instacne().clear();
+    ui::DialogMgr::DoDestroy();
+    slot::CLobbyFreeSpinMgr::doDestroy();
+    core::CMessageLibrary::ClearLibrary();
+    core::CMessageLibrary::getInstance().SetLibraryTranslation(kMessages);
+    auto& data = core::CGameDataMgr::instance();
+    data.storeTable("readLobbys.ver", "1\t3\t25003\t1\t0\t500,100,2500,100\t1\t1\t1\n");
+    data.storeTable("readGameMachine.ver", "3\t3\t100,20,5000,20\tDolphin Reef\n");
+    data.storeTable("readMaplevel.ver",
+                    "1\t3\t25003\t100,20,5000,20\t200,40,10000,40\t400,80,20000,80\t1,1\n"
+                    "2\t3\t25003\t100,20,5000,20\t200,40,10000,40\t400,80,20000,80\t1,1\n");
+    data.storeTable("readMapmission.ver",
+                    "1\t1\t-\t0\t0\t1,1500\t-\t4002\t25\tmission_2\n"
+                    "1\t2\t-\t1\t1,300\t1,4000\t-\t4001;4002\t14000;45\tmission_1;mission_2\n"
+                    "2\t1\t-\t0\t0\t1,2000\t-\t4002\t30\tmission_2\n");
+    auto& h = slot::hooks();
+    h.currentGameNo.connect([] { return 3; });
+    h.gameToolbarExists.connect([] { return true; });
+    h.exitToLobby.add([this] { ++exits; });
+    base::log::addHook([this](std::string_view text, std::string_view, base::LogType type) {
+        if (type == base::LogType::Error) reports.emplace_back(text);
+    });
+    setCoins(100000);
+    world.step(false);
+}
+
+PanelTest::~PanelTest() {
+    slot::hooks() = {};
+    ui::DialogMgr::DoDestroy();
+    core::CBlackBoardMode::doDestroy();
+}
+
+slot::CGameControlMgr& PanelTest::makePanel() {
+    shelf.add("buttons", R"({"kind": "template", "name": "Buttons", "root": {"name": "Buttons", "components": [
+        {"type": "slot::UIAllButton", "fields": {"m_btnSpin": "BtnSpin", "m_btnAutoSpin": "BtnAuto",
+        "m_btnStop": "BtnStop", "m_btnCustomize": "BtnCustomize"}}], "children": [)" +
+                             button("BtnSpin") + "," + button("BtnAuto") + "," + button("BtnStop") + "," +
+                             button("BtnCustomize") + "]}}");
+    shelf.add("bet", R"({"kind": "template", "name": "Bet", "root": {"name": "Bet", "components": [
+        {"type": "slot::UITotalBet", "fields": {"m_btnPlus": "BtnPlus", "m_btnSubtract": "BtnMinus",
+        "m_charBetMoney": "Amount"}}], "children": [)" +
+                         button("BtnPlus") + "," + button("BtnMinus") + "," + digits("Amount") + "]}}");
+    shelf.add("win", R"({"kind": "template", "name": "Win", "root": {"name": "Win", "components": [
+        {"type": "slot::UIWin", "fields": {"m_charMoney": "Amount"}}], "children": [)" +
+                         digits("Amount") + "]}}");
+    shelf.add("info", R"({"kind": "template", "name": "Info", "root": {"name": "Info", "components": [
+        {"type": "slot::UIInfo", "fields": {"m_btnInfo": "BtnInfo"}}], "children": [)" +
+                          button("BtnInfo") + "]}}");
+    shelf.add("freetip", R"({"kind": "template", "name": "FreeTip", "root": {"name": "FreeTip", "components": [
+        {"type": "slot::UIFreeSpinTip", "fields": {"m_charFreeSpinCount": "Count"}}], "children": [)" +
+                             digits("Count") + "]}}");
+    shelf.add("task", R"({"kind": "template", "name": "Task", "root": {"name": "Task", "components": [
+        {"type": "engine::CanvasGroup"},
+        {"type": "slot::UITaskUnit", "fields": {"m_aryMissionTip": ["Tip0", "Tip1"],
+        "m_aryTaskBar": ["Bar0", "Bar1"], "m_aryTaskLimit": ["Limit0", "Limit1"],
+        "m_imageGameMachineMode": "Machine", "m_canvasGruop": ""}}], "children": [)" +
+                          tip("Tip0") + "," + tip("Tip1") + "," + bar("Bar0") + "," + bar("Bar1") + "," +
+                          limit("Limit0", 0) + "," + limit("Limit1", 1) +
+                          R"(, {"name": "Machine", "components": [{"type": "engine::Image"}]}]}})");
+    auto source = shelf.add("panel", R"({"kind": "template", "name": "Panel", "root": {"name": "Panel",
+        "components": [{"type": "slot::CGameControlMgr", "fields": {"m_imageBg": "Bg",
+        "m_templateAllButton": "buttons", "m_templateTotalBet": "bet", "m_templateWin": "win",
+        "m_templateInfo": "info", "m_templateFreeSpinTip": "freetip", "m_instanceUiTaskUnit": "task", "m_canvasMask": "Mask"}}],
+        "children": [{"name": "Bg", "components": [{"type": "engine::Image"}]},
+                     {"name": "Mask", "components": [{"type": "engine::Canvas"}]}]}})");
+    engine::Object& made = world.instantiate(*source);
+    panel = made.getComponent<slot::CGameControlMgr>();
+    world.step(false);
+    return *panel;
+}
+
+void PanelTest::frames(int n) {
+    for (int i = 0; i < n; ++i) world.step(false);
+}
+
+void PanelTest::finishSpin(int limit) {
+    for (int i = 0; i < limit && slot::CGameControlStructure::isPlaying(); ++i) world.step(false);
+}
+
+base::ByteArray PanelTest::result(uint32_t finalMoney, uint32_t win) {
+    base::ByteArray packet;
+    packet.writeByte(121);
+    packet.writeByte(1);
+    packet.writeI(int(finalMoney), 4);
+    packet.writeI(int(win), 4);
+    packet.writeByte(0);
+    return packet;
+}
+
+uint32_t PanelTest::coins() const {
+    return core::CPlayerMgr::instance()._iMoney();
+}
+void PanelTest::setCoins(uint32_t c) {
+    core::CPlayerMgr::instance().set_iMoney(c);
+}
+
+std::string PanelTest::winText() const {
+    auto* text = panel && panel->win() ? panel->win()->charMoney() : nullptr;
+    return text ? text->_sWords() : "";
+}
+
+std::string PanelTest::betText() const {
+    auto* bet = panel ? panel->totalBet() : nullptr;
+    return bet && bet->charBetMoney() ? bet->charBetMoney()->_sWords() : "";
+}
+
+}  // namespace slottest
