@@ -57,7 +57,6 @@ struct Hooks {
     base::Query<std::optional<int32_t>, int32_t> levelStars{std::nullopt};  // stars won on a level the map holds
     base::Event<int32_t> askLevelMission;                                   // [11, 1, level]
     base::Event<int32_t, int32_t> enterStage;                               // [11, 2, level, tier]
-    base::Event<> askPlayerData;                                            // [10, 255]
 
     // ---- The level-open effect and the unlock dialog of a mission pass ----
     base::Event<engine::Component*, base::Callback<>> setLevelEffectEnd;

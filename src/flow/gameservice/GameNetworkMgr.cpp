@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/tables/CGameDataMgr.h"
+#include "flow/dispatch/ProtocolLinks.h"
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 
@@ -17,7 +18,12 @@ constexpr const char* kLobbyScene = "preLobby";
 }  // namespace
 
 std::shared_ptr<GameNetworkMgr> GameNetworkMgr::CurrentShared() {
-    static std::shared_ptr<GameNetworkMgr> user = std::make_shared<GameNetworkMgr>();
+    static std::shared_ptr<GameNetworkMgr> user = [] {
+        auto made = std::make_shared<GameNetworkMgr>();
+        // The main service's sends reach the game service through this user.
+        ProtocolLinks::instance().sendOnGameService = [](const base::ByteArray& data) { return Current().send(data); };
+        return made;
+    }();
     return user;
 }
 

@@ -19,10 +19,6 @@ std::shared_ptr<engine::gfx::Sprite> CGameControlResources::getSprite(std::strin
     return core::ResourceManager::getInstance().Get<engine::gfx::Sprite>(CALSS_NAME, key);
 }
 
-std::shared_ptr<engine::Template> CGameControlResources::getTemplate(std::string_view key) {
-    return core::ResourceManager::getInstance().Get<engine::Template>(CALSS_NAME, key);
-}
-
 void CGameControlResources::clearResource() {
     core::ResourceManager::getInstance().ClearGallery(CALSS_NAME);
 }

@@ -39,7 +39,6 @@ public:
     static void addResource(engine::Object& object);
     static std::shared_ptr<engine::AudioClip> getSound(std::string_view key);
     static std::shared_ptr<engine::gfx::Sprite> getSprite(std::string_view key);
-    static std::shared_ptr<engine::Template> getTemplate(std::string_view key);
     static void clearResource();
 };
 

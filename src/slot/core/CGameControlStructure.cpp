@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "flow/dispatch/CClientToServer.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "slot/Hooks.h"
 #include "slot/core/CGameControlResources.h"
@@ -70,6 +71,7 @@ void CGameControlStructure::describe(engine::Type<CGameControlStructure>& type) 
         .field("m_canvasMask", &CGameControlStructure::m_canvasMask)
         .field("m_canvas", &CGameControlStructure::m_canvas)
         .field("m_goResource", &CGameControlStructure::m_goResource)
+        .field("m_effectTemplates", &CGameControlStructure::m_effectTemplates)
         .field("m_cnimationcurveFlash", &CGameControlStructure::m_cnimationcurveFlash)
         .field("m_cnimationcurveBrushMoney", &CGameControlStructure::m_cnimationcurveBrushMoney);
 }
@@ -280,7 +282,7 @@ void CGameControlStructure::startWashPoint() {
     hooks().waitQueueToDataQueue();
     base::ByteArray end;
     end.writeByte(kSpinEnd);
-    flow::GameNetworkMgr::Current().send(end);
+    flow::CClientToServer::sendMainServiceOrGameService(end);
     if (m_iWinMoney <= 0) {
         completeBrushMoney();
         return;
@@ -444,12 +446,19 @@ void CGameControlStructure::showUIMassage(const WaitWork& work) {
 
 // ---- The next level mission ----
 
-engine::Object* CGameControlStructure::createUnderBackground(const engine::AssetRef<engine::Template>& source,
+engine::Object* CGameControlStructure::createUnderBackground(const engine::Ref<engine::Object>& source,
                                                              glm::vec3 position) {
     if (!source || !m_imageBg) return nullptr;
-    engine::Object& made = world().instantiate(*source, &m_imageBg->object());
+    engine::Object& made = world().clone(*source, &m_imageBg->object());
+    made.setName(source->name());
     made.transform().setLocalPosition(position);
+    made.setActive(true);
     return &made;
+}
+
+engine::Object* CGameControlStructure::effectTemplate(const std::string& name) const {
+    const auto* found = m_effectTemplates.get(name);
+    return found ? found->get() : nullptr;
 }
 
 UITaskUnit* CGameControlStructure::createTaskPanel() {

@@ -8,6 +8,7 @@
 
 #include "base/ByteArray.h"
 #include "base/Event.h"
+#include "base/OrderedMap.h"
 #include "core/board/CBlackBoardMode.h"
 #include "engine/anim/Curve.h"
 #include "engine/audio/AudioClip.h"
@@ -155,6 +156,8 @@ public:
     CMissionTarget* missionTarget() const;
     /// Reads the bet limits of the machine and level being played.
     void setBet();
+    /// A prototype of the panel's effects by name ("FreeSpinButtonFX", "ui_effect_holdspin"), or none.
+    engine::Object* effectTemplate(const std::string& name) const;
 
     // ---- What each panel supplies ----
     virtual void setStopSpin() = 0;
@@ -178,13 +181,14 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-    /// Creates an object of a template under the panel's background at a local position.
-    engine::Object* createUnderBackground(const engine::AssetRef<engine::Template>& source, glm::vec3 position);
+    /// Makes a copy of a prototype (an inactive object of the panel) under the panel's background at a local
+    /// position, active.
+    engine::Object* createUnderBackground(const engine::Ref<engine::Object>& source, glm::vec3 position);
     /// Creates the task panel from its template and sets it up as this core's.
     UITaskUnit* createTaskPanel();
 
-    engine::AssetRef<engine::Template> m_instanceUiTaskUnit;
-    engine::AssetRef<engine::Template> m_instanceMissionTarget;
+    engine::Ref<engine::Object> m_instanceUiTaskUnit;
+    engine::Ref<engine::Object> m_instanceMissionTarget;
     engine::Ref<CMissionTarget> m_missionTarget_;
     engine::Ref<UITaskUnit> m_uiTaskUnit_;
     engine::Ref<UITaskUnit> m_uiNewTask_;
@@ -194,6 +198,8 @@ protected:
     engine::Sequence m_sequenceNewMissionAni;
     engine::Ref<engine::Canvas> m_canvas;
     engine::Ref<engine::Object> m_goResource;
+    /// Effect templates the library also serves by name ("FreeSpinButtonFX", "ui_effect_holdspin").
+    base::OrderedMap<std::string, engine::Ref<engine::Object>> m_effectTemplates;
     engine::Curve m_cnimationcurveFlash;
     engine::Curve m_cnimationcurveBrushMoney;
 

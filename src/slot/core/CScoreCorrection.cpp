@@ -8,7 +8,7 @@
 #include "slot/Hooks.h"
 #include "slot/core/CBuyGiftAmount.h"
 #include "slot/core/CGameControlStructure.h"
-#include "slot/core/ScoreReport.h"
+#include "flow/dispatch/MainService.h"
 
 namespace slot {
 
@@ -56,7 +56,7 @@ std::string CScoreCorrection::checkServerClientFinalScore(int32_t _iBetMoney) {
                     " ID:" + core::CPlayerMgr::instance()._sID() + " " + base::formatDate(now, "yyyy/MM/dd HH:mm:ss");
             if (core) core->_iUseMoeny(m_iServerFinalMoney);
         }
-        sendScoreError(text, "GameNo:" + std::to_string(hooks().currentGameNo()));
+        flow::MainService::sendScoreErrorToGoogle(text, "GameNo:" + std::to_string(hooks().currentGameNo()));
     }
     m_iTempBonusWin = 0;
     return text;

@@ -9,7 +9,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
 #include "slot/Hooks.h"
-#include "slot/core/ScoreReport.h"
+#include "flow/dispatch/MainService.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "ui/msgbox/UIMsgBox.h"
 
@@ -163,7 +163,7 @@ void SlotGameEntry::refuseSpin(const base::ByteArray& data) {
               : core::CMessageLibrary::GetSystemMsg(SpinResultHead::kUnreadableMessage, std::to_string(number), false);
     // Every refusal leaves the machine: the spin it answers stays open, and only leaving frees the player.
     ui::UIMsgBox::Show(text, {}, [] { CGameControlStructure::onExit(); });
-    sendScoreError("revBetErrorMsg:" + std::to_string(number) + " " +
+    flow::MainService::sendScoreErrorToGoogle("revBetErrorMsg:" + std::to_string(number) + " " +
                        core::CArrays::ToString(std::span<const uint8_t>(data.bytes())),
                    info().errorTrace);
 }

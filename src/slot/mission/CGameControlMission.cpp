@@ -4,6 +4,7 @@
 #include "core/messages/CMessageLibrary.h"
 #include "core/tables/CGameDataMgr.h"
 #include "engine/scene/Object.h"
+#include "flow/dispatch/CClientToServer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "slot/Hooks.h"
@@ -72,7 +73,7 @@ void CGameControlMission::s2cPassLevelMission(int32_t, int32_t) {
         base::log::write(base::LogType::Warning, "s2cPassLevelMission null == _controlMisson");
         return;
     }
-    hooks().askPlayerData();
+    flow::CClientToServer::sendToServer255();
     mission->setStep(E_Step::waitSpinEnd);
     CGameControlEvent::AddMissonTaskCompeled();
     if (m_controlMisson != mission) return;

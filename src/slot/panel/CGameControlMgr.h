@@ -68,15 +68,15 @@ protected:
     /// The standard panel makes its sub-panels from templates; the gem panel has them laid out already.
     virtual void createSubPanels();
 
-    engine::AssetRef<engine::Template> m_templateAllButton;
+    engine::Ref<engine::Object> m_templateAllButton;
     glm::vec3 m_v3UIAllButton{0, 0, 0};
-    engine::AssetRef<engine::Template> m_templateInfo;
+    engine::Ref<engine::Object> m_templateInfo;
     glm::vec3 m_v3UIInfo{0, 0, 0};
-    engine::AssetRef<engine::Template> m_templateTotalBet;
+    engine::Ref<engine::Object> m_templateTotalBet;
     glm::vec3 m_v3UITotalBet{0, 0, 0};
-    engine::AssetRef<engine::Template> m_templateWin;
+    engine::Ref<engine::Object> m_templateWin;
     glm::vec3 m_v3UIWin{0, 0, 0};
-    engine::AssetRef<engine::Template> m_templateFreeSpinTip;
+    engine::Ref<engine::Object> m_templateFreeSpinTip;
     glm::vec3 m_v3UIFreeSpin{0, 0, 0};
 
     engine::Ref<UIAllButton> m_uiallbutton;

@@ -73,12 +73,12 @@ void UIAllButton::init(CGameControlStructure& core) {
     setButtonActive(m_btnStop.get(), false);
     setButtonActive(m_btnAutoSpin.get(), false);
     setButtonActive(m_btnCustomize.get(), false);
-    if (auto fx = CGameControlResources::getTemplate(CGameControlResources::SCENEOBJECT_FREE_SPIN_BUTTON_FX)) {
-        world().instantiate(*fx, &m_btnCustomize->object());
+    if (auto* fx = core.effectTemplate(CGameControlResources::SCENEOBJECT_FREE_SPIN_BUTTON_FX)) {
+        world().clone(*fx, &m_btnCustomize->object()).setActive(true);
     }
     // The hold effect comes after the block's authored children, which the novice guide counts on.
-    if (auto fx = CGameControlResources::getTemplate(CGameControlResources::SCENEOBJECT_AUTO_SPIN_BUTTON_FX)) {
-        engine::Object& made = world().instantiate(*fx, &object());
+    if (auto* fx = core.effectTemplate(CGameControlResources::SCENEOBJECT_AUTO_SPIN_BUTTON_FX)) {
+        engine::Object& made = world().clone(*fx, &object());
         made.setName(CGameControlResources::SCENEOBJECT_AUTO_SPIN_BUTTON_FX);
         made.setActive(false);
         m_goAutoSpinButtonFX = &made;

@@ -29,7 +29,7 @@ void UIFreeSpinTip::setFreeSpinCount(uint8_t byteSpinCount) {
 }
 
 void UIFreeSpinTip::setShinyEffect(bool bOpen) {
-    if (m_shinyEffect && m_shinyEffect->enabled() != bOpen) m_shinyEffect->setEnabled(bOpen);
+    if (m_shinyEffect && m_shinyEffect->activeSelf() != bOpen) m_shinyEffect->setActive(bOpen);
 }
 
 }  // namespace slot

@@ -19,7 +19,7 @@ public:
     bool _bShowView() const { return m_bShowView; }
 
 private:
-    engine::Ref<engine::Component> m_shinyEffect;
+    engine::Ref<engine::Object> m_shinyEffect;
     engine::Ref<UITools::UIModifiedCharGenerator> m_charFreeSpinCount;
     bool m_bShowView = false;
 };

@@ -43,21 +43,21 @@ std::string digits(const std::string& name) {
 }
 std::string bar(const std::string& name) {
     return R"({"name": ")" + name +
-           R"(", "components": [{"type": "slot::UITaskBar", "fields": {"m_imageBarPercent": ")" + name +
-           R"(/Fill", "m_genertorNum": ")" + name + R"(/Percent"}}], "children": [{"name": "Fill",
+           R"(", "components": [{"type": "slot::UITaskBar", "fields": {"m_imageBarPercent": "Templates/Task/)" + name +
+           R"(/Fill", "m_genertorNum": "Templates/Task/)" + name + R"(/Percent"}}], "children": [{"name": "Fill",
            "components": [{"type": "engine::Image"}]}, )" +
            digits("Percent") + "]}";
 }
 std::string tip(const std::string& name) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "slot::UITaskTip", "fields": {"m_imageFrame": ")" +
-           name + R"(/Frame", "m_textTip": ")" + name + R"(/Frame/Text"}}], "children": [{"name": "Frame",
+    return R"({"name": ")" + name + R"(", "components": [{"type": "slot::UITaskTip", "fields": {"m_imageFrame": "Templates/Task/)" +
+           name + R"(/Frame", "m_textTip": "Templates/Task/)" + name + R"(/Frame/Text"}}], "children": [{"name": "Frame",
            "components": [{"type": "engine::Image"}], "children": [{"name": "Text", "components": [{"type":
            "engine::Text"}]}]}]})";
 }
 std::string limit(const std::string& name, int index) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "slot::UITaskLimitTip", "fields": {"m_iIndex": )" +
-           std::to_string(index) + R"(, "m_imageTaskLimit": ")" + name + R"(/A", "m_imageTaskLimitSecond": ")" + name +
-           R"(/B", "m_imgNoLimit": ")" + name + R"(/None", "m_charGenratorValue": ")" + name + R"(/Value"}}],
+           std::to_string(index) + R"(, "m_imageTaskLimit": "Templates/Task/)" + name + R"(/A", "m_imageTaskLimitSecond": "Templates/Task/)" + name +
+           R"(/B", "m_imgNoLimit": "Templates/Task/)" + name + R"(/None", "m_charGenratorValue": "Templates/Task/)" + name + R"(/Value"}}],
            "children": [{"name": "A", "components": [{"type": "engine::Image"}]}, {"name": "B", "components":
            [{"type": "engine::Image"}]}, {"name": "None", "components": [{"type": "engine::Image"}]}, )" +
            digits("Value") + "]}";
@@ -113,38 +113,42 @@ PanelTest::~PanelTest() {
 }
 
 slot::CGameControlMgr& PanelTest::makePanel() {
-    shelf.add("buttons", R"({"kind": "template", "name": "Buttons", "root": {"name": "Buttons", "components": [
-        {"type": "slot::UIAllButton", "fields": {"m_btnSpin": "BtnSpin", "m_btnAutoSpin": "BtnAuto",
-        "m_btnStop": "BtnStop", "m_btnCustomize": "BtnCustomize"}}], "children": [)" +
-                             button("BtnSpin") + "," + button("BtnAuto") + "," + button("BtnStop") + "," +
-                             button("BtnCustomize") + "]}}");
-    shelf.add("bet", R"({"kind": "template", "name": "Bet", "root": {"name": "Bet", "components": [
-        {"type": "slot::UITotalBet", "fields": {"m_btnPlus": "BtnPlus", "m_btnSubtract": "BtnMinus",
-        "m_charBetMoney": "Amount"}}], "children": [)" +
-                         button("BtnPlus") + "," + button("BtnMinus") + "," + digits("Amount") + "]}}");
-    shelf.add("win", R"({"kind": "template", "name": "Win", "root": {"name": "Win", "components": [
-        {"type": "slot::UIWin", "fields": {"m_charMoney": "Amount"}}], "children": [)" +
-                         digits("Amount") + "]}}");
-    shelf.add("info", R"({"kind": "template", "name": "Info", "root": {"name": "Info", "components": [
-        {"type": "slot::UIInfo", "fields": {"m_btnInfo": "BtnInfo"}}], "children": [)" +
-                          button("BtnInfo") + "]}}");
-    shelf.add("freetip", R"({"kind": "template", "name": "FreeTip", "root": {"name": "FreeTip", "components": [
-        {"type": "slot::UIFreeSpinTip", "fields": {"m_charFreeSpinCount": "Count"}}], "children": [)" +
-                             digits("Count") + "]}}");
-    shelf.add("task", R"({"kind": "template", "name": "Task", "root": {"name": "Task", "components": [
-        {"type": "engine::CanvasGroup"},
-        {"type": "slot::UITaskUnit", "fields": {"m_aryMissionTip": ["Tip0", "Tip1"],
-        "m_aryTaskBar": ["Bar0", "Bar1"], "m_aryTaskLimit": ["Limit0", "Limit1"],
-        "m_imageGameMachineMode": "Machine", "m_canvasGruop": ""}}], "children": [)" +
-                          tip("Tip0") + "," + tip("Tip1") + "," + bar("Bar0") + "," + bar("Bar1") + "," +
-                          limit("Limit0", 0) + "," + limit("Limit1", 1) +
-                          R"(, {"name": "Machine", "components": [{"type": "engine::Image"}]}]}})");
+    const std::string buttons = R"({"name": "Buttons", "components": [{"type": "slot::UIAllButton", "fields": {
+        "m_btnSpin": "Templates/Buttons/BtnSpin", "m_btnAutoSpin": "Templates/Buttons/BtnAuto",
+        "m_btnStop": "Templates/Buttons/BtnStop", "m_btnCustomize": "Templates/Buttons/BtnCustomize"}}], "children": [)" +
+                                button("BtnSpin") + "," + button("BtnAuto") + "," + button("BtnStop") + "," +
+                                button("BtnCustomize") + "]}";
+    const std::string bet = R"({"name": "Bet", "components": [{"type": "slot::UITotalBet", "fields": {
+        "m_btnPlus": "Templates/Bet/BtnPlus", "m_btnSubtract": "Templates/Bet/BtnMinus",
+        "m_charBetMoney": "Templates/Bet/Amount"}}], "children": [)" +
+                            button("BtnPlus") + "," + button("BtnMinus") + "," + digits("Amount") + "]}";
+    const std::string win = R"({"name": "Win", "components": [{"type": "slot::UIWin", "fields": {
+        "m_charMoney": "Templates/Win/Amount"}}], "children": [)" +
+                            digits("Amount") + "]}";
+    const std::string info = R"({"name": "Info", "components": [{"type": "slot::UIInfo", "fields": {
+        "m_btnInfo": "Templates/Info/BtnInfo"}}], "children": [)" +
+                             button("BtnInfo") + "]}";
+    const std::string freetip = R"({"name": "FreeTip", "components": [{"type": "slot::UIFreeSpinTip", "fields": {
+        "m_charFreeSpinCount": "Templates/FreeTip/Count"}}], "children": [)" +
+                                digits("Count") + "]}";
+    const std::string T = "Templates/Task/";
+    const std::string task = R"({"name": "Task", "components": [{"type": "engine::CanvasGroup"},
+        {"type": "slot::UITaskUnit", "fields": {"m_aryMissionTip": [")" + T + R"(Tip0", ")" + T + R"(Tip1"],
+        "m_aryTaskBar": [")" + T + R"(Bar0", ")" + T + R"(Bar1"], "m_aryTaskLimit": [")" + T + R"(Limit0", ")" + T +
+                             R"(Limit1"], "m_imageGameMachineMode": ")" + T + R"(Machine", "m_canvasGruop": "Templates/Task"}}],
+        "children": [)" + tip("Tip0") + "," + tip("Tip1") + "," + bar("Bar0") + "," + bar("Bar1") + "," +
+                             limit("Limit0", 0) + "," + limit("Limit1", 1) +
+                             R"(, {"name": "Machine", "components": [{"type": "engine::Image"}]}]})";
     auto source = shelf.add("panel", R"({"kind": "template", "name": "Panel", "root": {"name": "Panel",
         "components": [{"type": "slot::CGameControlMgr", "fields": {"m_imageBg": "Bg",
-        "m_templateAllButton": "buttons", "m_templateTotalBet": "bet", "m_templateWin": "win",
-        "m_templateInfo": "info", "m_templateFreeSpinTip": "freetip", "m_instanceUiTaskUnit": "task", "m_canvasMask": "Mask"}}],
+        "m_templateAllButton": "Templates/Buttons", "m_templateTotalBet": "Templates/Bet", "m_templateWin": "Templates/Win",
+        "m_templateInfo": "Templates/Info", "m_templateFreeSpinTip": "Templates/FreeTip",
+        "m_instanceUiTaskUnit": "Templates/Task", "m_canvasMask": "Mask"}}],
         "children": [{"name": "Bg", "components": [{"type": "engine::Image"}]},
-                     {"name": "Mask", "components": [{"type": "engine::Canvas"}]}]}})");
+                     {"name": "Mask", "components": [{"type": "engine::Canvas"}]},
+                     {"name": "Templates", "active": false, "children": [)" +
+                                                buttons + "," + bet + "," + win + "," + info + "," + freetip + "," +
+                                                task + "]}]}}");
     engine::Object& made = world.instantiate(*source);
     panel = made.getComponent<slot::CGameControlMgr>();
     world.step(false);

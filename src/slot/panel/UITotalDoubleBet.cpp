@@ -1,0 +1,99 @@
+#include "slot/panel/UITotalDoubleBet.h"
+
+#include "base/NumberFormat.h"
+#include "engine/scene/Object.h"
+#include "slot/core/CGameControlResources.h"
+#include "slot/core/CGameControlStructure.h"
+#include "slot/panel/UITotalBet.h"
+#include "slot/show/CButtonClick.h"
+#include "ui/sound/SoundPlayer.h"
+
+namespace slot {
+
+void UITotalDoubleBet::describe(engine::Type<UITotalDoubleBet>& type) {
+    type.required("m_btnBetLift", &UITotalDoubleBet::m_btnBetLift)
+        .required("m_btnBetRight", &UITotalDoubleBet::m_btnBetRight)
+        .field("m_imageTotalBetTitle", &UITotalDoubleBet::m_imageTotalBetTitle)
+        .required("m_chargeneratorBetMoney", &UITotalDoubleBet::m_chargeneratorBetMoney)
+        .method("runLeft", &UITotalDoubleBet::runLeft)
+        .method("runRight", &UITotalDoubleBet::runRight);
+}
+
+void UITotalDoubleBet::init(CGameControlStructure& core) {
+    m_gamecontrolstructure = &core;
+    m_buttonclick = &object().addComponent<CButtonClick>();
+    engine::Ref<UITotalDoubleBet> self(this);
+    const auto wire = [&](engine::Button* button, void (UITotalDoubleBet::*step)()) {
+        if (!button) return;
+        const auto run = [self, step] {
+            if (self) (self.get()->*step)();
+        };
+        CButtonClick::SetButtonOnClick(button, run, true);
+        m_buttonclick->SetButtonOnButtonLongPress(button, run, {}, true, kRepeatHoldSeconds);
+    };
+    wire(m_btnBetLift.get(), &UITotalDoubleBet::runLeft);
+    wire(m_btnBetRight.get(), &UITotalDoubleBet::runRight);
+    m_audioclipIncvrease = CGameControlResources::getSound(CGameControlResources::SOUND_ADD);
+    m_audioclipIncvreaseEnd = CGameControlResources::getSound(CGameControlResources::SOUND_CANCEL);
+    SetTextBetMoney();
+}
+
+void UITotalDoubleBet::SetTextBetMoney() {
+    auto* core = m_gamecontrolstructure.get();
+    if (!core) return;
+    const auto& parts = core->_iArrBetMoney();
+    if (!parts || parts->size() != 2) {
+        const int32_t half = core->_iBetMoney() / 2;
+        core->_iArrBetMoney(std::vector<int32_t>{half, half});
+    }
+    core->setSpinGameState(core->_iBetMoney() == 0);
+    const auto& now = *core->_iArrBetMoney();
+    if (m_chargeneratorBetMoney) {
+        m_chargeneratorBetMoney->ShowWords(base::formatNumber(int64_t(now[0]), "N0") + " / " +
+                                           base::formatNumber(int64_t(now[1]), "N0"));
+    }
+}
+
+void UITotalDoubleBet::reset() {
+    if (!m_gamecontrolstructure) return;
+    m_gamecontrolstructure->_iArrBetMoney(std::nullopt);
+    SetTextBetMoney();
+}
+
+void UITotalDoubleBet::setGameState(bool bRunning) {
+    if (m_btnBetLift) m_btnBetLift->setInteractable(!bRunning);
+    if (m_btnBetRight) m_btnBetRight->setInteractable(!bRunning);
+}
+
+void UITotalDoubleBet::setFreeSpinMode(bool bOpen) {
+    if (!bOpen || !m_imageTotalBetTitle) return;
+    if (auto sprite = CGameControlResources::getSprite(CGameControlResources::SPRITE_WORD_FREE_BET)) {
+        m_imageTotalBetTitle->setSprite(sprite);
+        m_imageTotalBetTitle->setNativeSize();
+    }
+}
+
+void UITotalDoubleBet::setTotal(int32_t total) {
+    m_gamecontrolstructure->_iBetMoney(total);
+    SetTextBetMoney();
+}
+
+void UITotalDoubleBet::bettingRules(size_t major, size_t minor) {
+    auto* core = m_gamecontrolstructure.get();
+    if (!core) return;
+    SetTextBetMoney();  // makes the parts when there are none
+    std::vector<int32_t> parts = *core->_iArrBetMoney();
+    if (parts[major] < core->_iMaxBet()) {
+        parts[major] = std::max(parts[major] + core->_ileastBet(), core->_iMinBet());
+        while (parts[major] + parts[minor] > core->_iMaxBet() && parts[minor] > 0) parts[minor] -= core->_ileastBet();
+        if (parts[minor] < core->_iMinBet()) parts[minor] = 0;
+    } else {
+        parts[major] = 0;
+    }
+    core->_iArrBetMoney(parts);
+    setTotal(parts[0] + parts[1]);
+    ::slot::checkTaskLimit(*core, core->_iBetMoney());
+    if (m_audioclipIncvrease) ui::SoundPlayer::PlaySound(m_audioclipIncvrease);
+}
+
+}  // namespace slot
