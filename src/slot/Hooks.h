@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,41 +21,11 @@ namespace slot {
 /// How a machine was entered; decides its wallet, its bet table and whether a level mission runs.
 enum class EGameMode { Mission = 0, Machine = 1, GemMahcine = 2, FreeSpin = 3, TestMode = 4 };
 
-/// One goal of the running level mission as the server last counted it.
-struct MissionGoal {
-    int32_t m_iMissionTarget = 0;
-    int32_t m_iMissionValue = 0;
-};
-
-/// One limit of the running level mission (type as in the mission table: 1 smallest bet, 2 spins left).
-struct MissionLimit {
-    int32_t m_iLimitType = 0;
-    int32_t _iLimitVaule = 0;
-};
-
 /// What this folder needs of the folders built on top of it, or of neighbours that are not built yet;
 /// `src/app/Wiring.cpp` connects them. An unconnected hook means that feature does not exist.
 struct Hooks {
-    // ---- The mission context of the machine being played (the map's) ----
-    base::Query<int32_t> currentGameNo{0};
-    base::Query<int32_t> currentLevel{0};
-    base::Query<int32_t> currentStar{0};  // the star tier being played, 0 to 2
-    base::Query<int32_t> nextStar{1};     // the tier to be won, at most 3
+    /// How the machine was entered (the mission context's mode, for the win shows).
     base::Query<EGameMode> gameMode{EGameMode::Machine};
-    base::Query<bool> standAlonePlay{false};
-    base::Query<bool> getMission{false};  // whether a level mission runs in this machine
-    base::Query<std::optional<std::vector<MissionGoal>>> levelMissionInfo{std::nullopt};
-    base::Query<std::vector<MissionLimit>> missionLimits;
-    base::Event<bool, int32_t> setSatisfyBet;  // the task panel's smallest bet of the mission (false, -1: none)
-    base::Query<bool> taskIsSatisfyBet{false};
-    base::Query<int32_t> satisfyBetValue{-1};
-    base::Event<int32_t, int32_t> missionCompleted;         // level, stars
-    base::Event<int32_t, int32_t, int32_t> enterLevelInfo;  // game, level, star tier
-    base::Query<int32_t> gamePassLevel{0};                  // a passed level to refresh on the map, 0 for none
-    base::Event<int32_t> updatePassedLevel;                 // refresh that level on the map and forget it
-    base::Query<std::optional<int32_t>, int32_t> levelStars{std::nullopt};  // stars won on a level the map holds
-    base::Event<int32_t> askLevelMission;                                   // [11, 1, level]
-    base::Event<int32_t, int32_t> enterStage;                               // [11, 2, level, tier]
 
     // ---- The level-open effect and the unlock dialog of a mission pass ----
     base::Event<engine::Component*, base::Callback<>> setLevelEffectEnd;

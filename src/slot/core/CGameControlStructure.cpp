@@ -1,6 +1,9 @@
 #include "slot/core/CGameControlStructure.h"
 
 #include <array>
+#include "lobbymap/levels/CGameMissionInfo.h"
+#include "lobbymap/levels/MapInfoMgr.h"
+#include "lobbymap/map/MapMgr.h"
 
 #include "base/Log.h"
 #include "base/NumberFormat.h"
@@ -43,17 +46,17 @@ const glm::vec3 kMissionTargetPosition{0, 301, 0};
 
 /// Default, smallest, largest and step of the machine or level being played, or none when its table lacks it.
 std::optional<std::array<int32_t, 4>> betLimits() {
-    auto& h = hooks();
-    const int32_t game = h.currentGameNo();
+    const auto& context = LobbyMap::CGameMissionInfo::_instance();
+    const int32_t game = context._iCurrentGameNo();
     const auto fromRow = [](const auto* row) -> std::optional<std::array<int32_t, 4>> {
         if (!row) return std::nullopt;
         return std::array<int32_t, 4>{row->_iDefaultBet(), row->_iMinBet(), row->_iMaxBet(), row->_iLvBet()};
     };
-    if (h.standAlonePlay()) return fromRow(core::CGameDataMgr::getGameMachine().get(game));
-    if (h.gameMode() == EGameMode::Machine) return fromRow(core::CGameDataMgr::getLobbyMachine().get(game));
-    if (h.gameMode() == EGameMode::GemMahcine) return fromRow(core::CGameDataMgr::getVipMachine().get(game));
-    const auto* stage = core::CGameDataMgr::getStageData(h.currentLevel());
-    const int32_t star = h.currentStar();
+    if (LobbyMap::MapInfoMgr::bStandAlonePlay()) return fromRow(core::CGameDataMgr::getGameMachine().get(game));
+    if (context._isMahcineMode()) return fromRow(core::CGameDataMgr::getLobbyMachine().get(game));
+    if (context._isGemMahcineMode()) return fromRow(core::CGameDataMgr::getVipMachine().get(game));
+    const auto* stage = core::CGameDataMgr::getStageData(context._iCurrentLevel());
+    const int32_t star = context._iCurrentStar();
     if (!stage || star < 0 || star > 2) return std::nullopt;
     const auto& bets = stage->getBetLv(static_cast<ReadFile::E_BetLv>(star));
     if (bets.size() < 4) return std::nullopt;
@@ -115,7 +118,7 @@ void CGameControlStructure::RevPlayerGiftSuccess(const base::ByteArray& data) {
 // ---- Wallet and bet ----
 
 bool CGameControlStructure::_isGemMachineMode() const {
-    return hooks().gameMode() == EGameMode::GemMahcine;
+    return LobbyMap::CGameMissionInfo::_instance()._isGemMahcineMode();
 }
 
 bool CGameControlStructure::_bOffLine() const {
@@ -148,7 +151,9 @@ void CGameControlStructure::setBet() {
         m_iMaxBet = (*limits)[2];
         m_ileastBet = (*limits)[3];
     } else {
-        base::log::write(base::LogType::Warning, "get maplevelData null:" + std::to_string(hooks().currentGameNo()));
+        base::log::write(
+            base::LogType::Warning,
+            "get maplevelData null:" + std::to_string(LobbyMap::CGameMissionInfo::_instance()._iCurrentGameNo()));
     }
     // A bet of 0 (no table read yet) would spin for nothing.
     if (m_ibetMoney <= 0) m_ibetMoney = m_iMinBet;
@@ -164,7 +169,8 @@ void CGameControlStructure::Awake() {
     if (m_goResource) CGameControlResources::addResource(*m_goResource);
     m_audioclipBrush = CGameControlResources::getSound(CGameControlResources::SOUND_BRUSH);
     m_controlMission = std::make_unique<CGameControlMission>(*this);
-    m_controlMission->setCurrentLevelStar(hooks().currentLevel(), hooks().currentStar());
+    m_controlMission->setCurrentLevelStar(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(),
+                                          LobbyMap::CGameMissionInfo::_instance()._iCurrentStar());
     setBet();
     if (m_canvasMask) {
         m_canvasMask->setWorldCamera(ui::hooks().lobbyCamera());
@@ -206,7 +212,10 @@ void CGameControlStructure::OnDestroy() {
         CGameControlMission::DoDestory();
     }
     m_controlMission.reset();
-    if (const int32_t passed = hooks().gamePassLevel(); passed != 0) hooks().updatePassedLevel(passed);
+    if (const int32_t passed = LobbyMap::CGameMissionInfo::_instance()._iGamePassLevel(); passed != 0) {
+        if (auto* map = LobbyMap::MapMgr::_Instance()) map->UpdateLevels(passed, {}, true);
+        LobbyMap::CGameMissionInfo::_instance().set_iGamePassLevel(0);
+    }
 }
 
 // ---- Requests and the spin ----
@@ -470,7 +479,7 @@ UITaskUnit* CGameControlStructure::createTaskPanel() {
         [self] {
             if (self) self->checkWaitWorkListData();
         },
-        hooks().getMission());
+        LobbyMap::CGameMissionInfo::_instance()._getMission());
     return task;
 }
 
@@ -480,7 +489,8 @@ void CGameControlStructure::showNewMission() {
     if (incoming && incoming->canvasGroup()) incoming->canvasGroup()->setAlpha(0);
     engine::Object* made = createUnderBackground(m_instanceMissionTarget, kMissionTargetPosition);
     auto* target = made ? made->getComponent<CMissionTarget>() : nullptr;
-    const auto* row = core::CGameDataMgr::getMapMission(hooks().currentLevel(), hooks().nextStar());
+    const auto* row = core::CGameDataMgr::getMapMission(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(),
+                                                        LobbyMap::CGameMissionInfo::_instance()._iNextStar());
     if (!target || !row) {
         // Nothing to present: the new panel takes over at once.
         if (made) engine::World::current()->destroy(*made);

@@ -1,14 +1,15 @@
 #include "slot/core/CScoreCorrection.h"
 
 #include <chrono>
+#include "lobbymap/levels/CGameMissionInfo.h"
 
 #include "base/DateFormat.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/util/CArrays.h"
+#include "flow/dispatch/MainService.h"
 #include "slot/Hooks.h"
 #include "slot/core/CBuyGiftAmount.h"
 #include "slot/core/CGameControlStructure.h"
-#include "flow/dispatch/MainService.h"
 
 namespace slot {
 
@@ -56,7 +57,8 @@ std::string CScoreCorrection::checkServerClientFinalScore(int32_t _iBetMoney) {
                     " ID:" + core::CPlayerMgr::instance()._sID() + " " + base::formatDate(now, "yyyy/MM/dd HH:mm:ss");
             if (core) core->_iUseMoeny(m_iServerFinalMoney);
         }
-        flow::MainService::sendScoreErrorToGoogle(text, "GameNo:" + std::to_string(hooks().currentGameNo()));
+        flow::MainService::sendScoreErrorToGoogle(
+            text, "GameNo:" + std::to_string(LobbyMap::CGameMissionInfo::_instance()._iCurrentGameNo()));
     }
     m_iTempBonusWin = 0;
     return text;

@@ -8,8 +8,9 @@
 #include "core/util/CArrays.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
-#include "slot/Hooks.h"
 #include "flow/dispatch/MainService.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
+#include "slot/Hooks.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "ui/msgbox/UIMsgBox.h"
 
@@ -36,8 +37,8 @@ CGameControlMgr* SlotGameEntry::gameControlMgr() const {
 }
 
 std::string SlotGameEntry::controlPanelBundle() const {
-    return info().gemMachine && hooks().gameMode() == EGameMode::GemMahcine ? "preUIGemGameControl"
-                                                                            : "preUIGameControl";
+    return info().gemMachine && LobbyMap::CGameMissionInfo::_instance()._isGemMahcineMode() ? "preUIGemGameControl"
+                                                                                            : "preUIGameControl";
 }
 
 std::shared_ptr<engine::gfx::Sprite> SlotGameEntry::getSymbolSprite(int32_t symbol) const {
@@ -164,8 +165,8 @@ void SlotGameEntry::refuseSpin(const base::ByteArray& data) {
     // Every refusal leaves the machine: the spin it answers stays open, and only leaving frees the player.
     ui::UIMsgBox::Show(text, {}, [] { CGameControlStructure::onExit(); });
     flow::MainService::sendScoreErrorToGoogle("revBetErrorMsg:" + std::to_string(number) + " " +
-                       core::CArrays::ToString(std::span<const uint8_t>(data.bytes())),
-                   info().errorTrace);
+                                                  core::CArrays::ToString(std::span<const uint8_t>(data.bytes())),
+                                              info().errorTrace);
 }
 
 void SlotGameEntry::startBonus(const base::ByteArray& data) {

@@ -4,9 +4,12 @@
 #include "core/messages/CMessageLibrary.h"
 #include "core/tables/CGameDataMgr.h"
 #include "engine/scene/Object.h"
-#include "flow/dispatch/CClientToServer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "flow/dispatch/CClientToServer.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
+#include "lobbymap/levels/MapInfoMgr.h"
+#include "lobbymap/protocol/LobbyMapMessageCenter.h"
 #include "slot/Hooks.h"
 #include "slot/core/CGameControlStructure.h"
 #include "ui/dialog/DialogViewSetUp.h"
@@ -78,7 +81,7 @@ void CGameControlMission::s2cPassLevelMission(int32_t, int32_t) {
     CGameControlEvent::AddMissonTaskCompeled();
     if (m_controlMisson != mission) return;
     if (mission->m_iCurrentLevel < core::CGameDataMgr::getMaxMapLevelCount()) {
-        hooks().askLevelMission(mission->m_iCurrentLevel + 1);
+        LobbyMap::LobbyMapMessageCenter::_Instance().SendToServer(1, mission->m_iCurrentLevel + 1, -1);
     }
 }
 
@@ -96,8 +99,9 @@ void CGameControlMission::setNewMissionReady() {
         base::log::write(base::LogType::Warning, "setNewMissionReady null == _controlMisson");
         return;
     }
-    hooks().missionCompleted(mission->m_iCurrentLevel, mission->m_iCurrentStar);
-    hooks().enterLevelInfo(hooks().currentGameNo(), mission->m_iCurrentLevel + 1, mission->m_iCurrentStar);
+    LobbyMap::CGameMissionInfo::_instance().missionmCompleted(mission->m_iCurrentLevel, mission->m_iCurrentStar);
+    LobbyMap::CGameMissionInfo::_instance().enterLevelInfo(LobbyMap::CGameMissionInfo::_instance()._iCurrentGameNo(),
+                                                           mission->m_iCurrentLevel + 1, mission->m_iCurrentStar);
     mission->m_iCurrentLevel += 1;
     mission->m_bNewMissionReady = true;
 }
@@ -154,8 +158,8 @@ void CGameControlMission::challengeMission() {
     const auto* there = last ? nullptr : core::CGameDataMgr::getStageData(next);
     const bool sameMap = here && there && here->_iMapNo() == there->_iMapNo();
     if (sameMap) {
-        const auto stars = hooks().levelStars(next);
-        if (stars && *stars == star) {
+        auto* map = LobbyMap::MapInfoMgr::Instance();
+        if (map && map->GetMission(next)._iNumStars() == star) {
             openLevelEffect(star == 0, next, star);
             return;
         }
@@ -211,7 +215,7 @@ void CGameControlMission::openLevelEffect(bool newLevel, int32_t nextLevel, int3
 
 void CGameControlMission::challengeNextMission() {
     m_gamecontrol.ShowMask(true);
-    hooks().enterStage(m_iCurrentLevel + 1, m_iCurrentStar + 1);
+    LobbyMap::LobbyMapMessageCenter::enterStageSendToServer(m_iCurrentLevel + 1, uint8_t(m_iCurrentStar + 1));
     m_bNewMissionReady = false;
     setStep(E_Step::waitNewMissionReady);
 }

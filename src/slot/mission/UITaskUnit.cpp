@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
 #include "slot/mission/UITaskBar.h"
 #include "slot/mission/UITaskLimitTip.h"
@@ -17,7 +18,8 @@ namespace slot {
 namespace {
 
 const ReadFile::CMapMissionData* missionRow() {
-    return core::CGameDataMgr::getMapMission(hooks().currentLevel(), hooks().nextStar());
+    return core::CGameDataMgr::getMapMission(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(),
+                                             LobbyMap::CGameMissionInfo::_instance()._iNextStar());
 }
 
 void setActive(engine::Component* c, bool on) {
@@ -69,7 +71,8 @@ void UITaskUnit::init(Action _CompleteBarCallback, bool getMission) {
     m_eventRunBarEndCallback = std::move(_CompleteBarCallback);
     m_bGetMission = getMission;
     m_iTotalMission = 0;
-    hooks().setSatisfyBet(false, -1);
+    LobbyMap::CGameMissionInfo::_instance().set_bTaskIsSatisfyBet(false);
+    LobbyMap::CGameMissionInfo::_instance().set_iSatisfyBetVaule(-1);
     for (int i = 0; i < 2; ++i) {
         setActive(tip(i), false);
         setActive(bar(i), false);
@@ -109,7 +112,7 @@ void UITaskUnit::init(Action _CompleteBarCallback, bool getMission) {
         });
         b->transform().setLocalPosition({m_iTotalMission == 2 ? (i == 0 ? -kBarSpacing : kBarSpacing) : 0.0f, 0, 0});
     }
-    if (const auto goals = hooks().levelMissionInfo()) {
+    if (const auto* goals = LobbyMap::CGameMissionInfo::_instance().getLevelMissionInfo()) {
         for (int i = 0; i < m_iTotalMission && size_t(i) < goals->size(); ++i) {
             if (auto* b = bar(i))
                 b->setBarPercent((*goals)[size_t(i)].m_iMissionValue, (*goals)[size_t(i)].m_iMissionTarget);
@@ -124,7 +127,7 @@ void UITaskUnit::startRunTaskBar() {
         runBarEndCallback();
         return;
     }
-    const auto goals = hooks().levelMissionInfo();
+    const auto* goals = LobbyMap::CGameMissionInfo::_instance().getLevelMissionInfo();
     for (int i = 0; i < m_iTotalMission; ++i) {
         auto* b = bar(i);
         // A bar without a goal (or without its view) has nothing to run and ends at once.
@@ -178,7 +181,7 @@ void UITaskUnit::StopTaskCountdown() {
 void UITaskUnit::refreshMissionLimit() {
     const auto* row = missionRow();
     if (!row) return;
-    const auto limits = hooks().missionLimits();
+    const auto* limits = LobbyMap::CGameMissionInfo::_instance().getMissionLimitData();
     const auto texts = row->_listMissionLimit();
     for (size_t i = 0; i < texts.size() && i < 2; ++i) {
         auto parsed = parseLimit(texts[i]);
@@ -186,7 +189,7 @@ void UITaskUnit::refreshMissionLimit() {
         auto [type, value] = *parsed;
         setActive(limit(int(i)), true);
         if (m_bGetMission) {
-            for (const auto& l : limits) {
+            for (const auto& l : limits ? *limits : std::vector<LobbyMap::CGameMissionInfo::CMissionLimitData>{}) {
                 if (l.m_iLimitType == type) {
                     value = l._iLimitVaule;
                     break;
@@ -197,7 +200,8 @@ void UITaskUnit::refreshMissionLimit() {
             if (auto* l = limit(1)) l->setTypeValue(ETaskLimitType::GameRound, value, 1);
         } else if (type == int(ETaskLimitType::SatisfyBet)) {
             if (auto* l = limit(0)) l->setTypeValue(ETaskLimitType::SatisfyBet, value, 0);
-            hooks().setSatisfyBet(true, value);
+            LobbyMap::CGameMissionInfo::_instance().set_bTaskIsSatisfyBet(true);
+            LobbyMap::CGameMissionInfo::_instance().set_iSatisfyBetVaule(value);
         }
     }
 }

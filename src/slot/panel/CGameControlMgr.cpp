@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
 #include "slot/freespin/CLobbyFreeSpinMgr.h"
 #include "slot/mission/UITaskUnit.h"
@@ -66,7 +67,7 @@ void CGameControlMgr::Start() {
             [self] {
                 if (self) self->checkWaitWorkListData();
             },
-            hooks().getMission());
+            LobbyMap::CGameMissionInfo::_instance()._getMission());
         SetTask(task);
     }
     if (m_uitotalbet) m_uitotalbet->init(*this);

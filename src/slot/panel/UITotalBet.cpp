@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
 #include "slot/core/CGameControlResources.h"
 #include "slot/core/CGameControlStructure.h"
@@ -14,7 +15,8 @@
 namespace slot {
 
 void checkTaskLimit(CGameControlStructure& core, int32_t bet) {
-    core.ShowTaskPrompt(hooks().taskIsSatisfyBet() && bet < hooks().satisfyBetValue());
+    core.ShowTaskPrompt(LobbyMap::CGameMissionInfo::_instance()._bTaskIsSatisfyBet() &&
+                        bet < LobbyMap::CGameMissionInfo::_instance()._iSatisfyBetVaule());
 }
 
 void UITotalBet::describe(engine::Type<UITotalBet>& type) {

@@ -6,6 +6,7 @@
 #include "core/tables/CGameDataMgr.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
 #include "slot/freespin/CLobbyFreeSpinMgr.h"
 #include "slot/mission/CGameControlMission.h"
@@ -137,8 +138,8 @@ TEST_F(PanelTest, AMachineMissingFromItsTableKeepsTheDefaultsAndNeverSpinsForNot
     EXPECT_EQ(p._iMinBet(), 100);
     EXPECT_EQ(p._iMaxBet(), 2000);
     EXPECT_EQ(p._iBetMoney(), 100) << "a bet of 0 rises to the smallest bet";
-    slot::hooks().gameMode.connect([] { return slot::EGameMode::Mission; });
-    slot::hooks().currentLevel.connect([] { return 99; });  // no stage row
+    LobbyMap::CGameMissionInfo::_instance().SetGameMode(LobbyMap::CGameMissionInfo::EGameMode::Mission);
+    LobbyMap::CGameMissionInfo::_instance().enterLevelInfo(3, 99, 0);  // no stage row
     p.setBet();
     EXPECT_EQ(p._iBetMoney(), 100) << "the previous limits stay";
 }

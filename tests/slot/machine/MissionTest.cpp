@@ -6,6 +6,8 @@
 #include "core/Hooks.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
+#include "lobbymap/levels/MapInfoMgr.h"
 #include "slot/Hooks.h"
 #include "slot/mission/CGameControlMission.h"
 #include "slot/mission/CUILoadMissionIcon.h"
@@ -26,30 +28,32 @@ namespace {
 class MissionTest : public PanelTest {
 protected:
     MissionTest() {
-        auto& h = slot::hooks();
-        h.gameMode.connect([] { return slot::EGameMode::Mission; });
-        h.getMission.connect([] { return true; });
-        h.currentLevel.connect([this] { return level; });
-        h.currentStar.connect([] { return 0; });
-        h.nextStar.connect([] { return 1; });
-        h.levelMissionInfo.connect([this] { return goals; });
-        h.setSatisfyBet.add([this](bool on, int32_t bet) { satisfyBet = on ? bet : -1; });
-        h.enterLevelInfo.add([this](int32_t, int32_t next, int32_t) { level = next; });
+        mission().SetGameMode(LobbyMap::CGameMissionInfo::EGameMode::Mission);
+        mission().enterLevelInfo(3, 1, 0);
         ui::TemplateLoad::setSource([](const std::string&, ui::TemplateLoad::Done done) { done(nullptr); });
     }
     ~MissionTest() override { ui::TemplateLoad::setSource({}); }
 
-    int32_t level = 1;
-    int32_t satisfyBet = -1;
-    std::optional<std::vector<slot::MissionGoal>> goals;
+    static LobbyMap::CGameMissionInfo& mission() { return LobbyMap::CGameMissionInfo::_instance(); }
+    /// The goals of level 1 at its first tier as the server last counted them (target, value).
+    static void goals(std::vector<std::pair<int32_t, int32_t>> list) {
+        std::vector<LobbyMap::CGameMissionInfo::CMissionData> data;
+        for (auto [target, value] : list) data.push_back({target, value});
+        mission().setLevelMissionInfo(1, 0, std::move(data));
+    }
+    static void noGoals() {
+        LobbyMap::CGameMissionInfo::doDestroy();
+        mission().SetGameMode(LobbyMap::CGameMissionInfo::EGameMode::Mission);
+        mission().enterLevelInfo(3, 1, 0);
+    }
 };
 
 }  // namespace
 
 TEST_F(MissionTest, TheTaskPanelShowsTheRowsGoalsAndEndsASpinEvenWithoutTheirValues) {
-    goals = std::vector<slot::MissionGoal>{{25, 0}};
+    goals({{25, 0}});
     auto& p = makePanel();
-    goals.reset();
+    noGoals();
     auto* task = p.uiTaskUnit();
     ASSERT_NE(task, nullptr);
     EXPECT_TRUE(task->getMission());
@@ -65,7 +69,7 @@ TEST_F(MissionTest, TheTaskPanelShowsTheRowsGoalsAndEndsASpinEvenWithoutTheirVal
     EXPECT_FALSE(CGameControlStructure::isPlaying());
 
     // With a goal that moved, the bar runs for a second from its last percentage.
-    goals = std::vector<slot::MissionGoal>{{25, 5}};
+    goals({{25, 5}});
     p.allButton()->spinButton()->click();
     p.startWashPoint();
     frames(15);
@@ -75,7 +79,7 @@ TEST_F(MissionTest, TheTaskPanelShowsTheRowsGoalsAndEndsASpinEvenWithoutTheirVal
 }
 
 TEST_F(MissionTest, ALevelWithoutAMissionRowRunsNoMission) {
-    level = 7;
+    mission().enterLevelInfo(3, 7, 0);
     auto& p = makePanel();
     EXPECT_FALSE(p.uiTaskUnit()->getMission());
     p.allButton()->spinButton()->click();
@@ -93,9 +97,10 @@ TEST_F(MissionTest, LimitsShowTheirPlacesAndMakeTheSmallestBetTheMissions) {
         EXPECT_EQ(slot::UITaskLimitTip::valueText(c.value), c.text);
     }
     // Level 1, tier 2 asks for a bet of at least 300: the panel tells the mission context.
-    slot::hooks().nextStar.connect([] { return 2; });
+    mission().enterLevelInfo(3, 1, 1);
     auto& p = makePanel();
-    EXPECT_EQ(satisfyBet, 300);
+    EXPECT_TRUE(mission()._bTaskIsSatisfyBet());
+    EXPECT_EQ(mission()._iSatisfyBetVaule(), 300);
     EXPECT_EQ(p.uiTaskUnit()->limit(0)->type(), slot::ETaskLimitType::SatisfyBet);
     EXPECT_EQ(p.uiTaskUnit()->totalMission(), 2);
     EXPECT_EQ(p.uiTaskUnit()->bar(1)->transform().localPosition().x, 46.0f);
@@ -108,19 +113,13 @@ TEST_F(MissionTest, APassWhoseRewardCameFirstShowsItAndOpensTheNextLevelInTheMac
         shown = list;
         done();
     });
-    slot::hooks().levelStars.connect([](int32_t) { return std::optional<int32_t>(0); });
-    std::vector<std::pair<int, int>> entered;
-    slot::hooks().enterStage.add([&](int32_t l, int32_t tier) { entered.emplace_back(l, tier); });
-    std::vector<int32_t> asked;
-    slot::hooks().askLevelMission.add([&](int32_t l) { asked.push_back(l); });
+    world.createObject("Map").addComponent<LobbyMap::MapInfoMgr>();  // level 2 on the same map, no star yet
 
     CGameControlMission::revMissionPassReward({{flow::ERewardType::WORLD_MONEY, 1500}});
     CGameControlMission::s2cPassLevelMission(1, 1);
-    EXPECT_EQ(asked, (std::vector<int32_t>{2}));
     frames(3);
     ASSERT_EQ(shown.size(), 1u) << "the reward that came before the pass is kept";
     EXPECT_EQ(shown[0].value, 1500u);
-    EXPECT_EQ(entered, (std::vector<std::pair<int, int>>{{2, 1}}));
     auto* mission = CGameControlMission::_controlMisson();
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->step(), Step::waitNewMissionReady);

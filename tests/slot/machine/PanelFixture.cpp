@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiTypes.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
 #include "slot/SlotTypes.h"
 #include "slot/freespin/CLobbyFreeSpinMgr.h"
@@ -49,15 +50,17 @@ std::string bar(const std::string& name) {
            digits("Percent") + "]}";
 }
 std::string tip(const std::string& name) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "slot::UITaskTip", "fields": {"m_imageFrame": "Templates/Task/)" +
-           name + R"(/Frame", "m_textTip": "Templates/Task/)" + name + R"(/Frame/Text"}}], "children": [{"name": "Frame",
+    return R"({"name": ")" + name +
+           R"(", "components": [{"type": "slot::UITaskTip", "fields": {"m_imageFrame": "Templates/Task/)" + name +
+           R"(/Frame", "m_textTip": "Templates/Task/)" + name + R"(/Frame/Text"}}], "children": [{"name": "Frame",
            "components": [{"type": "engine::Image"}], "children": [{"name": "Text", "components": [{"type":
            "engine::Text"}]}]}]})";
 }
 std::string limit(const std::string& name, int index) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "slot::UITaskLimitTip", "fields": {"m_iIndex": )" +
-           std::to_string(index) + R"(, "m_imageTaskLimit": "Templates/Task/)" + name + R"(/A", "m_imageTaskLimitSecond": "Templates/Task/)" + name +
-           R"(/B", "m_imgNoLimit": "Templates/Task/)" + name + R"(/None", "m_charGenratorValue": "Templates/Task/)" + name + R"(/Value"}}],
+           std::to_string(index) + R"(, "m_imageTaskLimit": "Templates/Task/)" + name +
+           R"(/A", "m_imageTaskLimitSecond": "Templates/Task/)" + name + R"(/B", "m_imgNoLimit": "Templates/Task/)" +
+           name + R"(/None", "m_charGenratorValue": "Templates/Task/)" + name + R"(/Value"}}],
            "children": [{"name": "A", "components": [{"type": "engine::Image"}]}, {"name": "B", "components":
            [{"type": "engine::Image"}]}, {"name": "None", "components": [{"type": "engine::Image"}]}, )" +
            digits("Value") + "]}";
@@ -95,8 +98,10 @@ PanelTest::PanelTest() {
                     "1\t1\t-\t0\t0\t1,1500\t-\t4002\t25\tmission_2\n"
                     "1\t2\t-\t1\t1,300\t1,4000\t-\t4001;4002\t14000;45\tmission_1;mission_2\n"
                     "2\t1\t-\t0\t0\t1,2000\t-\t4002\t30\tmission_2\n");
+    LobbyMap::CGameMissionInfo::doDestroy();
+    LobbyMap::CGameMissionInfo::_instance().SetGameMode(LobbyMap::CGameMissionInfo::EGameMode::Machine);
+    LobbyMap::CGameMissionInfo::_instance().enterLevelInfo(3, 1, 0);
     auto& h = slot::hooks();
-    h.currentGameNo.connect([] { return 3; });
     h.gameToolbarExists.connect([] { return true; });
     h.exitToLobby.add([this] { ++exits; });
     base::log::addHook([this](std::string_view text, std::string_view, base::LogType type) {
@@ -132,14 +137,18 @@ slot::CGameControlMgr& PanelTest::makePanel() {
         "m_charFreeSpinCount": "Templates/FreeTip/Count"}}], "children": [)" +
                                 digits("Count") + "]}";
     const std::string T = "Templates/Task/";
-    const std::string task = R"({"name": "Task", "components": [{"type": "engine::CanvasGroup"},
-        {"type": "slot::UITaskUnit", "fields": {"m_aryMissionTip": [")" + T + R"(Tip0", ")" + T + R"(Tip1"],
-        "m_aryTaskBar": [")" + T + R"(Bar0", ")" + T + R"(Bar1"], "m_aryTaskLimit": [")" + T + R"(Limit0", ")" + T +
-                             R"(Limit1"], "m_imageGameMachineMode": ")" + T + R"(Machine", "m_canvasGruop": "Templates/Task"}}],
-        "children": [)" + tip("Tip0") + "," + tip("Tip1") + "," + bar("Bar0") + "," + bar("Bar1") + "," +
-                             limit("Limit0", 0) + "," + limit("Limit1", 1) +
-                             R"(, {"name": "Machine", "components": [{"type": "engine::Image"}]}]})";
-    auto source = shelf.add("panel", R"({"kind": "template", "name": "Panel", "root": {"name": "Panel",
+    const std::string task =
+        R"({"name": "Task", "components": [{"type": "engine::CanvasGroup"},
+        {"type": "slot::UITaskUnit", "fields": {"m_aryMissionTip": [")" +
+        T + R"(Tip0", ")" + T + R"(Tip1"],
+        "m_aryTaskBar": [")" +
+        T + R"(Bar0", ")" + T + R"(Bar1"], "m_aryTaskLimit": [")" + T + R"(Limit0", ")" + T +
+        R"(Limit1"], "m_imageGameMachineMode": ")" + T + R"(Machine", "m_canvasGruop": "Templates/Task"}}],
+        "children": [)" +
+        tip("Tip0") + "," + tip("Tip1") + "," + bar("Bar0") + "," + bar("Bar1") + "," + limit("Limit0", 0) + "," +
+        limit("Limit1", 1) + R"(, {"name": "Machine", "components": [{"type": "engine::Image"}]}]})";
+    auto source =
+        shelf.add("panel", R"({"kind": "template", "name": "Panel", "root": {"name": "Panel",
         "components": [{"type": "slot::CGameControlMgr", "fields": {"m_imageBg": "Bg",
         "m_templateAllButton": "Templates/Buttons", "m_templateTotalBet": "Templates/Bet", "m_templateWin": "Templates/Win",
         "m_templateInfo": "Templates/Info", "m_templateFreeSpinTip": "Templates/FreeTip",
@@ -147,8 +156,7 @@ slot::CGameControlMgr& PanelTest::makePanel() {
         "children": [{"name": "Bg", "components": [{"type": "engine::Image"}]},
                      {"name": "Mask", "components": [{"type": "engine::Canvas"}]},
                      {"name": "Templates", "active": false, "children": [)" +
-                                                buttons + "," + bet + "," + win + "," + info + "," + freetip + "," +
-                                                task + "]}]}}");
+                               buttons + "," + bet + "," + win + "," + info + "," + freetip + "," + task + "]}]}}");
     engine::Object& made = world.instantiate(*source);
     panel = made.getComponent<slot::CGameControlMgr>();
     world.step(false);
