@@ -11,6 +11,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "flow/FlowTypes.h"
 #include "lobbymap/LobbyMapTypes.h"
+#include "slot/SlotTypes.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/sound/SoundTypes.h"
@@ -34,6 +35,7 @@ void registerTypes() {
         ui::registerSoundTypes();
         flow::registerFlowTypes();
         LobbyMap::registerLobbyMapTypes();
+        slot::registerSlotTypes();
         return true;
     }();
     (void)once;

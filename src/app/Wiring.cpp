@@ -5,13 +5,21 @@
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "core/Hooks.h"
 #include "core/messages/CMessageLibrary.h"
+#include "core/registry/CGameMgr.h"
 #include "core/registry/LoginResets.h"
+#include "flow/Hooks.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "flow/dispatch/GameServiceStatusList.h"
 #include "flow/scenes/CGameProcess.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "flow/startup/ProtocolLinking.h"
 #include "flow/startup/XMain.h"
+#include "lobbymap/Hooks.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
+#include "slot/Hooks.h"
+#include "slot/core/CGameControlStructure.h"
+#include "slot/freespin/CLobbyFreeSpinMgr.h"
+#include "slot/mission/CGameControlMission.h"
 #include "ui/Hooks.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/MsgQueueMgr.h"
@@ -103,6 +111,36 @@ void connectFlow() {
     });
 }
 
+// The machine framework: the map's stage messages and the main service reach the level mission and the gift
+// tracker; the machine's spin state is told to whoever must wait for it; its exits go through the game toolbar.
+void connectSlot() {
+    using slot::CGameControlMission;
+    using slot::CGameControlStructure;
+    auto& lobbyMap = LobbyMap::hooks();
+    lobbyMap.passLevelMission.add(
+        [](int32_t level, int32_t stars) { CGameControlMission::s2cPassLevelMission(level, stars); });
+    lobbyMap.levelMissionFailed.add([](int32_t level) {
+        slot::CGameControlEvent::AddGameTaskStateMessage(level, slot::CGameControlEvent::ETaskStatus::FAILURE);
+    });
+    auto& main = flow::hooks();
+    main.revMissionPassReward.add(
+        [](std::vector<flow::SRewardItem> rewards) { CGameControlMission::revMissionPassReward(std::move(rewards)); });
+    main.revPlayerGiftSuccess.add(
+        [](const base::ByteArray& data) { CGameControlStructure::RevPlayerGiftSuccess(data); });
+    main.isSpinning.connect([] { return CGameControlStructure::isPlaying(); });
+    ui::hooks().slotGamePlaying.connect([] { return CGameControlStructure::isPlaying(); });
+    auto& machine = slot::hooks();
+    machine.gameMode.connect(
+        [] { return static_cast<slot::EGameMode>(LobbyMap::CGameMissionInfo::_instance()._eGameMode()); });
+    const auto toolbar = [] { return core::CGameMgr::_instacne().UIMgr().m_gameToolbar.get(); };
+    machine.gameToolbarExists.connect([toolbar] { return toolbar() != nullptr; });
+    machine.exitToLobby.add([toolbar] {
+        if (auto* bar = toolbar()) bar->call("onExitToLobby");
+    });
+    core::LoginResets::instance().set(core::LoginReset::CLobbyFreeSpinMgr,
+                                      [] { slot::CLobbyFreeSpinMgr::doDestroy(); });
+}
+
 }  // namespace
 
 void connectHooks() {
@@ -111,6 +149,7 @@ void connectHooks() {
         connectCore();
         connectDispatch();
         connectFlow();
+        connectSlot();
         return true;
     }();
     (void)once;

@@ -10,12 +10,15 @@
 #include "slot/mission/UITaskPrompt.h"
 #include "slot/mission/UITaskTip.h"
 #include "slot/mission/UITaskUnit.h"
+#include "slot/panel/CBetBtns.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/panel/UIAllButton.h"
 #include "slot/panel/UIFreeSpinCongeratulations.h"
 #include "slot/panel/UIFreeSpinTip.h"
+#include "slot/panel/UIGameControlDoubleBetting.h"
 #include "slot/panel/UIInfo.h"
 #include "slot/panel/UITotalBet.h"
+#include "slot/panel/UITotalDoubleBet.h"
 #include "slot/show/CButtonClick.h"
 #include "slot/show/UIWin.h"
 
@@ -25,6 +28,9 @@ void registerSlotTypes() {
     engine::registerType<GameFramework>("slot::GameFramework");
     engine::registerType<CGameControlMgr>("slot::CGameControlMgr");
     engine::registerType<CGameGemControlMgr>("slot::CGameGemControlMgr");
+    engine::registerType<UIGameControlDoubleBetting>("slot::UIGameControlDoubleBetting");
+    engine::registerType<UITotalDoubleBet>("slot::UITotalDoubleBet");
+    engine::registerType<CBetBtns>("slot::CBetBtns");
     engine::registerType<UIAllButton>("slot::UIAllButton");
     engine::registerType<UITotalBet>("slot::UITotalBet");
     engine::registerType<UIInfo>("slot::UIInfo");
