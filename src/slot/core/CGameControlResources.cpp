@@ -4,6 +4,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace slot {
 
@@ -21,6 +23,16 @@ std::shared_ptr<engine::gfx::Sprite> CGameControlResources::getSprite(std::strin
 
 void CGameControlResources::clearResource() {
     core::ResourceManager::getInstance().ClearGallery(CALSS_NAME);
+}
+
+void CGameControlResources::setButtonSprite(engine::Button& button, std::shared_ptr<engine::gfx::Sprite> highlighted,
+                                            std::shared_ptr<engine::gfx::Sprite> pressed,
+                                            std::shared_ptr<engine::gfx::Sprite> disabled) {
+    button.setStateSprites(highlighted, std::move(pressed), std::move(disabled));
+    if (auto* image = button.object().getComponent<engine::Image>()) {
+        image->setSprite(std::move(highlighted));
+        image->setNativeSize();
+    }
 }
 
 }  // namespace slot

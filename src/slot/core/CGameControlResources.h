@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
+class Button;
 class Object;
 class AudioClip;
 class Template;
@@ -40,6 +41,10 @@ public:
     static std::shared_ptr<engine::AudioClip> getSound(std::string_view key);
     static std::shared_ptr<engine::gfx::Sprite> getSprite(std::string_view key);
     static void clearResource();
+    /// Gives a button its highlighted, pressed and disabled pictures and shows the highlighted one at its size.
+    static void setButtonSprite(engine::Button& button, std::shared_ptr<engine::gfx::Sprite> highlighted,
+                                std::shared_ptr<engine::gfx::Sprite> pressed,
+                                std::shared_ptr<engine::gfx::Sprite> disabled);
 };
 
 }  // namespace slot
