@@ -12,6 +12,8 @@
 #include "flow/FlowTypes.h"
 #include "lobbymap/LobbyMapTypes.h"
 #include "slot/SlotTypes.h"
+#include "slot/reels/ReelTypes.h"
+#include "slot/show/ShowTypes.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/sound/SoundTypes.h"
@@ -33,6 +35,8 @@ void registerTypes() {
         ui::registerWidgetTypes();
         ui::registerDialogTypes();
         ui::registerSoundTypes();
+        slot::registerReelTypes();
+        slot::registerShowTypes();
         flow::registerFlowTypes();
         LobbyMap::registerLobbyMapTypes();
         slot::registerSlotTypes();

@@ -4,6 +4,8 @@
 #include "slot/reels/CBarManager.h"
 #include "slot/reels/CBarUnit.h"
 #include "slot/reels/CSlotUnit.h"
+#include "slot/reels/SlotBarUnit.h"
+#include "slot/reels/SpriteAnim.h"
 
 namespace slot {
 
@@ -11,6 +13,9 @@ void registerReelTypes() {
     engine::registerType<CSlotUnit>("slot::CSlotUnit");
     engine::registerType<CBarUnit>("slot::CBarUnit");
     engine::registerType<CBarManager>("slot::CBarManager");
+    engine::registerType<SlotBarUnit>("slot::SlotBarUnit");
+    engine::registerType<SpriteAnim>("slot::SpriteAnim");
+    engine::registerType<ResultAnimation>("slot::ResultAnimation");
 }
 
 }  // namespace slot

@@ -6,6 +6,7 @@
 #include "slot/show/CLineManager.h"
 #include "slot/show/CShowLineBaseMeshEffect.h"
 #include "slot/show/ComboScore.h"
+#include "slot/show/GameHelp.h"
 
 namespace slot {
 
@@ -18,6 +19,9 @@ void registerShowTypes() {
     engine::registerType<ComboScore>("slot::ComboScore");
     engine::registerType<CBigWinFBShare>("slot::CBigWinFBShare");
     engine::registerType<CGameControlBigWin>("slot::CGameControlBigWin");
+    engine::registerType<GameHelp>("slot::GameHelp");
+    engine::registerType<GameHelpBasic>("slot::GameHelpBasic");
+    engine::registerType<GameHelpSetter>("slot::GameHelpSetter");
 }
 
 }  // namespace slot

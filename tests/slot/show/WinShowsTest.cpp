@@ -4,6 +4,7 @@
 #include "slot/show/CGameControlBigWin.h"
 #include "slot/show/CGameControlWinEffect.h"
 #include "slot/show/ComboScore.h"
+#include "slot/show/GameHelp.h"
 
 using namespace slot;
 
@@ -118,4 +119,10 @@ TEST_F(ShowWorld, ABigWinEndsOnATapAfterItsTiersOrThirtySecondsAfterItsCount) {
     bigWin.skipShare();
     EXPECT_EQ(ends, 3) << "a second tap ends nothing";
     EXPECT_EQ(guide, 1);
+}
+
+TEST(GameHelpPages, PagesAreNamedByGameAndPageInTheLanguageFolder) {
+    EXPECT_EQ(slot::GameHelp::fileName(5, 12), "game005help12.png");
+    EXPECT_EQ(slot::GameHelp::fileName(10, 1), "game010help01.png");
+    EXPECT_EQ(slot::GameHelp::subfolder(5), "gamehelp/game005/en_us");
 }
