@@ -1,13 +1,21 @@
 // The practice server as the client's child: it names its ports, comes back on the same ones after a crash, and ends
-// with its owner.
+// with its owner; a login after its death starts it again.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "app/PracticeServer.h"
+#include "base/Clock.h"
+#include "flow/Hooks.h"
+#include "flow/protocol/MyMainController.h"
+#include "flow/startup/XMain.h"
+#include "net/CDispatcherAddr.h"
+#include "testkit/LogCapture.h"
 
 namespace {
 
@@ -49,6 +57,76 @@ TEST(PracticeServer, AProgramThatIsNoServerFailsWithOneLine) {
     EXPECT_EQ(server, nullptr);
     EXPECT_NE(error.find("did not start"), std::string::npos) << error;
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+/// The main family's user of a login: counts what reaches it.
+class CountingUser final : public net::ServiceUser {
+public:
+    void receive(const base::ByteArray&) override { ++received; }
+    void distroiedACK(const std::string& reason) override { ends.push_back(reason); }
+    int received = 0;
+    std::vector<std::string> ends;
+};
+
+// A server that dies ends the login with the lost-connection message, and the next login starts it again on its
+// ports and connects. The transport's clock is stepped; the sockets are real.
+TEST(PracticeServer, ALoginAfterTheServerDiedStartsItAgainAndConnects) {
+    const char* bin = std::getenv("MARLOWEN_BIN");
+    ASSERT_NE(bin, nullptr);
+    char folder[] = "/tmp/marlowen-child-server-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::filesystem::path home = folder;
+    std::filesystem::create_directories(home / "host");
+    std::string error;
+    auto server = app::PracticeServer::start(
+        {.program = std::filesystem::path(bin) / "marlowen-server", .data = home / "server", .host = home / "host"},
+        &error);
+    ASSERT_NE(server, nullptr) << error;
+
+    testkit::LogCapture logs;
+    base::ManualClock clock;
+    flow::hooks() = {};
+    int ready = 0;
+    flow::hooks().connectionReady.add([&ready] { ++ready; });
+    flow::XMain::_sTerminatedAckMsg("");
+    flow::MyMainController::configure({.clock = &clock,
+                                       .transport = {{*net::CDispatcherAddr::parse(server->gateway())}, 1, {}},
+                                       .prepare = [&server] { server->ensureRunning(); }});
+    flow::MyMainController::setMainServiceMaker([] { return std::make_shared<CountingUser>(); });
+    flow::MyMainController& controller = flow::MyMainController::replaceCurrent();
+    // Network steps of 20 ms of the transport's time, the engine tick every fifth, a little real time for the
+    // sockets, until `done` or a bound.
+    auto runUntil = [&](auto done, int steps) {
+        for (int i = 0; i < steps && !done(); ++i) {
+            clock.advance(base::Millis(20));
+            flow::MyMainController::stepCurrent();
+            if (i % 5 == 4) controller.graphicThreadTick();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    };
+
+    ASSERT_TRUE(controller.Login("", "", ""));
+    ASSERT_TRUE(runUntil([&] { return ready == 1; }, 2'000));
+    server->kill();
+    ASSERT_TRUE(runUntil([] { return !flow::XMain::_sTerminatedAckMsg().empty(); }, 5'000));
+    EXPECT_EQ(flow::XMain::_sTerminatedAckMsg(), "ConnectionError");
+
+    ASSERT_TRUE(controller.Login("", "", ""));
+    EXPECT_TRUE(server->running());
+    EXPECT_TRUE(runUntil([&] { return ready == 2; }, 2'000));
+
+    flow::MyMainController::disposeCurrent();
+    flow::MyMainController::configure({});
+    flow::MyMainController::setMainServiceMaker({});
+    flow::hooks() = {};
+    flow::XMain::_sTerminatedAckMsg("");
+    server.reset();
+    std::filesystem::remove_all(home);
 }
 
 }  // namespace
