@@ -1,5 +1,9 @@
 #include "slot/core/CGameControlResources.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "assets/download/CVerification.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/gfx/Sprite.h"
@@ -19,6 +23,12 @@ std::shared_ptr<engine::AudioClip> CGameControlResources::getSound(std::string_v
 
 std::shared_ptr<engine::gfx::Sprite> CGameControlResources::getSprite(std::string_view key) {
     return core::ResourceManager::getInstance().Get<engine::gfx::Sprite>(CALSS_NAME, key);
+}
+
+bool CGameControlResources::bundleListed(std::string_view bundle) {
+    std::string name(bundle);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return assets::CVerification::GetInstance().GetEntry(name) != nullptr;
 }
 
 void CGameControlResources::clearResource() {

@@ -41,6 +41,9 @@ public:
     static std::shared_ptr<engine::AudioClip> getSound(std::string_view key);
     static std::shared_ptr<engine::gfx::Sprite> getSprite(std::string_view key);
     static void clearResource();
+    /// Whether the asset host offers a bundle (by its name in any case): a dialog of a bundle it lacks never opens,
+    /// so never closes either.
+    static bool bundleListed(std::string_view bundle);
     /// Gives a button its highlighted, pressed and disabled pictures and shows the highlighted one at its size.
     static void setButtonSprite(engine::Button& button, std::shared_ptr<engine::gfx::Sprite> highlighted,
                                 std::shared_ptr<engine::gfx::Sprite> pressed,

@@ -425,7 +425,8 @@ void CGameControlStructure::processEnd(EProcessType type) {
 }
 
 void CGameControlStructure::showAnimation(const WaitWork& work) {
-    if (work.m_sValue.empty()) {
+    // Without a bundle, or with one the host lacks (its dialog would never close), the delayed exit stands in.
+    if (work.m_sValue.empty() || !CGameControlResources::bundleListed(work.m_sValue)) {
         m_bNoAnimationDelay = true;
         m_fNoAnimationDelayTime = 0;
         return;

@@ -11,6 +11,7 @@
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/protocol/LobbyMapMessageCenter.h"
 #include "slot/Hooks.h"
+#include "slot/core/CGameControlResources.h"
 #include "slot/core/CGameControlStructure.h"
 #include "ui/dialog/DialogViewSetUp.h"
 #include "ui/dialog/TemplateLoad.h"
@@ -168,6 +169,10 @@ void CGameControlMission::challengeMission() {
         leaveLater();
         return;
     }
+    if (!CGameControlResources::bundleListed(kUnlockMachineBundle)) {
+        leaveLater();  // the dialog cannot show: its close would never come
+        return;
+    }
     hooks().setUnlockMachineLevel(next);
     ui::DialogViewSetUp::openGameontrolUnlockMachine([] { CGameControlStructure::onExit(); });
 }
@@ -198,7 +203,10 @@ void CGameControlMission::openLevelEffect(bool newLevel, int32_t nextLevel, int3
         go->transform().setLocalPosition(kLevelEffectPosition);
         engine::Component* effect = go->getComponent("CGameUnlockLevelEffect");
         m_unlockLevelEffect = effect;
-        if (!effect) {
+        if (!effect || hooks().setLevelEffectEnd.empty()) {
+            // No effect to wait for: the mission goes straight on.
+            engine::World::current()->destroy(*go);
+            m_unlockLevelEffect = nullptr;
             challengeNextMission();
             return;
         }

@@ -36,6 +36,7 @@ public:
     /// Real seconds after the reward before a mission that cannot go on in this machine leaves it.
     static constexpr float kLeaveDelaySeconds = 2.0f;
     static constexpr const char* kLevelOpenBundle = "preMissionEffectLevelopen";
+    static constexpr const char* kUnlockMachineBundle = "preUnlockMachine";
 
     explicit CGameControlMission(CGameControlStructure& gamecontrol);
     ~CGameControlMission();

@@ -163,3 +163,15 @@ TEST_F(MissionTest, AnIconThatCannotBeDownloadedStillCountsAsLoaded) {
     EXPECT_FALSE(picture.activeSelf()) << "and shows nothing";
     core::hooks() = {};
 }
+
+TEST_F(MissionTest, APassBeforeANewMapLeavesTheMachineEvenWhenTheUnlockDialogCannotShow) {
+    mission().enterLevelInfo(3, 2, 0);  // level 3 begins the next map
+    makePanel();
+    slot::hooks().showRewardBox.add([](std::vector<flow::SRewardItem>, base::Callback<> done) { done(); });
+    CGameControlMission::revMissionPassReward({});
+    CGameControlMission::s2cPassLevelMission(2, 1);
+    frames(30);
+    EXPECT_EQ(exits, 0);
+    frames(40);
+    EXPECT_EQ(exits, 1) << "2 s after the reward";
+}

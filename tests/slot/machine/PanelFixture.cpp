@@ -93,7 +93,8 @@ PanelTest::PanelTest() {
     data.storeTable("readGameMachine.ver", "3\t3\t100,20,5000,20\tDolphin Reef\n");
     data.storeTable("readMaplevel.ver",
                     "1\t3\t25003\t100,20,5000,20\t200,40,10000,40\t400,80,20000,80\t1,1\n"
-                    "2\t3\t25003\t100,20,5000,20\t200,40,10000,40\t400,80,20000,80\t1,1\n");
+                    "2\t3\t25003\t100,20,5000,20\t200,40,10000,40\t400,80,20000,80\t1,1\n"
+                    "3\t3\t25003\t100,20,5000,20\t200,40,10000,40\t400,80,20000,80\t2,1\n");
     data.storeTable("readMapmission.ver",
                     "1\t1\t-\t0\t0\t1,1500\t-\t4002\t25\tmission_2\n"
                     "1\t2\t-\t1\t1,300\t1,4000\t-\t4001;4002\t14000;45\tmission_1;mission_2\n"
