@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "lobbymap/buttons/LevelBtn.h"
+#include "lobbymap/gallery/MapGallery.h"
 #include "lobbymap/levels/LevelEnums.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/levels/MapLevelsDB.h"
@@ -57,6 +58,7 @@ void registerLobbyMapTypes() {
     registerType<LogoBtn>("LobbyMap::LogoBtn");
     registerType<GM>("LobbyMap::GM");
     registerType<MapMgr>("LobbyMap::MapMgr");
+    registerType<MapGallery>("LobbyMap::MapGallery");
 }
 
 }  // namespace LobbyMap

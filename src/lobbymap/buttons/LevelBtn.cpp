@@ -219,6 +219,9 @@ void LevelBtn::SetLevelState(ELevelState s) {
         for (size_t i = 0; i < m_objComponents.size(); ++i)
             if (i != kNeverOpenPart) setActive(m_objComponents[i], true);
         showImage(kOpenShine, true);
+        // A pooled button may come from a locked level: its locks go.
+        setActive(m_GenLock, false);
+        setActive(m_FlagLock, false);
     } else {
         lockedView(s);
     }
@@ -243,7 +246,11 @@ void LevelBtn::lockedView(ELevelState s) {
 }
 
 void LevelBtn::showLook() {
-    if (type() == ELevelType::GENERAL) {
+    // Each look has its own row of stars; the row of the other look stays out of sight.
+    const bool general = type() == ELevelType::GENERAL;
+    if (!m_GenStar.empty() && m_GenStar.front()) m_GenStar.front()->object().parent()->setActive(general);
+    if (!m_FlagStar.empty() && m_FlagStar.front()) m_FlagStar.front()->object().parent()->setActive(!general);
+    if (general) {
         setActive(m_GenObj, true);
         setActive(m_FlagOgj, false);
         return;

@@ -204,7 +204,8 @@ engine::Transform* LevelBtnMgr::GetBtnRectTransform(int32_t level) {
 void LevelBtnMgr::SendFriendQuery() {
     MapInfoMgr* progress = MapInfoMgr::Instance();
     SectorController* controller = SectorController::_Instance();
-    if (!progress || !controller) return;
+    // Only the friends on the map read the answer: without them nothing is asked.
+    if (!progress || !controller || !hooks().friendOnLevel.connected()) return;
     const int32_t m = controller->_iCurrentMapIndex();
     int32_t first = 1;
     for (int32_t map = 0; map < m - 1; ++map) first += progress->GetNumOfLevels(map);

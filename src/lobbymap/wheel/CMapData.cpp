@@ -24,7 +24,8 @@ void CMapData::describe(engine::Type<CMapData>& type) {
         .field("iUserDefinedMaxStages", &CMapData::iUserDefinedMaxStages)
         .field("iNumMaxMaps", &CMapData::iNumMaxMaps)
         .field("m_iNumOfOpenedMapPages", &CMapData::m_iNumOfOpenedMapPages)
-        .field("m_iMapBufferSzie", &CMapData::m_iMapBufferSzie);
+        .field("m_iMapBufferSzie", &CMapData::m_iMapBufferSzie)
+        .field("m_LockPicture", &CMapData::m_LockPicture);
 }
 
 CMapData* CMapData::_Instance() {
@@ -64,6 +65,7 @@ void CMapData::Clone(const CMapData& other) {
     iMaxStages = other.iMaxStages;
     iUserDefinedMaxStages = other.iUserDefinedMaxStages;
     arrayTexture = other.arrayTexture;
+    m_LockPicture = other.m_LockPicture;
     iNumMaxMaps = m_iNumOfOpenedMapPages = iNumMapTextures * iNumAllMapsPerTexture;
     m_iMapBufferSzie = iNumAllMapsPerTexture * 3;
 }

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
@@ -51,6 +52,8 @@ public:
     int32_t m_iNumOfOpenedMapPages = 0;
     int32_t m_iMapBufferSzie = 0;
     std::vector<std::shared_ptr<engine::gfx::Texture>> arrayTexture;  // editor mode only
+    /// The lock picture the lock material shows, in six strips across the closed page.
+    engine::AssetRef<engine::gfx::Sprite> m_LockPicture;
 
     std::shared_ptr<engine::gfx::Material> material(size_t slot) const {
         return slot < matMaterial.size() ? matMaterial[slot].shared() : nullptr;

@@ -78,7 +78,10 @@ void SectorMesh2D::SetUVByIndex(glm::vec4 r) {
 
 void SectorMesh2D::SetMaterial(std::shared_ptr<engine::gfx::Material> material) {
     // The image draws the sector's material: its texture is the atlas the cell lies on.
-    if (engine::Image* picture = image()) picture->setMaterial(std::move(material));
+    engine::Image* picture = image();
+    if (!picture) return;
+    picture->setEnabled(material != nullptr);  // a cell whose texture is not resident shows nothing
+    picture->setMaterial(std::move(material));
 }
 
 void SectorMesh2D::SetSprite(std::shared_ptr<engine::gfx::Sprite> sprite) {

@@ -80,6 +80,16 @@ void SectorMap::InitMaterial() {
             if (material) m_MapMaterailMgr->SetMaterail(slot, material->clone());
         }
     }
+    m_lockMaterial.reset();
+    if (CMapData* data = mapData(); data && data->material(kLockedMaterialIndex)) {
+        m_lockMaterial = data->material(kLockedMaterialIndex)->clone();
+        if (const engine::gfx::Sprite* picture = data->m_LockPicture.get()) {
+            const engine::gfx::Rect uv = picture->uv();
+            m_lockMaterial->setMainTexture(picture->texture);
+            m_lockMaterial->setMainTextureOffset(uv.min);
+            m_lockMaterial->setMainTextureScale(uv.max - uv.min);
+        }
+    }
     CB_tIndex = 0;
     if (m_bEditorMode && mapData() && !mapData()->arrayTexture.empty())
         m_MapMaterailMgr->SetTexture(0, mapData()->arrayTexture.front());
@@ -93,8 +103,7 @@ void SectorMap::InitData() {
 }
 
 std::shared_ptr<engine::gfx::Material> SectorMap::_matLockedMap() const {
-    CMapData* data = mapData();
-    return data ? data->material(kLockedMaterialIndex) : nullptr;
+    return m_lockMaterial;
 }
 
 MapMassData* SectorMap::GetMapDataByIndex(int32_t entry) {

@@ -104,6 +104,7 @@ private:
     float m_fAngle = 0.0f;
     engine::Ref<CMapData> m_MapData;
     std::optional<MapMaterailMgr> m_MapMaterailMgr;
+    std::shared_ptr<engine::gfx::Material> m_lockMaterial;  // the lock material showing the lock picture
     bool m_bEditorMode = true;
     bool m_bMapTextureLoading = false;
     int32_t CB_blockIndex = -1;

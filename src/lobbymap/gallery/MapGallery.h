@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+#include "core/board/CBlackBoardMode.h"
+#include "engine/scene/AssetRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
+
+namespace LobbyMap {
+
+/// The world map on its own (`start-scene = lobbyMapGallery`): it reads the stage and machine tables, makes the
+/// map-info object and the map manager as the lobby's map bridge does, loads the map and gives it a player at
+/// `m_iStage` with every game's service up, so the wheel can be turned and its levels pressed without a server.
+class MapGallery : public engine::Component {
+public:
+    static void describe(engine::Type<MapGallery>& type);
+
+    void NextPage();    // rolls the wheel to the next page, as a new map does
+    void RaiseStage();  // the next level opens, through the new-level steps
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void onBoard(core::BoardKey key);
+
+    engine::AssetRef<engine::Template> m_templateMapInfoMgr;
+    int32_t m_iStage = 10;
+    int32_t m_iStars = 123;  // star digits of the map of level stage - 1, lowest first
+    engine::Ref<engine::Object> m_goMapInfoMgr;
+    bool m_bStarted = false;
+};
+
+}  // namespace LobbyMap
