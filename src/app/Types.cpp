@@ -10,6 +10,7 @@
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
 #include "flow/FlowTypes.h"
+#include "lobby/LobbyTypes.h"
 #include "lobbymap/LobbyMapTypes.h"
 #include "slot/SlotTypes.h"
 #include "slot/reels/ReelTypes.h"
@@ -40,6 +41,7 @@ void registerTypes() {
         flow::registerFlowTypes();
         LobbyMap::registerLobbyMapTypes();
         slot::registerSlotTypes();
+        Lobby::registerLobbyTypes();
         return true;
     }();
     (void)once;

@@ -1,5 +1,6 @@
 // Connects each folder's hooks to the folders built on top of it, once, after the types are registered.
 #include "app/Client.h"
+#include "app/MapWiring.h"
 #include "assets/Hooks.h"
 #include "assets/jobs/CDownloadData.h"
 #include "assets/jobs/CExcutionStatusManager.h"
@@ -150,6 +151,7 @@ void connectHooks() {
         connectDispatch();
         connectFlow();
         connectSlot();
+        connectLobbyMap();
         return true;
     }();
     (void)once;

@@ -75,8 +75,10 @@ void LobbyMapMessageCenter::DoLobbyAction(ELobbyMessageType type) {
             RevLobbyMapData::m_bShowMissionDlg = false;
             MapInfoMgr::set_iCurrentLevel(MapInfoMgr::iCurrentLevel());
             MapInfoMgr::set_iComeBackLevel(MapInfoMgr::iCurrentLevel());
-            if (!core::CGameMgr::_instacne().UIMgr().m_gameToolbar) {
+            if (!core::CGameMgr::_instacne().UIMgr().m_gameToolbar || hooks().openMissionDialog.empty()) {
                 base::log::info("OpenMissionDlg but .m_gameToolbar == null");
+                // No dialog will open: the press lets go of the overlay, its gate and the map.
+                RevLobbyMapData::releasePress();
                 return;
             }
             MapMgr* manager = MapMgr::_Instance();

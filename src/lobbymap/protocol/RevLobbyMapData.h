@@ -21,6 +21,9 @@ public:
     /// A level press waits for its mission: the next mission-known action opens the enter dialog.
     static inline bool m_bShowMissionDlg = false;
 
+    /// A refused or unreadable answer to a level press: the press's overlay, gate and map lock are let go.
+    static void releasePress();
+
 private:
     static void missionReply(base::ByteArray& bytes, std::span<const uint8_t> message);
     static void NormalMissionFeedBack(base::ByteArray& bytes);
@@ -30,8 +33,6 @@ private:
     static void failure(base::ByteArray& bytes);
     static void pass(base::ByteArray& bytes);
     static void stars(base::ByteArray& bytes);
-    /// A refused or unreadable answer to a level press: the press's overlay, gate and map lock are let go.
-    static void releasePress();
     static void reportEnterFailure(std::span<const uint8_t> message);
 };
 
