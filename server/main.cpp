@@ -17,6 +17,7 @@
 #include "server/games/Games.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Login.h"
+#include "server/lobby/MapStages.h"
 #include "server/lobby/PlayerData.h"
 #include "server/lobby/Services.h"
 #include "server/store/Store.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         for (const auto& game : games.services)
             gameServices.push_back(server::lobby::LobbyService::kMainService + game->game());
         server::lobby::registerServices(*lobby);
+        server::lobby::registerMapStages(*lobby, data / "host");
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));
         server::Gateway gateway({.port = port, .seed = seed}, registry);
         server::AssetHost assets({.root = data / "host", .reportLog = data / "reports.log", .port = httpPort});

@@ -1,0 +1,114 @@
+// The map's stages on the wire: a level's mission, the consent to play it, a mission played to its pass with the
+// stage rise, a map's stars and the tutorial's progress.
+#include <gtest/gtest.h>
+
+#include "RawClient.h"
+#include "server/Gateway.h"
+#include "server/lobby/LobbyService.h"
+#include "server/lobby/MapStages.h"
+
+using base::Bytes;
+using server::lobby::LobbyService;
+using server::lobby::MapStages;
+
+namespace {
+
+Bytes join(int service) {
+    return {31, uint8_t(service >> 8), uint8_t(service), 0, 0, 0, 60};
+}
+Bytes data(int service, int number, Bytes payload) {
+    Bytes frame{30, uint8_t(service >> 8), uint8_t(service), uint8_t(number >> 8), uint8_t(number)};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
+}
+Bytes payloadOf(const std::optional<Bytes>& frame) {
+    return frame && frame->size() >= 5 ? Bytes(frame->begin() + 5, frame->end()) : Bytes{};
+}
+
+constexpr int kLobby = LobbyService::kLobbyService;
+// Level 1's one-star mission is three spins; its two-star mission 500 coins won and a bet of at least 40.
+constexpr const char* kMissions =
+    "1\t1\t-\t0\t0\t1,1500\t-\t4002\t3\tmission_2\n"
+    "1\t2\t-\t1\t1,40\t1,4000\t-\t4001\t500\tmission_1\n";
+
+struct StageRig {
+    StageRig()
+        : lobby(std::make_shared<LobbyService>(store, [] { return int64_t{5000}; })),
+          stages(std::make_shared<MapStages>(*lobby, MapStages::readMissions(kMissions))) {
+        lobby->addTo(registry);
+        lobby->handle(
+            1,
+            [this](server::lobby::Request& r) {
+                if (player == 0) player = r.lobby().players().create("3@x", "Ann", r.lobby().now()).id;
+                r.lobby().signIn(r.client().session(), player);
+                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
+            },
+            LobbyService::Access::BeforeLogin);
+        lobby->handle(11, [this](server::lobby::Request& r) { stages->receive(r); });
+        gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
+    }
+    void signIn(RawClient& c) {
+        c.hello();
+        c.send(join(25'000));
+        c.send(data(25'000, 1, {1, 0}));
+        c.receive();
+        c.send(join(kLobby));
+        c.send({32, 0x61, 0xA8});
+    }
+    Bytes ask(RawClient& c, Bytes message) {
+        c.send(data(kLobby, ++number, std::move(message)));
+        return payloadOf(c.receive());
+    }
+
+    base::ManualClock clock;
+    server::store::Store store{":memory:"};
+    server::ServiceRegistry registry;
+    std::shared_ptr<LobbyService> lobby;
+    std::shared_ptr<MapStages> stages;
+    std::unique_ptr<server::Gateway> gateway;
+    int64_t player = 0;
+    int number = 0;
+};
+
+TEST(MapStages, AMissionPlayedToItsPassRaisesTheStage) {
+    StageRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+
+    EXPECT_EQ(rig.ask(c, {11, 1, 0, 1}), (Bytes{11, 1, 1, 0, 1, 0, 1, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(rig.ask(c, {11, 1, 0, 2}), (Bytes{11, 1, 0, 0, 4, 176})) << "above the stage";
+    EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 2}), (Bytes{11, 2, 0, 0, 4, 176})) << "the two-star tier is not open yet";
+    EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 1}), (Bytes{11, 2, 1, 0, 1}));
+
+    rig.stages->progress(rig.player, 100, 0, false);
+    EXPECT_EQ(payloadOf(c.receive()), (Bytes{11, 3, 0, 1, 1, 0, 0, 3, 0, 0, 1, 0}));
+    rig.stages->progress(rig.player, 100, 0, false);
+    c.receive();
+    rig.stages->progress(rig.player, 100, 0, false);
+    c.receive();
+    EXPECT_EQ(payloadOf(c.receive()), (Bytes{11, 5, 0, 1, 1}));
+    EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 1, 6, 0, 2}));
+    EXPECT_EQ(rig.lobby->players().find(rig.player)->level, 2);
+    EXPECT_EQ(rig.stages->starNumber(rig.player, 2), 1);
+
+    // The mission of the next tier carries its limit; a map's stars read lowest digit first.
+    EXPECT_EQ(rig.ask(c, {11, 1, 0, 1}),
+              (Bytes{11, 1, 1, 0, 1, 1, 1, 0, 1, 0xF4, 0, 0, 0, 0, 0, 0, 0, 1, 1, 40, 0, 0, 0}));
+    EXPECT_EQ(rig.ask(c, {11, 10, 0, 1}), (Bytes{11, 10, 0, 1, 0, 0, 1}));
+    rig.stages->progress(rig.player, 100, 0, false);  // no mission is played: nothing is sent
+
+    c.send(data(kLobby, ++rig.number, {11, 20, 0, 50}));
+    EXPECT_EQ(rig.ask(c, {11, 10, 0, 7}), (Bytes{11, 10, 0, 7, 0, 0, 0})) << "the guide's progress has no answer";
+    EXPECT_EQ(rig.lobby->players().find(rig.player)->guide, 50);
+}
+
+TEST(MapStages, ThreeStarsAnswerTheFinishedForm) {
+    StageRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    rig.lobby->players().setValue(rig.player, "map.level.1", "3");
+    EXPECT_EQ(rig.ask(c, {11, 1, 0, 1}), (Bytes{11, 1, 2, 0, 1, 3}));
+    EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 3}), (Bytes{11, 2, 1, 0, 1})) << "a finished level may be played again";
+}
+
+}  // namespace
