@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
 #include "slot/core/CGameControlStructure.h"
+#include "slot/show/GameHelp.h"
 
 namespace slot {
 
@@ -59,7 +60,7 @@ public:
 protected:
     engine::Ref<engine::Component> m_GameCamera;
     engine::Ref<CGameControlStructure> m_GameControlStructure;
-    engine::Ref<engine::Component> m_gamehelp;  // the game's help pages (`ShowHelp` by name)
+    engine::Ref<GameHelp> m_gamehelp;
     std::function<void()> m_onEventCompleteBundleLoad;
     std::vector<EDeliveryRelayStation> m_listWaitMatter;
     CGameControlStructure::delegateGetSymbolSprite m_CallbackGetSymbolSprite;

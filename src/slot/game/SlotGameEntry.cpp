@@ -108,7 +108,7 @@ void SlotGameEntry::OnObtainGameControlCallback(engine::Object&) {
     panel->SetCanvasCamera(m_GameCamera.get());
     panel->gamehelp(m_gamehelp.get());
     panel->onStartGame.add(base::Callback<>::member(this, &SlotGameEntry::OnPlayClick));
-    if (m_gamehelp) m_gamehelp->call("ShowHelp", 0);
+    if (m_gamehelp) m_gamehelp->ShowHelp(false);
     onPanel(*panel);
 }
 

@@ -80,7 +80,7 @@ void CGameControlMgr::OnDestroy() {
     CGameControlStructure::OnDestroy();
 }
 
-void CGameControlMgr::gamehelp(engine::Component* help) {
+void CGameControlMgr::gamehelp(GameHelp* help) {
     if (m_uiinfo) m_uiinfo->setGameHelp(help);
 }
 

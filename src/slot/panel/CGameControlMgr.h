@@ -29,8 +29,8 @@ public:
     enum class EButtonType { SPIN = 0, PLUS = 1, SUB = 2, INFO = 3, STOP = 4, AUTOSTP = 5, CUSTOMIZE = 6, Mission = 7 };
     static void describe(engine::Type<CGameControlMgr>& type);
 
-    /// The game's help pages (a component with `ShowHelp`).
-    void gamehelp(engine::Component* help);
+    /// The game's help pages.
+    void gamehelp(GameHelp* help);
     engine::Button* GetButton(EButtonType type) const;
     void showCustomize(bool _bShow, int iCount);
     void SetSpinImageToPlay() {}

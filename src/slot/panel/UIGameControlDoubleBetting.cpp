@@ -94,7 +94,7 @@ void UIGameControlDoubleBetting::setPart(size_t index, int32_t value) {
     if (m_uitotaldoublebet) m_uitotaldoublebet->SetTextBetMoney();
 }
 
-void UIGameControlDoubleBetting::gamehelp(engine::Component* help) {
+void UIGameControlDoubleBetting::gamehelp(GameHelp* help) {
     if (m_uiinfo) m_uiinfo->setGameHelp(help);
 }
 void UIGameControlDoubleBetting::showCustomize(bool _bShow, int iCount) {

@@ -14,7 +14,7 @@ class UIGameControlDoubleBetting : public CGameControlStructure {
 public:
     static void describe(engine::Type<UIGameControlDoubleBetting>& type);
 
-    void gamehelp(engine::Component* help);
+    void gamehelp(GameHelp* help);
     void showCustomize(bool _bShow, int iCount);
     void SetSpinStatusToPlaying();
     void clickSpin();

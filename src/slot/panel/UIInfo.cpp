@@ -23,7 +23,7 @@ void UIInfo::init() {
 }
 
 void UIInfo::clickInfo() {
-    if (m_gamehelp) m_gamehelp->call("ShowHelp");
+    if (m_gamehelp) m_gamehelp->ShowHelp();
     if (m_audioclipInfo) ui::SoundPlayer::PlaySound(m_audioclipInfo);
 }
 

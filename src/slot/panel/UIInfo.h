@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
+#include "slot/show/GameHelp.h"
 
 namespace engine {
 class Button;
@@ -20,13 +21,13 @@ public:
     static void describe(engine::Type<UIInfo>& type);
     void init();
     void clickInfo();
-    void setGameHelp(engine::Component* help) { m_gamehelp = help; }
+    void setGameHelp(GameHelp* help) { m_gamehelp = help; }
     engine::Button* button() const { return m_btnInfo.get(); }
 
 private:
     engine::Ref<engine::Button> m_btnInfo;
     std::shared_ptr<engine::AudioClip> m_audioclipInfo;
-    engine::Ref<engine::Component> m_gamehelp;
+    engine::Ref<GameHelp> m_gamehelp;
 };
 
 }  // namespace slot
