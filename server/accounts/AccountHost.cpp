@@ -112,7 +112,11 @@ struct AccountHost::Impl {
 
     void post(const char* path, std::function<json(const json&)> work) {
         http.Post(path, [work = std::move(work)](const httplib::Request& q, httplib::Response& r) {
-            const json body = json::parse(q.body, nullptr, false);
+            // A form post (what the client's web loader sends), or a JSON object.
+            json body = json::object();
+            for (const auto& [name, value] : q.params) body[name] = value;
+            for (const auto& [name, file] : q.files) body[name] = file.content;
+            if (q.params.empty() && q.files.empty()) body = json::parse(q.body, nullptr, false);
             if (!body.is_object()) {
                 r.status = 400;
                 return;

@@ -7,8 +7,8 @@ namespace server::accounts {
 
 /// The account service and the social network's stand-in over http on loopback, for the login window.
 ///
-/// Every call is a POST of a JSON object answered by a JSON object: {"ok": true, "login_type", "uid", "pid",
-/// "access_token", "remember_key", "social_id"} or {"ok": false, "error": number} (`Refusal`).
+/// Every call is a POST of form fields (or a JSON object) answered by a JSON object: {"ok": true, "login_type", "uid",
+/// "pid", "access_token", "remember_key", "social_id"} or {"ok": false, "error": number} (`Refusal`).
 ///   /account/register, /account/signin   {"name", "password"}
 ///   /account/guest                       {"uid", "key"}, both empty for a new guest
 ///   /account/social                      {"social_id", "social_token"}

@@ -1,4 +1,5 @@
 #include "app/Client.h"
+#include "app/LoginWiring.h"
 
 #include <unistd.h>
 
@@ -151,6 +152,7 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
 std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* error) {
     registerTypes();
     connectHooks();
+    connectLogin(setup.accountService);
     return engine::App::create(setup.app, error);
 }
 

@@ -12,6 +12,7 @@
 #include "flow/FlowTypes.h"
 #include "lobby/LobbyTypes.h"
 #include "lobbymap/LobbyMapTypes.h"
+#include "login/LoginTypes.h"
 #include "slot/SlotTypes.h"
 #include "slot/reels/ReelTypes.h"
 #include "slot/show/ShowTypes.h"
@@ -39,6 +40,7 @@ void registerTypes() {
         slot::registerReelTypes();
         slot::registerShowTypes();
         flow::registerFlowTypes();
+        login::registerTypes();
         LobbyMap::registerLobbyMapTypes();
         slot::registerSlotTypes();
         Lobby::registerLobbyTypes();

@@ -1,0 +1,64 @@
+#include "login/sdk/DravikSettings.h"
+
+#include <memory>
+
+namespace Login {
+namespace {
+
+std::unique_ptr<DravikSettings>& loaded() {
+    static std::unique_ptr<DravikSettings> settings;
+    return settings;
+}
+
+}  // namespace
+
+DravikSettings& DravikSettings::Instance() {
+    if (!loaded()) loaded() = std::make_unique<DravikSettings>();
+    return *loaded();
+}
+
+DravikSettings* DravikSettings::NullableInstance() {
+    return loaded().get();
+}
+
+void DravikSettings::load(DravikSettings settings) {
+    loaded() = std::make_unique<DravikSettings>(std::move(settings));
+}
+
+void DravikSettings::appId(std::string value) {
+    if (value == m_appId) return;
+    m_appId = std::move(value);
+    changed();
+}
+void DravikSettings::appSecret(std::string value) {
+    if (value == m_appSecret) return;
+    m_appSecret = std::move(value);
+    changed();
+}
+void DravikSettings::gameNo(std::string value) {
+    if (value == m_gameNo) return;
+    m_gameNo = std::move(value);
+    changed();
+}
+void DravikSettings::enableLoginType(int32_t value) {
+    if (value == m_enableLoginType) return;
+    m_enableLoginType = value;
+    changed();
+}
+
+int DravikSettings::RegisterChangeEventCallback(ChangeCallback callback) {
+    m_callbacks.emplace_back(m_nextId, std::move(callback));
+    return m_nextId++;
+}
+
+void DravikSettings::UnregisterChangeEventCallback(int id) {
+    std::erase_if(m_callbacks, [id](const auto& entry) { return entry.first == id; });
+}
+
+void DravikSettings::changed() {
+    const auto now = m_callbacks;
+    for (const auto& [id, callback] : now)
+        if (callback) callback();
+}
+
+}  // namespace Login
