@@ -1,5 +1,4 @@
 #include "app/Client.h"
-#include "app/LoginWiring.h"
 
 #include <unistd.h>
 
@@ -7,11 +6,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/LoginWiring.h"
+#include "assets/bundles/PackLoader.h"
 #include "assets/files/CIO.h"
 #include "assets/files/IoSpecification.h"
 #include "core/CConfiguration.h"
 #include "core/report/ErrorLogReport.h"
 #include "core/report/LogMessage.h"
+#include "core/settings/Preferences.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/WebLoader.h"
 #include "engine/scene/Object.h"
@@ -153,6 +155,9 @@ std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* e
     registerTypes();
     connectHooks();
     connectLogin(setup.accountService);
+    // What an earlier client of the process opened is its own: its bundles, and the preferences of its home.
+    AssetBundles::PackLoader::reset();
+    core::Preferences::reopen();
     return engine::App::create(setup.app, error);
 }
 

@@ -1,0 +1,133 @@
+// The real client against its own practice server: each way in through the account window, the agreement once, the
+// remembered login of the next launch, the device login of the test panel, and a refused login that comes back to a
+// usable sign-in button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Journey.h"
+#include "app/PracticeServer.h"
+#include "core/settings/CSysSettingsMgr.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "flow/scenes/CLoadSceneProcess.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "login/social/FacebookSdk.h"
+#include "login/window/AccountSdk.h"
+
+namespace {
+
+using app::Journey;
+using Login::CLoginMainProcess;
+using Login::LoginType;
+
+template <class F>
+bool frameUntil(Journey& game, F done, int limit = 20000) {
+    for (int i = 0; i < limit && !done(); ++i) game.frames(1);
+    return done();
+}
+
+std::string shotPath(const std::string& name) {
+    return testing::TempDir() + "login-" + name + ".png";
+}
+
+bool signedIn() {
+    const CLoginMainProcess* scene = CLoginMainProcess::m_logMainProcess();
+    return scene && const_cast<CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
+}
+
+bool loginButtonUsable(Journey& game) {
+    auto* button = game.client().world().find("LoginCanvas/DownGroup/BtnLogin");
+    auto* control = button ? button->getComponent<engine::Button>() : nullptr;
+    return control && control->interactable();
+}
+
+// From the login scene's button to the account window's first page.
+void openWindow(Journey& game) {
+    ASSERT_TRUE(frameUntil(game, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.waitFor("BtnLogin", 20).frames(5).shot(shotPath("button")).press("BtnLogin").waitFor("BtnPlayNow");
+}
+
+// The agreement, then the login's reply.
+void accept(Journey& game) {
+    game.waitFor("BtnAccept").frames(4).shot(shotPath("agreement-opening")).frames(8).press("BtnAccept");
+    ASSERT_TRUE(frameUntil(game, signedIn));
+}
+
+}  // namespace
+
+TEST(LoginJourney, PlayNowSignsInAndTheNextLaunchSignsInByItself) {
+    const auto home = std::filesystem::path(testing::TempDir()) / "login-journey-home";
+    std::filesystem::remove_all(home);
+    Journey::Options options;
+    options.client.home = home;
+    {
+        Journey game(options);
+        openWindow(game);
+        game.shot(shotPath("window")).press("BtnPlayNow");
+        accept(game);
+        EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::PLAY_NOW);
+        EXPECT_TRUE(core::CSysSettingsMgr::LoadSettings().bAgreementReaded());
+        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+        core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);  // What the lobby's load stores.
+    }
+    Journey again(options);
+    ASSERT_TRUE(frameUntil(again, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    // The remembered login shows, may be switched, and then completes without a press and without the agreement.
+    ASSERT_TRUE(
+        frameUntil(again, [] { return Login::AccountSdk::instance().page() == Login::AccountSdk::Page::Remembered; }));
+    again.frames(10).shot(shotPath("remembered"));
+    ASSERT_TRUE(frameUntil(again, signedIn));
+    EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::PLAY_NOW);
+    EXPECT_TRUE(again.loggedErrors().empty()) << again.loggedErrors().front();
+    std::filesystem::remove_all(home);
+}
+
+TEST(LoginJourney, AMakerAccountAndASocialProfileSignIn) {
+    {
+        Journey game;
+        openWindow(game);
+        game.press("BtnSignIn").waitFor("InputName").press("InputName").type("journey-ann");
+        game.press("InputPassword").type("secret-pass").shot(shotPath("sign-in")).press("BtnRegister");
+        accept(game);
+        EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::DRAVIK);
+    }
+    Journey game;
+    openWindow(game);
+    game.press("BtnFacebook").waitFor("BtnContinue").frames(3).shot(shotPath("social-opening"));
+    game.press("InputName").type("Journey Tester").press("BtnContinue");
+    accept(game);
+    EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::FB);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST(LoginJourney, AFailedSocialStepAndADeadServerComeBackToUsableButtons) {
+    Login::FacebookSdk::reset();  // The social network holds no login from an earlier journey.
+    Journey game;
+    openWindow(game);
+    // The social step given up: back to the button, nothing said to the account window.
+    game.press("BtnFacebook").waitFor("BtnCancel").frames(8).press("BtnCancel");
+    ASSERT_TRUE(frameUntil(game, [&] { return loginButtonUsable(game); }));
+
+    // The server dies: the account window says so and still offers every way in.
+    game.server()->kill();
+    game.press("BtnLogin").waitFor("BtnPlayNow").frames(8).press("BtnPlayNow");
+    ASSERT_TRUE(frameUntil(game, [] { return Login::AccountSdk::instance().refusal() != 0; }));
+    game.frames(8).shot(shotPath("no-server"));
+    EXPECT_EQ(Login::AccountSdk::instance().page(), Login::AccountSdk::Page::Choose);
+    ASSERT_TRUE(game.server()->ensureRunning());
+    game.press("BtnPlayNow");
+    accept(game);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST(LoginJourney, TheTestPanelsDeviceLoginAsksForAGuestIdAndLogsInWithIt) {
+    Journey device;
+    ASSERT_TRUE(frameUntil(device, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    device.waitFor("BtnLogin", 20);
+    for (int i = 0; i < CLoginMainProcess::kTapsToTestPanel; ++i) device.press("BtnVersion");
+    device.waitFor("BtnTestLogin").shot(shotPath("test-panel")).press("BtnTestLogin");
+    accept(device);
+    EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::PLAY_NOW);
+    EXPECT_FALSE(core::CSysSettingsMgr::LoadSettings()._UserID().empty());
+}
