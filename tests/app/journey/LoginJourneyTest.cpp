@@ -14,6 +14,7 @@
 #include "login/scene/CLoginMainProcess.h"
 #include "login/social/FacebookSdk.h"
 #include "login/window/AccountSdk.h"
+#include "ui/msgbox/UIMsgBox.h"
 
 namespace {
 
@@ -130,4 +131,25 @@ TEST(LoginJourney, TheTestPanelsDeviceLoginAsksForAGuestIdAndLogsInWithIt) {
     accept(device);
     EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::PLAY_NOW);
     EXPECT_FALSE(core::CSysSettingsMgr::LoadSettings()._UserID().empty());
+}
+
+TEST(LoginJourney, ARefusedFirstLoginShowsItsMessageAndLeavesTheButtonUncovered) {
+    Journey game;
+    ASSERT_TRUE(frameUntil(game, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.waitFor("BtnLogin", 20);
+    // A guest id the server never gave: its login is refused.
+    core::CSysSettingsMgr settings = core::CSysSettingsMgr::LoadSettings();
+    settings._UserID("12345");
+    settings._UserToken("0");
+    for (int i = 0; i < CLoginMainProcess::kTapsToTestPanel; ++i) game.press("BtnVersion");
+    game.waitFor("BtnTestLogin").press("BtnTestLogin");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(frameUntil(game, [] { return ui::UIMsgBox::IsShow(); }));
+    game.waitFor("BtnOk").frames(12).shot(shotPath("refused"));
+    EXPECT_EQ(game.text("Message/Content/Text"), "You have been signed out. Please sign in again.");
+    game.press("BtnOk");
+    ASSERT_TRUE(frameUntil(game, [&] { return loginButtonUsable(game); }));
+    // The agreement's mask went with its prompt: the button takes the press.
+    game.frames(10).press("BtnLogin").waitFor("BtnPlayNow");
+    EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::NONE);
 }
