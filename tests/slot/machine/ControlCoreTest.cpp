@@ -4,6 +4,7 @@
 #include "PanelFixture.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/tables/CGameDataMgr.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
@@ -13,6 +14,7 @@
 #include "slot/panel/UIAllButton.h"
 #include "slot/panel/UIFreeSpinTip.h"
 #include "slot/panel/UITotalBet.h"
+#include "ui/buttons/UIButtonLongPress.h"
 #include "ui/dialog/DialogMgr.h"
 
 using namespace slottest;
@@ -237,4 +239,37 @@ TEST_F(PanelTest, TheLiveMissionGoesWithItsCore) {
     EXPECT_EQ(slot::CGameControlMission::_controlMisson(), nullptr);
     EXPECT_EQ(CGameControlStructure::_gamecontrolstructure(), nullptr);
     slot::CGameControlMission::s2cPassLevelMission(1, 0);  // logged and ignored
+}
+
+TEST_F(PanelTest, HoldingSpinTurnsAutoSpinOnOnlyAfterItsHoldTime) {
+    auto& p = makePanel();
+    auto& buttons = *p.allButton();
+    auto* press = buttons.spinButton()->object().getComponent<ui::UIButtonLongPress>();
+    ASSERT_NE(press, nullptr);
+    engine::PointerEventData finger;
+
+    press->OnPointerDown(finger);
+    frames(42);  // 1.4 s
+    EXPECT_TRUE(buttons.holdEffect()->activeSelf()) << "the hold effect shows while held";
+    press->OnPointerUp(finger);
+    frames(1);
+    EXPECT_FALSE(p._bAutoSpin());
+    EXPECT_FALSE(CGameControlStructure::isPlaying());
+    EXPECT_FALSE(buttons.holdEffect()->activeSelf()) << "let go early: hidden at once";
+
+    press->OnPointerDown(finger);
+    frames(47);
+    EXPECT_TRUE(p._bAutoSpin());
+    EXPECT_TRUE(CGameControlStructure::isPlaying());
+    EXPECT_TRUE(buttons.autoSpinButton()->object().activeSelf());
+    EXPECT_EQ(core::CBlackBoardMode::getObjectStatus(core::ERecordObject::GAME_CONTROL_SPIN_LONG_PRESSURE_TRIGGER),
+              core::ERecordStatus::COMPLETED);
+    press->OnPointerUp(finger);
+
+    // Where the novice guide finds the hold effect: after the block's four buttons, particles two levels down.
+    engine::Object* effect = buttons.object().child(4);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->name(), "ui_effect_holdspin");
+    ASSERT_NE(effect->child(0), nullptr);
+    for (int i : {0, 1}) EXPECT_NE(effect->child(0)->child(i)->getComponent<engine::ParticleSystem>(), nullptr);
 }

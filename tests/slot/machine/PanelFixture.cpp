@@ -7,6 +7,7 @@
 #include "core/registry/CGameMgr.h"
 #include "core/tables/CGameDataMgr.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/fx/FxTypes.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
@@ -78,6 +79,7 @@ PanelTest::PanelTest() {
     engine::registerGfxTypes();
     engine::registerUiTypes();
     engine::registerAnimTypes();
+    engine::registerFxTypes();
     ui::registerWidgetTypes();
     ui::registerDialogTypes();
     slot::registerSlotTypes();
@@ -153,11 +155,15 @@ slot::CGameControlMgr& PanelTest::makePanel() {
         "components": [{"type": "slot::CGameControlMgr", "fields": {"m_imageBg": "Bg",
         "m_templateAllButton": "Templates/Buttons", "m_templateTotalBet": "Templates/Bet", "m_templateWin": "Templates/Win",
         "m_templateInfo": "Templates/Info", "m_templateFreeSpinTip": "Templates/FreeTip",
-        "m_instanceUiTaskUnit": "Templates/Task", "m_canvasMask": "Mask"}}],
+        "m_instanceUiTaskUnit": "Templates/Task", "m_canvasMask": "Mask",
+        "m_effectTemplates": {"ui_effect_holdspin": "Templates/HoldSpin"}}}],
         "children": [{"name": "Bg", "components": [{"type": "engine::Image"}]},
                      {"name": "Mask", "components": [{"type": "engine::Canvas"}]},
                      {"name": "Templates", "active": false, "children": [)" +
-                               buttons + "," + bet + "," + win + "," + info + "," + freetip + "," + task + "]}]}}");
+                               buttons + "," + bet + "," + win + "," + info + "," + freetip + "," + task + R"(,
+        {"name": "HoldSpin", "children": [{"name": "Charge", "children": [
+            {"name": "Sparks", "components": [{"type": "engine::ParticleSystem"}]},
+            {"name": "Glow", "components": [{"type": "engine::ParticleSystem"}]}]}]}]}]}})");
     engine::Object& made = world.instantiate(*source);
     panel = made.getComponent<slot::CGameControlMgr>();
     world.step(false);
