@@ -129,7 +129,12 @@ void connectSlot() {
     main.revPlayerGiftSuccess.add(
         [](const base::ByteArray& data) { CGameControlStructure::RevPlayerGiftSuccess(data); });
     main.isSpinning.connect([] { return CGameControlStructure::isPlaying(); });
-    ui::hooks().slotGamePlaying.connect([] { return CGameControlStructure::isPlaying(); });
+    // In a machine: a live control core exists (the mission reward and the lighter blur depend on it).
+    const auto inMachine = [] { return CGameControlStructure::_gamecontrolstructure() != nullptr; };
+    ui::hooks().slotGamePlaying.connect(inMachine);
+    core::hooks().inSlotGame.connect(inMachine);
+    ui::hooks().gemMachineMode.connect(
+        [inMachine] { return inMachine() && LobbyMap::CGameMissionInfo::_instance()._isGemMahcineMode(); });
     auto& machine = slot::hooks();
     machine.gameMode.connect(
         [] { return static_cast<slot::EGameMode>(LobbyMap::CGameMissionInfo::_instance()._eGameMode()); });
