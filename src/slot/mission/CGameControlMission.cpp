@@ -201,7 +201,7 @@ void CGameControlMission::openLevelEffect(bool newLevel, int32_t nextLevel, int3
         go->setSiblingIndex(0);
         go->transform().setLocalScale({1, 1, 1});
         go->transform().setLocalPosition(kLevelEffectPosition);
-        engine::Component* effect = go->getComponent("CGameUnlockLevelEffect");
+        engine::Component* effect = go->getComponent("slot::CGameUnlockLevelEffect");
         m_unlockLevelEffect = effect;
         if (!effect || hooks().setLevelEffectEnd.empty()) {
             // No effect to wait for: the mission goes straight on.
