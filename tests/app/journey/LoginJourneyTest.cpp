@@ -11,9 +11,12 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "flow/scenes/CLoadSceneProcess.h"
+#include "login/protocol/CBindingProtocol.h"
 #include "login/scene/CLoginMainProcess.h"
+#include "login/sdk/CDravikSDKMgr.h"
 #include "login/social/FacebookSdk.h"
 #include "login/window/AccountSdk.h"
+#include "ui/loading/UILoading.h"
 #include "ui/msgbox/UIMsgBox.h"
 
 namespace {
@@ -152,4 +155,42 @@ TEST(LoginJourney, ARefusedFirstLoginShowsItsMessageAndLeavesTheButtonUncovered)
     // The agreement's mask went with its prompt: the button takes the press.
     game.frames(10).press("BtnLogin").waitFor("BtnPlayNow");
     EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::NONE);
+}
+
+TEST(LoginJourney, AGuestBindsToAMakerAccountThroughTheAccountSettings) {
+    Journey game;
+    openWindow(game);
+    game.press("BtnPlayNow");
+    accept(game);
+
+    // In the lobby, what its settings do: the account settings, a binding, then the binding told to the server.
+    ASSERT_TRUE(frameUntil(
+        game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow(); }));
+    std::optional<Login::DravikLoginResult> answer;
+    Login::CDravikSDKMgr::_instance().SetLoginCallback(
+        [&answer](std::optional<Login::DravikLoginResult> result) { answer = std::move(result); });
+    Login::CDravikSDKMgr::_instance().BindingOrChangeAccount();
+    game.waitFor("BtnBindAccount").frames(12).shot(shotPath("settings")).press("BtnBindAccount");
+    game.waitFor("InputName").press("InputName").type("journey-bound").press("InputPassword").type("secret-pass");
+    game.press("BtnSubmit");
+    ASSERT_TRUE(frameUntil(game, [&answer] { return answer.has_value(); }));
+    ASSERT_TRUE(answer->isBinding);
+    EXPECT_EQ(answer->login_type, LoginType::DRAVIK);
+
+    std::optional<bool> bound;
+    Login::CDravikSDKMgr::_instance().SendBindingToServer(
+        std::make_shared<Login::CBindingProtocol>([&bound](bool ok) { bound = ok; }), *answer);
+    ASSERT_TRUE(frameUntil(game, [&bound] { return bound.has_value(); }));
+    EXPECT_TRUE(*bound);
+    EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::DRAVIK);
+    EXPECT_EQ(core::CSysSettingsMgr::LoadSettings().eAutoLogin(), core::EAutoLogin::AUTO);
+    EXPECT_TRUE(core::CSysSettingsMgr::LoadSettings()._UserID().empty());
+
+    // Closing the settings unchanged says so with message 9.
+    answer.reset();
+    Login::CDravikSDKMgr::_instance().BindingOrChangeAccount();
+    game.waitFor("BtnClose").frames(12).press("BtnClose");
+    ASSERT_TRUE(frameUntil(game, [&answer] { return answer.has_value(); }));
+    EXPECT_EQ(answer->errorcode, Login::DravikLoginResult::kErrorUnchanged);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
