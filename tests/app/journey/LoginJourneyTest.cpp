@@ -192,5 +192,11 @@ TEST(LoginJourney, AGuestBindsToAMakerAccountThroughTheAccountSettings) {
     game.waitFor("BtnClose").frames(12).press("BtnClose");
     ASSERT_TRUE(frameUntil(game, [&answer] { return answer.has_value(); }));
     EXPECT_EQ(answer->errorcode, Login::DravikLoginResult::kErrorUnchanged);
+
+    // The customer-service page opens over the lobby and closes again.
+    Login::CDravikSDKMgr::_instance().OpenHelpPage();
+    game.waitFor("BtnServiceClose").frames(12).shot(shotPath("service")).press("BtnServiceClose");
+    ASSERT_TRUE(
+        frameUntil(game, [] { return Login::AccountSdk::instance().page() == Login::AccountSdk::Page::Hidden; }));
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
