@@ -89,7 +89,7 @@ Canvas* Canvas::rootCanvas() {
 
 gfx::IRenderCamera* Canvas::renderCamera() const {
     if (m_renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
-    return dynamic_cast<gfx::IRenderCamera*>(m_camera.get());
+    return m_camera.get();
 }
 
 glm::ivec2 Canvas::targetPixels() const {

@@ -47,8 +47,9 @@ public:
     RenderMode renderMode() const { return m_renderMode; }
     void setRenderMode(RenderMode mode) { m_renderMode = mode; }
     /// The camera component (one that draws through the render world) of a camera canvas.
-    Component* worldCamera() const { return m_camera.get(); }
-    void setWorldCamera(Component* camera) { m_camera = camera; }
+    Component* worldCamera() const { return dynamic_cast<Component*>(m_camera.get()); }
+    /// A component that is no camera leaves the canvas without one (it then draws over the screen).
+    void setWorldCamera(Component* camera) { m_camera = dynamic_cast<gfx::IRenderCamera*>(camera); }
     float planeDistance() const { return m_planeDistance; }
     void setPlaneDistance(float distance) { m_planeDistance = distance; }
     int sortingOrder() const { return m_sortingOrder; }
@@ -93,7 +94,8 @@ private:
     glm::ivec2 targetPixels() const;
 
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
-    Ref<Component> m_camera;
+    // A camera, not any component: content names the camera's object, and its first component is the transform.
+    Ref<gfx::IRenderCamera> m_camera;
     float m_planeDistance = 100.0f;
     std::string m_sortingLayerName = "Default";
     int m_sortingOrder = 0;

@@ -112,6 +112,8 @@ void ABlurCanvas::ensureRenderTexture() {
     const glm::ivec2 size = glm::max(engine::gfx::screen::current().pixelSize(), glm::ivec2(1));
     if (m_RenderTexture && m_RenderTexture->size() == size) return;
     m_RenderTexture = engine::gfx::RenderTexture::create(size, true, "Capture Texture");
+    // Made, it is what the raw image shows (a still picture later takes its place).
+    if (m_RawImage) m_RawImage->setTexture(m_RenderTexture);
 }
 
 void ABlurCanvas::showCaptureTexture() {
@@ -127,6 +129,9 @@ void ABlurCanvas::Capture() {
     if (!m_RenderTexture) return;
     engine::gfx::Renderer* renderer = engine::gfx::Renderer::current();
     if (SelfCamera && renderer) {
+        // The redirected cameras draw the moment first: a frame that is not shown has drawn nothing into the texture.
+        for (const auto& camera : m_ControlledCameras)
+            if (camera && camera->targetTexture() == m_RenderTexture) camera->render();
         SelfCamera->setTargetTexture(m_RenderTexture);
         SelfCamera->render();
         SelfCamera->setTargetTexture(nullptr);

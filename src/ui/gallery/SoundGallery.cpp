@@ -94,7 +94,7 @@ void SoundGallery::LiveBlur() {
         [self] {
             if (self) self->showBlurState("Live blur");
         },
-        false, 1, 1, 2.0f);
+        false, 2, 2, 3.0f);
 }
 
 void SoundGallery::Resume() {

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "engine/gfx/RenderWorld.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 
 namespace uitest {
@@ -8,6 +9,7 @@ namespace {
 // A camera component as the game's cameras are: it draws through the render world.
 class TestCamera : public Component, public gfx::IRenderCamera {
 public:
+    static void describe(Type<TestCamera>&) {}
     gfx::CameraView cameraView() const override { return view; }
     float cameraDepth() const override { return depth; }
     gfx::RenderTexture* cameraTarget() const override { return nullptr; }
@@ -16,6 +18,25 @@ public:
 };
 
 using CameraCanvases = UiTest;
+
+class NoAssets : public AssetResolver {
+public:
+    std::shared_ptr<void> resolve(const AssetKind&, const AssetName&) override { return nullptr; }
+};
+
+TEST_F(CameraCanvases, ContentNamesTheCameraByItsObject) {
+    registerType<TestCamera>("Test::Camera");
+    // The camera is not its object's first component (the transform is): the canvas still finds it.
+    constexpr const char* kScene = R"json({"kind": "template", "name": "Map", "root": {"name": "Map", "children": [
+      {"name": "Eye", "components": [{"type": "Test::Camera", "fields": {}}]},
+      {"name": "View", "rect": {"size": [100, 100]}, "components": [{"type": "engine::Canvas",
+        "fields": {"m_renderMode": "ScreenSpaceCamera", "m_camera": "Eye"}}]}]}})json";
+    const Template map(Document::parse(kScene, "test"), std::make_shared<NoAssets>());
+    Object& made = world.instantiate(map);
+    auto* view = made.findChild("View")->getComponent<Canvas>();
+    EXPECT_EQ(view->worldCamera(), made.findChild("Eye")->getComponent<TestCamera>());
+    EXPECT_EQ(view->renderSpace(), gfx::RenderSpace::World) << "drawn by its camera, not over the screen";
+}
 
 TEST_F(CameraCanvases, ACameraCanvasStandsBeforeItsCameraAndFillsItsView) {
     Object& cameraObject = world.createObject("Camera");

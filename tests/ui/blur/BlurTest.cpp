@@ -92,6 +92,7 @@ TEST_F(Blur, ALiveBlurKeepsTheCaptureOnAndClearDropsWhatWaits) {
     EXPECT_TRUE(canvas.m_GaussBlur->enabled()) << "not hidden: the live view stays blurred";
     EXPECT_EQ(canvas.m_GaussBlur->DownSampleNum, 1);
     EXPECT_EQ(map->targetTexture(), canvas.captureTexture());
+    EXPECT_EQ(canvas.m_RawImage->texture(), canvas.captureTexture()) << "what the map draws is what the view shows";
 
     canvas.Resume([this] { told.push_back("never"); });
     canvas.Clear();
