@@ -1,10 +1,13 @@
 #include "ui/dialog/AnimationEndCallBack.h"
 
-#include "engine/audio/AudioChannel.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/scene/Object.h"
+#include "ui/sound/SoundPlayer.h"
 
 namespace ui {
+
+namespace {
+constexpr int kClickSoundFadeTicks = 30;
+}
 
 void AnimationEndCallBack::describe(engine::Type<AnimationEndCallBack>& type) {
     type.method("End", &AnimationEndCallBack::End)
@@ -33,11 +36,10 @@ void AnimationDirectlyClick::describe(engine::Type<AnimationDirectlyClick>& type
 
 void AnimationDirectlyClick::Start() {
     if (!m_Animator) m_Animator = object().getComponent<engine::Animator>();
-    if (!m_audioClipSound) return;
-    if (engine::AudioSystem* audio = engine::AudioSystem::current()) {
-        auto channel = audio->createChannel();
-        channel->playOneShot(m_audioClipSound.shared());
-    }
+    // Through the sound service, sent through the duck group at a music level of 0.
+    if (m_audioClipSound)
+        SoundPlayer::PlaySound(m_audioClipSound.shared(), SoundPlayer::FadeType::None, SoundPlayer::SoundType::Sound,
+                               kClickSoundFadeTicks, 0.0f);
 }
 
 void AnimationDirectlyClick::CanClick() {

@@ -1,9 +1,8 @@
 #include "ui/dialog/CGenerallyDialogView.h"
 
-#include "engine/audio/AudioChannel.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/scene/Object.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/sound/CPublicSoundPlayMgr.h"
 
 namespace ui {
 
@@ -13,7 +12,6 @@ void CGenerallyDialogView::describe(engine::Type<CGenerallyDialogView>& type) {
         .field("m_eLoadtype", &CGenerallyDialogView::m_eLoadtype)
         .field("m_bcanBeForcedOff", &CGenerallyDialogView::m_bcanBeForcedOff)
         .field("m_bPlayClickSound", &CGenerallyDialogView::m_bPlayClickSound)
-        .field("m_closeSound", &CGenerallyDialogView::m_closeSound)
         .method("setCloseDialog", &CGenerallyDialogView::setCloseDialog);
 }
 
@@ -49,10 +47,7 @@ void CGenerallyDialogView::LateUpdate() {
 }
 
 void CGenerallyDialogView::closeFeedback() {
-    if (m_bPlayClickSound && m_closeSound) {
-        if (engine::AudioSystem* audio = engine::AudioSystem::current())
-            audio->createChannel()->playOneShot(m_closeSound.shared());
-    }
+    if (m_bPlayClickSound) CPublicSoundPlayMgr::playSound(CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLOSE_BUTTON);
     m_onEventClickReturnAndCloseButton.raise();
 }
 

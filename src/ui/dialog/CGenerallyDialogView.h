@@ -49,7 +49,6 @@ protected:
     glm::vec2 m_tempVector2Pos{0, 0};
     bool m_bFirstOpen = true;
     bool m_bClosedDialog = false;
-    engine::AssetRef<engine::AudioClip> m_closeSound;
 
 private:
     void closeFeedback();

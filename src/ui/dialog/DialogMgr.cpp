@@ -16,11 +16,12 @@ namespace ui {
 
 namespace {
 
-struct ScreenCtrl {
-    base::Callback<> lock;
-    base::Callback<> unlock;
-    std::function<bool()> isRolling;
-};
+/// Removes the last equal entry, as taking one handler off a combined callback does.
+template <class T>
+void removeLast(std::vector<T>& list, const T& entry) {
+    const auto at = std::find(list.rbegin(), list.rend(), entry);
+    if (at != list.rend()) list.erase(std::next(at).base());
+}
 
 bool above(EPriority a, EPriority b) {
     return int(a) > int(b);
@@ -41,7 +42,10 @@ struct DialogMgr::State {
     int32_t m_iLayer = 0;
     delegateCanOpenDialogWindow m_delegateCanOpenDialogWindow;
     delegateCanOpenDialogWindow m_delegateLeaveGameRoom;
-    std::vector<ScreenCtrl> m_screenCtrl;  // Lock, unlock and map-rolling callbacks, in the order registered.
+    // The combined lock, unlock and map-rolling callbacks, each in the order registered.
+    std::vector<base::Callback<>> m_actionLockScreen;
+    std::vector<base::Callback<>> m_actionUnlockScreen;
+    std::vector<delegateIsMapRolling> m_funcIsMapRolling;
     bool m_bStronglyLock = false;
     bool m_bClosingDlg = false;
     std::vector<DialogPtr> m_closingDialogs;  // Records whose close animation runs.
@@ -208,6 +212,13 @@ void DialogMgr::StartupDlg(size_t index) {
     DialogPtr record = s.m_listWaittingDialog[index];
     s.m_dlgCurrent = record;
     OpenDlgLogic(record);
+    // A record whose run gave it up (no object, no window) has left the waiting list: it never opens.
+    if (std::find(s.m_listWaittingDialog.begin(), s.m_listWaittingDialog.end(), record) ==
+        s.m_listWaittingDialog.end()) {
+        if (s.m_dlgCurrent == record)
+            s.m_dlgCurrent = s.m_listOpenedDialog.empty() ? nullptr : s.m_listOpenedDialog.front();
+        return;
+    }
     auto& open = s.m_listOpenedDialog;
     auto at = std::find_if(open.begin(), open.end(), [&](const DialogPtr& o) {
         return above(record->_ePriority(), o->_ePriority()) ||
@@ -241,9 +252,8 @@ void DialogMgr::ChangeDlgStatusByESC() {
     if (!NoGuideCourse()) return;
     if (UILoading::IsShow()) return;
     if (!hooks().testMode() && s.m_eCurrentScene == EExcutedScene::LOBBYMAP) {
-        if (s.m_screenCtrl.empty()) return;
-        const auto& rolling = s.m_screenCtrl.back().isRolling;
-        if (rolling && rolling()) return;
+        const std::optional<bool> rolling = mapRolling();
+        if (!rolling || *rolling) return;
     }
     if (!CloseFirstDialogAndExitScene()) return;
     if (s.m_eCurrentScene == EExcutedScene::GAME)
@@ -271,9 +281,24 @@ bool DialogMgr::CloseFirstDialogAndExitScene() {
 
 // ---- showing and closing ----
 
+bool DialogMgr::isOpenOrStarting(const DialogPtr& record) {
+    const State& s = self();
+    const auto has = [&](const std::vector<DialogPtr>& list) {
+        return std::find(list.begin(), list.end(), record) != list.end();
+    };
+    return has(s.m_listOpenedDialog) || (s.m_dlgCurrent == record && has(s.m_listWaittingDialog));
+}
+
 void DialogMgr::ShowDlg(const DialogPtr& record) {
     if (!record) return;
     UILoading::Cancel();
+    if (!isOpenOrStarting(record)) {
+        // Cleared or closed while its view prepared: nothing may show outside the lists, so it goes.
+        base::log::warn("dialog {}: shown after it left the manager", record->_sBundleTemplateName());
+        clearTween(*record);
+        record->destroyImmediate();
+        return;
+    }
     if (record->_eType() == EDialogType::ANIMATION) {
         clearTween(*record);
         record->_actionAnimation_BeforeOpen().raise();
@@ -458,32 +483,50 @@ void DialogMgr::RegisterLeaveGameRoom(delegateCanOpenDialogWindow leave) {
     self().m_delegateLeaveGameRoom = std::move(leave);
 }
 
-void DialogMgr::RegisterScreenCtrl(base::Callback<> lock, base::Callback<> unlock, std::function<bool()> isRolling) {
-    self().m_screenCtrl.push_back({std::move(lock), std::move(unlock), std::move(isRolling)});
+void DialogMgr::RegisterScreenCtrl(base::Callback<> lock, base::Callback<> unlock, delegateIsMapRolling isRolling) {
+    State& s = self();
+    if (lock) s.m_actionLockScreen.push_back(std::move(lock));
+    if (unlock) s.m_actionUnlockScreen.push_back(std::move(unlock));
+    if (isRolling) s.m_funcIsMapRolling.push_back(std::move(isRolling));
 }
 
-void DialogMgr::UnregisterScreenCtrl(const base::Callback<>& lock, const base::Callback<>& unlock) {
-    std::erase_if(self().m_screenCtrl, [&](const ScreenCtrl& c) { return c.lock == lock && c.unlock == unlock; });
+void DialogMgr::UnregisterScreenCtrl(const base::Callback<>& lock, const base::Callback<>& unlock,
+                                     const delegateIsMapRolling& isRolling) {
+    State& s = self();
+    removeLast(s.m_actionLockScreen, lock);
+    removeLast(s.m_actionUnlockScreen, unlock);
+    removeLast(s.m_funcIsMapRolling, isRolling);
 }
 
 void DialogMgr::UnregisterAllEvent() {
     State& s = self();
     s.m_delegateCanOpenDialogWindow = nullptr;
-    s.m_screenCtrl.clear();
+    s.m_actionLockScreen.clear();
+    s.m_actionUnlockScreen.clear();
+    s.m_funcIsMapRolling.clear();
+}
+
+std::optional<bool> DialogMgr::mapRolling() {
+    State& s = self();
+    std::erase_if(s.m_funcIsMapRolling, [](const delegateIsMapRolling& c) { return !c.alive(); });
+    if (s.m_funcIsMapRolling.empty()) return std::nullopt;
+    bool rolling = false;
+    s.m_funcIsMapRolling.back()(rolling);
+    return rolling;
 }
 
 void DialogMgr::ScreenLock() {
     State& s = self();
     if (s.m_eCurrentScene != EExcutedScene::LOBBYMAP || hooks().testMode()) return;
-    const auto ctrl = s.m_screenCtrl;
-    for (const ScreenCtrl& c : ctrl) c.lock();
+    const auto lock = s.m_actionLockScreen;
+    for (const base::Callback<>& c : lock) c();
 }
 
 void DialogMgr::ScreenUnLock() {
     State& s = self();
     if (s.m_eCurrentScene != EExcutedScene::LOBBYMAP) return;
-    const auto ctrl = s.m_screenCtrl;
-    for (const ScreenCtrl& c : ctrl) c.unlock();
+    const auto unlock = s.m_actionUnlockScreen;
+    for (const base::Callback<>& c : unlock) c();
 }
 
 void DialogMgr::MapUnlock() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class DialogMgr {
 public:
     using delegateCanOpenDialogWindow = std::function<bool()>;
     using Action = std::function<void()>;
+    /// The map wheel's rolling test: writes whether the wheel turns. A callback, so that it can be removed again.
+    using delegateIsMapRolling = base::Callback<bool&>;
     static constexpr int FINISH_LESSION = 500;  // The novice-guide level at which the guide counts as finished.
     static constexpr int kGuideMaxLevel = 1;    // The guide's last map level.
 
@@ -54,8 +57,9 @@ public:
     // Hooks of the lobby map and the guide.
     static void RegisterEvent(delegateCanOpenDialogWindow canOpen);
     static void RegisterLeaveGameRoom(delegateCanOpenDialogWindow leave);
-    static void RegisterScreenCtrl(base::Callback<> lock, base::Callback<> unlock, std::function<bool()> isRolling);
-    static void UnregisterScreenCtrl(const base::Callback<>& lock, const base::Callback<>& unlock);
+    static void RegisterScreenCtrl(base::Callback<> lock, base::Callback<> unlock, delegateIsMapRolling isRolling);
+    static void UnregisterScreenCtrl(const base::Callback<>& lock, const base::Callback<>& unlock,
+                                     const delegateIsMapRolling& isRolling);
     static void UnregisterAllEvent();
     static void ScreenLock();
     static void ScreenUnLock();
@@ -80,6 +84,10 @@ private:
     static State& self();
     static std::unique_ptr<State> s_instance;
     static bool outranks(const IDialog& record);
+    /// In the opened list, or being started (its `run` shows it before it joins that list).
+    static bool isOpenOrStarting(const DialogPtr& record);
+    /// The rolling test added last, when any: whether the map wheel turns.
+    static std::optional<bool> mapRolling();
     static bool belongs(const IDialog& record);
     static void OpenDlgByHighPriority();
     static void OpenDlg();

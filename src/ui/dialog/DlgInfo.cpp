@@ -77,7 +77,8 @@ void DlgInfo::load() {
             UILoading::Cancel();
             return;
         }
-        if (self->m_bDestroyed || !self->m_bRun) return self->discard(created);
+        // Destroyed by a scene change, closed, or cleared off the lists while loading: nothing may show it.
+        if (self->m_bDestroyed || !self->m_bRun || !DialogMgr::IsAppearing(self)) return self->discard(created);
         if (self->m_state.m_eType == EDialogType::ANIMATION) return self->onFinishAnimationLoadingSetup(created);
         if (self->m_ReplaceFinishLoadingSetup) return self->m_ReplaceFinishLoadingSetup(created);
         self->onFinishLoadingSetup(created);

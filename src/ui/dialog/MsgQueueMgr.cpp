@@ -80,6 +80,8 @@ void MsgQueueMgr::changeSceneCheckNextPackage() {
 void MsgQueueMgr::checkNextPackageAndRun() {
     base::log::info("checkNextPackageAndRun:{} waitCount:{}", viewRunning(), m_listWaitEndMessagePackage.size());
     if (viewRunning() || m_listMessagePackage.empty()) return;
+    // Without a sender nothing would go out, and the view of a request never sent would never end: keep them queued.
+    if (hooks().sendMessage.empty()) return;
     const EExcutedScene scene = DialogMgr::_eCurrentScene();
     const auto next = std::find_if(m_listMessagePackage.begin(), m_listMessagePackage.end(), [&](const auto& p) {
         return p->_eExcutedScene() == EExcutedScene::All || p->_eExcutedScene() == scene;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "ui/SortingOrders.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/sound/CPublicSoundPlayMgr.h"
 
 namespace ui {
 
@@ -112,7 +113,10 @@ void UIMsgBox::Show(std::string _sMessage, std::string _sTitle, Action _actionOk
     auto record = std::make_shared<MsgBoxData>(
         std::move(info),
         [](MsgBoxData& r) {
-            if (UIMsgBox* b = _Instance()) b->SetMessageInfo(r.shared_from_this());
+            if (UIMsgBox* b = _Instance()) return b->SetMessageInfo(r.shared_from_this());
+            // Without a window the record could never be answered, and it would hold every lower dialog back.
+            base::log::warn("message box \"{}\": there is no window to show it in", r._SMsgBoxInfo().m_sMessage);
+            DialogMgr::Discard(r.shared_from_this());
         },
         [] {
             if (m_UIMsgBox) m_UIMsgBox->CloseMsg();
@@ -150,6 +154,7 @@ void UIMsgBox::SetMessageInfo(const std::shared_ptr<MsgBoxData>& record) {
 }
 
 void UIMsgBox::onClick(bool ok) {
+    CPublicSoundPlayMgr::playSound(CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLICK_BUTTON);
     const auto record = m_CurrentMsgBoxData;
     if (!record) return;
     const int before = record->_SMsgBoxInfo().m_iClickIndex;

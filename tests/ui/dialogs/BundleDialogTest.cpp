@@ -142,3 +142,25 @@ TEST_F(BundleDialog, AnAnimationEndsItselfOrContinues) {
     EXPECT_EQ(DialogMgr::opened().size(), 1u) << "a continued animation stays until someone closes it";
     EXPECT_TRUE(DialogMgr::CloseDialog(kept));
 }
+
+TEST_F(BundleDialog, AClearLeavesNothingToShowOutsideTheLists) {
+    enterScene(EExcutedScene::LOBBYMAP);
+    DialogViewSetUp::openLobbyMail();
+    frame();
+    DialogMgr::Clear();
+    engine::Object* late = arrive();
+    EXPECT_TRUE(late == nullptr || late->destroying()) << "an object that arrives after the clear goes";
+    EXPECT_FALSE(UILoading::IsShow());
+
+    // Cleared while the view prepares: its show is refused and the dialog goes with its input blocker.
+    enterScene(EExcutedScene::LOBBYMAP);
+    DialogViewSetUp::openLobbyMail();
+    frame();
+    engine::Object* mail = arrive();
+    DialogMgr::Clear();
+    mail->getComponent<CGenerallyDialogView>()->startShowDialog();
+    frame();
+    EXPECT_TRUE(mail->destroying());
+    EXPECT_FALSE(UILoading::IsShow());
+    EXPECT_TRUE(DialogMgr::opened().empty());
+}

@@ -215,8 +215,9 @@ TEST_F(DialogTest, LobbyMapPausesBehindDialogsAndResumesWithoutTheGuide) {
     int locks = 0, unlocks = 0;
     bool rolling = true;
     base::Lifetime owner;
-    DialogMgr::RegisterScreenCtrl(base::Callback<>(owner, [&] { ++locks; }),
-                                  base::Callback<>(owner, [&] { ++unlocks; }), [&] { return rolling; });
+    const base::Callback<> lock(owner, [&] { ++locks; }), unlock(owner, [&] { ++unlocks; });
+    const DialogMgr::delegateIsMapRolling isRolling(owner, [&](bool& answer) { answer = rolling; });
+    DialogMgr::RegisterScreenCtrl(lock, unlock, isRolling);
     auto a = add("A", EPriority::NORMAL);
     frames(1 + kAnimationFrames);
     EXPECT_EQ(locks, 1);
@@ -234,6 +235,15 @@ TEST_F(DialogTest, LobbyMapPausesBehindDialogsAndResumesWithoutTheGuide) {
     DialogMgr::CloseDialog(b);
     frames(kAnimationFrames);
     EXPECT_EQ(unlocks, 1) << "the guide keeps the map paused";
+
+    hooks().guideExists.connect([] { return false; });
+    DialogMgr::UnregisterScreenCtrl(lock, unlock, isRolling);
+    auto c = add("C", EPriority::NORMAL);
+    frames(1 + kAnimationFrames);
+    EXPECT_EQ(locks, 2) << "unregistered: the map is no longer paused";
+    escape();
+    frame();
+    EXPECT_FALSE(DialogMgr::closing()) << "without the map's rolling test the back key is ignored on the map";
 }
 
 TEST_F(DialogTest, OpenAndCloseScaleTheBodyFromFortyPercent) {

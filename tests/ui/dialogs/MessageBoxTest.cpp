@@ -122,3 +122,16 @@ TEST_F(MessageBox, AReplaceChangesTheOpenTextWithoutASecondBox) {
     EXPECT_EQ(openNames().size(), 1u);
     EXPECT_TRUE(waitingNames().empty());
 }
+
+TEST_F(DialogTest, ABoxThatCannotBeMadeDoesNotHoldLowerDialogsBack) {
+    engine::Object& host = world.createObject("Start");
+    TemplateShelf shelf;
+    UIMsgBox::install(host, shelf.add("box", R"({"kind": "template", "name": "Box", "root": {"name": "Box"}})"));
+    UIMsgBox::Show("No window", "", nullptr, nullptr, EMsgBoxType::MsgBoxType_Ok, EPriority::HIGH);
+    add("Lower", EPriority::NORMAL);
+    frame();
+    EXPECT_TRUE(openNames().empty()) << "the box is given up, not left open and unshown";
+    frame();
+    EXPECT_EQ(openNames(), std::vector<std::string>{"Lower"});
+    EXPECT_EQ(DialogMgr::topPriority(), EPriority::NORMAL);
+}

@@ -29,3 +29,17 @@ TEST_F(DialogTest, RequestsGoOutOneViewAtATimeAndInTheirScene) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(MsgQueueMgr::_instacne().queued(), 0u);
 }
+
+TEST_F(DialogTest, WithoutASenderRequestsWaitInsteadOfBlockingTheQueue) {
+    int ran = 0;
+    MsgQueueMgr::SendMessage({251, 12}, [&] { ++ran; }, nullptr, EExcutedScene::All);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(MsgQueueMgr::_instacne().queued(), 1u) << "not sent, so no view runs";
+    EXPECT_EQ(MsgQueueMgr::_instacne().sent(), 0u);
+
+    std::vector<std::vector<uint8_t>> sent;
+    hooks().sendMessage.add([&](std::vector<uint8_t> bytes) { sent.push_back(bytes); });
+    MsgQueueMgr::changeSceneCheckNextPackage();
+    EXPECT_EQ(sent, (std::vector<std::vector<uint8_t>>{{251, 12}})) << "once a sender exists it goes out";
+    EXPECT_EQ(ran, 1);
+}
