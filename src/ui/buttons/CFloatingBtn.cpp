@@ -49,12 +49,15 @@ void CFloatingBtn::OnDrag(engine::PointerEventData& data) {
 void CFloatingBtn::dragTo(glm::vec2 screenPoint) {
     engine::Transform* parent = transform().parentTransform();
     if (!parent) return;
-    const std::optional<glm::vec2> local = engine::screenToLocal(*parent, screenPoint);
-    if (!local) return;
+    // The pointer on the canvas's own plane, then in the parent's space: the button takes the canvas's depth.
+    const engine::Transform& plane = m_canvasMovePlatform ? m_canvasMovePlatform->transform() : *parent;
+    const std::optional<glm::vec2> onPlane = engine::screenToLocal(plane, screenPoint);
+    if (!onPlane) return;
+    const glm::vec3 local = parent->inverseTransformPoint(plane.transformPoint({*onPlane, 0}));
     const glm::vec4 r = RectMoveRange;
-    const float x = std::clamp(local->x, r.x, r.x + r.z);
-    const float y = std::clamp(local->y, r.y, r.y + r.w);
-    transform().setLocalPosition({x, y, transform().localPosition().z});
+    const float x = std::clamp(local.x, r.x, r.x + r.z);
+    const float y = std::clamp(local.y, r.y, r.y + r.w);
+    transform().setLocalPosition({x, y, local.z});
 }
 
 void CFloatingBtn::OnDradDone() {

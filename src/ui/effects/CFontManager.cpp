@@ -6,8 +6,8 @@
 namespace ui {
 
 namespace {
-// The packed M PLUS face of the kit's body text, else the library's body chain.
-constexpr const char* kDefaultFaces[] = {"Mplus1-ExtraBold", "body"};
+// The packed black M PLUS face, else the library's body chain (a pack without it).
+constexpr const char* kDefaultFaces[] = {"Mplus1-Black", "body"};
 }  // namespace
 
 CFontManager& CFontManager::getInstance() {

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-/// The process-wide default font of texts made in code: the heavy rounded body face, looked up once.
+/// The process-wide default font of texts made in code: M PLUS 1 Black, looked up once and kept.
 class CFontManager {
 public:
     static CFontManager& getInstance();

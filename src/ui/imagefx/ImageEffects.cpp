@@ -122,9 +122,10 @@ void ImageScroll::describe(engine::Type<ImageScroll>& type) {
 void ImageScroll::Start() {
     const engine::gfx::Sprite* sprite = m_imgTest ? m_imgTest->sprite().get() : nullptr;
     if (!sprite) return;
+    // The sprite's rectangle, then its rectangle on the texture, in pixels (one and the same on an atlas page).
     base::log::info("{}, {}", sprite->rect.x, sprite->rect.y);
+    base::log::info("{},{},{}", sprite->rect.x, sprite->rect.y, sprite->rect.z);
     if (auto uv = spriteUv(sprite)) {
-        base::log::info("{},{},{}", (*uv).x, (*uv).y, (*uv).z - (*uv).x);
         min = glm::vec3(std::min(min.x, uv->x), std::min(min.y, uv->y), 0.0f);
         max = glm::vec3(std::max(max.x, uv->z), std::max(max.y, uv->w), 0.0f);
     }

@@ -73,8 +73,17 @@ void ScrollingMenuRing::initScrollingMenu() {
         copy.setName(bg->name());
         copy.setActive(true);
     }
-    if (int(m_listMenuItem.size()) == m_iItemNum) return;
+    // A ring of this size already exists: it is kept, and only its top node and lines start afresh.
+    if (int(m_listMenuItem.size()) != m_iItemNum && !makeRing()) return;
+    m_topMenuItem = 0;
+    resetTopAndBottomLines();
+    scroll->setEnabled(fixedSize());
+}
 
+bool ScrollingMenuRing::makeRing() {
+    engine::World& w = world();
+    Object* prototype = m_templateMenuItem.get();
+    Transform* content = m_rtfMenuContent.get();
     auto make = [&]() -> AMenuItem* {
         Object& copy = w.clone(*prototype, &content->object(), false);
         AMenuItem* view = copy.getComponent<AMenuItem>();
@@ -96,15 +105,13 @@ void ScrollingMenuRing::initScrollingMenu() {
         AMenuItem* view = make();
         if (!view) {
             m_listMenuItem.clear();
-            return;
+            return false;
         }
         if (fixedSize()) view->setItemPosition(itemPosition(i));
         m_listMenuItem.emplace_back(view);
     }
     if (!m_aniHighestItem) m_aniHighestItem = make();
-    m_topMenuItem = 0;
-    resetTopAndBottomLines();
-    scroll->setEnabled(fixedSize());
+    return true;
 }
 
 // ---- operations ----

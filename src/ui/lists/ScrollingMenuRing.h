@@ -71,6 +71,9 @@ protected:
     /// The nominal size read from the prototype at set-up.
     virtual void readTemplateSize(float size) = 0;
     virtual void resetTopAndBottomLines() = 0;
+    /// Replaces the ring with `m_iItemNum` fresh views (and the measuring and highest views when missing); false
+    /// when the prototype has no item view.
+    bool makeRing();
     /// Positions after the list changed (a rebuild where they are kept), and one more at the end.
     virtual void positionsChanged() {}
     virtual void positionAppended(float /*size*/) {}

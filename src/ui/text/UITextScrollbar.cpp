@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/timers/CTaskRunner.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -53,19 +54,22 @@ void UITextScrollbar::text(const std::string& value) {
     if (!label) return;
     if (value == label->text() && !value.empty()) return;
     label->setText(value);
-    if (m_bIsFirst && object().activeInHierarchy()) {
-        startTask(resizeLater());
+    // The first text waits a frame for the layout, on the shared runner: the area may still be inactive.
+    if (m_bIsFirst) {
+        core::CTaskRunner::getInstance().RunStartTask(resizeLater(this));
     } else {
         resize();
     }
 }
 
-engine::Task UITextScrollbar::resizeLater() {
-    if (m_bIsFirst) {
+engine::Task UITextScrollbar::resizeLater(engine::Ref<UITextScrollbar> self) {
+    if (!self) co_return;
+    if (self->m_bIsFirst) {
         co_await engine::nextFrame();
-        m_bIsFirst = false;
+        if (!self) co_return;
+        self->m_bIsFirst = false;
     }
-    resize();
+    self->resize();
 }
 
 glm::vec2 UITextScrollbar::_v2TextSpacingSize() const {

@@ -47,7 +47,7 @@ protected:
     void Awake() override;
 
 private:
-    engine::Task resizeLater();
+    static engine::Task resizeLater(engine::Ref<UITextScrollbar> self);
     void resize();
     void setFrameSize(glm::vec2 size);
     void showScrollbars(bool on);

@@ -114,6 +114,7 @@ TEST_F(Buttons, FloatingButtonSpringsToAnEdgeAndIgnoresClicksWhileDragged) {
     floating.setMoveRange({-250, -150, 500, 300});
     int clicks = 0;
     floating.AddSafeOnClickEvent([&] { ++clicks; });
+    o.transform().setLocalPosition({0, 0, 5});
     frames(1);
 
     Input::pointerPressed({640, 360});
@@ -122,6 +123,7 @@ TEST_F(Buttons, FloatingButtonSpringsToAnEdgeAndIgnoresClicksWhileDragged) {
         frames(1);
     }
     EXPECT_FLOAT_EQ(o.transform().localPosition().x, 250) << "held inside the range";
+    EXPECT_FLOAT_EQ(o.transform().localPosition().z, 0) << "dragged on the canvas's plane, not at its own depth";
     Input::pointerReleased({1200, 380});
     frames(15);
     EXPECT_FLOAT_EQ(o.transform().localPosition().x, 250);

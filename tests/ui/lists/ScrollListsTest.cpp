@@ -135,9 +135,13 @@ TEST_F(TextArea, FrameGrowsWithItsTextAndScrollsPastItsMaximum) {
     EXPECT_FLOAT_EQ(box_.growthStep().y, 30) << "the smaller extent grows by a font size";
     EXPECT_FLOAT_EQ(box_.growthStep().x, 360 * 30 / 296.0f);
 
+    // The first text waits a frame on the shared runner, so an area still hidden is sized too.
+    area.setActive(false);
     box_.text("Short");
+    frame.transform().setSizeDelta({700, 500});
     frames(2);
     EXPECT_EQ(frame.transform().rect().size, glm::vec2(540, 304));
+    area.setActive(true);
     EXPECT_FALSE(mask.enabled());
     EXPECT_EQ(bar.transform().localScale().x, 0);
 
