@@ -30,11 +30,14 @@
 #include "ui/effects/RateAni.h"
 #include "ui/effects/SelctedCursor.h"
 #include "ui/effects/SpriteAni.h"
+#include "ui/effects/SweepShader.h"
 #include "ui/effects/TM10.h"
 #include "ui/effects/doBounce.h"
 #include "ui/effects/gift_light_rotate.h"
 #include "ui/effects/matTransparent.h"
+#include "ui/gallery/KitExtrasGallery.h"
 #include "ui/gallery/WidgetGallery.h"
+#include "ui/input/WebGLNativeInputField.h"
 #include "ui/lists/CMenuItem.h"
 #include "ui/lists/CScrollingMenu.h"
 #include "ui/lists/CScrollingMenu_OLD.h"
@@ -51,6 +54,7 @@ namespace ui {
 
 void registerWidgetTypes() {
     using namespace UITools;
+    defineSweepShader();
     engine::registerEnum<EAlinmentType>(
         "UITools::EAlinmentType",
         {{"Left", EAlinmentType::Left}, {"Center", EAlinmentType::Center}, {"Right", EAlinmentType::Right}});
@@ -112,8 +116,18 @@ void registerWidgetTypes() {
         {{"Normal", CToolbarUIChange::E_Mode::Normal}, {"GemMode", CToolbarUIChange::E_Mode::GemMode}});
     engine::registerType<CToolbarUIChange>("ui::CToolbarUIChange");
 
+    engine::registerEnum<WebGLNativeInputField::EDialogType>(
+        "ui::WebGLNativeInputField::EDialogType",
+        {{"PromptPopup", WebGLNativeInputField::EDialogType::PromptPopup},
+         {"OverlayHtml", WebGLNativeInputField::EDialogType::OverlayHtml},
+         {"OverlayHtmlRelativePosition", WebGLNativeInputField::EDialogType::OverlayHtmlRelativePosition}});
+    engine::registerType<WebGLNativeInputField>("ui::WebGLNativeInputField");
+
     engine::registerType<WidgetGallery>("ui::WidgetGallery");
     engine::registerType<GalleryFriendRows>("ui::GalleryFriendRows");
+    engine::registerType<KitExtrasGallery>("ui::KitExtrasGallery");
+    engine::registerType<GalleryFadeAnimate>("ui::GalleryFadeAnimate");
+    engine::registerType<GalleryMessageItem>("ui::GalleryMessageItem");
 }
 
 }  // namespace ui

@@ -1,5 +1,14 @@
 #include "ui/gallery/DialogGallery.h"
 
+#include <functional>
+
+#include "assets/Language.h"
+#include "assets/jobs/CDownloadData.h"
+#include "assets/jobs/CExcutionStatusManager.h"
+#include "core/CConfiguration.h"
+#include "core/messages/CMessageLibrary.h"
+#include "core/tables/CItemSetting.h"
+#include "core/tables/CLoadingPoint.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
 #include "ui/dialog/DialogMgr.h"
@@ -21,9 +30,32 @@ void DialogGallery::describe(engine::Type<DialogGallery>& type) {
         .method("ShowSchedule", &DialogGallery::ShowSchedule);
 }
 
+namespace {
+
+/// Fetches one table from the asset host, as the first download does, and hands its text to `read`.
+void fetchTable(const std::string& file, std::function<void(const std::string&)> read) {
+    auto job = assets::CDownloadData::create(file, "", assets::CDownloadData::Priority::Low, false);
+    job->_replyResult([file, read = std::move(read)](const assets::CDownloadData::Data& data) {
+        if (!data.m_sError.empty() || !data.m_result || !data.m_result->m_www) return;
+        const auto bytes = data.m_result->m_www->bytes();
+        read(std::string(bytes.begin(), bytes.end()));
+    });
+    assets::CExcutionStatusManager::_Instance().addData(job, assets::CExcutionStatusManager::ESceneType::OTHER);
+}
+
+}  // namespace
+
 void DialogGallery::Awake() {
     UILoading::install(object(), m_prefLoading.shared());
     UIMsgBox::install(object(), m_preUIMsgBox.shared());
+    // Opened before the first download, the gallery fetches the loading tips and their texts itself.
+    if (!ReadFile::CLoadingPoint::_Instance().m_iListSystemId().empty()) return;
+    fetchTable(std::string(core::CConfiguration::READ_ITEM_SETTING),
+               [](const std::string& text) { ReadFile::CItemSetting::_Instance().setData(text); });
+    const std::string messages = assets::Language::GetLanguageSystemFileName();
+    fetchTable(messages, [messages](const std::string& text) {
+        core::CMessageLibrary::getInstance().SetLibraryTranslation(text, messages);
+    });
 }
 
 void DialogGallery::Update() {
