@@ -53,10 +53,13 @@ void GM::Awake() {
     }
     startTask(wakeTask());
     ui::DialogMgr::RegisterScreenCtrl(base::Callback<>::member(this, &GM::Pause),
-                                      base::Callback<>::member(this, &GM::Restart), [] {
-                                          SectorController* controller = SectorController::_Instance();
-                                          return controller && controller->IsRolling();
-                                      });
+                                      base::Callback<>::member(this, &GM::Restart),
+                                      ui::DialogMgr::delegateIsMapRolling::member(this, &GM::IsMapRolling));
+}
+
+void GM::IsMapRolling(bool& rolling) {
+    SectorController* controller = SectorController::_Instance();
+    rolling = controller && controller->IsRolling();
 }
 
 engine::Task GM::wakeTask() {
@@ -74,7 +77,8 @@ void GM::OnDestroy() {
     ui::DialogMgr::RegisterEvent(nullptr);
     ui::DialogMgr::UnregisterAllEvent();
     ui::DialogMgr::UnregisterScreenCtrl(base::Callback<>::member(this, &GM::Pause),
-                                        base::Callback<>::member(this, &GM::Restart));
+                                        base::Callback<>::member(this, &GM::Restart),
+                                        ui::DialogMgr::delegateIsMapRolling::member(this, &GM::IsMapRolling));
     if (m_Instance.get() == this) m_Instance = {};
 }
 

@@ -53,6 +53,8 @@ public:
     void Pause();
     void PauseAlsoShown() { Pause(); }
     void Restart();
+    /// The dialog manager's map-rolling test: whether the wheel turns.
+    void IsMapRolling(bool& rolling);
     void Resume();
     void SetPlayMode(bool play);
     std::shared_ptr<engine::gfx::Sprite> GetGameLogoSpriteByRoomIndex(int32_t gameNo) const;
