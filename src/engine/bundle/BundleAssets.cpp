@@ -1,6 +1,7 @@
 #include "engine/bundle/BundleAssets.h"
 
 #include <cctype>
+#include <cstdint>
 
 #include "base/Log.h"
 #include "engine/scene/Value.h"
@@ -29,6 +30,17 @@ void BundleAssets::add(std::shared_ptr<const Bundle> bundle) {
     std::erase_if(m_built, [&](const auto& entry) { return std::get<0>(entry.first) == name; });
     m_templates.erase(name);
     m_bundles[name] = std::move(bundle);
+}
+
+size_t BundleAssets::unloadUnused() {
+    size_t dropped = 0;
+    // A picture held only by an unused sprite is held no more once the sprite goes: repeat until nothing changes.
+    for (size_t before = SIZE_MAX; before != dropped;) {
+        before = dropped;
+        dropped += std::erase_if(m_built, [](const auto& entry) { return entry.second.use_count() == 1; });
+        dropped += std::erase_if(m_templates, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+    return dropped;
 }
 
 std::shared_ptr<const Bundle> BundleAssets::find(std::string_view name) const {

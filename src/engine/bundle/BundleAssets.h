@@ -39,6 +39,9 @@ public:
         return std::static_pointer_cast<T>(resolve(*kind, name));
     }
 
+    /// Forgets the built assets and templates that nothing but this cache holds any more, so that their memory goes;
+    /// they are built again when next asked for. Returns how many went.
+    size_t unloadUnused();
     /// The template that is the bundle's `main.json`, or null (with the reason logged).
     std::shared_ptr<Template> templateOf(std::string_view bundle);
     /// Scenes live in the bundle named after them in lower case ("preLobby" in "prelobby").

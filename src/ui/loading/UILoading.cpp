@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "assets/bundles/PackLoader.h"
 #include "base/Log.h"
+#include "engine/app/App.h"
+#include "engine/bundle/BundleAssets.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +14,12 @@
 namespace ui {
 
 namespace {
+
+/// A loading screen is the moment to let go of what the screen before it used; without a running game (tests)
+/// nothing is cached.
+void unloadUnusedAssets() {
+    if (engine::App::current()) AssetBundles::PackLoader::bundleAssets().unloadUnused();
+}
 
 // What the start-up object lends the overlay: its template, where it lives and the camera it renders with.
 struct Host {
@@ -100,6 +109,7 @@ void UILoading::showKind(ELoadType kind, float seconds) {
         case ELoadType::General:
             panel(m_general, true), panel(m_simple, false), panel(m_schdule, false);
             setMaskAlpha(kMaskGeneral);
+            unloadUnusedAssets();
             break;
         case ELoadType::Simple:
         case ELoadType::Circle:
@@ -209,6 +219,7 @@ void UILoading::emancipationSchedule() {
     host().overlay.reset();  // The overlay lives for the run: it is never made again.
     loading->m_schdule->doDestroy();
     loading->m_schdule = nullptr;
+    unloadUnusedAssets();
 }
 
 void UILoading::OnDestroy() {

@@ -66,6 +66,13 @@ TEST_F(BundleAssetsTest, ResolvesNamesInTheOwnBundleAndInOthers) {
     EXPECT_EQ(assets->get<TestPicture>("coin", "winpanel"), own);  // built once, then shared
     EXPECT_EQ(loads, 2);
 
+    // Unloading lets go of what nobody holds any more; what is held stays the same object.
+    other.reset();
+    EXPECT_EQ(assets->unloadUnused(), 1u);
+    EXPECT_EQ(assets->get<TestPicture>("coin", "winpanel"), own);
+    EXPECT_TRUE(assets->get<TestPicture>("kit:coin", "winpanel"));
+    EXPECT_EQ(loads, 3) << "built again when asked for";
+
     testkit::LogCapture log;
     EXPECT_FALSE(assets->get<TestPicture>("nothing", "winpanel"));
     EXPECT_FALSE(assets->get<TestPicture>("closed:coin", "winpanel"));
