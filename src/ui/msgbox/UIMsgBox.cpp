@@ -16,6 +16,7 @@ struct Host {
     engine::Ref<engine::Object> object;
     std::shared_ptr<engine::Template> box;
     engine::Ref<engine::Component> camera;
+    bool broken = false;  // The template was tried and gave no box.
 };
 Host& host() {
     static Host instance;
@@ -57,6 +58,7 @@ UIMsgBox* UIMsgBox::_Instance() {
         base::log::error("message box: its template has no ui::UIMsgBox");
         h.object->world().destroyImmediate(made);
         h.box.reset();
+        h.broken = true;
         return nullptr;
     }
     if (auto* canvas = made.getComponent<engine::Canvas>()) {
@@ -114,8 +116,9 @@ void UIMsgBox::Show(std::string _sMessage, std::string _sTitle, Action _actionOk
         std::move(info),
         [](MsgBoxData& r) {
             if (UIMsgBox* b = _Instance()) return b->SetMessageInfo(r.shared_from_this());
-            // Without a window the record could never be answered, and it would hold every lower dialog back.
-            base::log::warn("message box \"{}\": there is no window to show it in", r._SMsgBoxInfo().m_sMessage);
+            // A window that cannot be made would leave the record open for good, holding every lower dialog back.
+            if (!host().broken) return;
+            base::log::warn("message box \"{}\": its window cannot be made", r._SMsgBoxInfo().m_sMessage);
             DialogMgr::Discard(r.shared_from_this());
         },
         [] {
