@@ -221,7 +221,8 @@ TEST_F(FeatureRoutes, FestivalRepliesWaitForTheEndOfTheCourseAndARefusedPrizeUnl
     int locks = 0, unlocks = 0;
     base::Lifetime map;
     ui::DialogMgr::RegisterScreenCtrl(base::Callback<>(map, [&] { ++locks; }),
-                                      base::Callback<>(map, [&] { ++unlocks; }), [] { return false; });
+                                      base::Callback<>(map, [&] { ++unlocks; }),
+                                      [](bool& rolling) { rolling = false; });
     ui::DialogMgr::StartChangingScene(ui::EExcutedScene::LOBBYMAP);
     ui::DialogMgr::FinishChangingScene();
     route(bytes({214, 2, 0}));
