@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Input.h"
+#include "ui/Hooks.h"
 
 namespace ui {
 
@@ -14,7 +15,10 @@ void CClickOnEffects::describe(engine::Type<CClickOnEffects>& type) {
 }
 
 void CClickOnEffects::Start() {
-    m_camera = engine::Camera::main();
+    // The start-up object's camera; before start-up (a gallery) the scene's main camera.
+    engine::Object* startUp = hooks().mainCamera();
+    engine::Camera* camera = startUp ? startUp->getComponent<engine::Camera>() : nullptr;
+    m_camera = camera ? camera : engine::Camera::main();
     if (engine::Camera* camera = m_camera.get()) m_CamTransform = &camera->transform();
 }
 
