@@ -83,7 +83,7 @@ TEST(GameNetworkMgr, DeliversInOrderAndTheGameLoginOncePerJoinedService) {
     EXPECT_FALSE(flow::GameNetworkMgr::revLoginData()) << "the next game's login passes again";
 }
 
-TEST(GameFramework, ARefusedLoginFinishesTheSceneChangeAndItsBoxLeavesTheMachine) {
+TEST(GameFramework, TheWaitListEndsOnceEmptyAndARefusedLoginFinishesTheSceneChangeWithABoxThatLeaves) {
     engine::registerSceneTypes();
     engine::registerUiTypes();
     ui::registerWidgetTypes();
@@ -106,6 +106,19 @@ TEST(GameFramework, ARefusedLoginFinishesTheSceneChangeAndItsBoxLeavesTheMachine
     root.setActive(true);
     EXPECT_EQ(entry.inits, 1);
     EXPECT_EQ(framework.gameInstance(), &entry);
+
+    // The wait list: a step added twice needs one completion, and completing a step never added still ends it.
+    int done = 0;
+    entry.setInitComplete([&] { ++done; });
+    entry.addWaitMatter(slot::EDeliveryRelayStation::BUNDLE_WIN_EFFECT);
+    entry.addWaitMatter(slot::EDeliveryRelayStation::BUNDLE_WIN_EFFECT);
+    entry.addWaitMatter(slot::EDeliveryRelayStation::OTHER);
+    entry.completeMatter(slot::EDeliveryRelayStation::BUNDLE_WIN_EFFECT);
+    EXPECT_EQ(done, 0);
+    entry.completeMatter(slot::EDeliveryRelayStation::OTHER);
+    EXPECT_EQ(done, 1);
+    entry.completeMatter(slot::EDeliveryRelayStation::BUNDLE_SOCIAL_SYSTEM);
+    EXPECT_EQ(done, 2);
 
     framework.NetworkHandle(bytes({10, 0}));
     EXPECT_FALSE(ui::DialogMgr::_bChangingScene());
