@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
+#include "lobby/root/LobbyMapController.h"
 
 namespace engine {
 class Camera;
@@ -18,7 +19,6 @@ class Canvas;
 
 namespace Lobby {
 
-class LobbyMapController;
 
 /// The lobby root: the one object that holds the lobby together across slot-game scenes. It owns the lobby canvas
 /// (the toolbar goes under it), the lobby camera and the map bridge, and meets the start-up gates on the status

@@ -41,6 +41,8 @@ void MapGallery::Awake() {
             map->ClearAllState();
         }
     }
+    // The gallery starts once its own map has arrived.
+    core::CBlackBoardMode::setObjectStatus(core::ERecordObject::LOBBY_MAP_BUNDLE, core::ERecordStatus::NONE);
     engine::Object& bridge = world.createObject("LobbyMapController", &object());
     MapMgr& manager = bridge.addComponent<MapMgr>();
     core::CBlackBoardMode::addDelegate(base::Callback<core::BoardKey>::member(this, &MapGallery::onBoard));

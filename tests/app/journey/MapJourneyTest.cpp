@@ -1,0 +1,79 @@
+// The world map in the real client, on its gallery: the map bundle and its first texture load as in the lobby, a
+// drag turns the wheel a page and back, the roll to a new map and a new level follow the map's buttons.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Journey.h"
+#include "core/board/CBlackBoardMode.h"
+#include "lobbymap/levels/GameUnitManager.h"
+#include "lobbymap/levels/MapInfoMgr.h"
+#include "lobbymap/map/MapMgr.h"
+#include "lobbymap/wheel/SectorController.h"
+#include "ui/dialog/DialogMgr.h"
+
+namespace {
+
+using app::Journey;
+
+constexpr double kBundleSeconds = 120;  // the bundles are read on another thread; a busy machine needs more frames
+
+class MapJourney : public ::testing::Test {
+protected:
+    MapJourney() {
+        home =
+            std::filesystem::temp_directory_path() / ("marlowen-map-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(home / "config");
+        std::ofstream(home / "config" / "settings.ini") << "start-scene = lobbyMapGallery\n";
+        // The managers live for a run; each journey is a run of its own.
+        ui::DialogMgr::DoDestroy();
+        core::CBlackBoardMode::doDestroy();
+        LobbyMap::MapMgr::doDestroy();
+        LobbyMap::MapInfoMgr::resetClassValues();
+        LobbyMap::GameUnitManager::doDestroy();
+    }
+    ~MapJourney() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    Journey::Options options() const {
+        Journey::Options o;
+        o.client.home = home;
+        return o;
+    }
+    static int page() { return LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(); }
+    std::filesystem::path home;
+};
+
+TEST_F(MapJourney, DragsTurnTheWheelAndANewMapRollsItOn) {
+    Journey game(options());
+    game.waitFor("ScrolledMap/P04/P04_LSector", kBundleSeconds).frames(10);
+    ASSERT_NE(LobbyMap::SectorController::_Instance(), nullptr);
+    EXPECT_EQ(page(), 1) << "stage 10 lies on the second page";
+    EXPECT_EQ(LobbyMap::MapInfoMgr::Instance()->iMaxLevel(), 10);
+
+    game.drag("ScrolledMap", -320, 0).frames(45);
+    EXPECT_EQ(page(), 2);
+    EXPECT_FALSE(LobbyMap::SectorController::_Instance()->IsRolling());
+    game.drag("ScrolledMap", 320, 0).frames(45);
+    game.drag("ScrolledMap", 320, 0).frames(45);
+    EXPECT_EQ(page(), 0);
+    game.drag("ScrolledMap", 320, 0).frames(45);
+    EXPECT_EQ(page(), 0) << "nothing lies before the first page";
+    game.drag("ScrolledMap", -320, 0).frames(45);
+    EXPECT_EQ(page(), 1);
+
+    game.press("BtnRaiseStage").frames(10);
+    EXPECT_EQ(LobbyMap::MapInfoMgr::Instance()->iMaxLevel(), 11);
+    EXPECT_EQ(page(), 1);
+    game.press("BtnRaiseStage").frames(10).press("BtnRaiseStage").frames(90);
+    EXPECT_EQ(LobbyMap::MapInfoMgr::Instance()->iMaxLevel(), 13);
+    EXPECT_EQ(page(), 2) << "level 13 opened the next map";
+    EXPECT_FALSE(LobbyMap::MapInfoMgr::Instance()->m_bOpenNewMapAnimation);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+}  // namespace
