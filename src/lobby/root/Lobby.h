@@ -19,7 +19,6 @@ class Canvas;
 
 namespace Lobby {
 
-
 /// The lobby root: the one object that holds the lobby together across slot-game scenes. It owns the lobby canvas
 /// (the toolbar goes under it), the lobby camera and the map bridge, and meets the start-up gates on the status
 /// board: toolbar and map bundle loaded, then the player data asked once; map page set and player data received,
