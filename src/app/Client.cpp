@@ -18,7 +18,10 @@
 #include "engine/platform/WebLoader.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "flow/Hooks.h"
 #include "flow/protocol/MyMainController.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
+#include "lobbymap/levels/MapInfoMgr.h"
 
 namespace app {
 
@@ -181,6 +184,15 @@ std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientS
          .prepare = [server = setup.server] {
              if (server) server->ensureRunning();
          }});
+    // A machine entered straight after the login, outside the map: no level mission, the machine's own bets.
+    flow::hooks().directGameNumber.connect([game = setup.settings.startGame] {
+        if (game > 2) {
+            LobbyMap::CGameMissionInfo::_instance().SetGameMode(LobbyMap::CGameMissionInfo::EGameMode::Machine);
+            LobbyMap::CGameMissionInfo::_instance().set_iCurrentGameNo(game);
+            LobbyMap::MapInfoMgr::set_iCurrentGameNo(game);
+        }
+        return game;
+    });
     return client.openScene(setup.settings.startScene);
 }
 

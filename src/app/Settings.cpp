@@ -111,6 +111,12 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
         if (key == "start-scene") {
             if (!isSceneName(value)) return fail(fmt::format("'{}' is no scene name", value));
             settings.startScene = std::string(value);
+        } else if (key == "start-game") {
+            int game = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), game);
+            if (ec != std::errc{} || end != value.data() + value.size() || game < 3 || game > 999)
+                return fail(fmt::format("start-game '{}' is no game number", value));
+            settings.startGame = game;
         } else if (key == "window") {
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));

@@ -10,6 +10,7 @@
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
 #include "flow/FlowTypes.h"
+#include "games/003/Game003Types.h"
 #include "lobby/LobbyTypes.h"
 #include "lobbymap/LobbyMapTypes.h"
 #include "login/LoginTypes.h"
@@ -44,6 +45,7 @@ void registerTypes() {
         LobbyMap::registerLobbyMapTypes();
         slot::registerSlotTypes();
         Lobby::registerLobbyTypes();
+        GameService003::registerGame003Types();
         return true;
     }();
     (void)once;

@@ -21,6 +21,7 @@
 #include "slot/core/CGameControlStructure.h"
 #include "slot/freespin/CLobbyFreeSpinMgr.h"
 #include "slot/mission/CGameControlMission.h"
+#include "slot/show/CGameUnlockLevelEffect.h"
 #include "ui/Hooks.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/MsgQueueMgr.h"
@@ -145,6 +146,17 @@ void connectSlot() {
     });
     core::LoginResets::instance().set(core::LoginReset::CLobbyFreeSpinMgr,
                                       [] { slot::CLobbyFreeSpinMgr::doDestroy(); });
+    // The level-open effect the mission makes between spins.
+    const auto effect = [](engine::Component* c) { return dynamic_cast<slot::CGameUnlockLevelEffect*>(c); };
+    machine.setLevelEffectEnd.add([effect](engine::Component* c, base::Callback<> end) {
+        if (auto* e = effect(c)) e->AddEventAniationEndCallback([end] { end(); });
+    });
+    machine.showUnlockLevel.add([effect](engine::Component* c, int32_t level) {
+        if (auto* e = effect(c)) e->showUnlockLevel(level);
+    });
+    machine.showLevelMission.add([effect](engine::Component* c, int32_t level, int32_t star) {
+        if (auto* e = effect(c)) e->showLevelMission(level, star);
+    });
 }
 
 }  // namespace

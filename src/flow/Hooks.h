@@ -134,6 +134,9 @@ struct Hooks {
 
     // The slot machine: a spin is running (leaving the game is refused meanwhile).
     base::Query<bool> isSpinning{false};
+    /// A machine the client enters straight after the login instead of the lobby (its game number; 0: the lobby).
+    /// For driving and looking at a machine on its own.
+    base::Query<int> directGameNumber{0};
 };
 
 Hooks& hooks();  // one per process

@@ -41,8 +41,6 @@ struct Hooks {
     base::Query<bool> canShareLink{false};
     /// Shares a link; the callback hears whether it succeeded and the network's result text.
     base::Event<std::string, base::Callback<bool, std::string>> shareLink;
-    /// A main-family message to the server (sent only once its service is announced).
-    base::Event<base::ByteArray> sendMainMessage;
     base::Query<bool> gameToolbarExists{false};
     base::Event<bool> setEnterGame;      // the toolbar takes (or leaves) its game layout
     base::Event<> exitToLobby;           // the toolbar's way back to the lobby

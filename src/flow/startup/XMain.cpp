@@ -1,5 +1,7 @@
 #include "flow/startup/XMain.h"
 
+#include <fmt/format.h>
+
 #include "assets/download/CDownloadFileManager.h"
 #include "base/Log.h"
 #include "core/CConfiguration.h"
@@ -118,6 +120,10 @@ void XMain::RunHotFixUpdate() {
 
 void XMain::LoadLobbyScene() {
     core::CGameMgr::_instacne()._sysSettingMgr().eAutoLogin(core::EAutoLogin::AUTO);
+    if (const int game = hooks().directGameNumber(); game > 2) {
+        CLoadSceneProcess::_loadSceneProcess()->loadSceneWithLoading(fmt::format("GameService{:03d}", game), game);
+        return;
+    }
     CLoadSceneProcess::_loadSceneProcess()->loadSceneWithLoading(std::string(core::CConfiguration::BUNDLE_SCENE_LOBBY),
                                                                  0);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "flow/dispatch/CClientToServer.h"
 #include "slot/Hooks.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
 
@@ -68,7 +69,7 @@ void CBigWinFBShare::onFBShareBack(bool _bSuccess, const std::string& _strShareR
     message.writeByte(kShareSub);
     message.writeByte(kShareDone);
     message.writeS(_strShareResult, false);
-    hooks().sendMainMessage(message);
+    flow::CClientToServer::sendMessage(message);  // Main 12 waits for its service to be announced.
 }
 
 // ---- Overlay ----

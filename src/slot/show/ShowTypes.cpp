@@ -3,6 +3,7 @@
 #include "engine/scene/Type.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "slot/show/CGameControlWinEffect.h"
+#include "slot/show/CGameUnlockLevelEffect.h"
 #include "slot/show/CLineManager.h"
 #include "slot/show/CShowLineBaseMeshEffect.h"
 #include "slot/show/ComboScore.h"
@@ -22,6 +23,11 @@ void registerShowTypes() {
     engine::registerType<GameHelp>("slot::GameHelp");
     engine::registerType<GameHelpBasic>("slot::GameHelpBasic");
     engine::registerType<GameHelpSetter>("slot::GameHelpSetter");
+    engine::registerType<CGameUnlockLevelEffect>("slot::CGameUnlockLevelEffect");
+    engine::registerType<CLerpMove>("slot::CLerpMove");
+    engine::registerType<UVSpeed01>("slot::UVSpeed01");
+    engine::registerType<COdder>("slot::COdder");
+    engine::registerType<BgCreator>("slot::BgCreator");
 }
 
 }  // namespace slot

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace GameService003 {
+
+/// Registers game 003's components.
+void registerGame003Types();
+
+}  // namespace GameService003

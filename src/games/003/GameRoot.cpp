@@ -1,0 +1,169 @@
+#include "games/003/GameRoot.h"
+
+#include "core/util/CArrays.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "flow/dispatch/MainService.h"
+#include "games/003/DisplayObj.h"
+#include "games/003/NormalGame.h"
+#include "games/003/SpeedUpWinEffect.h"
+#include "games/003/rules/Messages.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
+#include "slot/panel/CGameControlMgr.h"
+#include "slot/show/CGameControlBigWin.h"
+#include "slot/show/CGameControlWinEffect.h"
+
+namespace GameService003 {
+
+namespace {
+engine::Ref<GameRoot> g_root;
+
+slot::IWinEffect* winEffectOf(engine::Object& o) {
+    for (const auto& c : o.components())
+        if (auto* effect = dynamic_cast<slot::IWinEffect*>(c.get())) return effect;
+    return nullptr;
+}
+
+void place(engine::Object& o, engine::Object* parent) {
+    o.setParent(parent, false);
+    o.transform().setLocalScale({1, 1, 1});
+    o.transform().setLocalPosition({0, 0, 0});
+}
+}  // namespace
+
+void GameRoot::describe(engine::Type<GameRoot>& type) {
+    type.base<slot::SlotGameEntry>()
+        .field("m_NormalGame", &GameRoot::m_NormalGame)
+        .field("m_DisplayObj", &GameRoot::m_DisplayObj)
+        .field("m_SlotBar", &GameRoot::m_SlotBar)
+        .field("m_tfForWinEffect", &GameRoot::m_tfForWinEffect)
+        .field("m_tfForGame08LineFX", &GameRoot::m_tfForGame08LineFX)
+        .field("m_SpecialSlotWin", &GameRoot::m_SpecialSlotWin)
+        .field("m_SpritePool", &GameRoot::m_SpritePool)
+        .field("m_Themes", &GameRoot::m_Themes);
+}
+
+const slot::SlotGameInfo& GameRoot::info() const {
+    static const slot::SlotGameInfo info{3, false, "preUIWinEffect", "gameService003\\GameRoot\\RevGameResult"};
+    return info;
+}
+
+GameRoot* GameRoot::Instance() {
+    if (!g_root)
+        if (engine::World* world = engine::World::current()) g_root = world->findObjectOfType<GameRoot>();
+    return g_root.get();
+}
+
+int GameRoot::themeOf(int level, int themes) {
+    constexpr int kStagesBetweenVisits = 19;
+    if (level <= 0 || themes <= 0) return 0;
+    return (level - 1) / kStagesBetweenVisits % themes;
+}
+
+void GameRoot::Awake() {
+    g_root = this;
+    if (m_SpritePool) world().clone(*m_SpritePool, &object(), false).setActive(true);
+    m_iTheme = themeOf(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(), static_cast<int>(m_Themes.size()));
+    for (int i = 0; i < static_cast<int>(m_Themes.size()); ++i)
+        if (engine::Object* scenery = m_Themes[i].m_goRoot.get()) scenery->setActive(i == m_iTheme);
+    if (engine::Object* display = m_DisplayObj.get())
+        if (auto* host = display->getComponent<DisplayObj>()) {
+            if (m_iTheme < static_cast<int>(m_Themes.size()))
+                host->setTemplates(m_Themes[m_iTheme].m_templateSlotUnitFXs, m_Themes[m_iTheme].m_templateWildFXs);
+            host->init();
+        }
+}
+
+void GameRoot::OnDestroy() {
+    if (g_root.get() == this) g_root = nullptr;
+}
+
+SlotBar* GameRoot::reel(int column) const {
+    return column >= 0 && column < static_cast<int>(m_SlotBar.size()) ? m_SlotBar[column].get() : nullptr;
+}
+
+slot::IWinEffect* GameRoot::winEffect() const {
+    engine::Component* c = m_WinEffect.get();
+    return c ? dynamic_cast<slot::IWinEffect*>(c) : nullptr;
+}
+
+void GameRoot::onPanel(slot::CGameControlMgr& panel) {
+    m_GameControl = &panel;
+    if (NormalGame* game = m_NormalGame.get()) game->Init();
+}
+
+void GameRoot::onWinEffect(engine::Object* go) {
+    // The machine's own display replaces the shared popup when its template carries one.
+    engine::Object* chosen = go;
+    if (m_SpecialSlotWin) {
+        engine::Object& special = world().instantiate(*m_SpecialSlotWin, m_tfForWinEffect.get());
+        if (winEffectOf(special)) {
+            chosen = &special;
+            if (go) go->setActive(false);
+        } else {
+            world().destroy(special);
+        }
+    }
+    if (!chosen) return;
+    place(*chosen, m_tfForWinEffect ? m_tfForWinEffect.get() : &object());
+    for (const auto& c : chosen->components())
+        if (dynamic_cast<slot::IWinEffect*>(c.get())) {
+            m_WinEffect = c.get();
+            break;
+        }
+    chosen->setActive(false);
+}
+
+void GameRoot::onBigWin(engine::Object* go) {
+    if (!go) return;
+    place(*go, &object());
+    m_BigWin = go->getComponent<slot::CGameControlBigWin>();
+}
+
+void GameRoot::onInitialBoard(const base::ByteArray& data) {
+    m_bFinish = false;
+    const auto bytes = readLoginBoard(data.bytes());
+    const auto board = bytes ? decodeBoard(*bytes) : std::nullopt;
+    if (!board) {
+        flow::MainService::sendScoreErrorToGoogle(
+            "[Packet] : " + core::CArrays::ToString(std::span<const uint8_t>(data.bytes())), kPacketTrace);
+        return;
+    }
+    m_iAryInitData = *board;
+    const auto wild = wildReels(*board);
+    for (int c = 0; c < kColumns; ++c) {
+        if (SlotBar* bar = reel(c)) {
+            bar->showColumn(*board);
+            if (wild[c]) bar->forceChangeToWild2();
+        }
+    }
+}
+
+void GameRoot::onEnterGame() {
+    if (NormalGame* game = m_NormalGame.get()) game->initNormalGame();
+}
+
+void GameRoot::onSpinStart() {
+    if (NormalGame* game = m_NormalGame.get()) game->startGame();
+}
+
+void GameRoot::onSpinResult(const slot::SpinResultHead&, const base::ByteArray& data) {
+    m_ServerData = ServerData::read(data, m_iAryInitData);
+    if (!m_ServerData.m_bBoardRead)
+        flow::MainService::sendScoreErrorToGoogle(
+            "[Packet] : " + core::CArrays::ToString(std::span<const uint8_t>(data.bytes())), kPacketTrace);
+    if (DisplayObj* display = DisplayObj::Instance())
+        for (int c = 0; c < kColumns; ++c)
+            if (m_ServerData.m_bIsWild[c]) display->openWild(c);
+    m_bFinish = true;
+}
+
+void GameRoot::onBonusOver(int32_t win) {
+    if (NormalGame* game = m_NormalGame.get()) game->onBonusOver(win);
+}
+
+void GameRoot::onSlotShock(int column) {
+    if (NormalGame* game = m_NormalGame.get()) game->onSlotShoc(column);
+}
+
+}  // namespace GameService003

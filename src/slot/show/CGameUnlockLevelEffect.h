@@ -1,0 +1,121 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/AssetRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Type.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "ui/text/UIModifiedCharGenerator.h"
+
+namespace slot {
+
+/// The level-open effect inside a machine: a new level unlocked, or the next star tier of the level, then the next
+/// mission. It reports its end once per show.
+class CGameUnlockLevelEffect : public engine::Component {
+public:
+    static void describe(engine::Type<CGameUnlockLevelEffect>& type);
+
+    void AddEventAniationEndCallback(std::function<void()> action) { m_eventEndAni = std::move(action); }
+    void showUnlockLevel(int iLevel);
+    void showLevelMission(int iLevel, int iStar);
+    /// Fades both groups out over 4 s, then the live level mission removes the effect.
+    void Close();
+    /// The end of a group's animation (clip events and the groups' end notifiers call it).
+    void onAnimationEnd();
+
+private:
+    void Start() override;
+    void OnDestroy() override { m_sequence.kill(); }
+    engine::Tween fade(engine::CanvasGroup* group, float to, float seconds);
+
+    engine::Ref<engine::CanvasGroup> m_unlockLevelAni, m_level;
+    engine::Ref<UITools::UIModifiedCharGenerator> m_charSmallLevelNumOn, m_charSmallLevelNumOff,
+        m_charsLevelPlayedNumOn;
+    std::vector<engine::Ref<engine::Image>> m_aryStarLv;
+    engine::AssetRef<engine::gfx::Sprite> m_spritStar;
+    bool m_bRunAnimationEnd = true;
+    engine::Sequence m_sequence;
+    std::function<void()> m_eventEndAni;
+};
+
+/// Moves a transform back and forth between two offsets, one second each way at speed 1.
+class CLerpMove : public engine::Component {
+public:
+    enum class E_MOVE_MODE { VERTICAL = 0, HORIZONTAL = 1 };
+    static void describe(engine::Type<CLerpMove>& type);
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    engine::Ref<engine::Object> m_transTarger;
+    E_MOVE_MODE m_eMoveType = E_MOVE_MODE::VERTICAL;
+    float m_fSpeed = 1;
+    float m_fMiniMum = -5;
+    float m_fMaximum = 5;
+    float m_fLerpSpeed = 0;
+    float m_fMoveDistance = 0;
+    glm::vec3 m_vect3Pos{0};
+};
+
+/// Scrolls its image's texture sideways with time.
+class UVSpeed01 : public engine::Component {
+public:
+    static void describe(engine::Type<UVSpeed01>& type);
+
+private:
+    void Update() override;
+    float scrollSpeed = -1.5f;
+    float offset = 0;
+};
+
+/// Switches an animator on or off (for templates' animations and buttons).
+class COdder : public engine::Component {
+public:
+    static void describe(engine::Type<COdder>& type);
+    void turnOnOddsRun();
+    void turnOffOddsRun();
+
+private:
+    engine::Ref<engine::Component> m_aniOdds;
+};
+
+/// Named sets of sprites, one registry a process.
+class UISpriteMgr {
+public:
+    static UISpriteMgr& Instance();
+    /// Registers a set; refused (null) when two sprites share a name or the set exists.
+    UISpriteMgr* SetUpAtlas(const std::string& _strAtlasName,
+                            const std::vector<std::shared_ptr<engine::gfx::Sprite>>& _sprGroup);
+    void DistoryAtlas(const std::string& _strAtlasName) { m_dicAtlasTable.erase(_strAtlasName); }
+    std::shared_ptr<engine::gfx::Sprite> getSprite(const std::string& _strAtlasName,
+                                                   const std::string& _strSpriteName) const;
+
+private:
+    std::map<std::string, std::map<std::string, std::shared_ptr<engine::gfx::Sprite>>> m_dicAtlasTable;
+};
+
+/// Sorts a game's background pictures under the holders "BackBg" and "Bg" beside it.
+class BgCreator : public engine::Component {
+public:
+    static void describe(engine::Type<BgCreator>& type);
+    void SetOtherBg(const std::string& sTransName, int _iIndex);
+    static int _iCurrentGameNo();
+
+private:
+    void Awake() override;
+
+    std::vector<engine::Ref<engine::Image>> BackBg, FrontBg, OtherBg;
+    engine::Ref<engine::Object> m_BackBg, m_FrontBg;
+    std::vector<engine::Ref<engine::Object>> m_tBack, m_tFront;
+};
+
+}  // namespace slot
