@@ -154,6 +154,7 @@ void connectSlot() {
     machine.showUnlockLevel.add([effect](engine::Component* c, int32_t level) {
         if (auto* e = effect(c)) e->showUnlockLevel(level);
     });
+    machine.setUnlockMachineLevel.add([](int32_t level) { slot::CUnlockMahcineAni::setLevelIndex(level); });
     machine.showLevelMission.add([effect](engine::Component* c, int32_t level, int32_t star) {
         if (auto* e = effect(c)) e->showLevelMission(level, star);
     });

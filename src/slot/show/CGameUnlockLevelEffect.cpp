@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "core/resources/CSpriteDownloadMgr.h"
+#include "core/tables/CGameDataMgr.h"
+#include "core/tables/CMapStageSet.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -12,6 +15,7 @@
 #include "slot/core/CGameControlStructure.h"
 #include "slot/mission/CGameControlMission.h"
 #include "ui/dialog/AnimationEndCallBack.h"
+#include "ui/dialog/CGenerallyDialogView.h"
 
 namespace slot {
 
@@ -241,5 +245,102 @@ void BgCreator::SetOtherBg(const std::string& sTransName, int _iIndex) {
     image->transform().setLocalPosition(at);
     image->transform().setLocalScale({1, 1, 1});
 }
+
+}  // namespace slot
+
+// ---- Unlock-machine dialog ----
+
+namespace slot {
+
+namespace {
+constexpr int kFirstService = 25'000;
+constexpr int kGameWithoutRow = 3;
+constexpr const char* kLogoFolder = "MissionLogo/";
+std::string digits(int value, int width) {
+    std::string text = std::to_string(value);
+    return text.size() < size_t(width) ? std::string(size_t(width) - text.size(), '0') + text : text;
+}
+}  // namespace
+
+void CUnlockMahcineSpriteMgr::describe(engine::Type<CUnlockMahcineSpriteMgr>& type) {
+    type.field("m_spGameTitle", &CUnlockMahcineSpriteMgr::m_spGameTitle);
+}
+
+std::shared_ptr<engine::gfx::Sprite> CUnlockMahcineSpriteMgr::GetGameTitleSprite(int _iGameNo) const {
+    const std::string end = digits(_iGameNo, 2);
+    for (const auto& title : m_spGameTitle)
+        if (title && title->name.ends_with(end)) return title.shared();
+    base::log::warn("機台中沒找到Game+ {} 該館的圖片，注意圖片命名，最後面需為遊戲館編號", _iGameNo);
+    return nullptr;
+}
+
+void CUnlockMahcineAni::describe(engine::Type<CUnlockMahcineAni>& type) {
+    type.field("m_imageLogo", &CUnlockMahcineAni::m_imageLogo)
+        .field("m_imageLogoEffect", &CUnlockMahcineAni::m_imageLogoEffect)
+        .field("m_imageLogoMask", &CUnlockMahcineAni::m_imageLogoMask)
+        .field("m_transBody", &CUnlockMahcineAni::m_transBody)
+        .field("m_dialogView", &CUnlockMahcineAni::m_dialogView)
+        .field("m_charGenerator", &CUnlockMahcineAni::m_charGenerator)
+        .field("m_imageGameTitle", &CUnlockMahcineAni::m_imageGameTitle);
+}
+
+std::string CUnlockMahcineAni::logoFile(int servicePart, int game) {
+    return "icon_sphoto_" + digits(servicePart, 2) + "_" + digits(game, 3) + ".png";
+}
+
+void CUnlockMahcineAni::Start() {
+    m_MahcineSpriteMgr = object().getComponent<CUnlockMahcineSpriteMgr>();
+    if (engine::Object* body = m_transBody.get()) body->setActive(false);
+    loadLogo();
+}
+
+void CUnlockMahcineAni::loadLogo() {
+    const ReadFile::CMapStageData* stage = core::CGameDataMgr::getStageData(m_iLevel);
+    const int game = stage ? stage->m_iGameNo : kGameWithoutRow;
+    if (stage && m_MahcineSpriteMgr)
+        if (auto title = m_MahcineSpriteMgr->GetGameTitleSprite(game))
+            if (engine::Image* image = m_imageGameTitle.get()) image->setSprite(std::move(title));
+    m_spriteInfo = logoFile(core::CGameDataMgr::getGameNoToServiceNo(game) - kFirstService, game);
+    auto& downloads = core::CSpriteDownloadMgr::getInstance();
+    downloads.AddDelegateSpriteInfo(
+        base::Callback<core::SpritePtr, std::string>(lifetime(), [this](core::SpritePtr sprite, std::string name) {
+            if (!name.empty() && m_spriteInfo.find(name) != std::string::npos) onLogo(std::move(sprite));
+        }));
+    // A logo the host lacks would leave the dialog unseen and unclosable: it shows without one.
+    downloads.AddDelegateSpriteFailed(
+        base::Callback<std::string>(lifetime(), [this](std::string name) { onPictureFailed(name); }));
+    downloads.getSpriteDownload(m_spriteInfo, kLogoFolder);
+}
+
+void CUnlockMahcineAni::onPictureFailed(const std::string& name) {
+    if (!name.empty() && m_spriteInfo.find(name) != std::string::npos) onLogo(nullptr);
+}
+
+void CUnlockMahcineAni::onLogo(std::shared_ptr<engine::gfx::Sprite> sprite) {
+    if (m_bShown) return;
+    for (auto* image : {m_imageLogo.get(), m_imageLogoEffect.get(), m_imageLogoMask.get()}) {
+        if (!image) continue;
+        if (sprite) image->setSprite(sprite);
+        image->setEnabled(sprite != nullptr);
+    }
+    show();
+}
+
+void CUnlockMahcineAni::show() {
+    m_bShown = true;
+    auto* view = dynamic_cast<ui::CGenerallyDialogView*>(m_dialogView.get());
+    const auto openBody = [this] {
+        if (engine::Object* body = m_transBody.get()) {
+            body->setActive(true);
+            body->transform().setLocalPosition({0, 0, 0});
+        }
+    };
+    if (view)
+        view->startShowDialog(base::Callback<>(lifetime(), openBody));
+    else
+        openBody();
+}
+
+void CUnlockMahcineAni::OnDestroy() {}
 
 }  // namespace slot

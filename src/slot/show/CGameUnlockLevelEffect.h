@@ -119,3 +119,54 @@ private:
 };
 
 }  // namespace slot
+
+namespace ui {
+class CGenerallyDialogView;
+}
+
+namespace slot {
+
+/// The machines' title pictures, each named so that it ends with its game number in at least two digits.
+class CUnlockMahcineSpriteMgr : public engine::Component {
+public:
+    static void describe(engine::Type<CUnlockMahcineSpriteMgr>& type);
+    std::shared_ptr<engine::gfx::Sprite> GetGameTitleSprite(int _iGameNo) const;
+
+private:
+    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_spGameTitle;
+};
+
+/// The unlock-machine dialog's content: the logo and title of the machine of the next level, shown once its logo
+/// has arrived from the asset host (or failed to: the dialog then shows without it, so it can still close).
+class CUnlockMahcineAni : public engine::Component {
+public:
+    static void describe(engine::Type<CUnlockMahcineAni>& type);
+    static void setLevelIndex(int iLevel) { m_iLevel = iLevel; }
+    static int levelIndex() { return m_iLevel; }
+    /// The logo's file: service part in two digits and game in three (game 5 on service part 5 gives
+    /// icon_sphoto_05_005.png).
+    static std::string logoFile(int servicePart, int game);
+    bool shown() const { return m_bShown; }
+    const std::string& logo() const { return m_spriteInfo; }
+    /// A picture download failed; when it was the logo, the dialog shows without it.
+    void onPictureFailed(const std::string& name);
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    void loadLogo();
+    void onLogo(std::shared_ptr<engine::gfx::Sprite> sprite);
+    void show();
+
+    engine::Ref<engine::Image> m_imageLogo, m_imageLogoEffect, m_imageLogoMask;
+    engine::Ref<engine::Object> m_transBody;
+    engine::Ref<engine::Component> m_dialogView;
+    engine::Ref<UITools::UIModifiedCharGenerator> m_charGenerator;
+    engine::Ref<engine::Image> m_imageGameTitle;
+    engine::Ref<CUnlockMahcineSpriteMgr> m_MahcineSpriteMgr;
+    static inline int m_iLevel = 1;
+    std::string m_spriteInfo;
+    bool m_bShown = false;
+};
+
+}  // namespace slot

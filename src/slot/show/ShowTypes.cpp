@@ -28,6 +28,8 @@ void registerShowTypes() {
     engine::registerType<UVSpeed01>("slot::UVSpeed01");
     engine::registerType<COdder>("slot::COdder");
     engine::registerType<BgCreator>("slot::BgCreator");
+    engine::registerType<CUnlockMahcineSpriteMgr>("slot::CUnlockMahcineSpriteMgr");
+    engine::registerType<CUnlockMahcineAni>("slot::CUnlockMahcineAni");
 }
 
 }  // namespace slot

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "slot/show/CGameControlWinEffect.h"
+#include "slot/show/CGameUnlockLevelEffect.h"
 #include "slot/show/ComboScore.h"
 #include "slot/show/GameHelp.h"
 
@@ -125,4 +126,18 @@ TEST(GameHelpPages, PagesAreNamedByGameAndPageInTheLanguageFolder) {
     EXPECT_EQ(slot::GameHelp::fileName(5, 12), "game005help12.png");
     EXPECT_EQ(slot::GameHelp::fileName(10, 1), "game010help01.png");
     EXPECT_EQ(slot::GameHelp::subfolder(5), "gamehelp/game005/en_us");
+}
+
+TEST_F(ShowWorld, TheUnlockDialogShowsWithoutALogoTheHostLacks) {
+    engine::Object& o = child("Unlock");
+    o.setActive(false);
+    auto& dialog = o.addComponent<CUnlockMahcineAni>();
+    o.setActive(true);
+    frames(1);  // Starts: asks for the logo of level 1's machine.
+    EXPECT_FALSE(dialog.shown());
+    dialog.onPictureFailed("icon_sphoto_99_999");
+    EXPECT_FALSE(dialog.shown()) << "another picture";
+    dialog.onPictureFailed(dialog.logo().substr(0, dialog.logo().size() - 4));  // Its name without ".png".
+    EXPECT_TRUE(dialog.shown()) << "without its logo the dialog still opens, so that it can close";
+    EXPECT_EQ(CUnlockMahcineAni::logoFile(5, 5), "icon_sphoto_05_005.png");
 }
