@@ -19,6 +19,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "flow/Hooks.h"
+#include "flow/dispatch/CClientToServer.h"
 #include "flow/protocol/MyMainController.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "lobbymap/levels/MapInfoMgr.h"
@@ -171,6 +172,10 @@ std::string reportAddressOf(const ClientSetup& setup) {
     return (host.ends_with('/') ? host.substr(0, host.size() - 1) : host) + "/report";
 }
 
+namespace {
+constexpr uint8_t kPlayerDataMain = 10;
+}  // namespace
+
 std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientSetup& setup) {
     // The error reporter and the log console live from start-up to the end of the run.
     engine::World& world = client.world();
@@ -190,6 +195,8 @@ std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientS
             LobbyMap::CGameMissionInfo::_instance().SetGameMode(LobbyMap::CGameMissionInfo::EGameMode::Machine);
             LobbyMap::CGameMissionInfo::_instance().set_iCurrentGameNo(game);
             LobbyMap::MapInfoMgr::set_iCurrentGameNo(game);
+            // The lobby would have asked for the player's record (coins, diamonds) on its way in.
+            flow::CClientToServer::sendMessage(base::Bytes{kPlayerDataMain, 0});
         }
         return game;
     });
