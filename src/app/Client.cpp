@@ -7,9 +7,14 @@
 #include <CLI/CLI.hpp>
 
 #include "app/LoginWiring.h"
+#include "assets/bundles/CBundleLoadMgr.h"
 #include "assets/bundles/PackLoader.h"
+#include "assets/download/CDownloadFileManager.h"
+#include "assets/download/CFileLimitation.h"
+#include "assets/download/CVerification.h"
 #include "assets/files/CIO.h"
 #include "assets/files/IoSpecification.h"
+#include "assets/jobs/CExcutionStatusManager.h"
 #include "core/CConfiguration.h"
 #include "core/report/ErrorLogReport.h"
 #include "core/report/LogMessage.h"
@@ -23,6 +28,9 @@
 #include "flow/protocol/MyMainController.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "lobbymap/levels/MapInfoMgr.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/dialog/MsgQueueMgr.h"
+#include "ui/sound/MusicPlayer.h"
 
 namespace app {
 
@@ -162,6 +170,16 @@ std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* e
     // What an earlier client of the process opened is its own: its bundles, and the preferences of its home.
     AssetBundles::PackLoader::reset();
     core::Preferences::reopen();
+    // So are its version list and file records, its download passes, its jobs and its dialogs: they belong to its
+    // home and its world.
+    assets::CVerification::Destroy();
+    assets::CFileLimitation::Destroy();
+    assets::CDownloadFileManager::resetForTests();
+    assets::CExcutionStatusManager::doDestroy();
+    assets::CBundleLoadMgr::reset();
+    ui::MusicPlayer::reset();
+    ui::DialogMgr::DoDestroy();
+    ui::MsgQueueMgr::doDestroy();
     return engine::App::create(setup.app, error);
 }
 

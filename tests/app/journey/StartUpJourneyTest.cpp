@@ -1,38 +1,124 @@
 // The real client from an empty home through start-up: its own practice server, the version list from the host,
-// the data files read, the login music and the way to the login scene.
+// the data files read, the login scene with its music; after the sign-in the pre-download question and run, then the
+// lobby's load.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "app/Journey.h"
+#include "app/PracticeServer.h"
+#include "assets/download/CDownloadFileManager.h"
+#include "base/Hash.h"
 #include "core/messages/CMessageLibrary.h"
+#include "core/settings/CSysSettingsMgr.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/World.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "flow/startup/XMain.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
+#include "ui/msgbox/MsgBoxData.h"
 #include "ui/sound/MusicPlayer.h"
 
 namespace {
 
 using app::Journey;
+using flow::CLoadSceneProcess;
+using Login::CLoginMainProcess;
 
 /// Runs frames until `done` holds, at most `limit` of them.
 template <class F>
-bool frameUntil(Journey& game, F done, int limit = 600) {
+bool frameUntil(Journey& game, F done, int limit = 20000) {
     for (int i = 0; i < limit && !done(); ++i) game.frames(1);
     return done();
 }
 
-TEST(StartUpJourney, AnEmptyHomeStartsItsServerReadsTheFilesAndGoesForTheLoginScene) {
+std::string shotPath(const std::string& name) {
+    return testing::TempDir() + "startup-" + name + ".png";
+}
+
+/// The text of the message box that is open or waiting, or empty.
+std::string messageBox() {
+    for (const auto* list : {&ui::DialogMgr::opened(), &ui::DialogMgr::waiting()})
+        for (const auto& record : *list)
+            if (auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(record)) return box->_SMsgBoxInfo().m_sMessage;
+    return {};
+}
+
+TEST(StartUpJourney, AnEmptyHomeStartsItsServerReadsTheFilesAndOpensTheLoginScene) {
     Journey game;
     ASSERT_NE(game.server(), nullptr);
     ASSERT_NE(flow::XMain::m_instance(), nullptr);
     EXPECT_NE(game.client().world().find("Splash/Title"), nullptr);
-    game.shot(testing::TempDir() + "startup-splash.png");
+    game.shot(shotPath("splash"));
 
-    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "preLogin"; }));
+    ASSERT_TRUE(frameUntil(game, [] { return CLoadSceneProcess::_sCurrentSence() == "preLogin"; }));
     // The data files have replaced the built-in texts with the whole library, and the music is the login's.
     EXPECT_EQ(core::CMessageLibrary::GetSystemMsg(2004), "Leave this machine and go back to the lobby?");
     EXPECT_EQ(ui::MusicPlayer::currentMusicIndex(), int(ui::MusicPlayer::MUSIC::LOGIN));
-    game.frames(30).shot(testing::TempDir() + "startup-login.png");
+    ASSERT_TRUE(frameUntil(game, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.frames(3).shot(shotPath("login-intro"));  // mid-way through the title's intro
+    game.waitFor("BtnLogin", 20);
+    EXPECT_EQ(ui::DialogMgr::_eCurrentScene(), ui::EExcutedScene::LOGIN);
+    EXPECT_FALSE(ui::UILoading::IsShow());
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+// A practice server whose host offers one more pre-download file than the package holds, so that the sign-in has
+// something to ask about and fetch. (The packed application folder is one per process.)
+std::shared_ptr<app::PracticeServer> serverWithAnExtraFile(const std::filesystem::path& folder,
+                                                           const std::string& name) {
+    namespace fs = std::filesystem;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy(app::defaultPackedDir() / "host", folder / "host", fs::copy_options::recursive);
+    const std::string bytes(64 * 1024, 'm');
+    std::ofstream(folder / "host" / name, std::ios::binary) << bytes;
+    std::ofstream(folder / "host" / "VersionAndroid.ver", std::ios::app)
+        << name << ',' << base::crc32Hex(bytes) << ',' << bytes.size() << ",1,\n";
+    const char* bin = std::getenv("MARLOWEN_BIN");
+    std::string error;
+    auto server = app::PracticeServer::start(
+        {.program = fs::path(bin ? bin : ".") / "marlowen-server", .data = folder / "server", .host = folder / "host"},
+        &error);
+    EXPECT_NE(server, nullptr) << error;
+    return server;
+}
+
+TEST(StartUpJourney, ASignInAsksAboutThePreDownloadRunsItAndLoadsTheLobby) {
+    const std::string extra = "journey-extra.bin";
+    const auto folder = std::filesystem::path(testing::TempDir()) / "startup-server";
+    auto server = serverWithAnExtraFile(folder, extra);
+    ASSERT_NE(server, nullptr);
+    Journey::Options options;
+    options.client.gateways = {server->gateway()};
+    options.client.assets = server->assets();
+    options.client.accounts = server->accounts();
+    {
+        Journey game(options);
+        ASSERT_TRUE(frameUntil(game, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+        game.waitFor("BtnLogin", 20).frames(5).press("BtnLogin").waitFor("BtnPlayNow").frames(8).press("BtnPlayNow");
+        game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+
+        // The player's course is done (500): the question of the pre-download, with the size to fetch.
+        ASSERT_TRUE(frameUntil(game, [] { return messageBox().find("64.0KB") != std::string::npos; }))
+            << CLoadSceneProcess::_sCurrentSence() << " " << messageBox();
+        EXPECT_EQ(CLoadSceneProcess::_sCurrentSence(), "preLogin");
+        game.waitFor("BtnOk").frames(8).shot(shotPath("question")).press("BtnOk");
+
+        ASSERT_TRUE(frameUntil(game, [] { return CLoadSceneProcess::_sCurrentSence() == "preLobby"; }));
+        EXPECT_TRUE(assets::CDownloadFileManager::getInstance().IsPreDownload());
+        EXPECT_TRUE(std::filesystem::exists(engine::platform::Paths::dataDir() / "Android" / extra));
+        EXPECT_EQ(core::CSysSettingsMgr::LoadSettings().eAutoLogin(), core::EAutoLogin::AUTO);
+        EXPECT_EQ(ui::DialogMgr::_eMoveToScene(), ui::EExcutedScene::LOBBYMAP);
+        game.frames(4).shot(shotPath("lobby-loading"));
+        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    }
+    server.reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
