@@ -293,10 +293,11 @@ void DialogMgr::ShowDlg(const DialogPtr& record) {
     if (!record) return;
     UILoading::Cancel();
     if (!isOpenOrStarting(record)) {
-        // Cleared or closed while its view prepared: nothing may show outside the lists, so it goes.
+        // Cleared or closed while its view prepared: nothing may show outside the lists. A loaded dialog goes (the
+        // view that asks is still running); a box or a scene's own dialog just stays hidden.
         base::log::warn("dialog {}: shown after it left the manager", record->_sBundleTemplateName());
         clearTween(*record);
-        record->destroyImmediate();
+        if (auto loaded = std::dynamic_pointer_cast<DlgInfo>(record)) loaded->abandon();
         return;
     }
     if (record->_eType() == EDialogType::ANIMATION) {

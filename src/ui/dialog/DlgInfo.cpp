@@ -162,6 +162,11 @@ void DlgInfo::close() {
     engine::destroy(m_state.m_goDialog.get());
 }
 
+void DlgInfo::abandon() {
+    m_bDestroyed = true;
+    engine::destroy(m_state.m_goDialog.get());
+}
+
 void DlgInfo::destroyImmediate() {
     m_bDestroyed = true;
     engine::destroyImmediate(m_state.m_goDialog.get());

@@ -35,6 +35,9 @@ public:
 
     IDlgAction* view() const;
     UILoading::ELoadType loadType() const { return m_eLoadtype; }
+    /// The record left the manager's lists while its view prepared: its object goes at the end of the frame, without
+    /// close events, and nothing it loads later may show.
+    void abandon();
 
 protected:
     DialogState& state() override { return m_state; }

@@ -156,11 +156,11 @@ TEST_F(BundleDialog, AClearLeavesNothingToShowOutsideTheLists) {
     enterScene(EExcutedScene::LOBBYMAP);
     DialogViewSetUp::openLobbyMail();
     frame();
-    engine::Object* mail = arrive();
+    const engine::Ref<engine::Object> mail = arrive();
     DialogMgr::Clear();
     mail->getComponent<CGenerallyDialogView>()->startShowDialog();
     frame();
-    EXPECT_TRUE(mail->destroying());
+    EXPECT_EQ(mail, nullptr);
     EXPECT_FALSE(UILoading::IsShow());
     EXPECT_TRUE(DialogMgr::opened().empty());
 }
