@@ -1,0 +1,78 @@
+// A machine played against the practice server: the panel after the game login, a spin that takes the bet and
+// ends on the server's wallet, and auto spin by holding the spin button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Journey.h"
+#include "core/player/CPlayerMgr.h"
+#include "flow/gameservice/GameNetworkMgr.h"
+#include "flow/scenes/CLoadSceneProcess.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "slot/core/CGameControlStructure.h"
+#include "ui/loading/UILoading.h"
+
+namespace {
+
+using app::Journey;
+using slot::CGameControlStructure;
+
+template <class F>
+bool frameUntil(Journey& game, F done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) game.frames(1);
+    return done();
+}
+
+std::string shotPath(const std::string& name) {
+    return testing::TempDir() + "machine-" + name + ".png";
+}
+
+bool signedIn() {
+    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
+    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
+}
+
+/// A guest signs in, and the client enters game 003 right after the login (the settings' start-game).
+void enterMachine(Journey& game) {
+    ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(frameUntil(game, signedIn));
+    ASSERT_TRUE(frameUntil(game, [] { return core::CPlayerMgr::instance()._iMoney() > 0; })) << "the player's coins";
+    game.waitFor("BtnSpin", 60);
+    ASSERT_TRUE(frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData(); })) << "the game login";
+    ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); })) << "the overlay goes with the game login";
+}
+
+}  // namespace
+
+TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
+    const auto home = std::filesystem::path(testing::TempDir()) / "machine-journey-home";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini") << "start-game = 3\n";
+    Journey::Options options;
+    options.client.home = home;
+    Journey game(options);
+    enterMachine(game);
+    game.frames(10).shot(shotPath("idle"));
+    auto* core = CGameControlStructure::_gamecontrolstructure();
+    const uint32_t before = core::CPlayerMgr::instance()._iMoney();
+    const int32_t bet = core->_iBetMoney();
+    game.press("BtnSpin").frames(12).shot(shotPath("spinning"));
+    EXPECT_TRUE(CGameControlStructure::isPlaying());
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), before - uint32_t(bet));
+    ASSERT_TRUE(frameUntil(game, [] { return !CGameControlStructure::isPlaying(); }));
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+    game.shot(shotPath("after"));
+
+    game.hold("BtnSpin", 1.6);
+    EXPECT_TRUE(core->_bAutoSpin());
+    game.frames(6).shot(shotPath("auto"));
+    game.press("BtnAuto");
+    ASSERT_TRUE(frameUntil(game, [] { return !CGameControlStructure::isPlaying(); }));
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+    EXPECT_GE(core->scoreCorrection()._iGamePlayCount(), 2);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
