@@ -14,6 +14,7 @@
 #include "slot/panel/UIAllButton.h"
 #include "slot/panel/UIFreeSpinTip.h"
 #include "slot/panel/UITotalBet.h"
+#include "slot/panel/UITotalDoubleBet.h"
 #include "ui/buttons/UIButtonLongPress.h"
 #include "ui/dialog/DialogMgr.h"
 
@@ -272,4 +273,42 @@ TEST_F(PanelTest, HoldingSpinTurnsAutoSpinOnOnlyAfterItsHoldTime) {
     EXPECT_EQ(effect->name(), "ui_effect_holdspin");
     ASSERT_NE(effect->child(0), nullptr);
     for (int i : {0, 1}) EXPECT_NE(effect->child(0)->child(i)->getComponent<engine::ParticleSystem>(), nullptr);
+}
+
+TEST_F(PanelTest, TheTwoPartBetStepsOnePartAndCyclesItPastTheLargestBet) {
+    core::CGameDataMgr::instance().storeTable("readLobbys.ver", "1\t3\t25003\t1\t0\t100,100,2000,100\t1\t1\t1\n");
+    auto& p = makePanel();
+    engine::Object& holder = world.createObject("DoubleBet");
+    holder.setActive(false);
+    for (const char* name : {"Left", "Right", "Text"}) world.createObject(name, &holder);
+    holder.findChild("Left")->addComponent<engine::Button>();
+    holder.findChild("Right")->addComponent<engine::Button>();
+    holder.findChild("Text")->addComponent<UITools::UIModifiedCharGenerator>();
+    auto& bet = holder.addComponent<slot::UITotalDoubleBet>();
+    engine::setField(bet, "m_btnBetLift", engine::Value(std::string("Left")));
+    engine::setField(bet, "m_btnBetRight", engine::Value(std::string("Right")));
+    engine::setField(bet, "m_chargeneratorBetMoney", engine::Value(std::string("Text")));
+    holder.setActive(true);
+    p._iArrBetMoney(std::vector<int32_t>{50, 50});
+    bet.init(p);
+    struct Press {
+        bool left;
+        std::vector<int32_t> parts;
+        std::string text;
+    };
+    const std::vector<Press> presses = {
+        {true, {150, 0}, "150 / 0"},  // the right half falls below the smallest bet: 0
+        {false, {150, 100}, "150 / 100"},
+        {true, {250, 100}, "250 / 100"},
+    };
+    for (const auto& press : presses) {
+        press.left ? bet.runLeft() : bet.runRight();
+        EXPECT_EQ(*p._iArrBetMoney(), press.parts);
+        EXPECT_EQ(p._iBetMoney(), press.parts[0] + press.parts[1]);
+        EXPECT_EQ(bet.text()->_sWords(), press.text);
+    }
+    p._iArrBetMoney(std::vector<int32_t>{2000, 0});
+    bet.runLeft();
+    EXPECT_EQ(*p._iArrBetMoney(), (std::vector<int32_t>{0, 0})) << "a part at the largest bet cycles to 0";
+    EXPECT_FALSE(p.allButton()->spinButton()->interactable()) << "nothing to bet: no spin";
 }
