@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "lobbymap/buttons/LevelBtn.h"
+#include "lobbymap/buttons/LogoSetters.h"
 #include "lobbymap/gallery/MapGallery.h"
 #include "lobbymap/levels/LevelEnums.h"
 #include "lobbymap/levels/MapInfoMgr.h"
@@ -59,6 +60,9 @@ void registerLobbyMapTypes() {
     registerType<GM>("LobbyMap::GM");
     registerType<MapMgr>("LobbyMap::MapMgr");
     registerType<MapGallery>("LobbyMap::MapGallery");
+    registerType<MapMesh>("LobbyMap::MapMesh");
+    registerType<::LevelLogo>("LevelLogo");
+    registerType<SetuplevelLogo>("SetuplevelLogo");
 }
 
 }  // namespace LobbyMap

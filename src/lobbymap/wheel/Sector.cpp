@@ -131,4 +131,28 @@ void SectorMesh::SetMaterial(std::shared_ptr<engine::gfx::Material> material) {
     if (m_oMeshRenderer) m_oMeshRenderer->setSharedMaterial(std::move(material));
 }
 
+void MapMesh::describe(engine::Type<MapMesh>& type) {
+    type.field("m_Material", &MapMesh::m_Material);
+}
+
+void MapMesh::Create(float lower, float upper, float height, const MapMassData& cell, float z) {
+    m_oMeshFilter = &object().addComponent<engine::MeshFilter>();
+    m_oMeshRenderer = &object().addComponent<engine::MeshRenderer>();
+    auto mesh = std::make_shared<engine::gfx::Mesh>(object().name());
+    const auto corners = sectorCorners(lower, upper, height, z);
+    mesh->setVertices({corners.begin(), corners.end()});
+    mesh->setTriangles({0, 2, 1, 0, 3, 2});
+    mesh->setNormals(std::vector<glm::vec3>(4, glm::vec3(0.0f, 0.0f, -1.0f)));
+    const glm::vec4 r = cell.m_rectTexture;
+    mesh->setUVs({{r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, r.y + r.w}, {r.x, r.y + r.w}});
+    m_oMeshFilter->setMesh(std::move(mesh));
+    if (m_Material) m_oMeshRenderer->setSharedMaterial(m_Material.shared());
+}
+
+void MapMesh::SetUVByIndex(glm::vec4 r) {
+    if (!m_oMeshFilter || !m_oMeshFilter->sharedMesh()) return;
+    const float top = r.y + r.w - kTopInset;
+    m_oMeshFilter->sharedMesh()->setUVs({{r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, top}, {r.x, top}});
+}
+
 }  // namespace LobbyMap

@@ -111,4 +111,19 @@ private:
     std::shared_ptr<engine::gfx::Material> m_Material;
 };
 
+/// A stand-alone quad of a sector's shape on its own object; the wheel does not use it.
+class MapMesh : public engine::Component {
+public:
+    static void describe(engine::Type<MapMesh>& type);
+    void Create(float lower, float upper, float height, const MapMassData& cell, float z);
+    /// Texture coordinates of a cell, inset at the top only.
+    void SetUVByIndex(glm::vec4 rect);
+    void SetUVByIndex(const MapMassData& cell) { SetUVByIndex(cell.m_rectTexture); }
+
+private:
+    engine::Ref<engine::MeshRenderer> m_oMeshRenderer;
+    engine::Ref<engine::MeshFilter> m_oMeshFilter;
+    engine::AssetRef<engine::gfx::Material> m_Material;
+};
+
 }  // namespace LobbyMap

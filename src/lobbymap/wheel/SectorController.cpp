@@ -17,6 +17,7 @@
 #include "lobbymap/mount/MountObjectMgr.h"
 #include "lobbymap/wheel/CMapData.h"
 #include "lobbymap/wheel/SectorMap.h"
+#include "lobbymap/wheel/SectorMapCreator.h"
 #include "ui/sound/MusicPlayer.h"
 
 namespace LobbyMap {
@@ -538,6 +539,32 @@ void SectorController::SetSkyStatus(int32_t m) {
     if (!progress) return;
     const int32_t status = m <= progress->iMaxMap() ? 0 : m == progress->iMaxMap() + 1 ? 1 : 2;
     if (m == progress->iCurrentMap()) hooks().setSky(status);
+}
+
+// ---- authoring tools --------------------------------------------------------------------------------------------
+
+void SectorController::SetSectorParameters(float radius, float blockAngle, float overlapAngle, float height,
+                                           float /*interval*/, int32_t blocks, int32_t blocksPerMap, float /*offset*/,
+                                           int32_t mapsPerTexture, int32_t textures, glm::vec2 grid) {
+    if (CMapData* data = _MapData()) {
+        data->fRadius = radius;
+        data->fEularAngle = blockAngle;
+        data->fOverlapEularAngle = overlapAngle;
+        data->fHeight = height;
+        data->iNumAllBlocks = blocks;
+        data->iNumBlocksPerMap = blocksPerMap;
+        data->iNumAllMapsPerTexture = mapsPerTexture;
+        data->iNumMapTextures = textures;
+        data->NumBlockofTexture = grid;
+    }
+    m_v2NnumBlockOfMapTexture = grid;
+    InitData();
+}
+
+void SectorController::StepPage(bool forward) {
+    m_iCurrentMapIndex =
+        forward ? std::min(m_iCurrentMapIndex + 1, openedPages()) : std::max(m_iCurrentMapIndex - 1, 0);
+    if (SectorMap* wheel = _SectorMap()) SectorMapCreator::_Instance().MovePage(*wheel, m_iCurrentMapIndex);
 }
 
 // ---- the drag sensor --------------------------------------------------------------------------------------------

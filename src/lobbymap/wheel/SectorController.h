@@ -102,6 +102,13 @@ public:
     int32_t rightSideIndex() const { return m_iRightSideIndex; }
     ERoateDirection direction() const { return m_eCurrentRoateDirection; }
 
+    // Tools of the map's authoring: the wheel's constants, and a step of the page on show (with the builder's
+    // preview of it).
+    void SetSectorParameters(float radius, float blockAngle, float overlapAngle, float height, float interval,
+                             int32_t blocks, int32_t blocksPerMap, float offset, int32_t mapsPerTexture,
+                             int32_t textures, glm::vec2 grid);
+    void StepPage(bool forward);
+
     /// Drag sensor input outside pointer events (tests, the drive tool).
     UserControllSensor* sensor() const { return m_UserControllSensor.get(); }
 
@@ -136,6 +143,7 @@ private:
     engine::Ref<UserControllSensor> m_UserControllSensor;
     IBuildingManager* m_BuildingsManager = nullptr;
     bool m_bBuildingsLooked = false;
+    glm::vec2 m_v2NnumBlockOfMapTexture{2.0f, 4.0f};
     float m_fABlockTotalEularAnagle = 5.0f;
     float m_fABlockHalfEularAnagle = 2.5f;
     std::vector<SceneObjects> m_listLevelObjects;

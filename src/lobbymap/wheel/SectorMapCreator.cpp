@@ -119,6 +119,29 @@ void SectorMapCreator::Init(SectorMap& wheel) {
     }
 }
 
+void SectorMapCreator::MovePage(SectorMap& wheel, int32_t page) {
+    CMapData* data = wheel.mapData();
+    if (wheel.m_aBlocks.empty() || !data) return;
+    int32_t e = m_MapStartIndex + page * data->iNumBlocksPerMap;
+    for (const auto& block : wheel.m_aBlocks) {
+        if (!block) continue;
+        const MapMassData* cell = wheel.GetMapDataByIndex(e);
+        const int32_t t = cell ? cell->m_iTextureIndex : 0;
+        std::shared_ptr<engine::gfx::Material> material = wheel.materials().GetMaterail(t);
+        if (!material && wheel._bEditorMode()) {
+            const int32_t k = data->m_iMapBufferSzie > 0 ? t % data->m_iMapBufferSzie : t;
+            if (auto slot = data->material(static_cast<size_t>(k % MapMaterailMgr::m_iSizeOfMapMaterials)))
+                wheel.materials().SetMaterail(k, slot);
+            if (t >= 0 && t < static_cast<int32_t>(data->arrayTexture.size()))
+                material = wheel.materials().SetTexture(t, data->arrayTexture[static_cast<size_t>(t)]);
+        }
+        if (!material) continue;  // outside editor mode the page-texture task brings it; the entry waits
+        block->SetMaterial(material);
+        block->SetUVByIndex(e, material, wheel._matLockedMap());
+        ++e;
+    }
+}
+
 void SectorMapCreator::SetMaskData(SectorMap& wheel, int32_t page, bool open) {
     wheel.SetMapPageEnable(page, open);
 }

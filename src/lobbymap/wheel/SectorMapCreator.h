@@ -23,6 +23,9 @@ public:
     void Init(SectorMap& wheel);
     /// The atlas and mask tables of the wheel from its constants.
     static void GenerateMapData(SectorMap& wheel);
+    /// The authoring preview of a page: its eight blocks skinned from the cache, a texture that is not resident
+    /// taken from the map data's textures in editor mode, or asked from its bundle otherwise.
+    void MovePage(SectorMap& wheel, int32_t page);
     /// Opens or closes entries 6 x page + 1 to 6 x page + 6.
     static void SetMaskData(SectorMap& wheel, int32_t page, bool open);
     /// Which block the object stands nearest and where it stands on it, into the record.

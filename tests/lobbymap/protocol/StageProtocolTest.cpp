@@ -162,6 +162,17 @@ TEST_F(StageProtocol, APressWithoutAGameUnitLetsTheMapGo) {
     EXPECT_TRUE(scenes.empty());
 }
 
+TEST_F(StageProtocol, TheMapLoadsOnceAtATime) {
+    int loads = 0;
+    hooks().renewMissionCanvas.add([&loads] { ++loads; });
+    engine::Object& bridge = world.createObject("LobbyMapController");
+    bridge.addComponent<MapMgr>().Create();
+    EXPECT_EQ(MapMgr::_map(), nullptr);
+    EXPECT_EQ(MapMgr::_GM(), nullptr);
+    EXPECT_EQ(loads, 1) << "reading the map while it loads waits for the same arrival";
+    MapMgr::doDestroy();
+}
+
 TEST_F(StageProtocol, TestModeDropsEverything) {
     ui::hooks().testMode.connect([] { return true; });
     receive({11, 10, 0, 1, 5, 22, 21});

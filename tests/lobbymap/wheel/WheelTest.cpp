@@ -149,6 +149,21 @@ TEST_F(Wheel, ANextMapRollTurnsOnePageAndLetsTheNewLevelOpen) {
     EXPECT_FALSE(map->m_bOpenNewMapAnimation) << "cleared once the roll's page is arranged";
 }
 
+TEST_F(Wheel, ThePagePreviewSkinsFromTheEditorsTextures) {
+    for (int i = 0; i < 4; ++i)
+        data->matMaterial.emplace_back(
+            engine::AssetName{}, std::make_shared<engine::gfx::Material>(engine::gfx::Shader::find("Sprites/Grey")));
+    data->arrayTexture = {engine::gfx::Texture::white(), engine::gfx::Texture::white(), engine::gfx::Texture::white()};
+    controller->StepPage(true);
+    EXPECT_EQ(controller->_iCurrentMapIndex(), 1);
+    EXPECT_EQ(wheel->GetMapBlockTextureIndex(0), 6);
+    EXPECT_EQ(wheel->GetMapBlockTextureIndex(7), 13);
+    controller->StepPage(false);
+    controller->StepPage(false);
+    EXPECT_EQ(controller->_iCurrentMapIndex(), 0);
+    EXPECT_EQ(wheel->GetMapBlockTextureIndex(0), 0);
+}
+
 TEST_F(Wheel, ATextureReplyWithoutAnObjectLetsTheWheelGo) {
     wheel->set_bEditorMode(false);
     wheel->ShowCurrentMap(0, 7);  // texture 0 is not resident: its bundle is asked for and the wheel waits
