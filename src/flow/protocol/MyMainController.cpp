@@ -56,6 +56,7 @@ void MyMainController::disposeCurrent() {
 
 MyMainController& MyMainController::replaceCurrent() {
     disposeCurrent();
+    if (setupOfRun().prepare) setupOfRun().prepare();
     auto fresh = std::make_shared<MyMainController>(setupOfRun());
     std::lock_guard lock(stepLock());
     s_current = fresh;

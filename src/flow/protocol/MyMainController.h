@@ -24,8 +24,8 @@ namespace flow {
 class MyMainController final : public net::MainControler {
 public:
     /// How every controller of the run is made: the transport's clock, its gateways and seed, an optional maker of
-    /// its socket (none: TCP), and what to do before each login connects (the client's own practice server is
-    /// started again if it has died).
+    /// its socket (none: TCP), and what to do before each new controller is made and each login connects (the
+    /// client's own practice server is started again if it has died).
     struct Setup {
         const base::Clock* clock = &base::SystemClock::instance();
         net::TransportOptions transport;

@@ -121,4 +121,30 @@ TEST(StartUpJourney, ASignInAsksAboutThePreDownloadRunsItAndLoadsTheLobby) {
     std::filesystem::remove_all(folder);
 }
 
+// The gateway dies under a signed-in player: the client goes back to the login scene with the lost-connection
+// message, whose OK gives the sign-in button back, and the next sign-in starts the server again. The transport's
+// time follows the frames, so the silent line's minute passes in frames.
+TEST(StartUpJourney, AServerThatDiesBringsTheLostConnectionMessageAndASignInThatWorksAgain) {
+    Journey::Options options;
+    options.steppedTransport = true;
+    Journey game(options);
+    ASSERT_TRUE(frameUntil(game, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.waitFor("BtnLogin", 20).frames(5).press("BtnLogin").waitFor("BtnPlayNow").frames(8).press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(frameUntil(game, [] { return CLoadSceneProcess::_sCurrentSence() == "preLobby"; }));
+    game.frames(30);
+
+    game.server()->kill();
+    ASSERT_TRUE(frameUntil(game, [] { return messageBox() == core::CMessageLibrary::GetSystemMsg(2003); }))
+        << CLoadSceneProcess::_sCurrentSence() << " " << messageBox();
+    EXPECT_EQ(CLoadSceneProcess::_sCurrentSence(), "preLogin");
+    game.waitFor("BtnOk").frames(8).shot(shotPath("lost-connection")).press("BtnOk");
+
+    // The login is remembered: the window completes it by itself.
+    game.waitFor("BtnLogin", 20).frames(10).press("BtnLogin");
+    ASSERT_TRUE(frameUntil(game, [] { return CLoadSceneProcess::_sCurrentSence() == "preLobby"; }));
+    EXPECT_TRUE(game.server()->running());
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
 }  // namespace
