@@ -530,6 +530,14 @@ bool Gateway::push(uint32_t session, int service, const base::ByteArray& payload
     return m->onThread([&] { return m->pushNow(session, service, payload); });
 }
 
+void Gateway::run(const std::function<void()>& call) {
+    if (m->stopped) return;
+    m->onThread([&] {
+        call();
+        return true;
+    });
+}
+
 std::vector<uint32_t> Gateway::sessions() {
     if (m->stopped) return {};
     return m->onThread([&] {

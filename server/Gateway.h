@@ -54,6 +54,9 @@ public:
     void scriptNext(uint8_t command, Script script);
     /// Pushes a message to a client on a service, as a handler would.
     bool push(uint32_t session, int service, const base::ByteArray& payload);
+    /// Runs `call` on the gateway's thread, where handlers run, and waits for it: for code that pushes from outside
+    /// a handler call.
+    void run(const std::function<void()>& call);
     /// Serial numbers of the clients whose state is kept, connected or not.
     std::vector<uint32_t> sessions();
     size_t connectionCount();

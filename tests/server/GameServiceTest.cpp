@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 
 #include "RawClient.h"
 #include "games/003/rules/Board.h"
@@ -17,19 +19,33 @@ namespace {
 constexpr int kService = 25'003;
 constexpr uint8_t kHi = kService >> 8, kLo = kService & 0xFF;
 
+// The service calls the fakes on the gateway's thread while the test reads them on its own.
+std::mutex g_fakes;
+
 /// Wallets in memory; every connection is player 7.
 struct MemoryWallets : Wallets {
     std::optional<int64_t> playerOf(const server::Client&) override {
+        std::lock_guard lock(g_fakes);
         return signedIn ? std::optional<int64_t>(7) : std::nullopt;
     }
-    std::optional<int64_t> balance(int64_t, bool gems) override { return gems ? diamonds : coins; }
+    std::optional<int64_t> balance(int64_t, bool gems) override {
+        std::lock_guard lock(g_fakes);
+        return gems ? diamonds : coins;
+    }
     std::optional<int64_t> add(int64_t, int64_t delta, bool gems) override {
+        std::lock_guard lock(g_fakes);
         int64_t& w = gems ? diamonds : coins;
         w = std::max<int64_t>(0, w + delta);
         return w;
     }
-    std::string value(int64_t, const std::string& key) override { return values[key]; }
-    void setValue(int64_t, const std::string& key, const std::string& v) override { values[key] = v; }
+    std::string value(int64_t, const std::string& key) override {
+        std::lock_guard lock(g_fakes);
+        return values[key];
+    }
+    void setValue(int64_t, const std::string& key, const std::string& v) override {
+        std::lock_guard lock(g_fakes);
+        values[key] = v;
+    }
     bool signedIn = true;
     int64_t coins = 1'000, diamonds = 5;
     std::map<std::string, std::string> values;
@@ -39,6 +55,7 @@ struct MemoryWallets : Wallets {
 struct FixedDealer : Dealer {
     std::vector<uint8_t> login(std::mt19937_64&) override { return {11, 1, 2, 3, 4, 5, 6, 7, 8}; }
     Deal spin(int64_t bet, std::mt19937_64&) override {
+        std::lock_guard lock(g_fakes);
         bets.push_back(bet);
         return {{0xAA, 0xBB}, win, 0};
     }
@@ -53,7 +70,11 @@ struct Rig {
         dealer = owned.get();
         service =
             std::make_shared<GameService>(3, std::move(owned), wallets, [](int64_t) { return BetLimits{20, 500}; }, 1);
-        service->addSpinListener([this](const server::Client&, const SpinRecord& s) { spins.push_back(s); });
+        service->addSpinListener([this](const server::Client&, const SpinRecord& s) {
+            std::lock_guard lock(g_fakes);
+            spins.push_back(s);
+            spinHeard.notify_all();
+        });
         registry.add(kService, service);
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 5, nullptr}, registry);
         client = std::make_unique<RawClient>(gateway->port());
@@ -71,6 +92,12 @@ struct Rig {
         if (!frame || frame->size() < 5 || (*frame)[0] != 30) return std::nullopt;
         return Bytes(frame->begin() + 5, frame->end());
     }
+    /// Holds the fakes still once `count` spins have been heard: listeners run after the reply has gone out.
+    std::unique_lock<std::mutex> settled(size_t count) {
+        std::unique_lock lock(g_fakes);
+        spinHeard.wait_for(lock, std::chrono::seconds(2), [&] { return spins.size() >= count; });
+        return lock;
+    }
     MemoryWallets wallets;
     FixedDealer* dealer = nullptr;
     std::shared_ptr<GameService> service;
@@ -78,6 +105,7 @@ struct Rig {
     std::unique_ptr<server::Gateway> gateway;
     std::unique_ptr<RawClient> client;
     std::vector<SpinRecord> spins;
+    std::condition_variable spinHeard;
     int sent = 0;
 };
 
@@ -92,6 +120,7 @@ TEST(GameService, JoinSendsFreeSpinsThenTheBoardAndAFreeSpinTakesNoBet) {
 
     rig.send({121, 0, 0, 20});  // The free spin's own bet is played, whatever is asked.
     EXPECT_EQ(rig.next(), (Bytes{121, 1, 0, 0, 0x04, 0xE2, 0, 0, 0, 250, 0xAA, 0xBB})) << "1,000 + 250";
+    const auto still = rig.settled(1);
     EXPECT_EQ(rig.dealer->bets, (std::vector<int64_t>{300}));
     EXPECT_EQ(rig.wallets.values["freeSpins.3"], "1,300");
     ASSERT_EQ(rig.spins.size(), 1u);
@@ -118,14 +147,18 @@ TEST(GameService, BetsOutsideTheLimitsOrAboveTheWalletAreRefused) {
         rig.send(r.request);
         EXPECT_EQ(rig.next(), r.reply);
     }
-    EXPECT_TRUE(rig.dealer->bets.empty());
-    EXPECT_EQ(rig.wallets.coins, 300);
+    {
+        const auto still = rig.settled(0);
+        EXPECT_TRUE(rig.dealer->bets.empty());
+        EXPECT_EQ(rig.wallets.coins, 300);
+    }
 
     rig.send({110});
     rig.send({18, 1, 2});
     rig.send({121, 0, 0x01, 0x2C});  // 300: all the player has.
     EXPECT_EQ(rig.next(), (Bytes{121, 1, 0, 0, 0, 250, 0, 0, 0, 250, 0xAA, 0xBB}))
         << "the spin end and record had no reply";
+    const auto still = rig.settled(1);
     EXPECT_EQ(rig.wallets.coins, 250);
     ASSERT_EQ(rig.spins.size(), 1u);
     EXPECT_EQ(rig.spins[0].bet, 300);
@@ -134,7 +167,10 @@ TEST(GameService, BetsOutsideTheLimitsOrAboveTheWalletAreRefused) {
 
 TEST(GameService, AGuestWithoutASignedInPlayerIsRefused) {
     Rig rig;
-    rig.wallets.signedIn = false;
+    {
+        const auto still = rig.settled(0);
+        rig.wallets.signedIn = false;
+    }
     rig.join();
     EXPECT_EQ(rig.next(), (Bytes{10}));
     rig.send({121, 0, 0, 20});

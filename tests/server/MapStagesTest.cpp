@@ -80,11 +80,11 @@ TEST(MapStages, AMissionPlayedToItsPassRaisesTheStage) {
     EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 2}), (Bytes{11, 2, 0, 0, 4, 176})) << "the two-star tier is not open yet";
     EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 1}), (Bytes{11, 2, 1, 0, 1}));
 
-    rig.stages->progress(rig.player, 100, 0, false);
+    rig.gateway->run([&] { rig.stages->progress(rig.player, 100, 0, false); });
     EXPECT_EQ(payloadOf(c.receive()), (Bytes{11, 3, 0, 1, 1, 0, 0, 3, 0, 0, 1, 0}));
-    rig.stages->progress(rig.player, 100, 0, false);
+    rig.gateway->run([&] { rig.stages->progress(rig.player, 100, 0, false); });
     c.receive();
-    rig.stages->progress(rig.player, 100, 0, false);
+    rig.gateway->run([&] { rig.stages->progress(rig.player, 100, 0, false); });
     c.receive();
     EXPECT_EQ(payloadOf(c.receive()), (Bytes{11, 5, 0, 1, 1}));
     EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 1, 6, 0, 2}));
@@ -95,7 +95,8 @@ TEST(MapStages, AMissionPlayedToItsPassRaisesTheStage) {
     EXPECT_EQ(rig.ask(c, {11, 1, 0, 1}),
               (Bytes{11, 1, 1, 0, 1, 1, 1, 0, 1, 0xF4, 0, 0, 0, 0, 0, 0, 0, 1, 1, 40, 0, 0, 0}));
     EXPECT_EQ(rig.ask(c, {11, 10, 0, 1}), (Bytes{11, 10, 0, 1, 0, 0, 1}));
-    rig.stages->progress(rig.player, 100, 0, false);  // no mission is played: nothing is sent
+    rig.gateway->run(
+        [&] { rig.stages->progress(rig.player, 100, 0, false); });  // no mission is played: nothing is sent
 
     c.send(data(kLobby, ++rig.number, {11, 20, 0, 50}));
     EXPECT_EQ(rig.ask(c, {11, 10, 0, 7}), (Bytes{11, 10, 0, 7, 0, 0, 0})) << "the guide's progress has no answer";
