@@ -22,6 +22,10 @@
 #include "server/lobby/Services.h"
 #include "server/store/Store.h"
 
+namespace {
+constexpr int64_t kBigWinTimes = 30;  // A win of this many times the bet is a big win for the missions.
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{"Marlowen practice server: the game's gateway and asset host on loopback."};
     std::filesystem::path data;
@@ -71,7 +75,13 @@ int main(int argc, char** argv) {
         for (const auto& game : games.services)
             gameServices.push_back(server::lobby::LobbyService::kMainService + game->game());
         server::lobby::registerServices(*lobby);
-        server::lobby::registerMapStages(*lobby, data / "host");
+        const auto stages = server::lobby::registerMapStages(*lobby, data / "host");
+        // Each settled spin counts for the level mission being played: its progress follows the result.
+        for (const auto& game : games.services)
+            game->addSpinListener([stages](const server::Client&, const server::games::SpinRecord& spin) {
+                const int64_t bet = spin.freeSpin ? 0 : spin.bet;
+                stages->progress(spin.player, bet, spin.win, bet > 0 && spin.win >= bet * kBigWinTimes);
+            });
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));
         server::Gateway gateway({.port = port, .seed = seed}, registry);
         server::AssetHost assets({.root = data / "host", .reportLog = data / "reports.log", .port = httpPort});
