@@ -51,6 +51,7 @@ public:
     void showColumn(const Board& board);
     /// The board the reel lands on.
     void setBoard(const Board& board) { m_board = board; }
+    void setCellPrototype(engine::Object* prototype) { m_slotUnit = prototype; }
 
     ESlotState state() const { return m_eSlotState; }
     bool idle() const { return m_eSlotState == ESlotState::IDLE; }

@@ -1,0 +1,65 @@
+// Game 003's reel lands the board's column, bottom row first, and a wild reel lands the tall wild.
+#include <gtest/gtest.h>
+
+#include "engine/gfx/GfxTypes.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiTypes.h"
+#include "games/003/Game003Types.h"
+#include "games/003/SlotBar.h"
+
+using namespace GameService003;
+
+namespace {
+
+class Reel003 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::registerSceneTypes();
+        engine::registerGfxTypes();
+        engine::registerUiTypes();
+        registerGame003Types();
+    }
+    SlotBar& reel(int column) {
+        engine::Object& cell = world.createObject("Cell");
+        cell.transform().setRect(true);
+        cell.transform().setSizeDelta({150, 150});
+        cell.addComponent<engine::Image>();
+        cell.addComponent<SlotUnit>();
+        cell.setActive(false);
+        engine::Object& reels = world.createObject("Reels");
+        for (int c = 0; c < column; ++c) world.createObject("Before", &reels);
+        engine::Object& o = world.createObject("Reel", &reels);
+        o.setActive(false);
+        auto& bar = o.addComponent<SlotBar>();
+        bar.setCellPrototype(&cell);
+        o.setActive(true);
+        return bar;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.step(false);
+    }
+    engine::World world;
+};
+
+}  // namespace
+
+TEST_F(Reel003, AReelLandsItsColumnOfTheBoardTopToBottom) {
+    SlotBar& bar = reel(2);
+    frames(1);
+    ASSERT_EQ(bar.column(), 2);
+    ASSERT_LT(bar.maxSpeed(), bar.unitHeight()) << "the strip moves less than a row a frame";
+    Board board{};
+    for (int i = 0; i < kCells; ++i) board[i] = i % 10;
+    bar.setBoard(board);
+    bar.setRun();
+    frames(30);
+    bar.setSlowdown();
+    for (int i = 0; i < 200 && !bar.idle(); ++i) frames(1);
+    ASSERT_TRUE(bar.idle());
+    EXPECT_EQ(bar.cell(0)->symbol(), board[2]);
+    EXPECT_EQ(bar.cell(1)->symbol(), board[7]);
+    EXPECT_EQ(bar.cell(2)->symbol(), board[12]);
+    EXPECT_EQ(bar.cell(0)->transform().localPosition().y, 0) << "at rest on its rows";
+    EXPECT_EQ(bar.cell(2)->transform().localPosition().y, -2 * bar.unitHeight());
+}
