@@ -82,11 +82,12 @@ bool MainService::processPacket(const base::ByteArray& data) {
 }
 
 void MainService::receive(const base::ByteArray& data) {
-    if (!processPacket(data)) delayPackets.push_back({data, std::chrono::system_clock::now()});
+    if (!processPacket(data)) delayPackets.push_back({data, std::chrono::system_clock::now(), m_iTick});
 }
 
 void MainService::graphicThreadTick() {
-    if (delayPackets.empty()) return;
+    const uint64_t thisTick = m_iTick++;
+    if (delayPackets.empty() || delayPackets.front().parkedOnTick == thisTick) return;
     const waitingPacket oldest = std::move(delayPackets.front());
     delayPackets.pop_front();
     processPacket(oldest.data);  // a second failure drops it

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -29,7 +30,9 @@ public:
     void distroiedACK(const std::string& reason) override;
     void startReconnect() override { isStartReconnect = true; }
     void endReconnect() override { isEndReconnect = true; }
-    /// Offers the oldest parked message once more; it is dropped whatever the answer.
+    /// Once per tick, after the tick's messages: offers the oldest message parked on an earlier tick once more; it is
+    /// dropped whatever the answer. One parked on this very tick waits for the next, so that its receiver has a tick
+    /// to come into being.
     void graphicThreadTick() override;
 
     /// Empties the parked list and fills the table of the main numbers' handlers.
@@ -70,10 +73,12 @@ private:
     struct waitingPacket {
         base::ByteArray data;
         std::chrono::system_clock::time_point recvTime;
+        uint64_t parkedOnTick = 0;  // the value of `m_iTick` when it was parked
     };
 
     std::array<processPacketDelegate, kTableSize> packetProcessor;
     std::deque<waitingPacket> delayPackets;  // oldest first
+    uint64_t m_iTick = 0;                    // ticks ended so far
 };
 
 }  // namespace flow

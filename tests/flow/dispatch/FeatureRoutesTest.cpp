@@ -136,7 +136,8 @@ TEST_F(FeatureRoutes, ReceiversThatMayNotExistYetDecideWhetherTheirMessageIsPark
     for (int main : {0, 1, 11, 12, 242}) {
         service.receive(bytes({main, 1}));
         EXPECT_EQ(service.parkedCount(), 1u) << "no receiver yet: " << main;
-        service.graphicThreadTick();
+        service.graphicThreadTick();  // the tick it came on
+        service.graphicThreadTick();  // the next one offers it again and drops it
     }
     std::vector<std::string> answered;
     auto answer = [&](std::string name) {

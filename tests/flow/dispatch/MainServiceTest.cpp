@@ -28,23 +28,27 @@ protected:
 };
 
 TEST_F(MainServiceTest, AMessageNotDealtWithIsRetriedOnceOnALaterTickOldestFirst) {
+    // A tick: the messages that came, then the main service's own tick.
     service.receive(bytes({0, 1}));
     service.receive(bytes({0, 2}));
-    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    service.graphicThreadTick();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2})) << "the tick they came on does not offer them again";
     EXPECT_EQ(service.parkedCount(), 2u);
 
     service.graphicThreadTick();
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 1})) << "one parked message a tick, the oldest";
     loginSceneExists = true;
+    service.receive(bytes({0, 3}));
     service.graphicThreadTick();
-    EXPECT_EQ(seen, (std::vector<int>{1, 2, 1, 2}));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 1, 3, 2}));
     EXPECT_EQ(service.parkedCount(), 0u) << "a second failure is dropped, a success is done";
     service.graphicThreadTick();
-    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen.size(), 5u);
 }
 
 TEST_F(MainServiceTest, AMainNumberWithoutHandlerIsParkedOnceThenDropped) {
     service.receive(bytes({20, 1}));
+    service.graphicThreadTick();
     EXPECT_EQ(service.parkedCount(), 1u);
     service.graphicThreadTick();
     EXPECT_EQ(service.parkedCount(), 0u);
