@@ -144,6 +144,7 @@ void connectSlot() {
     machine.exitToLobby.add([toolbar] {
         if (auto* bar = toolbar()) bar->call("onExitToLobby");
     });
+    main.exitToLobby.add([] { slot::hooks().exitToLobby(); });  // a game's error reply, after its OK
     core::LoginResets::instance().set(core::LoginReset::CLobbyFreeSpinMgr,
                                       [] { slot::CLobbyFreeSpinMgr::doDestroy(); });
     // The level-open effect the mission makes between spins.
