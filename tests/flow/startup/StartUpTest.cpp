@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "assets/Hooks.h"
 #include "assets/download/CVerification.h"
@@ -14,9 +18,11 @@
 #include "core/settings/CSysSettingsMgr.h"
 #include "core/settings/Preferences.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/bundle/Bundle.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Value.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "flow/FlowTypes.h"
@@ -167,6 +173,39 @@ TEST_F(StartUp, ThePatchStepAsksFirstAndTheNoviceGuideGoesStraightToTheLobby) {
         }
         world.destroyImmediate(*world.find("Scenes"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The library keeps the first text of a number, so a built-in message that differed from the data file's would win
+// for the whole run: every built-in line must be the data file's own.
+TEST(BuiltInMessages, EachIsTheDataFilesOwnLine) {
+    const char* packed = std::getenv("MARLOWEN_PACKED");
+    ASSERT_NE(packed, nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
+    const std::filesystem::path app = std::filesystem::path(packed) / "app";
+    auto opened = engine::Bundle::openFile("startup", app / "Android" / "startup");
+    ASSERT_TRUE(opened) << opened.error;
+    const engine::BundleAsset* asset = opened.bundle->asset("data", "systemText");
+    ASSERT_NE(asset, nullptr);
+    const auto bytes = opened.bundle->file(asset->file);
+    ASSERT_TRUE(bytes);
+    const engine::Value json = engine::Value::parseJson(std::string(bytes->begin(), bytes->end()));
+    const engine::Value* fields = json.find("fields");
+    ASSERT_NE(fields, nullptr);
+    const std::string builtIn = fields->find("text")->asText();
+
+    std::ifstream table(app / "readSystem.en_us.ver");
+    const std::string tableText{std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()};
+    size_t lines = 0;
+    for (size_t start = 0; start < builtIn.size(); ++lines) {
+        const size_t end = std::min(builtIn.find('\n', start), builtIn.size());
+        const std::string line = builtIn.substr(start, end - start);
+        EXPECT_NE(tableText.find(line + "\n"), std::string::npos) << line;
+        start = end + 1;
+    }
+    EXPECT_GE(lines, 5u);
 }
 
 }  // namespace
