@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "engine/app/App.h"
@@ -41,11 +43,20 @@ Journey::Journey(const Options& options) {
     m_client = openClient(m_setup, &error);
     if (!m_client) throw JourneyError(error);
     if (options.steppedTransport) {
-        // 100 ms every three frames: 1/30 s a frame in whole milliseconds.
-        m_client->world().addPhaseHook(engine::Phase::Input,
-                                       base::Callback<>(m_client->lifetime(), [this, frame = 0]() mutable {
-                                           m_transportClock.advance(base::Millis(++frame % 3 == 0 ? 34 : 33));
-                                       }));
+        // Following the frames: 100 ms every three frames, 1/30 s a frame in whole milliseconds.
+        m_client->world().addPhaseHook(
+            engine::Phase::Input,
+            base::Callback<>(m_client->lifetime(),
+                             [this, frame = 0, last = std::chrono::steady_clock::now()]() mutable {
+                                 const auto now = std::chrono::steady_clock::now();
+                                 const auto wall = std::chrono::duration_cast<base::Millis>(now - last);
+                                 last = now;
+                                 if (m_transportFollowsFrames) {
+                                     m_transportClock.advance(base::Millis(++frame % 3 == 0 ? 34 : 33));
+                                 } else {
+                                     m_transportClock.advance(wall);
+                                 }
+                             }));
     }
     m_driver = std::make_unique<engine::Driver>(*m_client);
     auto opening = startUp(*m_client, m_setup);

@@ -32,8 +32,8 @@ public:
         bool realTime = false;
         bool sound = false;      // Journeys run silent unless asked.
         std::string startScene;  // In place of the settings' first scene (a gallery); empty: the start-up flow.
-        /// The transport's clock moves 1/30 s with each frame instead of with the wall clock, so that its time-outs
-        /// (a silent line, a reconnect) pass in frames.
+        /// The transport's clock is the journey's: it follows the wall clock, and while `transportFollowsFrames` is on
+        /// it moves 1/30 s with each frame instead, so that its time-outs (a silent line, a reconnect) pass in frames.
         bool steppedTransport = false;
     };
 
@@ -58,6 +58,8 @@ public:
     engine::App& client() { return *m_client; }
     engine::Driver& driver() { return *m_driver; }
     const Settings& settings() const { return m_setup.settings; }
+    /// With `steppedTransport`: the transport's time moves with the frames (on) or with the wall clock (off).
+    void transportFollowsFrames(bool on) { m_transportFollowsFrames = on; }
     /// The practice server that the client started as its child; none when the options named a gateway or host.
     PracticeServer* server() const { return m_setup.server.get(); }
     /// Errors logged since the client opened.
@@ -68,6 +70,7 @@ private:
 
     std::filesystem::path m_ownHome;
     base::ManualClock m_transportClock;
+    bool m_transportFollowsFrames = false;
     ClientSetup m_setup;
     std::unique_ptr<engine::App> m_client;
     std::unique_ptr<engine::Driver> m_driver;

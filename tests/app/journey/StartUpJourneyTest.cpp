@@ -122,8 +122,8 @@ TEST(StartUpJourney, ASignInAsksAboutThePreDownloadRunsItAndLoadsTheLobby) {
 }
 
 // The gateway dies under a signed-in player: the client goes back to the login scene with the lost-connection
-// message, whose OK gives the sign-in button back, and the next sign-in starts the server again. The transport's
-// time follows the frames, so the silent line's minute passes in frames.
+// message, whose OK gives the sign-in button back, and the next sign-in starts the server again. Meanwhile the
+// transport's time follows the frames, so the silent line's minute passes in frames.
 TEST(StartUpJourney, AServerThatDiesBringsTheLostConnectionMessageAndASignInThatWorksAgain) {
     Journey::Options options;
     options.steppedTransport = true;
@@ -134,10 +134,12 @@ TEST(StartUpJourney, AServerThatDiesBringsTheLostConnectionMessageAndASignInThat
     ASSERT_TRUE(frameUntil(game, [] { return CLoadSceneProcess::_sCurrentSence() == "preLobby"; }));
     game.frames(30);
 
+    game.transportFollowsFrames(true);
     game.server()->kill();
     ASSERT_TRUE(frameUntil(game, [] { return messageBox() == core::CMessageLibrary::GetSystemMsg(2003); }))
         << CLoadSceneProcess::_sCurrentSence() << " " << messageBox();
     EXPECT_EQ(CLoadSceneProcess::_sCurrentSence(), "preLogin");
+    game.transportFollowsFrames(false);
     game.waitFor("BtnOk").frames(8).shot(shotPath("lost-connection")).press("BtnOk");
 
     // The login is remembered: the window completes it by itself.
