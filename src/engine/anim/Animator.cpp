@@ -258,7 +258,7 @@ void Animator::wait(PendingPlay play) {
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    if (!isActiveAndEnabled()) {
+    if (!isActiveAndEnabled() || !m_hooked) {  // Off, or on but not yet awake: its layers are not built.
         wait({std::string(state), layer, normalizedTime, 0});
         return;
     }
@@ -278,7 +278,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 }
 
 void Animator::CrossFade(std::string_view state, float seconds, int layer, float normalizedTime) {
-    if (!isActiveAndEnabled()) {
+    if (!isActiveAndEnabled() || !m_hooked) {
         wait({std::string(state), layer, normalizedTime, seconds});
         return;
     }

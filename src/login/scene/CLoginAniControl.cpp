@@ -16,7 +16,7 @@ void CLoginAniControl::describe(engine::Type<CLoginAniControl>& type) {
         .method("setFlyOut", &CLoginAniControl::setFlyOut);
 }
 
-void CLoginAniControl::Start() {
+void CLoginAniControl::Awake() {
     rest();
 }
 

@@ -17,8 +17,8 @@ class CLoginAniControl : public engine::Component {
 public:
     static void describe(engine::Type<CLoginAniControl>& type);
 
-    /// Runs `rest` once every object of the scene is awake (the planet's animator among them).
-    void Start() override;
+    /// Runs `rest` when it wakes: the intro starts with the scene.
+    void Awake() override;
     /// Back to the start of the intro, and plays it.
     void rest();
     /// The planet flies off and the screen fades to the mask.

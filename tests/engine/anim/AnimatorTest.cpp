@@ -50,6 +50,14 @@ public:
     std::vector<std::string> heard;
 };
 
+/// Plays a state on its object's animator as soon as it wakes, before the animator (listed after it) has woken.
+class EarlyPlayer : public engine::Component {
+public:
+    static void describe(engine::Type<EarlyPlayer>& type) { type.field("m_sState", &EarlyPlayer::m_sState); }
+    void Awake() override { object().getComponent<Animator>()->Play(m_sState, 0, 0.5f); }
+    std::string m_sState;
+};
+
 /// Clips by name from JSON, as bundles give them.
 class Clips : public engine::AssetResolver {
 public:
@@ -75,6 +83,7 @@ protected:
         engine::registerAnimTypes();
         engine::registerType<Probe>("Test::Probe");
         engine::registerType<Listener>("Test::Listener");
+        engine::registerType<EarlyPlayer>("Test::EarlyPlayer");
         clips->json = {
             {"low", R"({"length": 1, "loop": true, "tracks": [{"type": "Test::Probe", "property": "m_fValue",
                         "curve": [[0, 0], [1, 0]]}]})"},
@@ -254,6 +263,25 @@ TEST_F(AnimatorTest, LegacyPlayerPlaysClipsByName) {
     EXPECT_FALSE(player.isPlaying());  // Ended on its last pose.
     EXPECT_FLOAT_EQ(reel.findChild("Cell")->transform().localPosition().x, 100.0f);
     EXPECT_FALSE(player.Play("nothing"));
+}
+
+TEST_F(AnimatorTest, AStatePlayedBeforeTheAnimatorWakesWaitsForIt) {
+    engine::World world(engine::WorldOptions{.framePeriod = 0.25});
+    for (const char* fields : {R"({"m_ControllerData": {"layers": [{"default": "A", "states": [
+                                   {"name": "A", "clip": "low"}, {"name": "high", "clip": "high"}]}]}})",
+                               R"({"m_clips": ["low", "high"]})"}) {
+        const std::string json = R"({"kind": "template", "name": "Early", "root": {"name": "Early", "components": [
+            {"type": "Test::Probe"}, {"type": "Test::EarlyPlayer", "fields": {"m_sState": "high"}},
+            {"type": "engine::Animator", "fields": )" +
+                                 std::string(fields) + "}]}}";
+        engine::Object& early = world.instantiate(engine::Template(engine::Document::parse(json, "early"), clips));
+        auto& animator = *early.getComponent<Animator>();
+        EXPECT_EQ(animator.currentStateName(), "high") << fields;
+        EXPECT_FLOAT_EQ(animator.normalizedTime(), 0.5f) << fields;
+        run(world, 1);
+        EXPECT_FLOAT_EQ(early.getComponent<Probe>()->m_fValue, 10.0f) << fields;
+    }
+    EXPECT_TRUE(log.errors().empty());
 }
 
 TEST_F(AnimatorTest, ClipStatesWithoutAControllerAndShortProperties) {
