@@ -1,19 +1,51 @@
 #include "login/social/FacebookSdk.h"
 
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "base/Log.h"
+#include "core/protect/ProtectedFile.h"
+#include "core/settings/CSysSettingsMgr.h"
 #include "login/social/SocialWindow.h"
 #include "login/window/AccountService.h"
 
 namespace Login {
 namespace {
 
+// The test profile's login, kept on the device like a real network's SDK keeps its own, so that a social account
+// signs in again by itself at the next launch.
+constexpr const char* kLoginFile = "socialLogin.txt";
+
+std::filesystem::path loginFile() {
+    return core::CSysSettingsMgr::clientFolder() / kLoginFile;
+}
+
 struct Sdk {
     bool initialized = false;
+    bool loaded = false;
     std::optional<FacebookAccessToken> token;
 };
+
 Sdk& sdk() {
     static Sdk s;
+    if (!s.loaded) {
+        s.loaded = true;
+        const auto saved = nlohmann::json::parse(core::readProtectedFile(loginFile()), nullptr, false);
+        if (saved.is_object() && saved.value("id", "") != "" && saved.value("token", "") != "")
+            s.token = FacebookAccessToken{.TokenString = saved.value("token", ""), .UserId = saved.value("id", "")};
+    }
     return s;
+}
+
+void keep(const std::optional<FacebookAccessToken>& token) {
+    sdk().token = token;
+    std::error_code ignored;
+    if (!token) return void(std::filesystem::remove(loginFile(), ignored));
+    std::string error;
+    const nlohmann::json saved = {{"id", token->UserId}, {"token", token->TokenString}};
+    if (!core::writeProtectedFile(loginFile(), saved.dump(), error))
+        base::log::warn("social network: the login could not be kept: {}", error);
 }
 
 }  // namespace
@@ -48,14 +80,14 @@ void FacebookSdk::LogInWithReadPermissions(const std::vector<std::string>&,
             SocialWindow::hide();
             if (!answer.value("ok", false)) return done({.Error = "the test profile could not be made"});
             FacebookAccessToken token{.TokenString = answer.value("token", ""), .UserId = answer.value("id", "")};
-            sdk().token = token;
+            keep(token);
             done({.Error = {}, .Cancelled = false, .AccessToken = token});
         });
     });
 }
 
 void FacebookSdk::LogOut() {
-    sdk().token.reset();
+    keep(std::nullopt);
 }
 
 void FacebookSdk::SetShareDialogMode(ShareDialogMode) {}

@@ -7,6 +7,7 @@
 #include "core/protect/ProtectedFile.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "login/sdk/DravikNative.h"
+#include "login/social/FacebookSdk.h"
 #include "login/window/AccountService.h"
 #include "login/window/AccountWindow.h"
 #include "ui/imagefx/OpenLink.h"
@@ -46,7 +47,8 @@ AccountSdk& AccountSdk::instance() {
 }
 
 void AccountSdk::install() {
-    instance().reset();  // A new client starts with the files of its own home.
+    instance().reset();  // A new client starts with the files of its own home, and so does its social network.
+    FacebookSdk::reset();
     DravikNative::install(
         [](const std::string& method, const std::string& argument) { instance().onCall(method, argument); });
 }
@@ -224,6 +226,7 @@ void AccountSdk::facebook() {
 }
 
 void AccountSdk::bindFacebook() {
+    m_purpose = Purpose::Bind;  // A refusal returns to the settings page.
     m_awaitingFacebook = true;
     m_bindingFacebook = true;
     show(Page::Hidden);

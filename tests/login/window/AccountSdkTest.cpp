@@ -7,10 +7,17 @@
 #include "assets/files/CWWWIO.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/WebLoader.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiTypes.h"
 #include "login/LoginTypes.h"
 #include "login/sdk/CDravikSDKMgr.h"
 #include "login/sdk/DravikBridge.h"
+#include "login/social/FBLoginMgr.h"
+#include "login/social/FacebookSdk.h"
 #include "login/window/AccountSdk.h"
 #include "login/window/AccountService.h"
 #include "server/accounts/AccountHost.h"
@@ -29,6 +36,7 @@ class AccountWindowSdk : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::registerSceneTypes();
+        engine::registerUiTypes();
         login::registerTypes();
     }
     AccountWindowSdk() {
@@ -171,4 +179,88 @@ TEST_F(AccountWindowSdk, AccountSettingsBindTheGuestAndCloseUnchanged) {
     settle();
     EXPECT_EQ(sdk.page(), AccountSdk::Page::Choose);
     EXPECT_EQ(sdk.refusal(), Login::AccountService::kUnreachable);
+}
+
+TEST_F(AccountWindowSdk, LinkingAProfileKeepsTheUidAndARefusalStaysInTheSettings) {
+    AccountSdk& sdk = AccountSdk::instance();
+    CDravikSDKMgr::_instance().ShowLogin();
+    sdk.playNow();
+    settle();
+    const DravikLoginResult guest = last();
+    const size_t answered = results.size();
+
+    // The social step cannot show its window: the account window has gone and says nothing, and opens again.
+    CDravikSDKMgr::_instance().BindingOrChangeAccount();
+    sdk.bindFacebook();
+    EXPECT_EQ(sdk.page(), AccountSdk::Page::Hidden);
+    EXPECT_EQ(results.size(), answered);
+    CDravikSDKMgr::_instance().BindingOrChangeAccount();
+    EXPECT_EQ(sdk.page(), AccountSdk::Page::Settings);
+
+    // The program hands over a test profile: the guest's account is bound to it.
+    sdk.bindFacebook();
+    const auto profile = accounts.makeSocialProfile("Lin");
+    Login::DravikBridge::FacebookUserInfo(profile.id, profile.token);
+    settle();
+    EXPECT_TRUE(last().isBinding);
+    EXPECT_EQ(last().uid, guest.uid);
+    EXPECT_EQ(last().login_type, LoginType::FB);
+    EXPECT_EQ(accounts.find(guest.uid)->socialId, profile.id);
+
+    // A second guest cannot take the same profile: the refusal shows on the settings page, not the login choice.
+    CDravikSDKMgr::_instance().Logout();
+    sdk.reset();
+    CDravikSDKMgr::_instance().ShowLogin();
+    sdk.playNow();
+    settle();
+    ASSERT_NE(last().uid, guest.uid);
+    CDravikSDKMgr::_instance().BindingOrChangeAccount();
+    sdk.bindFacebook();
+    Login::DravikBridge::FacebookUserInfo(profile.id, profile.token);
+    settle();
+    EXPECT_EQ(sdk.page(), AccountSdk::Page::Settings);
+    EXPECT_EQ(sdk.refusal(), static_cast<int>(server::accounts::Refusal::AlreadyBound));
+}
+
+TEST_F(AccountWindowSdk, TheSocialLoginOutlivesTheClientUntilLogout) {
+    // A social window of the bare parts: a name field and the sign-in page's buttons.
+    const std::string json = R"({"kind": "template", "name": "SocialWindow", "root": {"name": "SocialWindow",
+        "components": [{"type": "Login::SocialWindow", "fields": {"m_goSignIn": "SignIn", "m_goShare": "Share",
+            "m_goWorking": "Working", "m_btnContinue": "SignIn/Go", "m_btnCancel": "SignIn/No",
+            "m_btnShare": "Share/Go", "m_btnShareCancel": "Share/No", "m_inputName": "SignIn/Name",
+            "m_textShare": "Share/Text"}}],
+        "children": [
+            {"name": "SignIn", "children": [{"name": "Go", "components": [{"type": "engine::Button"}]},
+                {"name": "No", "components": [{"type": "engine::Button"}]},
+                {"name": "Name", "components": [{"type": "engine::InputField"}]}]},
+            {"name": "Share", "children": [{"name": "Go", "components": [{"type": "engine::Button"}]},
+                {"name": "No", "components": [{"type": "engine::Button"}]},
+                {"name": "Text", "components": [{"type": "engine::Text"}]}]},
+            {"name": "Working"}]}})";
+    engine::Object* window = nullptr;
+    ui::TemplateLoad::setSource([&](const std::string&, ui::TemplateLoad::Done done) {
+        window = &world.instantiate(engine::Template(engine::Document::parse(json, "social"), nullptr));
+        done(window);
+    });
+    Login::FacebookSdk::reset();
+    Login::FBLoginMgr::reset();
+    std::optional<Login::FacebookLoginResult> answer;
+    Login::FacebookSdk::LogInWithReadPermissions({}, [&](Login::FacebookLoginResult r) { answer = r; });
+    ASSERT_NE(window, nullptr);
+    window->findChild("SignIn")->findChild("Go")->getComponent<engine::Button>()->click();
+    settle();
+    ASSERT_TRUE(answer && answer->AccessToken);
+    const Login::FacebookAccessToken held = *answer->AccessToken;
+    EXPECT_TRUE(accounts.checkSocial(held.UserId, held.TokenString));
+
+    // The next launch: the network still holds the login, and the manager knows it before any new login.
+    Login::FacebookSdk::reset();
+    Login::FBLoginMgr::reset();
+    Login::FBLoginMgr::_instance().Init();
+    EXPECT_EQ(Login::FBLoginMgr::m_sUserID(), held.UserId);
+    EXPECT_EQ(Login::FBLoginMgr::m_sAccessToken(), held.TokenString);
+
+    Login::FacebookSdk::LogOut();
+    Login::FacebookSdk::reset();
+    EXPECT_FALSE(Login::FacebookSdk::IsLoggedIn());
 }
