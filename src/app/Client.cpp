@@ -166,7 +166,7 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
 std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* error) {
     registerTypes();
     connectHooks();
-    connectLogin(setup.accountService);
+    connectLogin(setup.accountService, setup.settings.socialPictures);
     // What an earlier client of the process opened is its own: its bundles, and the preferences of its home.
     AssetBundles::PackLoader::reset();
     core::Preferences::reopen();

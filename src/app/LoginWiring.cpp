@@ -18,9 +18,10 @@
 
 namespace app {
 
-void connectLogin(const std::string& accountService) {
+void connectLogin(const std::string& accountService, const std::string& socialPictures) {
     using Login::CLoginMainProcess;
     Login::AccountService::setAddress(accountService);
+    Login::FBHeadDownload::setEndpoint(socialPictures);
     static const bool once = [] {
         flow::Hooks& f = flow::hooks();
         f.initAccountSdk.add([] {

@@ -3,7 +3,8 @@
 
 namespace app {
 
-/// Connects the login folder's hooks (once) and points the account window at the account service's address.
-void connectLogin(const std::string& accountService);
+/// Connects the login folder's hooks (once) and points the account window at the account service's address and the
+/// social heads at their picture endpoint (empty: the account service's).
+void connectLogin(const std::string& accountService, const std::string& socialPictures = {});
 
 }  // namespace app

@@ -146,6 +146,12 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
                 return fail(fmt::format("accounts '{}' is no https address (plain http only to this machine)", value));
             }
             settings.accountService = std::string(value);
+        } else if (key == "social-pictures") {
+            if (!isReportAddress(value)) {
+                return fail(
+                    fmt::format("social-pictures '{}' is no https address (plain http only to this machine)", value));
+            }
+            settings.socialPictures = std::string(value);
         } else if (key == "gateway") {
             auto gateway = net::CDispatcherAddr::parse(value);
             if (!gateway) return fail(fmt::format("gateway '{}' is not HOST:PORT", value));

@@ -28,6 +28,9 @@ struct Settings {
         assetHost;  // assets: the asset host's base address (https, or http to loopback); empty: the practice server's
     /// accounts: the account service's base address (https, or http to loopback); empty: the practice server's.
     std::string accountService;
+    /// social-pictures: the base of the social network's profile pictures (https, or http to loopback; the picture
+    /// path follows it); empty: the account service's "/social".
+    std::string socialPictures;
     /// reports: where error reports are posted (https, or http to loopback); empty: the practice server's, once it
     /// runs.
     std::string reports;

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include "assets/download/CDownloadFileManager.h"
 #include "assets/files/CIO.h"
-#include "assets/files/CWWWIO.h"
 #include "assets/files/IoSpecification.h"
+#include "assets/jobs/CDownloadData.h"
 #include "base/Log.h"
+#include "core/timers/CTaskRunner.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
-#include "engine/platform/WebLoader.h"
 #include "login/window/AccountService.h"
 
 namespace Login {
@@ -120,27 +121,27 @@ void FBHeadDownload::GetFbHead(const std::string& id) {
         const std::string size = std::to_string(MERGE_WIDTH_AND_HEIGHT);
         address = endpoint() + "/" + id + "/picture?width=" + size + "&height=" + size;
     }
-    engine::platform::WebOptions options;
-    options.priority = engine::platform::LoadPriority::Low;
-    options.maxBytes = 4 << 20;
-    auto request = KestIO::CWWWIO::Loader().get(address, options);
-    const std::weak_ptr<engine::platform::WebRequest> weak = request;
-    request->whenDone(base::Callback<>(m_lifetime, [this, weak, id, fileName, folder, saved] {
-        const auto request = weak.lock();
-        if (!request) return;
-        if (!request->ok()) return;  // Nobody is told: the waiting head keeps its default.
-        std::string error;
-        auto texture = engine::gfx::Texture::decode(request->bytes(), fileName, &error);
-        if (texture && !m_onDownloadHead.empty()) {
-            auto sprite = engine::gfx::Sprite::whole(texture, id);
-            sprite->pivot = {0.0f, 0.0f};
-            m_onDownloadHead.raise(sprite, id);
-        }
-        if (saved) return;
-        std::string writeError;
-        KestIO::CIO::WriteFile(std::span<const uint8_t>(request->bytes()), fileName, folder, writeError);
-        if (!writeError.empty()) base::log::warn("WriteOrdinary:{}", writeError);
-    }));
+    // A job of its own, run as a task of the shared runner: low priority, no progress on the overlay.
+    auto job = assets::CDownloadData::createForUrl(address, engine::platform::LoadPriority::Low, false);
+    job->setDataInfo(id);
+    job->_replyResult(base::Callback<const assets::CDownloadData::Data&>(
+        m_lifetime, [this, fileName, folder, saved](const assets::CDownloadData::Data& reply) {
+            if (!reply.m_sError.empty() || !reply.m_result || !reply.m_result->m_www) return;  // Nobody is told.
+            const std::string& id = reply._sInfo;
+            const std::vector<uint8_t>& bytes = reply.m_result->m_www->bytes();
+            std::string error;
+            auto texture = engine::gfx::Texture::decode(bytes, fileName, &error);
+            if (texture && !m_onDownloadHead.empty()) {
+                auto sprite = engine::gfx::Sprite::whole(texture, id);
+                sprite->pivot = {0.0f, 0.0f};
+                m_onDownloadHead.raise(sprite, id);
+            }
+            if (saved) return;
+            std::string writeError;
+            KestIO::CIO::WriteFile(std::span<const uint8_t>(bytes), fileName, folder, writeError);
+            if (!writeError.empty()) base::log::warn("WriteOrdinary:{}", writeError);
+        }));
+    core::CTaskRunner::getInstance().RunStartTask(assets::CDownloadFileManager::getInstance().RunDownloadFile(job));
 }
 
 FbHeadMgr& FbHeadMgr::_instance() {

@@ -53,9 +53,4 @@ void AccountService::post(const std::string& path, const std::map<std::string, s
     });
 }
 
-std::string AccountService::pictureAddress(const std::string& socialId, int size) {
-    return baseAddress() + "/social/" + socialId + "/picture?width=" + std::to_string(size) +
-           "&height=" + std::to_string(size);
-}
-
 }  // namespace Login

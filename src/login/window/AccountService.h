@@ -21,8 +21,6 @@ public:
     static constexpr int kUnreachable = 100;
 
     static void post(const std::string& path, const std::map<std::string, std::string>& fields, Answer answer);
-    /// The address of a social profile's picture of `size` pixels.
-    static std::string pictureAddress(const std::string& socialId, int size);
 };
 
 }  // namespace Login

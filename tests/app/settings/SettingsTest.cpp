@@ -71,6 +71,9 @@ TEST(Settings, AFaultNamesFileAndLine) {
          "s.ini:1: reports 'http://reports.example/report' is no https address (plain http only to this machine)"},
         {"accounts = http://accounts.example/",
          "s.ini:1: accounts 'http://accounts.example/' is no https address (plain http only to this machine)"},
+        {"social-pictures = http://pictures.example/",
+         "s.ini:1: social-pictures 'http://pictures.example/' is no https address (plain http only to this "
+         "machine)"},
         {"reports = file:///tmp/reports",
          "s.ini:1: reports 'file:///tmp/reports' is no https address (plain http "
          "only to this machine)"},
