@@ -14,6 +14,7 @@
 #include "login/protocol/CBindingProtocol.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "login/sdk/CDravikSDKMgr.h"
+#include "login/social/FBLoginMgr.h"
 #include "login/social/FacebookSdk.h"
 #include "login/window/AccountSdk.h"
 #include "ui/loading/UILoading.h"
@@ -96,13 +97,30 @@ TEST(LoginJourney, AMakerAccountAndASocialProfileSignIn) {
         accept(game);
         EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::DRAVIK);
     }
-    Journey game;
-    openWindow(game);
-    game.press("BtnFacebook").waitFor("BtnContinue").frames(3).shot(shotPath("social-opening"));
-    game.press("InputName").type("Journey Tester").press("BtnContinue");
-    accept(game);
+    const auto home = std::filesystem::path(testing::TempDir()) / "login-journey-social";
+    std::filesystem::remove_all(home);
+    Journey::Options options;
+    options.client.home = home;
+    std::string profile;
+    {
+        Journey game(options);
+        openWindow(game);
+        game.press("BtnFacebook").waitFor("BtnContinue").frames(3).shot(shotPath("social-opening"));
+        game.press("InputName").type("Journey Tester").press("BtnContinue");
+        accept(game);
+        EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::FB);
+        profile = Login::FBLoginMgr::m_sUserID();
+        EXPECT_FALSE(profile.empty());
+        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+        core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);  // What the lobby's load stores.
+    }
+    // The next launch: the social network still holds its login, so the remembered social account signs in again.
+    Journey again(options);
+    ASSERT_TRUE(frameUntil(again, signedIn));
     EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::FB);
-    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    EXPECT_EQ(Login::FBLoginMgr::m_sUserID(), profile);
+    EXPECT_TRUE(again.loggedErrors().empty()) << again.loggedErrors().front();
+    std::filesystem::remove_all(home);
 }
 
 TEST(LoginJourney, AFailedSocialStepAndADeadServerComeBackToUsableButtons) {
