@@ -114,7 +114,9 @@ TEST(LoginJourney, AMakerAccountAndASocialProfileSignIn) {
         EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
         core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);  // What the lobby's load stores.
     }
-    // The next launch: the social network still holds its login, so the remembered social account signs in again.
+    // The next launch, in a new process: what the run kept is gone; the social network still holds its login, so the
+    // remembered social account signs in again.
+    Login::FBLoginMgr::reset();
     Journey again(options);
     ASSERT_TRUE(frameUntil(again, signedIn));
     EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::FB);
