@@ -11,6 +11,8 @@ public:
     virtual void terminatedAck(const std::string& s) = 0;
     /// The connection has joined the main service (after the connect reply, not after a reconnect).
     virtual void connectionAck() = 0;
+
+    int testCode = 0;  // Nothing reads it.
 };
 
 }  // namespace net

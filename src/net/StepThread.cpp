@@ -24,6 +24,9 @@ StepThread::StepThread(std::function<void()> step, std::chrono::milliseconds per
                 step();
             } catch (const std::exception& e) {
                 base::log::warn("Network step failed: {}", e.what());
+            } catch (...) {
+                // Whatever a step throws, the next step starts afresh.
+                base::log::warn("Network step failed with a value that is no exception");
             }
             lock.lock();
         }
