@@ -19,9 +19,6 @@ constexpr uint8_t kProgress = 3;
 constexpr uint8_t kPass = 5;
 constexpr uint8_t kMapStars = 10;
 constexpr uint8_t kGuide = 20;
-constexpr uint8_t kPlayerData = 10;
-constexpr uint8_t kChanged = 1;
-constexpr uint8_t kFieldLevel = 6;
 constexpr int kGuideMost = 500;
 
 const std::string kPlaying = "map.playing";  // the level whose mission is played, 0 for none
@@ -245,8 +242,7 @@ void MapStages::pass(int64_t player, int level, int tier) {
         m_lobby.players().save(*record);
     }
     setNamed(player, std::string(PlayerData::kMapStars), starNumber(player, record ? record->level : level));
-    base::ByteArray stage(base::Bytes{kPlayerData, kChanged, 1, kFieldLevel});
-    put(stage, record ? record->level : level, 2);
+    const base::ByteArray stage = PlayerData::levelChange(record ? record->level : level);
     for (uint32_t session : m_lobby.sessionsOf(player)) {
         m_lobby.push(session, passed);
         if (rises) m_lobby.push(session, stage);

@@ -82,6 +82,12 @@ base::ByteArray PlayerData::record(const store::PlayerRecord& p) {
     return base::ByteArray(m.bytes());
 }
 
+base::ByteArray PlayerData::levelChange(int level) {
+    base::ByteArray m(base::Bytes{kPlayerData, kChanged, 1, kFieldLevel});
+    m.writeI(static_cast<int>(clampTo(level, 2)), 2);
+    return m;
+}
+
 base::ByteArray PlayerData::changedFields(const store::PlayerRecord& p) {
     base::ByteArray fields;
     int count = 0;

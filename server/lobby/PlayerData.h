@@ -38,6 +38,8 @@ public:
     base::ByteArray changedFields(const store::PlayerRecord& player);
     /// [10, 1, 1, 14, guide (2)].
     static base::ByteArray loginRoute(const store::PlayerRecord& player);
+    /// [10, 1] carrying the level alone: the stage rise that a passed mission brings.
+    static base::ByteArray levelChange(int level);
 
     void receive(Request& request);
     void lobbyJoined(const Client& lobby, int64_t player);
