@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CConfiguration.h"
 #include "engine/bundle/Manifest.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -26,7 +27,7 @@ enum class LogMode { All = 0, JustErrors = 1 };
 
 /// The platform folder of bundles on the host, in the save folder and in the package.
 struct UTILITY {
-    static std::string GetPlatformName() { return "Android"; }
+    static std::string GetPlatformName() { return std::string(core::CConfiguration::CURRENT_MAIN_BUILD_FILE); }
 };
 
 /// A bundle open in memory. It stays open for the run.

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CConfiguration.h"
+
 namespace assets {
 
 /// The download cache of content bundles: remembers the bundles in the order of their last use ("UseOrderFile.ver")
@@ -11,9 +13,9 @@ namespace assets {
 /// Names that would leave the bundle folder are never recorded, so never deleted. Engine thread.
 class CFileLimitation {
 public:
-    static constexpr size_t kFileUpperLimit = 96;
-    static constexpr const char* kUseOrderFileName = "UseOrderFile.ver";
-    static constexpr const char* kBundleFolder = "Android";
+    static constexpr size_t kFileUpperLimit = core::CConfiguration::FILE_UPPER_LIMIT;
+    static constexpr const char* kUseOrderFileName = core::CConfiguration::FILE_USE_ORDER_FILE_NAME.data();
+    static constexpr const char* kBundleFolder = core::CConfiguration::CURRENT_MAIN_BUILD_FILE.data();
 
     /// Created on first use, which loads the order file.
     static CFileLimitation& getInstance();

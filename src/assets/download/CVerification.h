@@ -31,11 +31,11 @@ struct VerificationLocalData {
 /// subfolder that would leave its folder ("..", an absolute path) never passes a check. Engine thread.
 class CVerification {
 public:
-    static constexpr const char* kVersionListName = "VersionAndroid.ver";
-    static constexpr const char* kLocalRecordName = "LocalVerification.ver";
-    static constexpr const char* kVersionRowName = "Version";
+    static constexpr const char* kVersionListName = core::CConfiguration::ENVIRONMENT_VERIFICATION_FILE_NAME.data();
+    static constexpr const char* kLocalRecordName = core::CConfiguration::FILE_LOCAL_VERIFICATION.data();
+    static constexpr const char* kVersionRowName = core::CConfiguration::VERSION.data();
     /// The file version built in, compared at two decimals with the version row.
-    static constexpr float kVersionCodeFile = core::CConfiguration::FILE_VERSION;
+    static constexpr float kVersionCodeFile = core::CConfiguration::VERSION_CODE_FILE;
 
     /// Created on first use, which loads the local record.
     static CVerification& GetInstance();

@@ -25,7 +25,7 @@ void StoreLink::use(std::unique_ptr<StoreLink> link) {
 }
 
 std::string StoreLink::pageAddress() {
-    return fmt::format(fmt::runtime(kPageAddress), core::CConfiguration::APPLICATION_ID);
+    return fmt::format(fmt::runtime(kPageAddress), core::CConfiguration::APP_ID);
 }
 
 void LocalStoreLink::open(std::string_view address) {

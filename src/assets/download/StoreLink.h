@@ -3,13 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/CConfiguration.h"
+
 namespace assets {
 
 /// The application's page in the store, opened when the version list names a newer application. The desktop client
 /// has no store: its stand-in only logs the address and remembers it.
 class StoreLink {
 public:
-    static constexpr const char* kPageAddress = "market://details?id={0}";
+    static constexpr const char* kPageAddress = core::CConfiguration::ENVIRONMENT_URL_DOWNLOAD.data();
 
     virtual ~StoreLink() = default;
     virtual void open(std::string_view address) = 0;

@@ -1,53 +1,30 @@
 #include "assets/files/IoSpecification.h"
 
-#include <optional>
+#include <utility>
 
-#include "assets/files/CIO.h"
 #include "core/CConfiguration.h"
-#include "engine/platform/PackedFiles.h"
-#include "engine/platform/Paths.h"
 #include "engine/platform/WebLoader.h"
 
 namespace KestIO {
 
-namespace {
-
-std::optional<IoSpecification::Locations>& configured() {
-    static std::optional<IoSpecification::Locations> locations;
-    return locations;
-}
-
-IoSpecification::Locations defaults() {
-    using engine::platform::Paths;
-    const std::string data = Paths::dataDir().string();
-    return {.persistentData = data,
-            .package = engine::platform::PackedFiles::appDir().string(),
-            .clientFolder = core::CConfiguration::DEFAULT_SAVE_CLIENT_PATH().string(),
-            .assetHost = {}};
-}
-
-}  // namespace
-
 void IoSpecification::configure(Locations locations) {
-    if (!locations.assetHost.empty() && !locations.assetHost.ends_with('/')) locations.assetHost += '/';
-    configured() = std::move(locations);
+    core::CConfiguration::setLocations(std::move(locations));
 }
 
 const IoSpecification::Locations& IoSpecification::locations() {
-    if (!configured()) configured() = defaults();
-    return *configured();
+    return core::CConfiguration::locations();
 }
 
 std::string IoSpecification::DEFAULT_SAVE_PATH() {
-    return CIO::PathCombine("Android", locations().persistentData);
+    return core::CConfiguration::ENVIRONMENT_DEFAULT_SAVE_PATH();
 }
 
 std::string IoSpecification::DEFAULT_READ_WWW_PATH() {
-    return "file://" + DEFAULT_SAVE_PATH();
+    return std::string(core::CConfiguration::LOCAL_FOLDER_PATH) + DEFAULT_SAVE_PATH();
 }
 
 std::string IoSpecification::STREAM_ASSETS_PATH() {
-    return locations().package;
+    return core::CConfiguration::STREAM_ASSETS_PATH();
 }
 
 std::string IoSpecification::DEFAULT_SAVE_CLIENT_PATH() {
@@ -55,9 +32,7 @@ std::string IoSpecification::DEFAULT_SAVE_CLIENT_PATH() {
 }
 
 std::string IoSpecification::ASSET_HOST_PATH() {
-    const auto& where = locations();
-    if (where.assetHost.empty()) return {};
-    return CIO::PathCombine(where.spare ? kSpareAssetPath : kAssetPath, where.assetHost) + "/";
+    return core::CConfiguration::ENVIRONMENT_URL_DEFAULT_PTAH();
 }
 
 bool IoSpecification::isAssetHostAddress(std::string_view address) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Callback.h"
+#include "core/CConfiguration.h"
 
 namespace engine::gfx {
 class Texture;
@@ -14,18 +15,13 @@ class Texture;
 namespace KestIO {
 
 /// Where the client keeps and finds its files, and the callback types of the asynchronous reads. The folders are
-/// set once at start-up (`configure`); until then they follow the platform's save folder and packed files.
+/// set once at start-up (`configure`, which fixes `core::CConfiguration::locations`); until then they follow the
+/// platform's save folder and packed files.
 struct IoSpecification {
-    struct Locations {
-        std::string persistentData;  // the save folder of the platform; downloads go to its "Android" subfolder
-        std::string package;         // the folder of the files packed with the application
-        std::string clientFolder;    // the device file's folder
-        std::string assetHost;       // base address of the asset host, ending in "/"; empty until configured
-        bool spare = false;          // the host's spare folder of bundles in place of the usual one
-    };
+    using Locations = core::CConfiguration::Locations;
     /// Where the asset host keeps the files below its base address, usual and spare.
-    static constexpr std::string_view kAssetPath = "velmor2.0/velmor2.0/Andriod/AssetBundles";
-    static constexpr std::string_view kSpareAssetPath = "velmor2.0/velmor2.0/Andriod_Spare/AssetBundles";
+    static constexpr std::string_view kAssetPath = core::CConfiguration::ASSET_FOLDER;
+    static constexpr std::string_view kSpareAssetPath = core::CConfiguration::ASSET_FOLDER_SPARE;
     static void configure(Locations locations);
     static const Locations& locations();
 

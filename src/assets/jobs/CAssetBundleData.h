@@ -4,6 +4,7 @@
 
 #include "assets/jobs/ADataConverterPackage.h"
 #include "assets/jobs/CDownloadData.h"
+#include "core/CConfiguration.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
@@ -63,7 +64,7 @@ private:
 
     std::string m_sAssetBundleName;
     std::string m_sAssetName;
-    std::string m_sSubfolders = "Android";
+    std::string m_sSubfolders = std::string(core::CConfiguration::CURRENT_MAIN_BUILD_FILE);
     bool m_bIsAdditive = false;
     bool m_bInstantiateTemplate = false;
     EDownloadCompleteType m_eDownloadCompleteType = EDownloadCompleteType::TEMPLATE;

@@ -31,7 +31,7 @@ std::string CGoogleScript::stateText() {
     text += fmt::format("\nMapStage:{}", h.currentLevel());
     text += fmt::format("\nGameNo:{}", h.currentGameNo());
     text += fmt::format("\nStageStar:{}", h.currentNumStar());
-    text += "\nVer:" + base::formatNumber(double{CConfiguration::FILE_VERSION}, "0.0000");
+    text += "\nVer:" + base::formatNumber(double{CConfiguration::VERSION_CODE_FILE}, "0.0000");
     text += fmt::format("\n Money:{} dem:{}", player._iMoney(), player._iGamePoint());
     return text;
 }
@@ -43,9 +43,9 @@ void CGoogleScript::addData(const std::string& type, const std::string& message,
     engine::platform::WebForm form;
     form.add("time", base::formatDate(base::toLocalDateTime(now), "yyyy/MM/dd HH:mm:ss"))
         .add("phoneInfo", engine::platform::deviceDescription())
-        .add("filename", fmt::format("{} {}", CConfiguration::APPLICATION_ID, CConfiguration::VERSION))
+        .add("filename", fmt::format("{} {}", CConfiguration::APP_ID, CConfiguration::versionCodeText()))
         .add("classification", "month")
-        .add("version", std::string(CConfiguration::VERSION))
+        .add("version", CConfiguration::versionCodeText())
         .add("type", type)
         .add("message", message)
         .add("stacktrace", stacktrace)

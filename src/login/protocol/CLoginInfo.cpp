@@ -60,7 +60,7 @@ base::Bytes CLoginInfo::getByteDevice() {
 }
 
 base::Bytes CLoginInfo::getBytesVersion() {
-    return withLength(core::CConfiguration::VERSION);
+    return withLength(core::CConfiguration::versionCodeText());
 }
 
 base::Bytes CLoginInfo::getBytesPlayNowID() {

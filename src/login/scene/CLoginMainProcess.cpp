@@ -52,7 +52,8 @@ void CLoginMainProcess::Awake() {
     if (m_btnVersion) m_btnVersion->onClick().addListener(base::Callback<>(lifetime(), [this] { OnTapVersion(); }));
     m_TestBtns->InitEvents([this] { OnClickTestLogin(); });
     login::hooks().clearSuggestedFriends();
-    m_textVer->setText(core::CMessageLibrary::GetSystemMsg(kMessageVersion, core::CConfiguration::VERSION, false));
+    m_textVer->setText(
+        core::CMessageLibrary::GetSystemMsg(kMessageVersion, core::CConfiguration::versionCodeText(), false));
     m_btnLogin->object().setActive(false);
     setButtons(false);
     ui::UILoading::Cancel();
