@@ -12,6 +12,7 @@
 #include "login/heads/FbHeadMgr.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "login/sdk/CDravikSDKMgr.h"
+#include "login/sdk/DravikSettings.h"
 #include "login/social/FBLoginMgr.h"
 #include "login/window/AccountSdk.h"
 #include "login/window/AccountService.h"
@@ -24,6 +25,11 @@ void connectLogin(const std::string& accountService, const std::string& socialPi
     Login::FBHeadDownload::setEndpoint(socialPictures);
     static const bool once = [] {
         flow::Hooks& f = flow::hooks();
+        f.loadAccountSettings.add([](const engine::DataAsset& asset) {
+            if (const auto* shipped = dynamic_cast<const Login::DravikSettingsResource*>(&asset)) {
+                Login::DravikSettings::load(*shipped);
+            }
+        });
         f.initAccountSdk.add([] {
             Login::AccountSdk::install();
             Login::CDravikSDKMgr::_instance().Init();
@@ -33,8 +39,11 @@ void connectLogin(const std::string& accountService, const std::string& socialPi
         f.connectionReady.add([] {
             if (auto* scene = CLoginMainProcess::m_logMainProcess()) scene->MymainControlerConnectionAckLoginAgain();
         });
-        f.mainServerTerminated.add([] {
-            if (auto* scene = CLoginMainProcess::m_logMainProcess()) scene->OnMainServerTerminated();
+        f.mainServerTerminated.connect([]() -> std::function<void()> {
+            engine::Ref<CLoginMainProcess> scene = CLoginMainProcess::m_logMainProcess();
+            return [scene] {
+                if (scene) scene->OnMainServerTerminated();
+            };
         });
         f.onGetInstancePlayerID.connect([](const base::ByteArray& message) {
             auto* scene = CLoginMainProcess::m_logMainProcess();

@@ -9,6 +9,10 @@
 #include "core/player/LoginType.h"
 #include "flow/messages/SRewardItem.h"
 
+namespace engine {
+class DataAsset;
+}
+
 namespace flow {
 
 /// What this folder needs of the folders built on top of it; `src/app/Wiring.cpp` connects them. An unconnected
@@ -117,14 +121,17 @@ struct Hooks {
 
     // ---- Start-up, scene changes and exits ----
     // The login folder: the account SDK and the social network, and the login scene's process object.
+    /// Start-up, before the bridge: the application's settings at the account service, the start-up scene's
+    /// resource "DravikSettings" (only when the scene has one).
+    base::Event<const engine::DataAsset&> loadAccountSettings;
     base::Event<> initAccountSdk;     // start-up: the bridge to the account service
     base::Event<> initSocialNetwork;  // start-up: the social network's SDK
     base::Event<> logoutSocialNetwork;
     /// The transport is connected for a new login: the login scene sends the request of the chosen login type.
     base::Event<> connectionReady;
-    /// The OK of the lost-connection message on the login scene: the login type returns to none and the login
-    /// button is shown and enabled again.
-    base::Event<> mainServerTerminated;
+    /// The OK of the lost-connection message, bound to the login scene that is current when the box is built: the
+    /// login type returns to none and the login button is shown and enabled again (nothing once that scene is gone).
+    base::Query<std::function<void()>> mainServerTerminated;
 
     // The lobby and its map.
     base::Event<> destroyLobby;     // the lobby root and the map, when the login scene is entered

@@ -7,6 +7,7 @@
 #include "login/scene/CTestBtns.h"
 #include "login/sdk/AbstractDravik.h"
 #include "login/sdk/AndroidDravik.h"
+#include "login/sdk/DravikSettings.h"
 #include "login/social/SocialWindow.h"
 #include "login/window/AccountWindow.h"
 
@@ -20,6 +21,7 @@ void registerTypes() {
     registerType<Login::CTestBtns>("Login::CTestBtns");
     registerType<Login::AndroidDravik>("Login::AndroidDravik");
     registerType<Login::AndroidDravikLoader>("Login::AndroidDravikLoader");
+    registerType<Login::DravikSettingsResource>("Login::DravikSettingsResource");
     registerType<Login::AccountWindow>("Login::AccountWindow");
     registerType<Login::SocialWindow>("Login::SocialWindow");
 }

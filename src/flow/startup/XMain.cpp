@@ -1,7 +1,5 @@
 #include "flow/startup/XMain.h"
 
-#include <fmt/format.h>
-
 #include "assets/download/CDownloadFileManager.h"
 #include "base/Log.h"
 #include "core/CConfiguration.h"
@@ -10,6 +8,8 @@
 #include "core/resources/ResourceManager.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "core/stats/AttributionMgr.h"
+#include "core/tables/CGameDataMgr.h"
+#include "engine/platform/PackedFiles.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "flow/Hooks.h"
@@ -39,6 +39,7 @@ void XMain::describe(engine::Type<XMain>& type) {
         .required("m_preUIMsgBox", &XMain::m_preUIMsgBox)
         .required("m_templatePublicUseResource", &XMain::m_templatePublicUseResource)
         .required("m_textAssetSystem", &XMain::m_textAssetSystem)
+        .field("m_dravikSettings", &XMain::m_dravikSettings)
         .field("m_blackSprite", &XMain::m_blackSprite)
         .field("m_mainCamera", &XMain::m_mainCamera)
         .field("m_bTestMode", &XMain::m_bTestMode);
@@ -59,8 +60,14 @@ void XMain::Awake() {
     // The overlay and the boxes draw over the screen, above every scene's canvases and cameras.
     ui::UILoading::install(object(), m_prefLoading.shared());
     ui::UIMsgBox::install(object(), m_preUIMsgBox.shared());
+    if (m_dravikSettings) hooks().loadAccountSettings(*m_dravikSettings.shared());
     hooks().initAccountSdk();
     hooks().initSocialNetwork();
+    // The reader of the files packed with the application (the client's start-up opens it earlier, with the
+    // packed content it was given).
+    if (!engine::platform::PackedFiles::initialised()) {
+        engine::platform::PackedFiles::initialise(core::CConfiguration::STREAM_ASSETS_PATH());
+    }
     core::AttributionMgr::InitAttribution();
 }
 
@@ -121,7 +128,8 @@ void XMain::RunHotFixUpdate() {
 void XMain::LoadLobbyScene() {
     core::CGameMgr::_instacne()._sysSettingMgr().eAutoLogin(core::EAutoLogin::AUTO);
     if (const int game = hooks().directGameNumber(); game > 2) {
-        CLoadSceneProcess::_loadSceneProcess()->loadSceneWithLoading(fmt::format("GameService{:03d}", game), game);
+        CLoadSceneProcess::_loadSceneProcess()->loadSceneWithLoading(
+            core::CGameDataMgr::getGameNoToStringGameServiceNo(game), game);
         return;
     }
     CLoadSceneProcess::_loadSceneProcess()->loadSceneWithLoading(std::string(core::CConfiguration::BUNDLE_SCENE_LOBBY),
@@ -138,9 +146,13 @@ void XMain::checkTerminatedAck() {
     std::string message = s_terminatedAckMsg == kConnectionError
                               ? core::CMessageLibrary::GetSystemMsg(kMessageConnectionLost)
                               : s_terminatedAckMsg;
+    std::function<void()> onOk = hooks().mainServerTerminated();
     ui::UIMsgBox::Show(
-        std::move(message), "", [] { hooks().mainServerTerminated(); }, nullptr, ui::EMsgBoxType::MsgBoxType_Ok,
-        ui::EPriority::NONE, ui::EExcutedScene::LOGIN, true, false);
+        std::move(message), "",
+        [onOk = std::move(onOk)] {
+            if (onOk) onOk();
+        },
+        nullptr, ui::EMsgBoxType::MsgBoxType_Ok, ui::EPriority::NONE, ui::EExcutedScene::LOGIN, true, false);
     s_terminatedAckMsg.clear();
     ui::UILoading::Cancel();
 }

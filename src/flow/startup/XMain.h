@@ -84,6 +84,7 @@ private:
     engine::AssetRef<engine::Template> m_preUIMsgBox;
     engine::AssetRef<engine::Template> m_templatePublicUseResource;
     engine::AssetRef<BuiltInText> m_textAssetSystem;
+    engine::AssetRef<engine::DataAsset> m_dravikSettings;  // the account service's settings, when shipped
     engine::AssetRef<engine::gfx::Sprite> m_blackSprite;
     engine::Ref<engine::Camera> m_mainCamera;
     bool m_bTestMode = false;

@@ -25,6 +25,14 @@ void DravikSettings::load(DravikSettings settings) {
     loaded() = std::make_unique<DravikSettings>(std::move(settings));
 }
 
+void DravikSettings::load(const DravikSettingsResource& resource) {
+    DravikSettings settings;
+    settings.m_appId = resource.appId;
+    settings.m_gameNo = resource.gameNo;
+    settings.m_enableLoginType = resource.enableLoginType;
+    load(std::move(settings));
+}
+
 void DravikSettings::appId(std::string value) {
     if (value == m_appId) return;
     m_appId = std::move(value);

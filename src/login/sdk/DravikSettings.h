@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.h"
+#include "engine/scene/DataAsset.h"
+
 namespace Login {
 
 /// The application's settings at the account service, loaded once from the packed data asset "DravikSettings".
@@ -18,6 +21,9 @@ public:
     static DravikSettings* NullableInstance();
     /// Replaces the settings (the start-up reads the resource; tests set their own).
     static void load(DravikSettings settings);
+
+    /// Replaces the settings with the shipped resource's values.
+    static void load(const class DravikSettingsResource& resource);
 
     const std::string& appId() const { return m_appId; }
     const std::string& appSecret() const { return m_appSecret; }
@@ -47,6 +53,20 @@ private:
     int32_t m_enableLoginType = Dravik | Facebook | Google | EasyRegister;
     std::vector<std::pair<int, ChangeCallback>> m_callbacks;
     int m_nextId = 1;
+};
+
+/// The shipped values of the settings: the resource "DravikSettings" of the start-up scene. The secret is not
+/// shipped: it stays empty unless a build sets it.
+class DravikSettingsResource : public engine::DataAsset {
+public:
+    static void describe(engine::Type<DravikSettingsResource>& type) {
+        type.field("appId", &DravikSettingsResource::appId)
+            .field("gameNo", &DravikSettingsResource::gameNo)
+            .field("enableLoginType", &DravikSettingsResource::enableLoginType);
+    }
+    std::string appId = "0";
+    std::string gameNo = "0";
+    int32_t enableLoginType = 15;
 };
 
 }  // namespace Login

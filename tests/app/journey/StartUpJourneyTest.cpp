@@ -18,6 +18,7 @@
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "flow/startup/XMain.h"
 #include "login/scene/CLoginMainProcess.h"
+#include "login/sdk/DravikSettings.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/MsgBoxData.h"
@@ -54,6 +55,9 @@ TEST(StartUpJourney, AnEmptyHomeStartsItsServerReadsTheFilesAndOpensTheLoginScen
     ASSERT_NE(flow::XMain::m_instance(), nullptr);
     EXPECT_NE(game.client().world().find("Splash/Title"), nullptr);
     game.shot(shotPath("splash"));
+    // The account service's settings come from the start-up scene's resource, not the built-in defaults.
+    ASSERT_NE(Login::DravikSettings::NullableInstance(), nullptr);
+    EXPECT_TRUE(Login::DravikSettings::Instance().IsValidAppId());
 
     ASSERT_TRUE(frameUntil(game, [] { return CLoadSceneProcess::_sCurrentSence() == "preLogin"; }));
     // The data files have replaced the built-in texts with the whole library, and the music is the login's.

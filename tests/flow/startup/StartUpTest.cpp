@@ -124,7 +124,12 @@ TEST_F(StartUp, TheDeviceIsSetForALandscapeGameThatNeverSleeps) {
 TEST_F(StartUp, AnEndOfTheConnectionIsShownOnceTheLoginSceneIsCurrentAndOnlyOnce) {
     core::CMessageLibrary::getInstance().SetLibraryTranslation("2003\tThe connection was lost.");
     int terminated = 0;
-    flow::hooks().mainServerTerminated.add([&] { ++terminated; });
+    // The box's OK acts on the login scene that was current when the box was built, even if another came since.
+    int bound = 0;
+    flow::hooks().mainServerTerminated.connect([&]() -> std::function<void()> {
+        const int scene = ++bound;
+        return [&terminated, scene] { terminated += scene; };
+    });
     struct Case {
         std::string pending;
         std::string shown;
@@ -143,8 +148,9 @@ TEST_F(StartUp, AnEndOfTheConnectionIsShownOnceTheLoginSceneIsCurrentAndOnlyOnce
         EXPECT_TRUE(XMain::_sTerminatedAckMsg().empty());
     }
     auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(DialogMgr::waiting().front());
+    flow::hooks().mainServerTerminated.connect([] { return std::function<void()>{}; });
     box->_SMsgBoxInfo().m_OkEvent();
-    EXPECT_EQ(terminated, 1);
+    EXPECT_EQ(terminated, 2) << "the second box, built while the second scene was current";
 }
 
 TEST_F(StartUp, ThePatchStepAsksFirstAndTheNoviceGuideGoesStraightToTheLobby) {
