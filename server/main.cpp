@@ -20,6 +20,7 @@
 #include "server/lobby/MapStages.h"
 #include "server/lobby/PlayerData.h"
 #include "server/lobby/Services.h"
+#include "server/store/Players.h"
 #include "server/store/Store.h"
 
 namespace {
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     app.add_option("--accounts-port", accountsPort, "account service port (0 picks a free one)")
         ->check(CLI::Range(0, 65535));
     app.add_option("--seed", seed, "seed of serial numbers and random values");
+    app.add_option("--start-coins", server::store::Players::startCoins, "coins of a new player")
+        ->check(CLI::Range(int64_t{20}, int64_t{2'000'000'000}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

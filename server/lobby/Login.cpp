@@ -114,7 +114,7 @@ private:
         auto record = m_lobby.players().find(player);
         if (!record) return void(r.reply(refusal(1, sub, kRefusedMessage)));
         record->lastLoginAt = m_lobby.now();
-        if (record->coins < kSmallestBet) record->coins = store::Players::kStartCoins;
+        if (record->coins < kSmallestBet) record->coins = store::Players::startCoins;
         m_lobby.players().save(*record);
         m_lobby.signIn(r.client().session(), player);
         base::log::info("login: player {} signed in", player);

@@ -47,7 +47,7 @@ PlayerRecord Players::create(const std::string& account, const std::string& nick
         p.account = account;
         p.nickname = nickname;
         p.level = kStartLevel;
-        p.coins = kStartCoins;
+        p.coins = startCoins;
         p.guide = kGuideFinished;
         p.createdAt = now;
         p.lastLoginAt = now;

@@ -32,6 +32,9 @@ public:
 
     static constexpr int64_t kFirstId = 100'001;  // Public ids count up from here.
     static constexpr int64_t kStartCoins = 10'000;
+    /// The coins of a new player, and of a broke one at the next login: `kStartCoins` unless the server's
+    /// --start-coins says otherwise (long automatic runs want more).
+    static inline int64_t startCoins = kStartCoins;
     static constexpr int kStartLevel = 1;
     static constexpr int kGuideFinished = 500;
 

@@ -81,6 +81,7 @@ bool PracticeServer::launch(std::string* error) {
         m_options.program.string(),    "--data",      m_options.data.string(),    "--port",
         std::to_string(m_port),        "--http-port", std::to_string(m_httpPort), "--accounts-port",
         std::to_string(m_accountsPort)};
+    args.insert(args.end(), m_options.extraArguments.begin(), m_options.extraArguments.end());
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -13,9 +14,10 @@ namespace app {
 class PracticeServer {
 public:
     struct Options {
-        std::filesystem::path program;  // marlowen-server
-        std::filesystem::path data;     // its --data folder: the player database, its logs and host/
-        std::filesystem::path host;     // the packed host/ folder it serves; linked into the data folder
+        std::filesystem::path program;            // marlowen-server
+        std::filesystem::path data;               // its --data folder: the player database, its logs and host/
+        std::filesystem::path host;               // the packed host/ folder it serves; linked into the data folder
+        std::vector<std::string> extraArguments;  // more of the server's options (tests: --start-coins N)
     };
     static constexpr double kReadySeconds = 10;
 

@@ -31,6 +31,8 @@ public:
     /// The common path: once per distinct message and trace, a form is filled and queued.
     void SendData(const std::string& message, const std::string& stacktrace, const std::string& type);
     CGoogleScript& sender() { return *m_googlescript; }
+    /// The distinct reports handed in so far in this run (each is sent once).
+    size_t reported() const { return dictionaryErrorLog.size(); }
 
     void Awake() override;
     void Update() override;
