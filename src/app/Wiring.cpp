@@ -103,6 +103,10 @@ void connectFlow() {
         engine::Camera* camera = startUp ? startUp->mainCamera() : nullptr;
         return camera ? &camera->object() : nullptr;
     });
+    h.startUpBlackSprite.connect([]() -> std::shared_ptr<engine::gfx::Sprite> {
+        flow::XMain* startUp = flow::XMain::m_instance();
+        return startUp ? startUp->blackSprite().shared() : nullptr;
+    });
     h.testMode.connect([] {
         flow::XMain* startUp = flow::XMain::m_instance();
         return startUp && startUp->testMode();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 namespace engine {
 class Component;
 class Object;
+namespace gfx {
+struct Sprite;
+}
 }  // namespace engine
 
 namespace ui {
@@ -21,6 +25,8 @@ struct Hooks {
     base::Query<engine::Object*> lobbyEffectLayer{nullptr};
     /// The start-up camera's object, which the game hears through; none before start-up (the main camera serves).
     base::Query<engine::Object*> mainCamera{nullptr};
+    /// The start-up object's black picture, which translucent backdrops show; none before start-up.
+    base::Query<std::shared_ptr<engine::gfx::Sprite>> startUpBlackSprite;
     /// The novice guide exists (the back key is ignored and the map stays paused while it does).
     base::Query<bool> guideExists{false};
     /// The highest level reached on the map.

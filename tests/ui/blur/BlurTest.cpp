@@ -7,12 +7,16 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiTypes.h"
+#include "ui/Hooks.h"
 #include "ui/blur/BlurController.h"
 #include "ui/blur/CShaderViewCanvas.h"
+#include "ui/blur/CUIImageWithBlackBG.h"
 #include "ui/blur/DlgMgr.h"
 #include "ui/blur/GaussBlurMgr.h"
 #include "ui/sound/SoundTypes.h"
@@ -167,3 +171,23 @@ TEST_F(Blur, TheScreenLockActsOnlyForRegisteredCameras) {
 }
 
 }  // namespace
+
+TEST_F(Blur, ABlackBackdropShowsTheStartUpPictureAtItsAlphaAndKeepsItsOwnWithoutOne) {
+    auto black = engine::gfx::Sprite::whole(nullptr, "startUpBlack");
+    for (const bool startUp : {true, false}) {
+        if (startUp) {
+            ui::hooks().startUpBlackSprite.connect([black] { return black; });
+        } else {
+            ui::hooks().startUpBlackSprite.connect([] { return std::shared_ptr<engine::gfx::Sprite>{}; });
+        }
+        engine::Object& backdrop = world.createObject("Backdrop");
+        auto& image = backdrop.addComponent<engine::Image>();
+        auto own = engine::gfx::Sprite::whole(nullptr, "own");
+        image.setSprite(own);
+        backdrop.addComponent<ui::CUIImageWithBlackBG>().m_fAlphaValue = 0.6f;
+        frames(1);
+        EXPECT_EQ(image.sprite(), startUp ? black : own);
+        EXPECT_FLOAT_EQ(image.color().a, 0.6f);
+    }
+    ui::hooks().startUpBlackSprite.connect([] { return std::shared_ptr<engine::gfx::Sprite>{}; });
+}
