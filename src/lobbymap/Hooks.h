@@ -14,7 +14,8 @@ enum class ELevelType;
 
 namespace engine {
 class Object;
-}
+class Template;
+}  // namespace engine
 
 namespace LobbyMap {
 
@@ -49,11 +50,12 @@ struct Hooks {
     // Machine mode: the VIP unlock check after the lobby's level animation.
     base::Event<> checkVipUnlock;
 
-    // The map's neighbours on screen: the landmark buildings and the sky follow the wheel.
-    base::Event<int32_t> showPageLogo;  // the page whose landmark stands
-    base::Event<int32_t> setSky;        // 0 day, 1 dusk, 2 night
-    base::Event<> pauseSky;
-    base::Event<> resumeSky;
+    // The map's neighbours on screen: the page whose landmark stands.
+    base::Event<int32_t> showPageLogo;
+    // The festival feature: a gift announced for a map page (from 1) with its prize number and gift template, and
+    // a gift withdrawn by its prize number. The map's gift holder listens.
+    base::Event<int32_t, std::string, const engine::Template*> festivalGiftShown;
+    base::Event<std::string> festivalGiftClosed;
     // Friends on the map: whether a friend stands on a level, and drawing that friend into a button's holder.
     base::Query<bool, int32_t> friendOnLevel{false};
     base::Event<engine::Object*, int32_t> showFriendOnLevel;

@@ -1,9 +1,13 @@
 #include "lobbymap/LobbyMapTypes.h"
 
 #include "engine/scene/Type.h"
+#include "lobbymap/buildings/Building01.h"
+#include "lobbymap/buildings/BuildingLogo.h"
+#include "lobbymap/buildings/BuildingManager.h"
 #include "lobbymap/buttons/LevelBtn.h"
 #include "lobbymap/buttons/LogoSetters.h"
 #include "lobbymap/gallery/MapGallery.h"
+#include "lobbymap/gifts/ActivitiesContainerMgr.h"
 #include "lobbymap/levels/LevelEnums.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/levels/MapLevelsDB.h"
@@ -11,6 +15,9 @@
 #include "lobbymap/map/MapMgr.h"
 #include "lobbymap/mount/MapObject.h"
 #include "lobbymap/mount/MountObjectMgr.h"
+#include "lobbymap/ring/MapDec.h"
+#include "lobbymap/sky/Cloud.h"
+#include "lobbymap/sky/SkyManager.h"
 #include "lobbymap/wheel/CMapData.h"
 #include "lobbymap/wheel/MapBlock.h"
 #include "lobbymap/wheel/MapTexture.h"
@@ -19,6 +26,36 @@
 #include "lobbymap/wheel/SectorMap.h"
 
 namespace LobbyMap {
+
+namespace {
+
+// What stands around the wheel: the landmark buildings, the sky, the emblem ring and the festival gifts.
+void registerScenery() {
+    using engine::registerEnum;
+    using engine::registerType;
+    registerEnum<MoveVector>("LobbyMap::MoveVector",
+                             {{"STOP", MoveVector::STOP}, {"UP", MoveVector::UP}, {"DOWN", MoveVector::DOWN}});
+    registerEnum<eSkyStatus>("LobbyMap::eSkyStatus",
+                             {{"DAY", eSkyStatus::DAY}, {"DUSK", eSkyStatus::DUSK}, {"NIGHT", eSkyStatus::NIGHT}});
+    registerType<BuildingLogoGroup>("LobbyMap::BuildingLogoGroup");
+    registerType<BaseBuildingLogo>("LobbyMap::BaseBuildingLogo");
+    registerType<BuildingLogo>("LobbyMap::BuildingLogo");
+    registerType<BuildingLogo2D>("LobbyMap::BuildingLogo2D");
+    registerType<BuildingManager>("LobbyMap::BuildingManager");
+    registerType<BuildingManager2D>("LobbyMap::BuildingManager2D");
+    registerType<Building01>("LobbyMap::Building01");
+    registerType<Building3D>("LobbyMap::Building3D");
+    registerType<SkyManager>("LobbyMap::SkyManager");
+    registerType<Sky>("LobbyMap::Sky");
+    registerType<Cloud>("LobbyMap::Cloud");
+    registerType<Sky_old>("LobbyMap::Sky_old");
+    registerType<MapDec>("LobbyMap::MapDec");
+    registerType<MapDecMgr>("LobbyMap::MapDecMgr");
+    registerType<MapDecObject>("LobbyMap::MapDecObject");
+    registerType<ActivitiesContainerMgr>("LobbyMap::ActivitiesContainerMgr");
+}
+
+}  // namespace
 
 void registerLobbyMapTypes() {
     using engine::registerEnum;
@@ -63,6 +100,7 @@ void registerLobbyMapTypes() {
     registerType<MapMesh>("LobbyMap::MapMesh");
     registerType<::LevelLogo>("LevelLogo");
     registerType<SetuplevelLogo>("SetuplevelLogo");
+    registerScenery();
 }
 
 }  // namespace LobbyMap

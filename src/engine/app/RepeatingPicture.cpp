@@ -15,22 +15,27 @@ void RepeatingPicture::describe(Type<RepeatingPicture>& type) {
     type.field("m_sprite", &RepeatingPicture::m_sprite).field("m_scroll", &RepeatingPicture::m_scroll);
 }
 
-void RepeatingPicture::Awake() {
-    auto* raw = getComponent<RawImage>();
-    const gfx::Sprite* sprite = m_sprite.get();
-    const gfx::Image* page = sprite && sprite->texture ? sprite->texture->image() : nullptr;
-    if (!raw || !page) {
-        base::log::warn("{}: a repeating picture needs a raw image and a sprite", object().path());
-        return;
-    }
-    // The sprite's pixels alone, since an atlas page cannot repeat one picture of it.
-    const glm::ivec4 r(glm::round(sprite->rect));
+std::shared_ptr<gfx::Texture> RepeatingPicture::repeatingTexture(const gfx::Sprite& sprite) {
+    const gfx::Image* page = sprite.texture ? sprite.texture->image() : nullptr;
+    if (!page) return nullptr;
+    const glm::ivec4 r(glm::round(sprite.rect));
     gfx::Image tile({r.z, r.w});
     for (int y = 0; y < r.w; ++y) {
         for (int x = 0; x < r.z; ++x) tile.set(x, y, page->at(r.x + x, r.y + y));
     }
-    auto texture = gfx::Texture::create(std::move(tile), sprite->name + " (repeating)");
+    auto texture = gfx::Texture::create(std::move(tile), sprite.name + " (repeating)");
     texture->setWrap(gfx::WrapMode::Repeat);
+    return texture;
+}
+
+void RepeatingPicture::Awake() {
+    auto* raw = getComponent<RawImage>();
+    const gfx::Sprite* sprite = m_sprite.get();
+    std::shared_ptr<gfx::Texture> texture = sprite ? repeatingTexture(*sprite) : nullptr;
+    if (!raw || !texture) {
+        base::log::warn("{}: a repeating picture needs a raw image and a sprite", object().path());
+        return;
+    }
     raw->setTexture(std::move(texture));
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "engine/gfx/Sprite.h"
@@ -14,6 +16,9 @@ namespace engine {
 class RepeatingPicture : public Component {
 public:
     static void describe(Type<RepeatingPicture>& type);
+    /// A texture of the sprite's pixels alone that repeats (an atlas page cannot repeat one picture of it); null
+    /// without the page's pixels.
+    static std::shared_ptr<gfx::Texture> repeatingTexture(const gfx::Sprite& sprite);
 
 protected:
     void Awake() override;

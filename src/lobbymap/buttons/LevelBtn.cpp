@@ -238,9 +238,11 @@ void LevelBtn::lockedView(ELevelState s) {
         if (i == 0) HiddeSocialAnimation(false);
         part->setActive(part->name() == "State");
     }
+    // A level not yet reached (closed) shows its lock as a locked one does.
     const bool general = type() == ELevelType::GENERAL;
-    setActive(m_GenLock, s == ELevelState::LOCK && general);
-    setActive(m_FlagLock, s == ELevelState::LOCK && !general);
+    const bool locked = s == ELevelState::LOCK || s == ELevelState::CLOSE;
+    setActive(m_GenLock, locked && general);
+    setActive(m_FlagLock, locked && !general);
     setActive(m_GenObj, false);
     setActive(m_FlagOgj, false);
 }

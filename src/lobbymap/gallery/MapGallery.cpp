@@ -5,6 +5,7 @@
 #include "core/tables/CGameDataMgr.h"
 #include "engine/platform/PackedFiles.h"
 #include "engine/scene/World.h"
+#include "lobbymap/Hooks.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/GM.h"
@@ -25,8 +26,11 @@ void readTable(const char* name) {
 void MapGallery::describe(engine::Type<MapGallery>& type) {
     type.field("m_templateMapInfoMgr", &MapGallery::m_templateMapInfoMgr)
         .field("m_iStage", &MapGallery::m_iStage)
-        .field("m_iStars", &MapGallery::m_iStars);
-    type.method("NextPage", &MapGallery::NextPage).method("RaiseStage", &MapGallery::RaiseStage);
+        .field("m_iStars", &MapGallery::m_iStars)
+        .field("m_templateGift", &MapGallery::m_templateGift);
+    type.method("NextPage", &MapGallery::NextPage)
+        .method("RaiseStage", &MapGallery::RaiseStage)
+        .method("ShowGift", &MapGallery::ShowGift);
 }
 
 void MapGallery::Awake() {
@@ -70,6 +74,13 @@ void MapGallery::onBoard(core::BoardKey) {
 
 void MapGallery::NextPage() {
     if (SectorController* controller = SectorController::_Instance()) controller->PlayRollNextMap();
+}
+
+void MapGallery::ShowGift() {
+    SectorController* controller = SectorController::_Instance();
+    if (!controller || !m_templateGift) return;
+    hooks().festivalGiftShown(controller->_iCurrentMapIndex() + 1, "gallery_" + std::to_string(++m_iGifts),
+                              m_templateGift.get());
 }
 
 void MapGallery::RaiseStage() {

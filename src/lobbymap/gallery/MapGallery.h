@@ -20,6 +20,7 @@ public:
 
     void NextPage();    // rolls the wheel to the next page, as a new map does
     void RaiseStage();  // the next level opens, through the new-level steps
+    void ShowGift();    // a festival gift is announced for the page on show, as the festival feature does
 
 protected:
     void Awake() override;
@@ -29,6 +30,8 @@ private:
     void onBoard(core::BoardKey key);
 
     engine::AssetRef<engine::Template> m_templateMapInfoMgr;
+    engine::AssetRef<engine::Template> m_templateGift;
+    int32_t m_iGifts = 0;
     int32_t m_iStage = 10;
     int32_t m_iStars = 123;  // star digits of the map of level stage - 1, lowest first
     engine::Ref<engine::Object> m_goMapInfoMgr;

@@ -6,10 +6,12 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "lobbymap/Hooks.h"
+#include "lobbymap/buildings/BuildingManager.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
 #include "lobbymap/mount/MountObjectMgr.h"
+#include "lobbymap/sky/SkyManager.h"
 #include "lobbymap/wheel/CMapData.h"
 #include "lobbymap/wheel/SectorController.h"
 #include "lobbymap/wheel/SectorMap.h"
@@ -28,6 +30,7 @@ constexpr int32_t kLevelsPerMap = 6;
 void GM::describe(engine::Type<GM>& type) {
     type.field("m_LobbyMapCanvas", &GM::m_LobbyMapCanvas)
         .field("GuildVector", &GM::GuildVector)
+        .field("m_Sky", &GM::m_Sky)
         .field("m_SectorMapController", &GM::m_SectorMapController)
         .field("m_oSectorMap", &GM::m_oSectorMap)
         .field("m_MapData", &GM::m_MapData)
@@ -63,6 +66,7 @@ void GM::IsMapRolling(bool& rolling) {
 }
 
 engine::Task GM::wakeTask() {
+    if (BuildingManager* buildings = oBuildingsManager()) buildings->InitScale(kBuildingScale, kBuildingScale, 1.0f);
     if (SectorController* controller = _SectorMapController()) {
         engine::Transform& t = controller->object().transform();
         t.setLocalScale(glm::vec3(1.0f));
@@ -104,6 +108,17 @@ CMapData* GM::_MapData() {
     if (!m_MapData)
         if (SectorController* controller = _SectorMapController()) m_MapData = controller->_MapData();
     return m_MapData.get();
+}
+
+Sky* GM::sky() const {
+    return m_Sky.get();
+}
+
+BuildingManager* GM::oBuildingsManager() {
+    if (!m_oBuildingsManager)
+        if (engine::Object* found = object().world().find("Building"))
+            m_oBuildingsManager = found->getComponent<BuildingManager>();
+    return m_oBuildingsManager.get();
 }
 
 MapInfoMgr* GM::mapInfo() {
@@ -231,19 +246,19 @@ void GM::RefreshLevelStars(int32_t level, int32_t stars) {
 
 void GM::Pause() {
     if (SectorController* controller = _SectorMapController()) controller->Pause();
-    hooks().pauseSky();
+    if (m_Sky) m_Sky->Pause();
     m_bPuase = true;
 }
 
 void GM::Restart() {
     if (SectorController* controller = _SectorMapController()) controller->Restart();
-    hooks().resumeSky();
+    if (m_Sky) m_Sky->Resume();
     m_bPuase = false;
 }
 
 void GM::Resume() {
     if (SectorController* controller = _SectorMapController()) controller->Resume();
-    hooks().resumeSky();
+    if (m_Sky) m_Sky->Resume();
     object().setActive(true);
     m_bPuase = false;
 }

@@ -20,8 +20,10 @@ class Canvas;
 
 namespace LobbyMap {
 
+class BuildingManager;
 class CMapData;
 class MapInfoMgr;
+class Sky;
 class SectorController;
 class SectorMap;
 
@@ -33,6 +35,7 @@ public:
     using delegateStartUpGame = std::function<void(int32_t, int32_t, int32_t, eGameLevelStatus, ELevelType)>;
 
     static constexpr float kWheelDrop = -35.0f;  // the wheel's root lies this far below mid-screen
+    static constexpr float kBuildingScale = 1.78f;
 
     static GM* _Instance();
     void StronglyBeDestroyed();
@@ -64,6 +67,8 @@ public:
     SectorMap* oSectorMap();
     CMapData* _MapData();
     MapInfoMgr* mapInfo();
+    Sky* sky() const;
+    BuildingManager* oBuildingsManager();
     bool paused() const { return m_bPuase; }
 
 protected:
@@ -76,6 +81,8 @@ private:
     engine::Ref<engine::Component> m_SceneViewCamera;
     engine::Ref<engine::Canvas> m_LobbyMapCanvas;
     engine::Ref<engine::Object> GuildVector;
+    engine::Ref<Sky> m_Sky;
+    engine::Ref<BuildingManager> m_oBuildingsManager;
     engine::Ref<SectorController> m_SectorMapController;
     engine::Ref<SectorMap> m_oSectorMap;
     engine::Ref<CMapData> m_MapData;

@@ -15,6 +15,7 @@
 #include "lobbymap/map/MapMgr.h"
 #include "lobbymap/mount/MapObject.h"
 #include "lobbymap/mount/MountObjectMgr.h"
+#include "lobbymap/sky/SkyManager.h"
 #include "lobbymap/wheel/CMapData.h"
 #include "lobbymap/wheel/SectorMap.h"
 #include "lobbymap/wheel/SectorMapCreator.h"
@@ -537,8 +538,11 @@ void SectorController::RefreshMapPer20s() {
 void SectorController::SetSkyStatus(int32_t m) {
     MapInfoMgr* progress = MapInfoMgr::Instance();
     if (!progress) return;
-    const int32_t status = m <= progress->iMaxMap() ? 0 : m == progress->iMaxMap() + 1 ? 1 : 2;
-    if (m == progress->iCurrentMap()) hooks().setSky(status);
+    const eSkyStatus status = m <= progress->iMaxMap()       ? eSkyStatus::DAY
+                              : m == progress->iMaxMap() + 1 ? eSkyStatus::DUSK
+                                                             : eSkyStatus::NIGHT;
+    GM* root = oGM();
+    if (Sky* sky = root ? root->sky() : nullptr; sky && m == progress->iCurrentMap()) sky->SetStatus(status);
 }
 
 // ---- authoring tools --------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "engine/scene/Task.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/PointerEvents.h"
+#include "lobbymap/buildings/IBuildingManager.h"
 
 namespace LobbyMap {
 
@@ -28,18 +29,6 @@ enum class ERoateDirection { Clockwise = 0, CountClockwise = 1, STOP = 2 };
 struct SceneObjects {
     std::vector<engine::Ref<MapObject>> m_listObjects;
     static void describe(engine::Type<SceneObjects>& type);
-};
-
-/// What the landmark buildings beside the wheel do as it turns; the lobby's buildings implement it.
-class IBuildingManager {
-public:
-    virtual ~IBuildingManager() = default;
-    virtual void SetCurrentPos(float fraction, int32_t page) = 0;
-    virtual void MoveDown(bool colourful) = 0;
-    virtual void MoveUp() = 0;
-    virtual void Moving() = 0;
-    virtual void InitCurrentLogo(int32_t page) = 0;
-    virtual void SwapLogo(int32_t page) = 0;
 };
 
 /// Turns the map wheel: follows the drag, rolls on after release until a page turn is complete or the wheel is back

@@ -11,6 +11,7 @@
 #include "lobbymap/map/GM.h"
 #include "lobbymap/mount/MapObject.h"
 #include "lobbymap/mount/MountObjectMgr.h"
+#include "lobbymap/ring/MapDec.h"
 #include "lobbymap/wheel/MapTexture.h"
 #include "lobbymap/wheel/SectorController.h"
 #include "lobbymap/wheel/SectorMapCreator.h"
@@ -34,7 +35,8 @@ int32_t mapSlot(int32_t m, int32_t size) {
 void SectorMap::describe(engine::Type<SectorMap>& type) {
     type.field("m_aBlocks", &SectorMap::m_aBlocks)
         .field("m_DecorationTransforms", &SectorMap::m_DecorationTransforms)
-        .field("m_bEditorMode", &SectorMap::m_bEditorMode);
+        .field("m_bEditorMode", &SectorMap::m_bEditorMode)
+        .field("m_MapDecMgr", &SectorMap::m_MapDecMgr);
 }
 
 SectorMap* SectorMap::_Instance() {
@@ -64,6 +66,11 @@ void SectorMap::OnDestroy() {
 CMapData* SectorMap::mapData() const {
     if (!m_MapData) const_cast<SectorMap*>(this)->m_MapData = object().getComponent<CMapData>();
     return m_MapData.get();
+}
+
+MapDecMgr* SectorMap::_MapDecMgr() {
+    if (!m_MapDecMgr) m_MapDecMgr = MapDecMgr::Instance();
+    return m_MapDecMgr.get();
 }
 
 MapMaterailMgr& SectorMap::materials() {
@@ -314,12 +321,14 @@ void SectorMap::ReArrangeMap(int32_t p, int32_t b) {
         block->SetPos(-m_fAngle * static_cast<float>(i));
     }
     if (b != -1) CB_blockIndex = b;
+    if (MapDecMgr* ring = _MapDecMgr()) ring->RotateOver();
 }
 
 void SectorMap::Rotate(float step) {
     if (step == 0.0f) return;
     for (const auto& block : m_aBlocks)
         if (block) block->Rotate(step);
+    if (MapDecMgr* ring = _MapDecMgr()) ring->Rotate(step);
 }
 
 void SectorMap::SetupBlockUVByExistedMaterial(int32_t slot, int32_t neighbour, int32_t e, bool forward) {

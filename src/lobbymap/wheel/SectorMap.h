@@ -18,6 +18,7 @@
 namespace LobbyMap {
 
 class GM;
+class MapDecMgr;
 class MapTexture;
 
 /// The run-time side of the wheel on "ScrolledMap": the eight blocks and the atlas table, the right cell and
@@ -67,6 +68,7 @@ public:
     bool _MapLoading() const { return m_bMapTextureLoading; }
     std::shared_ptr<engine::gfx::Material> _matLockedMap() const;
     CMapData* mapData() const;
+    MapDecMgr* _MapDecMgr();
     MapMaterailMgr& materials();
     const std::vector<engine::Ref<MapBlock>>& Blocks() const { return m_aBlocks; }
     float _fRealRadius() const { return m_fRealRadius; }
@@ -100,6 +102,7 @@ private:
     void finishLoading();
 
     engine::Ref<GM> m_GM;
+    engine::Ref<MapDecMgr> m_MapDecMgr;
     float m_fRealRadius = 0.0f;
     float m_fAngle = 0.0f;
     engine::Ref<CMapData> m_MapData;
