@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "seed of serial numbers and random values");
     app.add_option("--start-coins", server::store::Players::startCoins, "coins of a new player")
         ->check(CLI::Range(int64_t{20}, int64_t{2'000'000'000}));
+    std::optional<int> dealBonus;
+    app.add_option("--deal-bonus", dealBonus, "every spin of game 003 deals a bonus of this type (0-255; practice)")
+        ->check(CLI::Range(0, 255));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -72,7 +76,7 @@ int main(int argc, char** argv) {
         server::accounts::Accounts accounts(store);
         server::lobby::registerLogin(*lobby, accounts);
         // The slot games, each on its own service.
-        const auto games = server::games::registerGames(registry, *lobby, data / "host", seed);
+        const auto games = server::games::registerGames(registry, *lobby, data / "host", seed, dealBonus);
         // The player data and the service list, which announces every game's service.
         std::vector<int> gameServices;
         for (const auto& game : games.services)

@@ -8,8 +8,9 @@ namespace server::games {
 /// What one spin dealt: the board as the game's result carries it after the shared head, and what it pays.
 struct Deal {
     std::vector<uint8_t> board;
-    uint32_t win = 0;    // The spin's own win, as the result's win field carries it.
-    uint32_t bonus = 0;  // A bonus rolled with the spin: in the wallet at once, fetched later with [19].
+    uint32_t win = 0;                  // The spin's own win, as the result's win field carries it.
+    uint32_t bonus = 0;                // A bonus rolled with the spin: in the wallet at once, fetched later with [19].
+    std::vector<uint8_t> bonusPacket;  // That bonus's packet [19, ...]; empty without a bonus.
 };
 
 /// One game's outcomes: its boards, their pays (by the game's own rules, which the client shares) and its login

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "bonus/common/rules/BonusPacket.h"
 #include "games/003/rules/Messages.h"
 #include "games/003/rules/RoundData.h"
 
@@ -29,7 +30,7 @@ int symbolOf(char c) {
 
 }  // namespace
 
-Board Dealer003::board(std::mt19937_64& random) {
+Board Dealer003::board(std::mt19937_64& random, bool allowBonus) {
     Board b{};
     for (int c = 0; c < kColumns; ++c) {
         const std::string_view strip = kStrips[c];
@@ -40,6 +41,7 @@ Board Dealer003::board(std::mt19937_64& random) {
         const int c = std::uniform_int_distribution<int>(1, kColumns - 1)(random);
         for (int r = 0; r < kRows; ++r) b[cellIndex(c, r)] = kWildSymbol;
     }
+    if (allowBonus) return b;
     // Every bonus symbol past the allowed count becomes the lowest paying symbol.
     int bonuses = 0;
     for (const int cell : bonusCells(b))
@@ -52,11 +54,29 @@ std::vector<uint8_t> Dealer003::login(std::mt19937_64& random) {
 }
 
 Deal Dealer003::spin(int64_t bet, std::mt19937_64& random) {
-    const Board b = board(random);
+    const bool mayBonus = !m_bonuses.empty() && std::uniform_int_distribution<int>(1, kBonusKeepOdds)(random) == 1;
+    Board b = board(random, mayBonus || m_forcedBonus);
+    if (m_forcedBonus) {
+        // Three bonus symbols on the first three reels' middle row, the rest of the board as dealt.
+        for (int c = 0; c < kColumns; ++c)
+            for (int r = 0; r < kRows; ++r)
+                if (b[cellIndex(c, r)] == kBonusSymbol) b[cellIndex(c, r)] = 9;
+        for (int c = 0; c <= kBonusTrigger; ++c) b[cellIndex(c, 1)] = kBonusSymbol;
+    }
     const RoundData round(b, bet);
     const auto bytes = encodeBoard(b);
     const int64_t win = std::clamp<int64_t>(round.totalWin(), 0, UINT32_MAX);
-    return {{bytes.begin(), bytes.end()}, static_cast<uint32_t>(win), 0};
+    Deal deal{{bytes.begin(), bytes.end()}, static_cast<uint32_t>(win), 0, {}};
+    if (static_cast<int>(bonusCells(b).size()) <= kBonusTrigger) return deal;
+    const auto bonusBet = static_cast<int32_t>(std::clamp<int64_t>(bet, 0, INT32_MAX));
+    std::optional<BonusDeal> bonus =
+        m_forcedBonus ? m_bonuses.deal(*m_forcedBonus, bonusBet, random) : m_bonuses.dealAny(bonusBet, random);
+    if (!bonus && m_forcedBonus)
+        bonus = BonusDeal{0, Bonus::BonusPacket::write(static_cast<uint8_t>(*m_forcedBonus), bonusBet, 0, {})};
+    if (!bonus) return deal;
+    deal.bonus = bonus->win;
+    deal.bonusPacket = std::move(bonus->packet);
+    return deal;
 }
 
 }  // namespace server::games

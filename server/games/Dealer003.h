@@ -1,22 +1,38 @@
 #pragma once
+#include <optional>
+
 #include "games/003/rules/Board.h"
 #include "server/games/Dealer.h"
+#include "server/games/bonus/BonusDeals.h"
 
 namespace server::games {
 
-/// Game 003: each reel shows three consecutive places of its strip; now and then a reel lands all wild. The bonus
-/// game does not exist yet, so no board holds more than two bonus symbols.
+/// Game 003: each reel shows three consecutive places of its strip; now and then a reel lands all wild. Three bonus
+/// symbols or more deal a bonus game of a type the server deals; without such types no board holds more than two.
 class Dealer003 final : public Dealer {
 public:
     static constexpr int kGame = 3;
     static constexpr int kService = 25'003;
+    /// One board in this many that shows three bonus symbols keeps them; the others lose the extra ones, which keeps
+    /// the machine's return, bonuses included, near 97 %.
+    static constexpr int kBonusKeepOdds = 6;
+
+    explicit Dealer003(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
+
+    /// Every spin deals a bonus of `type` (a practice setting, so that each mini-game can be reached); a type the
+    /// server does not deal comes as a packet of its head alone, with no win.
+    void forceBonus(std::optional<int> type) { m_forcedBonus = type; }
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
     int betStep() const override { return 10; }
 
-    /// A board from the strips, bonus symbols capped.
-    static GameService003::Board board(std::mt19937_64& random);
+    /// A board from the strips; with `allowBonus` false, bonus symbols past two become the lowest paying symbol.
+    static GameService003::Board board(std::mt19937_64& random, bool allowBonus = false);
+
+private:
+    BonusDeals m_bonuses;
+    std::optional<int> m_forcedBonus;
 };
 
 }  // namespace server::games

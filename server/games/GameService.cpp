@@ -135,6 +135,11 @@ void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
         grantFreeSpins(m_wallets, *player, m_game, free.count, free.bet);
     }
 
+    if (!deal.bonusPacket.empty())
+        m_pendingBonus[client.session()] = deal.bonusPacket;
+    else
+        m_pendingBonus.erase(client.session());
+
     base::ByteArray out = message({main, 1});
     writeBig(out, clampWallet(*wallet), 4);
     writeBig(out, deal.win, 4);

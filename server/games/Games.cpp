@@ -37,7 +37,7 @@ void LobbyWallets::setValue(int64_t player, const std::string& key, const std::s
 }
 
 Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const std::filesystem::path& tables,
-                    uint64_t seed) {
+                    uint64_t seed, std::optional<int> forcedBonus) {
     Games games;
     games.wallets = std::make_shared<LobbyWallets>(lobby);
     const auto add = [&](int game, int service, std::unique_ptr<Dealer> dealer) {
@@ -47,7 +47,9 @@ Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const
         registry.add(service, handler);
         games.services.push_back(handler);
     };
-    add(Dealer003::kGame, Dealer003::kService, std::make_unique<Dealer003>());
+    auto dealer003 = std::make_unique<Dealer003>(standardBonusDeals());
+    dealer003->forceBonus(forcedBonus);
+    add(Dealer003::kGame, Dealer003::kService, std::move(dealer003));
     return games;
 }
 

@@ -51,11 +51,18 @@ std::filesystem::path serverProgram(const std::filesystem::path& packed) {
     return packed.parent_path() / "bin" / "marlowen-server";
 }
 
+/// The practice server's options that the settings ask for.
+std::vector<std::string> practiceArguments(const Settings& settings) {
+    if (!settings.practiceBonus) return {};
+    return {"--deal-bonus", std::to_string(*settings.practiceBonus)};
+}
+
 /// With no gateway and no asset host configured, the practice server runs as the client's child.
 bool startPracticeServer(ClientSetup& setup, std::string* error) {
     setup.server = PracticeServer::start({.program = serverProgram(setup.app.packed),
                                           .data = engine::platform::Paths::dataDir() / "server",
-                                          .host = setup.app.packed / "host"},
+                                          .host = setup.app.packed / "host",
+                                          .extraArguments = practiceArguments(setup.settings)},
                                          error);
     if (!setup.server) return false;
     setup.transport.gateways = {*net::CDispatcherAddr::parse(setup.server->gateway())};

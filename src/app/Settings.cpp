@@ -117,6 +117,12 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (ec != std::errc{} || end != value.data() + value.size() || game < 3 || game > 999)
                 return fail(fmt::format("start-game '{}' is no game number", value));
             settings.startGame = game;
+        } else if (key == "practice-bonus") {
+            int type = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), type);
+            if (ec != std::errc{} || end != value.data() + value.size() || type < 0 || type > 255)
+                return fail(fmt::format("practice-bonus '{}' is no bonus type", value));
+            settings.practiceBonus = type;
         } else if (key == "window") {
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));

@@ -14,7 +14,10 @@ namespace app {
 /// What the player may set in the one settings file (`Paths::settingsFile()`, see docs/architecture.md "Settings").
 /// Every key is optional; an absent file means all defaults.
 struct Settings {
-    int startGame = 0;                   // start-game: a machine entered straight after the login (its number)
+    int startGame = 0;  // start-game: a machine entered straight after the login (its number)
+    /// practice-bonus: every spin of game 003 on the practice server deals a bonus of this type (0 to 255), so each
+    /// mini-game can be reached; unset deals bonuses as the machine falls.
+    std::optional<int> practiceBonus;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)

@@ -1,5 +1,6 @@
 #include "app/Client.h"
 #include "assets/AssetsTypes.h"
+#include "bonus/BonusTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/app/AppTypes.h"
@@ -46,6 +47,7 @@ void registerTypes() {
         slot::registerSlotTypes();
         Lobby::registerLobbyTypes();
         GameService003::registerGame003Types();
+        Bonus::registerBonusTypes();
         return true;
     }();
     (void)once;

@@ -1,4 +1,5 @@
 // Connects each folder's hooks to the folders built on top of it, once, after the types are registered.
+#include "app/BonusWiring.h"
 #include "app/Client.h"
 #include "app/MapWiring.h"
 #include "assets/Hooks.h"
@@ -175,6 +176,7 @@ void connectHooks() {
         connectFlow();
         connectSlot();
         connectLobbyMap();
+        connectBonus();
         return true;
     }();
     (void)once;

@@ -57,10 +57,12 @@ struct FixedDealer : Dealer {
     Deal spin(int64_t bet, std::mt19937_64&) override {
         std::lock_guard lock(g_fakes);
         bets.push_back(bet);
-        return {{0xAA, 0xBB}, win, 0};
+        return {{0xAA, 0xBB}, win, bonus, bonusPacket};
     }
     int betStep() const override { return 10; }
     uint32_t win = 250;
+    uint32_t bonus = 0;
+    std::vector<uint8_t> bonusPacket;
     std::vector<int64_t> bets;
 };
 
@@ -163,6 +165,32 @@ TEST(GameService, BetsOutsideTheLimitsOrAboveTheWalletAreRefused) {
     ASSERT_EQ(rig.spins.size(), 1u);
     EXPECT_EQ(rig.spins[0].bet, 300);
     EXPECT_EQ(rig.spins[0].win, 250u);
+}
+
+TEST(GameService, ABonusIsInTheWalletAtOnceAndItsPacketComesOnceWithTheBonusRequest) {
+    Rig rig;
+    rig.join();
+    rig.next();
+    rig.send({19});  // No bonus dealt yet: no reply.
+    {
+        const auto still = rig.settled(0);
+        rig.dealer->bonus = 600;
+        rig.dealer->bonusPacket = {19, 1, 0, 0, 0, 100, 0, 0, 0x02, 0x58, 4};
+    }
+    rig.send({121, 0, 0, 100});
+    EXPECT_EQ(rig.next(), (Bytes{121, 1, 0, 0, 0x06, 0xD6, 0, 0, 0, 250, 0xAA, 0xBB}))
+        << "1,000 - 100 + 250 + 600 = 1,750: the wallet holds the bonus, the win field does not";
+    rig.send({19});
+    EXPECT_EQ(rig.next(), (Bytes{19, 1, 0, 0, 0, 100, 0, 0, 0x02, 0x58, 4}));
+    {
+        const auto still = rig.settled(1);
+        EXPECT_EQ(rig.spins[0].bonus, 600u);
+        rig.dealer->bonus = 0;
+        rig.dealer->bonusPacket.clear();
+    }
+    rig.send({19});  // Fetched once.
+    rig.send({121, 0, 0, 100});
+    EXPECT_EQ(rig.next(), (Bytes{121, 1, 0, 0, 0x07, 0x6C, 0, 0, 0, 250, 0xAA, 0xBB}));
 }
 
 TEST(GameService, AGuestWithoutASignedInPlayerIsRefused) {

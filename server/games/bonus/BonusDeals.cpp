@@ -1,0 +1,30 @@
+#include "server/games/bonus/BonusDeals.h"
+
+namespace server::games {
+
+std::vector<int> BonusDeals::types() const {
+    std::vector<int> out;
+    for (const auto& [type, deal] : m_deals) out.push_back(type);
+    return out;
+}
+
+std::optional<BonusDeal> BonusDeals::deal(int type, int32_t bet, std::mt19937_64& random) const {
+    const auto it = m_deals.find(type);
+    if (it == m_deals.end()) return std::nullopt;
+    return it->second(bet, random);
+}
+
+std::optional<BonusDeal> BonusDeals::dealAny(int32_t bet, std::mt19937_64& random) const {
+    if (m_deals.empty()) return std::nullopt;
+    auto it = m_deals.begin();
+    std::advance(it, std::uniform_int_distribution<size_t>(0, m_deals.size() - 1)(random));
+    return it->second(bet, random);
+}
+
+BonusDeals standardBonusDeals() {
+    // Only the types whose mini-game the client has: a bonus board deals one of these, or none at all.
+    BonusDeals deals;
+    return deals;
+}
+
+}  // namespace server::games

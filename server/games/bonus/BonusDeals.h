@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace server::games {
+
+/// A bonus as the server deals it: the whole packet [19, type, bet, win, the game's own bytes] and what it pays.
+struct BonusDeal {
+    uint32_t win = 0;
+    std::vector<uint8_t> packet;
+};
+
+/// How the practice server deals each bonus type whose mini-game exists. Every mini-game has one file here that
+/// adds its type (`addDiceDeal` ...); `registerBonusDeals` lists them, one line each.
+class BonusDeals {
+public:
+    using Deal = std::function<BonusDeal(int32_t bet, std::mt19937_64& random)>;
+
+    void add(int type, Deal deal) { m_deals[type] = std::move(deal); }
+    bool has(int type) const { return m_deals.count(type) != 0; }
+    bool empty() const { return m_deals.empty(); }
+    /// The dealt types, in type order.
+    std::vector<int> types() const;
+    /// A bonus of `type`; none when that type is not dealt.
+    std::optional<BonusDeal> deal(int type, int32_t bet, std::mt19937_64& random) const;
+    /// A bonus of a type chosen evenly among the dealt ones; none when there are none.
+    std::optional<BonusDeal> dealAny(int32_t bet, std::mt19937_64& random) const;
+
+private:
+    std::map<int, Deal> m_deals;
+};
+
+/// Every bonus type the server deals.
+BonusDeals standardBonusDeals();
+
+// One per mini-game, each in its own file.
+void addDiceDeal(BonusDeals& deals);         // type 1
+void addColorBallDeal(BonusDeals& deals);    // type 2
+void addCardHighLowDeal(BonusDeals& deals);  // type 3
+
+}  // namespace server::games

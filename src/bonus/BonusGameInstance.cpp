@@ -1,0 +1,12 @@
+#include "bonus/BonusGameInstance.h"
+
+namespace Bonus {
+
+void BonusGameInstance::GameOver(int32_t _iClientScore, const std::string& _sBonusRecord) {
+    // Taken out first: the call destroys this object, and a second GameOver must find nothing to call.
+    BonusEndCallBack callback = std::move(m_BonusGameOver);
+    m_BonusGameOver = {};
+    callback(_iClientScore, _sBonusRecord);
+}
+
+}  // namespace Bonus

@@ -1,0 +1,25 @@
+#include "bonus/BonusTypes.h"
+
+#include "bonus/BonusHelp.h"
+#include "bonus/BonusSelector.h"
+#include "bonus/BonusSoundMgr.h"
+#include "bonus/CutscenesAni.h"
+#include "bonus/common/CountUpLabel.h"
+#include "bonus/common/EndWait.h"
+#include "bonus/common/IdleAutoPlay.h"
+#include "engine/scene/Type.h"
+
+namespace Bonus {
+
+void registerBonusTypes() {
+    engine::registerType<BonusSelector>("Bonus::BonusSelector");
+    engine::registerType<CutscenesAni>("Bonus::CutscenesAni");
+    engine::registerType<BonusHelp>("Bonus::BonusHelp");
+    engine::registerType<BonusSoundMgr>("Bonus::BonusSoundMgr");
+    engine::registerType<IdleAutoPlay>("Bonus::IdleAutoPlay");
+    engine::registerType<EndWait>("Bonus::EndWait");
+    engine::registerType<CountUpLabel>("Bonus::CountUpLabel");
+    // Each mini-game registers its own components here, one line each.
+}
+
+}  // namespace Bonus
