@@ -568,6 +568,7 @@ void SectorController::SetSectorParameters(float radius, float blockAngle, float
 void SectorController::StepPage(bool forward) {
     m_iCurrentMapIndex =
         forward ? std::min(m_iCurrentMapIndex + 1, openedPages()) : std::max(m_iCurrentMapIndex - 1, 0);
+    if (IBuildingManager* buildings = _ToolBuildingsManager()) buildings->InitBuildingLogoPosition(m_iCurrentMapIndex);
     if (SectorMap* wheel = _SectorMap()) SectorMapCreator::_Instance().MovePage(*wheel, m_iCurrentMapIndex);
 }
 
