@@ -16,6 +16,7 @@
 #include "server/accounts/AccountHost.h"
 #include "server/accounts/Accounts.h"
 #include "server/games/Games.h"
+#include "server/lobby/FriendLevels.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Login.h"
 #include "server/lobby/MapStages.h"
@@ -26,6 +27,7 @@
 
 namespace {
 constexpr int64_t kBigWinTimes = 30;  // A win of this many times the bet is a big win for the missions.
+constexpr uint8_t kNewMission = 12;   // Game message: the next level's mission begins in the same machine.
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +91,11 @@ int main(int argc, char** argv) {
                 const int64_t bet = spin.freeSpin ? 0 : spin.bet;
                 stages->progress(spin.player, bet, spin.win, bet > 0 && spin.win >= bet * kBigWinTimes);
             });
+        // A consent inside a game starts the next level's mission there (game message 12).
+        stages->onEnter([services = games.services](uint32_t session) {
+            for (const auto& game : services) game->pushTo(session, base::ByteArray(base::Bytes{kNewMission}));
+        });
+        server::lobby::registerFriendLevels(*lobby);
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));
         server::Gateway gateway({.port = port, .seed = seed}, registry);
         server::AssetHost assets({.root = data / "host", .reportLog = data / "reports.log", .port = httpPort});

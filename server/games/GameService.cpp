@@ -58,6 +58,7 @@ GameService::FreeSpins GameService::freeSpins(int64_t player) {
 }
 
 void GameService::onJoin(const Client& client) {
+    m_joined.insert_or_assign(client.session(), client);
     const auto player = m_wallets.playerOf(client);
     if (!player) {
         // Only a signed-in player plays; the client shows the refusal and goes back.
@@ -73,8 +74,14 @@ void GameService::onJoin(const Client& client) {
     client.push(base::ByteArray(login));
 }
 
+bool GameService::pushTo(uint32_t session, const base::ByteArray& payload) const {
+    auto found = m_joined.find(session);
+    return found != m_joined.end() && found->second.push(payload);
+}
+
 void GameService::onLeave(const Client& client) {
     m_pendingBonus.erase(client.session());
+    m_joined.erase(client.session());
 }
 
 void GameService::receive(const Client& client, const base::ByteArray& payload) {

@@ -79,6 +79,8 @@ public:
 
     /// The game number; the service is 25000 plus it.
     int game() const { return m_game; }
+    /// Sends on this game's service to the connection `session` when it has joined it; false otherwise.
+    bool pushTo(uint32_t session, const base::ByteArray& payload) const;
 
     void onJoin(const Client& client) override;
     void onLeave(const Client& client) override;
@@ -100,6 +102,7 @@ private:
     std::mt19937_64 m_random;
     std::vector<SpinListener> m_listeners;
     std::unordered_map<uint32_t, std::vector<uint8_t>> m_pendingBonus;  // By session: the packet [19] fetches.
+    std::unordered_map<uint32_t, Client> m_joined;                      // By session: who is in the game.
 };
 
 /// The bet limits of a game from the packed tables: the machine row's least bet, and the greatest bet of the machine

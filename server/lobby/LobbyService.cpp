@@ -32,6 +32,11 @@ void LobbyService::handle(uint8_t mainNumber, Handler handler, Access access) {
     m_routes[mainNumber] = Route{std::move(handler), access};
 }
 
+void LobbyService::handle(uint8_t mainNumber, uint8_t subNumber, Handler handler) {
+    m_subRoutes[{mainNumber, subNumber}] = std::move(handler);
+    if (!m_routes[mainNumber]) m_routes[mainNumber] = Route{[](Request&) {}, Access::AfterLogin};
+}
+
 void LobbyService::onLobbyJoined(std::function<void(const Client&, int64_t)> listener) {
     m_lobbyJoined.push_back(std::move(listener));
 }
@@ -131,9 +136,15 @@ void LobbyService::receive(const Client& client, const base::ByteArray& payload)
         base::log::warn("lobby: main {} before the login dropped", mainNumber);
         return;
     }
+    const Handler* handler = &route->handler;
+    if (payload.length() > 1)
+        if (auto sub = m_subRoutes.find({mainNumber, payload[1]}); sub != m_subRoutes.end()) {
+            if (player == 0) return;
+            handler = &sub->second;
+        }
     Request request(*this, client, payload, player);
     try {
-        route->handler(request);
+        (*handler)(request);
     } catch (const std::exception& e) {
         base::log::error("lobby: main {} sub {} failed: {}", mainNumber, request.sub(), e.what());
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "base/ByteArray.h"
@@ -76,6 +77,9 @@ public:
     enum class Access { AfterLogin, BeforeLogin };
     /// The handler of one main number; a second registration of the number replaces the first.
     void handle(uint8_t mainNumber, Handler handler, Access access = Access::AfterLogin);
+    /// The handler of one sub number of a main number that several features share (253: friends on the map,
+    /// rankings); it goes before the main number's own handler. After the login only.
+    void handle(uint8_t mainNumber, uint8_t subNumber, Handler handler);
     /// Called when a logged-in connection joins the lobby service (once per login: a resume does not count).
     void onLobbyJoined(std::function<void(const Client& lobby, int64_t player)> listener);
     /// Called when a logged-in connection logs out or its kept state expires.
@@ -120,6 +124,7 @@ private:
     store::Players m_players;
     WallClock m_wallClock;
     std::array<std::optional<Route>, 256> m_routes;
+    std::map<std::pair<uint8_t, uint8_t>, Handler> m_subRoutes;
     std::vector<std::function<void(const Client&, int64_t)>> m_lobbyJoined;
     std::vector<std::function<void(uint32_t, int64_t)>> m_logout;
     std::map<uint32_t, Connection> m_connections;

@@ -187,6 +187,7 @@ void MapStages::enter(Request& request, int level, int tier) {
     base::ByteArray consent(base::Bytes{kStages, kEnter, 1});
     put(consent, level, 2);
     request.reply(consent);
+    for (const auto& listener : m_entered) listener(request.client().session());
 }
 
 void MapStages::mapStars(Request& request, int first) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ public:
     /// win. Pushes the progress, and the pass when every goal is reached.
     void progress(int64_t player, int64_t bet, int64_t win, bool bigWin);
 
+    /// Told of every consent with the connection it went to: a player inside a game starts the next mission there.
+    void onEnter(std::function<void(uint32_t session)> listener) { m_entered.push_back(std::move(listener)); }
+
     int stars(int64_t player, int level);
     /// The star number of the login record: the stars of the map of level stage - 1, lowest digit first.
     int starNumber(int64_t player, int stage);
@@ -71,6 +75,7 @@ private:
 
     LobbyService& m_lobby;
     std::map<std::string, Mission> m_missions;
+    std::vector<std::function<void(uint32_t)>> m_entered;
 };
 
 /// Registers main 11 on the lobby service; `tables` is the asset host's folder with the mission table. The game

@@ -4,6 +4,7 @@
 
 #include "RawClient.h"
 #include "server/Gateway.h"
+#include "server/lobby/FriendLevels.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/MapStages.h"
 
@@ -110,6 +111,30 @@ TEST(MapStages, ThreeStarsAnswerTheFinishedForm) {
     rig.lobby->players().setValue(rig.player, "map.level.1", "3");
     EXPECT_EQ(rig.ask(c, {11, 1, 0, 1}), (Bytes{11, 1, 2, 0, 1, 3}));
     EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 3}), (Bytes{11, 2, 1, 0, 1})) << "a finished level may be played again";
+}
+
+TEST(MapStages, AConsentTellsWhoEntersAndTheFriendsOnLevelsAnswerBySubNumber) {
+    StageRig rig;
+    std::vector<uint32_t> entered;
+    rig.stages->onEnter([&](uint32_t session) { entered.push_back(session); });
+    server::lobby::registerFriendLevels(*rig.lobby);
+    // Another feature of main 253, registered later, keeps its own sub numbers.
+    rig.lobby->handle(253, [](server::lobby::Request& r) { r.reply(base::ByteArray(Bytes{253, r.sub(), 7})); });
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 2}), (Bytes{11, 2, 0, 0, 4, 176}));
+    EXPECT_TRUE(entered.empty()) << "a refusal starts nothing";
+    EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 1}), (Bytes{11, 2, 1, 0, 1}));
+    EXPECT_EQ(entered.size(), 1u);
+
+    // Levels 1 to 12: the friends on levels 2, 4 and 9, each with the whole player record.
+    const Bytes friends = rig.ask(c, {253, 12, 0, 1, 0, 12});
+    ASSERT_GE(friends.size(), 5u);
+    EXPECT_EQ((Bytes{friends[0], friends[1], friends[2], friends[3], friends[4]}), (Bytes{253, 12, 3, 0, 2}));
+    EXPECT_EQ(friends, server::lobby::FriendLevels::answer(1, 12).bytes());
+    const Bytes none = rig.ask(c, {253, 12, 0, 105, 0, 108});
+    EXPECT_EQ(none.size(), 3u) << "past the last friend: a count of none";
+    EXPECT_EQ(rig.ask(c, {253, 17, 0, 3}), (Bytes{253, 17, 7}));
 }
 
 }  // namespace
