@@ -2,6 +2,7 @@
 #include "app/BonusWiring.h"
 #include "app/Client.h"
 #include "app/MapWiring.h"
+#include "app/MissionWiring.h"
 #include "assets/Hooks.h"
 #include "assets/jobs/CDownloadData.h"
 #include "assets/jobs/CExcutionStatusManager.h"
@@ -177,6 +178,7 @@ void connectHooks() {
         connectSlot();
         connectLobbyMap();
         connectBonus();
+        connectMission();
         return true;
     }();
     (void)once;

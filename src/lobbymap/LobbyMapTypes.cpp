@@ -1,11 +1,14 @@
 #include "lobbymap/LobbyMapTypes.h"
 
 #include "engine/scene/Type.h"
+#include "lobbymap/anim/LevelBtnAnimation.h"
+#include "lobbymap/anim/StarAnimations.h"
 #include "lobbymap/buildings/Building01.h"
 #include "lobbymap/buildings/BuildingLogo.h"
 #include "lobbymap/buildings/BuildingManager.h"
 #include "lobbymap/buttons/LevelBtn.h"
 #include "lobbymap/buttons/LogoSetters.h"
+#include "lobbymap/friends/FriendLevelItem.h"
 #include "lobbymap/gallery/MapGallery.h"
 #include "lobbymap/gifts/ActivitiesContainerMgr.h"
 #include "lobbymap/levels/LevelEnums.h"
@@ -16,6 +19,7 @@
 #include "lobbymap/mount/MapObject.h"
 #include "lobbymap/mount/MountObjectMgr.h"
 #include "lobbymap/ring/MapDec.h"
+#include "lobbymap/skip/SkipBtnGroup.h"
 #include "lobbymap/sky/Cloud.h"
 #include "lobbymap/sky/SkyManager.h"
 #include "lobbymap/wheel/CMapData.h"
@@ -101,6 +105,13 @@ void registerLobbyMapTypes() {
     registerType<::LevelLogo>("LevelLogo");
     registerType<SetuplevelLogo>("SetuplevelLogo");
     registerScenery();
+    registerType<FriendLevelItem>("LobbyMap::FriendLevelItem");
+    registerType<LevelBtnAnimation>("LobbyMap::LevelBtnAnimation");
+    registerType<UnlockAni>("LobbyMap::UnlockAni");
+    registerType<GetANewStarAnimation>("LobbyMap::GetANewStarAnimation");
+    registerType<AllStars>("LobbyMap::AllStars");
+    registerType<GoNextMap>("LobbyMap::GoNextMap");
+    registerType<SkipBtnGroup>("LobbyMap::SkipBtnGroup");
 }
 
 }  // namespace LobbyMap

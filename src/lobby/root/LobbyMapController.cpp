@@ -2,6 +2,7 @@
 
 #include "core/board/CBlackBoardMode.h"
 #include "engine/scene/World.h"
+#include "lobby/mission/CLobbyMissionCanvas.h"
 #include "lobby/root/Lobby.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
@@ -101,6 +102,7 @@ void LobbyMapController::DoDestroy() {
     m_MapInfoMgr = {};
     LobbyMap::RevLobbyMapData::Clear();
     LobbyMap::LobbyMapMessageCenter::doDestroy();
+    CLobbyMissionMgr::doDestroy();
 }
 
 }  // namespace Lobby

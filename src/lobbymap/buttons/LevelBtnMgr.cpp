@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "lobbymap/Hooks.h"
 #include "lobbymap/buttons/LevelBtn.h"
+#include "lobbymap/friends/FriendLevelData.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/protocol/LobbyMapMessageCenter.h"
 #include "lobbymap/wheel/CMapData.h"
@@ -57,6 +58,9 @@ void LevelBtnMgr::Init(engine::Object* animationTemplate, engine::Object* social
             m_LevelsBackUp = &found->transform();
     m_iNumMaxLevels = maxLevels;
     m_rtfLevelBtnAnimation = copyOf(animationTemplate, parent);
+    FriendLevelData::Instance().SetRefresh([] {
+        if (slot()) slot()->UpdateFriend();
+    });
     if (engine::Object* social = copyOf(socialTemplate, parent)) m_rtfSocial = &social->transform();
 }
 

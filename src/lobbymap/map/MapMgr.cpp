@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "lobbymap/Hooks.h"
+#include "lobbymap/friends/FriendLevelData.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
@@ -289,6 +290,8 @@ void MapMgr::doDestroy() {
     m_bLoading = false;
     // The game unit of the last entry belongs to this login: a new player must not enter the previous one's game.
     GameUnitManager::_Instance().set_CurrentGameUnit(nullptr);
+    // Nor may one account's friends show on the next one's map.
+    FriendLevelData::doDestroy();
 }
 
 }  // namespace LobbyMap

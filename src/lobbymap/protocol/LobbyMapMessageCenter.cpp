@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assets/download/CVerification.h"
 #include "base/Log.h"
 #include "core/registry/CGameMgr.h"
 #include "lobbymap/Hooks.h"
@@ -19,6 +20,14 @@ namespace {
 std::unique_ptr<LobbyMapMessageCenter>& slot() {
     static std::unique_ptr<LobbyMapMessageCenter> instance;
     return instance;
+}
+
+constexpr const char* kToolbarBundle = "prelobbytoolbar";
+
+// The lobby runs without a toolbar whose bundle is not offered (its gate counts it as placed); an offered one is
+// waited for.
+bool toolbarOffered() {
+    return assets::CVerification::GetInstance().GetEntry(kToolbarBundle) != nullptr;
 }
 
 void put16(std::vector<uint8_t>& out, int32_t value) {
@@ -75,7 +84,8 @@ void LobbyMapMessageCenter::DoLobbyAction(ELobbyMessageType type) {
             RevLobbyMapData::m_bShowMissionDlg = false;
             MapInfoMgr::set_iCurrentLevel(MapInfoMgr::iCurrentLevel());
             MapInfoMgr::set_iComeBackLevel(MapInfoMgr::iCurrentLevel());
-            if (!core::CGameMgr::_instacne().UIMgr().m_gameToolbar || hooks().openMissionDialog.empty()) {
+            if ((!core::CGameMgr::_instacne().UIMgr().m_gameToolbar && toolbarOffered()) ||
+                hooks().openMissionDialog.empty()) {
                 base::log::info("OpenMissionDlg but .m_gameToolbar == null");
                 // No dialog will open: the press lets go of the overlay, its gate and the map.
                 RevLobbyMapData::releasePress();
