@@ -23,6 +23,13 @@ constexpr int kGuideMost = 500;
 
 const std::string kPlaying = "map.playing";  // the level whose mission is played, 0 for none
 const std::string kTier = "map.tier";        // its star tier, 1 to 3
+const std::string kWaiting = "map.rewards";  // the passed missions whose rewards wait: "level_tier" joined by ";"
+constexpr uint8_t kPlayerData = 10;
+constexpr uint8_t kChanged = 1;
+constexpr uint8_t kFieldWaitingRewards = 12;
+constexpr int kNoReward = 1200;
+constexpr uint8_t kCoinCode = 1;  // on the wire: 2 diamonds, any other code coins
+constexpr uint8_t kDiamondCode = 2;
 
 std::string levelKey(int level) {
     return "map.level." + std::to_string(level);
@@ -66,6 +73,10 @@ std::map<std::string, MapStages::Mission> MapStages::readMissions(std::string_vi
         const std::vector<std::string> args = split(f[8], ';');
         for (size_t i = 0; i < kinds.size(); ++i)
             mission.goals.push_back({static_cast<uint32_t>(number(kinds[i])), i < args.size() ? number(args[i]) : 0});
+        for (const std::string& reward : split(f[5], ';')) {
+            const std::vector<std::string> pair = split(reward, ',');
+            if (pair.size() == 2) mission.rewards.push_back({number(pair[0]), number(pair[1])});
+        }
         for (const std::string& limit : split(f[4], ';')) {
             const std::vector<std::string> pair = split(limit, ',');
             if (pair.size() == 2) mission.limits.push_back({static_cast<uint8_t>(number(pair[0])), number(pair[1])});
@@ -244,10 +255,67 @@ void MapStages::pass(int64_t player, int level, int tier) {
     }
     setNamed(player, std::string(PlayerData::kMapStars), starNumber(player, record ? record->level : level));
     const base::ByteArray stage = PlayerData::levelChange(record ? record->level : level);
+    // The tier's rewards wait until the client asks for them.
+    std::vector<std::string> waiting = waitingRewards(player);
+    const Mission* row = missionOf(level, tier);
+    if (row && !row->rewards.empty()) waiting.push_back(std::to_string(level) + "_" + std::to_string(tier));
+    std::string joined;
+    for (const std::string& key : waiting) joined += (joined.empty() ? "" : ";") + key;
+    m_lobby.players().setValue(player, kWaiting, joined);
+    base::ByteArray rewards(base::Bytes{kPlayerData, kChanged, 1, kFieldWaitingRewards});
+    rewards.writeByte(static_cast<int>(std::min<size_t>(waiting.size(), 255)));
     for (uint32_t session : m_lobby.sessionsOf(player)) {
         m_lobby.push(session, passed);
         if (rises) m_lobby.push(session, stage);
+        if (row && !row->rewards.empty()) m_lobby.push(session, rewards);
     }
+}
+
+std::vector<std::string> MapStages::waitingRewards(int64_t player) {
+    std::vector<std::string> keys;
+    for (const std::string& key : split(m_lobby.players().value(player, kWaiting), ';'))
+        if (!key.empty()) keys.push_back(key);
+    return keys;
+}
+
+void MapStages::deliverReward(Request& request) {
+    const int64_t player = request.playerId();
+    std::vector<std::string> waiting = waitingRewards(player);
+    const std::vector<std::string> parts = waiting.empty() ? std::vector<std::string>{} : split(waiting.front(), '_');
+    const Mission* row = parts.size() == 2 ? missionOf(number(parts[0]), number(parts[1])) : nullptr;
+    if (!row) {
+        if (!waiting.empty()) waiting.erase(waiting.begin());
+        base::ByteArray refusal(base::Bytes{kRewardsMain, kWaitingReward, 0});
+        put(refusal, kNoReward, 3);
+        request.reply(refusal);
+        return;
+    }
+    waiting.erase(waiting.begin());
+    std::string joined;
+    for (const std::string& key : waiting) joined += (joined.empty() ? "" : ";") + key;
+    auto record = m_lobby.players().find(player);
+    if (!record) return;
+    for (const Reward& reward : row->rewards) {
+        if (reward.kind == kDiamondCode)
+            record->diamonds += reward.amount;
+        else
+            record->coins += reward.amount;
+    }
+    // Paid and taken off the waiting list in one write, before the answer.
+    m_lobby.store().transaction([&] {
+        m_lobby.players().save(*record);
+        m_lobby.players().setValue(player, kWaiting, joined);
+    });
+    base::ByteArray m(base::Bytes{kRewardsMain, kWaitingReward, kMissionPassReward});
+    m.writeByte(static_cast<int>(row->rewards.size()));
+    for (const Reward& reward : row->rewards) {
+        m.writeByte(reward.kind == kDiamondCode ? kDiamondCode : kCoinCode);
+        put(m, static_cast<int>(reward.amount), 4);
+    }
+    put(m, 0, 3);
+    m.writeS("", true);
+    m.writeByte(static_cast<int>(std::min<size_t>(waiting.size(), 255)));
+    request.reply(m);
 }
 
 std::shared_ptr<MapStages> registerMapStages(LobbyService& lobby, const std::filesystem::path& tables) {
@@ -257,6 +325,8 @@ std::shared_ptr<MapStages> registerMapStages(LobbyService& lobby, const std::fil
     auto stages = std::make_shared<MapStages>(lobby, MapStages::readMissions(text.str()));
     if (!file) base::log::warn("map stages: no mission table in {}", tables.string());
     lobby.handle(kStages, [stages](Request& request) { stages->receive(request); });
+    lobby.handle(MapStages::kRewardsMain, MapStages::kWaitingReward,
+                 [stages](Request& request) { stages->deliverReward(request); });
     return stages;
 }
 

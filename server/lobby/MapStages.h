@@ -41,10 +41,18 @@ public:
         uint8_t type = 0;
         int32_t value = 0;
     };
+    struct Reward {
+        int kind = 0;  // 1 coins, 2 diamonds
+        int64_t amount = 0;
+    };
     struct Mission {
         std::vector<Goal> goals;
         std::vector<Limit> limits;
+        std::vector<Reward> rewards;
     };
+    static constexpr uint8_t kRewardsMain = 251;
+    static constexpr uint8_t kWaitingReward = 12;
+    static constexpr uint8_t kMissionPassReward = 2;  // the kind of a waiting reward that a passed mission leaves
 
     MapStages(LobbyService& lobby, std::map<std::string, Mission> missions)
         : m_lobby(lobby), m_missions(std::move(missions)) {}
@@ -53,6 +61,9 @@ public:
     static std::map<std::string, Mission> readMissions(std::string_view table);
 
     void receive(Request& request);
+    /// [251, 12]: the oldest reward a passed mission left, paid into the wallet before the answer [251, 12, 2,
+    /// rewards, 0 (3), text, rewards still waiting]; a refusal [251, 12, 0, message (3)] when none waits.
+    void deliverReward(Request& request);
     /// A spin of `player` in the game being played for a level mission: the bet, the win and whether it was a big
     /// win. Pushes the progress, and the pass when every goal is reached.
     void progress(int64_t player, int64_t bet, int64_t win, bool bigWin);
@@ -69,6 +80,7 @@ private:
     void enter(Request& request, int level, int tier);
     void mapStars(Request& request, int first);
     void pass(int64_t player, int level, int stars);
+    std::vector<std::string> waitingRewards(int64_t player);
     int named(int64_t player, const std::string& key);
     void setNamed(int64_t player, const std::string& key, int value);
     const Mission* missionOf(int level, int starLevel) const;

@@ -46,6 +46,7 @@ struct StageRig {
             },
             LobbyService::Access::BeforeLogin);
         lobby->handle(11, [this](server::lobby::Request& r) { stages->receive(r); });
+        lobby->handle(251, 12, [this](server::lobby::Request& r) { stages->deliverReward(r); });
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
     void signIn(RawClient& c) {
@@ -89,7 +90,12 @@ TEST(MapStages, AMissionPlayedToItsPassRaisesTheStage) {
     c.receive();
     EXPECT_EQ(payloadOf(c.receive()), (Bytes{11, 5, 0, 1, 1}));
     EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 1, 6, 0, 2}));
+    EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 1, 12, 1})) << "the tier's reward waits";
     EXPECT_EQ(rig.lobby->players().find(rig.player)->level, 2);
+    const int64_t coins = rig.lobby->players().find(rig.player)->coins;
+    EXPECT_EQ(rig.ask(c, {251, 12}), (Bytes{251, 12, 2, 1, 1, 0, 0, 0x05, 0xDC, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(rig.lobby->players().find(rig.player)->coins, coins + 1500) << "paid before the answer";
+    EXPECT_EQ(rig.ask(c, {251, 12}), (Bytes{251, 12, 0, 0, 4, 176})) << "nothing waits any more";
     EXPECT_EQ(rig.stages->starNumber(rig.player, 2), 1);
 
     // The mission of the next tier carries its limit; a map's stars read lowest digit first.

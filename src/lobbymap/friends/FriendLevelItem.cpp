@@ -15,8 +15,8 @@ void FriendLevelItem::describe(engine::Type<FriendLevelItem>& type) {
 void FriendLevelItem::Start() {
     if (!m_btnFriendHead) return;
     m_btnFriendHead->onClick().addListener(base::Callback<>::member(this, &FriendLevelItem::OnClickHead));
-    // Without the player pages there is nothing to open: the head only shows.
-    m_btnFriendHead->setInteractable(!hooks().showPlayerPage.empty());
+    // Without the player pages there is nothing to open: the head only shows, in its own colours.
+    m_btnFriendHead->setEnabled(!hooks().showPlayerPage.empty());
 }
 
 void FriendLevelItem::SetFriendLevelInfo(FriendLevelInfoPtr entry) {

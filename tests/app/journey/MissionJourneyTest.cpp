@@ -1,0 +1,334 @@
+// The map's levels in the real client against its practice server: players who stand at stages 1, 13, 103 and 108
+// open their newest level's enter dialog and enter its game; a new player passes level 1's mission, goes on to level 2
+// in the same machine and comes back to a map where the new level unlocks; and a logout leaves nothing of the first
+// player for the second.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <variant>
+
+#include "app/Journey.h"
+#include "core/board/CBlackBoardMode.h"
+#include "core/player/CPlayerMgr.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "flow/gameservice/GameNetworkMgr.h"
+#include "flow/protocol/MyMainController.h"
+#include "flow/scenes/CGameProcess.h"
+#include "flow/scenes/CLoadSceneProcess.h"
+#include "lobby/mission/CLobbyMissionCanvas.h"
+#include "lobbymap/buttons/LevelBtnMgr.h"
+#include "lobbymap/friends/FriendLevelData.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
+#include "lobbymap/levels/GameUnitManager.h"
+#include "lobbymap/levels/MapInfoMgr.h"
+#include "lobbymap/map/MapMgr.h"
+#include "lobbymap/mount/MountObjectMgr.h"
+#include "lobbymap/wheel/SectorController.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "server/accounts/Accounts.h"
+#include "server/lobby/PlayerData.h"
+#include "server/store/Players.h"
+#include "server/store/Store.h"
+#include "slot/core/CGameControlStructure.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
+
+namespace {
+
+using app::Journey;
+using LobbyMap::MapInfoMgr;
+namespace fs = std::filesystem;
+
+constexpr const char* kPassword = "secret-pass";
+constexpr int kGame003 = 25003;
+
+template <class F>
+bool frameUntil(Journey& game, F done, int limit = 6000) {
+    for (int i = 0; i < limit && !done(); ++i) game.frames(1);
+    return done();
+}
+
+std::string shotPath(const std::string& name) {
+    return testing::TempDir() + "mission-" + name + ".png";
+}
+
+fs::path database(const fs::path& home) {
+    return home / "data" / "server" / server::store::Store::kFileName;
+}
+
+/// A maker account whose player stands at `stage` with `stars` on each level below it, as the practice server keeps
+/// them (the levels' named values and the star number of the map of level stage - 1).
+int64_t seedPlayer(const fs::path& home, const std::string& name, int stage, int stars) {
+    fs::create_directories(database(home).parent_path());
+    server::store::Store store(database(home));
+    server::accounts::Accounts accounts(store);
+    auto grant = accounts.registerMaker(name, kPassword);
+    EXPECT_TRUE(std::holds_alternative<server::accounts::Grant>(grant)) << name;
+    if (!std::holds_alternative<server::accounts::Grant>(grant)) return 0;
+    server::store::Players players(store);
+    server::store::PlayerRecord record = players.create("1@", name, 0);
+    record.level = stage;
+    record.coins = 500'000;
+    record.guide = 500;
+    players.save(record);
+    accounts.bindPlayer(std::get<server::accounts::Grant>(grant).account.uid, record.id);
+    for (int level = 1; level < stage; ++level)
+        players.setValue(record.id, "map.level." + std::to_string(level), std::to_string(stars));
+    const int last = std::max(stage - 1, 1);
+    const int first = (last - 1) / 6 * 6 + 1;
+    int number = 0;
+    for (int i = 5; i >= 0; --i) number = number * 10 + (first + i < stage ? stars : 0);
+    players.setValue(record.id, server::lobby::PlayerData::kMapStars, std::to_string(number));
+    return record.id;
+}
+
+void setServerValue(const fs::path& home, int64_t player, const std::string& key, const std::string& value) {
+    server::store::Store store(database(home));
+    server::store::Players(store).setValue(player, key, value);
+}
+
+class MissionJourney : public ::testing::Test {
+protected:
+    MissionJourney() {
+        home = fs::temp_directory_path() / ("marlowen-mission-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(home);
+        fs::create_directories(home / "config");
+    }
+    ~MissionJourney() override {
+        std::error_code ignored;
+        fs::remove_all(home, ignored);
+    }
+    Journey::Options options() const {
+        Journey::Options o;
+        o.client.home = home;
+        return o;
+    }
+
+    /// The window keeps what was typed for the last sign-in.
+    static void clearAndType(Journey& game, const char* field, const std::string& text) {
+        game.press(field).key("end");
+        for (int i = 0; i < 32; ++i) game.key("backspace");
+        game.type(text);
+    }
+    static bool found(const char* name) {
+        engine::World* world = engine::World::current();
+        return world && world->find(name);
+    }
+    static bool signedIn() {
+        const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
+        return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
+    }
+    /// The account window's maker sign-in, the agreement the first time, and the lobby's map at rest.
+    void signIn(Journey& game, const std::string& name, bool agreement = true) {
+        ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
+        game.waitFor("BtnLogin", 30).frames(5).press("BtnLogin");
+        // A login the account window remembers would complete by itself: another player switches first.
+        ASSERT_TRUE(frameUntil(game, [] { return found("BtnSignIn") || found("BtnSwitch"); }));
+        if (found("BtnSwitch")) game.press("BtnSwitch");
+        game.waitFor("BtnSignIn").press("BtnSignIn");
+        game.waitFor("InputName");
+        clearAndType(game, "InputName", name);
+        clearAndType(game, "InputPassword", kPassword);
+        game.press("BtnSubmit");
+        if (agreement) game.waitFor("BtnAccept", 30).frames(12).press("BtnAccept");
+        if (!frameUntil(game, signedIn)) game.shot(shotPath("not-signed-in-" + name));
+        ASSERT_TRUE(signedIn()) << name;
+        waitForMap(game);
+    }
+    void waitForMap(Journey& game) {
+        ASSERT_TRUE(frameUntil(game, [] {
+            MapInfoMgr* map = MapInfoMgr::Instance();
+            auto* wheel = LobbyMap::SectorController::_Instance();
+            return map && map->iMaxLevel() > 0 && wheel && !wheel->IsRolling() && !ui::UILoading::IsShow() &&
+                   Lobby::CLobbyMissionCanvas::Instance() && LobbyMap::MountObjectMgr::Instance();
+        })) << "the map at rest with its dialogs' canvas";
+        game.frames(20);
+    }
+    /// The path of a level's button on the wheel, for a press through hit-testing.
+    static std::string button(int level) {
+        engine::Transform* rect = LobbyMap::LevelBtnMgr::_Instance().GetBtnRectTransform(level);
+        return rect ? rect->object().path() : "no button for level " + std::to_string(level);
+    }
+    static engine::Object* dialogPart(const std::string& path) {
+        auto* canvas = Lobby::CLobbyMissionCanvas::Instance();
+        return canvas ? canvas->object().findChild("EnterDialog/Window/" + path) : nullptr;
+    }
+    static std::string words(const std::string& path) {
+        engine::Object* part = dialogPart(path);
+        auto* digits = part ? part->getComponent<UITools::UIModifiedCharGenerator>() : nullptr;
+        return digits ? digits->_sWords() : "";
+    }
+    /// Presses the level and waits for its dialog to have grown in.
+    void openLevel(Journey& game, int level) {
+        game.press(button(level));
+        ASSERT_TRUE(frameUntil(game,
+                               [] {
+                                   auto* canvas = Lobby::CLobbyMissionCanvas::Instance();
+                                   return canvas && canvas->enterDialog() && canvas->enterDialog()->m_bOpened;
+                               }))
+            << "the enter dialog of level " << level;
+        game.frames(15);
+    }
+    /// Play, and the machine after its game login.
+    void play(Journey& game) {
+        game.press("BtnPlay");
+        ASSERT_TRUE(frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData(); }, 9000)) << "the game login";
+        game.waitFor("BtnSpin", 60);
+        ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
+        EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._eGameMode(), LobbyMap::CGameMissionInfo::EGameMode::Mission);
+    }
+    /// The player's stage at a newest level: its dialog, its tier and the game it enters.
+    void enterNewestLevel(int stage, int starsOnIt, uint8_t tier) {
+        const std::string name = "stage-" + std::to_string(stage);
+        seedPlayer(home, name, stage, 2);
+        if (starsOnIt > 0)
+            setServerValue(home, 100001, "map.level." + std::to_string(stage), std::to_string(starsOnIt));
+        Journey game(options());
+        signIn(game, name);
+        MapInfoMgr* map = MapInfoMgr::Instance();
+        EXPECT_EQ(map->iMaxLevel(), stage);
+        EXPECT_EQ(LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(), (stage - 1) / 6);
+        game.shot(shotPath("map-" + std::to_string(stage)));
+        openLevel(game, stage);
+        EXPECT_EQ(words("Title/Level"), "l" + std::to_string(stage));
+        EXPECT_EQ(MapInfoMgr::iCurrentEnterStar() + 1, tier);
+        game.shot(shotPath("dialog-" + std::to_string(stage)));
+        play(game);
+        EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(), stage);
+        EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentStar(), tier - 1);
+        EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService003");
+        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    }
+
+    fs::path home;
+};
+
+TEST_F(MissionJourney, Stage13EntersItsLevelOnThePageAfterTwoWithFriendsAround) {
+    seedPlayer(home, "stage-13", 13, 2);
+    Journey game(options());
+    signIn(game, "stage-13");
+    EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 13);
+    EXPECT_EQ(LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(), 2);
+    // The friends of the pages around stand on their levels; level 14's shows on its button.
+    ASSERT_TRUE(
+        frameUntil(game, [] { return LobbyMap::FriendLevelData::Instance().GetFriendLevelData(14) != nullptr; }));
+    game.frames(10);
+    engine::Transform* fourteen = LobbyMap::LevelBtnMgr::_Instance().GetBtnRectTransform(14);
+    ASSERT_NE(fourteen, nullptr);
+    EXPECT_TRUE(fourteen->object().findChild("Friend")->activeInHierarchy());
+    EXPECT_FALSE(
+        LobbyMap::LevelBtnMgr::_Instance().GetBtnRectTransform(15)->object().findChild("Friend")->activeSelf());
+    game.shot(shotPath("friends-13"));
+    openLevel(game, 13);
+    EXPECT_EQ(words("Title/Level"), "l13");
+    EXPECT_TRUE(dialogPart("Body/Goal0")->activeInHierarchy());
+    EXPECT_TRUE(dialogPart("Body/Goal1")->activeInHierarchy());
+    game.shot(shotPath("dialog-13"));
+    // Closing lets the map take presses again; the level opens once more from the mission it keeps.
+    game.press("EnterDialog/Window/BtnClose").frames(20);
+    EXPECT_FALSE(Lobby::CLobbyMissionCanvas::Instance()->bMissionDialogOpen());
+    openLevel(game, 13);
+    play(game);
+    EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(), 13);
+    EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService003");
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST_F(MissionJourney, Stage103EntersTheLastPagesFirstLevel) {
+    enterNewestLevel(103, 0, 1);
+}
+
+TEST_F(MissionJourney, Stage108PlaysTheLastLevelAtItsThreeStarTier) {
+    enterNewestLevel(108, 2, 3);
+}
+
+TEST_F(MissionJourney, Stage1PassesItsMissionAndComesBackToAnUnlockedLevel) {
+    seedPlayer(home, "stage-one", 1, 0);
+    Journey game(options());
+    signIn(game, "stage-one");
+    EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 1);
+    openLevel(game, 1);
+    EXPECT_EQ(MapInfoMgr::iCurrentEnterStar(), 0);
+    EXPECT_FALSE(dialogPart("Tabs/Back/Tab1") &&
+                 dialogPart("Tabs/Back/Tab1")->getComponent<engine::Toggle>()->interactable());
+    play(game);
+    // The server counts the goals; put them one spin short of the pass.
+    const int64_t player = std::stoll(core::CPlayerMgr::instance()._sID());
+    setServerValue(home, player, "map.work.0", "19");
+    setServerValue(home, player, "map.work.1", "1000");
+    game.press("BtnSpin");
+    ASSERT_TRUE(frameUntil(game, [] { return MapInfoMgr::Instance()->GetStars(1) == 1; }, 9000)) << "level 1 passed";
+    ASSERT_TRUE(frameUntil(game, [] { return LobbyMap::CGameMissionInfo::_instance()._iGamePassLevel() == 2; }))
+        << "the stage rose inside the game";
+    // The machine goes on to level 2's mission (the consent and game message 12).
+    ASSERT_TRUE(frameUntil(game, [] { return LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel() == 2; }, 9000));
+    game.frames(60).shot(shotPath("next-mission"));
+
+    // Back to the map, as the machine's way home does: its service goes, and the lobby loads.
+    ASSERT_TRUE(frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }));
+    flow::MyMainController::_myMainController()->removeService(kGame003);
+    waitForMap(game);
+    // The new-level banner, then the unlock over level 2's button.
+    ASSERT_TRUE(frameUntil(game, [] {
+        engine::World* world = engine::World::current();
+        return world && world->find("Show/Banner/Plate");
+    })) << "the new-level dialog";
+    game.frames(15).shot(shotPath("new-level"));
+    ASSERT_TRUE(frameUntil(
+        game,
+        [] {
+            engine::World* world = engine::World::current();
+            return world && world->find("BtnAnimation/UnlockAnimation(Clone)/Unlock");
+        },
+        600))
+        << "the unlock over the new level";
+    game.frames(12).shot(shotPath("unlock"));
+    ASSERT_TRUE(frameUntil(game, [] { return ui::DialogMgr::DoesCloseAllDialogs(); }, 600));
+    game.frames(10).shot(shotPath("unlocked"));
+    EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 2);
+    EXPECT_EQ(MapInfoMgr::Instance()->GetStars(1), 1);
+    EXPECT_EQ(MapInfoMgr::Instance()->GetLevelData(2)->_eState(), LobbyMap::ELevelState::SELECTED);
+    openLevel(game, 2);
+    EXPECT_EQ(words("Title/Level"), "l2");
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST_F(MissionJourney, ALogoutLeavesNothingOfThePlayerForTheNext) {
+    seedPlayer(home, "first-player", 14, 3);
+    seedPlayer(home, "second-player", 7, 0);
+    Journey game(options());
+    signIn(game, "first-player");
+    EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 14);
+    openLevel(game, 14);
+    game.press("EnterDialog/Window/BtnClose").frames(20);
+    const std::string first = core::CPlayerMgr::instance()._sID();
+    ASSERT_FALSE(LobbyMap::FriendLevelData::Instance().levels().empty());
+    ASSERT_NE(LobbyMap::CGameMissionInfo::_instance().getLevelMissionInfo(14, 0), nullptr);
+
+    // The settings' log out: its question, then OK.
+    flow::CGameProcess::_instance().onClickLogout();
+    game.waitFor("BtnOk", 10).frames(15).press("BtnOk");
+    ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.frames(10);
+    EXPECT_TRUE(LobbyMap::FriendLevelData::Instance().levels().empty()) << "the first player's friends went";
+    EXPECT_EQ(LobbyMap::GameUnitManager::_Instance()._CurrentGameUnit(), nullptr);
+    EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance().getLevelMissionInfo(14, 0), nullptr);
+
+    signIn(game, "second-player", false);
+    EXPECT_NE(core::CPlayerMgr::instance()._sID(), first);
+    EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 7);
+    EXPECT_EQ(LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(), 1);
+    EXPECT_EQ(MapInfoMgr::Instance()->GetStars(1), 0) << "the first player's stars are not the second's";
+    EXPECT_EQ(MapInfoMgr::Instance()->GetLevelData(8)->_eState(), LobbyMap::ELevelState::LOCK);
+    openLevel(game, 7);
+    EXPECT_EQ(words("Title/Level"), "l7");
+    EXPECT_EQ(MapInfoMgr::iCurrentEnterStar(), 0);
+    game.shot(shotPath("second-player"));
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+}  // namespace
