@@ -31,7 +31,8 @@ protected:
         engine::Transform* self = m_tfSelf ? m_tfSelf.get() : &transform();
         self->setLocalPosition(m_v3PositionBuffer + m_v3Offset);
         // The shadow goes and comes with what casts it.
-        const bool shown = m_tfTarget->object().activeInHierarchy();
+        const bool shown =
+            m_tfTarget->object().activeInHierarchy() && (!m_imgTarget || m_imgTarget->object().activeInHierarchy());
         if (self != &transform() && self->object().activeSelf() != shown) self->object().setActive(shown);
     }
 
