@@ -1,5 +1,6 @@
 #include "bonus/BonusTypes.h"
 
+#include "bonus/04/Bonus04Types.h"
 #include "bonus/BonusHelp.h"
 #include "bonus/BonusSelector.h"
 #include "bonus/BonusSoundMgr.h"
@@ -20,6 +21,7 @@ void registerBonusTypes() {
     engine::registerType<EndWait>("Bonus::EndWait");
     engine::registerType<CountUpLabel>("Bonus::CountUpLabel");
     // Each mini-game registers its own components here, one line each.
+    BonusGame04::registerBonus04Types();
 }
 
 }  // namespace Bonus

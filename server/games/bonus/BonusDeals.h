@@ -38,8 +38,9 @@ private:
 BonusDeals standardBonusDeals();
 
 // One per mini-game, each in its own file.
-void addDiceDeal(BonusDeals& deals);         // type 1
-void addColorBallDeal(BonusDeals& deals);    // type 2
-void addCardHighLowDeal(BonusDeals& deals);  // type 3
+void addDiceDeal(BonusDeals& deals);          // type 1
+void addColorBallDeal(BonusDeals& deals);     // type 2
+void addCardHighLowDeal(BonusDeals& deals);   // type 3
+void addPenguinSlideDeal(BonusDeals& deals);  // type 4
 
 }  // namespace server::games
