@@ -12,6 +12,7 @@
 #include "bonus/BonusTypes.h"
 #include "core/CoreTypes.h"
 #include "core/registry/CGameMgr.h"
+#include "core/report/ErrorLogReport.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "core/settings/Preferences.h"
 #include "engine/anim/AnimTypes.h"
@@ -63,6 +64,10 @@ protected:
         m_template = assets->templateOf("prebonus04");
         ASSERT_TRUE(m_template);
         camera = &world.createObject("Main Camera").addComponent<engine::Camera>();
+        // A reporter that keeps what it is handed: switched off, it queues and sends nothing.
+        engine::Object& reporter = world.createObject("ErrorLogReport");
+        reports = &reporter.addComponent<core::ErrorLogReport>();
+        reporter.setActive(false);
     }
     void TearDown() override {
         core::Preferences::reopen();
@@ -110,6 +115,7 @@ protected:
     std::shared_ptr<engine::BundleAssets> m_assets;
     std::shared_ptr<const engine::Template> m_template;
     engine::Camera* camera = nullptr;
+    core::ErrorLogReport* reports = nullptr;
     std::optional<int32_t> ended;
     std::string record = "unset";
 };
@@ -118,6 +124,7 @@ struct Played {
     const char* what;
     std::vector<uint8_t> packet;
     int32_t score;
+    size_t reports;  // odds no table holds
 };
 
 class PlaysItself : public PenguinGame, public ::testing::WithParamInterface<Played> {};
@@ -138,18 +145,20 @@ TEST_P(PlaysItself, EndsOnTheScoreOfItsOddsWithTheCameraGivenBack) {
     EXPECT_GT(took, 40) << c.what << ": three slides with their banners, counts and waits take their time";
     EXPECT_EQ(*ended, c.score) << c.what;
     EXPECT_EQ(record, "") << c.what;
+    EXPECT_EQ(reports->sender().waiting(), c.reports) << c.what;
     EXPECT_EQ(camera->projection(), engine::gfx::Projection::Orthographic) << c.what;
     EXPECT_TRUE(game.object().findChild("UiCanvas/SkipArea")->activeSelf() == false) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Packets, PlaysItself,
-    ::testing::Values(Played{"a level-up between two wins", writePacket(80, 3600, {15, 0, 30}), 3600},
-                      Played{"two level-ups to the top odds", writePacket(100, 25000, {0, 0, 250}), 25000},
-                      Played{"odds no table holds", writePacket(10, 90, {2, 3, 5}), 90},
-                      Played{"three zeros", writePacket(10, 450, {0, 0, 0}), 450},
-                      Played{"a packet cut after its head", cut(writePacket(10, 450, {0, 0, 0}), 10), 450},
-                      Played{"a packet of two bytes", {19, 4}, 0}));
+    ::testing::Values(Played{"a level-up between two wins", writePacket(80, 3600, {15, 0, 30}), 3600, 0},
+                      Played{"two level-ups to the top odds", writePacket(100, 25000, {0, 0, 250}), 25000, 0},
+                      Played{"odds no table holds", writePacket(10, 90, {2, 3, 5}), 90, 1},
+                      Played{"two odds no table holds", writePacket(10, 90, {2, 0, 100}), 10 + 100, 2},
+                      Played{"three zeros", writePacket(10, 450, {0, 0, 0}), 450, 1},
+                      Played{"a packet cut after its head", cut(writePacket(10, 450, {0, 0, 0}), 10), 450, 1},
+                      Played{"a packet of two bytes", {19, 4}, 0, 1}));
 
 TEST_F(PenguinGame, APressAtSixTenthsRunsThreeLapsAtTheThirdSpeed) {
     CPenguinGame& game = start(writePacket(50, 3 * 7 * 50, {7, 7, 7}));
