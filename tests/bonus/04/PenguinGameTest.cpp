@@ -20,6 +20,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/bundle/BundleAssets.h"
+#include "engine/fx/FxTypes.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
@@ -43,6 +44,7 @@ protected:
         engine::registerAudioTypes();
         engine::registerUiTypes();
         engine::registerAnimTypes();
+        engine::registerFxTypes();
         engine::registerAppTypes();
         core::registerCoreTypes();
         ui::registerWidgetTypes();
