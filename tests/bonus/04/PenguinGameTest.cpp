@@ -100,7 +100,7 @@ protected:
         for (int i = 0; i < n && !ended; ++i) world.step(false);
     }
     engine::Button& stopButton(CPenguinGame& game) {
-        return *game.object().findChild("UiCanvas/BtnStop")->getComponent<engine::Button>();
+        return *game.object().findChild("UiCanvas/BtnStopMeter")->getComponent<engine::Button>();
     }
     /// Steps until the stop button takes clicks; false when it never does within `seconds`.
     bool untilStopButtonOn(CPenguinGame& game, float seconds) {
@@ -149,7 +149,7 @@ TEST_P(PlaysItself, EndsOnTheScoreOfItsOddsWithTheCameraGivenBack) {
     EXPECT_EQ(record, "") << c.what;
     EXPECT_EQ(reports->sender().waiting(), c.reports) << c.what;
     EXPECT_EQ(camera->projection(), engine::gfx::Projection::Orthographic) << c.what;
-    EXPECT_TRUE(game.object().findChild("UiCanvas/SkipArea")->activeSelf() == false) << c.what;
+    EXPECT_TRUE(game.object().findChild("UiCanvas/BtnSkipWait")->activeSelf() == false) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,7 +198,7 @@ TEST_F(PenguinGame, TheHelpTakesBackTheIdleWaitAndClosingItWaitsAFullSixSeconds)
 
 TEST_F(PenguinGame, ATapOnTheSkipAreaEndsTheWinMusicWaitAtOnce) {
     CPenguinGame& game = start(writePacket(10, 30, {1, 1, 1}));
-    engine::Object* skip = game.object().findChild("UiCanvas/SkipArea");
+    engine::Object* skip = game.object().findChild("UiCanvas/BtnSkipWait");
     for (int i = 0; i < 150 * kFps && !skip->activeSelf() && !ended; ++i) world.step(false);
     ASSERT_TRUE(skip->activeSelf()) << "the total's display ended";
     ASSERT_FALSE(ended);
