@@ -3,13 +3,33 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "base/Log.h"
 #include "engine/gfx/detail/GlResources.h"
 
 namespace engine::gfx {
+
+namespace {
+
+/// Adds the wall time of its scope to a frame's GL seconds.
+class GlTime {
+public:
+    explicit GlTime(double& total) : m_total(total), m_start(std::chrono::steady_clock::now()) {}
+    ~GlTime() { m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+    GlTime(const GlTime&) = delete;
+    GlTime& operator=(const GlTime&) = delete;
+
+private:
+    double& m_total;
+    std::chrono::steady_clock::time_point m_start;
+};
+
+}  // namespace
+
 namespace {
 
 // The game runs at 30 frames a second: unused for a minute, a texture leaves the GPU; the check runs every 10 s.
@@ -127,6 +147,7 @@ void Renderer::upload(std::span<const Vertex> vertices, std::span<const uint32_t
 
 void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* target) {
     ++m_stats.cameras;
+    std::optional<GlTime> clearing(std::in_place, m_stats.glSeconds);
     bindTarget(target);
     const glm::ivec2 size = targetSize(target);
     const Rect vp = camera.pixelViewport(size);
@@ -145,6 +166,7 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
     }
     glClear(bits);
     glDisable(GL_SCISSOR_TEST);
+    clearing.reset();
     if (list.empty() || pixels.z <= 0 || pixels.w <= 0) return;
 
     list.sort();
@@ -155,6 +177,7 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
     sorted.reserve(indices.size());
     for (const auto& c : commands)
         for (uint32_t i = 0; i < c.indexCount; ++i) sorted.push_back(c.firstVertex + indices[c.firstIndex + i]);
+    const GlTime drawing(m_stats.glSeconds);
     upload(list.vertices(), sorted);
     m_stats.commands += int(commands.size());
     m_stats.vertices += int(list.vertices().size());
@@ -258,6 +281,7 @@ bool Renderer::useProgram(const Material& material, size_t pass, Texture* mainTe
 }
 
 void Renderer::blit(Texture& source, RenderTexture* destination, const Material* material, size_t pass) {
+    const GlTime time(m_stats.glSeconds);
     bindTarget(destination);
     const glm::ivec2 size = targetSize(destination);
     glViewport(0, 0, size.x, size.y);
@@ -281,12 +305,18 @@ void Renderer::blit(Texture& source, RenderTexture* destination, const Material*
 }
 
 void Renderer::copy(RenderTexture* source, RenderTexture* destination) {
+    const GlTime time(m_stats.glSeconds);
     const glm::ivec2 from = targetSize(source), to = targetSize(destination);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source ? source->framebuffer() : 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination ? destination->framebuffer() : 0);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, from == to ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::finish() {
+    const GlTime time(m_stats.glSeconds);
+    glFinish();
 }
 
 bool Renderer::saveScreen(const std::string& path, std::string* error) {

@@ -18,7 +18,8 @@ struct FrameStats {
     int drawCalls = 0;  // GL draw calls, blits included.
     int commands = 0;   // Pieces submitted through draw lists.
     int vertices = 0;
-    int cameras = 0;  // Draw lists rendered.
+    int cameras = 0;       // Draw lists rendered.
+    double glSeconds = 0;  // Wall time spent handing work to GL (clearing, uploading, drawing, blits, finish).
 };
 
 /// Draws draw lists for cameras into the screen or a render texture, runs full-screen passes and reads pixels back.
@@ -57,6 +58,11 @@ public:
     /// in `error`, when it cannot.
     bool saveScreen(const std::string& path, std::string* error = nullptr);
     glm::ivec2 targetSize(const RenderTexture* target) const;
+
+    /// Waits until GL has done all work handed to it (the benchmark's end of a frame); counted in `glSeconds`.
+    void finish();
+    /// Adds GL time spent outside the renderer (presenting the frame) to this frame's `glSeconds`.
+    void countGlTime(double seconds) { m_stats.glSeconds += seconds; }
 
     /// Frames a texture may stay unused before its GPU copy is released.
     void setIdleFrames(uint64_t frames) { m_idleFrames = frames; }

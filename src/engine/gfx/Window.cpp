@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -151,7 +152,9 @@ void Window::refreshMapping() {
 }
 
 void Window::present() {
+    const auto start = std::chrono::steady_clock::now();
     SDL_GL_SwapWindow(sdl(m_window));
+    renderer().countGlTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 }  // namespace engine::gfx
