@@ -45,6 +45,9 @@ TEST(GalleryJourney, ControlsAnswerPressesAndTyping) {
 
     game.press("Nickname").type("Ada 你好").key("backspace");
     EXPECT_EQ(game.text("Nickname"), "Ada 你");
+    // The bet field takes digits alone.
+    game.press("BetField").type("1x2 3.4");
+    EXPECT_EQ(game.text("BetField"), "1234");
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
