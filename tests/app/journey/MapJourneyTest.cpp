@@ -1,5 +1,6 @@
 // The world map in the real client, on its gallery: the map bundle and its first texture load as in the lobby, a
-// drag turns the wheel a page and back, the roll to a new map and a new level follow the map's buttons.
+// drag turns the wheel a page and back, the roll to a new map and a new level follow the map's buttons, and the
+// sky, the landmark and the emblem follow the wheel.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,9 +9,14 @@
 
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
+#include "engine/scene/World.h"
+#include "lobbymap/buildings/BuildingManager.h"
+#include "lobbymap/gifts/ActivitiesContainerMgr.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
+#include "lobbymap/ring/MapDec.h"
+#include "lobbymap/sky/SkyManager.h"
 #include "lobbymap/wheel/SectorController.h"
 #include "ui/dialog/DialogMgr.h"
 
@@ -73,6 +79,45 @@ TEST_F(MapJourney, DragsTurnTheWheelAndANewMapRollsItOn) {
     EXPECT_EQ(LobbyMap::MapInfoMgr::Instance()->iMaxLevel(), 13);
     EXPECT_EQ(page(), 2) << "level 13 opened the next map";
     EXPECT_FALSE(LobbyMap::MapInfoMgr::Instance()->m_bOpenNewMapAnimation);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST_F(MapJourney, TheSkyTheLandmarkAndTheEmblemFollowTheWheel) {
+    Journey game(options());
+    game.waitFor("ScrolledMap/P04/P04_LSector", kBundleSeconds).frames(45);
+    auto* buildings = game.client().world().find("Building")->getComponent<LobbyMap::BuildingManager>();
+    ASSERT_NE(buildings, nullptr);
+    const auto standing = [&] { return buildings->logoAt(buildings->currentIndex()); };
+    const auto emblemOnTop = [&]() -> std::string {
+        auto* ring = LobbyMap::MapDecMgr::Instance();
+        engine::Object* holder = ring ? &ring->holders()[LobbyMap::MapDecMgr::MAIN_MAPDEC_INDEX]->object() : nullptr;
+        for (engine::Object* child : holder ? holder->children() : std::vector<engine::Object*>{})
+            if (child->activeSelf() && child->getComponent<LobbyMap::MapDecObject>()) return child->name();
+        return "";
+    };
+    ASSERT_NE(standing(), nullptr);
+    EXPECT_TRUE(standing()->object().activeInHierarchy());
+    EXPECT_EQ(standing()->renderer(0)->sprite(), buildings->BuildData()[1].m_Sprite[0]) << "page 1's landmark stands";
+    EXPECT_EQ(emblemOnTop(), "Emblem1");
+    auto* sky = game.client().world().findObjectOfType<LobbyMap::SkyManager>();
+    ASSERT_NE(sky, nullptr);
+    EXPECT_FLOAT_EQ(sky->AniTime(), 0) << "an opened map under a day sky";
+
+    game.drag("ScrolledMap", -320, 0).frames(45);
+    ASSERT_EQ(page(), 2);
+    EXPECT_EQ(standing()->renderer(0)->sprite(), buildings->BuildData()[2].m_Sprite[0]);
+    EXPECT_TRUE(standing()->object().activeInHierarchy());
+    EXPECT_EQ(emblemOnTop(), "Emblem2");
+    EXPECT_FLOAT_EQ(sky->AniTime(), LobbyMap::SkyManager::kDusk) << "the next map to open lies at dusk";
+
+    game.press("BtnGift").frames(2);
+    game.drag("ScrolledMap", 320, 0).frames(45).drag("ScrolledMap", -320, 0).frames(45);
+    auto* gifts = LobbyMap::ActivitiesContainerMgr::Instance();
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_EQ(gifts->count(), 1u);
+    const engine::Object* gift = gifts->find("gallery_1")->gift();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_TRUE(gift->activeInHierarchy()) << "the gift rides on its decoration once the wheel mounts it";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
