@@ -11,10 +11,12 @@
 #include "core/board/CBlackBoardMode.h"
 #include "engine/scene/World.h"
 #include "lobbymap/buildings/BuildingManager.h"
+#include "lobbymap/buttons/LevelBtn.h"
 #include "lobbymap/gifts/ActivitiesContainerMgr.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
+#include "lobbymap/mount/MountObjectMgr.h"
 #include "lobbymap/ring/MapDec.h"
 #include "lobbymap/sky/SkyManager.h"
 #include "lobbymap/wheel/SectorController.h"
@@ -102,6 +104,16 @@ TEST_F(MapJourney, TheSkyTheLandmarkAndTheEmblemFollowTheWheel) {
     auto* sky = game.client().world().findObjectOfType<LobbyMap::SkyManager>();
     ASSERT_NE(sky, nullptr);
     EXPECT_FLOAT_EQ(sky->AniTime(), 0) << "an opened map under a day sky";
+    // Levels not yet reached (11 and 12 at stage 10) show their lock; open ones none.
+    const auto locked = [&](int level) {
+        for (auto& button : LobbyMap::MountObjectMgr::Instance()->LevelBtns())
+            if (button && button->object().activeInHierarchy() && button->iGameLevel == level)
+                return button->object().findChild("Gen/Lock")->activeInHierarchy();
+        ADD_FAILURE() << "level " << level << " has no button on screen";
+        return false;
+    };
+    EXPECT_TRUE(locked(12));
+    EXPECT_FALSE(locked(9));
 
     game.drag("ScrolledMap", -320, 0).frames(45);
     ASSERT_EQ(page(), 2);
