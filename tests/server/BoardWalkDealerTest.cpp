@@ -37,7 +37,9 @@ TEST(BoardWalkDealer, DealsWalksThatEndOnTheirFirstExit) {
         CRichData data;
         data.unpackData(packet);
         EXPECT_EQ(data.testData(), std::nullopt);
-        EXPECT_EQ(deal.win, playedScore(packet, kWheelSegments) * bet);
+        const int score = playedScore(packet, kWheelSegments);
+        EXPECT_LE(score, server::games::kMaxWalkScore);
+        EXPECT_EQ(deal.win, score * bet);
     }
     EXPECT_EQ(maps.size(), 6u);
 }
