@@ -67,6 +67,10 @@ public:
     };
     void setLinks(Links links) { m_links = std::move(links); }
     static Links standardLinks();
+    /// Reports through the links: a mini-game's own reports (a bad packet) go the same way as the score's.
+    void report(const std::string& content, const std::string& trace) const {
+        if (m_links.report) m_links.report(content, trace);
+    }
 
     /// Takes the selector object of this slot scene, as the load of "preBonusSelector" hands it over (tests hand in
     /// their own), and starts a bonus that waits for it.

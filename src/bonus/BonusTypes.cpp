@@ -1,6 +1,7 @@
 #include "bonus/BonusTypes.h"
 
 #include "bonus/04/Bonus04Types.h"
+#include "bonus/05/BonusGame05Types.h"
 #include "bonus/BonusHelp.h"
 #include "bonus/BonusSelector.h"
 #include "bonus/BonusSoundMgr.h"
@@ -22,6 +23,7 @@ void registerBonusTypes() {
     engine::registerType<CountUpLabel>("Bonus::CountUpLabel");
     // Each mini-game registers its own components here, one line each.
     BonusGame04::registerBonus04Types();
+    BonusGame05::registerBonusGame05Types();
 }
 
 }  // namespace Bonus

@@ -5,10 +5,15 @@
 
 #include "bonus/05/rules/CRichData.h"
 #include "bonus/05/rules/CRichMapData.h"
-#include "server/games/BoardWalkDealer.h"
+#include "server/games/bonus/BonusDeals.h"
 
 using namespace BonusGame05;
 using server::games::dealBoardWalk;
+
+// Deals of game 003 include board walks.
+TEST(BoardWalkDealer, IsOneOfTheDealtBonusTypes) {
+    EXPECT_TRUE(server::games::standardBonusDeals().has(5));
+}
 
 TEST(BoardWalkDealer, DealsWalksThatEndOnTheirFirstExit) {
     std::mt19937_64 random(5);
@@ -16,28 +21,30 @@ TEST(BoardWalkDealer, DealsWalksThatEndOnTheirFirstExit) {
     for (int i = 0; i < 500; ++i) {
         const int64_t bet = 100 + i;
         const auto deal = dealBoardWalk(bet, random);
-        ASSERT_GE(deal.data.size(), 2u);
-        const int map = deal.data[0];
+        ASSERT_GE(deal.packet.size(), 12u);
+        EXPECT_EQ(deal.packet[1], 5);
+        const std::vector<uint8_t> data(deal.packet.begin() + 10, deal.packet.end());
+        const int map = data[0];
         maps.insert(map);
         ASSERT_LT(map, CRichMapData::MAP_COUNT);
         CRichMapData board;
         board.createMap(map);
         const auto cells = board.getGridData();
         int position = 0;
-        for (size_t s = 1; s < deal.data.size(); ++s) {
-            ASSERT_GE(deal.data[s], 1);
-            ASSERT_LE(deal.data[s], kMaxStep);
-            position += deal.data[s];
+        for (size_t s = 1; s < data.size(); ++s) {
+            ASSERT_GE(data[s], 1);
+            ASSERT_LE(data[s], kMaxStep);
+            position += data[s];
             ASSERT_LE(position, 29);
             // Only the last step lands on an exit.
-            EXPECT_EQ(cells[position].bIsExit, s + 1 == deal.data.size()) << "deal " << i << " step " << s;
+            EXPECT_EQ(cells[position].bIsExit, s + 1 == data.size()) << "deal " << i << " step " << s;
         }
-        std::vector<uint8_t> packet{19, 5, 0, 0, 0, 0, 0, 0, 0, 0};
-        packet.insert(packet.end(), deal.data.begin(), deal.data.end());
-        CRichData data;
-        data.unpackData(packet);
-        EXPECT_EQ(data.testData(), std::nullopt);
-        const int score = playedScore(packet, kWheelSegments);
+        CRichData walk;
+        walk.unpackData(deal.packet);
+        EXPECT_EQ(walk.testData(), std::nullopt);
+        EXPECT_EQ(walk.iBet(), bet);
+        EXPECT_EQ(walk.iFinalScore(), int64_t{deal.win});
+        const int score = playedScore(deal.packet, kWheelSegments);
         EXPECT_LE(score, server::games::kMaxWalkScore);
         EXPECT_EQ(deal.win, score * bet);
     }

@@ -42,5 +42,11 @@ void addDiceDeal(BonusDeals& deals);          // type 1
 void addColorBallDeal(BonusDeals& deals);     // type 2
 void addCardHighLowDeal(BonusDeals& deals);   // type 3
 void addPenguinSlideDeal(BonusDeals& deals);  // type 4
+void addBoardWalkDeal(BonusDeals& deals);     // type 5
+
+/// The highest running score a dealt board walk ends on.
+inline constexpr int kMaxWalkScore = 200;
+/// A board walk: board, steps and win; its running score is at most `kMaxWalkScore`.
+BonusDeal dealBoardWalk(int32_t bet, std::mt19937_64& random);
 
 }  // namespace server::games

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 

@@ -4,8 +4,8 @@
 
 #include "base/ByteArray.h"
 #include "bonus/05/CRichView.h"
+#include "bonus/BonusMgr.h"
 #include "engine/tween/Tweens.h"
-#include "flow/dispatch/MainService.h"
 
 namespace BonusGame05 {
 
@@ -16,7 +16,7 @@ void CRichGame::describe(engine::Type<CRichGame>& type) {
         .method("ResetGame", &CRichGame::ResetGame);
 }
 
-std::vector<uint8_t> CRichGame::testPacket() {
+base::ByteArray CRichGame::testPacket() {
     base::ByteArray packet;
     packet.writeByte(19);
     packet.writeByte(5);
@@ -25,7 +25,8 @@ std::vector<uint8_t> CRichGame::testPacket() {
     packet.writeByte(m_iMapIndex);
     packet.writeByte(m_iAryStep[0]);
     packet.writeByte(m_iAryStep[1]);
-    return packet.toArray();
+    packet.setPosition(0);
+    return packet;
 }
 
 void CRichGame::Start() {
@@ -38,24 +39,25 @@ void CRichGame::ResetGame() {
     InitialGameData(testPacket());
 }
 
-void CRichGame::SetCanvasCamera(engine::Component* _camGameCamera) {
+void CRichGame::SetCanvasCamera(engine::Camera* _camGameCamera) {
+    m_camera.take(_camGameCamera, false);
     if (m_GameView) m_GameView->setCanvas(_camGameCamera);
 }
 
-void CRichGame::InitialGameData(const std::vector<uint8_t>& _btData) {
+void CRichGame::InitialGameData(const base::ByteArray& _btData) {
     m_bStarted = true;
     m_GameData = CRichData();
     m_RichMapData = CRichMapData();
     m_bWaitingSpin = false;
     if (!m_GameView) {
         // Without its screen the walk cannot be shown: it ends on the server's win.
-        m_GameData.unpackData(_btData);
+        m_GameData.unpackData(_btData.bytes());
         endGame();
         return;
     }
     m_GameView->InitView(base::Callback<>::member(this, &CRichGame::onStartClick));
-    m_GameData.unpackData(_btData);
-    if (const auto report = m_GameData.testData()) flow::MainService::sendScoreErrorToGoogle(*report, kBadPacketTitle);
+    m_GameData.unpackData(_btData.bytes());
+    if (const auto report = m_GameData.testData()) Bonus::BonusMgr::Instance().report(*report, kBadPacketTitle);
     m_RichMapData.createMap(m_GameData.iMapIndex());
     m_GameView->setMapGrid(m_RichMapData.getGridData());
     m_GameView->showStartAni(base::Callback<>::member(this, &CRichGame::showNextOdds));
@@ -109,6 +111,7 @@ void CRichGame::showTotalWin() {
 }
 
 void CRichGame::endGame() {
+    m_camera.restore();
     // The record of this game is empty: the host sends [18] alone.
     GameOver(m_GameData.iFinalScore(), "");
 }

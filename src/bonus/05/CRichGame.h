@@ -6,6 +6,7 @@
 #include "bonus/05/rules/CRichData.h"
 #include "bonus/05/rules/CRichMapData.h"
 #include "bonus/BonusGameInstance.h"
+#include "bonus/common/BonusCamera.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
 
@@ -21,8 +22,8 @@ class CRichGame : public Bonus::BonusGameInstance {
 public:
     static void describe(engine::Type<CRichGame>& type);
 
-    void InitialGameData(const std::vector<uint8_t>& _btData) override;
-    void SetCanvasCamera(engine::Component* _camGameCamera) override;
+    void InitialGameData(const base::ByteArray& _btData) override;
+    void SetCanvasCamera(engine::Camera* _camGameCamera) override;
 
     /// Restarts the test walk (a debugging aid).
     void ResetGame();
@@ -42,11 +43,12 @@ private:
     void waitForSpin();
     void showTotalWin();
     void endGame();
-    static std::vector<uint8_t> testPacket();
+    static base::ByteArray testPacket();
 
     engine::Ref<CRichView> m_GameView;
     CRichData m_GameData;
     CRichMapData m_RichMapData;
+    Bonus::BonusCamera m_camera;  // The game changes neither; it hands them back as it took them.
     bool m_bIsMultiply = false;
     bool m_bWaitingSpin = false;  // Between the wheel opening and the spin it starts: one spin a turn.
     bool m_bStarted = false;

@@ -12,6 +12,8 @@
 #include "bonus/BonusHelp.h"
 #include "bonus/BonusMgr.h"
 #include "bonus/BonusSoundMgr.h"
+#include "bonus/common/EndWait.h"
+#include "bonus/common/IdleAutoPlay.h"
 #include "engine/tween/Tweens.h"
 
 namespace BonusGame05 {
@@ -35,13 +37,14 @@ void CRichView::describe(engine::Type<CRichView>& type) {
         .method("turnOffAutoMode", &CRichView::turnOffAutoMode);
 }
 
-void CRichView::setCanvas(engine::Component* camera) {
+void CRichView::setCanvas(engine::Camera* camera) {
     for (const auto& canvas : m_canvasAryGameView)
         if (canvas) canvas->setWorldCamera(camera);
 }
 
 void CRichView::InitView(base::Callback<> spinRequest) {
-    m_autoPlayTimer = UTimer::DelayTimer::AddTimerComponent(object());
+    m_autoPlayTimer = &object().addComponent<Bonus::IdleAutoPlay>();
+    m_twGameEndDelayTimer = &object().addComponent<Bonus::EndWait>();
     if (m_bonusHelp05) m_bonusHelp05->init(m_btnHelp.get(), this);
     if (m_mapView) m_mapView->Init();
     if (m_wheel) {
@@ -110,10 +113,9 @@ void CRichView::showOddsNum(base::Callback<> callback) {
 
 void CRichView::startAutoCount() {
     if (!m_autoPlayTimer) return;
-    m_autoPlayTimer->CancelDelay();
     const float wait =
         m_bAutoMode ? Bonus::BonusMgr::BONUS_AUTO_SELECT_TIME : Bonus::BonusMgr::BONUS_WAIT_FOR_AUTO_TIME;
-    m_autoPlayTimer->DelayTimeToDo(wait, base::Callback<>::member(this, &CRichView::turnOnAutoMode));
+    m_autoPlayTimer->start(base::Callback<>::member(this, &CRichView::turnOnAutoMode), wait);
 }
 
 void CRichView::setAutoMark(bool on) {
@@ -134,26 +136,26 @@ void CRichView::turnOffAutoMode() {
 }
 
 void CRichView::onStartClick() {
-    if (m_autoPlayTimer) m_autoPlayTimer->CancelDelay();
+    if (m_autoPlayTimer) m_autoPlayTimer->cancel();
     m_bReCountTimer = false;
     m_uaSpinCallBack();
 }
 
 void CRichView::onHelpOpen() {
     if (m_SoundMgr) m_SoundMgr->pauseAllSound();
-    if (m_autoPlayTimer && m_autoPlayTimer->bTimerActive()) {
-        m_autoPlayTimer->CancelDelay();
+    if (m_autoPlayTimer && m_autoPlayTimer->pending()) {
+        m_autoPlayTimer->suspendForHelp();
         if (m_wheel) m_wheel->setButtonON(false);
         m_bReCountTimer = true;
     }
 }
 
 void CRichView::onHelpClose() {
-    if (m_bReCountTimer) {
+    // The wait starts again from its full length, whatever was left of it.
+    if (m_bReCountTimer && m_autoPlayTimer && m_autoPlayTimer->resumeAfterHelp()) {
         if (m_wheel) m_wheel->setButtonON(true);
-        m_bReCountTimer = false;
-        startAutoCount();
     }
+    m_bReCountTimer = false;
     if (m_SoundMgr) m_SoundMgr->unPauseAllSound();
 }
 
@@ -229,20 +231,15 @@ void CRichView::showAllMap(base::Callback<> callback) {
 void CRichView::showTotalWinAni(int win, base::Callback<> callback) {
     m_uaAniCallBack = std::move(callback);
     turnOffAutoMode();
-    if (m_autoPlayTimer) m_autoPlayTimer->CancelDelay();
+    if (m_autoPlayTimer) m_autoPlayTimer->cancel();
     if (m_SoundMgr) {
         m_SoundMgr->stopBGM();
         m_SoundMgr->playSound("ngWin", false, false, 1);
     }
     const auto startEndWait = [this] {
         if (m_eventTriggerSkipWin) m_eventTriggerSkipWin->setActive(true);
-        m_twGameEndDelayTimer = engine::tween::delayedCall(
-            *this, kEndWaitSeconds,
-            [this] {
-                m_twGameEndDelayTimer = {};
-                endStep();
-            },
-            engine::TweenClock::Unscaled);
+        if (!m_twGameEndDelayTimer) return endStep();
+        m_twGameEndDelayTimer->wait(kEndWaitSeconds, base::Callback<>::member(this, &CRichView::endStep));
     };
     if (!m_youWinAni) return startEndWait();
     m_youWinAni->showTotalWinAni(win, base::Callback<>(lifetime(), startEndWait));
@@ -251,16 +248,11 @@ void CRichView::showTotalWinAni(int win, base::Callback<> callback) {
 void CRichView::skipGameEndDelay() {
     if (m_SoundMgr) m_SoundMgr->stopSound("ngWin");
     if (m_eventTriggerSkipWin) m_eventTriggerSkipWin->setActive(false);
-    if (!m_twGameEndDelayTimer.active()) return;
-    m_twGameEndDelayTimer.kill();
-    m_twGameEndDelayTimer = {};
-    endStep();
+    if (m_twGameEndDelayTimer) m_twGameEndDelayTimer->Skip();
 }
 
 void CRichView::OnDestroy() {
     m_twShowMapDelay.kill();
-    m_twGameEndDelayTimer.kill();
-    if (m_autoPlayTimer) m_autoPlayTimer->CancelDelay();
 }
 
 }  // namespace BonusGame05

@@ -7,7 +7,7 @@
 #include "bonus/05/CPlaneMoveData.h"
 #include "bonus/05/rules/CRichMapData.h"
 #include "bonus/IBonusTimer.h"
-#include "core/timers/DelayTimer.h"
+#include "engine/gfx/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -19,6 +19,8 @@
 namespace Bonus {
 class BonusHelp;
 class BonusSoundMgr;
+class EndWait;
+class IdleAutoPlay;
 }  // namespace Bonus
 
 namespace BonusGame05 {
@@ -41,7 +43,7 @@ public:
     static constexpr int AUTO_CANV_INDEX = 1;
     static constexpr float kEndWaitSeconds = 5.0f;
 
-    void setCanvas(engine::Component* camera);
+    void setCanvas(engine::Camera* camera);
     void InitView(base::Callback<> spinRequest);
     void setMapGrid(std::vector<SGridData> cells);
 
@@ -102,9 +104,9 @@ private:
     std::vector<glm::vec2> m_v2MovePath;
     int m_iStep = 0;
     bool m_bAutoMode = false;
-    engine::Ref<UTimer::DelayTimer> m_autoPlayTimer;
+    engine::Ref<Bonus::IdleAutoPlay> m_autoPlayTimer;
     engine::Tween m_twShowMapDelay;
-    engine::Tween m_twGameEndDelayTimer;
+    engine::Ref<Bonus::EndWait> m_twGameEndDelayTimer;
     bool m_bReCountTimer = false;
 };
 

@@ -74,7 +74,10 @@ void CTargetGrid::showGrid(base::Callback<> callback) {
     m_gridAniEndCallback = std::move(callback);
     m_twGridAni.kill();
     m_bGridShowed = true;
-    if (!m_rtfGrid) return std::exchange(m_gridAniEndCallback, {})();
+    if (!m_rtfGrid) {
+        std::exchange(m_gridAniEndCallback, {})();
+        return;
+    }
     m_twGridAni = engine::tween::scale(*m_rtfGrid, glm::vec3(m_fMaxScale, m_fMaxScale, 1), m_fScaleTime)
                       .setDelay(kPreviewDelay)
                       .setEase(engine::Ease::OutBack)
@@ -85,7 +88,10 @@ void CTargetGrid::hideGrid(base::Callback<> callback) {
     m_gridAniEndCallback = std::move(callback);
     m_twGridAni.kill();
     m_bGridShowed = false;
-    if (!m_rtfGrid) return std::exchange(m_gridAniEndCallback, {})();
+    if (!m_rtfGrid) {
+        std::exchange(m_gridAniEndCallback, {})();
+        return;
+    }
     m_twGridAni = engine::tween::scale(*m_rtfGrid, glm::vec3(0, 0, 1), m_fScaleTime)
                       .setEase(engine::Ease::OutQuad)
                       .onComplete([this] { std::exchange(m_gridAniEndCallback, {})(); });

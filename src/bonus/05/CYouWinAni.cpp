@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/NumberFormat.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
 
@@ -12,6 +11,7 @@ void CYouWinAni::describe(engine::Type<CYouWinAni>& type) {
     type.required("m_aniYouWin", &CYouWinAni::m_aniYouWin)
         .field("m_canvasBG", &CYouWinAni::m_canvasBG)
         .required("m_uiMCGScore", &CYouWinAni::m_uiMCGScore)
+        .required("m_twWinAni", &CYouWinAni::m_twWinAni)
         .method("onTitleShowIn", &CYouWinAni::onTitleShowIn);
 }
 
@@ -19,11 +19,6 @@ void CYouWinAni::initWinAni() {
     object().setActive(false);
     if (m_aniYouWin) m_aniYouWin->setEnabled(false);
     if (m_canvasBG) m_canvasBG->setEnabled(false);
-}
-
-void CYouWinAni::show(int64_t value) {
-    m_iScore = value;
-    if (m_uiMCGScore) m_uiMCGScore->ShowWords(base::formatNumber(value, "N0"));
 }
 
 void CYouWinAni::showTotalWinAni(int win, base::Callback<> callback) {
@@ -41,32 +36,28 @@ void CYouWinAni::showTotalWinAni(int win, base::Callback<> callback) {
 }
 
 void CYouWinAni::onTitleShowIn() {
-    m_twWinAni.kill();
-    m_iScore = 0;
-    m_twWinAni = engine::tween::to(
-                     *this, [this] { return m_iScore; }, [this](int64_t v) { show(v); },
-                     static_cast<int64_t>(m_iWashScore), kCountSeconds)
-                     .setEase(engine::Ease::Linear)
-                     .onComplete([this] { onWashScoreEnd(); });
+    if (!m_twWinAni) return onWashScoreEnd();
+    m_twWinAni->show(0);
+    m_twWinAni->countTo(m_iWashScore, kCountSeconds, engine::Ease::Linear,
+                        base::Callback<>::member(this, &CYouWinAni::onWashScoreEnd));
 }
 
 void CYouWinAni::onWashScoreEnd() {
-    show(m_iWashScore);
     if (m_aniYouWin) m_aniYouWin->SetTrigger("ScoreWashEnd");
-    engine::tween::delayedCall(
+    m_twHold = engine::tween::delayedCall(
         *this, kHoldSeconds, [this] { std::exchange(m_uaEndCallback, {})(); }, engine::TweenClock::Unscaled);
 }
 
 void CYouWinAni::pauseAnimation() {
-    m_twWinAni.togglePause();
+    if (m_twWinAni) m_twWinAni->pauseAnimation();
 }
 
 void CYouWinAni::unPauseAnimation() {
-    m_twWinAni.togglePause();
+    if (m_twWinAni) m_twWinAni->unPauseAnimation();
 }
 
 void CYouWinAni::OnDestroy() {
-    m_twWinAni.kill();
+    m_twHold.kill();
 }
 
 }  // namespace BonusGame05

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Callback.h"
 #include "bonus/IBonusPause.h"
+#include "bonus/common/CountUpLabel.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -32,15 +33,14 @@ protected:
 
 private:
     void onWashScoreEnd();
-    void show(int64_t value);
 
     engine::Ref<engine::Animator> m_aniYouWin;
     engine::Ref<engine::Canvas> m_canvasBG;
     engine::Ref<UITools::UIModifiedCharGenerator> m_uiMCGScore;
-    int64_t m_iScore = 0;
+    engine::Ref<Bonus::CountUpLabel> m_twWinAni;  // Counts on the sprite font above.
     int m_iWashScore = 0;
     base::Callback<> m_uaEndCallback;
-    engine::Tween m_twWinAni;
+    engine::Tween m_twHold;
 };
 
 }  // namespace BonusGame05

@@ -1,6 +1,6 @@
 #include "bonus/05/rules/CRichData.h"
 
-#include "base/ByteArray.h"
+#include "bonus/common/rules/BonusPacket.h"
 
 namespace BonusGame05 {
 
@@ -20,12 +20,11 @@ std::string bracketed(const T& values) {
 
 void CRichData::unpackData(std::span<const uint8_t> packet) {
     m_btAryPacketData.assign(packet.begin(), packet.end());
-    base::ByteArray reader(packet);
-    reader.setPosition(2);
-    // Missing header bytes read as zeros.
-    m_iBet = reader.readInt(4);
-    m_iFinalScore = reader.readInt(4);
-    m_iMapIndex = reader.readInt(1);
+    const Bonus::BonusPacket reader(packet);
+    // A field the packet is too short to hold reads as 0.
+    m_iBet = reader.bet();
+    m_iFinalScore = reader.serverWin();
+    m_iMapIndex = reader.byteAt(kMapIndexByte);
     m_iListSteps.clear();
     for (size_t i = kFirstStepByte; i < packet.size(); ++i) m_iListSteps.push_back(packet[i]);
     m_iNowWalkTimes = 0;

@@ -1,11 +1,13 @@
-#include "server/games/BoardWalkDealer.h"
-
+// The board walk (type 5): a board 0-5, then steps of 1 to 6 cells that never leave the board, up to the first exit
+// cell the walk lands on. The win is the walk's running score times the bet.
 #include <algorithm>
 #include <array>
 #include <limits>
 
 #include "bonus/05/rules/CRichData.h"
 #include "bonus/05/rules/CRichMapData.h"
+#include "bonus/common/rules/BonusPacket.h"
+#include "server/games/bonus/BonusDeals.h"
 
 namespace server::games {
 
@@ -13,8 +15,10 @@ using namespace BonusGame05;
 
 namespace {
 
+constexpr int kType = 5;
+
 struct Walk {
-    std::vector<uint8_t> data;
+    std::vector<uint8_t> data;  // The board, then the steps.
     int score = 0;
 };
 
@@ -31,7 +35,7 @@ Walk walkOnce(std::mt19937_64& random) {
         for (int step = 1; step <= kMaxStep && cell + step <= last && !reachesExit[cell]; ++step)
             reachesExit[cell] = reachesExit[cell + step];
     }
-    std::vector<uint8_t> data{static_cast<uint8_t>(map)};
+    Walk walk{{static_cast<uint8_t>(map)}, 0};
     int position = CRichMapData::START;
     std::vector<int> steps;
     while (position == CRichMapData::START || !cells[position].bIsExit) {
@@ -40,24 +44,26 @@ Walk walkOnce(std::mt19937_64& random) {
             if (reachesExit[position + step]) steps.push_back(step);
         if (steps.empty()) break;  // Cannot happen on the built-in boards: cell 0 reaches an exit.
         const int step = steps[std::uniform_int_distribution<size_t>(0, steps.size() - 1)(random)];
-        data.push_back(static_cast<uint8_t>(step));
+        walk.data.push_back(static_cast<uint8_t>(step));
         position += step;
     }
-    std::vector<uint8_t> packet(kMapIndexByte, 0);
-    packet.insert(packet.end(), data.begin(), data.end());
-    const int score = playedScore(packet, kWheelSegments);
-    return {std::move(data), score};
+    walk.score = playedScore(Bonus::BonusPacket::write(kType, 0, 0, walk.data), kWheelSegments);
+    return walk;
 }
 
 }  // namespace
 
-BoardWalkDeal dealBoardWalk(int64_t bet, std::mt19937_64& random) {
+BonusDeal dealBoardWalk(int32_t bet, std::mt19937_64& random) {
     // A run of multiply cells can lift a score past half a million; such walks are dealt again, which leaves a mean
     // of about 9.5 and keeps 99.9 % of walks under 175.
     Walk walk = walkOnce(random);
     while (walk.score > kMaxWalkScore) walk = walkOnce(random);
     const int64_t win = std::clamp<int64_t>(int64_t{walk.score} * bet, 0, std::numeric_limits<int32_t>::max());
-    return {std::move(walk.data), win};
+    return {static_cast<uint32_t>(win), Bonus::BonusPacket::write(kType, bet, static_cast<int32_t>(win), walk.data)};
+}
+
+void addBoardWalkDeal(BonusDeals& deals) {
+    deals.add(kType, dealBoardWalk);
 }
 
 }  // namespace server::games
