@@ -10,9 +10,13 @@
 using namespace BonusGame05;
 using server::games::dealBoardWalk;
 
-// Deals of game 003 include board walks.
-TEST(BoardWalkDealer, IsOneOfTheDealtBonusTypes) {
-    EXPECT_TRUE(server::games::standardBonusDeals().has(5));
+TEST(BoardWalkDealer, DealsType5) {
+    server::games::BonusDeals deals;
+    server::games::addBoardWalkDeal(deals);
+    std::mt19937_64 random(1);
+    const auto deal = deals.deal(5, 100, random);
+    ASSERT_TRUE(deal);
+    EXPECT_EQ(deal->packet[1], 5);
 }
 
 TEST(BoardWalkDealer, DealsWalksThatEndOnTheirFirstExit) {
