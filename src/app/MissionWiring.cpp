@@ -4,11 +4,13 @@
 
 #include "engine/scene/Object.h"
 #include "flow/Hooks.h"
+#include "flow/dispatch/GameServiceStatusList.h"
 #include "lobby/mission/CLobbyMissionCanvas.h"
 #include "lobby/root/Lobby.h"
 #include "lobbymap/Hooks.h"
 #include "lobbymap/anim/LevelBtnAnimation.h"
 #include "lobbymap/anim/StarAnimations.h"
+#include "lobbymap/buttons/LevelBtnMgr.h"
 #include "lobbymap/friends/FriendLevelData.h"
 #include "lobbymap/friends/FriendLevelItem.h"
 #include "lobbymap/protocol/RevLobbyMapData.h"
@@ -53,6 +55,8 @@ void connectFriends() {
         if (auto* item = holder->getComponent<LobbyMap::FriendLevelItem>())
             item->SetFriendLevelInfo(FriendLevelData::Instance().GetFriendLevelData(level));
     });
+    h.friendsCanBeAsked.connect(
+        [] { return flow::GameServiceStatusList::IsProtocolServiceReady(LobbyMap::LevelBtnMgr::kFriendsMain); });
     flow::Hooks& main = flow::hooks();
     main.revFriendLevelData.add(
         [](const base::ByteArray& message) { FriendLevelData::Instance().RevFriendLevelData(message.bytes()); });

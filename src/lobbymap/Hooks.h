@@ -59,7 +59,8 @@ struct Hooks {
     // Friends on the map: whether a friend stands on a level, and drawing that friend into a button's holder.
     base::Query<bool, int32_t> friendOnLevel{false};
     base::Event<engine::Object*, int32_t> showFriendOnLevel;
-    base::Event<std::string> showPlayerPage;  // another player's page, by player id
+    base::Event<std::string> showPlayerPage;     // another player's page, by player id
+    base::Query<bool> friendsCanBeAsked{false};  // the friends' service is up, so the friend query may go out
 
     // The unlock animation over a new level's button (its object, the level, open and end callbacks); false when it
     // does not play, and the caller goes on at once.

@@ -271,8 +271,10 @@ void LevelBtn::showLook() {
         setActive(m_FlagOgj, false);
         if (!rolling && m_Flag) {
             m_ObjectData->m_bHaveToOpen = false;
-            m_Flag->Show(true, [] {
+            // Once the flag has opened the button is drawn again, or it would keep its lock and lose its look.
+            m_Flag->Show(true, [self = engine::Ref<LevelBtn>(this)] {
                 if (MapMgr* manager = MapMgr::_Instance()) manager->OnLobbyAniComplete();
+                if (self) self->Show();
             });
         }
         return;

@@ -22,7 +22,6 @@ std::unique_ptr<LevelBtnMgr>& slot() {
     return instance;
 }
 
-constexpr uint8_t kFriendsMain = 253;
 constexpr uint8_t kFriendsOnLevels = 12;
 
 engine::Object* copyOf(engine::Object* source, engine::Transform* parent) {
@@ -208,8 +207,9 @@ engine::Transform* LevelBtnMgr::GetBtnRectTransform(int32_t level) {
 void LevelBtnMgr::SendFriendQuery() {
     MapInfoMgr* progress = MapInfoMgr::Instance();
     SectorController* controller = SectorController::_Instance();
-    // Only the friends on the map read the answer: without them nothing is asked.
-    if (!progress || !controller || !hooks().friendOnLevel.connected()) return;
+    // Only the friends on the map read the answer: without them, or before their service is up, nothing is asked
+    // (the next button that comes asks again).
+    if (!progress || !controller || !hooks().friendOnLevel.connected() || !hooks().friendsCanBeAsked()) return;
     const int32_t m = controller->_iCurrentMapIndex();
     int32_t first = 1;
     for (int32_t map = 0; map < m - 1; ++map) first += progress->GetNumOfLevels(map);

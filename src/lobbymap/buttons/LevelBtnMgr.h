@@ -15,6 +15,7 @@ class LevelBtn;
 /// them, asks which friends stand on the levels around the current map and plays a new level's unlock.
 class LevelBtnMgr {
 public:
+    static constexpr uint8_t kFriendsMain = 253;  // [253, 12]: the friends standing on a range of levels
     static LevelBtnMgr& _Instance();
     static void DoDestroy();
 

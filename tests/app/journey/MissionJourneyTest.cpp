@@ -51,6 +51,14 @@ bool frameUntil(Journey& game, F done, int limit = 6000) {
     return done();
 }
 
+/// For the end of a spin: a big win waits for its share button on the wall clock, however fast the frames run.
+template <class F>
+bool frameUntilSpinDone(Journey& game, F done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < until) game.frames(1);
+    return done();
+}
+
 std::string shotPath(const std::string& name) {
     return testing::TempDir() + "mission-" + name + ".png";
 }
@@ -265,11 +273,11 @@ TEST_F(MissionJourney, Stage1PassesItsMissionAndComesBackToAnUnlockedLevel) {
     ASSERT_TRUE(frameUntil(game, [] { return LobbyMap::CGameMissionInfo::_instance()._iGamePassLevel() == 2; }))
         << "the stage rose inside the game";
     // The machine goes on to level 2's mission (the consent and game message 12).
-    ASSERT_TRUE(frameUntil(game, [] { return LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel() == 2; }, 9000));
+    ASSERT_TRUE(frameUntilSpinDone(game, [] { return LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel() == 2; }));
     game.frames(60).shot(shotPath("next-mission"));
 
     // Back to the map, as the machine's way home does: its service goes, and the lobby loads.
-    ASSERT_TRUE(frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }));
+    ASSERT_TRUE(frameUntilSpinDone(game, [] { return !slot::CGameControlStructure::isPlaying(); }));
     flow::MyMainController::_myMainController()->removeService(kGame003);
     waitForMap(game);
     // The new-level banner, then the unlock over level 2's button.
@@ -294,6 +302,46 @@ TEST_F(MissionJourney, Stage1PassesItsMissionAndComesBackToAnUnlockedLevel) {
     EXPECT_EQ(MapInfoMgr::Instance()->GetLevelData(2)->_eState(), LobbyMap::ELevelState::SELECTED);
     openLevel(game, 2);
     EXPECT_EQ(words("Title/Level"), "l2");
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST_F(MissionJourney, Stage6PassesItsMissionAndTheMapRollsToTheNextPage) {
+    const int64_t player = seedPlayer(home, "stage-six", 6, 1);
+    Journey game(options());
+    signIn(game, "stage-six");
+    EXPECT_EQ(LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(), 0);
+    openLevel(game, 6);
+    play(game);
+    setServerValue(home, player, "map.work.0", std::to_string(6 * 5 + 15 - 1));
+    setServerValue(home, player, "map.work.1", std::to_string(6 * 500 + 500));
+    game.press("BtnSpin");
+    ASSERT_TRUE(frameUntil(
+        game, [] { return LobbyMap::CGameMissionInfo::_instance()._iGamePassLevel() == 7; }, 9000))
+        << "level 6 passed and the stage rose to the next page's first level";
+    // The next level lies on another page: the machine announces it (its new-machine notice) and is left.
+    ASSERT_TRUE(frameUntilSpinDone(game, [] { return found("preunlockmachine/Window/BtnOk"); }));
+    game.frames(20);
+    flow::MyMainController::_myMainController()->removeService(kGame003);
+    waitForMap(game);
+    // Level 7's button is on the next page: the stage rises at once and the wheel rolls there.
+    ASSERT_TRUE(frameUntil(game, [] { return MapInfoMgr::Instance()->iMaxLevel() == 7; }, 900));
+    ASSERT_TRUE(frameUntil(
+        game, [] { return LobbyMap::SectorController::_Instance()->IsRolling(); }, 300))
+        << "the roll to the new page";
+    game.frames(10).shot(shotPath("roll"));
+    ASSERT_TRUE(frameUntil(
+        game,
+        [] {
+            auto* wheel = LobbyMap::SectorController::_Instance();
+            return !wheel->IsRolling() && wheel->_iCurrentMapIndex() == 1;
+        },
+        900));
+    ASSERT_TRUE(frameUntil(game, [] { return ui::DialogMgr::DoesCloseAllDialogs(); }, 600));
+    game.frames(30).shot(shotPath("rolled"));
+    EXPECT_FALSE(MapInfoMgr::Instance()->m_bOpenNewMapAnimation);
+    EXPECT_EQ(MapInfoMgr::Instance()->GetLevelData(7)->_eState(), LobbyMap::ELevelState::SELECTED);
+    openLevel(game, 7);
+    EXPECT_EQ(words("Title/Level"), "l7");
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
