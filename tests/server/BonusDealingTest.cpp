@@ -5,17 +5,38 @@
 
 #include "bonus/06/rules/CupGameData.h"
 #include "bonus/07/rules/ShootGameData.h"
-#include "server/games/BonusCups.h"
-#include "server/games/BonusShooting.h"
+#include "bonus/common/rules/BonusPacket.h"
+#include "server/games/bonus/BonusDeals.h"
 
 using namespace server::games;
+
+namespace {
+
+struct Dealt {
+    int64_t win;
+    std::vector<uint8_t> data;  // the game's own bytes
+};
+
+Dealt deal(void (*add)(BonusDeals&), int type, int32_t bet, std::mt19937_64& random) {
+    BonusDeals deals;
+    add(deals);
+    const auto dealt = deals.deal(type, bet, random);
+    EXPECT_TRUE(dealt);
+    const Bonus::BonusPacket packet(dealt->packet);
+    EXPECT_EQ(packet.type(), type);
+    EXPECT_EQ(packet.bet(), bet);
+    EXPECT_EQ(packet.serverWin(), static_cast<int32_t>(dealt->win));
+    return {dealt->win, {packet.bytes().begin() + Bonus::BonusPacket::kDataAt, packet.bytes().end()}};
+}
+
+}  // namespace
 
 TEST(ShootingDealing, EveryStageEndsBeforeItsLastBoardAndTheLastOneWins) {
     std::mt19937_64 random(11);
     std::array<int, Bonus07::kStageCount> wonIn{};
     for (int n = 0; n < 2000; ++n) {
-        const int64_t bet = 20 + n % 7 * 10;
-        const BonusOutcome deal = dealShooting(bet, random);
+        const int32_t bet = 20 + n % 7 * 10;
+        const Dealt deal = ::deal(addShootingDeal, 7, bet, random);
         ASSERT_EQ(deal.data.size(), size_t{Bonus07::kValueCount});
         for (const uint8_t v : deal.data) ASSERT_TRUE(v % 5 == 0 && (v <= 100 || v % 10 == 0) && v <= 200) << int{v};
 
@@ -42,7 +63,7 @@ TEST(CupDealing, OneToThreeRoundsPayingTheirPicks) {
     std::mt19937_64 random(5);
     std::array<int, 4> rounds{};
     for (int n = 0; n < 1000; ++n) {
-        const BonusOutcome deal = dealCups(300, random);
+        const Dealt deal = ::deal(addCupsDeal, 6, 300, random);
         Bonus06::CupGameData data;
         data.unpackData(300, static_cast<int32_t>(deal.win), deal.data);
         ASSERT_GE(data.m_iPlayTimes, 1);

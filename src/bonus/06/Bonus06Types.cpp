@@ -8,6 +8,7 @@
 #include "bonus/06/ScoreMgr.h"
 #include "bonus/06/SunAni.h"
 #include "bonus/06/SunsMgr.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 
 namespace Bonus06 {

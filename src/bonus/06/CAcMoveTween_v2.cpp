@@ -1,5 +1,6 @@
 #include "bonus/06/CAcMoveTween_v2.h"
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
 namespace Bonus06 {

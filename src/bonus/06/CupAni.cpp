@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
 namespace Bonus06 {

@@ -4,12 +4,17 @@
 
 #include "bonus/06/CupGameView.h"
 #include "bonus/common/rules/BonusPacket.h"
+#include "engine/scene/Object.h"
 #include "slot/reels/ReelRandom.h"
 
 namespace Bonus06 {
 
 void CupGame::describe(engine::Type<CupGame>& type) {
     type.base<Bonus::BonusGameInstance>().required("m_CupGameView", &CupGame::m_CupGameView);
+}
+
+CupGameView* CupGame::view() const {
+    return m_CupGameView.get();
 }
 
 void CupGame::SetCanvasCamera(engine::Camera* _camGameCamera) {

@@ -24,7 +24,7 @@ public:
 
     const CupGameData& data() const { return m_CupGameData; }
     const std::string& bonusRecord() const { return m_sBonusRecord; }
-    CupGameView* view() const { return m_CupGameView.get(); }
+    CupGameView* view() const;
 
 private:
     void showGameStart();

@@ -5,6 +5,7 @@
 #include "bonus/06/ScoreMgr.h"
 #include "bonus/06/SunsMgr.h"
 #include "bonus/BonusMgr.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
 namespace Bonus06 {
@@ -23,6 +24,10 @@ void CupGameView::describe(engine::Type<CupGameView>& type) {
         .method("onPlayerSelectCup", &CupGameView::onPlayerSelectCup)
         .method("onClickAutoPanel", &CupGameView::onClickAutoPanel)
         .method("skipWinWait", &CupGameView::skipWinWait);
+}
+
+CupsMgr* CupGameView::cups() const {
+    return m_CupsMgr.get();
 }
 
 float CupGameView::now() const {

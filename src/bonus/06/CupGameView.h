@@ -59,7 +59,7 @@ public:
     bool bAutoSelect() const { return m_bAutoSelect; }
     int iSunFallCount() const { return m_iSunFallCount; }
     bool countdownRunning() const { return m_idleWait && m_idleWait->pending(); }
-    CupsMgr* cups() const { return m_CupsMgr.get(); }
+    CupsMgr* cups() const;
 
 protected:
     void Update() override;

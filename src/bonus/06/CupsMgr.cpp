@@ -1,6 +1,7 @@
 #include "bonus/06/CupsMgr.h"
 
 #include "bonus/06/CupAni.h"
+#include "engine/scene/Object.h"
 #include "slot/reels/ReelRandom.h"
 
 namespace Bonus06 {
@@ -22,7 +23,8 @@ void CupsMgr::init(base::Callback<int> _uaCupSelectCallback, base::Callback<> _u
     m_uaCupSelectShowEndCallback = std::move(_uaCupSelectShowEndCallback);
     activeAllCupBtn(false);
     m_aniCups.clear();
-    for (const auto& button : m_btnCups) m_aniCups.push_back(button ? button->object().getComponent<CupAni>() : nullptr);
+    for (const auto& button : m_btnCups)
+        m_aniCups.push_back(button ? button->object().getComponent<CupAni>() : nullptr);
     closeCupsTip();
 }
 

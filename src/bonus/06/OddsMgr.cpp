@@ -1,6 +1,7 @@
 #include "bonus/06/OddsMgr.h"
 
 #include "bonus/06/rules/CupGameData.h"
+#include "engine/scene/Object.h"
 #include "slot/reels/ReelRandom.h"
 
 namespace Bonus06 {

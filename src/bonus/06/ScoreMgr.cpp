@@ -1,6 +1,7 @@
 #include "bonus/06/ScoreMgr.h"
 
 #include "bonus/06/CAcMoveTween_v2.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
 

@@ -26,8 +26,8 @@ class CAcMoveTween_v2;
 /// running total, and the final win counted up under the win banner.
 class ScoreMgr : public engine::Component, public Bonus::IBonusPause {
 public:
-    static constexpr float kCountLead = 0.7f;     // the popup's count ends this much before its growth
-    static constexpr float kTotalDelay = 1.5f;    // from the win banner to the final count
+    static constexpr float kCountLead = 0.7f;   // the popup's count ends this much before its growth
+    static constexpr float kTotalDelay = 1.5f;  // from the win banner to the final count
     static constexpr float kTotalCount = 1.3f;
     static constexpr float kAfterTotal = 1.0f;
 

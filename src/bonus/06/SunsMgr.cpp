@@ -1,6 +1,7 @@
 #include "bonus/06/SunsMgr.h"
 
 #include "bonus/06/SunAni.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
 namespace Bonus06 {

@@ -1,5 +1,7 @@
 #include "bonus/07/AniMgr.h"
 
+#include "engine/scene/Object.h"
+
 namespace Bonus07 {
 
 void AniMgr::describe(engine::Type<AniMgr>& type) {

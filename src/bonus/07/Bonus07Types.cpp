@@ -7,6 +7,7 @@
 #include "bonus/07/ShootGameView.h"
 #include "bonus/07/ShootingGame.h"
 #include "bonus/07/ShowScore.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 
 namespace Bonus07 {

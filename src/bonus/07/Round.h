@@ -63,8 +63,8 @@ public:
     std::vector<Board*> freeBoards() const;
 
     // The stage's events, raised as its shots land.
-    AniBack m_LevelUpEvent;    // the second arrow: on to the next stage
-    AniBack m_WinEvent;        // a value repeated: the game is won
+    AniBack m_LevelUpEvent;  // the second arrow: on to the next stage
+    AniBack m_WinEvent;      // a value repeated: the game is won
     AniBack m_ShowIconBack;
     AniBack m_StartAutoPlay;   // the stage began shooting by itself
     ArrowBack m_ArrowUpEvent;  // an arrow showed

@@ -4,6 +4,7 @@
 
 #include "bonus/07/ShootGameView.h"
 #include "bonus/common/rules/BonusPacket.h"
+#include "engine/scene/Object.h"
 
 namespace Bonus07 {
 
@@ -11,12 +12,16 @@ void ShootGameController::describe(engine::Type<ShootGameController>& type) {
     type.field("m_ShootGameView", &ShootGameController::m_ShootGameView);
 }
 
+ShootGameView* ShootGameController::view() const {
+    return m_ShootGameView.get();
+}
+
 void ShootGameController::Init(OnCompleteEvent _Complete) {
     m_Complete = std::move(_Complete);
     m_ShootGameData = std::make_unique<ShootGameData>();
     if (m_ShootGameView)
-        m_ShootGameView->Init(base::Callback<std::string>(
-            lifetime(), [this](const std::string& course) { onViewComplete(course); }));
+        m_ShootGameView->Init(
+            base::Callback<std::string>(lifetime(), [this](const std::string& course) { onViewComplete(course); }));
 }
 
 void ShootGameController::SendData(const base::ByteArray& _btData) {

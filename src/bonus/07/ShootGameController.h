@@ -27,7 +27,7 @@ public:
     void SendData(const base::ByteArray& _btData);
 
     const ShootGameData* data() const { return m_ShootGameData.get(); }
-    ShootGameView* view() const { return m_ShootGameView.get(); }
+    ShootGameView* view() const;
 
 private:
     void SetResultt();

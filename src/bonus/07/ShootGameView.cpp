@@ -4,6 +4,7 @@
 #include "bonus/07/Board.h"
 #include "bonus/07/Round.h"
 #include "bonus/07/ShowScore.h"
+#include "engine/scene/Object.h"
 
 namespace Bonus07 {
 
@@ -23,6 +24,10 @@ void ShootGameView::describe(engine::Type<ShootGameView>& type) {
         .field("m_eventTriggerSkipWait", &ShootGameView::m_eventTriggerSkipWait)
         .method("OnClickAutoPanel", &ShootGameView::OnClickAutoPanel)
         .method("onSkipGameWait", &ShootGameView::onSkipGameWait);
+}
+
+Round* ShootGameView::nowRound() const {
+    return m_NowRound.get();
 }
 
 void ShootGameView::after(float seconds, std::function<void()> step) {
@@ -203,10 +208,12 @@ void ShootGameView::onHelpClose() {
 
 void ShootGameView::pauseAnimation() {
     if (m_DelayTimer) m_DelayTimer->AllPause();
+    if (m_endWait) m_endWait->pause();
 }
 
 void ShootGameView::unPauseAnimation() {
     if (m_DelayTimer) m_DelayTimer->CancelAllPause();
+    if (m_endWait) m_endWait->resume();
 }
 
 }  // namespace Bonus07

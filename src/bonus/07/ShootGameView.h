@@ -32,9 +32,9 @@ class ShootGameView : public engine::Component, public Bonus::IBonusTimer, publi
 public:
     using OnCompleteEvent = base::Callback<std::string>;
     static constexpr float kWinAniTime = 2.0f;
-    static constexpr float kTurnRestDelay = 2.5f;   // from the lit pair to the rest of the boards turning
-    static constexpr float kWinShowDelay = 1.5f;    // from the turned boards to the win display
-    static constexpr float kCountDelay = 1.5f;      // from the win display to its count
+    static constexpr float kTurnRestDelay = 2.5f;  // from the lit pair to the rest of the boards turning
+    static constexpr float kWinShowDelay = 1.5f;   // from the turned boards to the win display
+    static constexpr float kCountDelay = 1.5f;     // from the win display to its count
     static constexpr float kEndWait = 4.0f;
     static constexpr float kLevelUpDelay = 2.0f;    // from the turned boards to the stage change
     static constexpr float kLevelRestDelay = 2.0f;  // the stage display cheers this long
@@ -57,7 +57,7 @@ public:
     int iRound() const { return m_iRound; }
     int32_t iFinalScore() const { return m_iFinalScore; }
     bool bAutoMode() const { return m_bAutoMode; }
-    Round* nowRound() const { return m_NowRound.get(); }
+    Round* nowRound() const;
 
 private:
     void startPlay();

@@ -2,6 +2,7 @@
 
 #include "bonus/07/ShootGameController.h"
 #include "bonus/common/rules/BonusPacket.h"
+#include "engine/scene/Object.h"
 
 namespace Bonus07 {
 
@@ -15,6 +16,10 @@ void ShootingGame::describe(engine::Type<ShootingGame>& type) {
         .field("m_cvBonusGame", &ShootingGame::m_cvBonusGame)
         .field("m_cvAutoPLay", &ShootingGame::m_cvAutoPLay)
         .field("m_bTest", &ShootingGame::m_bTest);
+}
+
+ShootGameController* ShootingGame::controller() const {
+    return m_ShootGameController.get();
 }
 
 void ShootingGame::SetCanvasCamera(engine::Camera* _camGameCamera) {

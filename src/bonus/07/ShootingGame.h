@@ -26,7 +26,7 @@ public:
     /// The development packet `m_bTest` plays: bet 100, server win 8,000.
     static std::vector<uint8_t> testPacket();
 
-    ShootGameController* controller() const { return m_ShootGameController.get(); }
+    ShootGameController* controller() const;
 
 protected:
     void Start() override;

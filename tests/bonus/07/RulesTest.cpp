@@ -24,8 +24,17 @@ TEST(ShootingValues, PicturesAndTheRecordRoundToTheGrid) {
     struct Case {
         int value, picture, recorded;
     };
-    for (const Case c : {Case{0, 0, 0}, {5, 1, 5}, {15, 3, 15}, {33, 6, 30}, {34, 6, 30}, {100, 20, 100},
-                         {105, 20, 100}, {110, 21, 110}, {150, 25, 150}, {200, 30, 200}, {255, 35, 250}}) {
+    for (const Case c : {Case{0, 0, 0},
+                         {5, 1, 5},
+                         {15, 3, 15},
+                         {33, 6, 30},
+                         {34, 6, 30},
+                         {100, 20, 100},
+                         {105, 20, 100},
+                         {110, 21, 110},
+                         {150, 25, 150},
+                         {200, 30, 200},
+                         {255, 35, 250}}) {
         EXPECT_EQ(pictureIndex(c.value), c.picture) << c.value;
         EXPECT_EQ(recordValue(pictureIndex(c.value)), c.recorded) << c.value;
     }

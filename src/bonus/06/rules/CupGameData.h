@@ -28,7 +28,9 @@ public:
     bool getSelectResultGoodOrBad() const { return getNowCupOdds()[0] != 0; }
     /// The current round's reward: its first value × bet (wrapping 32-bit, as the wallet's figures are).
     int32_t getRoundReward() const;
-    void addRoundReard() { m_iNowReward = static_cast<int32_t>(static_cast<uint32_t>(m_iNowReward) + getRoundReward()); }
+    void addRoundReard() {
+        m_iNowReward = static_cast<int32_t>(static_cast<uint32_t>(m_iNowReward) + getRoundReward());
+    }
     void nextRound() { ++m_iNowRound; }
     bool bHasNextRound() const { return m_iNowRound < rounds(); }
 

@@ -33,8 +33,7 @@ StageEnd stageEnd(std::span<const int> values) {
     return {};
 }
 
-void ShootGameData::ParseData(int32_t bet, int32_t finalScore, std::span<const uint8_t> gameData,
-                              ParseDataOver done) {
+void ShootGameData::ParseData(int32_t bet, int32_t finalScore, std::span<const uint8_t> gameData, ParseDataOver done) {
     m_iBet = bet;
     m_iFinalScore = finalScore;
     m_ResultData = {};

@@ -1,14 +1,19 @@
-#include "server/games/BonusShooting.h"
-
+// The shooting gallery (type 7): 36 values on the pictures' grid. Every stage ends before its last board; the first
+// two by a second arrow (on to the next stage) or a repeated value (the win), the last by a win. The later stages a
+// won game never reaches are dealt whole all the same.
 #include <algorithm>
 #include <array>
 #include <span>
 
 #include "bonus/07/rules/ShootGameData.h"
+#include "bonus/common/rules/BonusPacket.h"
+#include "server/games/bonus/BonusDeals.h"
 
 namespace server::games {
 
 namespace {
+
+constexpr int kType = 7;
 
 struct Weighted {
     int value;
@@ -17,8 +22,7 @@ struct Weighted {
 
 // Each stage pays more than the one before: the win of a stage, by weight.
 constexpr Weighted kStage1[] = {{5, 20}, {10, 20}, {15, 16}, {20, 14}, {25, 10}, {30, 8}, {40, 7}, {50, 5}};
-constexpr Weighted kStage2[] = {{20, 16}, {25, 16}, {30, 14}, {40, 14}, {50, 12},
-                                {60, 10}, {70, 8},  {80, 6},  {100, 4}};
+constexpr Weighted kStage2[] = {{20, 16}, {25, 16}, {30, 14}, {40, 14}, {50, 12}, {60, 10}, {70, 8}, {80, 6}, {100, 4}};
 constexpr Weighted kStage3[] = {{100, 20}, {110, 18}, {120, 16}, {140, 14}, {150, 10}, {160, 10}, {180, 7}, {200, 5}};
 constexpr std::array<std::span<const Weighted>, Bonus07::kStageCount> kStageWins = {kStage1, kStage2, kStage3};
 // The least value the other boards of the last stage show (the others show values from their least win on).
@@ -72,28 +76,43 @@ std::vector<int> dealStage(int stage, int win, std::mt19937_64& random) {
     for (int i = 0; i < end; ++i) values[i] = i == first ? win : i == arrow ? 0 : pool[next++];
     values[end] = win;
     const std::vector<int> all = stageValues(stage);
-    for (int i = end + 1; i < boards; ++i) values[i] = pick(0, 3, random) == 0 ? 0 : all[pick(0, int(all.size()) - 1, random)];
+    for (int i = end + 1; i < boards; ++i)
+        values[i] = pick(0, 3, random) == 0 ? 0 : all[pick(0, int(all.size()) - 1, random)];
     return values;
 }
 
-}  // namespace
+// The values of the three stages and what they pay.
+struct Dealt {
+    std::vector<uint8_t> values;
+    int64_t win = 0;
+};
 
-BonusOutcome dealShooting(int64_t bet, std::mt19937_64& random) {
+Dealt dealStages(int64_t bet, std::mt19937_64& random) {
     int winStage = 2;
     for (int s = 0; s < 2; ++s)
         if (pick(0, 99, random) < kWinInStagePercent[s]) {
             winStage = s;
             break;
         }
-    BonusOutcome out;
+    Dealt out;
     for (int s = 0; s < Bonus07::kStageCount; ++s) {
         // Stages after the won one are never played; they are dealt as the data always are (the last one won).
         const bool wins = s == winStage || (s > winStage && (s == 2 || pick(0, 1, random)));
         const int win = wins ? drawWin(s, random) : 0;
         if (s == winStage) out.win = int64_t{win} * bet;
-        for (const int v : dealStage(s, win, random)) out.data.push_back(static_cast<uint8_t>(v));
+        for (const int v : dealStage(s, win, random)) out.values.push_back(static_cast<uint8_t>(v));
     }
     return out;
+}
+
+}  // namespace
+
+void addShootingDeal(BonusDeals& deals) {
+    deals.add(kType, [](int32_t bet, std::mt19937_64& random) {
+        const Dealt dealt = dealStages(bet, random);
+        const auto win = static_cast<int32_t>(std::clamp<int64_t>(dealt.win, 0, INT32_MAX));
+        return BonusDeal{static_cast<uint32_t>(win), Bonus::BonusPacket::write(kType, bet, win, dealt.values)};
+    });
 }
 
 }  // namespace server::games
