@@ -9,6 +9,7 @@
 #include "bonus/Hooks.h"
 #include "bonus/common/rules/BonusPacket.h"
 #include "core/util/CArrays.h"
+#include "engine/scene/Object.h"
 #include "flow/dispatch/MainService.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "ui/loading/UILoading.h"
@@ -103,7 +104,11 @@ void BonusMgr::StartBonus(const base::ByteArray& _btData, slot::GameInstance* _g
 
 engine::Camera* BonusMgr::gameCamera() const {
     slot::GameInstance* game = m_GameInstance.get();
-    return game ? dynamic_cast<engine::Camera*>(game->gameCamera()) : nullptr;
+    engine::Component* camera = game ? game->gameCamera() : nullptr;
+    if (!camera) return nullptr;
+    // The field names the camera's object; its camera is the one to play on.
+    if (auto* own = dynamic_cast<engine::Camera*>(camera)) return own;
+    return camera->object().getComponent<engine::Camera>();
 }
 
 void BonusMgr::adoptSelector(engine::Object* selector) {
