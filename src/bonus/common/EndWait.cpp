@@ -15,7 +15,7 @@ void EndWait::Skip() {
 }
 
 void EndWait::Update() {
-    if (!m_bPending) return;
+    if (!m_bPending || m_bPaused) return;
     m_fLeft -= world().clock().deltaTime();
     if (m_fLeft <= 1e-4f) finish();
 }

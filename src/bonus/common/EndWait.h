@@ -16,6 +16,9 @@ public:
     /// Ends a pending wait at once.
     void Skip();
     void cancel() { m_bPending = false; }
+    /// Holds a pending wait where it stands (the help panel is open) and lets it run on.
+    void pause() { m_bPaused = true; }
+    void resume() { m_bPaused = false; }
     bool pending() const { return m_bPending; }
 
 protected:
@@ -27,6 +30,7 @@ private:
     base::Callback<> m_done;
     float m_fLeft = 0;
     bool m_bPending = false;
+    bool m_bPaused = false;
 };
 
 }  // namespace Bonus
