@@ -2,6 +2,8 @@
 
 #include "bonus/04/Bonus04Types.h"
 #include "bonus/05/BonusGame05Types.h"
+#include "bonus/06/Bonus06Types.h"
+#include "bonus/07/Bonus07Types.h"
 #include "bonus/BonusHelp.h"
 #include "bonus/BonusSelector.h"
 #include "bonus/BonusSoundMgr.h"
@@ -24,6 +26,8 @@ void registerBonusTypes() {
     // Each mini-game registers its own components here, one line each.
     BonusGame04::registerBonus04Types();
     BonusGame05::registerBonusGame05Types();
+    Bonus06::registerBonus06Types();
+    Bonus07::registerBonus07Types();
 }
 
 }  // namespace Bonus

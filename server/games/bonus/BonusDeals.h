@@ -43,6 +43,8 @@ void addColorBallDeal(BonusDeals& deals);     // type 2
 void addCardHighLowDeal(BonusDeals& deals);   // type 3
 void addPenguinSlideDeal(BonusDeals& deals);  // type 4
 void addBoardWalkDeal(BonusDeals& deals);     // type 5
+void addCupsDeal(BonusDeals& deals);          // type 6
+void addShootingDeal(BonusDeals& deals);      // type 7
 
 /// The highest running score a dealt board walk ends on.
 inline constexpr int kMaxWalkScore = 200;
