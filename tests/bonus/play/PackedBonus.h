@@ -44,7 +44,8 @@ inline std::shared_ptr<engine::BundleAssets> packedAssets() {
         const char* packed = std::getenv("MARLOWEN_PACKED");
         if (!packed) return out;
         const fs::path folder = fs::path(packed) / "host" / "Android";
-        auto manifestBundle = engine::Bundle::openFile(engine::Manifest::kBundleName, folder / engine::Manifest::kBundleName);
+        auto manifestBundle =
+            engine::Bundle::openFile(engine::Manifest::kBundleName, folder / engine::Manifest::kBundleName);
         if (!manifestBundle.bundle) return out;
         const auto manifest = engine::Manifest::fromBundle(*manifestBundle.bundle, nullptr);
         if (!manifest) return out;
@@ -102,9 +103,8 @@ public:
     /// Hands the game the packet as the host does, in the frame the object was made.
     void start(const std::vector<uint8_t>& packet) {
         m_game->SetCanvasCamera(m_camera);
-        m_game->Init(Bonus::BonusGameInstance::BonusEndCallBack([this](int32_t score, std::string record) {
-            m_end = End{score, std::move(record)};
-        }));
+        m_game->Init(Bonus::BonusGameInstance::BonusEndCallBack(
+            [this](int32_t score, std::string record) { m_end = End{score, std::move(record)}; }));
         m_game->InitialGameData(base::ByteArray(packet));
     }
 

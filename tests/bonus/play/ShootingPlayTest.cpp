@@ -62,7 +62,8 @@ TEST(ShootingPlay, LeftAloneItPlaysItselfToTheServersWin) {
         game.start(deal->packet);
         ASSERT_TRUE(game.runUntilEnd(120)) << "packet " << n;
         EXPECT_EQ(game.end()->score, static_cast<int32_t>(deal->win)) << "packet " << n;
-        EXPECT_EQ(view(game)->iFinalScore(), static_cast<int32_t>(deal->win)) << "the display shows the server's win, packet " << n;
+        EXPECT_EQ(view(game)->iFinalScore(), static_cast<int32_t>(deal->win))
+            << "the display shows the server's win, packet " << n;
         EXPECT_TRUE(wellFormed(game.end()->record)) << game.end()->record;
     }
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
