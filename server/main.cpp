@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -92,8 +93,11 @@ int main(int argc, char** argv) {
                 stages->progress(spin.player, bet, spin.win, bet > 0 && spin.win >= bet * kBigWinTimes);
             });
         // A consent inside a game starts the next level's mission there (game message 12).
-        stages->onEnter([services = games.services](uint32_t session) {
-            for (const auto& game : services) game->pushTo(session, base::ByteArray(base::Bytes{kNewMission}));
+        // The games hold the stages through their spin listeners, so the stages hold the games weakly.
+        std::vector<std::weak_ptr<server::games::GameService>> weakGames(games.services.begin(), games.services.end());
+        stages->onEnter([services = std::move(weakGames)](uint32_t session) {
+            for (const auto& weak : services)
+                if (auto game = weak.lock()) game->pushTo(session, base::ByteArray(base::Bytes{kNewMission}));
         });
         server::lobby::registerFriendLevels(*lobby);
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));

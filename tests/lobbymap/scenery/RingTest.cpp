@@ -32,7 +32,9 @@ protected:
             grey[i]->setFloat("_GrayDegree", static_cast<float>(i));
         }
     }
-    engine::Object& emblem(int mapIndex) {
+    /// An emblem of a map, as its bundle makes it; the ring may drop it in the step that follows, so the answer is a
+    /// handle that reads as none then.
+    engine::Ref<engine::Object> emblem(int mapIndex) {
         engine::Object& made = world.createObject("Emblem" + std::to_string(mapIndex));
         engine::Object& medal = world.createObject("Medal", &made);
         engine::Object& glow = world.createObject("Glow", &made);
@@ -44,9 +46,10 @@ protected:
         engine::setField(mark, "m_AryImage", engine::Value(engine::Value::List{engine::Value("Medal")}));
         mark.setGrayMaterials({grey[0], grey[1], grey[2]});
         (void)glow;
+        engine::Ref<engine::Object> handle = &made;
         made.setActive(true);
         world.step(false);
-        return made;
+        return handle;
     }
     float angle(int holder) { return ring->holders()[static_cast<size_t>(holder)]->EularAngle(); }
     engine::Object* carried(int holder) {
@@ -99,18 +102,19 @@ TEST_F(Ring, ATurnSpringsBackOrStepsToTheNextMap) {
 }
 
 TEST_F(Ring, EmblemsOutsideTheTableOrTwiceForAMapAreDropped) {
-    engine::Object& first = emblem(0);
-    engine::Ref<engine::Object> second = &emblem(0);
-    engine::Ref<engine::Object> beyond = &emblem(MapDecMgr::kEmblemSlots);  // the table holds maps 0 to 11
+    engine::Ref<engine::Object> first = emblem(0);
+    engine::Ref<engine::Object> second = emblem(0);
+    engine::Ref<engine::Object> beyond = emblem(MapDecMgr::kEmblemSlots);  // the table holds maps 0 to 11
     world.step(false);
-    EXPECT_EQ(carried(2), &first);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(carried(2), first.get());
     EXPECT_FALSE(second);
     EXPECT_FALSE(beyond);
     EXPECT_TRUE(ring->IsMapObjectNull(MapDecMgr::kEmblemSlots));
 }
 
 TEST_F(Ring, EmblemsAreGreyedByHowFarTheirMapLiesBeyondTheHighestOpenOne) {
-    engine::Object* made[3] = {&emblem(3), &emblem(4), &emblem(5)};
+    engine::Object* made[3] = {emblem(3).get(), emblem(4).get(), emblem(5).get()};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(made[i]->findChild("Medal")->getComponent<engine::Image>()->material(), grey[i]) << "map " << 3 + i;
     EXPECT_TRUE(made[0]->findChild("Glow")->activeSelf());
