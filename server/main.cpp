@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 
 #include <CLI/CLI.hpp>
 
@@ -20,6 +21,7 @@
 #include "server/lobby/FriendLevels.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Login.h"
+#include "server/lobby/MachineMode.h"
 #include "server/lobby/MapStages.h"
 #include "server/lobby/PlayerData.h"
 #include "server/lobby/Services.h"
@@ -100,6 +102,15 @@ int main(int argc, char** argv) {
                 if (auto game = weak.lock()) game->pushTo(session, base::ByteArray(base::Bytes{kNewMission}));
         });
         server::lobby::registerFriendLevels(*lobby);
+        // Machine mode: its unlocks follow the stage, its ranks the coins won in each machine.
+        std::set<int> gameNumbers;
+        for (const auto& game : games.services) gameNumbers.insert(game->game());
+        const auto machines = server::lobby::registerMachineMode(*lobby, data / "host", gameNumbers);
+        stages->onStageRise([machines](int64_t player, int from, int to) { machines->stageRose(player, from, to); });
+        for (const auto& game : games.services)
+            game->addSpinListener([machines](const server::Client&, const server::games::SpinRecord& spin) {
+                machines->recordWin(spin.player, spin.game, spin.win);
+            });
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));
         server::Gateway gateway({.port = port, .seed = seed}, registry);
         server::AssetHost assets({.root = data / "host", .reportLog = data / "reports.log", .port = httpPort});

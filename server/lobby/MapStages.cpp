@@ -269,6 +269,8 @@ void MapStages::pass(int64_t player, int level, int tier) {
         if (rises) m_lobby.push(session, stage);
         if (row && !row->rewards.empty()) m_lobby.push(session, rewards);
     }
+    if (rises)
+        for (const auto& listener : m_stageRise) listener(player, record->level - 1, record->level);
 }
 
 std::vector<std::string> MapStages::waitingRewards(int64_t player) {

@@ -70,6 +70,8 @@ public:
 
     /// Told of every consent with the connection it went to: a player inside a game starts the next mission there.
     void onEnter(std::function<void(uint32_t session)> listener) { m_entered.push_back(std::move(listener)); }
+    /// Told of every stage rise that a pass brings: the player, the stage before and the new stage.
+    void onStageRise(std::function<void(int64_t, int, int)> listener) { m_stageRise.push_back(std::move(listener)); }
 
     int stars(int64_t player, int level);
     /// The star number of the login record: the stars of the map of level stage - 1, lowest digit first.
@@ -88,6 +90,7 @@ private:
     LobbyService& m_lobby;
     std::map<std::string, Mission> m_missions;
     std::vector<std::function<void(uint32_t)>> m_entered;
+    std::vector<std::function<void(int64_t, int, int)>> m_stageRise;
 };
 
 /// Registers main 11 on the lobby service; `tables` is the asset host's folder with the mission table. The game

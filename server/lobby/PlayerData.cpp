@@ -88,6 +88,12 @@ base::ByteArray PlayerData::levelChange(int level) {
     return m;
 }
 
+base::ByteArray PlayerData::diamondChange(int64_t diamonds) {
+    base::ByteArray m(base::Bytes{kPlayerData, kChanged, 1, kFieldDiamonds});
+    m.writeI(static_cast<int>(clampTo(diamonds, 4)), 4);
+    return m;
+}
+
 base::ByteArray PlayerData::changedFields(const store::PlayerRecord& p) {
     base::ByteArray fields;
     int count = 0;

@@ -40,6 +40,8 @@ public:
     static base::ByteArray loginRoute(const store::PlayerRecord& player);
     /// [10, 1] carrying the level alone: the stage rise that a passed mission brings.
     static base::ByteArray levelChange(int level);
+    /// [10, 1] carrying the diamonds alone: a purchase paid in diamonds.
+    static base::ByteArray diamondChange(int64_t diamonds);
 
     void receive(Request& request);
     void lobbyJoined(const Client& lobby, int64_t player);

@@ -10,6 +10,7 @@
 #include "lobby/root/LobbyMapController.h"
 #include "lobbymap/Hooks.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
+#include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/GM.h"
 #include "lobbymap/map/MapMgr.h"
@@ -81,7 +82,12 @@ void connectMapToCore() {
     });
     core::LoginResets& resets = core::LoginResets::instance();
     resets.set(core::LoginReset::CGameMissionInfo, [] { LobbyMap::CGameMissionInfo::doDestroy(); });
-    resets.set(core::LoginReset::MapMgr, [] { LobbyMap::MapMgr::doDestroy(); });
+    resets.set(core::LoginReset::MapMgr, [] {
+        LobbyMap::MapMgr::doDestroy();
+        // The game units live for the run, but the unit last played belongs to this login: a new player's first
+        // level must not load the game the previous account left.
+        LobbyMap::GameUnitManager::_Instance().set_CurrentGameUnit(nullptr);
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Connects each folder's hooks to the folders built on top of it, once, after the types are registered.
 #include "app/BonusWiring.h"
 #include "app/Client.h"
+#include "app/MachineWiring.h"
 #include "app/MapWiring.h"
 #include "app/MissionWiring.h"
 #include "assets/Hooks.h"
@@ -179,6 +180,7 @@ void connectHooks() {
         connectLobbyMap();
         connectBonus();
         connectMission();
+        connectMachineMode();
         return true;
     }();
     (void)once;

@@ -15,6 +15,10 @@ struct Hooks {
     base::Event<> checkSignIn;
     // The test list of machines (test mode): a game service went up or down.
     base::Event<bool, int> setGameServiceStatus;
+    // The toolbar, for machine mode: a red dot on or off (by its kind), and the mode switch put on its machine-mode
+    // side (true) or its lobby side without animation.
+    base::Event<int, bool> setToolBarUpTip;
+    base::Event<bool> setMachineModeButtonState;
 };
 
 Hooks& hooks();  // one per process

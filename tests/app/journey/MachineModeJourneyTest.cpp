@@ -1,0 +1,233 @@
+// Machine mode and the settings in the real client against the practice server: the lists with their unlocks and
+// ranks, a machine entered from them, and a settings switch that lasts across a restart.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Client.h"
+#include "app/Journey.h"
+#include "assets/jobs/CAssetBundleData.h"
+#include "assets/jobs/CExcutionStatusManager.h"
+#include "core/player/CPlayerMgr.h"
+#include "core/registry/CGameMgr.h"
+#include "core/registry/LoginResets.h"
+#include "core/settings/CSysSettingsMgr.h"
+#include "engine/scene/World.h"
+#include "flow/scenes/CLoadSceneProcess.h"
+#include "lobby/carousel/EnhanceScrollView.h"
+#include "lobby/machine/GameMachine.h"
+#include "lobby/machine/MachineModeMgr.h"
+#include "lobby/machine/MachineModeView.h"
+#include "lobby/root/Lobby.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
+#include "lobbymap/levels/GameUnitManager.h"
+#include "lobbymap/levels/MapInfoMgr.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "ui/dialog/DialogViewSetUp.h"
+#include "ui/loading/UILoading.h"
+
+namespace {
+
+using app::Journey;
+namespace fs = std::filesystem;
+
+template <class F>
+bool frameUntil(Journey& game, F done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) game.frames(1);
+    return done();
+}
+
+std::string shotPath(const std::string& name) {
+    return testing::TempDir() + "machinemode-" + name + ".png";
+}
+
+bool signedIn() {
+    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
+    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
+}
+
+class MachineModeJourney : public ::testing::Test {
+protected:
+    MachineModeJourney() {
+        home = fs::temp_directory_path() / ("marlowen-machinemode-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(home);
+        fs::create_directories(home / "config");
+    }
+    ~MachineModeJourney() override {
+        std::error_code ignored;
+        fs::remove_all(home, ignored);
+    }
+    Journey::Options options() const {
+        Journey::Options o;
+        o.client.home = home;
+        return o;
+    }
+    /// A guest signs in (or is signed in again by itself) and stands in the lobby with its map.
+    static void toLobby(Journey& game, bool firstTime) {
+        ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
+        if (firstTime) {
+            game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+            game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+        }
+        ASSERT_TRUE(frameUntil(game, signedIn));
+        ASSERT_TRUE(frameUntil(game, [] { return Lobby::Lobby::m_lobby() && Lobby::Lobby::m_lobby()->bundleReady(); }));
+        game.waitFor("Level00", 120);
+        ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
+    }
+    fs::path home;
+};
+
+Lobby::GameMachine* machineItem(int game) {
+    Lobby::MachineModeView* view = Lobby::MachineModeMgr::_instance().view();
+    if (!view) return nullptr;
+    for (auto* item : view->object().getComponentsInChildren<Lobby::GameMachine>(false))
+        if (item->data() && item->data()->iGameNo == game) return item;
+    return nullptr;
+}
+
+TEST_F(MachineModeJourney, TheListsShowUnlocksAndRanksAndEnterAMachine) {
+    Journey game(options());
+    toLobby(game, true);
+    Lobby::MachineModeMgr& mode = Lobby::MachineModeMgr::_instance();
+    mode.OpenMachineModeView(nullptr, false);
+    game.waitFor("Body/Normal/List", 60).frames(3).shot(shotPath("opening"));
+    ASSERT_TRUE(frameUntil(game, [] { return machineItem(3) != nullptr; }));
+    game.frames(4).shot(shotPath("growing"));
+    game.frames(30).shot(shotPath("normal"));
+    ASSERT_TRUE(mode.machineModeData() && mode.machineModeData()->_bDataReady);
+    EXPECT_FALSE(mode.machineModeData()->find(3)->bLock) << "game 3 opens at stage 1";
+    EXPECT_TRUE(mode.machineModeData()->find(4)->bLock);
+
+    game.press("Machine003/Card/Ranks/Podium/BtnRanks").frames(3).shot(shotPath("ranks-opening"));
+    game.frames(20).shot(shotPath("ranks"));
+
+    game.press("Machine003/Card/Switch/BtnPlay");
+    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService003"; }));
+    const LobbyMap::CGameMissionInfo& context = LobbyMap::CGameMissionInfo::_instance();
+    EXPECT_EQ(context._eGameMode(), LobbyMap::CGameMissionInfo::EGameMode::Machine);
+    EXPECT_EQ(context._iCurrentGameNo(), 3);
+    EXPECT_FALSE(LobbyMap::MapInfoMgr::bStandAlonePlay());
+    game.waitFor("BtnSpin", 60).frames(10).shot(shotPath("machine"));
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST_F(MachineModeJourney, ASettingsSwitchLastsAcrossARestart) {
+    {
+        Journey game(options());
+        toLobby(game, true);
+        ui::DialogViewSetUp::openLobbySetting();
+        game.waitFor("Window/Music/Switch", 60).frames(2).shot(shotPath("settings-opening"));
+        game.frames(15).shot(shotPath("settings"));
+        EXPECT_TRUE(core::CGameMgr::_instacne()._sysSettingMgr()._musicSwitch()) << "on when nothing is stored";
+        game.press("Window/Music/Switch").press("Window/Messages/Switch").frames(5).shot(shotPath("settings-off"));
+        EXPECT_FALSE(core::CGameMgr::_instacne()._sysSettingMgr()._musicSwitch());
+        EXPECT_FALSE(core::CGameMgr::_instacne()._sysSettingMgr()._MsgPush());
+        game.press("Window/BtnClose").frames(20);
+        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    }
+    Journey again(options());
+    toLobby(again, false);
+    EXPECT_FALSE(core::CGameMgr::_instacne()._sysSettingMgr()._musicSwitch());
+    EXPECT_TRUE(core::CGameMgr::_instacne()._sysSettingMgr()._soundSwitch());
+    ui::DialogViewSetUp::openLobbySetting();
+    again.waitFor("Window/Music/MarkOff", 60).frames(15).shot(shotPath("settings-again"));
+    EXPECT_EQ(again.text("Window/Account/Version"), "Version 2.17.02");
+}
+
+TEST_F(MachineModeJourney, ALockedMachineOpensItsUnlockPanelAndTheVipRoomsOpenOnce) {
+    Journey game(options());
+    toLobby(game, true);
+    Lobby::MachineModeMgr& mode = Lobby::MachineModeMgr::_instance();
+    mode.OpenMachineModeView(nullptr, false);
+    ASSERT_TRUE(frameUntil(game, [] { return machineItem(4) != nullptr; }));
+    game.frames(30).press("Machine004/Card/Switch/BtnToUnlock").frames(3).shot(shotPath("unlock-opening"));
+    game.frames(15).shot(shotPath("unlock"));
+    EXPECT_EQ(game.text("Machine004/Card/Unlock/Panel/Level"), "Unlocks at level 6");
+    game.press("Machine004/Card/Unlock/Panel/BtnUnlock").frames(15).shot(shotPath("unlock-ask"));
+    game.press("BtnCancel").frames(10);
+    mode.CloseMachineModeView(nullptr);
+    game.frames(10);
+
+    // The stage of the VIP rooms, reached while the notice waits: the switch's lock bursts open once.
+    core::CPlayerMgr::instance().set_ushortGameStage(static_cast<uint16_t>(mode.unlockVipMachineLevel()));
+    core::CGameMgr::_instacne()._sysSettingMgr()._ShowUnLockVipMachine(true);
+    mode.CheckVipUnLock();
+    ASSERT_TRUE(frameUntil(game, [] { return machineItem(3) != nullptr; }));
+    game.frames(14).shot(shotPath("vip-unlocking"));
+    game.frames(40).shot(shotPath("vip-unlocked"));
+    EXPECT_FALSE(core::CGameMgr::_instacne()._sysSettingMgr()._ShowUnLockVipMachine()) << "the notice plays once";
+    game.press("Body/Switch/BtnVip").frames(8).shot(shotPath("vip-growing"));
+    game.frames(30).shot(shotPath("vip"));
+    EXPECT_TRUE(mode.view()->vipListShown());
+    game.press("Body/Switch/BtnNormal").frames(30);
+    EXPECT_FALSE(mode.view()->vipListShown());
+}
+
+TEST_F(MachineModeJourney, TestModeListsEveryMachineAndEntersARunningOne) {
+    Journey game(options());
+    ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.waitFor("BtnLogin", 20);
+    for (int tap = 0; tap < 5; ++tap) game.press("BtnVersion").frames(2);
+    game.waitFor("TestPanel/TogTestMode").press("TestPanel/TogTestMode").frames(2);
+    game.press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(frameUntil(game, signedIn));
+    game.waitFor("Content/0/Game0", 120);
+    ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
+    game.frames(10).shot(shotPath("testlist"));
+    EXPECT_EQ(game.text("Content/0/Game0"), "Game003\nGameService003\n[Dolphin Reef]");
+    game.press("Content/0/Game0");
+    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService003"; }));
+    EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._eGameMode(), LobbyMap::CGameMissionInfo::EGameMode::TestMode);
+    EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentGameNo(), 3);
+}
+
+TEST_F(MachineModeJourney, TheCarouselTurnsByItselfAndByItsArrows) {
+    Journey game(options());
+    toLobby(game, true);
+    // The toolbar's carousel, placed on the lobby's canvas as the toolbar places it.
+    engine::Ref<engine::Object> placed;
+    auto job = assets::CAssetBundleData::create(
+        "lobbycarousel", assets::CAssetBundleData::EDownloadCompleteType::TEMPLATE,
+        [&placed](const assets::CAssetBundleData::Data& reply) {
+            engine::Object* carousel = reply.m_result.instance.get();
+            Lobby::Lobby* root = Lobby::Lobby::m_lobby();
+            engine::Object* canvas = root ? root->object().findChild("Canvas") : nullptr;
+            if (!carousel || !canvas) return;
+            carousel->setParent(canvas, false);
+            carousel->transform().setLocalScale(glm::vec3(1.0f));
+            placed = carousel;
+        },
+        false, true);
+    assets::CExcutionStatusManager::_Instance().addData(job, assets::CExcutionStatusManager::ESceneType::OTHER);
+    ASSERT_TRUE(frameUntil(game, [&] { return static_cast<bool>(placed); }));
+    game.frames(10).shot(shotPath("carousel"));
+    Lobby::EnhanceScrollView* ring = Lobby::EnhanceScrollView::GetInstance();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_EQ(ring->_iItemCount(), 4);
+    engine::Object* first = &ring->curCenterItem->object();
+    game.press("Carousel/BtnRight").frames(3).shot(shotPath("carousel-turning"));
+    game.frames(10);
+    EXPECT_NE(&ring->curCenterItem->object(), first);
+    engine::Object* second = &ring->curCenterItem->object();
+    // Five seconds of rest on the real clock, then it turns on its own.
+    EXPECT_TRUE(frameUntil(game, [&] { return &ring->curCenterItem->object() != second; }, 100000));
+    game.frames(10).shot(shotPath("carousel-turned"));
+    game.drag("Carousel/Window", -160, 0).frames(12).shot(shotPath("carousel-dragged"));
+    EXPECT_TRUE(ring->canChangeItem);
+}
+
+TEST(LoginReset, ForgetsTheGameUnitLastPlayed) {
+    app::registerTypes();
+    app::connectHooks();
+    auto unit = std::make_shared<LobbyMap::GameUnit>(1, ReadFile::CMapStageData{});
+    LobbyMap::GameUnitManager::_Instance().set_CurrentGameUnit(unit);
+    core::LoginResets::instance().run();
+    EXPECT_EQ(LobbyMap::GameUnitManager::_Instance()._CurrentGameUnit(), nullptr)
+        << "the tutorial's first level would load the previous account's game";
+}
+
+}  // namespace

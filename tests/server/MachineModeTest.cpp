@@ -1,0 +1,140 @@
+// Machine mode on the wire: the unlocked list by stage, a diamond unlock, the entries and their refusals, the push
+// of a machine that a stage rise unlocks, and the ranks.
+#include <gtest/gtest.h>
+
+#include "RawClient.h"
+#include "server/Gateway.h"
+#include "server/lobby/LobbyService.h"
+#include "server/lobby/MachineMode.h"
+
+using base::Bytes;
+using server::lobby::LobbyService;
+using server::lobby::MachineMode;
+
+namespace {
+
+Bytes join(int service) {
+    return {31, uint8_t(service >> 8), uint8_t(service), 0, 0, 0, 60};
+}
+Bytes data(int service, int number, Bytes payload) {
+    Bytes frame{30, uint8_t(service >> 8), uint8_t(service), uint8_t(number >> 8), uint8_t(number)};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
+}
+Bytes payloadOf(const std::optional<Bytes>& frame) {
+    return frame && frame->size() >= 5 ? Bytes(frame->begin() + 5, frame->end()) : Bytes{};
+}
+
+constexpr int kLobby = LobbyService::kLobbyService;
+constexpr int kRanksService = LobbyService::kSocialService;
+// Game 3 opens at stage 1, game 4 at stage 6 or for 10 diamonds; game 10 is a VIP room from VIP 1. Only 3 and 4 run.
+constexpr const char* kMachines =
+    "1\t3\t25003\t1\t0\t500,100,5000,100\t1\t1\t1\n"
+    "2\t4\t25004\t1\t10\t400,400,40000,400\t1\t2\t6\n";
+constexpr const char* kVip = "1\t10\t25010\t1\t1\t5000\t20,10,500,10\t0\tTreasure Isle VIP\n";
+
+struct MachineRig {
+    MachineRig()
+        : lobby(std::make_shared<LobbyService>(store, [] { return int64_t{5000}; })),
+          machines(std::make_shared<MachineMode>(*lobby, MachineMode::readMachines(kMachines),
+                                                 MachineMode::readVipLevels(kVip), std::set<int>{3, 4})) {
+        lobby->addTo(registry);
+        lobby->handle(
+            1,
+            [this](server::lobby::Request& r) {
+                if (player == 0) player = r.lobby().players().create("3@x", "Ann", r.lobby().now()).id;
+                r.lobby().signIn(r.client().session(), player);
+                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
+            },
+            LobbyService::Access::BeforeLogin);
+        lobby->handle(17, [this](server::lobby::Request& r) { machines->receive(r); });
+        lobby->handle(253, 17, [this](server::lobby::Request& r) { machines->ranks(r); });
+        gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
+    }
+    void signIn(RawClient& c) {
+        c.hello();
+        c.send(join(25'000));
+        c.send(data(25'000, 1, {1, 0}));
+        c.receive();
+        c.send(join(kLobby));
+        c.send(join(kRanksService));
+        c.send({32, 0x61, 0xA8});
+    }
+    Bytes ask(RawClient& c, Bytes message, int service = kLobby) {
+        c.send(data(service, ++numbers[service], std::move(message)));
+        return payloadOf(c.receive());
+    }
+    void diamonds(int64_t count) {
+        gateway->run([&] {
+            auto record = lobby->players().find(player);
+            record->diamonds = count;
+            lobby->players().save(*record);
+        });
+    }
+
+    base::ManualClock clock;
+    server::store::Store store{":memory:"};
+    server::ServiceRegistry registry;
+    std::shared_ptr<LobbyService> lobby;
+    std::shared_ptr<MachineMode> machines;
+    std::unique_ptr<server::Gateway> gateway;
+    int64_t player = 0;
+    std::map<int, int> numbers;
+};
+
+TEST(MachineModeServer, MachinesOpenByStageOrForDiamonds) {
+    MachineRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    EXPECT_EQ(rig.ask(c, {17, 1, 3, 0, 3, 0, 4, 0, 10}), (Bytes{17, 1, 1, 0, 3}));
+    EXPECT_EQ(rig.ask(c, {17, 3, 0, 4}), (Bytes{17, 3, 0, 0, 7, 228})) << "2020: still locked";
+    EXPECT_EQ(rig.ask(c, {17, 2, 0, 4}), (Bytes{17, 2, 0, 0, 0, 30})) << "no diamonds";
+    rig.diamonds(25);
+    EXPECT_EQ(rig.ask(c, {17, 2, 0, 4}), (Bytes{10, 1, 1, 2, 0, 0, 0, 15})) << "the diamonds first";
+    EXPECT_EQ(payloadOf(c.receive()), (Bytes{17, 2, 1, 0, 4}));
+    EXPECT_EQ(rig.ask(c, {17, 1, 2, 0, 3, 0, 4}), (Bytes{17, 1, 2, 0, 3, 0, 4}));
+    EXPECT_EQ(rig.ask(c, {17, 3, 0, 4}), (Bytes{17, 3, 1, 0, 4}));
+    EXPECT_EQ(rig.ask(c, {17, 3, 0, 9}), (Bytes{17, 3, 0, 0, 7, 215})) << "2007: no such machine";
+}
+
+TEST(MachineModeServer, VipRoomsAskTheVipLevelAndARunningGame) {
+    MachineRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    EXPECT_EQ(rig.ask(c, {17, 11, 0, 10}), (Bytes{17, 11, 0, 0, 7, 229})) << "2021: VIP level";
+    rig.gateway->run([&] {
+        auto record = rig.lobby->players().find(rig.player);
+        record->vip = 2;
+        rig.lobby->players().save(*record);
+    });
+    EXPECT_EQ(rig.ask(c, {17, 11, 0, 10}), (Bytes{17, 11, 0, 0, 7, 215})) << "its game does not run";
+    EXPECT_EQ(rig.ask(c, {17, 11, 0, 3}), (Bytes{17, 11, 0, 0, 7, 215})) << "not a VIP room";
+}
+
+TEST(MachineModeServer, AStageRisePushesTheMachinesItOpens) {
+    MachineRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    EXPECT_EQ(rig.ask(c, {17, 1, 0}), (Bytes{17, 1, 0}));
+    rig.gateway->run([&] { rig.machines->stageRose(rig.player, 5, 6); });
+    EXPECT_EQ(payloadOf(c.receive()), (Bytes{17, 0, 0, 4}));
+    EXPECT_EQ(rig.ask(c, {17, 1, 1, 0, 10}), (Bytes{17, 1, 0})) << "nothing else was pushed";
+}
+
+TEST(MachineModeServer, RanksNameThreePlacesAndThePlayersOwn) {
+    MachineRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    const Bytes none = rig.ask(c, {253, 17, 1, 0, 3}, kRanksService);
+    ASSERT_GT(none.size(), 10u);
+    EXPECT_EQ(Bytes(none.begin(), none.begin() + 5), (Bytes{253, 17, 1, 0, 3}));
+    EXPECT_EQ(Bytes(none.end() - 7, none.end()), (Bytes{0, 0, 0, 0, 0, 0, 0})) << "no rank before any win";
+
+    rig.gateway->run([&] { rig.machines->recordWin(rig.player, 3, 5'000'000); });
+    const Bytes won = rig.ask(c, {253, 17, 1, 0, 3}, kRanksService);
+    EXPECT_EQ(Bytes(won.end() - 7, won.end()), (Bytes{1, 0, 0, 0, 0x4C, 0x4B, 0x40})) << "first with 5,000,000";
+    // The first place is the player's record: the id text "100001" as UTF-16LE after its 2-byte count.
+    EXPECT_EQ(Bytes(won.begin() + 5, won.begin() + 9), (Bytes{0, 12, '1', 0}));
+}
+
+}  // namespace
