@@ -220,6 +220,28 @@ TEST_F(MachineModeJourney, TheCarouselTurnsByItselfAndByItsArrows) {
     EXPECT_TRUE(ring->canChangeItem);
 }
 
+TEST_F(MachineModeJourney, AGuestLinksAnAccountAndThenChangesAccount) {
+    Journey game(options());
+    toLobby(game, true);
+    ui::DialogViewSetUp::openLobbySetting();
+    game.waitFor("Account/BtnBindOrChange", 60).frames(15);
+    EXPECT_EQ(engine::World::current()->find("Account/BtnChangeAccount"), nullptr)
+        << "a guest is offered the link, not the change";
+    game.press("Account/BtnBindOrChange").waitFor("Settings/BtnBindAccount", 20).frames(5);
+    game.press("Settings/BtnBindAccount").waitFor("InputName", 20).frames(3);
+    game.press("InputName").type("reef_tester").press("InputPassword").type("coral-2026").press("BtnRegister");
+    game.waitFor("BtnOk", 60).frames(15).shot(shotPath("linked"));
+    game.press("BtnOk").frames(10);
+    game.waitFor("Account/BtnChangeAccount", 20).shot(shotPath("settings-linked"));
+
+    game.press("Account/BtnChangeAccount").waitFor("BtnCancel", 20).frames(15).press("BtnOk");
+    ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    EXPECT_EQ(Lobby::Lobby::m_lobby(), nullptr) << "the lobby of the first login is gone";
+    EXPECT_EQ(core::CGameMgr::_instacne()._sysSettingMgr().eAutoLogin(), core::EAutoLogin::NOT);
+    game.waitFor("BtnLogin", 30).press("BtnLogin").waitFor("BtnPlayNow", 20).frames(5).shot(shotPath("logged-out"));
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
 TEST(LoginReset, ForgetsTheGameUnitLastPlayed) {
     app::registerTypes();
     app::connectHooks();
