@@ -229,7 +229,8 @@ TEST_F(MachineModeJourney, AGuestLinksAnAccountAndThenChangesAccount) {
         << "a guest is offered the link, not the change";
     game.press("Account/BtnBindOrChange").waitFor("Settings/BtnBindAccount", 20).frames(5);
     game.press("Settings/BtnBindAccount").waitFor("InputName", 20).frames(3);
-    game.press("InputName").type("reef_tester").press("InputPassword").type("coral-2026").press("BtnRegister");
+    game.press("InputName").type("reef_tester").press("InputPassword").type("coral-2026").shot(shotPath("link-form"));
+    game.press("BtnSubmit");
     game.waitFor("BtnOk", 60).frames(15).shot(shotPath("linked"));
     game.press("BtnOk").frames(10);
     game.waitFor("Account/BtnChangeAccount", 20).shot(shotPath("settings-linked"));
