@@ -6,13 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Client.h"
 #include "app/Journey.h"
 #include "assets/jobs/CAssetBundleData.h"
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
-#include "core/registry/LoginResets.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/scene/World.h"
 #include "flow/scenes/CLoadSceneProcess.h"
@@ -22,7 +20,6 @@
 #include "lobby/machine/MachineModeView.h"
 #include "lobby/root/Lobby.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
-#include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "ui/dialog/DialogViewSetUp.h"
@@ -240,17 +237,11 @@ TEST_F(MachineModeJourney, AGuestLinksAnAccountAndThenChangesAccount) {
     EXPECT_EQ(Lobby::Lobby::m_lobby(), nullptr) << "the lobby of the first login is gone";
     EXPECT_EQ(core::CGameMgr::_instacne()._sysSettingMgr().eAutoLogin(), core::EAutoLogin::NOT);
     game.waitFor("BtnLogin", 30).press("BtnLogin").waitFor("BtnPlayNow", 20).frames(5).shot(shotPath("logged-out"));
+    // And in again, by the way the window offers.
+    game.press("BtnPlayNow");
+    ASSERT_TRUE(frameUntil(game, [] { return Lobby::Lobby::m_lobby() && Lobby::Lobby::m_lobby()->bundleReady(); }));
+    game.waitFor("Level00", 120);
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
-}
-
-TEST(LoginReset, ForgetsTheGameUnitLastPlayed) {
-    app::registerTypes();
-    app::connectHooks();
-    auto unit = std::make_shared<LobbyMap::GameUnit>(1, ReadFile::CMapStageData{});
-    LobbyMap::GameUnitManager::_Instance().set_CurrentGameUnit(unit);
-    core::LoginResets::instance().run();
-    EXPECT_EQ(LobbyMap::GameUnitManager::_Instance()._CurrentGameUnit(), nullptr)
-        << "the tutorial's first level would load the previous account's game";
 }
 
 }  // namespace
