@@ -5,6 +5,7 @@
 
 #include "core/messages/CMessageLibrary.h"
 #include "core/tables/CGameDataMgr.h"
+#include "engine/platform/System.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -13,6 +14,7 @@
 #include "lobby/carousel/EnhanceScrollView.h"
 #include "lobby/settings/CLobbySettingCanvas.h"
 #include "lobby/testlist/CScrollGameSelectMgr.h"
+#include "testkit/LogCapture.h"
 
 namespace {
 
@@ -109,6 +111,29 @@ TEST(TestList, AButtonNamesItsGameAndScene) {
 TEST(Settings, TheVersionLabelTakesTheFileVersionAtTwoDecimalsThenItsLastTwo) {
     core::CMessageLibrary::getInstance().SetLibraryTranslation("1222\tVersion {0}\n");
     EXPECT_EQ(Lobby::CLobbySettingCanvas::GetApkVersion(), "Version 2.17.02");
+}
+
+TEST(Settings, TheHomePageOpensOnlyAWebAddressAsOneArgument) {
+    engine::registerSceneTypes();
+    Lobby::registerLobbyTypes();
+    std::vector<std::vector<std::string>> started;
+    engine::platform::setLauncher([&started](const std::vector<std::string>& arguments) {
+        started.push_back(arguments);
+        return true;
+    });
+    testkit::LogCapture log;
+    engine::World world;
+    // The address is a downloaded text: one that is no web address is never handed to the system.
+    for (const char* address :
+         {"file:///etc/passwd", "https://marlowen.example.org/ ; rm -rf ~", "https://marlowen.example.org/"}) {
+        core::CMessageLibrary::ClearLibrary();
+        core::CMessageLibrary::getInstance().SetLibraryTranslation(std::string("6001\t") + address + "\n");
+        auto& dialog = world.createObject("Settings").addComponent<Lobby::CLobbySettingCanvas>();
+        dialog.OnHomePage();
+    }
+    engine::platform::setLauncher({});
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].back(), "https://marlowen.example.org/");
 }
 
 }  // namespace
