@@ -34,7 +34,7 @@ void CupAni::rise(float height, base::Callback<> callback) {
     m_CupAniCallBack = std::move(callback);
     m_bCupInTop = false;
     if (m_aniCup) m_aniCup->setEnabled(false);
-    const float from = transform().localPosition().y;
+    const float from = transform().anchoredPosition().y;
     m_CupMoveY->stopTween();
     m_CupMoveY->setTargetValue(height, from)
         .setDurationTime(m_fMoveTime)
@@ -65,7 +65,7 @@ void CupAni::showCupDown(base::Callback<> callback) {
     m_CupAniCallBack = std::move(callback);
     if (m_aniCup) m_aniCup->setEnabled(false);
     m_CupMoveY->stopTween();
-    m_CupMoveY->setTargetValue(0, transform().localPosition().y)
+    m_CupMoveY->setTargetValue(0, transform().anchoredPosition().y)
         .setDurationTime(m_fMoveTime)
         .setUpdateCallBack([this](float y) { setCupPositionY(y); })
         .setAniEndCallBack([this] {
@@ -83,13 +83,18 @@ void CupAni::showCupDown(base::Callback<> callback) {
 }
 
 void CupAni::setCupPositionY(float y) {
-    const glm::vec3 p = transform().localPosition();
-    transform().setLocalPosition({p.x, y, 0});
+    // The cup is a rectangle: its place is its anchored position, which the layout keeps.
+    const glm::vec2 p = transform().anchoredPosition();
+    transform().setAnchoredPosition({p.x, y});
 }
 
 void CupAni::setCupRotationZ(float z) {
     // The rotation is written as the quaternion (0, 0, z, 1) and normalised, a small tilt about the cup's axis.
     transform().setLocalRotation(glm::normalize(glm::quat(1, 0, 0, z)));
+}
+
+float CupAni::height() const {
+    return transform().anchoredPosition().y;
 }
 
 void CupAni::showCupBtnTips() {

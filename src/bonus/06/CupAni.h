@@ -33,6 +33,7 @@ public:
     void unPauseAnimation() override;
 
     bool cupInTop() const { return m_bCupInTop; }
+    float height() const;
 
 protected:
     void Awake() override;

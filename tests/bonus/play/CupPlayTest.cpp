@@ -71,6 +71,8 @@ TEST(CupPlay, TheCupsCanBePickedOnlyAfterTheShuffleAndThePickRevealsTheFirstValu
     ASSERT_TRUE(game.ready());
     game.start(packet(100, 0, {1, 0, 5, 10, 3}));
     game.seconds(kOpening + 0.45f + 1.0f);
+    auto* cups = game.find<Bonus06::CupsMgr>("Game/Table/Cups");
+    for (int c = 0; c < 4; ++c) EXPECT_FLOAT_EQ(cups->cup(c)->height(), 100) << "cup " << c << " lifted";
     // The labels settled on the round's values in packet order.
     EXPECT_EQ(label(game, 0), "collect");
     EXPECT_EQ(label(game, 1), "x5");
@@ -79,6 +81,7 @@ TEST(CupPlay, TheCupsCanBePickedOnlyAfterTheShuffleAndThePickRevealsTheFirstValu
     auto* cup2 = game.find<engine::Button>("Game/Table/Cups/Slot2/Cup2");
     game.seconds(1.0f + 0.5f + 8.0f);
     EXPECT_FALSE(cup2->interactable()) << "still shuffling";
+    EXPECT_FLOAT_EQ(cups->cup(2)->height(), 0) << "down for the shuffle";
     game.seconds(0.5f);
     ASSERT_TRUE(cup2->interactable());
     EXPECT_TRUE(game.object("Game/Table/Cups/Slot2/Tip")->activeSelf());
@@ -90,6 +93,8 @@ TEST(CupPlay, TheCupsCanBePickedOnlyAfterTheShuffleAndThePickRevealsTheFirstValu
     std::sort(others.begin(), others.end());
     EXPECT_EQ(others, (std::vector<std::string>{"x10", "x3", "x5"}));
     EXPECT_EQ(cupGame(game).bonusRecord().substr(0, 4), "2 : ");
+    game.seconds(0.6f);
+    EXPECT_FLOAT_EQ(cups->cup(2)->height(), 200) << "the picked cup stands high";
     ASSERT_TRUE(game.runUntilEnd(30));
     EXPECT_EQ(game.end()->score, 0);
 }
