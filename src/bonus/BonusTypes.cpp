@@ -1,5 +1,7 @@
 #include "bonus/BonusTypes.h"
 
+#include "bonus/01/Bonus01Types.h"
+#include "bonus/02/Bonus02Types.h"
 #include "bonus/04/Bonus04Types.h"
 #include "bonus/05/BonusGame05Types.h"
 #include "bonus/06/Bonus06Types.h"
@@ -11,11 +13,20 @@
 #include "bonus/common/CountUpLabel.h"
 #include "bonus/common/EndWait.h"
 #include "bonus/common/IdleAutoPlay.h"
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Graphic.h"
 
 namespace Bonus {
 
 void registerBonusTypes() {
+    // The cutscenes and the games fade and tint interface pictures from their clips ("color.a" on an image).
+    static const bool colors = [] {
+        engine::AnimatedProperties::addColor<engine::Graphic>("color", &engine::Graphic::color,
+                                                              &engine::Graphic::setColor);
+        return true;
+    }();
+    (void)colors;
     engine::registerType<BonusSelector>("Bonus::BonusSelector");
     engine::registerType<CutscenesAni>("Bonus::CutscenesAni");
     engine::registerType<BonusHelp>("Bonus::BonusHelp");
@@ -23,7 +34,9 @@ void registerBonusTypes() {
     engine::registerType<IdleAutoPlay>("Bonus::IdleAutoPlay");
     engine::registerType<EndWait>("Bonus::EndWait");
     engine::registerType<CountUpLabel>("Bonus::CountUpLabel");
-    // Each mini-game registers its own components here, one line each.
+    // Each mini-game registers its own components, one line each.
+    Bonus01::registerBonus01Types();
+    Bonus02::registerBonus02Types();
     BonusGame04::registerBonus04Types();
     BonusGame05::registerBonusGame05Types();
     Bonus06::registerBonus06Types();

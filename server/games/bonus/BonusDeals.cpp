@@ -24,6 +24,8 @@ std::optional<BonusDeal> BonusDeals::dealAny(int32_t bet, std::mt19937_64& rando
 BonusDeals standardBonusDeals() {
     // Only the types whose mini-game the client has: a bonus board deals one of these, or none at all.
     BonusDeals deals;
+    addDiceDeal(deals);
+    addColorBallDeal(deals);
     return deals;
 }
 
