@@ -2,6 +2,7 @@
 
 #include "bonus/01/Bonus01Types.h"
 #include "bonus/02/Bonus02Types.h"
+#include "bonus/03/Bonus03Types.h"
 #include "bonus/04/Bonus04Types.h"
 #include "bonus/05/BonusGame05Types.h"
 #include "bonus/06/Bonus06Types.h"
@@ -37,6 +38,7 @@ void registerBonusTypes() {
     // Each mini-game registers its own components, one line each.
     Bonus01::registerBonus01Types();
     Bonus02::registerBonus02Types();
+    Bonus03::registerBonus03Types();
     BonusGame04::registerBonus04Types();
     BonusGame05::registerBonusGame05Types();
     Bonus06::registerBonus06Types();

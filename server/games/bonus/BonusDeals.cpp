@@ -26,6 +26,7 @@ BonusDeals standardBonusDeals() {
     BonusDeals deals;
     addDiceDeal(deals);
     addColorBallDeal(deals);
+    addCardHighLowDeal(deals);
     return deals;
 }
 

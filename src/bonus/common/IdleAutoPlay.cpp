@@ -33,6 +33,8 @@ void IdleAutoPlay::suspendForHelp() {
 bool IdleAutoPlay::resumeAfterHelp() {
     if (!m_bReCount) return false;
     m_bReCount = false;
+    // A full idle wait, whatever was left of the old one (also one of the quicker automatic waits).
+    m_fSeconds = BonusMgr::BONUS_WAIT_FOR_AUTO_TIME;
     restart();
     return true;
 }

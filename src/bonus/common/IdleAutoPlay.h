@@ -24,7 +24,7 @@ public:
 
     /// The help opens: a pending wait is taken back and marked.
     void suspendForHelp();
-    /// The help closes: a marked wait is armed afresh at its full length. True when it was.
+    /// The help closes: a marked wait is armed afresh, a full idle wait long. True when it was.
     bool resumeAfterHelp();
 
     bool pending() const { return m_bPending; }

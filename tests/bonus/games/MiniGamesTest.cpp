@@ -9,6 +9,7 @@
 #include "bonus/01/DiceGame.h"
 #include "bonus/01/DiceGameData.h"
 #include "bonus/02/ColorGame.h"
+#include "bonus/03/PokerGame.h"
 #include "bonus/BonusTypes.h"
 #include "bonus/common/rules/BonusPacket.h"
 #include "engine/anim/AnimTypes.h"
@@ -65,6 +66,18 @@ protected:
             game.data().m_eSelectColor = static_cast<Bonus02::EColor>(pick);
             game.onStartBtnClick();
         }
+        world.destroy(game.object());
+        world.step(false);
+        return result;
+    }
+
+    /// Plays a card packet, calling `call` each time.
+    Result playCards(const std::vector<uint8_t>& packet, Bonus03::EBetType call = Bonus03::EBetType::BIG) {
+        Result result;
+        auto& game = world.createObject("Cards").addComponent<Bonus03::PokerGame>();
+        game.Init([&](int32_t score, std::string record) { result = {true, score, record}; });
+        game.InitialGameData(base::ByteArray(packet));
+        for (int turn = 0; turn < 40 && !result.ended; ++turn) game.onSelectBet(call);
         world.destroy(game.object());
         world.step(false);
         return result;
@@ -130,10 +143,41 @@ TEST_F(MiniGames, ColourHitsWhileTheStakeIsBelowTheFinalMoney) {
     }
 }
 
+TEST_F(MiniGames, CardCallsClimbTheLadderAndDrawFromTheRightPile) {
+    struct Case {
+        int odds;
+        int32_t score;
+        size_t entries;
+    };
+    for (const Case& c : std::vector<Case>{{1, 100, 1}, {5, 500, 3}, {50, 5'000, 8}, {3, 100, 1}, {0, 100, 1}}) {
+        const Result r = playCards(packet(3, 100, c.score, {uint8_t(c.odds)}));
+        ASSERT_TRUE(r.ended) << "odds " << c.odds;
+        EXPECT_EQ(r.score, c.score) << "odds " << c.odds;
+        EXPECT_EQ(size_t(std::count(r.record.begin(), r.record.end(), ':')), c.entries) << r.record;
+        EXPECT_EQ(r.record.back() == ',', c.odds == 50) << "only the top of the ladder ends on a right call";
+    }
+    // Right BIG calls show eight to king, the wrong one ace to six; never a seven.
+    for (int i = 0; i < 20; ++i) {
+        const Result r = playCards(packet(3, 10, 200, {20}), Bonus03::EBetType::BIG);  // six right, one wrong
+        ASSERT_EQ(r.record.size(), 7u * 5 - 1) << r.record;
+        for (size_t at = 3; at < r.record.size(); at += 5) {
+            const char point = r.record[at];
+            EXPECT_NE(point, '7');
+            EXPECT_EQ(std::string("89TJQK").find(point) != std::string::npos, at < 30) << r.record;
+        }
+    }
+    const Result small = playCards(packet(3, 10, 20, {2}), Bonus03::EBetType::SMILL);
+    EXPECT_NE(std::string("A23456").find(small.record[3]), std::string::npos) << small.record;
+    EXPECT_NE(std::string("89TJQK").find(small.record[8]), std::string::npos) << small.record;
+    // A bet of nothing: no total to show, and the game still ends.
+    EXPECT_TRUE(playCards(packet(3, 0, 0, {5})).ended);
+}
+
 TEST_F(MiniGames, DealtPacketsEndOnTheServersWinAndCutPacketsStillEnd) {
     server::games::BonusDeals deals;
     server::games::addDiceDeal(deals);
     server::games::addColorBallDeal(deals);
+    server::games::addCardHighLowDeal(deals);
     std::mt19937_64 random(2026);
     for (int i = 0; i < 200; ++i) {
         const auto dice = deals.deal(1, 50 + 10 * (i % 7), random);
@@ -144,10 +188,15 @@ TEST_F(MiniGames, DealtPacketsEndOnTheServersWinAndCutPacketsStillEnd) {
         const Result c = playColor(color->packet, i % 4);
         ASSERT_TRUE(c.ended);
         EXPECT_EQ(uint32_t(c.score), color->win);
+        const auto cards = deals.deal(3, 50 + 10 * (i % 7), random);
+        const Result k = playCards(cards->packet, i % 2 ? Bonus03::EBetType::BIG : Bonus03::EBetType::SMILL);
+        ASSERT_TRUE(k.ended);
+        EXPECT_EQ(uint32_t(k.score), cards->win);
     }
     for (const std::vector<uint8_t>& cut :
          std::vector<std::vector<uint8_t>>{{19}, {19, 1, 0, 0}, {19, 2, 0, 0, 0, 100}}) {
         EXPECT_TRUE(playDice(cut).ended);
         EXPECT_TRUE(playColor(cut).ended);
+        EXPECT_TRUE(playCards(cut).ended);
     }
 }
