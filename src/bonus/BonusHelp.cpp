@@ -1,9 +1,11 @@
 #include "bonus/BonusHelp.h"
 
+#include "bonus/BonusMgr.h"
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "lobby/root/Lobby.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
@@ -37,6 +39,12 @@ void BonusHelp::Start() {
     } else {
         canvas->setWorldCamera(engine::Camera::main());
     }
+}
+
+void BonusHelp::Update() {
+    if (!m_bFirstOpen || !m_bHelpON_) return;
+    m_fFirstOpenSeconds += world().clock().deltaTime();
+    if (m_fFirstOpenSeconds >= BonusMgr::BONUS_WAIT_FOR_AUTO_TIME) showGameHelp(false);
 }
 
 void BonusHelp::init(engine::Button* _btnOpen, IBonusTimer* _bonusTimer) {
@@ -77,6 +85,7 @@ void BonusHelp::openOnGameReady(base::Callback<> _uaFirstCloseCallBack) {
     m_uaFirstCloseCallBack = std::move(_uaFirstCloseCallBack);
     if (settings().bShowBonusHelp()) {
         m_bFirstOpen = true;
+        m_fFirstOpenSeconds = 0;
         ui::CPublicSoundPlayMgr::playSound(Sound::CLICK_BUTTON);
         showGameHelp(true);
         return;

@@ -18,8 +18,9 @@
 namespace Bonus {
 
 /// The help panel of a mini-game. While the stored help switch is on it opens by itself before play starts, and play
-/// starts as the player begins to close it; opened later from the help button, it freezes the game's pausable parts
-/// and its view's idle wait and sounds, and its close lets them go on. The toggle stops it opening by itself.
+/// starts as the player begins to close it (or, left alone, after the idle wait, so that a game nobody plays still
+/// plays itself); opened later from the help button, it freezes the game's pausable parts and its view's idle wait
+/// and sounds, and its close lets them go on. The toggle stops it opening by itself.
 class BonusHelp : public engine::Component {
 public:
     static constexpr float kAnimSeconds = 0.1f;
@@ -39,6 +40,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -57,6 +59,7 @@ private:
     glm::vec3 m_v3StartPosition{0, 0, 0};
     base::Callback<> m_uaFirstCloseCallBack;
     bool m_bFirstOpen = false;
+    float m_fFirstOpenSeconds = 0;  // How long the first help has waited for the player.
     std::vector<IBonusPause*> m_listBonusPauseAni;
     std::vector<engine::Ref<engine::Component>> m_pauseOwners;
 };

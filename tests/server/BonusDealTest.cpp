@@ -87,7 +87,9 @@ TEST(BonusDeals, DiceOddsFollowTheTurns) {
 }
 
 TEST(Dealer003, BonusBoardsDealABonusAndTheMachineReturnsNinetyToNinetyEightPercent) {
-    Dealer003 dealer(allDeals());
+    // The bonus types the practice server deals, whichever they are: each one added must keep the return in range.
+    const BonusDeals standard = server::games::standardBonusDeals();
+    Dealer003 dealer(standard);
     std::mt19937_64 random(3);
     int64_t bets = 0, wins = 0, bonusWins = 0;
     int bonuses = 0;
@@ -116,7 +118,8 @@ TEST(Dealer003, BonusBoardsDealABonusAndTheMachineReturnsNinetyToNinetyEightPerc
                 kSpins / std::max(bonuses, 1));
     EXPECT_GE(rtp, 0.90);
     EXPECT_LE(rtp, 0.98);
-    EXPECT_EQ(types, (std::set<int>{1, 2, 3}));
+    const auto dealt = standard.types();
+    EXPECT_EQ(types, std::set<int>(dealt.begin(), dealt.end()));
     EXPECT_GT(bonuses, kSpins / 1'000) << "bonuses come now and then";
 }
 

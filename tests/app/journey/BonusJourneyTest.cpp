@@ -1,0 +1,131 @@
+// A bonus won in game 003 against the practice server (its practice-bonus setting deals the type on every spin):
+// the cutscene, the mini-game playing itself, the record and the way back to the machine on the server's wallet;
+// and a connection lost in the middle of a mini-game, which leaves nothing of it behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Journey.h"
+#include "bonus/BonusMgr.h"
+#include "bonus/BonusSelector.h"
+#include "bonus/common/BonusCamera.h"
+#include "core/player/CPlayerMgr.h"
+#include "flow/gameservice/GameNetworkMgr.h"
+#include "flow/scenes/CLoadSceneProcess.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "slot/core/CGameControlStructure.h"
+#include "ui/loading/UILoading.h"
+#include "ui/sound/SoundPlayer.h"
+
+namespace {
+
+using app::Journey;
+using Bonus::BonusMgr;
+using slot::CGameControlStructure;
+
+template <class F>
+bool frameUntil(Journey& game, F done, int limit = 6000) {
+    for (int i = 0; i < limit && !done(); ++i) game.frames(1);
+    return done();
+}
+
+std::string shotPath(const std::string& name) {
+    return testing::TempDir() + "bonus-" + name + ".png";
+}
+
+bool signedIn() {
+    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
+    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
+}
+
+std::filesystem::path homeFor(const std::string& name, int bonusType) {
+    const auto home = std::filesystem::path(testing::TempDir()) / ("bonus-journey-" + name);
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini") << "start-game = 3\npractice-bonus = " << bonusType << "\n";
+    return home;
+}
+
+void enterMachine(Journey& game) {
+    ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(frameUntil(game, signedIn));
+    game.waitFor("BtnSpin", 60);
+    ASSERT_TRUE(frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData(); }));
+    ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
+}
+
+Bonus::BonusSelector* selector() {
+    engine::Object* o = BonusMgr::Instance().m_goGameSelector();
+    return o ? o->getComponent<Bonus::BonusSelector>() : nullptr;
+}
+
+std::string reports(const std::filesystem::path& home) {
+    std::ifstream in(home / "data" / "server" / "reports.log");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(BonusJourney, ADiceBonusPlaysItselfAndReturnsToTheMachineOnTheServersWallet) {
+    const auto home = homeFor("dice", 1);
+    Journey::Options options;
+    options.client.home = home;
+    Journey game(options);
+    enterMachine(game);
+    game.press("BtnSpin");
+    ASSERT_TRUE(frameUntil(game, [] { return BonusMgr::Instance().bonusRunning(); })) << "the bonus starts";
+    ASSERT_TRUE(frameUntil(game, [] { return selector() && selector()->cutscene()->m_bIsPlaying(); }));
+    game.frames(30).shot(shotPath("cutscene"));
+    ASSERT_TRUE(frameUntil(game, [] { return selector() && selector()->m_goBonusGame(); })) << "the dice game";
+    EXPECT_FALSE(CGameControlStructure::_gamecontrolstructure()->object().activeInHierarchy())
+        << "the machine's panel is hidden while the mini-game runs";
+    EXPECT_EQ(Bonus::AmbientLight::current().mode, Bonus::AmbientLight::Mode::Flat);
+    game.frames(10).shot(shotPath("dice"));
+    ASSERT_TRUE(frameUntil(game, [] { return !BonusMgr::Instance().bonusRunning(); })) << "it plays itself to its end";
+    EXPECT_EQ(Bonus::AmbientLight::current().mode, Bonus::AmbientLight::Mode::Skybox) << "the light is back";
+    EXPECT_TRUE(CGameControlStructure::_gamecontrolstructure()->object().activeInHierarchy());
+    ASSERT_TRUE(frameUntil(game, [] { return !CGameControlStructure::isPlaying(); }));
+    auto* core = CGameControlStructure::_gamecontrolstructure();
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+    game.shot(shotPath("back"));
+
+    // A second bonus in the same scene uses the selector it kept.
+    engine::Object* kept = BonusMgr::Instance().m_goGameSelector();
+    game.press("BtnSpin");
+    ASSERT_TRUE(frameUntil(game, [] { return BonusMgr::Instance().bonusRunning(); }));
+    EXPECT_EQ(BonusMgr::Instance().m_goGameSelector(), kept);
+    ASSERT_TRUE(frameUntil(game, [] { return !BonusMgr::Instance().bonusRunning(); }));
+    ASSERT_TRUE(frameUntil(game, [] { return !CGameControlStructure::isPlaying(); }));
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+    EXPECT_EQ(reports(home), "") << "no game reported a score other than the server's";
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST(BonusJourney, ALostConnectionInACardGameLeavesNothingBehind) {
+    const auto home = homeFor("cut", 3);
+    Journey::Options options;
+    options.client.home = home;
+    options.steppedTransport = true;  // The silent line's time-outs pass in frames.
+    Journey game(options);
+    enterMachine(game);
+    game.press("BtnSpin");
+    ASSERT_TRUE(frameUntil(game, [] { return selector() && selector()->m_goBonusGame(); })) << "the card game";
+    game.frames(60);
+    game.transportFollowsFrames(true);
+    game.server()->kill();
+    ASSERT_TRUE(frameUntil(
+        game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "preLogin"; }, 20000))
+        << "back to the login scene";
+    game.transportFollowsFrames(false);
+    game.frames(30);
+    EXPECT_EQ(BonusMgr::Instance().m_goGameSelector(), nullptr) << "the selector went with the slot scene";
+    for (const auto& player : ui::SoundPlayer::pool(ui::SoundPlayer::SoundType::Sound)) {
+        const auto clip = player ? player->clip() : nullptr;
+        EXPECT_FALSE(player && player->isPlaying() && clip && clip->name().starts_with("ng"))
+            << "the card game's sound " << clip->name() << " plays on";
+    }
+    EXPECT_EQ(Bonus::AmbientLight::current().mode, Bonus::AmbientLight::Mode::Skybox);
+}
