@@ -302,7 +302,12 @@ void Mission_UnlockNormal::describe(engine::Type<Mission_UnlockNormal>& type) {
         .field("scriptLogo", &Mission_UnlockNormal::scriptLogo)
         .field("txtCondition", &Mission_UnlockNormal::txtCondition)
         .field("m_goDlgWindow", &Mission_UnlockNormal::m_goDlgWindow)
-        .field("m_DlgWindow", &Mission_UnlockNormal::m_DlgWindow);
+        .field("m_DlgWindow", &Mission_UnlockNormal::m_DlgWindow)
+        .method("OnClickClose", &Mission_UnlockNormal::OnClickClose);
+}
+
+void Mission_UnlockNormal::OnClickClose() {
+    if (CLobbyMissionCanvas* canvas = parent()) canvas->Close(record());
 }
 
 CLobbyMissionCanvas* Mission_UnlockNormal::parent() {

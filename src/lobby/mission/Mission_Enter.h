@@ -98,6 +98,8 @@ class Mission_UnlockNormal : public ui::AbstractDialog {
 public:
     static void describe(engine::Type<Mission_UnlockNormal>& type);
     void Init(int32_t level, const std::string& content);
+    /// Its close control: the close sound, then the manager closes it.
+    void OnClickClose();
 
     void load() override {}
     void run() override;

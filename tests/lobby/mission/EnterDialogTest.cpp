@@ -268,3 +268,34 @@ TEST(MissionRows, EveryLevelsTiersFitTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+using EnterDialogNotice = EnterDialog;
+
+// The locked-level notice, for a caller that fills and registers it: the greyed logo's label, the condition, and its
+// own close, which lets level presses through again.
+TEST_F(EnterDialogNotice, TheLockedLevelNoticeShowsAndClosesItself) {
+    Lobby::Mission_UnlockNormal* notice = canvas->unlockNotice();
+    ASSERT_NE(notice, nullptr);
+    notice->Init(12, "Reach level 12 first");
+    canvas->set_bMissionDialogOpen(true);
+    ui::DialogMgr::Register(notice->record());
+    for (int i = 0; i < 20; ++i) {
+        ui::DialogMgr::UpdateDlgListData();
+        world.step(false);
+    }
+    ASSERT_TRUE(notice->object().activeSelf());
+    engine::Object& window = *notice->object().findChild("Window");
+    EXPECT_EQ(window.findChild("Logo/Level")->getComponent<UITools::UIModifiedCharGenerator>()->_sWords(), "l 12");
+    EXPECT_EQ(window.findChild("Condition")->getComponent<engine::Text>()->text(), "Reach level 12 first");
+    window.findChild("BtnClose")->getComponent<engine::Button>()->click();
+    for (int i = 0; i < 20; ++i) {
+        ui::DialogMgr::UpdateDlgListData();
+        world.step(false);
+    }
+    EXPECT_FALSE(notice->object().activeSelf());
+    EXPECT_FALSE(canvas->bMissionDialogOpen());
+}
+
+}  // namespace
