@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <random>
 
 #include "bonus/04/CPenguinGame.h"
 #include "bonus/04/rules/PenguinData.h"
@@ -161,6 +162,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Played{"three zeros", writePacket(10, 450, {0, 0, 0}), 450, 1},
                       Played{"a packet cut after its head", cut(writePacket(10, 450, {0, 0, 0}), 10), 450, 1},
                       Played{"a packet of two bytes", {19, 4}, 0, 1}));
+
+TEST_F(PenguinGame, TwoHundredSeededSlidesEachEndOnTheServersWinWithoutAReport) {
+    std::mt19937_64 random(2026);
+    for (int i = 0; i < 200; ++i) {
+        const int32_t bet = 20 + 10 * i;
+        const std::array<int, 3> odds = drawSlides(random);
+        const int32_t win = scoreOf(bet, odds);
+        ended.reset();
+        CPenguinGame& game = start(writePacket(bet, win, odds));
+        runToEnd(150);
+        ASSERT_TRUE(ended) << "packet " << i;
+        EXPECT_EQ(*ended, win) << "packet " << i;
+        world.destroyImmediate(game.object());
+    }
+    EXPECT_EQ(reports->sender().waiting(), 0u);
+}
 
 TEST_F(PenguinGame, APressAtSixTenthsRunsThreeLapsAtTheThirdSpeed) {
     CPenguinGame& game = start(writePacket(50, 3 * 7 * 50, {7, 7, 7}));

@@ -66,6 +66,25 @@ std::vector<uint8_t> writePacket(int32_t bet, int32_t win, const std::array<int,
     return Bonus::BonusPacket::write(kBonusType, bet, win, data);
 }
 
+std::array<int, 3> drawSlides(std::mt19937_64& random) {
+    std::uniform_real_distribution<float> chance(0.0f, 1.0f);
+    std::array<int, 3> odds{};
+    int level = 0;
+    for (int& o : odds) {
+        const float r = chance(random);
+        int index = kTableLength - 1;
+        for (int i = 0; i < kTableLength; ++i) {
+            if (r <= kRandomRule[i]) {
+                index = i;
+                break;
+            }
+        }
+        o = kOddsRule[level][index];
+        if (o == CPenguinData::LEVELUP) ++level;
+    }
+    return odds;
+}
+
 int32_t scoreOf(int32_t bet, const std::array<int, 3>& odds) {
     CPenguinData data;
     data.unpackData(writePacket(bet, 0, odds));

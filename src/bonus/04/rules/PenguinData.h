@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -85,6 +86,10 @@ private:
 
 /// The whole bonus packet for a bet, a server win and three odds.
 std::vector<uint8_t> writePacket(int32_t bet, int32_t win, const std::array<int, 3>& odds);
+
+/// Three slides as the server deals them: each odds drawn from the table of the level reached by then with the
+/// lane's chances, so that a 0 raises the level (the last table has none).
+std::array<int, 3> drawSlides(std::mt19937_64& random);
 
 /// What three slides of these odds pay, played by the rules above (bet × odds summed, wrapping as pays do).
 int32_t scoreOf(int32_t bet, const std::array<int, 3>& odds);
