@@ -185,7 +185,7 @@ TEST_F(MachineModeJourney, TestModeListsEveryMachineAndEntersARunningOne) {
 TEST_F(MachineModeJourney, TheCarouselTurnsByItselfAndByItsArrows) {
     Journey game(options());
     toLobby(game, true);
-    // The toolbar's carousel, placed on the lobby's canvas as the toolbar places it.
+    // The carousel's template placed on the lobby's canvas under a name of its own (the toolbar holds one too).
     engine::Ref<engine::Object> placed;
     auto job = assets::CAssetBundleData::create(
         "lobbycarousel", assets::CAssetBundleData::EDownloadCompleteType::TEMPLATE,
@@ -195,6 +195,7 @@ TEST_F(MachineModeJourney, TheCarouselTurnsByItselfAndByItsArrows) {
             engine::Object* canvas = root ? root->object().findChild("Canvas") : nullptr;
             if (!carousel || !canvas) return;
             carousel->setParent(canvas, false);
+            carousel->setName("CarouselUnderTest");
             carousel->transform().setLocalScale(glm::vec3(1.0f));
             placed = carousel;
         },
@@ -202,18 +203,19 @@ TEST_F(MachineModeJourney, TheCarouselTurnsByItselfAndByItsArrows) {
     assets::CExcutionStatusManager::_Instance().addData(job, assets::CExcutionStatusManager::ESceneType::OTHER);
     ASSERT_TRUE(frameUntil(game, [&] { return static_cast<bool>(placed); }));
     game.frames(10).shot(shotPath("carousel"));
-    Lobby::EnhanceScrollView* ring = Lobby::EnhanceScrollView::GetInstance();
+    engine::Object* ringObject = placed->findChild("Carousel/Window/Ring");
+    Lobby::EnhanceScrollView* ring = ringObject ? ringObject->getComponent<Lobby::EnhanceScrollView>() : nullptr;
     ASSERT_NE(ring, nullptr);
     ASSERT_EQ(ring->_iItemCount(), 4);
     engine::Object* first = &ring->curCenterItem->object();
-    game.press("Carousel/BtnRight").frames(3).shot(shotPath("carousel-turning"));
+    game.press("CarouselUnderTest/Carousel/BtnRight").frames(3).shot(shotPath("carousel-turning"));
     game.frames(10);
     EXPECT_NE(&ring->curCenterItem->object(), first);
     engine::Object* second = &ring->curCenterItem->object();
     // Five seconds of rest on the real clock, then it turns on its own.
     EXPECT_TRUE(frameUntil(game, [&] { return &ring->curCenterItem->object() != second; }, 100000));
     game.frames(10).shot(shotPath("carousel-turned"));
-    game.drag("Carousel/Window", -160, 0).frames(12).shot(shotPath("carousel-dragged"));
+    game.drag("CarouselUnderTest/Carousel/Window/Ring", -160, 0).frames(12).shot(shotPath("carousel-dragged"));
     EXPECT_TRUE(ring->canChangeItem);
 }
 
