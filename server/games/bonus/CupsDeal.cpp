@@ -14,7 +14,7 @@ namespace {
 constexpr int kType = 6;
 
 // The multipliers under the cups, the collect picture (0) among them; the pick draws from the same set.
-constexpr std::array<int, 12> kOdds = {0, 0, 2, 3, 3, 4, 5, 5, 6, 8, 10, 15};
+constexpr std::array<int, 12> kOdds = {0, 0, 0, 0, 2, 2, 3, 3, 4, 5, 6, 8};
 constexpr int kMaxRounds = 3;
 
 int pick(int low, int high, std::mt19937_64& random) {

@@ -20,25 +20,26 @@ struct Weighted {
     int weight;
 };
 
-// Each stage pays more than the one before: the win of a stage, by weight.
-constexpr Weighted kStage1[] = {{5, 20}, {10, 20}, {15, 16}, {20, 14}, {25, 10}, {30, 8}, {40, 7}, {50, 5}};
-constexpr Weighted kStage2[] = {{20, 16}, {25, 16}, {30, 14}, {40, 14}, {50, 12}, {60, 10}, {70, 8}, {80, 6}, {100, 4}};
-constexpr Weighted kStage3[] = {{100, 20}, {110, 18}, {120, 16}, {140, 14}, {150, 10}, {160, 10}, {180, 7}, {200, 5}};
+// Each stage pays more than the one before: the win of a stage, by weight. Most games are won in the first stage
+// for a few times the bet, so that the gallery fits a machine's return beside the other mini-games.
+constexpr Weighted kStage1[] = {{5, 60}, {10, 30}, {15, 10}};
+constexpr Weighted kStage2[] = {{20, 70}, {25, 30}};
+constexpr Weighted kStage3[] = {{60, 60}, {80, 40}};
 constexpr std::array<std::span<const Weighted>, Bonus07::kStageCount> kStageWins = {kStage1, kStage2, kStage3};
-// The least value the other boards of the last stage show (the others show values from their least win on).
-constexpr int kStage3Low = 60;
+// The values the other boards of a stage show reach past its wins, so a stage holds enough different ones.
+constexpr std::array<int, Bonus07::kStageCount> kStageHigh = {50, 100, 200};
 // How often the game is won in stage 1 and in stage 2; the rest reaches stage 3, which always wins.
-constexpr std::array<int, 2> kWinInStagePercent = {60, 75};
+constexpr std::array<int, 2> kWinInStagePercent = {92, 75};
 
 int pick(int low, int high, std::mt19937_64& random) {
     return std::uniform_int_distribution<int>(low, high)(random);
 }
 
-// The grid values a stage's boards show besides its win: from its lowest win up to its highest, on the grid.
+// The grid values a stage's boards show besides its win: from its lowest win up to its top value, on the grid.
 std::vector<int> stageValues(int stage) {
     const auto& wins = kStageWins[stage];
-    const int low = stage == 2 ? kStage3Low : wins.front().value;
-    const int high = wins.back().value;
+    const int low = wins.front().value;
+    const int high = kStageHigh[stage];
     std::vector<int> values;
     for (int v = 5; v <= 200; v += v < 100 ? 5 : 10)
         if (v >= low && v <= high) values.push_back(v);
