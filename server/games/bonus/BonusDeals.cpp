@@ -27,6 +27,8 @@ BonusDeals standardBonusDeals() {
     addDiceDeal(deals);
     addColorBallDeal(deals);
     addCardHighLowDeal(deals);
+    addCupsDeal(deals);
+    addShootingDeal(deals);
     return deals;
 }
 

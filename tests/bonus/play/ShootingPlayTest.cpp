@@ -127,7 +127,7 @@ TEST(ShootingPlay, HelpDuringTheIdleWaitTakesItBackAndItsCloseWaitsAFullSixSecon
     game.start(packet(10, 50, values({{5, 5}, std::vector<int>(12, 0), std::vector<int>(14, 0)})));
     auto* help = game.find<Bonus::BonusHelp>("Game/Help");
     auto* round = game.find<Bonus07::Round>("Game/Stages/Round0");
-    game.seconds(10);
+    game.seconds(4);  // (left alone for the idle wait, the first help closes by itself)
     EXPECT_TRUE(help->m_bHelpON());
     EXPECT_FALSE(round->bAutoMode()) << "nothing plays while the first help is open";
     help->switchHelpView();  // play starts as it closes
