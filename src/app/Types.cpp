@@ -1,3 +1,4 @@
+#include "activities/ActivitiesTypes.h"
 #include "app/Client.h"
 #include "assets/AssetsTypes.h"
 #include "bonus/BonusTypes.h"
@@ -46,6 +47,7 @@ void registerTypes() {
         LobbyMap::registerLobbyMapTypes();
         slot::registerSlotTypes();
         Lobby::registerLobbyTypes();
+        activities::registerActivitiesTypes();
         GameService003::registerGame003Types();
         Bonus::registerBonusTypes();
         return true;

@@ -1,0 +1,23 @@
+#include "activities/ActivitiesTypes.h"
+
+#include "activities/rewardbox/COpenAni.h"
+#include "activities/rewardbox/CUIRewardBox.h"
+#include "activities/rewardbox/RewardContent.h"
+#include "engine/scene/Type.h"
+
+namespace activities {
+
+void registerActivitiesTypes() {
+    using UIRewardBox::ETitleType;
+    engine::registerEnum<ETitleType>("UIRewardBox::ETitleType",
+                                     {{"NULL", ETitleType::NULL_TITLE},
+                                      {"NORMAL", ETitleType::NORMAL},
+                                      {"SERIALNUM_EXCHANGE", ETitleType::SERIALNUM_EXCHANGE}});
+    engine::registerType<CUIRewardBox>("CUIRewardBox");
+    engine::registerType<COpenAni>("COpenAni");
+    engine::registerType<UIRewardBox::CRewardContent>("UIRewardBox::CRewardContent");
+    engine::registerType<UIRewardBox::CRewardItem>("UIRewardBox::CRewardItem");
+    engine::registerType<UIRewardBox::CTitleTypeMgr>("UIRewardBox::CTitleTypeMgr");
+}
+
+}  // namespace activities
