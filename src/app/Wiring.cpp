@@ -4,6 +4,7 @@
 #include "app/MachineWiring.h"
 #include "app/MapWiring.h"
 #include "app/MissionWiring.h"
+#include "app/ToolbarWiring.h"
 #include "assets/Hooks.h"
 #include "assets/jobs/CDownloadData.h"
 #include "assets/jobs/CExcutionStatusManager.h"
@@ -181,6 +182,7 @@ void connectHooks() {
         connectBonus();
         connectMission();
         connectMachineMode();
+        connectToolbar();
         return true;
     }();
     (void)once;

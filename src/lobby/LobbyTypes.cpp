@@ -18,6 +18,7 @@
 #include "lobby/root/LobbyMapController.h"
 #include "lobby/settings/CLobbySettingCanvas.h"
 #include "lobby/testlist/CScrollGameSelectMgr.h"
+#include "lobby/toolbar/ToolbarTypes.h"
 
 namespace Lobby {
 
@@ -52,6 +53,7 @@ void registerLobbyTypes() {
     engine::registerType<UDragEnhanceView>("Lobby::UDragEnhanceView");
     engine::registerType<CEnhanceScrollMgr>("Lobby::CEnhanceScrollMgr");
     engine::registerType<CScrollGameSelectMgr>("Lobby::CScrollGameSelectMgr");
+    registerToolbarTypes();
 }
 
 }  // namespace Lobby

@@ -35,6 +35,7 @@
 #include "ui/effects/doBounce.h"
 #include "ui/effects/gift_light_rotate.h"
 #include "ui/effects/matTransparent.h"
+#include "ui/entrance/EntranceTypes.h"
 #include "ui/gallery/KitExtrasGallery.h"
 #include "ui/gallery/WidgetGallery.h"
 #include "ui/input/WebGLNativeInputField.h"
@@ -128,6 +129,7 @@ void registerWidgetTypes() {
     engine::registerType<KitExtrasGallery>("ui::KitExtrasGallery");
     engine::registerType<GalleryFadeAnimate>("ui::GalleryFadeAnimate");
     engine::registerType<GalleryMessageItem>("ui::GalleryMessageItem");
+    registerEntranceTypes();
 }
 
 }  // namespace ui
