@@ -18,6 +18,7 @@
 #include "server/accounts/AccountHost.h"
 #include "server/accounts/Accounts.h"
 #include "server/games/Games.h"
+#include "server/lobby/BigWinNotices.h"
 #include "server/lobby/FriendLevels.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Login.h"
@@ -110,6 +111,12 @@ int main(int argc, char** argv) {
         for (const auto& game : games.services)
             game->addSpinListener([machines](const server::Client&, const server::games::SpinRecord& spin) {
                 machines->recordWin(spin.player, spin.game, spin.win);
+            });
+        // Big wins are told to the other players.
+        const auto bigWins = server::lobby::makeBigWinNotices(*lobby, data / "host", seed);
+        for (const auto& game : games.services)
+            game->addSpinListener([bigWins](const server::Client&, const server::games::SpinRecord& spin) {
+                bigWins->spin({spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win});
             });
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));
         server::Gateway gateway({.port = port, .seed = seed}, registry);

@@ -63,6 +63,13 @@ std::vector<uint32_t> LobbyService::sessionsOf(int64_t player) const {
     return found;
 }
 
+std::vector<std::pair<uint32_t, int64_t>> LobbyService::signedIn() const {
+    std::vector<std::pair<uint32_t, int64_t>> found;
+    for (const auto& [session, c] : m_connections)
+        if (c.player != 0) found.emplace_back(session, c.player);
+    return found;
+}
+
 int LobbyService::serviceOf(uint8_t mainNumber) {
     switch (mainNumber) {
         case 0:

@@ -92,6 +92,8 @@ public:
     int64_t playerOf(uint32_t session) const;
     /// Connections logged in as `player`.
     std::vector<uint32_t> sessionsOf(int64_t player) const;
+    /// Every logged-in connection with its player.
+    std::vector<std::pair<uint32_t, int64_t>> signedIn() const;
     /// Sends a main-family message to a connection on the service the client reads its main number from (the
     /// client's own routing). False when that service is not joined. Gateway thread only.
     bool push(uint32_t session, const base::ByteArray& payload);

@@ -1,0 +1,95 @@
+// The big-win notices on the wire.
+#include <gtest/gtest.h>
+
+#include "RawClient.h"
+#include "server/Gateway.h"
+#include "server/lobby/BigWinNotices.h"
+#include "server/lobby/LobbyService.h"
+#include "server/lobby/PlayerData.h"
+#include "server/lobby/Services.h"
+
+using base::Bytes;
+using server::lobby::BigWinNotices;
+using server::lobby::LobbyService;
+
+namespace {
+
+Bytes join(int service) {
+    return {31, uint8_t(service >> 8), uint8_t(service), 0, 0, 0, 60};
+}
+Bytes data(int service, int number, Bytes payload) {
+    Bytes frame{30, uint8_t(service >> 8), uint8_t(service), uint8_t(number >> 8), uint8_t(number)};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
+}
+Bytes payloadOf(const std::optional<Bytes>& frame) {
+    return frame && frame->size() >= 5 ? Bytes(frame->begin() + 5, frame->end()) : Bytes{};
+}
+
+constexpr int kLobby = LobbyService::kLobbyService;
+constexpr int kSocial = LobbyService::kSocialService;
+
+struct Rig {
+    Rig() : lobby(std::make_shared<LobbyService>(store, [] { return int64_t{5000}; })) {
+        lobby->addTo(registry);
+        // A stand-in login: every connection is a new player, named by its order.
+        lobby->handle(
+            1,
+            [this](server::lobby::Request& r) {
+                const auto made = r.lobby().players().create("3@p" + std::to_string(players.size()),
+                                                             "Player" + std::to_string(players.size()), 0);
+                players.push_back(made.id);
+                r.lobby().signIn(r.client().session(), made.id);
+                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
+            },
+            LobbyService::Access::BeforeLogin);
+        server::lobby::registerServices(*lobby);
+        server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList({25'003}));
+        notices = std::make_shared<BigWinNotices>(*lobby, std::map<int, std::string>{{3, "Coral Crown"}}, 7);
+        gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
+    }
+    void signIn(RawClient& c) {
+        c.hello();
+        c.send(join(25'000));
+        c.send(data(25'000, 1, {1, 0}));
+        c.receive();
+        c.send(join(kLobby));
+        c.send(join(kSocial));
+        c.send({32, 0x61, 0xA8});
+        c.receive();  // the route push
+    }
+
+    base::ManualClock clock;
+    server::store::Store store{":memory:"};
+    server::ServiceRegistry registry;
+    std::shared_ptr<LobbyService> lobby;
+    std::shared_ptr<BigWinNotices> notices;
+    std::unique_ptr<server::Gateway> gateway;
+    std::vector<int64_t> players;
+};
+
+TEST(BigWinNotices, ABigWinGoesToTheOthersAndALonePlayerHearsMadeUpOnes) {
+    Rig rig;
+    RawClient winner(rig.gateway->port());
+    RawClient other(rig.gateway->port());
+    rig.signIn(winner);
+    rig.signIn(other);
+    const int64_t first = rig.players.at(0);
+    rig.notices->spin({first, 3, 100, 2'999});  // not quite 30 times the bet
+    rig.notices->spin({first, 3, 100, 3'000});
+    const Bytes notice = payloadOf(other.receive());
+    EXPECT_EQ(notice, rig.notices->announcement("3@p0", "Player0", 3'000, "Coral Crown", 0, 0).bytes());
+    base::ByteArray read(notice);
+    read.setPosition(2);
+    EXPECT_EQ(read.readUInt(3), 1240u);
+    EXPECT_EQ(read.readStringByLength(), "3@p0");
+    EXPECT_EQ(read.readStringByLength(), "Player0,3000,Coral Crown") << "the message's places, split at commas";
+
+    for (int i = 0; i < BigWinNotices::kMadeUpEvery - 2; ++i) rig.notices->spin({first, 3, 100, 0});
+    base::ByteArray madeUp(payloadOf(winner.receive()));
+    EXPECT_EQ(madeUp.readUInt(2), 0xFD02u) << "the winner's own big win never came back; a made-up one does";
+    madeUp.readUInt(3);
+    EXPECT_EQ(madeUp.readStringByLength().rfind("3@9000", 0), 0u);
+}
+
+}  // namespace
