@@ -63,6 +63,12 @@ bool offered(std::string_view bundle) {
     return assets::CVerification::GetInstance().GetEntry(name) != nullptr;
 }
 
+// The map's music, while its wheel is on screen (a hidden map plays again when it shows).
+void playMapMusic() {
+    LobbyMap::SectorController* wheel = LobbyMap::SectorController::_Instance();
+    if (wheel && wheel->object().activeInHierarchy()) wheel->switchMapMusic();
+}
+
 void show(engine::Component* part, bool on) {
     if (part) part->object().setActive(on);
 }
@@ -185,8 +191,7 @@ void CLobbyGameToolbar::setEnterGame(bool bEnter) {
     }
     show(m_rectTransDownBar.get(), !bEnter);
     show(m_rectTransDownBarDynamic.get(), !bEnter);
-    if (!bEnter)
-        if (LobbyMap::SectorController* wheel = LobbyMap::SectorController::_Instance()) wheel->switchMapMusic();
+    if (!bEnter) playMapMusic();
     show(m_tfBanner.get(), !bEnter);
     if (ui::CToolbarUIChange* skin = m_toobarUICange.get())
         skin->SetUpBarBg(bEnter && LobbyMap::CGameMissionInfo::_instance()._isGemMahcineMode());
@@ -261,7 +266,7 @@ void CLobbyGameToolbar::OnModeSwitchClick(bool bOpen) {
         }
         return;
     }
-    if (LobbyMap::SectorController* wheel = LobbyMap::SectorController::_Instance()) wheel->switchMapMusic();
+    playMapMusic();
     hooks().closeMachineModeView();
 }
 

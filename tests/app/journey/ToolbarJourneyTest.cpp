@@ -1,0 +1,102 @@
+// The toolbar in the real client against the practice server: over the map after a guest's sign-in, over a machine
+// with its home button, and the way back from the machine to the map through it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/Journey.h"
+#include "core/board/CBlackBoardMode.h"
+#include "core/player/CPlayerMgr.h"
+#include "core/registry/CGameMgr.h"
+#include "flow/gameservice/GameNetworkMgr.h"
+#include "lobby/notice/NotificationLogger.h"
+#include "lobby/root/Lobby.h"
+#include "lobby/toolbar/CLobbyGameToolbar.h"
+#include "lobbymap/Hooks.h"
+#include "lobbymap/levels/GameUnitManager.h"
+#include "lobbymap/levels/LevelEnums.h"
+#include "lobbymap/levels/MapInfoMgr.h"
+#include "lobbymap/map/MapMgr.h"
+#include "lobbymap/protocol/LobbyMapMessageCenter.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "slot/core/CGameControlStructure.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
+
+namespace {
+
+using app::Journey;
+using Lobby::CLobbyGameToolbar;
+
+constexpr double kBundleSeconds = 120;
+
+template <class F>
+bool frameUntil(Journey& game, F done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) game.frames(1);
+    return done();
+}
+
+bool signedIn() {
+    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
+    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
+}
+
+class ToolbarJourney : public ::testing::Test {
+protected:
+    ToolbarJourney() {
+        home = std::filesystem::temp_directory_path() / ("marlowen-toolbar-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home / "config");
+        ui::DialogMgr::DoDestroy();
+        core::CBlackBoardMode::doDestroy();
+        LobbyMap::MapMgr::doDestroy();
+        LobbyMap::MapInfoMgr::resetClassValues();
+        LobbyMap::GameUnitManager::doDestroy();
+    }
+    ~ToolbarJourney() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    std::filesystem::path home;
+};
+
+TEST_F(ToolbarJourney, TheHomeButtonLeavesAMachineForTheMap) {
+    Journey::Options options;
+    options.client.home = home;
+    Journey game(options);
+    ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(frameUntil(game, signedIn));
+    game.waitFor("ScrolledMap/P04/P04_LSector", kBundleSeconds).frames(10);
+    CLobbyGameToolbar* toolbar = CLobbyGameToolbar::m_toolbar();
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(core::CGameMgr::_instacne().UIMgr().m_gameToolbar.get(), toolbar);
+    game.waitFor("upBar/imageMoney");
+    EXPECT_EQ(toolbar->moneyInView(), core::CPlayerMgr::instance()._iMoney());
+    EXPECT_FALSE(game.driver().run("click upBar/BtnHome").ok) << "no home button over the map";
+
+    // Level 1's Play enters its machine (without the level's dialog in the build, the press consents at once).
+    const bool dialog = !LobbyMap::hooks().openMissionDialog.empty();
+    if (!dialog)
+        LobbyMap::hooks().openMissionDialog.add([](LobbyMap::ELevelType) {
+            LobbyMap::LobbyMapMessageCenter::_Instance().SendLobbyMapMessage(LobbyMap::eCommandType::ENTER_GAME, "");
+        });
+    game.waitFor("Level00", kBundleSeconds).frames(15).press("Level00");
+    if (dialog) game.waitFor("BtnPlay", kBundleSeconds).frames(15).press("BtnPlay");
+    game.waitFor("BtnSpin", kBundleSeconds);
+    ASSERT_TRUE(frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData(); }));
+    ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
+    EXPECT_TRUE(Lobby::Lobby::_bEnterGame());
+    game.waitFor("upBar/BtnHome").frames(10);
+
+    game.press("upBar/BtnHome");
+    game.waitFor("ScrolledMap/P04/P04_LSector", kBundleSeconds).frames(10);
+    EXPECT_FALSE(Lobby::Lobby::_bEnterGame());
+    EXPECT_EQ(slot::CGameControlStructure::_gamecontrolstructure(), nullptr);
+    EXPECT_EQ(CLobbyGameToolbar::m_toolbar(), toolbar) << "the same toolbar lives on over the map";
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+}  // namespace
