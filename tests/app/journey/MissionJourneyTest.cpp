@@ -272,6 +272,9 @@ TEST_F(MissionJourney, Stage1PassesItsMissionAndComesBackToAnUnlockedLevel) {
     ASSERT_TRUE(frameUntil(game, [] { return MapInfoMgr::Instance()->GetStars(1) == 1; }, 9000)) << "level 1 passed";
     ASSERT_TRUE(frameUntil(game, [] { return LobbyMap::CGameMissionInfo::_instance()._iGamePassLevel() == 2; }))
         << "the stage rose inside the game";
+    // The pass's reward box opens; Collect flies its coins into the toolbar.
+    game.waitFor("Body/Window/BtnCollect", 120).frames(30).shot(shotPath("reward-box"));
+    game.press("Body/Window/BtnCollect").frames(12).shot(shotPath("reward-collect"));
     // The machine goes on to level 2's mission (the consent and game message 12).
     ASSERT_TRUE(frameUntilSpinDone(game, [] { return LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel() == 2; }));
     game.frames(60).shot(shotPath("next-mission"));
