@@ -321,6 +321,7 @@ TEST_F(MissionJourney, Stage6PassesItsMissionAndTheMapRollsToTheNextPage) {
     ASSERT_TRUE(frameUntil(
         game, [] { return LobbyMap::CGameMissionInfo::_instance()._iGamePassLevel() == 7; }, 9000))
         << "level 6 passed and the stage rose to the next page's first level";
+    game.waitFor("Body/Window/BtnCollect", 120).frames(30).press("Body/Window/BtnCollect");
     // The next level lies on another page: the machine announces it (its new-machine notice) and is left.
     ASSERT_TRUE(frameUntilSpinDone(game, [] { return found("preunlockmachine/Window/BtnOk"); }));
     game.frames(20);
