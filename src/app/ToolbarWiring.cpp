@@ -7,7 +7,10 @@
 #include "core/registry/LoginResets.h"
 #include "flow/Hooks.h"
 #include "lobby/Hooks.h"
+#include "lobby/carousel/CEnhanceScrollMgr.h"
+#include "lobby/carousel/EnhanceScrollView.h"
 #include "lobby/coins/CCoinAniMgr.h"
+#include "lobby/machine/MachineModeMgr.h"
 #include "lobby/notice/CToolBarNoticeData.h"
 #include "lobby/notice/NotificationLogger.h"
 #include "lobby/root/Lobby.h"
@@ -15,6 +18,8 @@
 #include "lobby/toolbar/CLobbyToolbarPingingTip.h"
 #include "slot/Hooks.h"
 #include "slot/core/CGameControlStructure.h"
+#include "ui/buttons/CBtnSwitcher.h"
+#include "ui/dialog/DialogViewSetUp.h"
 
 namespace app {
 
@@ -81,11 +86,52 @@ void connectMachine() {
     });
 }
 
+// Machine mode, the settings and the carousel: the toolbar's buttons open them, and machine mode moves the
+// toolbar's mode switch and red dot.
+void connectLobbyFeatures() {
+    Lobby::Hooks& h = Lobby::hooks();
+    using Lobby::MachineModeMgr;
+    using Switch = UITools::CBtnSwitcher::BtnState;
+    h.openMachineModeView.add([] {
+        MachineModeMgr::_instance().OpenMachineModeView(
+            [] {
+                if (CLobbyGameToolbar* bar = CLobbyGameToolbar::m_toolbar())
+                    bar->switchModeButton(static_cast<int>(Switch::B), 0, 0.1f);
+            },
+            false);
+    });
+    h.closeMachineModeView.add([] {
+        MachineModeMgr::_instance().CloseMachineModeView([] {
+            if (CLobbyGameToolbar* bar = CLobbyGameToolbar::m_toolbar())
+                bar->switchModeButton(static_cast<int>(Switch::A), 0.2f, 0.1f);
+        });
+    });
+    h.setMachineModeButtonState.add([](bool inMachineMode) {
+        if (CLobbyGameToolbar* bar = CLobbyGameToolbar::m_toolbar()) bar->SetMachineModeButtonState(inMachineMode);
+    });
+    h.setToolBarUpTip.add([](int kind, bool on) {
+        Lobby::CLobbyToolbarPingingTipMgr::setToolBarUpTip(static_cast<Lobby::E_LOBBY_PINYING>(kind), on);
+    });
+    h.openSettings.add([] { ui::DialogViewSetUp::openLobbySetting(); });
+    const auto carousel = []() -> Lobby::CEnhanceScrollMgr* {
+        CLobbyGameToolbar* bar = CLobbyGameToolbar::m_toolbar();
+        return bar ? bar->object().getComponentInChildren<Lobby::CEnhanceScrollMgr>(true) : nullptr;
+    };
+    h.addCarouselEntry.connect([carousel](int kind) -> engine::Object* {
+        Lobby::CEnhanceScrollMgr* ring = carousel();
+        return ring ? ring->AddTemplateToScroll(static_cast<Lobby::CEnhanceScrollMgr::eEnhanceObj>(kind)) : nullptr;
+    });
+    h.removeCarouselEntry.add([carousel](engine::Object* entry) {
+        if (Lobby::CEnhanceScrollMgr* ring = carousel()) ring->removeScrollItem(entry);
+    });
+}
+
 }  // namespace
 
 void connectToolbar() {
     connectPlayerAndMessages();
     connectMachine();
+    connectLobbyFeatures();
 }
 
 }  // namespace app

@@ -224,6 +224,11 @@ void CLobbyGameToolbar::setBtnHomeEnable(bool bEnable) {
     if (engine::Button* home = m_btnHome.get()) home->setInteractable(bEnable);
 }
 
+void CLobbyGameToolbar::switchModeButton(int side, float delay, float seconds) {
+    if (UITools::CBtnSwitcher* switcher = m_btnModeSwitcher.get())
+        switcher->SwitchBtn(static_cast<UITools::CBtnSwitcher::BtnState>(side), delay, seconds);
+}
+
 void CLobbyGameToolbar::SetMachineModeButtonState(bool bInMachineMode) {
     if (UITools::CBtnSwitcher* switcher = m_btnModeSwitcher.get())
         switcher->SwitchBtn(bInMachineMode ? UITools::CBtnSwitcher::BtnState::B : UITools::CBtnSwitcher::BtnState::A, 0,

@@ -61,6 +61,8 @@ public:
     void CreateIntaceFreenSpinEnter() {}
     void CreateIntanceGameExperienceEnter() {}
     void OnModeSwitchClick(bool bOpen);
+    /// Moves the mode switch to a side (A: enter machine mode, B: leave it) over `seconds`, after `delay`.
+    void switchModeButton(int side, float delay, float seconds);
 
     // Static operations: nothing happens while no toolbar exists.
     static void updateToolBarInfo();
