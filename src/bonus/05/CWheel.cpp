@@ -9,6 +9,7 @@
 #include "bonus/BonusSoundMgr.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace BonusGame05 {
 
@@ -82,9 +83,17 @@ float CWheel::getTargetAngle(int result) const {
     return -m_fGameOverAngle - m_fIntervalAngle * result - m_fBaseSpinAngle;
 }
 
+void CWheel::takeTouches(bool on) {
+    // A rectangle scaled to nothing still takes every touch (its inverse maps the whole screen onto it), so the
+    // closed wheel lets them through.
+    if (!m_rtfWheel) return;
+    if (auto* group = m_rtfWheel->object().getComponent<engine::CanvasGroup>()) group->setBlocksRaycasts(on);
+}
+
 void CWheel::initWheel() {
     if (m_imgBlackBG) m_imgBlackBG->object().setActive(false);
     if (m_rtfWheel) m_rtfWheel->setLocalScale({0, 0, 1});
+    takeTouches(false);
     setButtonON(false);
     if (m_cbtnShine) m_cbtnShine->stopShine();
     if (m_btnSpin) m_btnSpin->onClick().addListener(base::Callback<>::member(this, &CWheel::onSpinClick));
@@ -104,6 +113,7 @@ void CWheel::showWheelOpen(base::Callback<> callback) {
         return;
     }
     m_rtfWheel->setLocalScale({0, 0, 1});
+    takeTouches(true);
     m_twOpenAni.kill();
     m_twOpenAni = engine::tween::scale(*m_rtfWheel, glm::vec3(1, 1, 1), m_fOpenTime)
                       .setEase(engine::Ease::OutBack)
@@ -177,6 +187,7 @@ void CWheel::onSpinStop() {
 void CWheel::showWheelClose() {
     if (m_imgBlackBG) m_imgBlackBG->object().setActive(false);
     if (m_rtfWheel) m_rtfWheel->setLocalScale({0, 0, 1});
+    takeTouches(false);
 }
 
 void CWheel::pauseAnimation() {

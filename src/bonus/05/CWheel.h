@@ -55,6 +55,7 @@ protected:
 
 private:
     void onSpinClick();
+    void takeTouches(bool on);
     void trackShine();
     void onSpinStop();
 

@@ -107,7 +107,7 @@ protected:
     CWheel& wheel() { return *root->findChild("GameCanvas/WheelGroup")->getComponent<CWheel>(); }
     CGridMgr& grid() { return *root->findChild("GameCanvas/MapScroll/Map/Grids")->getComponent<CGridMgr>(); }
     engine::Button& spinButton() {
-        return *root->findChild("GameCanvas/WheelGroup/Wheel/BtnSpin")->getComponent<engine::Button>();
+        return *root->findChild("GameCanvas/WheelGroup/Wheel/BtnWheelSpin")->getComponent<engine::Button>();
     }
 
     void frames(int n) {
