@@ -29,6 +29,7 @@ BonusDeals standardBonusDeals() {
     addCardHighLowDeal(deals);
     addCupsDeal(deals);
     addShootingDeal(deals);
+    addBoardWalkDeal(deals);
     return deals;
 }
 
