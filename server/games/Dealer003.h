@@ -14,8 +14,8 @@ public:
     static constexpr int kGame = 3;
     static constexpr int kService = 25'003;
     /// One board in this many that shows three bonus symbols keeps them; the others lose the extra ones, which keeps
-    /// the machine's return, bonuses included, near 97 %.
-    static constexpr int kBonusKeepOdds = 6;
+    /// the machine's return, with every bonus game dealt, near 97 % (about one bonus in 600 spins).
+    static constexpr int kBonusKeepOdds = 12;
 
     explicit Dealer003(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
 

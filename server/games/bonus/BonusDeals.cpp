@@ -27,6 +27,7 @@ BonusDeals standardBonusDeals() {
     addDiceDeal(deals);
     addColorBallDeal(deals);
     addCardHighLowDeal(deals);
+    addPenguinSlideDeal(deals);
     addCupsDeal(deals);
     addShootingDeal(deals);
     addBoardWalkDeal(deals);
