@@ -198,17 +198,17 @@ void MapDecMgr::TurnLeft() {
 }
 
 void MapDecMgr::RotateOver() {
-    if (beRotateOver) return;
-    if (std::abs(AngleCount) <= kSpringBack) {
-        SetMapToConstPos();
-    } else {
+    // The step follows the angle turned; but a turn that paused on its way (a held drag, a slow frame) counts only
+    // the part after the pause, or has already ended when the wheel settles, so the ring always comes to rest with
+    // the emblems of the page the wheel settled on, as the wheel's blocks do.
+    if (!beRotateOver && std::abs(AngleCount) > kSpringBack) {
         if (AngleCount > 0.0f)
             TurnRight();
         else
             TurnLeft();
-        SetMapToConstPos();
-        SetMapObjectToMap();
     }
+    SetMapToConstPos();
+    SetMapObjectToMap();
     beRotateOver = true;
     IsOpenNearMap = false;
 }

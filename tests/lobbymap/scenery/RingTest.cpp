@@ -101,6 +101,36 @@ TEST_F(Ring, ATurnSpringsBackOrStepsToTheNextMap) {
     EXPECT_FALSE(carried(1)->activeSelf());
 }
 
+TEST_F(Ring, ATurnThatPausedStillSettlesOnTheEmblemOfThePageReached) {
+    for (int m = 0; m < 5; ++m) emblem(m);
+    const auto pause = [&] {  // the player holds still, or a frame is slow: the turn counts as over
+        for (int i = 0; i < 10; ++i) world.step(false);
+    };
+    // Most of a page, a pause, and the wheel rolls on: only the last 8 degrees count after the pause.
+    map->set_iCurrentMap(2);
+    ring->SetMapObjectToMap();
+    turn(22, 6);
+    pause();
+    turn(8, 2);
+    map->set_iCurrentMap(3);
+    ring->RotateOver();
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(angle(i), 148.8f - 29.4f * i);
+    ASSERT_NE(carried(2), nullptr);
+    EXPECT_EQ(carried(2)->name(), "Emblem3");
+    EXPECT_TRUE(carried(2)->activeSelf());
+    EXPECT_FALSE(carried(1)->activeSelf());  // the page left behind is no longer on top
+
+    // A whole page, and the pause comes before the wheel settles.
+    pause();
+    turn(30, 6);
+    pause();
+    map->set_iCurrentMap(4);
+    ring->RotateOver();
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(angle(i), 148.8f - 29.4f * i);
+    ASSERT_NE(carried(2), nullptr);
+    EXPECT_EQ(carried(2)->name(), "Emblem4");
+}
+
 TEST_F(Ring, EmblemsOutsideTheTableOrTwiceForAMapAreDropped) {
     engine::Ref<engine::Object> first = emblem(0);
     engine::Ref<engine::Object> second = emblem(0);
