@@ -46,17 +46,20 @@ void LobbyService::onLogout(std::function<void(uint32_t, int64_t)> listener) {
 }
 
 void LobbyService::signIn(uint32_t session, int64_t player) {
+    std::lock_guard lock(m_connectionsMutex);
     Connection& c = m_connections[session];
     c.player = player;
     c.lobbyAnnounced = false;
 }
 
 int64_t LobbyService::playerOf(uint32_t session) const {
+    std::lock_guard lock(m_connectionsMutex);
     auto it = m_connections.find(session);
     return it == m_connections.end() ? 0 : it->second.player;
 }
 
 std::vector<uint32_t> LobbyService::sessionsOf(int64_t player) const {
+    std::lock_guard lock(m_connectionsMutex);
     std::vector<uint32_t> found;
     for (const auto& [session, c] : m_connections)
         if (player != 0 && c.player == player) found.push_back(session);
@@ -64,6 +67,7 @@ std::vector<uint32_t> LobbyService::sessionsOf(int64_t player) const {
 }
 
 std::vector<std::pair<uint32_t, int64_t>> LobbyService::signedIn() const {
+    std::lock_guard lock(m_connectionsMutex);
     std::vector<std::pair<uint32_t, int64_t>> found;
     for (const auto& [session, c] : m_connections)
         if (c.player != 0) found.emplace_back(session, c.player);
@@ -91,6 +95,7 @@ int LobbyService::serviceOf(uint8_t mainNumber) {
 
 bool LobbyService::push(uint32_t session, const base::ByteArray& payload) {
     if (payload.empty()) return false;
+    std::lock_guard lock(m_connectionsMutex);
     auto it = m_connections.find(session);
     if (it == m_connections.end()) return false;
     auto on = it->second.joined.find(serviceOf(payload[0]));
@@ -98,6 +103,7 @@ bool LobbyService::push(uint32_t session, const base::ByteArray& payload) {
 }
 
 std::optional<Client> LobbyService::clientOn(uint32_t session, int service) const {
+    std::lock_guard lock(m_connectionsMutex);
     auto it = m_connections.find(session);
     if (it == m_connections.end()) return std::nullopt;
     auto on = it->second.joined.find(service);
@@ -110,15 +116,18 @@ int64_t LobbyService::now() const {
 }
 
 void LobbyService::onJoin(const Client& client) {
+    std::unique_lock lock(m_connectionsMutex);
     Connection& c = m_connections[client.session()];
     c.joined.insert_or_assign(client.service(), client);
     if (client.service() != kLobbyService || c.player == 0 || c.lobbyAnnounced) return;
     c.lobbyAnnounced = true;
     const int64_t player = c.player;
+    lock.unlock();
     for (const auto& listener : m_lobbyJoined) listener(client, player);
 }
 
 void LobbyService::onLeave(const Client& client) {
+    std::unique_lock lock(m_connectionsMutex);
     auto it = m_connections.find(client.session());
     if (it == m_connections.end()) return;
     it->second.joined.erase(client.service());
@@ -126,6 +135,7 @@ void LobbyService::onLeave(const Client& client) {
     // Gone from every service of the family: logged out, or its kept state expired.
     const int64_t player = it->second.player;
     m_connections.erase(it);
+    lock.unlock();
     if (player == 0) return;
     for (const auto& listener : m_logout) listener(client.session(), player);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <utility>
@@ -129,6 +130,8 @@ private:
     std::map<std::pair<uint8_t, uint8_t>, Handler> m_subRoutes;
     std::vector<std::function<void(const Client&, int64_t)>> m_lobbyJoined;
     std::vector<std::function<void(uint32_t, int64_t)>> m_logout;
+    // Game services push to players from their own threads while the gateway's thread joins and leaves them.
+    mutable std::recursive_mutex m_connectionsMutex;
     std::map<uint32_t, Connection> m_connections;
 };
 
