@@ -82,6 +82,11 @@ struct Rig {
         client = std::make_unique<RawClient>(gateway->port());
         client->hello();
     }
+    // The gateway's thread calls the listener above: it stops before the members that listener touches go.
+    ~Rig() {
+        client.reset();
+        gateway.reset();
+    }
     void join() { client->send({31, kHi, kLo, 0, 0, 0, 60}); }
     void send(Bytes payload) {
         Bytes frame{30, kHi, kLo, uint8_t(++sent >> 8), uint8_t(sent)};
