@@ -2,6 +2,8 @@
 // stage rise, a map's stars and the tutorial's progress.
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "RawClient.h"
 #include "server/Gateway.h"
 #include "server/lobby/FriendLevels.h"
@@ -121,17 +123,25 @@ TEST(MapStages, ThreeStarsAnswerTheFinishedForm) {
 
 TEST(MapStages, AConsentTellsWhoEntersAndTheFriendsOnLevelsAnswerBySubNumber) {
     StageRig rig;
+    std::mutex guard;  // the gateway's thread hears the consent
     std::vector<uint32_t> entered;
-    rig.stages->onEnter([&](uint32_t session) { entered.push_back(session); });
+    rig.stages->onEnter([&](uint32_t session) {
+        std::lock_guard lock(guard);
+        entered.push_back(session);
+    });
+    const auto enteredCount = [&] {
+        std::lock_guard lock(guard);
+        return entered.size();
+    };
     server::lobby::registerFriendLevels(*rig.lobby);
     // Another feature of main 253, registered later, keeps its own sub numbers.
     rig.lobby->handle(253, [](server::lobby::Request& r) { r.reply(base::ByteArray(Bytes{253, r.sub(), 7})); });
     RawClient c(rig.gateway->port());
     rig.signIn(c);
     EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 2}), (Bytes{11, 2, 0, 0, 4, 176}));
-    EXPECT_TRUE(entered.empty()) << "a refusal starts nothing";
+    EXPECT_EQ(enteredCount(), 0u) << "a refusal starts nothing";
     EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 1}), (Bytes{11, 2, 1, 0, 1}));
-    EXPECT_EQ(entered.size(), 1u);
+    EXPECT_EQ(enteredCount(), 1u);
 
     // Levels 1 to 12: the friends on levels 2, 4 and 9, each with the whole player record.
     const Bytes friends = rig.ask(c, {253, 12, 0, 1, 0, 12});
