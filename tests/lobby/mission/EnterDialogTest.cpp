@@ -59,7 +59,7 @@ protected:
         Lobby::registerLobbyTypes();
     }
     void SetUp() override {
-        if (!std::getenv("MARLOWEN_PACKED")) GTEST_SKIP() << "MARLOWEN_PACKED is not set (./check sets it)";
+        ASSERT_NE(std::getenv("MARLOWEN_PACKED"), nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
         MapFixture::SetUp();
         ui::DialogMgr::DoDestroy();
         core::CGameDataMgr::instance().storeTable("readMapmission.ver", kMissions);
@@ -236,7 +236,7 @@ namespace {
 // count it down).
 TEST(MissionRows, EveryLevelsTiersFitTheDialog) {
     const char* packed = std::getenv("MARLOWEN_PACKED");
-    if (!packed) GTEST_SKIP() << "MARLOWEN_PACKED is not set (./check sets it)";
+    ASSERT_NE(packed, nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
     std::ifstream file(std::filesystem::path(packed) / "host" / "readMapmission.ver");
     std::stringstream text;
     text << file.rdbuf();
