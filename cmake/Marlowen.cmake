@@ -33,11 +33,27 @@ function(marlowen_precompile target)
   target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
 endfunction()
 
-# marlowen_test(NAME SOURCES... DEPS ...): one GoogleTest program a folder of tests.
+# marlowen_test(NAME SOURCES... DEPS ... [SHARDS N]): one GoogleTest program a folder of tests. A long program runs
+# as N tests side by side, each a share of its cases. Every test has a temporary folder of its own, so two cases,
+# shards or build folders never meet in a fixed file name under /tmp.
 function(marlowen_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;MARLOWEN_SOURCE=${PROJECT_SOURCE_DIR};MARLOWEN_BIN=${CMAKE_BINARY_DIR}/bin")
+  set(env "SDL_VIDEODRIVER=offscreen;MARLOWEN_SOURCE=${PROJECT_SOURCE_DIR};MARLOWEN_BIN=${CMAKE_BINARY_DIR}/bin")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    set(tmp ${CMAKE_BINARY_DIR}/test-tmp/${name})
+    file(MAKE_DIRECTORY ${tmp})
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};TEST_TMPDIR=${tmp}/;TMPDIR=${tmp}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    set(tmp ${CMAKE_BINARY_DIR}/test-tmp/${name}.${shard})
+    file(MAKE_DIRECTORY ${tmp})
+    add_test(NAME ${name}.${shard} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
+      "${env};TEST_TMPDIR=${tmp}/;TMPDIR=${tmp};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
