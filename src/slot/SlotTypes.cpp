@@ -21,6 +21,7 @@
 #include "slot/panel/UITotalDoubleBet.h"
 #include "slot/show/CButtonClick.h"
 #include "slot/show/UIWin.h"
+#include "slot/sound/MachineSound.h"
 
 namespace slot {
 
@@ -46,6 +47,7 @@ void registerSlotTypes() {
     engine::registerType<CMissionTarget>("slot::CMissionTarget");
     engine::registerType<CMissionInfo>("slot::CMissionInfo");
     engine::registerType<CUILoadMissionIcon>("slot::CUILoadMissionIcon");
+    engine::registerType<MachineSound>("slot::MachineSound");
 }
 
 }  // namespace slot

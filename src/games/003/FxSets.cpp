@@ -6,38 +6,8 @@
 
 namespace GameService003 {
 
-namespace {
-
-template <class T>
-T* at(const std::vector<engine::Ref<T>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[i].get() : nullptr;
-}
-
-void switchAnimation(TextureAnimation* animation, bool on) {
-    if (!animation) return;
-    animation->object().setActive(on);
-    animation->setEnabled(on);
-}
-
-}  // namespace
-
-// ---- Plain winning cells ----
-
-void SlotUnitFXMgr::describe(engine::Type<SlotUnitFXMgr>& type) {
-    type.field("m_aryIconFXs", &SlotUnitFXMgr::m_aryIconFXs);
-}
-
-void SlotUnitFXMgr::initFX() {
-    for (auto& fx : m_aryIconFXs) switchAnimation(fx.get(), false);
-}
-
-void SlotUnitFXMgr::playFX(int position, int symbol) {
-    switchAnimation(at(m_aryIconFXs, position), true);
-}
-
-void SlotUnitFXMgr::stopFX(int position) {
-    switchAnimation(at(m_aryIconFXs, position), false);
-}
+using slot::refAt;
+using slot::switchAnimation;
 
 void Game08LineFX::initFX() {
     SlotUnitFXMgr::initFX();
@@ -75,46 +45,23 @@ void CGame03LineVfxMgr::playFX(int position, int symbol) {
     const std::vector<int> wilds = root ? root->serverData().m_ListAllWildPos : std::vector<int>{};
     if (symbol == wildNumber && std::find(wilds.begin(), wilds.end(), position) != wilds.end()) {
         const int column = position % kColumns;
-        if (engine::Object* fx = at(m_goAryWildFX, column)) fx->setActive(true);
-        if (engine::Object* icon = at(m_goWildIcon, column)) icon->setActive(true);
-    } else if (TextureAnimation* cell = at(m_aryIconFXs, position)) {
+        if (engine::Object* fx = refAt(m_goAryWildFX, column)) fx->setActive(true);
+        if (engine::Object* icon = refAt(m_goWildIcon, column)) icon->setActive(true);
+    } else if (slot::TextureAnimation* cell = refAt(m_aryIconFXs, position)) {
         switchAnimation(cell, true);
         cell->setSpriteList(symbol);
-        if (symbol != wildNumber) switchAnimation(at(m_aryLineFXs, position), true);
+        if (symbol != wildNumber) switchAnimation(refAt(m_aryLineFXs, position), true);
     }
     hideCell(position, true);
 }
 
 void CGame03LineVfxMgr::stopFX(int position) {
-    switchAnimation(at(m_aryIconFXs, position), false);
-    switchAnimation(at(m_aryLineFXs, position), false);
+    switchAnimation(refAt(m_aryIconFXs, position), false);
+    switchAnimation(refAt(m_aryLineFXs, position), false);
     const int column = position % kColumns;
-    if (engine::Object* fx = at(m_goAryWildFX, column)) fx->setActive(false);
-    if (engine::Object* icon = at(m_goWildIcon, column)) icon->setActive(false);
+    if (engine::Object* fx = refAt(m_goAryWildFX, column)) fx->setActive(false);
+    if (engine::Object* icon = refAt(m_goWildIcon, column)) icon->setActive(false);
     hideCell(position, false);
-}
-
-// ---- Wild reels ----
-
-void CWildFXMgr::describe(engine::Type<CWildFXMgr>& type) {
-    type.field("m_goAryWildFX", &CWildFXMgr::m_goAryWildFX).field("m_goWildIcon", &CWildFXMgr::m_goWildIcon);
-}
-
-void CWildFXMgr::show(int column, bool on) {
-    if (engine::Object* fx = at(m_goAryWildFX, column)) fx->setActive(on);
-    if (engine::Object* icon = at(m_goWildIcon, column)) icon->setActive(on);
-}
-
-void CWildFXMgr::initFX() {
-    for (int c = 0; c < kColumns; ++c) show(c, false);
-}
-
-void CWildFXMgr::playFX(int position, int) {
-    show(position, true);
-}
-
-void CWildFXMgr::stopFX(int position) {
-    show(position, false);
 }
 
 }  // namespace GameService003

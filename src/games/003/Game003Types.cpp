@@ -1,15 +1,12 @@
 #include "games/003/Game003Types.h"
 
 #include "engine/scene/Type.h"
-#include "games/003/DisplayObj.h"
 #include "games/003/FxSets.h"
 #include "games/003/GameRoot.h"
 #include "games/003/NormalGame.h"
 #include "games/003/SlotBar.h"
 #include "games/003/SoundMgr.h"
-#include "games/003/SpeedUpWinEffect.h"
 #include "games/003/SpritePool.h"
-#include "games/003/TextureAnimation.h"
 
 namespace GameService003 {
 
@@ -17,16 +14,11 @@ void registerGame003Types() {
     engine::registerType<SpritePool>("GameService003::SpritePool");
     engine::registerType<SlotUnit>("GameService003::SlotUnit");
     engine::registerType<SlotBar>("GameService003::SlotBar");
-    engine::registerType<TextureAnimation>("GameService003::TextureAnimation");
-    engine::registerType<SlotUnitFXMgr>("GameService003::SlotUnitFXMgr");
     engine::registerType<Game08LineFX>("GameService003::Game08LineFX");
     engine::registerType<CGame03LineVfxMgr>("GameService003::CGame03LineVfxMgr");
-    engine::registerType<CWildFXMgr>("GameService003::CWildFXMgr");
     engine::registerType<CGame03WildMgr>("GameService003::CGame03WildMgr");
     engine::registerType<CGame08WildMgr>("GameService003::CGame08WildMgr");
-    engine::registerType<DisplayObj>("GameService003::DisplayObj");
     engine::registerType<SoundMgr>("GameService003::SoundMgr");
-    engine::registerType<SpeedUpWinEffect>("GameService003::SpeedUpWinEffect");
     engine::registerType<NormalGame>("GameService003::NormalGame");
     engine::registerType<GameRoot>("GameService003::GameRoot");
 }

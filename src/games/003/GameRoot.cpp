@@ -4,14 +4,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "flow/dispatch/MainService.h"
-#include "games/003/DisplayObj.h"
 #include "games/003/NormalGame.h"
-#include "games/003/SpeedUpWinEffect.h"
 #include "games/003/rules/Messages.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "slot/show/CGameControlWinEffect.h"
+#include "slot/show/DisplayObj.h"
 
 namespace GameService003 {
 
@@ -67,7 +66,7 @@ void GameRoot::Awake() {
     for (int i = 0; i < static_cast<int>(m_Themes.size()); ++i)
         if (engine::Object* scenery = m_Themes[i].m_goRoot.get()) scenery->setActive(i == m_iTheme);
     if (engine::Object* display = m_DisplayObj.get())
-        if (auto* host = display->getComponent<DisplayObj>()) {
+        if (auto* host = display->getComponent<slot::DisplayObj>()) {
             if (m_iTheme < static_cast<int>(m_Themes.size()))
                 host->setTemplates(m_Themes[m_iTheme].m_templateSlotUnitFXs, m_Themes[m_iTheme].m_templateWildFXs);
             host->init();
@@ -152,7 +151,7 @@ void GameRoot::onSpinResult(const slot::SpinResultHead&, const base::ByteArray& 
     if (!m_ServerData.m_bBoardRead)
         flow::MainService::sendScoreErrorToGoogle(
             "[Packet] : " + core::CArrays::ToString(std::span<const uint8_t>(data.bytes())), kPacketTrace);
-    if (DisplayObj* display = DisplayObj::Instance())
+    if (slot::DisplayObj* display = slot::DisplayObj::Instance())
         for (int c = 0; c < kColumns; ++c)
             if (m_ServerData.m_bIsWild[c]) display->openWild(c);
     m_bFinish = true;

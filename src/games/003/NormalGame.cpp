@@ -4,11 +4,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "flow/dispatch/MainService.h"
-#include "games/003/DisplayObj.h"
 #include "games/003/GameRoot.h"
 #include "games/003/SoundMgr.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/CGameControlBigWin.h"
+#include "slot/show/DisplayObj.h"
 
 namespace GameService003 {
 
@@ -91,7 +91,7 @@ void NormalGame::onSlotShoc(int column) {
 
 void NormalGame::onBonusOver(int32_t total) {
     if (m_RoundData)
-        if (DisplayObj* display = DisplayObj::Instance())
+        if (slot::DisplayObj* display = slot::DisplayObj::Instance())
             for (int cell : m_RoundData->m_listBonusPos()) display->closeLine(cell);
     if (SoundMgr* s = sound()) s->PlayMusic(s->m_audioBGM.shared());
     if (GameRoot* root = GameRoot::Instance())
@@ -278,7 +278,7 @@ void NormalGame::stepCounting() {
     if (m_bHasWildLine) {
         for (int c : m_listWildBar)
             if (SlotBar* bar = root->reel(c)) bar->forceChangeToWild2();
-        if (DisplayObj* display = DisplayObj::Instance())
+        if (slot::DisplayObj* display = slot::DisplayObj::Instance())
             for (int c : m_listWildBar) display->closeWild(c);
         m_bHasWildLine = false;
         m_fTimer = 0;
@@ -301,7 +301,7 @@ void NormalGame::stepShowLine() {
     if (!m_bCanAddScore) return;
     GameRoot* root = GameRoot::Instance();
     const m_sLineInfo& line = m_RoundData->listReturnAllLine()[scoreLineNumber - 1];
-    DisplayObj* display = DisplayObj::Instance();
+    slot::DisplayObj* display = slot::DisplayObj::Instance();
     if (!m_bHasShowLine) {
         if (display)
             for (size_t i = 0; i < line.m_linePos.size(); ++i)
@@ -325,7 +325,7 @@ void NormalGame::stepShowLine() {
 
 engine::Task NormalGame::closeLineLater(std::vector<int> cells) {
     co_await engine::seconds(kLineGap);
-    if (DisplayObj* display = DisplayObj::Instance())
+    if (slot::DisplayObj* display = slot::DisplayObj::Instance())
         for (int cell : cells) display->closeLine(cell);
     m_bHasShowLine = false;
     m_bCanAddScore = true;
@@ -338,7 +338,7 @@ void NormalGame::setIntoBonus() {
     m_eNormalGaneState = ENormalGameState::INTO_BONUS;
     if (!m_RoundData || static_cast<int>(m_RoundData->m_listBonusPos().size()) <= kBonusTrigger) return;
     m_bHasBonus = true;
-    if (DisplayObj* display = DisplayObj::Instance())
+    if (slot::DisplayObj* display = slot::DisplayObj::Instance())
         for (int cell : m_RoundData->m_listBonusPos()) display->openLine(cell, kBonusSymbol);
     play(&SoundMgr::m_audioWin);
     startTask(bonusLater());

@@ -3,17 +3,18 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
-#include "ui/sound/SoundPlayer.h"
+#include "slot/sound/MachineSound.h"
 
 namespace GameService003 {
 
 /// The machine's sounds: its music, the rolling loop while reels turn, and the single sounds.
-class SoundMgr : public engine::Component {
+class SoundMgr final : public slot::MachineSound {
 public:
     static void describe(engine::Type<SoundMgr>& type);
     static SoundMgr* Instance();
+
+    static constexpr float kWinDuck = 0.6f;
 
     /// Once on the sound channel; the win sound ducks the music to 0.6 and replaces a win sound still playing.
     void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
@@ -22,10 +23,6 @@ public:
     void StopMusic(const std::shared_ptr<engine::AudioClip>& clip);
 
     engine::AssetRef<engine::AudioClip> m_audioBGM, m_audioStart, m_audioRolling, m_audioStop, m_audioWild, m_audioWin;
-
-private:
-    void OnDestroy() override;
-    ui::AudioPlayerPtr m_sourceRolling, m_sourceWin;
 };
 
 }  // namespace GameService003

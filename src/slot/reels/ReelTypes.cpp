@@ -4,8 +4,10 @@
 #include "slot/reels/CBarManager.h"
 #include "slot/reels/CBarUnit.h"
 #include "slot/reels/CSlotUnit.h"
+#include "slot/reels/SlotBar.h"
 #include "slot/reels/SlotBarUnit.h"
 #include "slot/reels/SpriteAnim.h"
+#include "slot/reels/SpritePool.h"
 
 namespace slot {
 
@@ -16,6 +18,9 @@ void registerReelTypes() {
     engine::registerType<SlotBarUnit>("slot::SlotBarUnit");
     engine::registerType<SpriteAnim>("slot::SpriteAnim");
     engine::registerType<ResultAnimation>("slot::ResultAnimation");
+    engine::registerType<SpritePool>("slot::SpritePool");
+    engine::registerType<SlotUnit>("slot::SlotUnit");
+    engine::registerType<SlotBar>("slot::SlotBar");
 }
 
 }  // namespace slot

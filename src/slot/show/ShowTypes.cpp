@@ -6,8 +6,12 @@
 #include "slot/show/CGameUnlockLevelEffect.h"
 #include "slot/show/CLineManager.h"
 #include "slot/show/CShowLineBaseMeshEffect.h"
+#include "slot/show/CellFxSets.h"
 #include "slot/show/ComboScore.h"
+#include "slot/show/DisplayObj.h"
 #include "slot/show/GameHelp.h"
+#include "slot/show/SpeedUpWinEffect.h"
+#include "slot/show/TextureAnimation.h"
 
 namespace slot {
 
@@ -30,6 +34,11 @@ void registerShowTypes() {
     engine::registerType<BgCreator>("slot::BgCreator");
     engine::registerType<CUnlockMahcineSpriteMgr>("slot::CUnlockMahcineSpriteMgr");
     engine::registerType<CUnlockMahcineAni>("slot::CUnlockMahcineAni");
+    engine::registerType<TextureAnimation>("slot::TextureAnimation");
+    engine::registerType<SpeedUpWinEffect>("slot::SpeedUpWinEffect");
+    engine::registerType<SlotUnitFXMgr>("slot::SlotUnitFXMgr");
+    engine::registerType<CWildFXMgr>("slot::CWildFXMgr");
+    engine::registerType<DisplayObj>("slot::DisplayObj");
 }
 
 }  // namespace slot

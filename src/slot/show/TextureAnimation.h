@@ -5,9 +5,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
-#include "games/003/SpritePool.h"
+#include "slot/reels/SpritePool.h"
 
-namespace GameService003 {
+namespace slot {
 
 /// A picture played as a sequence of the library's sprites, `m_fFrequency` frames each; a sequence that does not
 /// loop turns clear on its last picture.
@@ -35,4 +35,4 @@ private:
     bool m_bOverPlay = false;
 };
 
-}  // namespace GameService003
+}  // namespace slot

@@ -1,10 +1,10 @@
-#include "games/003/SpeedUpWinEffect.h"
+#include "slot/show/SpeedUpWinEffect.h"
 
 #include "base/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "ui/sound/SoundPlayer.h"
 
-namespace GameService003 {
+namespace slot {
 
 void SpeedUpWinEffect::describe(engine::Type<SpeedUpWinEffect>& type) {
     type.field("m_cCanvasGroup", &SpeedUpWinEffect::m_cCanvasGroup)
@@ -48,4 +48,4 @@ void SpeedUpWinEffect::OnDestroy() {
     m_sequence.kill();
 }
 
-}  // namespace GameService003
+}  // namespace slot

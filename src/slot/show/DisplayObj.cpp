@@ -1,10 +1,10 @@
-#include "games/003/DisplayObj.h"
+#include "slot/show/DisplayObj.h"
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
-namespace GameService003 {
+namespace slot {
 
 namespace {
 engine::Ref<DisplayObj> g_display;
@@ -65,4 +65,4 @@ void DisplayObj::OnDestroy() {
     if (g_display.get() == this) g_display = nullptr;
 }
 
-}  // namespace GameService003
+}  // namespace slot

@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
-#include "games/003/FxSets.h"
+#include "slot/show/IFXAnis.h"
 
-namespace GameService003 {
+namespace slot {
 
 /// The machine's effect host: the winning-cell set and the wild-reel set chosen by its templates (the machine's
 /// theme picks them). One per scene.
@@ -35,4 +37,4 @@ private:
     engine::Ref<engine::Object> m_slotUnitFXObject, m_wildFXObject;
 };
 
-}  // namespace GameService003
+}  // namespace slot

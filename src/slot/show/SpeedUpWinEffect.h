@@ -10,11 +10,11 @@
 #include "slot/show/IWinEffect.h"
 #include "ui/text/UICharGenerator.h"
 
-namespace GameService003 {
+namespace slot {
 
 /// The machine's own quick win display: the amount fades in, holds and fades out in 1.5 s whatever duration is
 /// asked, so that one combination follows another briskly. One display at a time; a call during one is dropped.
-class SpeedUpWinEffect : public engine::Component, public slot::IWinEffect {
+class SpeedUpWinEffect : public engine::Component, public IWinEffect {
 public:
     static void describe(engine::Type<SpeedUpWinEffect>& type);
     static constexpr float kFade = 0.3f, kHold = 0.9f;
@@ -33,4 +33,4 @@ private:
     engine::Sequence m_sequence;
 };
 
-}  // namespace GameService003
+}  // namespace slot

@@ -1,8 +1,8 @@
-#include "games/003/TextureAnimation.h"
+#include "slot/show/TextureAnimation.h"
 
 #include "engine/scene/Object.h"
 
-namespace GameService003 {
+namespace slot {
 
 void TextureAnimation::describe(engine::Type<TextureAnimation>& type) {
     type.field("m_image", &TextureAnimation::m_image)
@@ -52,4 +52,4 @@ void TextureAnimation::Update() {
     if (m_needSetNativeSize) image->setNativeSize();
 }
 
-}  // namespace GameService003
+}  // namespace slot

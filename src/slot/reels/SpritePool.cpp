@@ -1,0 +1,58 @@
+#include "slot/reels/SpritePool.h"
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+
+namespace slot {
+
+namespace {
+engine::Ref<SpritePool> g_pool;
+}  // namespace
+
+SpriteList SpritePool::shared(const std::vector<engine::AssetRef<engine::gfx::Sprite>>& refs) {
+    SpriteList list;
+    for (const auto& ref : refs) list.push_back(ref.shared());
+    return list;
+}
+
+void SpritePool::describe(engine::Type<SpritePool>& type) {
+    type.field("m_sSpriteMgr", &SpritePool::m_sSpriteMgr);
+}
+
+SpritePool* SpritePool::Instance() {
+    if (!g_pool)
+        if (engine::World* world = engine::World::current()) g_pool = world->findObjectOfType<SpritePool>();
+    if (SpritePool* pool = g_pool.get()) {
+        pool->ensureFilled();
+        return pool;
+    }
+    return nullptr;
+}
+
+void SpritePool::Awake() {
+    if (!g_pool) g_pool = this;
+}
+
+void SpritePool::ensureFilled() {
+    if (m_filled) return;
+    m_filled = true;
+    fill();
+}
+
+void SpritePool::fill() {
+    for (const auto& entry : m_sSpriteMgr) m_SpriteDic[entry.m_SpriteName] = shared(entry.m_TargerSprite);
+}
+
+const SpriteList& SpritePool::list(const std::string& name) {
+    ensureFilled();
+    static const SpriteList none;
+    const auto it = m_SpriteDic.find(name);
+    return it == m_SpriteDic.end() ? none : it->second;
+}
+
+void SpritePool::OnDestroy() {
+    m_SpriteDic.clear();
+    if (g_pool.get() == this) g_pool = nullptr;
+}
+
+}  // namespace slot
