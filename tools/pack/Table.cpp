@@ -52,7 +52,17 @@ std::string tableFromRule(const Value& rule) {
         const Value* repeat = entry.isMap() ? entry.find("repeat") : nullptr;
         const Value* row = entry.isMap() ? entry.find("row") : nullptr;
         if (!repeat || !row) entry.fail("a rule row is a list of fields, or {repeat: ..., row: [...]}");
-        Value decl = substitute(*repeat, vars);
+        // `let` names values worked out for each round, in order, from the round's own variables.
+        Value plain = *repeat;
+        const Value* let = repeat->isMap() ? repeat->find("let") : nullptr;
+        if (plain.isMap()) plain.erase("let");
+        if (let && !let->isMap()) let->fail("repeat.let must be a map of names to values");
+        const auto withLets = [&](Vars round) {
+            if (let)
+                for (const auto& [name, v] : let->fields) round.emplace_back(name, substitute(v, round));
+            return round;
+        };
+        Value decl = substitute(plain, vars);
         std::string as = decl.find("as") ? decl.find("as")->scalar("repeat.as") : "i";
         if (const Value* each = decl.find("each")) {
             if (!each->isList()) each->fail("repeat.each must be a list");
@@ -62,7 +72,7 @@ std::string tableFromRule(const Value& rule) {
                 if (item.isMap()) {
                     for (const auto& [k, v] : item.fields) round.emplace_back(k, v);
                 }
-                appendRow(*row, round, out);
+                appendRow(*row, withLets(std::move(round)), out);
             }
         } else if (const Value* count = decl.find("count")) {
             int from = decl.find("from") ? decl.find("from")->integer("repeat.from") : 0;
@@ -71,7 +81,7 @@ std::string tableFromRule(const Value& rule) {
             for (int k = 0; k < n; ++k) {
                 Vars round = vars;
                 round.emplace_back(as, Value::scalarOf(std::to_string(from + k), *count));
-                appendRow(*row, round, out);
+                appendRow(*row, withLets(std::move(round)), out);
             }
         } else {
             decl.fail("repeat needs count or each");
