@@ -47,9 +47,12 @@ Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const
         registry.add(service, handler);
         games.services.push_back(handler);
     };
-    auto dealer003 = std::make_unique<Dealer003>(standardBonusDeals());
-    dealer003->forceBonus(forcedBonus);
-    add(Dealer003::kGame, Dealer003::kService, std::move(dealer003));
+    // Game 003's machines: 03, and its skins 08 and 30, each on a service of its own.
+    for (const int machine : Dealer003::kMachines) {
+        auto dealer003 = std::make_unique<Dealer003>(standardBonusDeals());
+        dealer003->forceBonus(forcedBonus);
+        add(machine, 25'000 + machine, std::move(dealer003));
+    }
     return games;
 }
 

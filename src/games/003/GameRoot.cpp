@@ -6,7 +6,6 @@
 #include "flow/dispatch/MainService.h"
 #include "games/003/NormalGame.h"
 #include "games/003/rules/Messages.h"
-#include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "slot/show/CGameControlWinEffect.h"
@@ -53,22 +52,14 @@ GameRoot* GameRoot::Instance() {
     return g_root.get();
 }
 
-int GameRoot::themeOf(int level, int themes) {
-    constexpr int kStagesBetweenVisits = 19;
-    if (level <= 0 || themes <= 0) return 0;
-    return (level - 1) / kStagesBetweenVisits % themes;
-}
-
 void GameRoot::Awake() {
     g_root = this;
     if (m_SpritePool) world().clone(*m_SpritePool, &object(), false).setActive(true);
-    m_iTheme = themeOf(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(), static_cast<int>(m_Themes.size()));
-    for (int i = 0; i < static_cast<int>(m_Themes.size()); ++i)
-        if (engine::Object* scenery = m_Themes[i].m_goRoot.get()) scenery->setActive(i == m_iTheme);
+    for (size_t i = 0; i < m_Themes.size(); ++i)
+        if (engine::Object* scenery = m_Themes[i].m_goRoot.get()) scenery->setActive(i == 0);
     if (engine::Object* display = m_DisplayObj.get())
         if (auto* host = display->getComponent<slot::DisplayObj>()) {
-            if (m_iTheme < static_cast<int>(m_Themes.size()))
-                host->setTemplates(m_Themes[m_iTheme].m_templateSlotUnitFXs, m_Themes[m_iTheme].m_templateWildFXs);
+            if (!m_Themes.empty()) host->setTemplates(m_Themes[0].m_templateSlotUnitFXs, m_Themes[0].m_templateWildFXs);
             host->init();
         }
 }

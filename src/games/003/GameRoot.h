@@ -22,7 +22,8 @@ namespace GameService003 {
 
 class NormalGame;
 
-/// One dress of the machine: its scenery and its two effect sets. The themes share the rules.
+/// The machine's dress: its scenery and its two effect sets. Each machine of game 003 (03, 08 and 30) is the same
+/// machine in a dress of its own, from the scene of its own service.
 struct MachineTheme {
     engine::Ref<engine::Object> m_goRoot;
     engine::Ref<engine::Object> m_templateSlotUnitFXs, m_templateWildFXs;  // Prototypes in the scene.
@@ -55,10 +56,6 @@ public:
     slot::IWinEffect* winEffect() const;
     slot::CGameControlBigWin* bigWin() const { return m_BigWin.get(); }
     engine::Object* lineFxParent() const { return m_tfForGame08LineFX.get(); }
-    /// The theme of a level: game 003 comes back every 19 stages of the map, in the next dress each time; a machine
-    /// entered outside the map (level 0) wears the first.
-    static int themeOf(int level, int themes);
-    int theme() const { return m_iTheme; }
 
 protected:
     void onPanel(slot::CGameControlMgr& panel) override;
@@ -84,8 +81,7 @@ private:
     engine::Ref<engine::Object> m_tfForWinEffect, m_tfForGame08LineFX;
     engine::AssetRef<engine::Template> m_SpecialSlotWin;
     engine::Ref<engine::Object> m_SpritePool;  // The library's prototype.
-    std::vector<MachineTheme> m_Themes;
-    int m_iTheme = 0;
+    std::vector<MachineTheme> m_Themes;  // The first is worn.
     Board m_iAryInitData{};
     bool m_bFinish = false;
 };

@@ -32,7 +32,8 @@ void GameHelp::describe(engine::Type<GameHelp>& type) {
         .field("m_imageBg", &GameHelp::m_imageBg)
         .field("m_imageDusk", &GameHelp::m_imageDusk)
         .field("m_rawimageDescription", &GameHelp::m_rawimageDescription)
-        .field("m_iTotalPages", &GameHelp::m_iTotalPages);
+        .field("m_iTotalPages", &GameHelp::m_iTotalPages)
+        .field("m_iPagesOfGame", &GameHelp::m_iPagesOfGame);
     type.method("ShowHelp", static_cast<void (GameHelp::*)()>(&GameHelp::ShowHelp));
     type.method("onBtnClickPrevious", &GameHelp::onBtnClickPrevious);
     type.method("onBtnClickNext", &GameHelp::onBtnClickNext);
@@ -57,7 +58,7 @@ void GameHelp::Awake() {
 }
 
 void GameHelp::init() {
-    m_iGameId = LobbyMap::MapInfoMgr::iCurrentGameNo();
+    m_iGameId = m_iPagesOfGame > 0 ? m_iPagesOfGame : LobbyMap::MapInfoMgr::iCurrentGameNo();
     if (m_bInitialised) return;
     m_bInitialised = true;
     const auto bind = [this](engine::Ref<engine::Object>& go, engine::Ref<engine::Image>& image,

@@ -64,6 +64,7 @@ protected:
     engine::Ref<engine::Image> m_imageBg, m_imageDusk;
     engine::Ref<engine::RawImage> m_rawimageDescription;
     int m_iTotalPages = 3;
+    int m_iPagesOfGame = 0;  // The game whose pages show; 0: the one being played. A skin shows its game's.
     base::Event<> m_eventPrevious, m_eventNext, m_eventExit;
     int m_iCurrentPageNumber = 1;
     int m_iGameId = 0;
