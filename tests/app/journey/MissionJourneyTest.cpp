@@ -11,6 +11,7 @@
 
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
+#include "core/tables/CGameDataMgr.h"
 #include "core/player/CPlayerMgr.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -44,6 +45,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPassword = "secret-pass";
 constexpr int kGame003 = 25003;
+
+/// The scene of the machine a stage plays: each map page has a machine of its own.
+std::string sceneOfStage(int stage) {
+    const auto* row = core::CGameDataMgr::getStageData(stage);
+    return row ? core::CGameDataMgr::getGameNoToStringGameServiceNo(row->_iGameNo()) : "";
+}
 
 template <class F>
 bool frameUntil(Journey& game, F done, int limit = 6000) {
@@ -208,7 +215,7 @@ protected:
         play(game);
         EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(), stage);
         EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentStar(), tier - 1);
-        EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService003");
+        EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), sceneOfStage(stage));
         EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
     }
 
@@ -242,7 +249,7 @@ TEST_F(MissionJourney, Stage13EntersItsLevelOnThePageAfterTwoWithFriendsAround) 
     openLevel(game, 13);
     play(game);
     EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(), 13);
-    EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService003");
+    EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService030") << "page 3 plays machine 30";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
