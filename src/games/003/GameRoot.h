@@ -81,7 +81,7 @@ private:
     engine::Ref<engine::Object> m_tfForWinEffect, m_tfForGame08LineFX;
     engine::AssetRef<engine::Template> m_SpecialSlotWin;
     engine::Ref<engine::Object> m_SpritePool;  // The library's prototype.
-    std::vector<MachineTheme> m_Themes;  // The first is worn.
+    std::vector<MachineTheme> m_Themes;        // The first is worn.
     Board m_iAryInitData{};
     bool m_bFinish = false;
 };

@@ -219,7 +219,9 @@ void NormalGame::stepRolling() {
         }
         return;
     }
-    if (m_bStopWanted) {
+    // A stop lands the reels from full speed: a reel stopped as it starts would crawl down at its starting speed.
+    SlotBar* last = m_listNormalBar.empty() ? nullptr : root->reel(m_listNormalBar.back());
+    if (m_bStopWanted && (!last || last->currentSpeed() >= last->maxSpeed())) {
         m_iIndex = 0;
         m_bManual = true;
         m_bStopWanted = false;

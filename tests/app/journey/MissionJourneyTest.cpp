@@ -13,8 +13,8 @@
 
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
-#include "core/tables/CGameDataMgr.h"
 #include "core/player/CPlayerMgr.h"
+#include "core/tables/CGameDataMgr.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "flow/gameservice/GameNetworkMgr.h"
