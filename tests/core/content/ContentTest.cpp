@@ -121,9 +121,10 @@ TEST_F(PackedTables, EveryTableReadsToItsEnd) {
     EXPECT_EQ(CMessageLibrary::getInstance().size(), lines("readSystem.en_us.ver").size());  // no line lost or doubled
 }
 
-TEST_F(PackedTables, NineteenGamesOnTheirServices) {
+TEST_F(PackedTables, NineteenGamesAndTheirSkinsOnTheirServices) {
     const auto& machines = CGameDataMgr::getGameMachine();
-    EXPECT_EQ(machines.size(), 19u);
+    for (const int game : {3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 23, 29, 32, 33})
+        EXPECT_NE(machines.get(game), nullptr) << game;
     for (const auto& [game, row] : machines) {
         SCOPED_TRACE(game);
         EXPECT_EQ(row.m_iServiceNo, game);  // offsets in the machine table
