@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ struct Hooks {
     base::Event<int32_t> showPageLogo;
     // The festival feature: a gift announced for a map page (from 1) with its prize number and gift template, and
     // a gift withdrawn by its prize number. The map's gift holder listens.
-    base::Event<int32_t, std::string, const engine::Template*> festivalGiftShown;
+    base::Event<int32_t, std::string, std::shared_ptr<const engine::Template>> festivalGiftShown;
     base::Event<std::string> festivalGiftClosed;
     // Friends on the map: whether a friend stands on a level, and drawing that friend into a button's holder.
     base::Query<bool, int32_t> friendOnLevel{false};

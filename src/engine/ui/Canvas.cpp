@@ -271,12 +271,17 @@ void Canvas::submit(const gfx::RenderContext& context) {
         if (mesh.empty()) continue;
         const glm::mat4& model = graphic.transform().localToWorld();
         vertices.assign(mesh.vertices.begin(), mesh.vertices.end());
+        bool seen = false;
         for (gfx::Vertex& v : vertices) {
             v.position = glm::vec3(model * glm::vec4(v.position, 1.0f));
             v.color *= tint;
+            seen = seen || v.color.a > 0.0f;
         }
+        // A fully transparent graphic (a hit area) costs no draw call; a mask's shape still writes its stencil.
+        if (!seen && !shapeOnly && e.stencil.mode != gfx::StencilMode::Push) continue;
         gfx::DrawState state;
         state.material = graphic.drawMaterial();
+
         state.clip = e.clip;
         state.stencil = e.stencil;
         gfx::SortKey key = e.key;

@@ -267,7 +267,9 @@ void Mission_Enter::Play() {
     ui::UILoading::Show(0);
     ui::CPublicSoundPlayMgr::playSound(Sound::CLICK_BUTTON);
     if (CLobbyMissionCanvas* canvas = parent()) canvas->Close(false);
-    LobbyMap::LobbyMapMessageCenter::_Instance().SendLobbyMapMessage(LobbyMap::eCommandType::ENTER_GAME);
+    // Without a game unit nothing is asked, and no answer would take the overlay down.
+    if (!LobbyMap::LobbyMapMessageCenter::_Instance().SendLobbyMapMessage(LobbyMap::eCommandType::ENTER_GAME))
+        ui::UILoading::Cancel();
 }
 
 void Mission_Enter::close() {

@@ -64,9 +64,15 @@ bool FriendRanksDataMgr::onRevRank(std::span<const uint8_t> message) {
     base::ByteArray bytes(message);
     bytes.setPosition(2);
     bytes.readUInt(2);  // the level, not kept
-    for (FriendRankData& row : m_FriendRankData) {
-        row.m_sID = bytes.readStringByLength();
-        row.m_lScore = bytes.readUInt(4);
+    try {
+        for (FriendRankData& row : m_FriendRankData) {
+            row.m_sID = bytes.readStringByLength();
+            row.m_lScore = bytes.readUInt(4);
+        }
+    } catch (const std::exception& e) {
+        // An id longer than the message: the rows read before it stay, and the message still counts as handled.
+        base::log::warn("friends' scores: unreadable row: {}", e.what());
+        return true;
     }
     bytes.readUnsignedByte();  // the player's own rank and score, not kept
     bytes.readUInt(4);

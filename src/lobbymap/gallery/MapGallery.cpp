@@ -80,7 +80,7 @@ void MapGallery::ShowGift() {
     SectorController* controller = SectorController::_Instance();
     if (!controller || !m_templateGift) return;
     hooks().festivalGiftShown(controller->_iCurrentMapIndex() + 1, "gallery_" + std::to_string(++m_iGifts),
-                              m_templateGift.get());
+                              m_templateGift.shared());
 }
 
 void MapGallery::RaiseStage() {

@@ -30,17 +30,18 @@ int32_t randomPlace() {
 
 // ---- one gift ---------------------------------------------------------------------------------------------------
 
-ActivitiesContainer::ActivitiesContainer(int32_t mapNumber, int32_t place, const engine::Template* gift)
-    : m_iMapIndex(mapNumber - 1), m_iGiftLocationIndex(place), m_template(gift) {
+ActivitiesContainer::ActivitiesContainer(int32_t mapNumber, int32_t place, std::shared_ptr<const engine::Template> gift)
+    : m_iMapIndex(mapNumber - 1), m_iGiftLocationIndex(place), m_template(std::move(gift)) {
     MapInfoMgr* progress = MapInfoMgr::Instance();
-    if (!progress || !gift) return;
+    if (!progress || !m_template) return;
     std::weak_ptr<bool> alive = m_alive;
     ActivitiesContainer* self = this;
-    m_mapObjectsData =
+    MapObjectsData* record =
         progress->GetEmptyGiftRectTransform(m_iMapIndex, m_iGiftLocationIndex, [alive, self](engine::Transform* rtf) {
             if (alive.lock()) self->Show(rtf);
         });
-    if (!m_mapObjectsData) return;
+    m_mapObjectsData = progress->shareRecord(record);
+    if (!record) return;
     m_bSuccess = true;
     m_iActivityIndex = m_iGiftLocationIndex + m_iMapIndex * kPlacesPerMap;
     make();
@@ -49,8 +50,7 @@ ActivitiesContainer::ActivitiesContainer(int32_t mapNumber, int32_t place, const
                           ui::DialogMgr::_eCurrentScene() == ui::EExcutedScene::LOBBYMAP &&
                           !(wheel && wheel->IsRolling());
     MountObjectMgr* mounter = MountObjectMgr::Instance();
-    engine::Transform* decoration =
-        onScreen && mounter ? mounter->GetRTFByMapObjectData(m_iMapIndex, m_mapObjectsData) : nullptr;
+    engine::Transform* decoration = onScreen && mounter ? mounter->GetRTFByMapObjectData(m_iMapIndex, record) : nullptr;
     // Off screen the gift waits in the buffer; either way it moves onto the decoration when that is mounted.
     if (decoration)
         Show(decoration);
@@ -96,12 +96,12 @@ void ActivitiesContainer::Clear() {
     m_iMapIndex = -1;
     m_iActivityIndex = -1;
     m_iGiftLocationIndex = -1;
-    m_mapObjectsData = nullptr;
+    m_mapObjectsData.reset();
 }
 
 void ActivitiesContainer::DestroyGift() {
-    if (m_mapObjectsData) m_mapObjectsData->m_delegateShowGift = nullptr;
-    m_mapObjectsData = nullptr;
+    if (auto record = m_mapObjectsData.lock()) record->m_delegateShowGift = nullptr;
+    m_mapObjectsData.reset();
     if (m_goFestiveActivities)
         if (engine::World* world = engine::World::current()) world->destroy(*m_goFestiveActivities);
     m_goFestiveActivities = {};
@@ -125,7 +125,7 @@ void ActivitiesContainerMgr::setRandomSource(RandomSource source) {
 
 void ActivitiesContainerMgr::Awake() {
     m_Instance = this;
-    hooks().festivalGiftShown.add(base::Callback<int32_t, std::string, const engine::Template*>::member(
+    hooks().festivalGiftShown.add(base::Callback<int32_t, std::string, std::shared_ptr<const engine::Template>>::member(
         this, &ActivitiesContainerMgr::GenerateOneActivity));
     hooks().festivalGiftClosed.add(
         base::Callback<std::string>::member(this, &ActivitiesContainerMgr::FinishOneActivity));
@@ -136,7 +136,8 @@ void ActivitiesContainerMgr::OnDestroy() {
     if (m_Instance.get() == this) m_Instance = {};
 }
 
-void ActivitiesContainerMgr::GenerateOneActivity(int32_t mapNumber, std::string prize, const engine::Template* gift) {
+void ActivitiesContainerMgr::GenerateOneActivity(int32_t mapNumber, std::string prize,
+                                                 std::shared_ptr<const engine::Template> gift) {
     if (!gift) return;
     m_templateFestiveActivities = gift;
     int32_t place = randomPlace();
@@ -149,7 +150,7 @@ void ActivitiesContainerMgr::GenerateOneActivity(int32_t mapNumber, std::string 
     if (decorations <= 0) return;
     place %= decorations;
     if (m_dictionaryFestivalActivities.contains(prize)) return;
-    auto container = std::make_unique<ActivitiesContainer>(mapNumber, place, gift);
+    auto container = std::make_unique<ActivitiesContainer>(mapNumber, place, std::move(gift));
     if (container->IsSuccess()) m_dictionaryFestivalActivities.emplace(prize, std::move(container));
 }
 

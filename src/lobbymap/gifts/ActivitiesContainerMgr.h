@@ -24,7 +24,7 @@ public:
 
     /// Looks for a free decoration of map `mapNumber` (from 1) starting at `place` and, when one is found, makes
     /// the gift from `gift`.
-    ActivitiesContainer(int32_t mapNumber, int32_t place, const engine::Template* gift);
+    ActivitiesContainer(int32_t mapNumber, int32_t place, std::shared_ptr<const engine::Template> gift);
     ~ActivitiesContainer();
     ActivitiesContainer(const ActivitiesContainer&) = delete;
     ActivitiesContainer& operator=(const ActivitiesContainer&) = delete;
@@ -40,7 +40,7 @@ public:
     int32_t activityIndex() const { return m_iActivityIndex; }
     int32_t giftLocationIndex() const { return m_iGiftLocationIndex; }
     engine::Object* gift() const { return m_goFestiveActivities.get(); }
-    MapObjectsData* record() const { return m_mapObjectsData; }
+    MapObjectsData* record() const { return m_mapObjectsData.lock().get(); }
 
 private:
     void make();
@@ -51,8 +51,10 @@ private:
     int32_t m_iGiftLocationIndex = -1;
     engine::Ref<engine::Object> m_goFestiveActivities;
     engine::Ref<engine::Transform> m_rtfFestiveActivities;
-    MapObjectsData* m_mapObjectsData = nullptr;  // a record of the map progression's database
-    const engine::Template* m_template = nullptr;
+    // A decoration record of the map progression's database, which the map-info object owns: the handle reads as
+    // none once that database is gone, whichever of the two components goes first.
+    std::weak_ptr<MapObjectsData> m_mapObjectsData;
+    std::shared_ptr<const engine::Template> m_template;  // kept while the gift may have to be made again
     bool m_bSuccess = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);  // what the decoration's callback holds
 };
@@ -70,7 +72,7 @@ public:
     /// For tests: the source of the random starting place (0 to 999); none restores the default.
     static void setRandomSource(RandomSource source);
 
-    void GenerateOneActivity(int32_t mapNumber, std::string prize, const engine::Template* gift);
+    void GenerateOneActivity(int32_t mapNumber, std::string prize, std::shared_ptr<const engine::Template> gift);
     void FinishOneActivity(std::string prize);
 
     const ActivitiesContainer* find(const std::string& prize) const;
@@ -81,7 +83,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    const engine::Template* m_templateFestiveActivities = nullptr;
+    std::shared_ptr<const engine::Template> m_templateFestiveActivities;
     int32_t m_iSize = ActivitiesContainer::kPlacesPerMap;
     base::OrderedMap<std::string, std::unique_ptr<ActivitiesContainer>> m_dictionaryFestivalActivities;
     static inline engine::Ref<ActivitiesContainerMgr> m_Instance;

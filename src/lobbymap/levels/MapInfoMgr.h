@@ -69,6 +69,10 @@ public:
     bool m_bOpenNewMapAnimation = false;
     engine::Transform* rtfGiftBuffer() const;
     MapLevelsDB* MapLevelsDBData() { return m_DB.get(); }
+    /// The record as a handle that reads as none once this object's database is gone (the gifts keep theirs).
+    std::weak_ptr<MapObjectsData> shareRecord(MapObjectsData* record) const {
+        return record && m_DB ? std::shared_ptr<MapObjectsData>(m_DB, record) : nullptr;
+    }
 
     // Derived values.
     int32_t GetCurrentMapIndex(int32_t level, int32_t& local) const;

@@ -1,5 +1,7 @@
 #include "lobbymap/map/GM.h"
 
+#include <algorithm>
+
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/ScreenMapping.h"
 #include "engine/scene/Object.h"
@@ -67,14 +69,46 @@ void GM::IsMapRolling(bool& rolling) {
 
 engine::Task GM::wakeTask() {
     if (BuildingManager* buildings = oBuildingsManager()) buildings->InitScale(kBuildingScale, kBuildingScale, 1.0f);
-    if (SectorController* controller = _SectorMapController()) {
-        engine::Transform& t = controller->object().transform();
-        t.setLocalScale(glm::vec3(1.0f));
-        t.setLocalPosition({0.0f, kWheelDrop, 0.0f});
-    }
+    if (SectorController* controller = _SectorMapController())
+        controller->object().transform().setLocalScale(glm::vec3(1.0f));
+    fitToScreen(false);
+    engine::gfx::screen::changed().add(base::Callback<>(lifetime(), [this] { fitToScreen(true); }));
     const glm::vec2 screen(engine::gfx::screen::current().pixelSize());
     if (screen.y > 0.0f) engine::Camera::compensateOrthographicSizes(object().world(), screen.x / screen.y);
     co_await engine::nextFrame();
+}
+
+float GM::tallScreenDrop() {
+    const float height = engine::gfx::screen::current().canvasSize().y;
+    return std::max(0.0f, (height - engine::gfx::kReferenceSize.y) * 0.5f);
+}
+
+void GM::fitToScreen(bool replaceLogos) {
+    BuildingManager* buildings = oBuildingsManager();
+    engine::Object* haze = object().findChild("Haze");
+    if (!m_bFitted) {
+        m_bFitted = true;
+        if (buildings) m_fBuildingsUpperBound = buildings->UpperBound;
+        if (haze) m_fHazeY = haze->transform().localPosition().y;
+    }
+    const float drop = tallScreenDrop();
+    if (SectorController* controller = _SectorMapController())
+        controller->object().transform().setLocalPosition({0.0f, kWheelDrop - drop, 0.0f});
+    if (engine::Object* ring = object().findChild("Canvas/Ring")) {
+        glm::vec3 at = ring->transform().localPosition();
+        ring->transform().setLocalPosition({at.x, -drop, at.z});
+    }
+    const float worldDrop = drop / engine::gfx::kPixelsPerUnit;
+    if (haze) {
+        glm::vec3 at = haze->transform().localPosition();
+        haze->transform().setLocalPosition({at.x, m_fHazeY - worldDrop, at.z});
+    }
+    if (!buildings) return;
+    SectorController* controller = _SectorMapController();
+    const int32_t page = controller ? controller->_iCurrentMapIndex() : 0;
+    buildings->SetScreenSizeData(page, m_fBuildingsUpperBound - worldDrop);
+    // The wheel puts the logos up when it shows its first page; a later change of size puts them up again.
+    if (replaceLogos && !(controller && controller->IsRolling())) buildings->InitCurrentLogo(page);
 }
 
 void GM::OnDestroy() {

@@ -37,6 +37,11 @@ public:
     static constexpr float kWheelDrop = -35.0f;  // the wheel's root lies this far below mid-screen
     static constexpr float kBuildingScale = 1.78f;
 
+    /// Canvas units by which the ground stands lower on a screen taller than 16:9 (4:3 makes the canvas 960 high):
+    /// the wheel, the emblem ring, the haze and the landmarks keep to the screen's lower edge, and the sky takes the
+    /// extra height. 0 at 16:9 and wider.
+    static float tallScreenDrop();
+
     static GM* _Instance();
     void StronglyBeDestroyed();
 
@@ -77,6 +82,8 @@ protected:
 
 private:
     engine::Task wakeTask();
+    /// Stands the ground on the screen's lower edge (see `tallScreenDrop`); again whenever the window changes size.
+    void fitToScreen(bool replaceLogos);
 
     engine::Ref<engine::Component> m_SceneViewCamera;
     engine::Ref<engine::Canvas> m_LobbyMapCanvas;
@@ -90,6 +97,9 @@ private:
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_spriteArrGameRoom;  // by game number - 1
     delegateStartUpGame m_delegateStartUpGame;
     bool m_bPuase = false;
+    float m_fBuildingsUpperBound = 0.0f;  // the landmarks' authored standing height, before the screen's drop
+    float m_fHazeY = 0.0f;
+    bool m_bFitted = false;
     static inline engine::Ref<GM> m_Instance;
 };
 

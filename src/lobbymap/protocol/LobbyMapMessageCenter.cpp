@@ -65,11 +65,12 @@ void LobbyMapMessageCenter::enterStageSendToServer(int32_t level, uint8_t tier) 
     send(std::move(message));
 }
 
-void LobbyMapMessageCenter::SendLobbyMapMessage(eCommandType type, const std::string& /*param*/) {
-    if (type != eCommandType::ENTER_GAME) return;
+bool LobbyMapMessageCenter::SendLobbyMapMessage(eCommandType type, const std::string& /*param*/) {
+    if (type != eCommandType::ENTER_GAME) return false;
     GameUnitPtr unit = GameUnitManager::_Instance()._CurrentGameUnit();
-    if (!unit) return;
+    if (!unit) return false;
     enterStageSendToServer(unit->_iLevelIndex(), static_cast<uint8_t>(MapInfoMgr::iCurrentEnterStar() + 1));
+    return true;
 }
 
 void LobbyMapMessageCenter::DoLobbyAction(ELobbyMessageType type) {

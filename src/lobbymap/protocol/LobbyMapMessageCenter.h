@@ -31,7 +31,8 @@ public:
     void SendToServer(int32_t cmd, int32_t index, int32_t type);
     /// [11, 2, level, tier]; `tier` is the chosen star tier plus 1.
     static void enterStageSendToServer(int32_t level, uint8_t tier);
-    void SendLobbyMapMessage(eCommandType type, const std::string& param = {});
+    /// True when it sent something (an enter request needs the current game unit).
+    bool SendLobbyMapMessage(eCommandType type, const std::string& param = {});
     void DoLobbyAction(ELobbyMessageType type);
 
     /// Every request of the map goes out here, on the main service.

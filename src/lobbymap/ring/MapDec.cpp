@@ -47,8 +47,13 @@ void MapDec::DecRotate(float delta) {
     place();
 }
 
+engine::Transform& MapDec::RT() {
+    if (!m_RT) m_RT = &object().transform();
+    return *m_RT;
+}
+
 void MapDec::place() {
-    engine::Transform& t = object().transform();
+    engine::Transform& t = RT();
     const float a = m_fStartAnagle + m_fEularAngle * kDegToRad;
     t.setLocalEulerAngles({0.0f, 0.0f, m_fEularCardStartAngle + m_fEularAngle});
     t.setLocalPosition(m_vCenter + m_fRadius * glm::vec3(std::cos(a), std::sin(a), 0.0f));
@@ -62,6 +67,7 @@ void MapDec::place() {
 void MapDecMgr::describe(engine::Type<MapDecMgr>& type) {
     type.field("m_MapDecGroup", &MapDecMgr::m_MapDecGroup)
         .field("m_pMapDec", &MapDecMgr::m_pMapDec)
+        .field("m_pMapObject", &MapDecMgr::m_pMapObject)
         .field("m_MapObjectPar", &MapDecMgr::m_MapObjectPar)
         .field("ConstPos", &MapDecMgr::ConstPos);
 }

@@ -39,6 +39,7 @@ protected:
 
 private:
     void place();
+    engine::Transform& RT();
 
     glm::vec3 m_vCenter{0.0f};
     float m_fRadius = 0.0f;
@@ -46,6 +47,7 @@ private:
     float m_fEularAngle = 0.0f;
     float m_fStartAnagle = 0.0f;  // radians
     float m_fEularCardStartAngle = 0.0f;
+    engine::Ref<engine::Transform> m_RT;  // the holder's own, taken on first use
     engine::Ref<engine::Transform> m_UpperContent;
 };
 
@@ -95,7 +97,8 @@ private:
     void reorder(const std::array<int32_t, kHolders>& order);
 
     std::vector<engine::Ref<MapDec>> m_MapDecGroup;
-    engine::Ref<engine::Object> m_pMapDec;  // an inactive holder that the ring copies
+    engine::Ref<engine::Object> m_pMapDec;                  // an inactive holder that the ring copies
+    std::vector<engine::Ref<engine::Object>> m_pMapObject;  // emblem templates; the emblems come with the pages
     engine::Ref<engine::Transform> m_MapObjectPar;
     std::array<engine::Ref<engine::Object>, kEmblemSlots> m_tMapObject;
     std::vector<float> ConstPos{148.8f, 119.4f, 90.0f, 60.6f, 31.2f};

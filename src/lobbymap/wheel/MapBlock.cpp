@@ -101,8 +101,13 @@ void MapBlock::Init(float angle) {
     m_fStartAnagle = m_fEularStartAngle * kDegToRad;
 }
 
+engine::Transform* MapBlock::RT() {
+    if (!m_RT) m_RT = &object().transform();
+    return m_RT.get();
+}
+
 void MapBlock::place(float polar) {
-    engine::Transform& t = object().transform();
+    engine::Transform& t = *RT();
     t.setLocalPosition(m_vCenter + m_fRadius * glm::vec3(std::cos(polar), std::sin(polar), 0.0f));
     t.setLocalEulerAngles({0.0f, 0.0f, m_fEularCardStartAngle + m_fEularAngle});
     UpdateUpperContent();
@@ -128,7 +133,7 @@ void MapBlock::SetNextPos(float a, bool type) {
 
 void MapBlock::UpdateUpperContent() {
     if (!m_UpperContent) return;
-    const engine::Transform& t = object().transform();
+    const engine::Transform& t = *RT();
     m_UpperContent->setLocalRotation(t.localRotation());
     m_UpperContent->setLocalPosition(t.localPosition());
 }

@@ -65,7 +65,8 @@ public:
     void set_Wheel(SectorMap* wheel);
     Sector* UpperMesh();
     Sector* LowerMesh();
-    engine::Transform* RT() const { return &object().transform(); }
+    /// The block's own rectangle transform, taken on first use.
+    engine::Transform* RT();
 
     int32_t TextureIndex = -1;
 
@@ -75,6 +76,7 @@ private:
 
     engine::Ref<engine::Transform> m_Parent;
     std::shared_ptr<engine::gfx::Material> m_Material;
+    engine::Ref<engine::Transform> m_RT;
     glm::vec3 m_vCenter{0.0f};
     float m_fRadius = 0.0f;
     float m_fAnagle = 0.0f;

@@ -328,7 +328,7 @@ void CUnlockMahcineAni::onLogo(std::shared_ptr<engine::gfx::Sprite> sprite) {
 
 void CUnlockMahcineAni::show() {
     m_bShown = true;
-    auto* view = dynamic_cast<ui::CGenerallyDialogView*>(m_dialogView.get());
+    ui::CGenerallyDialogView* view = m_dialogView.get();
     const auto openBody = [this] {
         if (engine::Object* body = m_transBody.get()) {
             body->setActive(true);

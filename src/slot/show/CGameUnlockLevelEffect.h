@@ -160,7 +160,9 @@ private:
 
     engine::Ref<engine::Image> m_imageLogo, m_imageLogoEffect, m_imageLogoMask;
     engine::Ref<engine::Object> m_transBody;
-    engine::Ref<engine::Component> m_dialogView;
+    // The dialog's view, which shows the window once the logo is there: named by type, so that a reference to the
+    // dialog's root finds the view and not the root's first component.
+    engine::Ref<ui::CGenerallyDialogView> m_dialogView;
     engine::Ref<UITools::UIModifiedCharGenerator> m_charGenerator;
     engine::Ref<engine::Image> m_imageGameTitle;
     engine::Ref<CUnlockMahcineSpriteMgr> m_MahcineSpriteMgr;

@@ -329,10 +329,11 @@ TEST_F(MissionJourney, Stage6PassesItsMissionAndTheMapRollsToTheNextPage) {
         game, [] { return LobbyMap::CGameMissionInfo::_instance()._iGamePassLevel() == 7; }, 9000))
         << "level 6 passed and the stage rose to the next page's first level";
     game.waitFor("Body/Window/BtnCollect", 120).frames(30).press("Body/Window/BtnCollect");
-    // The next level lies on another page: the machine announces it (its new-machine notice) and is left.
+    // The next level lies on another page: the machine announces it (its new-machine notice), whose button leaves
+    // the machine for the map.
     ASSERT_TRUE(frameUntilSpinDone(game, [] { return found("preunlockmachine/Window/BtnOk"); }));
-    game.frames(20);
-    flow::MyMainController::_myMainController()->removeService(kGame003);
+    game.waitFor("preunlockmachine/Window/BtnOk", 30).frames(20).shot(shotPath("new-machine"));
+    game.press("preunlockmachine/Window/BtnOk");
     waitForMap(game);
     // Level 7's button is on the next page: the stage rises at once and the wheel rolls there.
     ASSERT_TRUE(frameUntil(game, [] { return MapInfoMgr::Instance()->iMaxLevel() == 7; }, 900));
@@ -347,6 +348,17 @@ TEST_F(MissionJourney, Stage6PassesItsMissionAndTheMapRollsToTheNextPage) {
             return !wheel->IsRolling() && wheel->_iCurrentMapIndex() == 1;
         },
         900));
+    // Level 7 is the new page's flag level: its flag opens over its lock, and the button then shows its flag look.
+    const auto seven = [](const char* part) {
+        engine::Transform* button = LobbyMap::LevelBtnMgr::_Instance().GetBtnRectTransform(7);
+        engine::Object* found = button ? button->object().findChild(part) : nullptr;
+        return found && found->activeInHierarchy();
+    };
+    ASSERT_TRUE(frameUntil(game, [&] { return seven("FlagOpening"); }, 600)) << "the flag's opening";
+    game.frames(14).shot(shotPath("flag-opening"));
+    ASSERT_TRUE(frameUntil(game, [&] { return !seven("FlagOpening"); }, 300)) << "the opening ends";
+    EXPECT_TRUE(seven("Flag/Stand"));
+    EXPECT_FALSE(seven("FlagLock"));
     ASSERT_TRUE(frameUntil(game, [] { return ui::DialogMgr::DoesCloseAllDialogs(); }, 600));
     game.frames(30).shot(shotPath("rolled"));
     EXPECT_FALSE(MapInfoMgr::Instance()->m_bOpenNewMapAnimation);

@@ -1,7 +1,10 @@
 #include "UiFixture.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/ScreenMapping.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 
 namespace uitest {
@@ -49,6 +52,30 @@ TEST_F(Canvases, AGraphicMovedToAnotherCanvasTakesItsOrderClipAndGroups) {
     g.setParent(&clip, false);
     EXPECT_EQ(topName({0, 0}), "H");
     EXPECT_EQ(topName({130, 0}), "");
+}
+
+// A hit area drawn fully transparent (a button's or a drag surface's own rectangle) takes part in hit-testing
+// but sends nothing to draw; a see-through graphic that shapes a mask still writes its stencil.
+TEST_F(Canvases, AFullyTransparentGraphicIsHitButNotDrawn) {
+    Object& area = box("Area", nullptr, {0, 0}, {200, 200});
+    area.addComponent<Image>().setColor({1, 1, 1, 0});
+    Object& shown = box("Shown", nullptr, {300, 0}, {100, 100});
+    shown.addComponent<Image>().setColor({1, 1, 1, 0.5f});
+    Object& mask = box("Mask", nullptr, {-300, 0}, {100, 100});
+    mask.addComponent<Image>().setColor({1, 1, 1, 0});
+    mask.addComponent<Mask>().setShowMaskGraphic(false);
+    box("Inside", &mask, {0, 0}, {50, 50}).addComponent<Image>();
+
+    EXPECT_EQ(topName({0, 0}), "Area");
+    const gfx::CameraView camera = gfx::CameraView::forCanvas(gfx::screen::current());
+    gfx::DrawList list;
+    canvas->submit({camera, list, glm::ivec2(1280, 720)});
+    std::vector<gfx::StencilMode> modes;
+    for (const auto& command : list.commands()) modes.push_back(command.state.stencil.mode);
+    // In tree order the half-transparent image, then the mask's push, the image inside it and its pop: nothing
+    // of the hit area.
+    EXPECT_EQ(modes, (std::vector<gfx::StencilMode>{gfx::StencilMode::None, gfx::StencilMode::Push,
+                                                    gfx::StencilMode::Test, gfx::StencilMode::Pop}));
 }
 
 TEST_F(Canvases, ARootCanvasCanBecomeNestedAndRootAgain) {

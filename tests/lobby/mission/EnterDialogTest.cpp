@@ -23,6 +23,7 @@
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
 #include "ui/sound/SoundTypes.h"
 
 namespace {
@@ -214,6 +215,13 @@ TEST_F(EnterDialog, ALevelWithoutARowShowsNoSlotsAndTheLabelNamesTheLevel) {
         EXPECT_FALSE(shown(slot)) << slot;
     EXPECT_EQ(part("Title/Level").getComponent<UITools::UIModifiedCharGenerator>()->_sWords(), "l9");
     EXPECT_EQ(play(), (Bytes{11, 2, 0, 9, 1}));
+}
+
+TEST_F(EnterDialog, PlayWithoutAGameUnitAsksNothingAndTakesItsOverlayDown) {
+    open(7, 0);
+    GameUnitManager::_Instance().set_CurrentGameUnit(nullptr);
+    EXPECT_EQ(play(), Bytes{});
+    EXPECT_FALSE(ui::UILoading::IsShow()) << "no answer would come to take it down";
 }
 
 TEST_F(EnterDialog, IconsArriveByNameAndAMissingSecondNameIsSkipped) {

@@ -131,6 +131,11 @@ TEST_F(FriendsOnMap, TheBestScoresOfALevelAreKeptOutsideTestMode) {
     FriendRanksDataMgr::_Instance().onRevRank(m.bytes());
     EXPECT_EQ(FriendRanksDataMgr::_Instance()._ExcellentUsers()[0].m_sID, "11");
     EXPECT_EQ(FriendRanksDataMgr::_Instance()._ExcellentUsers()[2].m_lScore, 700u);
+    // A message cut inside an id still counts as handled, with the rows before the cut.
+    base::ByteArray cut(base::Bytes{253, 11, 0, 7, 0, 4, '2', 0, '1', 0, 0, 0, 1, 0, 0, 9, '3', 0});
+    EXPECT_TRUE(FriendRanksDataMgr::_Instance().onRevRank(cut.bytes()));
+    EXPECT_EQ(FriendRanksDataMgr::_Instance()._ExcellentUsers()[0].m_sID, "21");
+    EXPECT_EQ(FriendRanksDataMgr::_Instance()._ExcellentUsers()[0].m_lScore, 256u);
 }
 
 }  // namespace

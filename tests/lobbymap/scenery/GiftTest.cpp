@@ -28,7 +28,7 @@ protected:
         ActivitiesContainerMgr::setRandomSource(nullptr);
         MapFixture::TearDown();
     }
-    void announce(int mapNumber, const std::string& prize) { hooks().festivalGiftShown(mapNumber, prize, gift.get()); }
+    void announce(int mapNumber, const std::string& prize) { hooks().festivalGiftShown(mapNumber, prize, gift); }
     bool taken(int mapIndex, int place) { return map->GetDescoration(mapIndex, place)->m_delegateShowGift != nullptr; }
 
     ActivitiesContainerMgr* gifts = nullptr;
@@ -92,6 +92,23 @@ TEST_F(Gifts, AWaitingGiftMovesOntoItsDecorationWhenTheWheelMountsIt) {
     container->record()->m_delegateShowGift(&again.transform());
     ASSERT_NE(container->gift(), nullptr);
     EXPECT_EQ(container->gift()->parent(), &again);
+}
+
+// The gift holder and the map progression sit on one object and go in either order: a gift whose database went
+// first lets go of its record, and the template stays with the gift, whoever made it.
+TEST_F(Gifts, AGiftOutlivesItsDatabaseAndKeepsItsTemplate) {
+    announce(2, "p1");
+    const ActivitiesContainer* container = gifts->find("p1");
+    ASSERT_NE(container, nullptr);
+    ASSERT_NE(container->record(), nullptr);
+    std::weak_ptr<engine::Template> made = gift;
+    gift.reset();
+    EXPECT_FALSE(made.expired()) << "the gift keeps its template";
+    world.destroyImmediate(*map);  // the progression and its database go first
+    map = nullptr;
+    EXPECT_EQ(container->record(), nullptr);
+    hooks().festivalGiftClosed("p1");  // touches no record of the gone database
+    EXPECT_EQ(gifts->count(), 0u);
 }
 
 TEST_F(Gifts, NoTemplateNoGift) {
