@@ -147,7 +147,7 @@ void SlotGameEntry::OnPlayClick() {
 
 void SlotGameEntry::RcvGameStart(const base::ByteArray& data) {
     const auto head = SpinResultHead::parse(data);
-    if (!head) {
+    if (!head || data.length() < info().resultLength) {
         refuseSpin(data);
         return;
     }

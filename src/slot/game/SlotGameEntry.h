@@ -27,6 +27,8 @@ struct SlotGameInfo {
     std::string winEffectBundle = "preUIWinEffect";
     /// The trace text of its refused-spin report ("gameService003\\...").
     std::string errorTrace;
+    /// The least length of a whole result; a shorter one of status 1 cannot be played out and is refused.
+    int resultLength = SpinResultHead::kBoardOffset;
 };
 
 /// The entry object that every machine shares: it loads the control panel, the room's social panel, the win
