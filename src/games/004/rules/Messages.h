@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "games/004/rules/Symbols.h"
+
+namespace GameService004 {
+
+/// Main numbers of the game service that the game reads and the server writes.
+inline constexpr uint8_t kMsgLogin = 11;    // [11, board (9)]
+inline constexpr uint8_t kMsgResult = 121;  // [121, 1, money (4), win (4), board (9), line codes (8)]
+inline constexpr uint8_t kMsgBonus = 19;    // [19, ...]: the bonus host's packet
+inline constexpr uint8_t kStatusResult = 1;
+
+inline constexpr int kLoginLength = 1 + kCells;
+inline constexpr int kBoardAt = 10;
+inline constexpr int kCodesAt = kBoardAt + kCells;
+inline constexpr int kResultLength = kCodesAt + kLines;
+inline constexpr int MIN_LINE_CODE = 0;
+inline constexpr int MAX_LINE_CODE = 15;
+
+/// A whole result of status 1. Values stay as they came: checking them is the reader's.
+struct SpinResult {
+    uint32_t money = 0;  // the wallet after the spin
+    uint32_t win = 0;    // the spin's win, without a bonus
+    Board board{};
+    LineCodes codes{};
+};
+
+/// The login board: the nine bytes from byte 1 (missing bytes read as NONE).
+Board readLoginBoard(std::span<const uint8_t> packet);
+/// Every cell a symbol of a result (1 to 11).
+bool boardInRange(const Board& board);
+/// A result of status 1 and full length; none otherwise.
+std::optional<SpinResult> readResult(std::span<const uint8_t> packet);
+/// Every symbol 1 to 11 and every code 0 to 15.
+bool valuesInRange(const SpinResult& result);
+
+/// The code the server gives a line: 1 to 10 three alike, 11 three bonus symbols, 14 mixed fruit, 15 mixed bars,
+/// else 13 and 12 for two and one leading cherries, else 0. A line that fits several takes the first of that order.
+int lineCodeOf(const Board& board, int line);
+LineCodes lineCodesOf(const Board& board);
+
+std::vector<uint8_t> writeLogin(const Board& board);
+/// What the result carries after its head: the board, then the codes.
+std::vector<uint8_t> writeResultBody(const Board& board, const LineCodes& codes);
+
+}  // namespace GameService004
