@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     app.add_option("--start-coins", server::store::Players::startCoins, "coins of a new player")
         ->check(CLI::Range(int64_t{20}, int64_t{2'000'000'000}));
     std::optional<int> dealBonus;
-    app.add_option("--deal-bonus", dealBonus, "every spin of game 003 deals a bonus of this type (0-255; practice)")
+    app.add_option("--deal-bonus", dealBonus,
+                   "every spin of games 003 and 004 deals a bonus of this type (0-255; practice)")
         ->check(CLI::Range(0, 255));
     try {
         app.parse(argc, argv);

@@ -1,6 +1,7 @@
 #include "server/games/Games.h"
 
 #include "server/games/Dealer003.h"
+#include "server/games/Dealer004.h"
 
 namespace server::games {
 
@@ -52,6 +53,12 @@ Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const
         auto dealer003 = std::make_unique<Dealer003>(standardBonusDeals());
         dealer003->forceBonus(forcedBonus);
         add(machine, 25'000 + machine, std::move(dealer003));
+    }
+    // Game 004's machines: 04, and its second dress 44.
+    for (const int machine : Dealer004::kMachines) {
+        auto dealer004 = std::make_unique<Dealer004>(standardBonusDeals());
+        dealer004->forceBonus(forcedBonus);
+        add(machine, 25'000 + machine, std::move(dealer004));
     }
     return games;
 }
