@@ -12,6 +12,7 @@
 #include "slot/Hooks.h"
 #include "slot/SlotTypes.h"
 #include "slot/game/GameFramework.h"
+#include "slot/game/SlotGameEntry.h"
 #include "slot/game/SpinResultHead.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
@@ -128,6 +129,57 @@ TEST(GameFramework, TheWaitListEndsOnceEmptyAndARefusedLoginFinishesTheSceneChan
     EXPECT_EQ(box->_SMsgBoxInfo().m_sMessage, "This machine is not available.");
     box->_SMsgBoxInfo().m_OkEvent();
     EXPECT_EQ(exits, 1);
+    ui::DialogMgr::DoDestroy();
+    slot::hooks() = {};
+}
+
+namespace {
+
+/// A game whose whole result is 27 bytes long; it counts the results it is handed.
+class LongResultEntry : public slot::SlotGameEntry {
+public:
+    static void describe(engine::Type<LongResultEntry>& type) { type.base<slot::SlotGameEntry>(); }
+    const slot::SlotGameInfo& info() const override {
+        static const slot::SlotGameInfo info{4, false, "preUIWinEffect", "test", 27};
+        return info;
+    }
+    void onInitialBoard(const base::ByteArray&) override {}
+    void onSpinResult(const slot::SpinResultHead&, const base::ByteArray&) override { ++results; }
+    int results = 0;
+};
+
+}  // namespace
+
+TEST(SlotGameEntry, AResultShorterThanTheGamesIsRefusedWithTheBoxThatLeaves) {
+    engine::registerSceneTypes();
+    engine::registerUiTypes();
+    ui::registerWidgetTypes();
+    ui::registerDialogTypes();
+    slot::registerSlotTypes();
+    engine::registerType<LongResultEntry>("slottest::LongResultEntry");
+    slot::hooks() = {};
+    ui::DialogMgr::DoDestroy();
+    core::CMessageLibrary::ClearLibrary();
+    core::CMessageLibrary::getInstance().SetLibraryTranslation("100\tThe game could not read the reply ({0}).\n");
+    engine::World world;
+    auto& entry = world.createObject("Entry").addComponent<LongResultEntry>();
+
+    std::vector<int> whole = {121, 1, 0, 0, 0x27, 0x10, 0, 0, 0, 0};
+    whole.resize(27, 1);
+    base::ByteArray full;
+    for (int v : whole) full.writeByte(v);
+    entry.NetworkHandle(full);
+    EXPECT_EQ(entry.results, 1);
+    EXPECT_TRUE(ui::DialogMgr::waiting().empty());
+
+    base::ByteArray cut;
+    for (size_t i = 0; i + 1 < whole.size(); ++i) cut.writeByte(whole[i]);
+    entry.NetworkHandle(cut);
+    EXPECT_EQ(entry.results, 1) << "a result a byte short is not played";
+    ASSERT_EQ(ui::DialogMgr::waiting().size(), 1u);
+    auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(ui::DialogMgr::waiting().front());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->_SMsgBoxInfo().m_sMessage.rfind("The game could not read the reply", 0), 0u);
     ui::DialogMgr::DoDestroy();
     slot::hooks() = {};
 }
