@@ -13,6 +13,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "flow/FlowTypes.h"
 #include "games/003/Game003Types.h"
+#include "games/004/Game004Types.h"
 #include "lobby/LobbyTypes.h"
 #include "lobbymap/LobbyMapTypes.h"
 #include "login/LoginTypes.h"
@@ -49,6 +50,7 @@ void registerTypes() {
         Lobby::registerLobbyTypes();
         activities::registerActivitiesTypes();
         GameService003::registerGame003Types();
+        GameService004::registerGame004Types();
         Bonus::registerBonusTypes();
         return true;
     }();

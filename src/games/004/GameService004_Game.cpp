@@ -1,0 +1,146 @@
+#include "games/004/GameService004_Game.h"
+
+#include <utility>
+
+#include "engine/scene/Transform.h"
+#include "games/004/rules/Messages.h"
+#include "slot/panel/CGameControlMgr.h"
+#include "slot/show/CGameControlBigWin.h"
+
+namespace GameService004 {
+
+namespace {
+
+/// The frame's hold on the view, which the scene owns: calls go to the view while it lives.
+class ViewLink final : public SlotView {
+public:
+    explicit ViewLink(engine::Ref<GameService004_View> view) : m_view(std::move(view)) {}
+
+    void initSlotView(const CGameService004InitData& init, ISlot::SpinClickCallback spin) override {
+        if (m_view) m_view->initSlotView(init, std::move(spin));
+    }
+    void spinSlot(const SpinDataPtr& data, ISlot::SlotSpinStopCallback stop) override {
+        if (m_view) m_view->spinSlot(data, std::move(stop));
+    }
+    void showBonusReward(int32_t win, ISlot::BonusRewardEndCallBack end) override {
+        if (m_view) m_view->showBonusReward(win, std::move(end));
+    }
+    void showSlotReward(const RewardDataPtr& reward, ISlot::ShowRewardEndCallback end) override {
+        if (m_view) m_view->showSlotReward(reward, std::move(end));
+    }
+    void setBonusCallBack(ISlot::PlayerGetBonusCallBack bonus) override {
+        if (m_view) m_view->setBonusCallBack(std::move(bonus));
+    }
+    void setReadyToSpin() override {
+        if (m_view) m_view->setReadyToSpin();
+    }
+    void setWinEffect(engine::Object* go) override {
+        if (m_view) m_view->setWinEffect(go);
+    }
+    void setBigWin(slot::CGameControlBigWin* bigWin) override {
+        if (m_view) m_view->setBigWin(bigWin);
+    }
+    void setCGameControlMgr(engine::Object* panel) override {
+        if (m_view) m_view->setCGameControlMgr(panel);
+    }
+
+private:
+    engine::Ref<GameService004_View> m_view;
+};
+
+}  // namespace
+
+void GameService004_Game::describe(engine::Type<GameService004_Game>& type) {
+    type.base<slot::SlotGameEntry>()
+        .required("m_GameService004View", &GameService004_Game::m_GameService004View)
+        .required("m_SlotIcons", &GameService004_Game::m_SlotIcons);
+}
+
+const slot::SlotGameInfo& GameService004_Game::info() const {
+    static const slot::SlotGameInfo info{4, false, "preUIWinEffect", "GameService004_Model.unpackSpinData(_data)",
+                                         kResultLength};
+    return info;
+}
+
+void GameService004_Game::Awake() {
+    m_GameModel = std::make_shared<GameService004_Model>();
+    m_GameView = std::make_shared<ViewLink>(m_GameService004View);
+    m_SlotGame = std::make_shared<SlotGame>(m_GameModel, m_GameView);
+    engine::Ref<GameService004_Game> self(this);
+    m_SlotGame->setPlayerGetBonusCallBack([self] {
+        if (self) self->onGetBonus();
+    });
+}
+
+void GameService004_Game::onPanel(slot::CGameControlMgr& panel) {
+    if (m_GameView) m_GameView->setCGameControlMgr(&panel.object());
+}
+
+void GameService004_Game::onWinEffect(engine::Object* go) {
+    if (m_GameView) m_GameView->setWinEffect(go);
+}
+
+void GameService004_Game::onBigWin(engine::Object* go) {
+    if (!go) return;
+    go->transform().setLocalScale({1, 1, 1});
+    go->transform().setLocalPosition({0, 0, 0});
+    if (m_GameView) m_GameView->setBigWin(go->getComponent<slot::CGameControlBigWin>());
+}
+
+void GameService004_Game::onInitialBoard(const base::ByteArray& data) {
+    // A second login board (a rejoin of the service) leaves the machine as it stands.
+    if (m_bHasInitData) return;
+    m_btAryInitData = data;
+    m_bHasInitData = true;
+    startFrame();
+}
+
+void GameService004_Game::startFrame() {
+    if (!m_SlotGame || !m_bHasInitData || m_bGameInit) return;
+    m_bGameInit = true;
+    engine::Ref<GameService004_Game> self(this);
+    m_SlotGame->initSlotGame(m_btAryInitData, [self](std::vector<int32_t> bets) {
+        if (self) self->onStartGame(std::move(bets));
+    });
+}
+
+void GameService004_Game::onSpinStart() {
+    if (GameService004_View* v = view()) v->onSpinClick();
+}
+
+void GameService004_Game::onStartGame(std::vector<int32_t> bets) {
+    // The shared entry sends the request once the reels have started.
+    m_iBet = bets.empty() ? 0 : bets.front();
+}
+
+void GameService004_Game::onSpinResult(const slot::SpinResultHead&, const base::ByteArray& data) {
+    if (!m_SlotGame) return;
+    engine::Ref<GameService004_Game> self(this);
+    m_SlotGame->spinSlotGame(data, m_iBet, [self] {
+        if (self) self->onSpinStop();
+    });
+}
+
+void GameService004_Game::onSpinStop() {
+    engine::Ref<GameService004_Game> self(this);
+    m_SlotGame->showGameReward([self] {
+        if (self) self->onTurnOver();
+    });
+}
+
+void GameService004_Game::onGetBonus() {
+    if (auto* core = m_GameControlStructure.get()) core->c2sBonusResult();
+}
+
+void GameService004_Game::onBonusOver(int32_t win) {
+    engine::Ref<GameService004_Game> self(this);
+    m_SlotGame->showBonusReward(win, [self] {
+        if (self) self->onTurnOver();
+    });
+}
+
+void GameService004_Game::onTurnOver() {
+    m_SlotGame->readyGameToStart();
+}
+
+}  // namespace GameService004

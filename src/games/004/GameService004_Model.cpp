@@ -1,0 +1,72 @@
+#include "games/004/GameService004_Model.h"
+
+#include <span>
+#include <string>
+
+#include "core/util/CArrays.h"
+#include "flow/dispatch/MainService.h"
+#include "games/004/rules/Messages.h"
+
+namespace GameService004 {
+
+namespace {
+
+std::string packetText(const base::ByteArray& data) {
+    return core::CArrays::ToString(std::span<const uint8_t>(data.bytes()));
+}
+
+}  // namespace
+
+void GameService004_Model::initSlotModel(const base::ByteArray& _btAryInitData) {
+    m_iAryInitData = readLoginBoard(_btAryInitData.bytes());
+    // A short or foreign login board still lays out (empty cells stand for what is missing), and it is reported.
+    if (_btAryInitData.length() < kLoginLength || !boardInRange(m_iAryInitData))
+        flow::MainService::sendScoreErrorToGoogle("[Packet] : " + packetText(_btAryInitData), kPacketTrace);
+    m_InitData.m_iArySlotInitData.assign(m_iAryInitData.begin(), m_iAryInitData.end());
+}
+
+void GameService004_Model::unpackSpinData(const base::ByteArray& data) {
+    const auto result = readResult(data.bytes());
+    if (!result) {
+        // The entry has refused it already (any status but 1, or a result cut short).
+        m_GameData.reset();
+        return;
+    }
+    m_GameData = std::make_shared<CGameService004GameData>();
+    m_iPlayerMoney_Server = result->money;
+    m_iPlayerWin_Server = result->win;
+    if (valuesInRange(*result)) {
+        m_GameData->m_iArySpinData = result->board;
+        m_GameData->m_iAryLineRewardState = result->codes;
+        return;
+    }
+    flow::MainService::sendScoreErrorToGoogle("[Packet] : " + packetText(data), kPacketTrace);
+    m_GameData->m_iArySpinData = m_iAryInitData;
+    m_GameData->m_iAryLineRewardState = {};
+}
+
+void GameService004_Model::setSpinData(const base::ByteArray& _btArySpinData, int32_t _iBet) {
+    unpackSpinData(_btArySpinData);
+    if (!m_GameData) {
+        m_SpinData.reset();
+        m_RewardData.reset();
+        return;
+    }
+    m_GameData->setBet(CGameService004GameData::rulesBet(_iBet));
+    auto spin = std::make_shared<CGameService004SpinData>();
+    auto reward = std::make_shared<CGameService004RewardData>();
+    m_slotChecker.checkSlotData(*m_GameData, *spin, *reward);
+    if (reward->m_iPlayerWin != m_iPlayerWin_Server)
+        flow::MainService::sendScoreErrorToGoogle("[client] Win:" + std::to_string(reward->m_iPlayerWin) +
+                                                      " Bet:" + std::to_string(m_GameData->m_iBet) +
+                                                      " [Service] Win:" + std::to_string(m_iPlayerWin_Server) +
+                                                      " [Game] Packet:" + packetText(_btArySpinData),
+                                                  kWinTrace);
+    spin->m_btArySpinData = _btArySpinData.bytes();
+    spin->m_iPlayerWin_Server = m_iPlayerWin_Server;
+    spin->m_iPlayerMoney_Server = m_iPlayerMoney_Server;
+    m_SpinData = std::move(spin);
+    m_RewardData = std::move(reward);
+}
+
+}  // namespace GameService004

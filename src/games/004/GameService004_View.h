@@ -1,0 +1,73 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Type.h"
+#include "games/004/CRewardLineAni.h"
+#include "games/004/CSlotMachine.h"
+#include "games/004/GameService004_Model.h"
+
+namespace slot {
+class CGameControlMgr;
+class CGameControlBigWin;
+}  // namespace slot
+
+namespace GameService004 {
+
+/// The fruit machine on screen: the reels, the winning lines and cells, the win display, the bonus cells and the
+/// big win. The entry object forwards the panel's spin start to `onSpinClick` (and sends the request itself); the
+/// view listens to the panel's stop.
+class GameService004_View : public engine::Component, public SlotView {
+public:
+    static void describe(engine::Type<GameService004_View>& type);
+
+    static constexpr int SLOT_ROW = kRows;
+    static constexpr int SLOT_COLUMN = kColumns;
+    /// A win of this many bets or more shows the big win.
+    static constexpr int kBigWinBets = 30;
+    /// The win display's time; the cell effects end within it.
+    static constexpr float kEarnSeconds = 2.0f;
+
+    void initSlotView(const CGameService004InitData& _initData, ISlot::SpinClickCallback _spinClickCallback) override;
+    void spinSlot(const SpinDataPtr& _spinData, ISlot::SlotSpinStopCallback _spinStopCallback) override;
+    void showBonusReward(int32_t _iBonusReward, ISlot::BonusRewardEndCallBack _bonusRewardEndCallBack) override;
+    void showSlotReward(const RewardDataPtr& _rewardData, ISlot::ShowRewardEndCallback _showRewardEndCallback) override;
+    void setBonusCallBack(ISlot::PlayerGetBonusCallBack _playerGetBonusCallBack) override;
+    void setReadyToSpin() override;
+    void setWinEffect(engine::Object* _goWinEffect) override;
+    void setBigWin(slot::CGameControlBigWin* _bigWinEffect) override;
+    void setCGameControlMgr(engine::Object* _goGameControlMgr) override;
+
+    /// The panel's spin start: the reels turn and the spin callback hears the bet.
+    void onSpinClick();
+    void onStopClick();
+    CSlotMachine* machine() const { return m_slotmachine.get(); }
+
+private:
+    void onReadyToStopSpin();
+    void onSpinRunStop();
+    void onSpinStop();
+    void checkBonus();
+    void showWinEffect();
+    void bigWinOrEnd(int64_t win, std::function<void()> end);
+
+    engine::Ref<CSlotMachine> m_slotmachine;
+    engine::Ref<engine::Object> m_templateFGAni, m_templateLineAni;  // inactive prototypes in the scene
+    engine::Ref<engine::Object> m_tfFG;
+    engine::Ref<CLineSpriteMgr> m_lineSpriteMgr;
+    engine::Ref<engine::Object> m_GameWin;  // the machine's own win display, when it carries one
+
+    engine::Ref<slot::CGameControlMgr> m_gameCtrlMgr;
+    engine::Ref<engine::Component> m_winEffect;
+    engine::Ref<slot::CGameControlBigWin> m_bigWin;
+    engine::Ref<CRewardLineAni> m_rewardLineMgr;
+    RewardDataPtr m_rewardData;
+    ISlot::PlayerGetBonusCallBack m_bonusCallback;
+    ISlot::SpinClickCallback m_spinClickCallback;
+    ISlot::SlotSpinStopCallback m_spinStopCallback;
+    ISlot::ShowRewardEndCallback m_showRewardEndCallback;
+};
+
+}  // namespace GameService004
