@@ -1,5 +1,5 @@
-// Game 003 on auto spin against the practice server for a long run on the stepped clock: no error report, no logged
-// error, and the wallet equal to the server's at the end. MARLOWEN_SOAK_SPINS sets the count (default 150).
+// Each machine on auto spin against the practice server for a long run on the stepped clock: no error report, no
+// logged error, and the wallet equal to the server's at the end. MARLOWEN_SOAK_SPINS sets the count (default 150).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,15 +39,21 @@ bool signedIn() {
     return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
 }
 
+/// The machine played, entered right after the login.
+class AutoSpinSoak : public ::testing::TestWithParam<int> {};
+
 }  // namespace
 
-TEST(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
-    const auto home = std::filesystem::path(testing::TempDir()) / "auto-spin-soak-home";
+TEST_P(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
+    const int machine = GetParam();
+    const std::string seed = std::to_string(2000 + machine);
+    const auto home = std::filesystem::path(testing::TempDir()) / ("auto-spin-soak-home-" + std::to_string(machine));
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini") << "start-game = 3\n";
+    std::ofstream(home / "config" / "settings.ini") << "start-game = " << machine << "\n";
     // Its own server, whose new players have coins enough for the whole run at the first bet.
-    const auto serverFolder = std::filesystem::path(testing::TempDir()) / "auto-spin-soak-server";
+    const auto serverFolder =
+        std::filesystem::path(testing::TempDir()) / ("auto-spin-soak-server-" + std::to_string(machine));
     std::filesystem::remove_all(serverFolder);
     std::filesystem::create_directories(serverFolder / "server");
     const char* bin = std::getenv("MARLOWEN_BIN");
@@ -55,7 +61,7 @@ TEST(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
     auto server = app::PracticeServer::start({.program = std::filesystem::path(bin ? bin : ".") / "marlowen-server",
                                               .data = serverFolder / "server",
                                               .host = app::defaultPackedDir() / "host",
-                                              .extraArguments = {"--start-coins", "100000000", "--seed", "2003"}},
+                                              .extraArguments = {"--start-coins", "100000000", "--seed", seed}},
                                              &error);
     ASSERT_NE(server, nullptr) << error;
     Journey::Options options;
@@ -63,7 +69,7 @@ TEST(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
     options.client.gateways = {server->gateway()};
     options.client.assets = server->assets();
     options.client.accounts = server->accounts();
-    options.seed = 2003;
+    options.seed = 2000 + machine;
     Journey game(options);
     ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
     game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
@@ -94,5 +100,8 @@ TEST(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
     ASSERT_NE(core::ErrorLogReport::instance(), nullptr);
     EXPECT_EQ(core::ErrorLogReport::instance()->reported(), 0u);
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
-    std::printf("auto spins played: %d\n", played);
+    std::printf("machine %d: auto spins played: %d\n", machine, played);
 }
+
+// Game 003 (machine 3), game 004 in its two dresses (machines 4 and 44).
+INSTANTIATE_TEST_SUITE_P(Machines, AutoSpinSoak, ::testing::Values(3, 4, 44));
