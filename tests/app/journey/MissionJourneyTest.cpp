@@ -196,8 +196,8 @@ protected:
         ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
         EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._eGameMode(), LobbyMap::CGameMissionInfo::EGameMode::Mission);
     }
-    /// The player's stage at a newest level: its dialog, its tier and the game it enters.
-    void enterNewestLevel(int stage, int starsOnIt, uint8_t tier) {
+    /// The player's stage at a newest level: its dialog, its tier and the game it enters; answers the scene entered.
+    std::string enterNewestLevel(int stage, int starsOnIt, uint8_t tier) {
         const std::string name = "stage-" + std::to_string(stage);
         seedPlayer(home, name, stage, 2);
         if (starsOnIt > 0)
@@ -217,6 +217,7 @@ protected:
         EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentStar(), tier - 1);
         EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), sceneOfStage(stage));
         EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+        return flow::CLoadSceneProcess::_sCurrentSence();
     }
 
     fs::path home;
@@ -255,6 +256,14 @@ TEST_F(MissionJourney, Stage13EntersItsLevelOnThePageAfterTwoWithFriendsAround) 
 
 TEST_F(MissionJourney, Stage103EntersTheLastPagesFirstLevel) {
     enterNewestLevel(103, 0, 1);
+}
+
+TEST_F(MissionJourney, Page4EntersGame004) {
+    EXPECT_EQ(enterNewestLevel(19, 0, 1), "GameService004");
+}
+
+TEST_F(MissionJourney, Page5EntersGame004InItsSecondDress) {
+    EXPECT_EQ(enterNewestLevel(25, 0, 1), "GameService044");
 }
 
 TEST_F(MissionJourney, Stage108PlaysTheLastLevelAtItsThreeStarTier) {
