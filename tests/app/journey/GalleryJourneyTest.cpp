@@ -133,6 +133,31 @@ TEST(GalleryJourney, ShotsAreTheRealPicture) {
     EXPECT_GT(pixel.g, pixel.b + 40);
 }
 
+TEST(GalleryJourney, TheLitStoneIsBrightOnTheSideOfItsLight) {
+    Journey game(gallery());
+    game.press("PageEffects").waitFor("TweenLit/Stone", 0);
+    game.frames(20);
+    const auto png =
+        std::filesystem::temp_directory_path() / ("marlowen-gallery-lit-" + std::to_string(::getpid()) + ".png");
+    game.shot(png);
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(png);
+    std::string error;
+    const auto picture = engine::gfx::Image::decode(bytes, &error);
+    ASSERT_TRUE(picture) << error;
+    const auto centre = engine::EventSystem::screenCenterOf(*game.client().world().find("TweenLit/Stone"));
+    ASSERT_TRUE(centre);
+    // The light comes from the upper left: whichever way the stone has turned, the facet there is brighter than
+    // the one facing away at the lower right, and both are the stone's green, not the panel behind it.
+    auto at = [&](int dx, int dy) { return picture->at(int(centre->x) + dx, 720 - 1 - (int(centre->y) + dy)); };
+    const auto lit = at(-16, 16), away = at(16, -16);
+    EXPECT_GT(lit.g, lit.r + 30);
+    EXPECT_GT(away.g, away.r + 20);
+    EXPECT_GT(int(lit.r) + lit.g + lit.b, int(away.r) + away.g + away.b + 60);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
 // The window's own input route (SDL events in window points) hits what is drawn, whatever the shape of the window.
 TEST(GalleryJourney, MouseHitsTrueAtEveryAspect) {
     const glm::ivec2 sizes[] = {{960, 720}, {1280, 720}, {1680, 720}};
