@@ -73,7 +73,7 @@ struct Bundle {
     bool looseSounds = false;  // Sounds go to the host's root as files of their own, not into the bundle.
     std::vector<std::pair<std::string, Value>> extraDependencies;
     std::vector<size_t> pictures, sounds;
-    std::map<std::string, Json> clips, curves;
+    std::map<std::string, Json> clips, curves, renderTextures;
     std::map<std::string, std::string> data;       // Asset name to JSON text.
     std::map<std::string, std::string> materials;  // Asset name to JSON text.
     std::set<std::string> dependencies;
@@ -369,6 +369,8 @@ void scanAssets(Context& ctx, Bundle& b) {
     }
     for (const fs::path& file : sortedFiles(b.dir / "materials", ".yaml", false))
         b.materials[file.stem().string()] = SceneWriter::plain(loadYamlFile(file.string(), ctx.shown(file))).dump();
+    for (const fs::path& file : sortedFiles(b.dir / "rendertextures", ".yaml", false))
+        b.renderTextures[file.stem().string()] = SceneWriter::plain(loadYamlFile(file.string(), ctx.shown(file)));
     for (const char* ext : {".yaml", ".json"}) {
         for (const fs::path& file : sortedFiles(b.dir / "data", ext, false)) {
             std::string name = file.stem().string();
@@ -536,6 +538,7 @@ void buildBundle(Context& ctx, Bundle& b) {
     for (const auto& [n, v] : b.curves) key += "curve " + n + v.dump() + "\n";
     for (const auto& [n, v] : b.data) key += "data " + n + v + "\n";
     for (const auto& [n, v] : b.materials) key += "material " + n + v + "\n";
+    for (const auto& [n, v] : b.renderTextures) key += "render texture " + n + v.dump() + "\n";
     b.cacheName = sha256Hex(key) + ".zip";
     fs::path cached = ctx.cache / "bundles" / b.cacheName;
     std::error_code ec;
@@ -571,6 +574,10 @@ void buildBundle(Context& ctx, Bundle& b) {
     }
     for (const auto& [n, v] : b.clips) assets["clips"][n] = v;
     for (const auto& [n, v] : b.curves) assets["curves"][n] = v;
+    if (!b.renderTextures.empty()) {
+        assets["renderTextures"] = Json::object();
+        for (const auto& [n, v] : b.renderTextures) assets["renderTextures"][n] = v;
+    }
     for (const auto& [n, v] : b.data) {
         entries["data/" + n + ".json"] = v;
         assets["data"][n] = "data/" + n + ".json";

@@ -56,6 +56,10 @@ std::span<gfx::IImageEffect* const> Camera::imageEffects() const {
     return m_effects;
 }
 
+void Camera::Awake() {
+    if (m_targetTexture && !m_target) m_target = m_targetTexture.shared();
+}
+
 void Camera::OnEnable() {
     m_registration = gfx::RenderWorld::instance().add(*this);
     enabledCameras().push_back(this);

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/gfx/CameraView.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/RenderWorld.h"
+#include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 
@@ -24,7 +26,8 @@ public:
             .field("m_cullingMask", &Camera::m_cullingMask)
             .field("m_clearFlags", &Camera::m_clearFlags)
             .field("m_backgroundColor", &Camera::m_backgroundColor)
-            .field("m_viewport", &Camera::m_viewport);
+            .field("m_viewport", &Camera::m_viewport)
+            .field("m_targetTexture", &Camera::m_targetTexture);
     }
 
     gfx::Projection projection() const { return m_projection; }
@@ -48,7 +51,8 @@ public:
     glm::vec4 viewport() const { return m_viewport; }
     void setViewport(glm::vec4 rect) { m_viewport = rect; }
 
-    /// Null draws to the screen.
+    /// Null draws to the screen. Content names one as `m_targetTexture` (a render texture asset); it is taken up when
+    /// the camera wakes.
     const std::shared_ptr<gfx::RenderTexture>& targetTexture() const { return m_target; }
     void setTargetTexture(std::shared_ptr<gfx::RenderTexture> texture) { m_target = std::move(texture); }
 
@@ -78,6 +82,7 @@ public:
     std::span<gfx::IImageEffect* const> imageEffects() const override;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -93,6 +98,7 @@ private:
     glm::vec4 m_backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
     glm::vec4 m_viewport{0.0f, 0.0f, 1.0f, 1.0f};
     std::shared_ptr<gfx::RenderTexture> m_target;
+    AssetRef<gfx::RenderTexture> m_targetTexture;
     gfx::RenderRegistration m_registration;
     mutable std::vector<gfx::IImageEffect*> m_effects;
 };

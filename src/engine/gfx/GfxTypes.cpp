@@ -10,6 +10,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/MeshFilter.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/RenderWorld.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -133,6 +134,17 @@ std::shared_ptr<Material> loadMaterial(const AssetRequest& request) {
     return material;
 }
 
+std::shared_ptr<RenderTexture> loadRenderTexture(const AssetRequest& request) {
+    const Value entry = entryOf(request);
+    const glm::vec2 size = numbers<2>(request, entry.find("size"), {0, 0}, "size");
+    if (size.x < 1 || size.y < 1 || size.x > kMaxRenderTextureSide || size.y > kMaxRenderTextureSide ||
+        size != glm::floor(size))
+        bad(request, fmt::format("size must be whole pixels from 1 to {}", kMaxRenderTextureSide));
+    const Value* depth = entry.find("depth");
+    if (depth && depth->kind() != Value::Kind::Bool) bad(request, "depth is not true or false");
+    return RenderTexture::create(glm::ivec2(size), depth ? depth->asBool() : true, request.name.text());
+}
+
 }  // namespace gfx
 
 void registerGfxTypes() {
@@ -143,6 +155,8 @@ void registerGfxTypes() {
                                                        {"Nothing", gfx::ClearMode::Nothing}});
     registerAssetKind<gfx::Sprite>("sprites", [](const AssetRequest& r) { return gfx::loadSprite(r); });
     registerAssetKind<gfx::Material>("materials", [](const AssetRequest& r) { return gfx::loadMaterial(r); });
+    registerAssetKind<gfx::RenderTexture>("renderTextures",
+                                          [](const AssetRequest& r) { return gfx::loadRenderTexture(r); });
     registerType<Camera>("engine::Camera");
     registerType<SpriteRenderer>("engine::SpriteRenderer");
     registerType<MeshFilter>("engine::MeshFilter");

@@ -10,7 +10,8 @@ namespace engine {
 class World;
 
 /// Registers the drawing components ("engine::Camera", "engine::SpriteRenderer", "engine::MeshFilter",
-/// "engine::MeshRenderer"), their enumerations, and the asset kinds "sprites" and "materials" with their loaders.
+/// "engine::MeshRenderer"), their enumerations, and the asset kinds "sprites", "materials" and "renderTextures" with
+/// their loaders.
 void registerGfxTypes();
 
 /// Draws every frame that `world` shows: in its Render phase the window's renderer starts a frame and the render
@@ -26,6 +27,12 @@ std::shared_ptr<Sprite> loadSprite(const AssetRequest& request);
 /// {"_NoiseTex": "sprite-name"}, "offset": [0, 0], "scale": [1, 1], "depthTest": false, "depthWrite": false}`. Throws
 /// on an unknown shader, blend or sprite.
 std::shared_ptr<Material> loadMaterial(const AssetRequest& request);
+constexpr int kMaxRenderTextureSide = 4096;
+/// Builds a render texture from its entry `{"size": [w, h], "depth": true}` (depth is on unless said otherwise). Every
+/// reference to the same asset of an open bundle set shares the one texture, so a camera can draw into what an
+/// image effect reads. Throws on a size that is not whole pixels from 1 to `kMaxRenderTextureSide`.
+class RenderTexture;
+std::shared_ptr<RenderTexture> loadRenderTexture(const AssetRequest& request);
 }  // namespace gfx
 
 }  // namespace engine

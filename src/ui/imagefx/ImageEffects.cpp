@@ -144,6 +144,7 @@ void ImageScroll::Update() {
 
 void ImageProcess::describe(engine::Type<ImageProcess>& type) {
     type.field("m_curShander", &ImageProcess::m_curShander)
+        .field("m_RenderTexture", &ImageProcess::m_RenderTexture)
         .field("m_material", &ImageProcess::m_material)
         .field("m_arrayImages", &ImageProcess::m_arrayImages)
         .field("sqr", &ImageProcess::sqr);

@@ -121,8 +121,10 @@ public:
 
     engine::AssetRef<engine::gfx::Material> m_material;
 
-    /// The texture read; set by the code that owns it.
-    void setRenderTexture(std::shared_ptr<engine::gfx::RenderTexture> texture) { m_RenderTexture = std::move(texture); }
+    /// The texture read: a render texture asset named in content (`m_RenderTexture`), or one set by code.
+    void setRenderTexture(std::shared_ptr<engine::gfx::RenderTexture> texture) {
+        m_RenderTexture.set({}, std::move(texture));
+    }
     const std::shared_ptr<engine::gfx::Texture>& screenTexture() const { return m_ScreenTexture; }
     bool captured() const { return m_bCapture; }
     /// The same read, shown on the component's own material instead.
@@ -137,7 +139,7 @@ private:
     bool readSquare();
 
     std::string m_curShander;
-    std::shared_ptr<engine::gfx::RenderTexture> m_RenderTexture;
+    engine::AssetRef<engine::gfx::RenderTexture> m_RenderTexture;
     std::shared_ptr<engine::gfx::Texture> m_ScreenTexture;
     std::vector<engine::Ref<engine::Image>> m_arrayImages;
     int sqr = 1024;

@@ -158,6 +158,31 @@ TEST(GalleryJourney, TheLitStoneIsBrightOnTheSideOfItsLight) {
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
+TEST(GalleryJourney, TheSnapshotShowsWhatItsCameraDrewIntoTheRenderTexture) {
+    // Stepped time draws only for shots; the snapshot, taken once a second after the page starts, reads what its
+    // camera drew in the frames before, so this page runs in real time.
+    Journey::Options options = gallery();
+    options.realTime = true;
+    Journey game(options);
+    game.frames(90);
+    const auto png =
+        std::filesystem::temp_directory_path() / ("marlowen-gallery-snap-" + std::to_string(::getpid()) + ".png");
+    game.shot(png);
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(png);
+    std::string error;
+    const auto picture = engine::gfx::Image::decode(bytes, &error);
+    ASSERT_TRUE(picture) << error;
+    const auto centre = engine::EventSystem::screenCenterOf(*game.client().world().find("MatSnapshot"));
+    ASSERT_TRUE(centre);
+    // A corner of the snapshot is the snapshot camera's teal background, which nothing on the page itself shows.
+    const auto corner = picture->at(int(centre->x) - 40, 720 - 1 - (int(centre->y) + 40));
+    EXPECT_GT(corner.b, corner.r + 50);
+    EXPECT_GT(corner.g, corner.r + 40);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
 // The window's own input route (SDL events in window points) hits what is drawn, whatever the shape of the window.
 TEST(GalleryJourney, MouseHitsTrueAtEveryAspect) {
     const glm::ivec2 sizes[] = {{960, 720}, {1280, 720}, {1680, 720}};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/GfxTypes.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Value.h"
 #include "testkit/LogCapture.h"
@@ -99,4 +100,21 @@ TEST(GfxAssets, MaterialEntryReadsShaderValuesAndSpriteTextures) {
     EXPECT_THROW(gfx::loadMaterial(kit.request("materials", "typo", &shader)), std::runtime_error);
     const Value blend = Value::parseJson(R"({"blend": "Multiply"})");
     EXPECT_THROW(gfx::loadMaterial(kit.request("materials", "odd", &blend)), std::runtime_error);
+}
+
+TEST(GfxAssets, RenderTextureEntriesGiveTheirSizeAndDepthAndRefuseOddSizes) {
+    Kit kit;
+    const Value flat = Value::parseJson(R"({"size": [256, 128], "depth": false})");
+    auto texture = gfx::loadRenderTexture(kit.request("renderTextures", "snap", &flat));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->size(), glm::ivec2(256, 128));
+    EXPECT_FALSE(texture->hasDepth());
+    const Value deep = Value::parseJson(R"({"size": [64, 64]})");
+    EXPECT_TRUE(gfx::loadRenderTexture(kit.request("renderTextures", "deep", &deep))->hasDepth()) << "depth by default";
+
+    for (const char* bad : {R"({})", R"({"size": [0, 64]})", R"({"size": [64.5, 64]})", R"({"size": [8192, 64]})",
+                            R"({"size": [64]})", R"({"size": [64, 64], "depth": "yes"})"}) {
+        const Value entry = Value::parseJson(bad);
+        EXPECT_THROW(gfx::loadRenderTexture(kit.request("renderTextures", "odd", &entry)), std::runtime_error) << bad;
+    }
 }
