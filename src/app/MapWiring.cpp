@@ -2,6 +2,8 @@
 // reaches the scene changes, the lobby root and the per-login reset.
 #include "app/MapWiring.h"
 
+#include "assets/Hooks.h"
+
 #include "core/Hooks.h"
 #include "core/registry/LoginResets.h"
 #include "flow/Hooks.h"
@@ -45,6 +47,8 @@ void connectFlowToMap() {
         if (LobbyMap::GM* root = LobbyMap::GM::_Instance()) root->StronglyBeDestroyed();
     });
     h.currentGameNumber.add([](int game) { MapInfoMgr::set_iCurrentGameNo(game); });
+    // A machine's language loader and game videos ask the game being entered.
+    assets::hooks().currentGameNumber.connect([] { return MapInfoMgr::iCurrentGameNo(); });
 }
 
 void connectMapToLobby() {
