@@ -9,6 +9,8 @@
 #include <fstream>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
@@ -216,6 +218,9 @@ protected:
         EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(), stage);
         EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentStar(), tier - 1);
         EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), sceneOfStage(stage));
+        // The machine took its language assets and let their holder go.
+        const int machine = core::CGameDataMgr::getStageData(stage)->_iGameNo();
+        EXPECT_EQ(engine::World::current()->find(fmt::format("game{:03d}resources.en_us", machine)), nullptr);
         EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
         return flow::CLoadSceneProcess::_sCurrentSence();
     }
