@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(int64_t{20}, int64_t{2'000'000'000}));
     std::optional<int> dealBonus;
     app.add_option("--deal-bonus", dealBonus,
-                   "every spin of games 003 and 004 deals a bonus of this type (0-255; practice)")
+                   "every spin of games 003, 004 and 005 deals a bonus of this type (0-255; practice)")
         ->check(CLI::Range(0, 255));
     try {
         app.parse(argc, argv);

@@ -180,6 +180,16 @@ BetLimits tableLimits(const std::filesystem::path& tables, int game) {
         if (fields.size() >= 6 && number(fields[1]) == game)
             for (int tier = 3; tier <= 5; ++tier) widen(fields[tier], false);
     }
+    // The machine-mode lobbies bet higher than the map: a machine row there widens the greatest bet by its own.
+    for (const char* lobby : {"readLobbys.ver", "readGemLobby.ver"}) {
+        std::ifstream rows(tables / lobby);
+        for (std::string line; std::getline(rows, line);) {
+            const auto fields = split(line, '\t');
+            if (fields.size() < 2 || number(fields[1]) != game) continue;
+            for (const auto& field : fields)
+                if (std::count(field.begin(), field.end(), ',') == 3) widen(field, false);
+        }
+    }
     return found ? limits : BetLimits{};
 }
 

@@ -105,8 +105,9 @@ private:
     std::unordered_map<uint32_t, Client> m_joined;                      // By session: who is in the game.
 };
 
-/// The bet limits of a game from the packed tables: the machine row's least bet, and the greatest bet of the machine
-/// and of any stage that plays it. Zero limits (every bet refused) when the tables do not name the game.
+/// The bet limits of a game from the packed tables: the machine row's least bet, and the greatest bet of the machine,
+/// of any stage that plays it and of its rows in the machine-mode lobbies. Zero limits (every bet refused) when the
+/// tables do not name the game.
 BetLimits tableLimits(const std::filesystem::path& tables, int game);
 
 }  // namespace server::games

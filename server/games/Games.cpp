@@ -2,6 +2,7 @@
 
 #include "server/games/Dealer003.h"
 #include "server/games/Dealer004.h"
+#include "server/games/Dealer005.h"
 
 namespace server::games {
 
@@ -59,6 +60,12 @@ Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const
         auto dealer004 = std::make_unique<Dealer004>(standardBonusDeals());
         dealer004->forceBonus(forcedBonus);
         add(machine, 25'000 + machine, std::move(dealer004));
+    }
+    // Game 005's machines: 05, and its skins 52 and 47, each on a service of its own.
+    for (const int machine : Dealer005::kMachines) {
+        auto dealer005 = std::make_unique<Dealer005>(standardBonusDeals());
+        dealer005->forceBonus(forcedBonus);
+        add(machine, 25'000 + machine, std::move(dealer005));
     }
     return games;
 }

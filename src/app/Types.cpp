@@ -14,6 +14,7 @@
 #include "flow/FlowTypes.h"
 #include "games/003/Game003Types.h"
 #include "games/004/Game004Types.h"
+#include "games/005/Game005Types.h"
 #include "lobby/LobbyTypes.h"
 #include "lobbymap/LobbyMapTypes.h"
 #include "login/LoginTypes.h"
@@ -51,6 +52,7 @@ void registerTypes() {
         activities::registerActivitiesTypes();
         GameService003::registerGame003Types();
         GameService004::registerGame004Types();
+        GameService005::registerGame005Types();
         Bonus::registerBonusTypes();
         return true;
     }();

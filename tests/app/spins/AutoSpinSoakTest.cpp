@@ -104,4 +104,4 @@ TEST_P(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
 }
 
 // Game 003 (machine 3), game 004 in its two dresses (machines 4 and 44).
-INSTANTIATE_TEST_SUITE_P(Machines, AutoSpinSoak, ::testing::Values(3, 4, 44));
+INSTANTIATE_TEST_SUITE_P(Machines, AutoSpinSoak, ::testing::Values(3, 4, 44, 5));

@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+#include <optional>
+
+#include "games/005/rules/Board.h"
+#include "server/games/Dealer.h"
+#include "server/games/bonus/BonusDeals.h"
+
+namespace server::games {
+
+/// Game 005 and its skins: each reel shows consecutive places of its strip (3, 4, 5, 4 and 3 rows); the outer reels
+/// hold no wild. A board with the bonus pattern (a bonus symbol or a wild on every reel) deals one of the bonus games
+/// the server deals; without such games no board shows the pattern.
+class Dealer005 final : public Dealer {
+public:
+    static constexpr int kGame = 5;
+    /// The machines that run game 005, each on a service of its own: its own (the frame skin, Jade Temple), 52 (the
+    /// sprite skin, Koi Garden) and 47 (machine 47's animated icons, Dragon Gate).
+    static constexpr std::array<int, 3> kMachines{kGame, 52, 47};
+    static constexpr int kBetStep = 10;
+
+    explicit Dealer005(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
+
+    /// Every spin shows the bonus pattern and deals a bonus of `type` (a practice setting); a type the server does
+    /// not deal comes as a packet of its head alone, with no win.
+    void forceBonus(std::optional<int> type) { m_forcedBonus = type; }
+
+    std::vector<uint8_t> login(std::mt19937_64& random) override;
+    Deal spin(int64_t bet, std::mt19937_64& random) override;
+    int betStep() const override { return kBetStep; }
+
+    /// A board from the strips.
+    static GameService005::Board board(std::mt19937_64& random);
+
+private:
+    BonusDeals m_bonuses;
+    std::optional<int> m_forcedBonus;
+};
+
+}  // namespace server::games

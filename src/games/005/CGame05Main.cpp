@@ -1,0 +1,99 @@
+#include "games/005/CGame05Main.h"
+
+#include "core/util/CArrays.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "flow/dispatch/MainService.h"
+#include "games/005/rules/Messages.h"
+#include "slot/panel/CGameControlMgr.h"
+
+namespace GameService005 {
+
+namespace {
+engine::Ref<CGame05Main> g_main;
+}  // namespace
+
+void CGame05Main::describe(engine::Type<CGame05Main>& type) {
+    type.base<slot::SlotGameEntry>().field("slotmachine", &CGame05Main::m_slotmachine);
+}
+
+CGame05Main* CGame05Main::Instance() {
+    if (!g_main)
+        if (engine::World* world = engine::World::current()) g_main = world->findObjectOfType<CGame05Main>();
+    return g_main.get();
+}
+
+const slot::SlotGameInfo& CGame05Main::info() const {
+    static const slot::SlotGameInfo info{5, false, "preUIWinEffect", "CGame05Main.RcvResult(data)", kResultLength};
+    return info;
+}
+
+void CGame05Main::Awake() {
+    g_main = this;
+    m_bOffline = false;
+}
+
+void CGame05Main::OnDestroy() {
+    if (g_main.get() == this) g_main = nullptr;
+}
+
+void CGame05Main::reportPacket(const base::ByteArray& data) const {
+    flow::MainService::sendScoreErrorToGoogle(
+        "[Packet] : " + core::CArrays::ToString(std::span<const uint8_t>(data.bytes())), kPacketTrace);
+}
+
+void CGame05Main::onPanel(slot::CGameControlMgr& panel) {
+    if (SlotMachine* machine = m_slotmachine.get()) {
+        machine->setGameControlMgr(panel);
+        machine->init();
+    }
+}
+
+void CGame05Main::onWinEffect(engine::Object* go) {
+    if (SlotMachine* machine = m_slotmachine.get()) machine->SetWinEffect(go);
+}
+
+void CGame05Main::onBigWin(engine::Object* go) {
+    if (!go) return;
+    // Under the entry object, at its centre and scale.
+    go->setParent(&object(), false);
+    go->transform().setLocalScale({1, 1, 1});
+    go->transform().setLocalPosition({0, 0, 0});
+    if (SlotMachine* machine = m_slotmachine.get()) machine->SetBigWin(go);
+}
+
+void CGame05Main::onInitialBoard(const base::ByteArray& data) {
+    const auto board = readLoginBoard(data.bytes());
+    if (!board) {
+        // A login board that cannot be shown: the machine keeps its own first board.
+        reportPacket(data);
+    } else {
+        m_initResult = *board;
+    }
+    if (SlotMachine* machine = m_slotmachine.get()) machine->SetInit(m_initResult);
+}
+
+void CGame05Main::onSpinStart() {
+    if (SlotMachine* machine = m_slotmachine.get()) machine->StartSlot();
+}
+
+void CGame05Main::onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) {
+    m_serverTotalMoney = head.m_iFinalMoney;
+    m_serverWinMoney = head.m_iWin;
+    const auto result = readResult(data.bytes());
+    const auto board = result ? validBoard(result->cells) : std::nullopt;
+    if (!board) {
+        // A cell outside the symbols: reported, and the spin stops on the login board.
+        reportPacket(data);
+        m_spinResult = m_initResult;
+    } else {
+        m_spinResult = *board;
+    }
+    if (SlotMachine* machine = m_slotmachine.get()) machine->SetResult(m_spinResult);
+}
+
+void CGame05Main::onBonusOver(int32_t win) {
+    if (SlotMachine* machine = m_slotmachine.get()) machine->BonusEndCallBack(win);
+}
+
+}  // namespace GameService005
