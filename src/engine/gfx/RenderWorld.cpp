@@ -103,8 +103,20 @@ void RenderWorld::renderFrame(Renderer& renderer) {
         CameraView black;
         renderer.render(none, black);
     }
-    for (const auto& entry : cameras) {
+    // A screen camera that clears the whole screen to its colour hides what the cameras before it drew: they are
+    // not drawn at all (the lobby's camera over the start-up camera, which lives for the whole run, or a machine's
+    // over the lobby's). Camera canvases of a camera that looks the same way are drawn by the one that draws.
+    size_t first = 0;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const IRenderCamera& camera = *cameras[i].item;
+        if (camera.cameraTarget() != nullptr) continue;
+        const CameraView view = camera.cameraView();
+        if (view.clear == ClearMode::Color && view.viewport == Rect{{0.0f, 0.0f}, {1.0f, 1.0f}}) first = i;
+    }
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const auto& entry = cameras[i];
         if (!registered(m_cameras, entry.id)) continue;
+        if (i < first && entry.item->cameraTarget() == nullptr) continue;  // cameras into pictures always draw
         renderCamera(renderer, *entry.item);
     }
     renderOverlay(renderer);

@@ -201,6 +201,25 @@ TEST_F(Components, PropertyBlockAndOwnMaterialLeaveTheSharedOneAlone) {
     EXPECT_EQ(shared->getFloat("_Gray"), 1) << "shared untouched";
 }
 
+TEST_F(Components, AScreenCameraThatClearsTheWholeScreenHidesTheScreenCamerasBeforeIt) {
+    // The start-up camera lives for the whole run under each scene's own: what it drew would be cleared away.
+    sprite("a", kGreen, kGreen, {0, 0, 0});
+    camera->setDepth(-20);  // into a picture: it draws whatever comes after it
+    auto& below = world.createObject("Below").addComponent<Camera>();
+    below.setDepth(-10);
+    auto& above = world.createObject("Above").addComponent<Camera>();
+    above.setDepth(0);
+    frame();
+    EXPECT_EQ(renderer().stats().drawCalls, 2) << "the picture's camera and the covering one";
+    above.setClearFlags(ClearMode::DepthOnly);
+    frame();
+    EXPECT_EQ(renderer().stats().drawCalls, 3) << "one that keeps the colour below shows it";
+    above.setClearFlags(ClearMode::Color);
+    above.setViewport({0, 0, 0.5f, 1});
+    frame();
+    EXPECT_EQ(renderer().stats().drawCalls, 3) << "one that covers part of the screen";
+}
+
 TEST_F(Components, BusyScreenOfOneAtlasIsAHandfulOfDrawCalls) {
     // 300 sprites cut from two atlas pages over three sorting orders: one call per change of page along the order,
     // whatever the orders and depths in between.
