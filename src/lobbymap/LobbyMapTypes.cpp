@@ -93,6 +93,8 @@ void registerLobbyMapTypes() {
     registerType<MapObject>("LobbyMap::MapObject");
     registerType<EachSmallMapData>("LobbyMap::EachSmallMapData");
     registerType<BigMap>("LobbyMap::BigMap");
+    registerType<BigMapData>("LobbyMap::BigMapData");
+    registerType<BigMapMgr>("LobbyMap::BigMapMgr");
     registerType<MountObjectMgr>("LobbyMap::MountObjectMgr");
     registerType<LevelLogo>("LobbyMap::LevelLogo");
     registerType<FlagState>("LobbyMap::FlagState");

@@ -24,6 +24,20 @@ void BigMap::describe(engine::Type<BigMap>& type) {
     type.field("EachMapData", &BigMap::EachMapData);
 }
 
+void BigMapData::describe(engine::Type<BigMapData>& type) {
+    type.field("m_iIndex", &BigMapData::m_iIndex).field("m_BigMap", &BigMapData::m_BigMap);
+}
+
+void BigMapMgr::describe(engine::Type<BigMapMgr>& type) {
+    type.field("m_arrayBigMapData", &BigMapMgr::m_arrayBigMapData);
+}
+
+void BigMapMgr::Awake() {
+    m_listBigMap.clear();
+    for (const BigMapData& data : m_arrayBigMapData)
+        if (data.m_BigMap) m_listBigMap[data.m_iIndex] = data.m_BigMap;
+}
+
 GM* MapObject::oGM() {
     if (!m_GM) m_GM = GM::_Instance();
     return m_GM.get();

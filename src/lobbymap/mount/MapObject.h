@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -55,6 +56,28 @@ class BigMap : public engine::Component {
 public:
     static void describe(engine::Type<BigMap>& type);
     std::vector<EachSmallMapData> EachMapData;
+};
+
+/// A decoration group by its texture index, as a map's content may list them.
+struct BigMapData {
+    int32_t m_iIndex = -1;
+    engine::Ref<BigMap> m_BigMap;
+    static void describe(engine::Type<BigMapData>& type);
+};
+
+/// The decoration groups of a map's content, listed and indexed; the wheel takes its groups from the texture
+/// bundles instead, so nothing reads them further.
+class BigMapMgr : public engine::Component {
+public:
+    static void describe(engine::Type<BigMapMgr>& type);
+    const std::map<int32_t, engine::Ref<BigMap>>& groups() const { return m_listBigMap; }
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<BigMapData> m_arrayBigMapData;
+    std::map<int32_t, engine::Ref<BigMap>> m_listBigMap;
 };
 
 }  // namespace LobbyMap

@@ -13,6 +13,7 @@
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/scene/World.h"
+#include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "lobby/carousel/EnhanceScrollView.h"
 #include "lobby/machine/GameMachine.h"
@@ -180,6 +181,17 @@ TEST_F(MachineModeJourney, TestModeListsEveryMachineAndEntersARunningOne) {
     ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService003"; }));
     EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._eGameMode(), LobbyMap::CGameMissionInfo::EGameMode::TestMode);
     EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentGameNo(), 3);
+    // The home button leads back to the list, which enters the machine again.
+    ASSERT_TRUE(frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData(); }, 9000)) << "the game login";
+    game.waitFor("BtnSpin", 60);
+    ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
+    game.frames(30).press("upBar/BtnHome");
+    game.waitFor("Content/0/Game0", 120);
+    ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
+    game.frames(30).press("Content/0/Game0");
+    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService003"; }));
+    game.waitFor("BtnSpin", 60);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
 TEST_F(MachineModeJourney, TheCarouselTurnsByItselfAndByItsArrows) {
