@@ -1,6 +1,8 @@
 #include "app/BonusWiring.h"
 
 #include "bonus/BonusMgr.h"
+#include "bonus/Hooks.h"
+#include "lobby/coins/CCoinAniMgr.h"
 #include "slot/Hooks.h"
 #include "slot/game/GameInstance.h"
 
@@ -16,6 +18,8 @@ void connectBonus() {
         [](base::Callback<int32_t> listener) { Bonus::BonusMgr::Instance().AddBonusEndCall(std::move(listener)); });
     machine.removeBonusEndCall.add(
         [](base::Callback<int32_t> listener) { Bonus::BonusMgr::Instance().RemoveBonusEndCall(listener); });
+    // The in-game coin layer of the toolbar hides while a mini-game plays.
+    Bonus::hooks().setCoinDisplay.add([](bool on) { Lobby::CCoinAniMgr::Instance().setCoinDisplay(on); });
 }
 
 }  // namespace app

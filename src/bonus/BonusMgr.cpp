@@ -63,19 +63,27 @@ std::string BonusMgr::scoreTrace(int type) {
 }
 
 void BonusMgr::StartBonus(const base::ByteArray& _btData, slot::GameInstance* _gameInst, BonusEndCallBack _CallBack) {
+    const BonusPacket packet(_btData.bytes());
+    if (packet.type() == 0) {
+        // No game: this packet's own win goes back at once (0 when it is too short to hold one). A bonus already
+        // running keeps its packet and its callback, so its own end still reaches the slot game.
+        const int32_t win = packet.serverWin();
+        if (!m_bRunning) {
+            m_btAryData_ = _btData;
+            m_GameInstance = _gameInst;
+            m_iBonusType_ = 0;
+            m_iServerScore_ = win;
+        }
+        const BonusEndCallBack listener = m_ScoreCorrentCallBack;
+        listener(win);
+        _CallBack(win);
+        return;
+    }
     m_btAryData_ = _btData;
     m_GameInstance = _gameInst;
     m_CallBack = std::move(_CallBack);
-    const BonusPacket packet(_btData.bytes());
     m_iBonusType_ = packet.type();
-    // Every type, 0 included, hands on this packet's own win: a packet too short to hold it pays 0.
     m_iServerScore_ = packet.serverWin();
-    if (m_iBonusType_ == 0) {
-        m_bRunning = false;
-        m_ScoreCorrentCallBack(m_iServerScore_);
-        m_CallBack(m_iServerScore_);
-        return;
-    }
     m_bRunning = true;
     if (!gameCamera()) {
         // No camera to play on: the bonus ends as one of an unknown type does, on the server's win.

@@ -46,6 +46,9 @@ public:
     engine::Object* m_goBonusGame() const { return m_goBonusGame_.get(); }
     BonusGameInstance* m_BonusGameInst() const { return m_BonusGameInst_.get(); }
     CutscenesAni* cutscene() const { return m_CutscenesAni.get(); }
+    /// Takes the mini-game object as the load of its bundle hands it over (tests hand in their own): it plays when it
+    /// carries a `BonusGameInstance` and a camera is kept, and otherwise the bonus ends on the server's win.
+    void adoptGame(engine::Object* game) { onGameLoaded(game); }
 
 protected:
     void OnDestroy() override;

@@ -10,6 +10,7 @@
 #include "bonus/BonusSelector.h"
 #include "bonus/BonusTypes.h"
 #include "bonus/CutscenesAni.h"
+#include "bonus/Hooks.h"
 #include "bonus/common/rules/BonusPacket.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/gfx/Camera.h"
@@ -138,6 +139,34 @@ TEST_F(BonusHost, APacketThatCannotPlayEndsOnTheServersWinWithOneEmptyRecord) {
     EXPECT_EQ(
         reports.back(),
         "[Server] Win:1000[Client] Win:0[Game] Packet:[19, 9, 0, 0, 0, 100, 0, 0, 3, 232] | Bonus009顯示分數異常");
+}
+
+TEST_F(BonusHost, AGameBundleWithoutAMiniGameEndsOnTheServersWinAndATypeZeroMeanwhileLeavesItRunning) {
+    std::vector<bool> coins;
+    const base::Lifetime owner;
+    Bonus::hooks().setCoinDisplay.add(base::Callback<bool>(owner, [&](bool on) { coins.push_back(on); }));
+    engine::Object& root = selector();
+    BonusMgr::Instance().adoptSelector(&root);
+    start(bytes({19, 1, 0, 0, 0, 100, 0, 0, 0x01, 0x2C, 2}));
+    ASSERT_TRUE(BonusMgr::Instance().bonusRunning());
+    // A packet of no game while the dice bonus plays: its own win at once, with nothing sent.
+    BonusMgr::Instance().StartBonus(bytes({19, 0, 0, 0, 0, 100, 0, 0, 0, 7}), game,
+                                    [this](int32_t win) { heard.push_back("type 0 " + std::to_string(win)); });
+    EXPECT_EQ(heard, (std::vector<std::string>{"listener 7", "type 0 7"}));
+    EXPECT_TRUE(sent.empty());
+    ASSERT_TRUE(BonusMgr::Instance().bonusRunning());
+
+    engine::Object& empty = world.createObject("NoGame");
+    root.getComponent<Bonus::BonusSelector>()->adoptGame(&empty);
+    world.step(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"listener 7", "type 0 7", "listener 300", "game 300"}))
+        << "the dice bonus still ends, on its own win";
+    EXPECT_EQ(sent, (std::vector<std::vector<uint8_t>>{{18}}));
+    EXPECT_EQ(reports.size(), 1u) << "client 0 against the server's 300";
+    EXPECT_FALSE(BonusMgr::Instance().bonusRunning());
+    EXPECT_TRUE(game->object().activeSelf());
+    EXPECT_EQ(coins, (std::vector<bool>{true})) << "the coin layer was never hidden, and is shown at the end";
+    EXPECT_EQ(world.find("NoGame"), nullptr) << "the object that could not play is gone";
 }
 
 TEST_F(BonusHost, TheRecordGoesOutAsUtf16LowByteFirst) {
