@@ -90,14 +90,12 @@ void PokerGameView::dealSeven(int suit) {
     engine::Ref<PokerGameView> self(this);
     spot->showCard({static_cast<ECardSuit>(suit), 7}, true, base::Callback<>(lifetime(), [self, suit] {
                        if (!self) return;
-                       CShowCard* s = self->m_showCard.get();
-                       const bool last = suit + 1 >= kSevens;
-                       s->addCardToShowed(base::Callback<>(self->lifetime(),
-                                                           [self, suit, last] {
-                                                               if (self && !last) self->dealSeven(suit + 1);
-                                                           }),
-                                          0);
-                       if (last) self->On7ShowOver();
+                       // The seven moves into the fan at once and the next one is dealt while it flies.
+                       self->m_showCard->addCardToShowed({}, 0);
+                       if (suit + 1 < kSevens)
+                           self->dealSeven(suit + 1);
+                       else
+                           self->On7ShowOver();
                    }));
 }
 
