@@ -47,23 +47,13 @@ std::string label(PackedBonus& game, int cup) {
 }  // namespace
 
 TEST(CupPlay, LeftAloneItPicksByItselfAndEndsOnTheServersWin) {
-    std::mt19937_64 random(2026);
-    server::games::BonusDeals deals;
-    server::games::addCupsDeal(deals);
-    testkit::LogCapture log;
-    for (int n = 0; n < 200; ++n) {
-        const int32_t bet = 100 + 50 * (n % 4);
-        const auto deal = deals.deal(kType, bet, random);
-        ASSERT_TRUE(deal);
-        PackedBonus game("prebonus06");
-        ASSERT_TRUE(game.ready()) << "content not packed (./check packs it)";
-        game.start(deal->packet);
-        ASSERT_TRUE(game.runUntilEnd(180)) << "packet " << n;
-        EXPECT_EQ(game.end()->score, static_cast<int32_t>(deal->win)) << "packet " << n;
-        EXPECT_EQ(game.end()->record, "");
-        EXPECT_EQ(game.find<Bonus06::ScoreMgr>("Game/Scores")->iNowScore(), static_cast<int32_t>(deal->win));
-    }
-    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+    bonustest::playDealtPackets(
+        "prebonus06", kType, [](int n) { return 100 + 50 * (n % 4); }, 180,
+        [](PackedBonus& game, const server::games::BonusDeal& deal, int n) {
+            EXPECT_EQ(game.end()->record, "");
+            EXPECT_EQ(game.find<Bonus06::ScoreMgr>("Game/Scores")->iNowScore(), static_cast<int32_t>(deal.win))
+                << "packet " << n;
+        });
 }
 
 TEST(CupPlay, TheCupsCanBePickedOnlyAfterTheShuffleAndThePickRevealsTheFirstValue) {

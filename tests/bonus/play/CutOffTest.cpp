@@ -16,6 +16,7 @@ TEST(BonusCutOff, TheCameraComesBackWhetherTheGameEndsOrIsCutOff) {
     const std::vector<Case> cases = {
         {"prebonus07", Bonus::BonusPacket::write(7, 10, 50, std::vector<uint8_t>{5, 5})},
         {"prebonus06", Bonus::BonusPacket::write(6, 10, 50, std::vector<uint8_t>{1, 5, 0, 0, 0})},
+        {"prebonus03", Bonus::BonusPacket::write(3, 10, 20, std::vector<uint8_t>{2})},
     };
     for (const Case& c : cases) {
         for (const bool cut : {true, false}) {

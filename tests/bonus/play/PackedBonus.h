@@ -29,6 +29,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
+#include "server/games/bonus/BonusDeals.h"
 #include "testkit/LogCapture.h"
 #include "ui/WidgetTypes.h"
 #include "ui/sound/SoundTypes.h"
@@ -138,5 +139,27 @@ private:
     Bonus::BonusGameInstance* m_game = nullptr;
     std::optional<End> m_end;
 };
+
+/// Plays `count` packets of `type` as the practice server deals them (seed 2026, the bet of packet n from `betOf`),
+/// each in a fresh game of `bundle` left alone: every one must end within `seconds` on the dealt win, and no error
+/// may be logged. `check` looks at each game once it has ended.
+inline void playDealtPackets(const std::string& bundle, int type, std::function<int32_t(int)> betOf, float seconds,
+                             std::function<void(PackedBonus&, const server::games::BonusDeal&, int)> check = {},
+                             int count = 200) {
+    std::mt19937_64 random(2026);
+    const server::games::BonusDeals deals = server::games::standardBonusDeals();
+    testkit::LogCapture log;
+    for (int n = 0; n < count; ++n) {
+        const auto deal = deals.deal(type, betOf(n), random);
+        ASSERT_TRUE(deal) << "type " << type << " is not dealt";
+        PackedBonus game(bundle);
+        ASSERT_TRUE(game.ready()) << "content not packed (./check packs it)";
+        game.start(deal->packet);
+        ASSERT_TRUE(game.runUntilEnd(seconds)) << bundle << ", packet " << n;
+        EXPECT_EQ(game.end()->score, static_cast<int32_t>(deal->win)) << bundle << ", packet " << n;
+        if (check) check(game, *deal, n);
+    }
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
 
 }  // namespace bonustest

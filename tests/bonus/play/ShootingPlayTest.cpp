@@ -49,24 +49,13 @@ int shots(const std::string& record) {
 }  // namespace
 
 TEST(ShootingPlay, LeftAloneItPlaysItselfToTheServersWin) {
-    std::mt19937_64 random(2026);
-    server::games::BonusDeals deals;
-    server::games::addShootingDeal(deals);
-    testkit::LogCapture log;
-    for (int n = 0; n < 200; ++n) {
-        const int32_t bet = 50 + 10 * (n % 5);
-        const auto deal = deals.deal(kType, bet, random);
-        ASSERT_TRUE(deal);
-        PackedBonus game("prebonus07");
-        ASSERT_TRUE(game.ready()) << "content not packed (./check packs it)";
-        game.start(deal->packet);
-        ASSERT_TRUE(game.runUntilEnd(120)) << "packet " << n;
-        EXPECT_EQ(game.end()->score, static_cast<int32_t>(deal->win)) << "packet " << n;
-        EXPECT_EQ(view(game)->iFinalScore(), static_cast<int32_t>(deal->win))
-            << "the display shows the server's win, packet " << n;
-        EXPECT_TRUE(wellFormed(game.end()->record)) << game.end()->record;
-    }
-    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+    bonustest::playDealtPackets(
+        "prebonus07", kType, [](int n) { return 50 + 10 * (n % 5); }, 120,
+        [](PackedBonus& game, const server::games::BonusDeal& deal, int n) {
+            EXPECT_EQ(view(game)->iFinalScore(), static_cast<int32_t>(deal.win))
+                << "the display shows the server's win, packet " << n;
+            EXPECT_TRUE(wellFormed(game.end()->record)) << game.end()->record;
+        });
 }
 
 TEST(ShootingPlay, ByHandEachShotShowsTheStagesNextValueAndTheRecordNamesTheBoards) {
