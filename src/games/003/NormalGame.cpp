@@ -94,9 +94,15 @@ void NormalGame::onBonusOver(int32_t total) {
         if (slot::DisplayObj* display = slot::DisplayObj::Instance())
             for (int cell : m_RoundData->m_listBonusPos()) display->closeLine(cell);
     if (SoundMgr* s = sound()) s->PlayMusic(s->m_audioBGM.shared());
-    if (GameRoot* root = GameRoot::Instance())
-        if (slot::CGameControlMgr* core = root->control()) core->setTotalWin(total);
-    m_bHasBonus = false;
+    GameRoot* root = GameRoot::Instance();
+    if (slot::CGameControlMgr* core = root ? root->control() : nullptr) core->setTotalWin(total);
+    // The bonus win stands on the win counter with its popup, as a combination's does, before the count-up.
+    slot::IWinEffect* effect = root && total > 0 ? root->winEffect() : nullptr;
+    if (!effect) {
+        m_bHasBonus = false;
+        return;
+    }
+    effect->showEarnMoney(total, base::Callback<>(lifetime(), [this] { m_bHasBonus = false; }), kLineSeconds);
 }
 
 bool NormalGame::reelsIdle(const std::vector<int>& columns) const {

@@ -84,7 +84,12 @@ TEST(BonusJourney, ADiceBonusPlaysItselfAndReturnsToTheMachineOnTheServersWallet
         << "the machine's panel is hidden while the mini-game runs";
     EXPECT_EQ(Bonus::AmbientLight::current().mode, Bonus::AmbientLight::Mode::Flat);
     game.frames(10).shot(shotPath("dice"));
+    const int32_t linesWon = CGameControlStructure::_gamecontrolstructure()->iWinMoney();
     ASSERT_TRUE(frameUntil(game, [] { return !BonusMgr::Instance().bonusRunning(); })) << "it plays itself to its end";
+    game.frames(30);
+    EXPECT_EQ(CGameControlStructure::_gamecontrolstructure()->iWinMoney(),
+              linesWon + BonusMgr::Instance().m_iServerScore())
+        << "the bonus win stands on the win counter a moment before it is counted in";
     EXPECT_EQ(Bonus::AmbientLight::current().mode, Bonus::AmbientLight::Mode::Skybox) << "the light is back";
     EXPECT_TRUE(CGameControlStructure::_gamecontrolstructure()->object().activeInHierarchy());
     ASSERT_TRUE(frameUntil(game, [] { return !CGameControlStructure::isPlaying(); }));
