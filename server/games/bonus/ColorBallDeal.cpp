@@ -1,4 +1,4 @@
-// The colour-ball game (type 2): each draw hits with a chance of one in four; the packet carries bet × 4^hits.
+// The colour-ball game (type 2): each draw hits with a chance of one in five; the packet carries bet × 4^hits.
 #include "bonus/02/rules/ColorRules.h"
 #include "bonus/common/rules/BonusPacket.h"
 #include "server/games/bonus/BonusDeals.h"
