@@ -38,6 +38,8 @@ public:
     bool ensureRunning(std::string* error = nullptr);
     /// Ends the server at once, as a crash would (tests).
     void kill();
+    /// The extra options of the next start (the soak deals other bonus games after a restart).
+    void setExtraArguments(std::vector<std::string> arguments) { m_options.extraArguments = std::move(arguments); }
 
 private:
     explicit PracticeServer(Options options) : m_options(std::move(options)) {}

@@ -23,6 +23,8 @@ struct Rules {
     std::chrono::milliseconds gap{0};
     bool stalled = false;
     std::optional<size_t> budget;  // Bytes left before the cut.
+    size_t corruptEvery = 0;       // 0: bytes pass as they are.
+    size_t counted = 0;            // Bytes seen since corruption was switched on.
 };
 
 }  // namespace
@@ -109,6 +111,11 @@ struct FaultProxy::Impl {
         if (r.budget) n = std::min(n, *r.budget);
         pump.piece.assign(pump.pending.begin(), pump.pending.begin() + static_cast<std::ptrdiff_t>(n));
         pump.pending.erase(pump.pending.begin(), pump.pending.begin() + static_cast<std::ptrdiff_t>(n));
+        if (r.corruptEvery) {
+            for (uint8_t& byte : pump.piece) {
+                if (++r.counted % r.corruptEvery == 0) byte ^= 0x20;
+            }
+        }
         pump.writing = true;
         const auto wait = r.delay + (r.split ? r.gap : std::chrono::milliseconds(0));
         timer(*link, pump).expires_after(wait);
@@ -224,8 +231,23 @@ void FaultProxy::cutAfter(Direction direction, size_t bytes) {
     });
 }
 
+void FaultProxy::corrupt(Direction direction, size_t every) {
+    m->run([&] {
+        m->of(direction).corruptEvery = every;
+        m->of(direction).counted = 0;
+    });
+}
+
 void FaultProxy::refuse(bool on) {
     m->run([&] { m->refusing = on; });
+}
+
+void FaultProxy::clear() {
+    m->run([&] {
+        for (Rules& rules : m->rules) rules = Rules{};
+        m->refusing = false;
+        m->kick();
+    });
 }
 
 size_t FaultProxy::connectionsAccepted() const {

@@ -30,8 +30,13 @@ public:
     void cut();
     /// Forwards `bytes` more bytes in this direction, then cuts (mid-frame, if that is where it falls).
     void cutAfter(Direction direction, size_t bytes);
+    /// Flips a bit of every `every`-th byte that goes on in this direction (0: off), as a bad line or disk would.
+    void corrupt(Direction direction, size_t every);
     /// New connections are closed as soon as they arrive.
     void refuse(bool on);
+
+    /// Ends every fault in both directions: no delay, split, stall, corruption, refusal or cut still to come.
+    void clear();
 
     size_t connectionsAccepted() const;
     size_t openConnections() const;

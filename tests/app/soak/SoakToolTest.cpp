@@ -1,0 +1,49 @@
+// marlowen-soak over a short while of game time: a random player under faults gets home with the server's wallet;
+// and a hang planted in the client is caught and named with the line that repeats it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct SoakRun {
+    int status = -1;
+    std::string out;
+};
+
+SoakRun soak(const std::string& arguments) {
+    const char* bin = std::getenv("MARLOWEN_BIN");
+    SoakRun run;
+    if (!bin) return run;
+    const std::string command =
+        std::string(bin) + "/marlowen-soak --work " + testing::TempDir() + " " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return run;
+}
+
+}  // namespace
+
+TEST(SoakTool, AShortRunUnderFaultsGetsHomeWithTheServersWallet) {
+    const SoakRun run = soak("--seed 11 --minutes 0.5");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("inject "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("home: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("visited scenes:"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("passed"), std::string::npos) << run.out;
+}
+
+TEST(SoakTool, APlantedHangFailsWithTheLineThatRepeatsIt) {
+    const SoakRun run = soak("--seed 5 --minutes 2 --plant hang --hang-seconds 10");
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.out.find("FAIL hang"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("repeat: marlowen-soak --seed 5 --minutes 2 --plant hang"), std::string::npos) << run.out;
+}

@@ -1,0 +1,201 @@
+#include "Faults.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "base/NumberParse.h"
+#include "server/store/Store.h"
+
+namespace soak {
+
+using Direction = testkit::FaultProxy::Direction;
+using std::chrono::milliseconds;
+
+namespace {
+
+int portOf(const std::string& address) {
+    const auto colon = address.rfind(':');
+    return colon == std::string::npos ? 0 : base::parseInt32(address.substr(colon + 1)).value_or(0);
+}
+
+const char* nameOf(Direction direction) {
+    return direction == Direction::Up ? "up" : "down";
+}
+
+std::vector<std::string> bonusArguments(int type) {
+    if (type <= 0) return {};
+    return {"--deal-bonus", std::to_string(type)};
+}
+
+}  // namespace
+
+Faults::Faults(const Options& options, std::mt19937_64& random) : m_options(options), m_random(random) {
+    if (!m_options.bonusTypes.empty()) m_options.server.extraArguments = bonusArguments(m_options.bonusTypes[0]);
+    std::string error;
+    m_server = app::PracticeServer::start(m_options.server, &error);
+    if (!m_server) throw std::runtime_error(error);
+    m_line = std::make_unique<testkit::FaultProxy>(portOf(m_server->gateway()));
+    m_host = std::make_unique<testkit::FaultProxy>(portOf(m_server->assets()));
+}
+
+Faults::~Faults() {
+    m_line.reset();
+    m_host.reset();
+    m_server.reset();
+}
+
+std::string Faults::gateway() const {
+    return fmt::format("127.0.0.1:{}", m_line->port());
+}
+
+std::string Faults::assets() const {
+    return fmt::format("http://127.0.0.1:{}", m_host->port());
+}
+
+std::string Faults::accounts() const {
+    return m_server->accounts();
+}
+
+std::filesystem::path Faults::database() const {
+    return m_options.server.data / server::store::Store::kFileName;
+}
+
+std::string Faults::inject(double now) {
+    std::uniform_int_distribution<int> kindOf(0, 10);  // 10 kills the server
+    std::uniform_real_distribution<double> lasting(1.0, 20.0);
+    const Direction direction = std::uniform_int_distribution<int>(0, 1)(m_random) ? Direction::Up : Direction::Down;
+    const double until = now + lasting(m_random);
+    const int kind = kindOf(m_random);
+    std::string what;
+    switch (kind) {
+        case 0: {
+            const auto delay = milliseconds(std::uniform_int_distribution<int>(5, 400)(m_random));
+            m_line->setDelay(direction, delay);
+            m_undo.emplace(until, [this, direction] {
+                m_line->setDelay(direction, milliseconds(0));
+                return std::string("line delay ends");
+            });
+            what = fmt::format("line-delay {} {} ms", nameOf(direction), delay.count());
+            break;
+        }
+        case 1: {
+            const size_t bytes = std::uniform_int_distribution<size_t>(1, 64)(m_random);
+            const auto gap = milliseconds(std::uniform_int_distribution<int>(0, 4)(m_random));
+            m_line->setSplit(direction, bytes, gap);
+            m_undo.emplace(until, [this, direction] {
+                m_line->setSplit(direction, 0, milliseconds(0));
+                return std::string("line split ends");
+            });
+            what = fmt::format("line-split {} {} bytes", nameOf(direction), bytes);
+            break;
+        }
+        case 2:
+            m_line->stall(direction);
+            m_undo.emplace(until, [this, direction] {
+                m_line->resume(direction);
+                return std::string("line stall ends");
+            });
+            what = fmt::format("line-stall {}", nameOf(direction));
+            break;
+        case 3:
+            m_line->cut();
+            what = "line-cut";
+            break;
+        case 4: {
+            const size_t bytes = std::uniform_int_distribution<size_t>(1, 600)(m_random);
+            m_line->cutAfter(direction, bytes);
+            what = fmt::format("line-cut-after {} {} bytes", nameOf(direction), bytes);
+            break;
+        }
+        case 5:
+            m_line->refuse(true);
+            m_undo.emplace(until, [this] {
+                m_line->refuse(false);
+                return std::string("line refusal ends");
+            });
+            what = "line-refuse";
+            break;
+        case 6: {
+            // Every so many bytes of what the host sends flips: headers and files alike.
+            const size_t every = std::uniform_int_distribution<size_t>(50, 20000)(m_random);
+            m_host->corrupt(Direction::Down, every);
+            m_undo.emplace(until, [this] {
+                m_host->corrupt(Direction::Down, 0);
+                return std::string("host corruption ends");
+            });
+            what = fmt::format("host-corrupt 1 byte in {}", every);
+            break;
+        }
+        case 7:
+            m_host->refuse(true);
+            m_host->cut();
+            m_undo.emplace(until, [this] {
+                m_host->refuse(false);
+                return std::string("host refusal ends");
+            });
+            what = "host-fail";
+            break;
+        case 8: {
+            const size_t bytes = std::uniform_int_distribution<size_t>(1, 200000)(m_random);
+            m_host->cutAfter(Direction::Down, bytes);
+            what = fmt::format("host-cut-after {} bytes", bytes);
+            break;
+        }
+        case 9:
+            m_host->stall(Direction::Down);
+            m_undo.emplace(until, [this] {
+                m_host->resume(Direction::Down);
+                return std::string("host stall ends");
+            });
+            what = "host-stall";
+            break;
+        default:
+            if (m_serverDown) return inject(now);
+            m_server->kill();
+            m_serverDown = true;
+            m_undo.emplace(now + std::uniform_real_distribution<double>(0.0, 10.0)(m_random), [this] {
+                restartServer();
+                return std::string("server restarted");
+            });
+            what = "server-kill";
+            break;
+    }
+    ++m_counts[what.substr(0, what.find(' '))];
+    return what;
+}
+
+std::vector<std::string> Faults::expire(double now) {
+    std::vector<std::string> done;
+    while (!m_undo.empty() && m_undo.begin()->first <= now) {
+        auto undo = std::move(m_undo.begin()->second);
+        m_undo.erase(m_undo.begin());
+        done.push_back(undo());
+    }
+    return done;
+}
+
+void Faults::calm() {
+    m_undo.clear();
+    m_line->clear();
+    m_host->clear();
+    if (m_serverDown || !m_server->running()) restartServer();
+}
+
+void Faults::restartServer() {
+    if (!m_options.bonusTypes.empty()) {
+        m_bonusTurn = (m_bonusTurn + 1) % m_options.bonusTypes.size();
+        m_server->setExtraArguments(bonusArguments(m_options.bonusTypes[m_bonusTurn]));
+    }
+    std::string error;
+    if (!m_server->ensureRunning(&error)) throw std::runtime_error("the server did not start again: " + error);
+    m_serverDown = false;
+}
+
+void Faults::whileServerDown(const std::function<void(const std::filesystem::path&)>& edit) {
+    m_server->kill();
+    edit(database());
+    restartServer();
+}
+
+}  // namespace soak

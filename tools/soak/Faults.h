@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/PracticeServer.h"
+#include "testkit/FaultProxy.h"
+
+namespace soak {
+
+/// What stands between the client and its server during a soak: the practice server, run by the soak (so that it
+/// can be killed and started again on its ports), and a fault proxy in front of its gateway and one in front of its
+/// asset host. Faults are drawn from the soak's random source and undone after a while of game time.
+class Faults {
+public:
+    struct Options {
+        app::PracticeServer::Options server;
+        std::vector<int> bonusTypes;  // the server's dealt bonus types, taken in turn at each restart (0: none)
+    };
+
+    /// Starts the server and the proxies; throws std::runtime_error with one line when the server does not start.
+    Faults(const Options& options, std::mt19937_64& random);
+    ~Faults();
+
+    std::string gateway() const;   // "127.0.0.1:PORT" of the gateway's proxy
+    std::string assets() const;    // "http://127.0.0.1:PORT" of the asset host's proxy
+    std::string accounts() const;  // the account service's address (no proxy: the login window is no game line)
+    std::filesystem::path database() const;
+
+    /// Draws one fault and starts it at game time `now`; returns what it did, for the log.
+    std::string inject(double now);
+    /// Undoes the faults whose time is up; returns what it undid.
+    std::vector<std::string> expire(double now);
+    /// Ends every fault at once and makes sure the server runs: the calm after a storm.
+    void calm();
+    bool serverDown() const { return m_serverDown; }
+
+    /// Runs `edit` on the server's database while the server is stopped (it is started again after).
+    void whileServerDown(const std::function<void(const std::filesystem::path&)>& edit);
+
+    /// Counts of the faults injected, by kind.
+    const std::map<std::string, int>& counts() const { return m_counts; }
+
+private:
+    void restartServer();
+
+    Options m_options;
+    std::mt19937_64& m_random;
+    std::shared_ptr<app::PracticeServer> m_server;
+    std::unique_ptr<testkit::FaultProxy> m_line;
+    std::unique_ptr<testkit::FaultProxy> m_host;
+    bool m_serverDown = false;
+    size_t m_bonusTurn = 0;
+    std::multimap<double, std::function<std::string()>> m_undo;  // by game time
+    std::map<std::string, int> m_counts;
+};
+
+}  // namespace soak

@@ -1,0 +1,289 @@
+#include "Kills.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "app/Journey.h"
+#include "app/PracticeServer.h"
+#include "base/NumberParse.h"
+#include "core/player/CPlayerMgr.h"
+#include "engine/app/App.h"
+#include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+#include "flow/scenes/CLoadSceneProcess.h"
+#include "server/store/Store.h"
+#include "slot/core/CGameControlStructure.h"
+#include "slot/core/CScoreCorrection.h"
+#include "ui/loading/UILoading.h"
+
+namespace soak {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kStartSeconds = 180;        // wall time a fresh client has to sign in and reach the machine
+constexpr int kClientFrames = 30 * 60 * 60;  // a killed client never plays an hour of game time
+
+/// A child process whose standard output is read line by line.
+class Child {
+public:
+    explicit Child(const std::vector<std::string>& arguments) {
+        int pipeFds[2];
+        if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        std::vector<std::string> args = arguments;
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const pid_t parent = ::getpid();
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(1);
+            ::dup2(pipeFds[1], STDOUT_FILENO);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(pipeFds[1]);
+        m_out = pipeFds[0];
+        if (m_pid < 0) throw std::runtime_error("cannot start " + arguments[0]);
+    }
+    ~Child() {
+        kill();
+        if (m_out >= 0) ::close(m_out);
+    }
+    void kill() {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+    bool alive() {
+        if (m_pid <= 0) return false;
+        int status = 0;
+        if (::waitpid(m_pid, &status, WNOHANG) == 0) return true;
+        m_pid = -1;
+        return false;
+    }
+    /// The next whole line within `seconds`; none when there is none by then or the child is gone.
+    std::optional<std::string> line(double seconds) {
+        const auto deadline =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        for (;;) {
+            const auto end = m_buffer.find('\n');
+            if (end != std::string::npos) {
+                std::string out = m_buffer.substr(0, end);
+                m_buffer.erase(0, end + 1);
+                return out;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            pollfd fd{m_out, POLLIN, 0};
+            if (::poll(&fd, 1, int(std::max<int64_t>(left, 0))) <= 0) {
+                if (left <= 0) return std::nullopt;
+                continue;
+            }
+            char chunk[4096];
+            const ssize_t n = ::read(m_out, chunk, sizeof chunk);
+            if (n <= 0) return std::nullopt;
+            m_buffer.append(chunk, size_t(n));
+        }
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+    std::string m_buffer;
+};
+
+/// What the client has told of its wallet so far.
+struct Told {
+    std::string player;
+    std::optional<int64_t> confirmed;  // the server's wallet after the last result the client had
+    int64_t betSince = 0;              // bets pressed since then, whose results may have been settled unseen
+    bool ready = false;
+};
+
+void readLine(const std::string& line, Told& told) {
+    std::istringstream in(line);
+    std::string word;
+    int64_t value = 0;
+    in >> word;
+    if (word == "player") {
+        in >> told.player;
+    } else if (word == "ready") {
+        told.ready = true;
+    } else if (word == "spin" && in >> value) {
+        told.betSince += value;
+    } else if (word == "confirmed" && in >> value) {
+        told.confirmed = value;
+        told.betSince = 0;
+    }
+}
+
+std::optional<int64_t> coinsOf(const std::filesystem::path& database, const std::string& player) {
+    const auto id = base::parseInt64(player);
+    if (!id) return std::nullopt;
+    server::store::Store store(database);
+    const auto row = store.queryOne("SELECT coins FROM players WHERE id = ?", {*id});
+    if (!row) return std::nullopt;
+    return row->integer(0);
+}
+
+}  // namespace
+
+int runKills(const SoakOptions& options, int kills) {
+    std::mt19937_64 random(options.seed);
+    const auto base = options.work.empty() ? std::filesystem::temp_directory_path() : options.work;
+    const auto folder = base / fmt::format("marlowen-kills-{}", options.seed);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    std::filesystem::create_directories(folder / "client" / "config");
+    std::ofstream(folder / "client" / "config" / "settings.ini") << "start-game = 3\n";
+    const auto bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const auto packed = options.packed.empty() ? app::defaultPackedDir() : options.packed;
+    const auto database = folder / "server" / server::store::Store::kFileName;
+    const std::string repeat = fmt::format("repeat: marlowen-soak --seed {} --kills {}", options.seed, kills);
+    auto failed = [&](const std::string& why, int round) {
+        std::printf("FAIL after %d kills: %s\n%s\nthe run's files are kept in %s\n", round, why.c_str(), repeat.c_str(),
+                    folder.c_str());
+        return 1;
+    };
+
+    std::string error;
+    auto server = app::PracticeServer::start(
+        {.program = bin / "marlowen-server", .data = folder / "server", .host = packed / "host"}, &error);
+    if (!server) return failed("the server did not start: " + error, 0);
+    std::unique_ptr<Child> client;
+    Told told;
+    std::string player;
+    int clientKills = 0, serverKills = 0, checkedWins = 0;
+    std::uniform_real_distribution<double> moment(0.05, 6.0);
+    for (int round = 0; round < kills; ++round) {
+        if (!server->ensureRunning(&error)) return failed("the server did not start again: " + error, round);
+        if (!client) {
+            client = std::make_unique<Child>(std::vector<std::string>{
+                (bin / "marlowen-soak").string(), "--kill-child", (folder / "client").string(), "--packed",
+                packed.string(), "--gateway", server->gateway(), "--assets", server->assets(), "--accounts",
+                server->accounts(), "--seed", std::to_string(random() % 100000)});
+            told = {};
+            const auto deadline = Clock::now() + std::chrono::seconds(int(kStartSeconds));
+            while (!told.ready && Clock::now() < deadline) {
+                if (auto line = client->line(1.0)) readLine(*line, told);
+                if (!client->alive() && !told.ready) break;
+            }
+            if (!told.ready) return failed("the client did not reach its machine after a kill", round);
+            if (player.empty()) player = told.player;
+            if (told.player != player) {
+                return failed(fmt::format("the client came back as player {}, not {}", told.player, player), round);
+            }
+        }
+        // Play on for a random while, then kill one of the two.
+        const auto until =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(moment(random)));
+        while (Clock::now() < until) {
+            if (auto line = client->line(0.02)) readLine(*line, told);
+        }
+        const bool killClient = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+        if (killClient) {
+            client->kill();
+            while (auto line = client->line(0.0)) readLine(*line, told);
+            client.reset();
+            ++clientKills;
+        } else {
+            server->kill();
+            // What the client printed before the kill is read before the wallet is.
+            const auto drained = Clock::now() + std::chrono::milliseconds(200);
+            while (Clock::now() < drained) {
+                if (auto line = client->line(0.05)) readLine(*line, told);
+            }
+            ++serverKills;
+        }
+        // The server's wallet holds every confirmed result, less at most the bets whose results were not yet seen.
+        if (told.confirmed) {
+            const auto coins = coinsOf(database, player);
+            if (!coins) return failed("the database has lost player " + player, round + 1);
+            if (*coins < *told.confirmed - told.betSince) {
+                return failed(fmt::format("the server holds {} coins; the client was told of {} and bet {} since",
+                                          *coins, *told.confirmed, told.betSince),
+                              round + 1);
+            }
+            ++checkedWins;
+        }
+        std::printf("kill %d: %s, wallet checked against %lld\n", round + 1, killClient ? "client" : "server",
+                    static_cast<long long>(told.confirmed.value_or(-1)));
+        std::fflush(stdout);
+    }
+    std::printf("%d kills (client %d, server %d), %d wallets checked: passed\n", kills, clientKills, serverKills,
+                checkedWins);
+    client.reset();
+    server.reset();
+    std::filesystem::remove_all(folder, ec);
+    return 0;
+}
+
+int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
+    app::Journey::Options journey;
+    journey.client.home = killed.home;
+    journey.client.packed = options.packed;
+    journey.client.gateways = {killed.gateway};
+    journey.client.assets = killed.assets;
+    journey.client.accounts = killed.accounts;
+    journey.seed = options.seed;
+    try {
+        app::Journey game(journey);
+        engine::World& world = game.client().world();
+        bool wasPlaying = false, toldReady = false;
+        std::string toldPlayer;
+        for (int frame = 0; frame < kClientFrames && !game.client().quitting(); frame += 5) {
+            // Whatever stands in the way of a spin is answered the way a player would.
+            for (const char* name : {"BtnLogin", "BtnPlayNow", "BtnAccept", "BtnOK", "BtnOk"}) {
+                if (world.find(name) && !engine::EventSystem::isCovered(*world.find(name))) {
+                    game.driver().click(name);
+                    break;
+                }
+            }
+            const std::string& id = core::CPlayerMgr::instance()._sID();
+            if (!id.empty() && id != toldPlayer) {
+                toldPlayer = id;
+                std::printf("player %s\n", id.c_str());
+            }
+            auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+            const bool playing = slot::CGameControlStructure::isPlaying();
+            if (core && wasPlaying && !playing) {
+                std::printf("confirmed %u\n", core->scoreCorrection()._iServerFinalMoney());
+            }
+            wasPlaying = playing;
+            if (core && !playing && !ui::UILoading::IsShow() && world.find("BtnSpin")) {
+                if (!toldReady) {
+                    toldReady = true;
+                    std::printf("ready\n");
+                }
+                // Told before the press: the server may settle the bet before the press returns.
+                std::printf("spin %d\n", core->_iBetMoney());
+                std::fflush(stdout);
+                game.driver().click("BtnSpin");
+            }
+            std::fflush(stdout);
+            game.frames(5);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "marlowen-soak: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace soak

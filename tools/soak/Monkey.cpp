@@ -1,0 +1,165 @@
+#include "Monkey.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "app/Journey.h"
+#include "engine/app/App.h"
+#include "engine/gfx/ScreenMapping.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Selectable.h"
+
+namespace soak {
+
+namespace {
+
+constexpr int kDragFrames = 8;
+// Buttons that end the program: the soak restarts a client that quits, but a player who keeps quitting plays little.
+constexpr std::array<std::string_view, 1> kQuitting = {"BtnQuit"};
+// What a player looks for to get out of where they are, best first.
+constexpr std::array<std::string_view, 12> kHomeward = {"Home",    "Close",   "Exit", "OK",   "Ok",     "Yes",
+                                                        "Confirm", "Collect", "Skip", "Back", "Accept", "Sure"};
+
+bool onScreen(const engine::Object& object, glm::vec2* centre) {
+    if (!object.activeInHierarchy()) return false;
+    const auto at = engine::EventSystem::screenCenterOf(object);
+    if (!at) return false;
+    const glm::vec2 size = engine::gfx::screen::current().pixelSize();
+    if (at->x < 0 || at->y < 0 || at->x >= size.x || at->y >= size.y) return false;
+    *centre = *at;
+    return true;
+}
+
+bool takesItsOwnPress(engine::Object& object, glm::vec2 at) {
+    engine::Object* receiver = engine::EventSystem::clickTargetAt(at);
+    return receiver && (receiver == &object || object.isChildOf(*receiver) || receiver->isChildOf(object));
+}
+
+}  // namespace
+
+std::vector<engine::Object*> Monkey::pressables() const {
+    std::vector<engine::Object*> out;
+    for (engine::Selectable* control : m_game.client().world().findObjectsOfType<engine::Selectable>()) {
+        engine::Object& object = control->object();
+        glm::vec2 at;
+        if (!control->isInteractable() || !onScreen(object, &at) || !takesItsOwnPress(object, at)) continue;
+        if (std::find(kQuitting.begin(), kQuitting.end(), object.name()) != kQuitting.end()) continue;
+        out.push_back(&object);
+    }
+    return out;
+}
+
+std::vector<engine::Object*> Monkey::draggables() const {
+    std::vector<engine::Object*> out;
+    for (engine::IDragHandler* handler : m_game.client().world().findObjectsOfType<engine::IDragHandler>()) {
+        auto* component = dynamic_cast<engine::Component*>(handler);
+        glm::vec2 at;
+        if (!component || !component->enabled() || !onScreen(component->object(), &at)) continue;
+        if (engine::EventSystem::dragTargetAt(at) != &component->object()) continue;
+        out.push_back(&component->object());
+    }
+    return out;
+}
+
+void Monkey::pause(int frames) {
+    m_game.frames(frames);
+}
+
+std::string Monkey::press(engine::Object& target, int heldFrames) {
+    glm::vec2 at;
+    const std::string path = target.path();
+    if (!onScreen(target, &at)) return "";
+    tap(at, heldFrames);
+    return heldFrames > 1 ? fmt::format("hold {} {} frames", path, heldFrames) : "press " + path;
+}
+
+std::string Monkey::tap(glm::vec2 point, int heldFrames) {
+    engine::Driver& driver = m_game.driver();
+    engine::Input::pointerMoved(point);
+    engine::Input::pointerPressed(point);
+    driver.step();
+    for (int i = 1; i < heldFrames; ++i) driver.step();
+    engine::Input::pointerReleased(point);
+    driver.step();
+    return fmt::format("tap {:.0f},{:.0f}", point.x, point.y);
+}
+
+std::string Monkey::drag(glm::vec2 from, glm::vec2 by) {
+    engine::Driver& driver = m_game.driver();
+    engine::Input::pointerMoved(from);
+    engine::Input::pointerPressed(from);
+    driver.step();
+    for (int i = 1; i <= kDragFrames; ++i) {
+        engine::Input::pointerMoved(from + by * (float(i) / kDragFrames));
+        driver.step();
+    }
+    engine::Input::pointerReleased(from + by);
+    driver.step();
+    return fmt::format("drag {:.0f},{:.0f} by {:.0f},{:.0f}", from.x, from.y, by.x, by.y);
+}
+
+std::string Monkey::back() {
+    engine::Input::keyPressed(engine::Key::Escape);
+    m_game.driver().step();
+    engine::Input::keyReleased(engine::Key::Escape);
+    m_game.driver().step();
+    return "back";
+}
+
+std::string Monkey::act() {
+    const glm::vec2 screen = engine::gfx::screen::current().pixelSize();
+    std::uniform_real_distribution<float> x(0, screen.x), y(0, screen.y);
+    std::string done;
+    const int roll = std::uniform_int_distribution<int>(0, 99)(m_random);
+    if (roll < 55) {
+        auto controls = pressables();
+        if (!controls.empty()) done = press(*pick(controls), 1);
+    } else if (roll < 65) {
+        auto controls = pressables();
+        if (!controls.empty()) done = press(*pick(controls), std::uniform_int_distribution<int>(5, 90)(m_random));
+    } else if (roll < 75) {
+        auto targets = draggables();
+        glm::vec2 from{x(m_random), y(m_random)};
+        if (!targets.empty()) onScreen(*pick(targets), &from);
+        const float reach = std::min(screen.x, screen.y) * 0.6f;
+        std::uniform_real_distribution<float> by(-reach, reach);
+        done = drag(from, {by(m_random), by(m_random)});
+    } else if (roll < 80) {
+        done = back();
+    } else if (roll < 90) {
+        done = tap({x(m_random), y(m_random)}, std::uniform_int_distribution<int>(1, 3)(m_random));
+    } else {
+        const int frames = std::uniform_int_distribution<int>(30, 150)(m_random);
+        pause(frames);
+        return fmt::format("wait {} frames", frames);
+    }
+    pause(std::uniform_int_distribution<int>(0, 30)(m_random));
+    return done;
+}
+
+std::string Monkey::headHome() {
+    auto controls = pressables();
+    for (const std::string_view word : kHomeward) {
+        std::vector<engine::Object*> matching;
+        for (engine::Object* object : controls) {
+            if (object->name().find(word) != std::string::npos) matching.push_back(object);
+        }
+        if (!matching.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0) {
+            const std::string done = press(*pick(matching), 1);
+            pause(15);
+            return done;
+        }
+    }
+    const std::string done = std::uniform_int_distribution<int>(0, 2)(m_random) ? back() : act();
+    pause(15);
+    return done;
+}
+
+}  // namespace soak

@@ -1,0 +1,46 @@
+#pragma once
+#include <random>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace app {
+class Journey;
+}
+namespace engine {
+class Object;
+}
+
+namespace soak {
+
+/// A random player: presses, holds and drags whatever is on screen, taps anywhere and presses the back key, through
+/// the same input and hit-testing as a finger. Each call runs whole frames of the journey.
+class Monkey {
+public:
+    Monkey(app::Journey& game, std::mt19937_64& random) : m_game(game), m_random(random) {}
+
+    /// One random action at any moment, then a random pause; what it did, for the log.
+    std::string act();
+    /// One step a player takes to get back to the lobby or the login screen: a closing or confirming button when
+    /// there is one, else the back key or a tap, then a pause.
+    std::string headHome();
+
+private:
+    std::vector<engine::Object*> pressables() const;
+    std::vector<engine::Object*> draggables() const;
+    std::string press(engine::Object& target, int heldFrames);
+    std::string tap(glm::vec2 point, int heldFrames);
+    std::string drag(glm::vec2 from, glm::vec2 by);
+    std::string back();
+    void pause(int frames);
+    template <class T>
+    T& pick(std::vector<T>& from) {
+        return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(m_random)];
+    }
+
+    app::Journey& m_game;
+    std::mt19937_64& m_random;
+};
+
+}  // namespace soak

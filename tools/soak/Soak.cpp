@@ -1,0 +1,528 @@
+#include "Soak.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "Faults.h"
+#include "Monkey.h"
+#include "Watchdog.h"
+#include "base/Log.h"
+#include "base/NumberParse.h"
+#include "bonus/BonusMgr.h"
+#include "core/board/CBlackBoardMode.h"
+#include "core/player/CPlayerMgr.h"
+#include "engine/app/App.h"
+#include "engine/platform/System.h"
+#include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "flow/scenes/CLoadSceneProcess.h"
+#include "lobbymap/levels/GameUnitManager.h"
+#include "lobbymap/levels/MapInfoMgr.h"
+#include "lobbymap/map/MapMgr.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "server/store/Store.h"
+#include "slot/core/CGameControlStructure.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define MARLOWEN_SOAK_SANITIZED 1
+#endif
+#endif
+
+namespace soak {
+
+namespace {
+
+constexpr int kFramesPerSecond = 30;
+constexpr double kStormSeconds[2] = {40, 240};
+constexpr double kMeanSecondsBetweenFaults = 9;
+constexpr double kCalmPlaySeconds[2] = {30, 120};  // play without faults between storms: any error is a fault
+// Errors that faults explain keep being logged a while after the faults stop (a report posted late, a time-out).
+constexpr double kAftermathSeconds = 45;
+constexpr double kWalletSettleSeconds = 20;
+// The stage the soak gives its player once it has one, so that the map offers every level and so every machine.
+constexpr int kEveryLevel = 108;
+constexpr size_t kKeptWarnings = 12;
+
+std::string g_repeat;  // the line that repeats this run, printed on any failure
+
+#ifdef MARLOWEN_SOAK_SANITIZED
+void printRepeatOnDeath() {
+    std::fprintf(stdout, "FAIL the sanitizer ended the run\n%s\n", g_repeat.c_str());
+    std::fflush(stdout);
+}
+#else
+/// A crash prints the line that repeats it, then ends the process as the signal would have.
+void printRepeatOnCrash(int signal) {
+    static constexpr char kHead[] = "FAIL a crash\n";
+    (void)!::write(STDOUT_FILENO, kHead, sizeof kHead - 1);
+    (void)!::write(STDOUT_FILENO, g_repeat.data(), g_repeat.size());
+    (void)!::write(STDOUT_FILENO, "\n", 1);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+#endif
+
+/// What a fault may make the client log: it lost its line or a download, and says so.
+bool explainedByFaults(const std::string& error) {
+    static constexpr std::string_view kExplained[] = {
+        "donwloadFail", "download",     "Download",       "stalled",
+        "HTTP",         "connect",      "Connect",        "CRC",
+        "crc",          "bundle",       "Bundle",         "zip",
+        "manifest",     "version list", "VersionAndroid", "timed out",
+        "Timeout",      "refused",      "reset",          "closed",
+        "socket",       "Socket",       "curl",           "Failure when receiving",
+        "json",
+    };
+    for (const auto word : kExplained) {
+        if (error.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+/// What the game logs as an error by its own rules when a player is quick (a switch pressed while it turns): no fault.
+bool loggedByDesign(const std::string& error) {
+    static constexpr std::string_view kByDesign[] = {"Btn Switching"};
+    for (const auto words : kByDesign) {
+        if (error.find(words) != std::string::npos) return true;
+    }
+    return false;
+}
+
+enum class Place { Login, Lobby, Elsewhere };
+
+const char* nameOf(Place place) {
+    return place == Place::Login ? "login" : place == Place::Lobby ? "lobby" : "elsewhere";
+}
+
+std::filesystem::path freshFolder(const SoakOptions& options, const std::string& name) {
+    const auto base = options.work.empty() ? std::filesystem::temp_directory_path() : options.work;
+    const auto folder = base / name;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    std::filesystem::create_directories(folder / "client" / "config");
+    return folder;
+}
+
+std::filesystem::path packedOf(const SoakOptions& options) {
+    return options.packed.empty() ? app::defaultPackedDir() : options.packed;
+}
+
+class Soak {
+public:
+    Soak(const SoakOptions& options)
+        : m_options(options),
+          m_random(options.seed),
+          m_folder(freshFolder(options, fmt::format("marlowen-soak-{}", options.seed))) {
+        m_repeat = fmt::format("repeat: marlowen-soak --seed {} --minutes {:g}{}", options.seed, options.minutes,
+                               options.plant.empty() ? "" : " --plant " + options.plant);
+        g_repeat = m_repeat;
+        m_logHook = base::log::addHook([this](std::string_view text, std::string_view, base::LogType type) {
+            if (type == base::LogType::Log) return;
+            std::lock_guard lock(m_mutex);
+            if (type != base::LogType::Warning) {
+                m_errors.emplace_back(text);
+            } else {
+                // The last warnings go with a failure: they often say why (a download's reason, a refused reply).
+                m_warnings.emplace_back(fmt::format("{:8.1f} {}", m_lastTime.load(), text));
+                if (m_warnings.size() > kKeptWarnings) m_warnings.pop_front();
+            }
+        });
+    }
+    ~Soak() { base::log::removeHook(m_logHook); }
+
+    int run();
+
+private:
+    void openClient();
+    void closeClient();
+    void step(int frames = 1);
+    double now() const { return m_game ? m_game->client().world().clock().time() + m_timeBefore : m_timeBefore; }
+    Place where() const;
+    void note(const std::string& what);
+    void visit();
+    bool checkErrors();
+    bool checkWallet();
+    void openEveryLevel(int64_t player);
+    bool storm(double seconds);
+    bool comeHome();
+    bool play(double seconds);
+    bool signIn();
+    bool stuck(const std::string& what);
+    void plant();
+    int fail(const std::string& why);
+    void summary() const;
+
+    SoakOptions m_options;
+    std::mt19937_64 m_random;
+    std::filesystem::path m_folder;
+    std::string m_repeat;
+    std::unique_ptr<Faults> m_faults;
+    std::unique_ptr<app::Journey> m_game;
+    std::unique_ptr<Monkey> m_monkey;
+    std::unique_ptr<Watchdog> m_watchdog;
+    double m_timeBefore = 0;  // game time of the clients that came before (a client that quit is opened again)
+    double m_lastFault = -1e9;
+    int m_logHook = 0;
+    std::mutex m_mutex;
+    std::vector<std::string> m_errors;
+    std::deque<std::string> m_warnings;
+    std::atomic<double> m_lastTime{0};  // game time, for entries logged from other threads
+    std::map<std::string, int> m_scenes;
+    std::map<int, int> m_bonuses;
+    std::map<std::string, int> m_expected;
+    std::string m_scene;
+    bool m_bonusSeen = false;
+    bool m_planted = false;
+    bool m_failed = false;
+    bool m_levelsOpened = false;
+    int m_restarts = 0, m_homecomings = 0, m_walletChecks = 0, m_storms = 0;
+};
+
+void Soak::note(const std::string& what) {
+    std::printf("%8.1f %s\n", now(), what.c_str());
+    std::fflush(stdout);
+}
+
+void Soak::openClient() {
+    // The managers that live for a run start afresh with each client, as in a new process.
+    ui::DialogMgr::DoDestroy();
+    core::CBlackBoardMode::doDestroy();
+    LobbyMap::MapMgr::doDestroy();
+    LobbyMap::MapInfoMgr::resetClassValues();
+    LobbyMap::GameUnitManager::doDestroy();
+    engine::Input::reset();
+    m_watchdog->beat(now());
+    app::Journey::Options options;
+    options.client.home = m_folder / "client";
+    options.client.packed = packedOf(m_options);
+    options.client.gateways = {m_faults->gateway()};
+    options.client.assets = m_faults->assets();
+    options.client.accounts = m_faults->accounts();
+    options.seed = m_random();
+    options.steppedTransport = true;
+    m_game = std::make_unique<app::Journey>(options);
+    m_game->transportFollowsFrames(true);
+    m_monkey = std::make_unique<Monkey>(*m_game, m_random);
+    engine::App& client = m_game->client();
+    client.world().addPhaseHook(engine::Phase::EndOfFrame, base::Callback<>(client.lifetime(), [this] {
+                                    m_lastTime = now();
+                                    m_watchdog->beat(now());
+                                }));
+    m_scene.clear();
+}
+
+void Soak::closeClient() {
+    m_timeBefore = now();
+    m_monkey.reset();
+    m_game.reset();
+    engine::platform::clearQuitRequest();  // the flag is the process's; the next client has not been asked to quit
+}
+
+void Soak::step(int frames) {
+    m_game->frames(frames);
+}
+
+Place Soak::where() const {
+    const std::string& scene = flow::CLoadSceneProcess::_sCurrentSence();
+    if (ui::UILoading::IsShow() || ui::DialogMgr::_bChangingScene() || ui::DialogMgr::_dlgCurrent()) {
+        return Place::Elsewhere;
+    }
+    engine::World& world = m_game->client().world();
+    // The lobby shows the map, or in test mode (five presses on the login's version label) the list of machines.
+    if (scene == "preLobby" && (world.find("ScrolledMap") || world.find("lobbytestgameentrance"))) return Place::Lobby;
+    if (scene == "preLogin" && (world.find("BtnLogin") || world.find("BtnPlayNow"))) return Place::Login;
+    return Place::Elsewhere;
+}
+
+void Soak::visit() {
+    const std::string& scene = flow::CLoadSceneProcess::_sCurrentSence();
+    if (scene != m_scene) {
+        m_scene = scene;
+        ++m_scenes[scene];
+        note("scene " + scene);
+    }
+    const bool bonus = Bonus::BonusMgr::Instance().bonusRunning();
+    if (bonus && !m_bonusSeen) {
+        const int type = Bonus::BonusMgr::Instance().m_iBonusType();
+        ++m_bonuses[type];
+        note(fmt::format("bonus game {}", type));
+    }
+    m_bonusSeen = bonus;
+}
+
+bool Soak::checkErrors() {
+    std::vector<std::string> errors;
+    {
+        std::lock_guard lock(m_mutex);
+        errors.swap(m_errors);
+    }
+    const bool faulty = now() - m_lastFault < kAftermathSeconds;
+    for (const std::string& error : errors) {
+        if ((faulty && explainedByFaults(error)) || loggedByDesign(error)) {
+            ++m_expected[error.substr(0, 60)];
+            if (m_options.verbose) note("logged (explained by the faults): " + error);
+            continue;
+        }
+        fail("an error was logged: " + error);
+        return false;
+    }
+    return true;
+}
+
+bool Soak::checkWallet() {
+    const std::string& id = core::CPlayerMgr::instance()._sID();
+    const auto player = base::parseInt64(id);
+    if (!player) return true;  // not signed in
+    const auto serverCoins = [&]() -> std::optional<int64_t> {
+        server::store::Store store(m_faults->database());
+        const auto row = store.queryOne("SELECT coins FROM players WHERE id = ?", {*player});
+        if (!row) return std::nullopt;
+        return row->integer(0);
+    };
+    // A reply may still be on its way: the wallet has a while to settle while the player stays put.
+    for (int frame = 0; frame <= kWalletSettleSeconds * kFramesPerSecond; frame += 15) {
+        const auto coins = serverCoins();
+        if (!coins) {
+            fail("the server has no record of player " + id);
+            return false;
+        }
+        if (*coins == int64_t(core::CPlayerMgr::instance()._iMoney())) {
+            ++m_walletChecks;
+            note(fmt::format("wallet {} coins, as the server's", *coins));
+            if (!m_levelsOpened) openEveryLevel(*player);
+            return true;
+        }
+        step(15);
+        if (where() != Place::Lobby) return true;  // something came up; the next calm checks again
+    }
+    fail(fmt::format("the wallet shows {} coins when idle, the server holds {}", core::CPlayerMgr::instance()._iMoney(),
+                     serverCoins().value_or(-1)));
+    return false;
+}
+
+void Soak::openEveryLevel(int64_t player) {
+    m_levelsOpened = true;
+    m_faults->whileServerDown([&](const std::filesystem::path& database) {
+        server::store::Store store(database);
+        store.execute("UPDATE players SET level = MAX(level, ?) WHERE id = ?", {int64_t{kEveryLevel}, player});
+    });
+    m_lastFault = now();  // the client hears its server go
+    note(fmt::format("the server restarted with every level open to player {}", player));
+}
+
+bool Soak::storm(double seconds) {
+    ++m_storms;
+    const double end = now() + seconds;
+    note(fmt::format("storm {} for {:.0f} s", m_storms, seconds));
+    std::exponential_distribution<double> gap(1.0 / kMeanSecondsBetweenFaults);
+    double nextFault = now() + gap(m_random);
+    while (now() < end) {
+        if (now() >= nextFault) {
+            note("inject " + m_faults->inject(now()));
+            m_lastFault = now();
+            nextFault = now() + gap(m_random);
+        }
+        for (const std::string& undone : m_faults->expire(now())) {
+            if (m_options.verbose) note(undone);
+        }
+        if (m_faults->serverDown()) m_lastFault = now();
+        const std::string done = m_monkey->act();
+        if (m_options.verbose && !done.empty()) note(done);
+        visit();
+        plant();
+        if (!checkErrors()) return false;
+        if (m_game->client().quitting()) {
+            note("the client quit after: " + done + "; it starts again");
+            closeClient();
+            openClient();
+            ++m_restarts;
+        }
+    }
+    return true;
+}
+
+bool Soak::play(double seconds) {
+    const double end = now() + seconds;
+    note(fmt::format("play without faults for {:.0f} s", seconds));
+    while (now() < end) {
+        const std::string done = m_monkey->act();
+        if (m_options.verbose && !done.empty()) note(done);
+        visit();
+        plant();
+        if (!checkErrors()) return false;
+        if (m_game->client().quitting()) {
+            note("the client quit after: " + done + "; it starts again");
+            closeClient();
+            openClient();
+            ++m_restarts;
+        }
+    }
+    return true;
+}
+
+bool Soak::comeHome() {
+    m_faults->calm();
+    m_lastFault = now();
+    note("calm");
+    const double deadline = now() + m_options.homeSeconds;
+    while (now() < deadline) {
+        visit();
+        if (!checkErrors()) return false;
+        const Place place = where();
+        if (place != Place::Elsewhere) {
+            ++m_homecomings;
+            note(std::string("home: ") + nameOf(place));
+            if (place == Place::Lobby) return checkWallet() && checkErrors();
+            return signIn() && checkErrors();
+        }
+        if (flow::CLoadSceneProcess::_sCurrentSence() == "preLogin" && !ui::DialogMgr::_dlgCurrent()) {
+            step(15);  // the login screen's intro plays; a back key now would ask to leave the game
+            continue;
+        }
+        const std::string done = m_monkey->headHome();
+        if (m_options.verbose && !done.empty()) note(done);
+        if (m_game->client().quitting()) {
+            note("the client quit after: " + done + "; it starts again");
+            closeClient();
+            openClient();
+            ++m_restarts;
+        }
+    }
+    return stuck("not back at the lobby or the login screen");
+}
+
+bool Soak::signIn() {
+    // With the faults over, a guest signs in again and lands on the map, where the wallet is the server's.
+    const double deadline = now() + m_options.homeSeconds;
+    engine::World& world = m_game->client().world();
+    while (now() < deadline) {
+        visit();
+        if (!checkErrors()) return false;
+        if (where() == Place::Lobby) {
+            note("signed in");
+            return checkWallet();
+        }
+        for (const char* name : {"BtnLogin", "BtnPlayNow", "BtnAccept"}) {
+            engine::Object* button = world.find(name);
+            if (button && !engine::EventSystem::isCovered(*button) && m_game->driver().click(name).ok) break;
+        }
+        step(15);
+    }
+    return stuck("not signed in to the lobby from the login screen");
+}
+
+bool Soak::stuck(const std::string& what) {
+    const auto dialog = ui::DialogMgr::_dlgCurrent();
+    fail(fmt::format("stuck: {} {:.0f} s after the faults stopped (scene '{}', {}, {}); on screen: {}", what,
+                     m_options.homeSeconds, flow::CLoadSceneProcess::_sCurrentSence(),
+                     dialog ? "a dialog open" : "no dialog", ui::UILoading::IsShow() ? "the overlay up" : "no overlay",
+                     m_game->tree().substr(0, 2000)));
+    return false;
+}
+
+void Soak::plant() {
+    if (m_options.plant.empty() || m_planted || now() < 15) return;
+    if (m_options.plant == "hang") {
+        // A frame that never ends, as a loop waiting on something that never comes would.
+        m_planted = true;
+        note("planting a hang");
+        m_game->client().world().addPhaseHook(engine::Phase::Update, base::Callback<>(m_game->client().lifetime(), [] {
+                                                  for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+                                              }));
+    } else if (m_options.plant == "stuck" && where() == Place::Elsewhere) {
+        // Nothing the player does reaches the game any more, as under a blocker that was never taken down.
+        m_planted = true;
+        note("planting a screen that takes no input");
+        m_game->client().world().addPhaseHook(
+            engine::Phase::Input, base::Callback<>(m_game->client().lifetime(), [] { engine::Input::reset(); }), 50);
+    }
+}
+
+int Soak::fail(const std::string& why) {
+    summary();
+    {
+        std::lock_guard lock(m_mutex);
+        for (const std::string& warning : m_warnings) std::printf("warned %s\n", warning.c_str());
+    }
+    std::printf("FAIL at game time %.1f s: %s\n%s\nthe run's files are kept in %s\n", now(), why.c_str(),
+                m_repeat.c_str(), m_folder.c_str());
+    std::fflush(stdout);
+    m_failed = true;
+    return 1;
+}
+
+void Soak::summary() const {
+    std::string scenes, bonuses, faults, expected;
+    for (const auto& [name, count] : m_scenes) scenes += fmt::format(" {} {}", name.empty() ? "(start)" : name, count);
+    for (const auto& [type, count] : m_bonuses) bonuses += fmt::format(" type{} {}", type, count);
+    for (const auto& [kind, count] : m_faults->counts()) faults += fmt::format(" {} {}", kind, count);
+    std::printf("visited scenes:%s\n", scenes.c_str());
+    std::printf("visited bonus games:%s\n", bonuses.empty() ? " none" : bonuses.c_str());
+    std::printf("injected:%s\n", faults.empty() ? " nothing" : faults.c_str());
+    std::printf("storms %d, homecomings %d, wallet checks %d, client restarts %d, errors explained by faults %zu\n",
+                m_storms, m_homecomings, m_walletChecks, m_restarts, m_expected.size());
+    for (const auto& [error, count] : m_expected) std::printf("  logged %dx: %s\n", count, error.c_str());
+    std::printf("game time %.0f s\n", now());
+}
+
+int Soak::run() {
+#ifdef MARLOWEN_SOAK_SANITIZED
+    __sanitizer_set_death_callback(printRepeatOnDeath);
+#else
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, printRepeatOnCrash);
+#endif
+    std::printf("marlowen-soak: seed %llu, %g minutes of game time, files in %s\n",
+                static_cast<unsigned long long>(m_options.seed), m_options.minutes, m_folder.c_str());
+    m_watchdog = std::make_unique<Watchdog>(m_options.hangSeconds, m_repeat);
+    try {
+        Faults::Options faults;
+        faults.server.program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "marlowen-server";
+        faults.server.data = m_folder / "server";
+        faults.server.host = packedOf(m_options) / "host";
+        faults.server.extraArguments = {"--seed", std::to_string(m_options.seed)};
+        faults.bonusTypes = {0, 1, 2, 3, 4, 5, 6, 7};
+        m_faults = std::make_unique<Faults>(faults, m_random);
+        openClient();
+        const double end = m_options.minutes * 60;
+        std::uniform_real_distribution<double> length(kStormSeconds[0], kStormSeconds[1]);
+        std::uniform_real_distribution<double> calmLength(kCalmPlaySeconds[0], kCalmPlaySeconds[1]);
+        while (now() < end && !m_failed) {
+            if (!storm(std::min(length(m_random), std::max(1.0, end - now())))) break;
+            if (!comeHome()) break;
+            if (now() < end && !play(std::min(calmLength(m_random), end - now()))) break;
+        }
+    } catch (const std::exception& e) {
+        if (!m_failed) fail(std::string("the soak could not go on: ") + e.what());
+    }
+    if (m_failed) return 1;
+    summary();
+    std::printf("passed\n");
+    closeClient();
+    m_faults.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(m_folder, ec);
+    return 0;
+}
+
+}  // namespace
+
+int runSoak(const SoakOptions& options) {
+    Soak soak(options);
+    return soak.run();
+}
+
+}  // namespace soak

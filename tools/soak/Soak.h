@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Journey.h"
+
+namespace soak {
+
+class Faults;
+class Monkey;
+
+/// The soak's settings: what `marlowen-soak` reads from its command line.
+struct SoakOptions {
+    uint64_t seed = 1;
+    double minutes = 10;           // game time on the stepped clock
+    std::filesystem::path packed;  // the packer's output; empty: beside the program
+    std::filesystem::path work;    // where homes go; empty: the temporary folder
+    std::string plant;             // "hang" or "stuck": a fault planted in the client, to see the soak catch it
+    bool verbose = false;          // every action and fault, not only faults and scene changes
+    double hangSeconds = 120;      // wall seconds without a finished frame that count as a hang
+    double homeSeconds = 240;      // game seconds a player has to get home once the faults stop
+};
+
+/// The long run under faults: a random player plays the real client against the practice server while the line,
+/// the asset host and the server fail, in storms of faults with calm between them. After each storm the player must
+/// get back to the lobby or the login screen, and in the lobby the wallet must be the server's. Returns the exit
+/// status (0: passed); prints what it visited and injected, and on a failure the command that repeats it.
+int runSoak(const SoakOptions& options);
+
+/// Memory and the count of live objects over `changes` scene changes between the map and a machine: prints both at
+/// each return to the map and fails when they grow after the first returns. Returns the exit status.
+int runSceneChanges(const SoakOptions& options, int changes);
+
+}  // namespace soak

@@ -1,0 +1,58 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace soak {
+
+/// Ends the process when the engine thread stops finishing frames: a hang inside a frame (a loop that never ends, a
+/// wait on a lock) is caught on the wall clock, since no game time passes inside it. The frame loop calls `beat`.
+class Watchdog {
+public:
+    Watchdog(double seconds, std::string repeat) : m_limit(seconds), m_repeat(std::move(repeat)) {
+        m_thread = std::thread([this] { watch(); });
+    }
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void beat(double gameTime) {
+        m_last.store(std::chrono::steady_clock::now().time_since_epoch().count());
+        m_gameTime.store(gameTime);
+    }
+
+private:
+    void watch() {
+        beat(0);
+        std::unique_lock lock(m_mutex);
+        while (!m_wake.wait_for(lock, std::chrono::milliseconds(250), [this] { return m_stop; })) {
+            const auto last = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(m_last.load()));
+            const double quiet = std::chrono::duration<double>(std::chrono::steady_clock::now() - last).count();
+            if (quiet < m_limit) continue;
+            std::fprintf(stdout, "FAIL hang: no frame ended for %.0f s (wall) at game time %.1f s\n%s\n", quiet,
+                         m_gameTime.load(), m_repeat.c_str());
+            std::fflush(stdout);
+            std::_Exit(3);
+        }
+    }
+
+    double m_limit;
+    std::string m_repeat;
+    std::atomic<std::chrono::steady_clock::rep> m_last{0};
+    std::atomic<double> m_gameTime{0};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+}  // namespace soak

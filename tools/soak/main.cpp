@@ -1,0 +1,50 @@
+// marlowen-soak: the real client played by a random player for a long while of game time, against the practice
+// server behind a line and an asset host that fail; or, with --scene-changes, memory and live objects measured
+// over many scene changes; or, with --kills, the client and the server killed at random moments. Prints what it
+// did and, on a failure, the command that repeats it; exits non-zero on any failure.
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "Kills.h"
+#include "Soak.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"marlowen-soak: the Marlowen client under a random player and faults, for a long while of game time."};
+    soak::SoakOptions options;
+    int sceneChanges = 0;
+    int kills = 0;
+    cli.add_option("--seed", options.seed, "seed of the player, the faults and the game (1)");
+    cli.add_option("--minutes", options.minutes, "minutes of game time on the stepped clock (10)")
+        ->check(CLI::Range(0.1, 100000.0));
+    cli.add_option("--packed", options.packed, "the packer's output (beside the program)");
+    cli.add_option("--work", options.work, "folder for the run's homes (the temporary folder)");
+    cli.add_option("--plant", options.plant, "plant a fault in the client to see it caught: hang or stuck")
+        ->check(CLI::IsMember({"hang", "stuck"}));
+    cli.add_option("--hang-seconds", options.hangSeconds, "wall seconds without a finished frame that fail (120)")
+        ->check(CLI::Range(1.0, 3600.0));
+    cli.add_option("--scene-changes", sceneChanges,
+                   "instead: this many scene changes between the map and a machine, memory and objects measured")
+        ->check(CLI::Range(2, 100000));
+    cli.add_option("--kills", kills, "instead: kill the client or the server at random moments this many times")
+        ->check(CLI::Range(1, 100000));
+    soak::KilledClient killed;
+    cli.add_option("--kill-child", killed.home, "(the client of a kill run, in this home)")->group("");
+    cli.add_option("--gateway", killed.gateway, "(the kill run's gateway)")->group("");
+    cli.add_option("--assets", killed.assets, "(the kill run's asset host)")->group("");
+    cli.add_option("--accounts", killed.accounts, "(the kill run's account service)")->group("");
+    cli.add_flag("--verbose", options.verbose, "print every action of the player");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return cli.exit(e);
+        std::fprintf(stderr, "marlowen-soak: %s\n", e.what());
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (!killed.home.empty()) return soak::runKilledClient(options, killed);
+    if (sceneChanges > 0) return soak::runSceneChanges(options, sceneChanges);
+    if (kills > 0) return soak::runKills(options, kills);
+    return soak::runSoak(options);
+}
