@@ -1,8 +1,13 @@
 #include "assets/jobs/CDataProcessingChainFactory.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "assets/Language.h"
+#include "assets/relink/AssetsPool.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
 namespace assets {
@@ -43,7 +48,16 @@ std::shared_ptr<CAssetBundleData> CDataProcessingChainFactory::getScenes(const s
 void CDataProcessingChainFactory::onResourcesLoad(const CAssetBundleData::Data& data) {
     // The game scene loads next and replaces this one: its loader finds the resources only if they survive.
     engine::Object* resources = data.m_result.instance.get();
-    if (resources) resources->world().keepAcrossLoads(*resources);
+    if (!resources) return;
+    engine::World& world = resources->world();
+    // A screen without a loader never takes them, so the copy an earlier visit kept is still there: the new copy
+    // replaces it, or every visit would leave one more behind.
+    const auto kept = world.persistentScene().roots();
+    for (engine::Object* earlier : std::vector<engine::Object*>(kept.begin(), kept.end())) {
+        if (earlier != resources && earlier->name() == resources->name()) world.destroyImmediate(*earlier);
+    }
+    world.keepAcrossLoads(*resources);
+    if (auto* pool = resources->getComponent<AssetsPool>()) ResourcesRegister::Register(*pool);
 }
 
 std::shared_ptr<IExcutionData> CDataProcessingChainFactory::getAssetBundleDataInventoryResources(

@@ -21,11 +21,12 @@ public:
     std::shared_ptr<IExcutionData> getAssetBundleDataInventoryResources(
         const std::string& sAssetBundleName, CAssetBundleData::EDownloadCompleteType eDownloadCompleteType,
         CAssetBundleData::replyResult replyResult, ELoadType eLoading, bool bIsAdditive);
+    /// A game's resources arrived: kept across the game scene's load, in place of a copy an earlier visit kept.
+    static void onResourcesLoad(const CAssetBundleData::Data& data);
 
 private:
     std::shared_ptr<CAssetBundleData> getGameResources(const std::string& sSceneName, int gameNumber);
     std::shared_ptr<CAssetBundleData> getScenes(const std::string& sSceneName, int gameNumber);
-    static void onResourcesLoad(const CAssetBundleData::Data& data);
 };
 
 }  // namespace assets

@@ -3,6 +3,7 @@
 
 #include "assets/AssetsTypes.h"
 #include "assets/Hooks.h"
+#include "assets/jobs/CDataProcessingChainFactory.h"
 #include "assets/relink/ComponentAsset.h"
 #include "assets/relink/ExtensionMethods.h"
 #include "assets/relink/Handler.h"
@@ -12,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -299,6 +301,23 @@ TEST_F(Relink, LoaderFindsThePoolOfItsGameOrTemplate) {
     world.destroyImmediate(first);
     EXPECT_EQ(ResourcesRegister::Find("preLobbyToolbarresources.en_us"), &secondPool);
     EXPECT_EQ(ResourcesRegister::size(), 1u);
+}
+
+TEST_F(Relink, AGamesResourcesReplaceTheCopyThatAnEarlierVisitKept) {
+    // A game screen without a loader never takes its resources: each visit's copy must not stay on beside the last.
+    const auto keep = [&] {
+        assets::CAssetBundleData::Data loaded;
+        loaded.m_result.instance = &poolObject({}).object();
+        assets::CDataProcessingChainFactory::onResourcesLoad(loaded);
+        return loaded.m_result.instance.get();
+    };
+    keep();
+    engine::Object* last = keep();
+    int kept = 0;
+    for (const engine::Object* root : world.persistentScene().roots()) kept += root->name() == kPoolBundle;
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(&ResourcesRegister::Find(kPoolBundle)->object(), last)
+        << "the loader of the next visit finds the new one";
 }
 
 TEST(RelinkNames, RealNamesAndRecordEquality) {
