@@ -157,9 +157,14 @@ std::string Monkey::headHome() {
             return done;
         }
     }
-    const std::string done = std::uniform_int_distribution<int>(0, 2)(m_random) ? back() : act();
-    pause(15);
-    return done;
+    // Nothing leads out: a bonus game or a spin that plays itself ends if left alone, a dialog may take the back key.
+    if (std::uniform_int_distribution<int>(0, 2)(m_random) == 0) {
+        const std::string done = back();
+        pause(15);
+        return done;
+    }
+    pause(30);
+    return "wait 30 frames";
 }
 
 }  // namespace soak

@@ -238,10 +238,13 @@ void Soak::step(int frames) {
 
 Place Soak::where() const {
     const std::string& scene = flow::CLoadSceneProcess::_sCurrentSence();
-    if (ui::UILoading::IsShow() || ui::DialogMgr::_bChangingScene() || ui::DialogMgr::_dlgCurrent()) {
+    engine::World& world = m_game->client().world();
+    // Machine mode is the lobby's other face, a dialog over the map that the toolbar's switch takes away.
+    const bool machineMode = scene == "preLobby" && world.find("prelobbymachinemode");
+    if (ui::UILoading::IsShow() || ui::DialogMgr::_bChangingScene() || (ui::DialogMgr::_dlgCurrent() && !machineMode)) {
         return Place::Elsewhere;
     }
-    engine::World& world = m_game->client().world();
+    if (machineMode) return Place::Lobby;
     // The lobby shows the map, or in test mode (five presses on the login's version label) the list of machines.
     if (scene == "preLobby" && (world.find("ScrolledMap") || world.find("lobbytestgameentrance"))) return Place::Lobby;
     if (scene == "preLogin" && (world.find("BtnLogin") || world.find("BtnPlayNow"))) return Place::Login;
