@@ -178,7 +178,9 @@ int runKills(const SoakOptions& options, int kills) {
                 (bin / "marlowen-soak").string(), "--kill-child", (folder / "client").string(), "--packed",
                 packed.string(), "--gateway", server->gateway(), "--assets", server->assets(), "--accounts",
                 server->accounts(), "--seed", std::to_string(random() % 100000)});
-            told = {};
+            // The wallet is the player's: what the last client was told still stands for the next.
+            told.ready = false;
+            told.player.clear();
             const auto deadline = Clock::now() + std::chrono::seconds(int(kStartSeconds));
             while (!told.ready && Clock::now() < deadline) {
                 if (auto line = client->line(1.0)) readLine(*line, told);

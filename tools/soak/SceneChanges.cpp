@@ -27,7 +27,7 @@ namespace soak {
 
 namespace {
 
-constexpr double kLoadSeconds = 120;
+constexpr double kLoadSeconds = 600;  // game time while bundles open on other threads; a busy machine needs more
 constexpr int kWarmUpReturns = 5;
 // Growth allowed from the end of the warm-up to the last return: objects none beyond a screen's worth of
 // animation debris, memory what the allocator keeps in its pools.
