@@ -35,6 +35,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kStartSeconds = 180;        // wall time a fresh client has to sign in and reach the machine
+constexpr int kStartCoins = 100'000'000;     // enough for every spin of the run, so that every round has wins to lose
 constexpr int kClientFrames = 30 * 60 * 60;  // a killed client never plays an hour of game time
 
 /// A child process whose standard output is read line by line.
@@ -163,8 +164,11 @@ int runKills(const SoakOptions& options, int kills) {
     };
 
     std::string error;
-    auto server = app::PracticeServer::start(
-        {.program = bin / "marlowen-server", .data = folder / "server", .host = packed / "host"}, &error);
+    auto server = app::PracticeServer::start({.program = bin / "marlowen-server",
+                                              .data = folder / "server",
+                                              .host = packed / "host",
+                                              .extraArguments = {"--start-coins", std::to_string(kStartCoins)}},
+                                             &error);
     if (!server) return failed("the server did not start: " + error, 0);
     std::unique_ptr<Child> client;
     Told told;
