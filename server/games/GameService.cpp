@@ -125,7 +125,7 @@ void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
     if (freeSpin) {
         bet = free.bet;
     } else {
-        const BetLimits limits = m_limits(*player);
+        const BetLimits limits = gems && m_gemLimits ? *m_gemLimits : m_limits(*player);
         if (bet < limits.min || bet > limits.max || bet % m_dealer->betStep() != 0)
             return refuse(client, main, kMessageBetRefused);
         const auto wallet = m_wallets.balance(*player, gems);
@@ -191,6 +191,19 @@ BetLimits tableLimits(const std::filesystem::path& tables, int game) {
         }
     }
     return found ? limits : BetLimits{};
+}
+
+BetLimits gemTableLimits(const std::filesystem::path& tables, int game) {
+    constexpr size_t kGameColumn = 1, kBetColumn = 6;  // machine, game, service, on, VIP level, limit, bets, ...
+    std::ifstream rooms(tables / "readGemLobby.ver");
+    for (std::string line; std::getline(rooms, line);) {
+        const auto fields = split(line, '\t');
+        if (fields.size() <= kBetColumn || number(fields[kGameColumn]) != game) continue;
+        const auto bets = split(fields[kBetColumn], ',');  // default,min,max,step
+        if (bets.size() != 4) return {};
+        return {number(bets[1]), number(bets[2])};  // the first row of a game is its room, as the client reads it
+    }
+    return {};
 }
 
 }  // namespace server::games

@@ -71,6 +71,8 @@ public:
     static constexpr int kMessageNoDiamonds = 30;
     static constexpr int kMessageNotSignedIn = 2007;
 
+    /// The diamond bets of the game's VIP room ([131]); until set, diamonds take the coin limits.
+    void setGemLimits(BetLimits limits) { m_gemLimits = limits; }
     /// Called after each result has gone out, in the order added.
     void addSpinListener(SpinListener listener) { m_listeners.push_back(std::move(listener)); }
     /// Free spins of this game waiting for a player: "count,bet", kept with the player.
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<Dealer> m_dealer;
     Wallets& m_wallets;
     Limits m_limits;
+    std::optional<BetLimits> m_gemLimits;
     std::mt19937_64 m_random;
     std::vector<SpinListener> m_listeners;
     std::unordered_map<uint32_t, std::vector<uint8_t>> m_pendingBonus;  // By session: the packet [19] fetches.
@@ -109,5 +112,8 @@ private:
 /// of any stage that plays it and of its rows in the machine-mode lobbies. Zero limits (every bet refused) when the
 /// tables do not name the game.
 BetLimits tableLimits(const std::filesystem::path& tables, int game);
+/// The diamond bet limits of a game's VIP room: the least and greatest bet of its row in "readGemLobby.ver". Zero
+/// limits (every diamond bet refused) when the game has no VIP room.
+BetLimits gemTableLimits(const std::filesystem::path& tables, int game);
 
 }  // namespace server::games

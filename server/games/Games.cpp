@@ -46,6 +46,7 @@ Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const
         const BetLimits limits = tableLimits(tables, game);
         auto handler = std::make_shared<GameService>(
             game, std::move(dealer), *games.wallets, [limits](int64_t) { return limits; }, seed + game);
+        handler->setGemLimits(gemTableLimits(tables, game));
         registry.add(service, handler);
         games.services.push_back(handler);
     };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -170,6 +172,46 @@ TEST(GameService, BetsOutsideTheLimitsOrAboveTheWalletAreRefused) {
     ASSERT_EQ(rig.spins.size(), 1u);
     EXPECT_EQ(rig.spins[0].bet, 300);
     EXPECT_EQ(rig.spins[0].win, 250u);
+}
+
+TEST(GameService, AVipRoomTakesDiamondsWithinItsOwnLimitsAndCoinsKeepTheirs) {
+    Rig rig;
+    rig.service->setGemLimits({10, 100});
+    rig.join();
+    EXPECT_EQ(rig.next(), (Bytes{11, 1, 2, 3, 4, 5, 6, 7, 8}));
+    rig.wallets.diamonds = 50;
+    struct Case {
+        Bytes request;
+        Bytes reply;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{131, 0, 0, 110}, {131, 0, 0, 0x07, 0xD1}},                              // above the room's 100
+             {{121, 0, 0, 10}, {121, 0, 0, 0x07, 0xD1}},                               // coins keep their least bet, 20
+             {{131, 0, 0, 60}, {131, 0, 0, 0, 30}},                                    // 60 of 50 diamonds
+             {{131, 0, 0, 10}, {131, 1, 0, 0, 0x01, 0x22, 0, 0, 0, 250, 0xAA, 0xBB}},  // 50 - 10 + 250
+         }) {
+        rig.send(c.request);
+        EXPECT_EQ(rig.next(), c.reply);
+    }
+    const auto still = rig.settled(1);
+    EXPECT_EQ(rig.wallets.diamonds, 290);
+    EXPECT_EQ(rig.wallets.coins, 1'000) << "a diamond spin leaves the coins alone";
+}
+
+TEST(GameService, TheVipRoomsLimitsComeFromTheFirstRowOfTheGameInTheGemTable) {
+    const auto tables = std::filesystem::path(testing::TempDir()) / "gem-limits";
+    std::filesystem::create_directories(tables);
+    std::ofstream(tables / "readGemLobby.ver") << "1\t10\t25010\t1\t1\t5000\t20,10,500,10\t0\tA\n"
+                                                  "2\t3\t25003\t1\t0\t5000\t30,20,600,10\t0\tB\n"
+                                                  "3\t3\t25003\t1\t0\t5000\t1,1,9,1\t0\tC\n"
+                                                  "4\t5\t25005\t1\t0\t5000\tbroken\t0\tD\n";
+    const BetLimits three = gemTableLimits(tables, 3);
+    EXPECT_EQ(three.min, 20);
+    EXPECT_EQ(three.max, 600);
+    for (int game : {5, 7}) {
+        const BetLimits none = gemTableLimits(tables, game);
+        EXPECT_EQ(none.max, 0) << "game " << game << ": no room, every diamond bet refused";
+    }
 }
 
 TEST(GameService, ABonusIsInTheWalletAtOnceAndItsPacketComesOnceWithTheBonusRequest) {

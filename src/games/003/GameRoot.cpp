@@ -42,7 +42,8 @@ void GameRoot::describe(engine::Type<GameRoot>& type) {
 }
 
 const slot::SlotGameInfo& GameRoot::info() const {
-    static const slot::SlotGameInfo info{3, false, "preUIWinEffect", "gameService003\\GameRoot\\RevGameResult"};
+    // Game 003 is also a VIP room of machine mode: played for diamonds, its results come as 131.
+    static const slot::SlotGameInfo info{3, true, "preUIWinEffect", "gameService003\\GameRoot\\RevGameResult"};
     return info;
 }
 

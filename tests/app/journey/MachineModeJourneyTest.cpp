@@ -23,6 +23,9 @@
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "login/scene/CLoginMainProcess.h"
+#include "server/store/Players.h"
+#include "server/store/Store.h"
+#include "slot/core/CGameControlStructure.h"
 #include "ui/dialog/DialogViewSetUp.h"
 #include "ui/loading/UILoading.h"
 
@@ -162,6 +165,46 @@ TEST_F(MachineModeJourney, ALockedMachineOpensItsUnlockPanelAndTheVipRoomsOpenOn
     EXPECT_TRUE(mode.view()->vipListShown());
     game.press("Body/Switch/BtnNormal").frames(30);
     EXPECT_FALSE(mode.view()->vipListShown());
+}
+
+TEST_F(MachineModeJourney, TheVipRoomOfGame003IsPlayedForDiamonds) {
+    {
+        Journey first(options());
+        toLobby(first, true);
+    }
+    // The guest, as the practice server keeps it, now stands where the VIP rooms open, with diamonds to bet.
+    {
+        server::store::Store store(home / "data" / "server" / server::store::Store::kFileName);
+        const auto row = store.queryOne("SELECT MAX(id) FROM players");
+        ASSERT_TRUE(row && !row->isNull(0));
+        server::store::Players players(store);
+        auto record = players.find(row->integer(0));
+        ASSERT_TRUE(record);
+        record->level = 15;
+        record->diamonds = 2'000;
+        players.save(*record);
+    }
+    Journey game(options());
+    toLobby(game, false);
+    Lobby::MachineModeMgr& mode = Lobby::MachineModeMgr::_instance();
+    mode.OpenMachineModeView(nullptr, true);
+    game.waitFor("VipMachine003/Card/BtnPlay", 60).frames(30).shot(shotPath("vip-room"));
+    game.press("VipMachine003/Card/BtnPlay");
+    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService003"; }));
+    EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._eGameMode(), LobbyMap::CGameMissionInfo::EGameMode::GemMahcine);
+    game.waitFor("BtnSpin", 60);
+    ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
+    auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->_iBetMoney(), 20) << "the room's own default bet, in diamonds";
+    const uint32_t coins = core::CPlayerMgr::instance()._iMoney();
+    game.frames(10).press("BtnSpin").frames(12).shot(shotPath("vip-spinning"));
+    EXPECT_EQ(core::CPlayerMgr::instance()._iGamePoint(), 2'000u - 20u);
+    ASSERT_TRUE(frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }));
+    EXPECT_EQ(core::CPlayerMgr::instance()._iGamePoint(), core->scoreCorrection()._iServerFinalMoney());
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), coins) << "the coins stay as they were";
+    game.frames(10).shot(shotPath("vip-after"));
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
 TEST_F(MachineModeJourney, TestModeListsEveryMachineAndEntersARunningOne) {
