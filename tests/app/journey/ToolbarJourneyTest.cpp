@@ -10,6 +10,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
 #include "flow/gameservice/GameNetworkMgr.h"
+#include "lobby/carousel/EnhanceScrollView.h"
 #include "lobby/notice/NotificationLogger.h"
 #include "lobby/root/Lobby.h"
 #include "lobby/toolbar/CLobbyGameToolbar.h"
@@ -76,6 +77,12 @@ TEST_F(ToolbarJourney, TheHomeButtonLeavesAMachineForTheMap) {
     game.waitFor("upBar/imageMoney");
     EXPECT_EQ(toolbar->moneyInView(), core::CPlayerMgr::instance()._iMoney());
     EXPECT_FALSE(game.driver().run("click upBar/BtnHome").ok) << "no home button over the map";
+    // The carousel holds the world ranking's card, which the toolbar adds when it starts, beside its own.
+    auto* ring = toolbar->object().getComponentInChildren<Lobby::EnhanceScrollView>(true);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->_iItemCount(), 5);
+    EXPECT_EQ(ring->listEnhanceItems.back()->object().name().rfind("WorldRank", 0), 0u)
+        << ring->listEnhanceItems.back()->object().name();
 
     // Level 1's Play enters its machine (without the level's dialog in the build, the press consents at once).
     const bool dialog = !LobbyMap::hooks().openMissionDialog.empty();
