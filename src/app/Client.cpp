@@ -24,10 +24,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "flow/Hooks.h"
-#include "flow/dispatch/CClientToServer.h"
 #include "flow/protocol/MyMainController.h"
-#include "lobbymap/levels/CGameMissionInfo.h"
-#include "lobbymap/levels/MapInfoMgr.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/MsgQueueMgr.h"
 #include "ui/sound/MusicPlayer.h"
@@ -197,10 +194,6 @@ std::string reportAddressOf(const ClientSetup& setup) {
     return (host.ends_with('/') ? host.substr(0, host.size() - 1) : host) + "/report";
 }
 
-namespace {
-constexpr uint8_t kPlayerDataMain = 10;
-}  // namespace
-
 std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientSetup& setup) {
     // The error reporter and the log console live from start-up to the end of the run.
     engine::World& world = client.world();
@@ -214,17 +207,8 @@ std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientS
          .prepare = [server = setup.server] {
              if (server) server->ensureRunning();
          }});
-    // A machine entered straight after the login, outside the map: no level mission, the machine's own bets.
-    flow::hooks().directGameNumber.connect([game = setup.settings.startGame] {
-        if (game > 2) {
-            LobbyMap::CGameMissionInfo::_instance().SetGameMode(LobbyMap::CGameMissionInfo::EGameMode::Machine);
-            LobbyMap::CGameMissionInfo::_instance().set_iCurrentGameNo(game);
-            LobbyMap::MapInfoMgr::set_iCurrentGameNo(game);
-            // The lobby would have asked for the player's record (coins, diamonds) on its way in.
-            flow::CClientToServer::sendMessage(base::Bytes{kPlayerDataMain, 0});
-        }
-        return game;
-    });
+    // A machine entered straight after the login, outside the map: the lobby enters it as machine mode would.
+    flow::hooks().directGameNumber.connect([game = setup.settings.startGame] { return game > 2 ? game : 0; });
     return client.openScene(setup.settings.startScene);
 }
 

@@ -141,8 +141,8 @@ struct Hooks {
 
     // The slot machine: a spin is running (leaving the game is refused meanwhile).
     base::Query<bool> isSpinning{false};
-    /// A machine the client enters straight after the login instead of the lobby (its game number; 0: the lobby).
-    /// For driving and looking at a machine on its own.
+    /// A machine the client enters straight after the login, once the lobby has made its root and toolbar (its game
+    /// number; 0: none). For driving and looking at a machine on its own.
     base::Query<int> directGameNumber{0};
 };
 

@@ -8,7 +8,6 @@
 #include "core/resources/ResourceManager.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "core/stats/AttributionMgr.h"
-#include "core/tables/CGameDataMgr.h"
 #include "engine/platform/PackedFiles.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -127,11 +126,6 @@ void XMain::RunHotFixUpdate() {
 
 void XMain::LoadLobbyScene() {
     core::CGameMgr::_instacne()._sysSettingMgr().eAutoLogin(core::EAutoLogin::AUTO);
-    if (const int game = hooks().directGameNumber(); game > 2) {
-        CLoadSceneProcess::_loadSceneProcess()->loadSceneWithLoading(
-            core::CGameDataMgr::getGameNoToStringGameServiceNo(game), game);
-        return;
-    }
     CLoadSceneProcess::_loadSceneProcess()->loadSceneWithLoading(std::string(core::CConfiguration::BUNDLE_SCENE_LOBBY),
                                                                  0);
 }

@@ -60,6 +60,9 @@ public:
     MachineModeView* view() const { return m_machineModeView.get(); }
     int32_t unlockVipMachineLevel() const { return m_iUnLockVipMachineLV; }
 
+    /// Enters a machine of the normal list (or the VIP list): the mission context's mode and game, then its scene.
+    void EnterGameMachine(int32_t gameNo, bool vip);
+
 private:
     void OnViewBundleLoad(engine::Object& object);
     void afterViewOpen();
@@ -69,7 +72,6 @@ private:
     void onUnlockedList(base::ByteArray& reader);
     void onUnlockNotice(int32_t gameNo);
     void UnLockGame(int32_t gameNo);
-    void EnterGameMachine(int32_t gameNo, bool vip);
     void PrintFail(base::ByteArray& reader);
     void showOnlyInLobbyScene(bool show);
 

@@ -1,5 +1,7 @@
 #include "lobby/root/Lobby.h"
 
+#include <utility>
+
 #include "assets/download/CDownloadFileManager.h"
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "core/player/CPlayerMgr.h"
@@ -8,9 +10,11 @@
 #include "engine/gfx/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "flow/Hooks.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "lobby/Hooks.h"
+#include "lobby/machine/MachineModeMgr.h"
 #include "lobby/root/LobbyMapController.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "lobbymap/levels/MapInfoMgr.h"
@@ -50,6 +54,7 @@ void Lobby::describe(engine::Type<Lobby>& type) {
 
 void Lobby::Awake() {
     s_lobby = this;
+    m_iDirectGame = flow::hooks().directGameNumber();
     if (auto cameras = object().getComponentsInChildren<engine::Camera>(true); !cameras.empty())
         m_lobyCamera = cameras.front();
     m_eRecordBundleObjectArr = {ERecordObject::LOBBY_TOOLBAR, ERecordObject::LOBBY_MAP_BUNDLE};
@@ -127,6 +132,12 @@ void Lobby::DelegateMapSetAndRevLoginInfoCompleted(BoardKey) {
     if (CBlackBoardMode::getObjectStatus(ERecordObject::WAIT_GAME_END_GOBACK_LOBBY) == ERecordStatus::WAITING)
         CBlackBoardMode::setObjectStatus(ERecordObject::WAIT_GAME_END_GOBACK_LOBBY, ERecordStatus::NONE);
     ui::DialogMgr::FinishChangingScene();
+    // A machine asked for straight after the login is entered as machine mode enters one, over this lobby, so
+    // that its toolbar is there and leaving it comes back here.
+    if (const int32_t game = std::exchange(m_iDirectGame, 0); game > 2) {
+        MachineModeMgr::_instance().EnterGameMachine(game, false);
+        return;
+    }
     const LobbyMap::CGameMissionInfo& context = LobbyMap::CGameMissionInfo::_instance();
     if (context._isMahcineMode() || context._isGemMahcineMode()) {
         hooks().openMachineMode(context._isGemMahcineMode());

@@ -68,6 +68,7 @@ private:
     bool m_bEnterGame = false;
     bool m_bDailyMission = false;
     bool m_bBundleReady = false;
+    int32_t m_iDirectGame = 0;  // a machine to enter once the lobby is first ready (the settings' start-game)
     engine::Ref<engine::Component> m_lobyCamera;
     engine::Ref<engine::Canvas> m_lobbyCanvas;
     engine::Ref<LobbyMapController> m_LobbyMapController;

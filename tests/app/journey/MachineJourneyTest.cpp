@@ -9,6 +9,8 @@
 #include "core/player/CPlayerMgr.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/scenes/CLoadSceneProcess.h"
+#include "lobby/machine/MachineModeMgr.h"
+#include "lobby/toolbar/CLobbyGameToolbar.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
 #include "ui/loading/UILoading.h"
@@ -74,5 +76,14 @@ TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
     ASSERT_TRUE(frameUntil(game, [] { return !CGameControlStructure::isPlaying(); }));
     EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
     EXPECT_GE(core->scoreCorrection()._iGamePlayCount(), 2);
+
+    // Entered over the lobby as machine mode enters one, the machine has the toolbar, and its home button leads
+    // back to machine mode.
+    ASSERT_NE(Lobby::CLobbyGameToolbar::m_toolbar(), nullptr);
+    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+    ASSERT_TRUE(frameUntil(game, [] {
+        const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();
+        return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
+    })) << "machine mode over the lobby";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
