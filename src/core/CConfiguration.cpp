@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/messages/CMessageLibrary.h"
 #include "engine/platform/PackedFiles.h"
 #include "engine/platform/Paths.h"
 
@@ -27,6 +28,12 @@ std::string joinFolder(std::string_view folder, std::string_view name) {
 
 std::string CConfiguration::versionCodeText() {
     return fmt::format("{:.4f}", VERSION_CODE);
+}
+
+std::string CConfiguration::apkVersionLabel(int message) {
+    const std::string fourDecimals = fmt::format("{:.4f}", VERSION_CODE_FILE);
+    const std::string minor = fourDecimals.size() >= 6 ? fourDecimals.substr(4, 2) : std::string();
+    return CMessageLibrary::GetSystemMsg(message, fmt::format("{:.2f}", VERSION_CODE_FILE), false) + "." + minor;
 }
 
 bool CConfiguration::isSpare() {

@@ -15,6 +15,10 @@ struct CConfiguration {
     /// The version of the data files, compared with the version list's "Version" row; it also chooses the asset
     /// folder (`isSpare`).
     static constexpr float VERSION_CODE_FILE = 2.1702f;
+    /// The version label of the settings dialog and the login scene: the format of system message `message` filled
+    /// with `VERSION_CODE_FILE` at two decimals, then "." and the fifth and sixth characters of it at four decimals
+    /// (2.1702 gives "2.17" and ".02").
+    static std::string apkVersionLabel(int message);
     /// The main service; game-service numbers in the tables are offsets from it.
     static constexpr int SERVICE_MAIN = 25000;
     /// Most content bundles kept in the download cache.

@@ -1,7 +1,5 @@
 #include "lobby/settings/CLobbySettingCanvas.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <memory>
 
@@ -137,10 +135,7 @@ void CLobbySettingCanvas::describe(engine::Type<CLobbySettingCanvas>& type) {
 }
 
 std::string CLobbySettingCanvas::GetApkVersion() {
-    const double version = core::CConfiguration::VERSION_CODE_FILE;
-    const std::string fourDecimals = fmt::format("{:.4f}", version);
-    const std::string minor = fourDecimals.size() >= 6 ? fourDecimals.substr(4, 2) : std::string();
-    return core::CMessageLibrary::GetSystemMsg(kMessageVersion, fmt::format("{:.2f}", version), false) + "." + minor;
+    return core::CConfiguration::apkVersionLabel(kMessageVersion);
 }
 
 void CLobbySettingCanvas::Awake() {

@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "core/CConfiguration.h"
-#include "core/messages/CMessageLibrary.h"
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/anim/Animator.h"
@@ -52,8 +51,8 @@ void CLoginMainProcess::Awake() {
     if (m_btnVersion) m_btnVersion->onClick().addListener(base::Callback<>(lifetime(), [this] { OnTapVersion(); }));
     m_TestBtns->InitEvents([this] { OnClickTestLogin(); });
     login::hooks().clearSuggestedFriends();
-    m_textVer->setText(
-        core::CMessageLibrary::GetSystemMsg(kMessageVersion, core::CConfiguration::versionCodeText(), false));
+    // The settings dialog's label: the data files' version, not the one the login request sends.
+    m_textVer->setText(core::CConfiguration::apkVersionLabel(kMessageVersion));
     m_btnLogin->object().setActive(false);
     setButtons(false);
     ui::UILoading::Cancel();

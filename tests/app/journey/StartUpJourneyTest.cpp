@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "flow/startup/XMain.h"
+#include "lobby/settings/CLobbySettingCanvas.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "login/sdk/DravikSettings.h"
 #include "ui/dialog/DialogMgr.h"
@@ -68,6 +69,9 @@ TEST(StartUpJourney, AnEmptyHomeStartsItsServerReadsTheFilesAndOpensTheLoginScen
     game.waitFor("BtnLogin", 20);
     EXPECT_EQ(ui::DialogMgr::_eCurrentScene(), ui::EExcutedScene::LOGIN);
     EXPECT_FALSE(ui::UILoading::IsShow());
+    // The version label is the settings dialog's: the data files' version, not the login request's 2.1701.
+    EXPECT_EQ(game.text("BtnVersion/Label"), Lobby::CLobbySettingCanvas::GetApkVersion());
+    EXPECT_NE(game.text("BtnVersion/Label").find("2.17.02"), std::string::npos) << game.text("BtnVersion/Label");
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
