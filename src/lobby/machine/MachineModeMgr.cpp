@@ -1,5 +1,8 @@
 #include "lobby/machine/MachineModeMgr.h"
 
+#include <utility>
+
+#include "base/Lifetime.h"
 #include "base/Log.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
@@ -54,6 +57,15 @@ void sendGame(uint8_t sub, int32_t gameNo) {
     ui::hooks().sendMessage(message.bytes());
 }
 
+// A callback of this per-login manager that the dialog, its view or the board may still hold after the manager has
+// gone with its login: it then does nothing.
+template <class F>
+auto guarded(const base::Lifetime& lifetime, F act) {
+    return [alive = lifetime.watch(), act = std::move(act)](auto&&... args) {
+        if (!alive.expired()) act(std::forward<decltype(args)>(args)...);
+    };
+}
+
 }  // namespace
 
 MachineModeMgr& MachineModeMgr::_instance() {
@@ -87,8 +99,9 @@ void MachineModeMgr::OpenMachineModeView(std::function<void()> onViewOpen, bool 
     m_onViewOpen = std::move(onViewOpen);
     m_bOpenVipMachine = bOpenVip;
     m_loadBlackbord = std::make_shared<LoadBlackbord>();
-    m_loadBlackbord->showMachine = [this] { ShowMachine(); };
-    ui::DialogViewSetUp::openMachineMode([this](engine::Object& object) { OnViewBundleLoad(object); });
+    m_loadBlackbord->showMachine = guarded(m_lifetime, [this] { ShowMachine(); });
+    ui::DialogViewSetUp::openMachineMode(
+        guarded(m_lifetime, [this](engine::Object& object) { OnViewBundleLoad(object); }));
     ReqUnlockMachineList();
     MachineRankMgr::_instance().ReqRank(machineGameNos());
 }
@@ -122,8 +135,9 @@ void MachineModeMgr::OnViewBundleLoad(engine::Object& object) {
         return;
     }
     m_machineModeView = view;
-    view->SetBtnEvent([this](int32_t game) { ReqEnterMachine(game); }, [this](int32_t game) { ReqMachineUnLock(game); },
-                      [this](int32_t game) { ReqEnterVipMachine(game); });
+    view->SetBtnEvent(guarded(m_lifetime, [this](int32_t game) { ReqEnterMachine(game); }),
+                      guarded(m_lifetime, [this](int32_t game) { ReqMachineUnLock(game); }),
+                      guarded(m_lifetime, [this](int32_t game) { ReqEnterVipMachine(game); }));
     if (m_machineModeData) {
         view->SetMachineList(sortedMachines(m_machineModeData->m_machineDatas), m_loadBlackbord);
         view->SetVipMachineList(sortedVipMachines(m_machineModeData->m_vipMachineDatas));
