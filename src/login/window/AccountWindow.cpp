@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -164,6 +165,10 @@ void AccountWindow::showPage(AccountSdk::Page page) {
     const bool binding = sdk.purpose() == AccountSdk::Purpose::Bind;
     if (m_sSignInTitles.size() >= 2) setText(m_textSignInTitle, m_sSignInTitles[binding ? 1 : 0]);
     m_btnRegister->object().setActive(!binding);
+    // Linking offers sign-in alone: its button then stands in the middle, where the two stand side by side.
+    engine::Transform& submit = m_btnSubmit->object().transform();
+    if (!m_fSubmitX) m_fSubmitX = submit.anchoredPosition().x;
+    submit.setAnchoredPosition({binding ? 0.0f : *m_fSubmitX, submit.anchoredPosition().y});
     std::string format = m_sRememberedFormat;
     if (const auto at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, sdk.accountLabel());
     setText(m_textRemembered, format);

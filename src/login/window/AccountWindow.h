@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ private:
     engine::Ref<engine::Object> m_goChoose, m_goSignIn, m_goRemembered, m_goSettings, m_goService, m_goWorking;
     engine::Ref<engine::Button> m_btnSignIn, m_btnFacebook, m_btnPlayNow, m_btnQuit;
     engine::Ref<engine::Button> m_btnSubmit, m_btnRegister, m_btnBack;
+    std::optional<float> m_fSubmitX;  // the sign-in button's place beside the register button
     engine::Ref<engine::Button> m_btnSwitch;
     engine::Ref<engine::Button> m_btnBindAccount, m_btnBindFacebook, m_btnSwitchAccount, m_btnClose;
     engine::Ref<engine::Button> m_btnServiceClose;
