@@ -42,7 +42,7 @@ void GameRoot::describe(engine::Type<GameRoot>& type) {
 }
 
 const slot::SlotGameInfo& GameRoot::info() const {
-    // Game 003 is also a VIP room of machine mode: played for diamonds, its results come as 131.
+    // Machine 31 is a VIP room of machine mode: played for diamonds, its results come as 131.
     static const slot::SlotGameInfo info{3, true, "preUIWinEffect", "gameService003\\GameRoot\\RevGameResult"};
     return info;
 }

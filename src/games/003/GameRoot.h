@@ -22,7 +22,7 @@ namespace GameService003 {
 
 class NormalGame;
 
-/// The machine's dress: its scenery and its two effect sets. Each machine of game 003 (03, 08 and 30) is the same
+/// The machine's dress: its scenery and its two effect sets. Each machine of game 003 (03, 08, 30 and 31) is the same
 /// machine in a dress of its own, from the scene of its own service.
 struct MachineTheme {
     engine::Ref<engine::Object> m_goRoot;

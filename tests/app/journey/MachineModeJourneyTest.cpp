@@ -12,6 +12,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
+#include "core/tables/CGameDataMgr.h"
 #include "engine/scene/World.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/scenes/CLoadSceneProcess.h"
@@ -167,7 +168,7 @@ TEST_F(MachineModeJourney, ALockedMachineOpensItsUnlockPanelAndTheVipRoomsOpenOn
     EXPECT_FALSE(mode.view()->vipListShown());
 }
 
-TEST_F(MachineModeJourney, TheVipRoomOfGame003IsPlayedForDiamonds) {
+TEST_F(MachineModeJourney, TheVipRoomOfGame003HasItsOwnServiceAndIsPlayedForDiamonds) {
     {
         Journey first(options());
         toLobby(first, true);
@@ -188,10 +189,11 @@ TEST_F(MachineModeJourney, TheVipRoomOfGame003IsPlayedForDiamonds) {
     toLobby(game, false);
     Lobby::MachineModeMgr& mode = Lobby::MachineModeMgr::_instance();
     mode.OpenMachineModeView(nullptr, true);
-    game.waitFor("VipMachine003/Card/BtnPlay", 60).frames(30).shot(shotPath("vip-room"));
-    game.press("VipMachine003/Card/BtnPlay");
-    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService003"; }));
+    game.waitFor("VipMachine031/Card/BtnPlay", 60).frames(30).shot(shotPath("vip-room"));
+    game.press("VipMachine031/Card/BtnPlay");
+    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService031"; }));
     EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._eGameMode(), LobbyMap::CGameMissionInfo::EGameMode::GemMahcine);
+    EXPECT_EQ(core::CGameDataMgr::getGameNoToServiceNo(), 25'031) << "the room's own service";
     game.waitFor("BtnSpin", 60);
     ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
