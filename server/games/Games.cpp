@@ -50,7 +50,7 @@ Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const
         registry.add(service, handler);
         games.services.push_back(handler);
     };
-    // Game 003's machines: 03, and its skins 08 and 30, each on a service of its own.
+    // Game 003's machines: 03, its skins 08 and 30, and its VIP room 31, each on a service of its own.
     for (const int machine : Dealer003::kMachines) {
         auto dealer003 = std::make_unique<Dealer003>(standardBonusDeals());
         dealer003->forceBonus(forcedBonus);
