@@ -188,7 +188,10 @@ TEST_F(MachineModeJourney, TheVipRoomOfGame003HasItsOwnServiceAndIsPlayedForDiam
     Journey game(options());
     toLobby(game, false);
     Lobby::MachineModeMgr& mode = Lobby::MachineModeMgr::_instance();
-    mode.OpenMachineModeView(nullptr, true);
+    mode.OpenMachineModeView(nullptr, false);
+    // Once the unlocked list is in (it shows the normal list), the switch leads to the VIP rooms.
+    ASSERT_TRUE(frameUntil(game, [&] { return mode.machineModeData() && mode.machineModeData()->_bDataReady; }));
+    game.waitFor("Body/Switch/BtnVip", 60).frames(30).press("Body/Switch/BtnVip");
     game.waitFor("VipMachine031/Card/BtnPlay", 60).frames(30).shot(shotPath("vip-room"));
     game.press("VipMachine031/Card/BtnPlay");
     ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService031"; }));
