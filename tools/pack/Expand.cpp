@@ -361,8 +361,11 @@ Value Expander::instantiate(const Value& node, int depth) const {
     Vars params;
     for (const auto& [key, def] : tmpl.params.fields) params.emplace_back(key, def);
     for (const auto& [key, v] : node.fields) {
-        if (isObjectKey(key) || isComponentKey(key)) continue;
-        if (!tmpl.params.find(key)) v.fail("template '" + name + "' has no parameter '" + key + "'");
+        // A parameter named like an object key (`size`, `scale`) takes the using object's value too; otherwise the
+        // template would silently keep its default.
+        const bool declared = tmpl.params.find(key) != nullptr;
+        if (isComponentKey(key) || (isObjectKey(key) && !declared)) continue;
+        if (!declared) v.fail("template '" + name + "' has no parameter '" + key + "'");
         params.emplace_back(key, v);
     }
     for (const auto& [key, def] : tmpl.params.fields) {

@@ -94,6 +94,29 @@ TEST(Templates, UseSubstitutesParametersAndRepeatMakesNamedCopies) {
     EXPECT_EQ(manifest["bundles"]["screen"]["dependencies"], json::array({"kit"})) << "found from kit: references";
 }
 
+TEST(Templates, AParameterNamedLikeAnObjectKeyTakesTheUsersValue) {
+    // An effect sized in pixels: `size` both sizes the object and reaches the particle fields.
+    auto files = kKit;
+    files["kit/templates/burst.yaml"] =
+        "params: {size: 360}\n"
+        "name: Burst\n"
+        "engine::ParticleSystem: {m_startSize: '${size}', m_startSpeed: '${size * 2}'}\n";
+    files["screen/bundle.yaml"] = "name: screen\nmain: screen.yaml\napp: false\n";
+    files["screen/screen.yaml"] =
+        "name: Screen\n"
+        "children:\n"
+        "  - {name: Small, use: kit/burst, size: 60}\n"
+        "  - {name: Plain, use: kit/burst}\n";
+    Fixture fixture(files);
+    json main = packedMain(fixture, "screen");
+    const json& small = main["root"]["children"][0];
+    EXPECT_EQ(small["components"][0]["fields"]["m_startSize"], 60);
+    EXPECT_EQ(small["components"][0]["fields"]["m_startSpeed"], 120);
+    EXPECT_EQ(small["rect"]["size"], json::array({60, 60})) << "the object keeps the size it is given";
+    const json& plain = main["root"]["children"][1];
+    EXPECT_EQ(plain["components"][0]["fields"]["m_startSize"], 360) << "the default without one";
+}
+
 TEST(Templates, FaultsNameTheFileAndLine) {
     struct Case {
         const char* screen;
