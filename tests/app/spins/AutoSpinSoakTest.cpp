@@ -12,6 +12,7 @@
 #include "app/PracticeServer.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/report/ErrorLogReport.h"
+#include "engine/scene/Ref.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
@@ -79,17 +80,23 @@ TEST_P(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
     ASSERT_TRUE(frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData(); })) << "the game login";
     ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
 
-    auto* core = CGameControlStructure::_gamecontrolstructure();
+    // The scene owns the core: held by handle, a machine left during the run reads as gone instead of freed memory.
+    const engine::Ref<CGameControlStructure> core = CGameControlStructure::_gamecontrolstructure();
     ASSERT_NE(core, nullptr);
     const int wanted = spinsWanted();
     const int start = core->scoreCorrection()._iGamePlayCount();
+    int played = 0;
+    const auto count = [&] {
+        if (core) played = core->scoreCorrection()._iGamePlayCount() - start;
+        return played;
+    };
     game.hold("BtnSpin", 1.6);
     ASSERT_TRUE(core->_bAutoSpin());
     // Big wins and their counters play out on their own; allow a generous time per spin.
-    const bool done = frameUntil(
-        game, [&] { return core->scoreCorrection()._iGamePlayCount() - start >= wanted || !core->_bAutoSpin(); },
-        wanted * 600);
-    const int played = core->scoreCorrection()._iGamePlayCount() - start;
+    const bool done = frameUntil(game, [&] { return !core || count() >= wanted || !core->_bAutoSpin(); }, wanted * 600);
+    ASSERT_NE(core, nullptr) << "the machine was left after " << played << " auto spins, logged: "
+                             << (game.loggedErrors().empty() ? "nothing" : game.loggedErrors().front());
+    count();
     EXPECT_TRUE(done);
     EXPECT_GE(played, wanted) << "auto spin stopped after " << played << " spins, coins "
                               << core::CPlayerMgr::instance()._iMoney();
