@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "app/Journey.h"
@@ -28,6 +29,18 @@ using app::Journey;
 
 Journey::Options gallery(glm::ivec2 size = {1280, 720}) {
     return {.size = size, .startScene = "gallery"};
+}
+
+/// The picture a shot of the running client saved, read back; the file (named per process, as checks run side by
+/// side) is removed.
+std::optional<engine::gfx::Image> shotPicture(Journey& game, const std::string& name, std::string* error) {
+    const auto png = std::filesystem::temp_directory_path() /
+                     ("marlowen-gallery-" + name + "-" + std::to_string(::getpid()) + ".png");
+    game.shot(png);
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(png);
+    return engine::gfx::Image::decode(bytes, error);
 }
 
 TEST(GalleryJourney, ControlsAnswerPressesAndTyping) {
@@ -115,14 +128,8 @@ TEST(GalleryJourney, TheEffectsPageMovesAndItsButtonsReplayEffects) {
 
 TEST(GalleryJourney, ShotsAreTheRealPicture) {
     Journey game(gallery());
-    const auto png = std::filesystem::temp_directory_path() /
-                     ("marlowen-gallery-journey-" + std::to_string(::getpid()) + ".png");  // Checks run side by side.
-    game.shot(png);
-    std::ifstream in(png, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::filesystem::remove(png);
     std::string error;
-    const auto picture = engine::gfx::Image::decode(bytes, &error);
+    const auto picture = shotPicture(game, "journey", &error);
     ASSERT_TRUE(picture) << error;
     ASSERT_EQ(picture->size(), glm::ivec2(1280, 720));
     // The green Play button, left of its label: green above all.
@@ -137,14 +144,8 @@ TEST(GalleryJourney, TheLitStoneIsBrightOnTheSideOfItsLight) {
     Journey game(gallery());
     game.press("PageEffects").waitFor("TweenLit/Stone", 0);
     game.frames(20);
-    const auto png =
-        std::filesystem::temp_directory_path() / ("marlowen-gallery-lit-" + std::to_string(::getpid()) + ".png");
-    game.shot(png);
-    std::ifstream in(png, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::filesystem::remove(png);
     std::string error;
-    const auto picture = engine::gfx::Image::decode(bytes, &error);
+    const auto picture = shotPicture(game, "lit", &error);
     ASSERT_TRUE(picture) << error;
     const auto centre = engine::EventSystem::screenCenterOf(*game.client().world().find("TweenLit/Stone"));
     ASSERT_TRUE(centre);
@@ -165,14 +166,8 @@ TEST(GalleryJourney, TheSnapshotShowsWhatItsCameraDrewIntoTheRenderTexture) {
     options.realTime = true;
     Journey game(options);
     game.frames(90);
-    const auto png =
-        std::filesystem::temp_directory_path() / ("marlowen-gallery-snap-" + std::to_string(::getpid()) + ".png");
-    game.shot(png);
-    std::ifstream in(png, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::filesystem::remove(png);
     std::string error;
-    const auto picture = engine::gfx::Image::decode(bytes, &error);
+    const auto picture = shotPicture(game, "snap", &error);
     ASSERT_TRUE(picture) << error;
     const auto centre = engine::EventSystem::screenCenterOf(*game.client().world().find("MatSnapshot"));
     ASSERT_TRUE(centre);
