@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "games/010/rules/Board.h"
+
+namespace GameService010 {
+
+/// Main numbers of the game service that the game reads and the server writes.
+inline constexpr uint8_t kMsgLogin = 11;       // [11, board (15)]
+inline constexpr uint8_t kMsgResult = 121;     // [121, 1, wallet (4), win (4), board (15), free boards (15 each)]
+inline constexpr uint8_t kMsgGemResult = 131;  // The same in gem-machine mode, the wallet being diamonds.
+
+inline constexpr uint8_t kStatusResult = 1;
+inline constexpr uint8_t kStatusError = 0;
+inline constexpr int kLoginLength = 1 + kCells;
+inline constexpr int kBoardOffset = 10;
+inline constexpr int kResultLength = kBoardOffset + kCells;
+
+using BoardBytes = std::array<uint8_t, kCells>;
+
+/// A spin result as it travels. Boards stay raw: a cell outside the symbols is the reader's to handle.
+struct SpinResult {
+    uint32_t money = 0;  // The wallet after the spin: bet taken, the wins of every board added.
+    uint32_t win = 0;    // The win of the spin, all its free games included.
+    BoardBytes board{};
+    std::vector<BoardBytes> freeBoards;  // One per free game, retriggered ones included, in order.
+    bool trailingBytes = false;          // Bytes after the last whole free board (they are not a board).
+};
+
+/// The result of a [121] or [131] packet of status 1 and at least the head and main board; none otherwise.
+std::optional<SpinResult> readResult(std::span<const uint8_t> packet);
+/// The board bytes of a [11] packet of full length; none otherwise.
+std::optional<BoardBytes> readLoginBoard(std::span<const uint8_t> packet);
+
+std::vector<uint8_t> writeLogin(const Board& board);
+std::vector<uint8_t> writeResult(uint8_t main, uint32_t money, uint32_t win, const Board& board,
+                                 std::span<const Board> freeBoards);
+/// The boards of a result as they follow its head: the main board, then each free board.
+std::vector<uint8_t> writeBoards(const Board& board, std::span<const Board> freeBoards);
+
+}  // namespace GameService010
