@@ -49,10 +49,14 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "seed of serial numbers and random values");
     app.add_option("--start-coins", server::store::Players::startCoins, "coins of a new player")
         ->check(CLI::Range(int64_t{20}, int64_t{2'000'000'000}));
+    app.add_option("--start-diamonds", server::store::Players::startDiamonds, "diamonds of a new player")
+        ->check(CLI::Range(int64_t{0}, int64_t{2'000'000'000}));
     std::optional<int> dealBonus;
     app.add_option("--deal-bonus", dealBonus,
                    "every spin of games 003, 004 and 005 deals a bonus of this type (0-255; practice)")
         ->check(CLI::Range(0, 255));
+    bool dealFreeGames = false;
+    app.add_flag("--deal-free-games", dealFreeGames, "every paid spin of game 010 wins free games (practice)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -83,7 +87,8 @@ int main(int argc, char** argv) {
         server::accounts::Accounts accounts(store);
         server::lobby::registerLogin(*lobby, accounts);
         // The slot games, each on its own service.
-        const auto games = server::games::registerGames(registry, *lobby, data / "host", seed, dealBonus);
+        const auto games =
+            server::games::registerGames(registry, *lobby, data / "host", seed, dealBonus, dealFreeGames);
         // The player data and the service list, which announces every game's service.
         std::vector<int> gameServices;
         for (const auto& game : games.services)

@@ -24,6 +24,8 @@ public:
     virtual Deal spin(int64_t bet, std::mt19937_64& random) = 0;
     /// Bets must be whole multiples of this.
     virtual int betStep() const = 0;
+    /// The game also plays for diamonds (spin 131, in gem-machine mode); other games refuse 131.
+    virtual bool gemMachine() const { return false; }
 };
 
 }  // namespace server::games

@@ -120,6 +120,7 @@ void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
     const bool gems = main == kGemSpin;
     const auto player = m_wallets.playerOf(client);
     if (!player) return refuse(client, main, kMessageNotSignedIn);
+    if (gems && !m_dealer->gemMachine()) return refuse(client, main, kMessageBetRefused);
     FreeSpins free = gems ? FreeSpins{} : freeSpins(*player);
     const bool freeSpin = free.count > 0;
     if (freeSpin) {

@@ -3,6 +3,7 @@
 #include "server/games/Dealer003.h"
 #include "server/games/Dealer004.h"
 #include "server/games/Dealer005.h"
+#include "server/games/Dealer010.h"
 
 namespace server::games {
 
@@ -39,7 +40,7 @@ void LobbyWallets::setValue(int64_t player, const std::string& key, const std::s
 }
 
 Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const std::filesystem::path& tables,
-                    uint64_t seed, std::optional<int> forcedBonus) {
+                    uint64_t seed, std::optional<int> forcedBonus, bool forcedFreeGames) {
     Games games;
     games.wallets = std::make_shared<LobbyWallets>(lobby);
     const auto add = [&](int game, int service, std::unique_ptr<Dealer> dealer) {
@@ -67,6 +68,12 @@ Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const
         auto dealer005 = std::make_unique<Dealer005>(standardBonusDeals());
         dealer005->forceBonus(forcedBonus);
         add(machine, 25'000 + machine, std::move(dealer005));
+    }
+    // Game 010's machines: Treasure Isle (10) and Moonlit Cove (60).
+    for (const int machine : Dealer010::kMachines) {
+        auto dealer010 = std::make_unique<Dealer010>();
+        dealer010->forceFreeGames(forcedFreeGames);
+        add(machine, 25'000 + machine, std::move(dealer010));
     }
     return games;
 }

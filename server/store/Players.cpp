@@ -48,6 +48,7 @@ PlayerRecord Players::create(const std::string& account, const std::string& nick
         p.nickname = nickname;
         p.level = kStartLevel;
         p.coins = startCoins;
+        p.diamonds = startDiamonds;
         p.guide = kGuideFinished;
         p.createdAt = now;
         p.lastLoginAt = now;

@@ -35,6 +35,8 @@ public:
     /// The coins of a new player, and of a broke one at the next login: `kStartCoins` unless the server's
     /// --start-coins says otherwise (long automatic runs want more).
     static inline int64_t startCoins = kStartCoins;
+    /// The diamonds of a new player: none unless the server's --start-diamonds says otherwise (gem machines).
+    static inline int64_t startDiamonds = 0;
     static constexpr int kStartLevel = 1;
     static constexpr int kGuideFinished = 500;
 

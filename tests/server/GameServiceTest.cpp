@@ -62,6 +62,8 @@ struct FixedDealer : Dealer {
         return {{0xAA, 0xBB}, win, bonus, bonusPacket};
     }
     int betStep() const override { return 10; }
+    bool gemMachine() const override { return gems; }
+    bool gems = true;
     uint32_t win = 250;
     uint32_t bonus = 0;
     std::vector<uint8_t> bonusPacket;
@@ -156,6 +158,13 @@ TEST(GameService, BetsOutsideTheLimitsOrAboveTheWalletAreRefused) {
         rig.send(r.request);
         EXPECT_EQ(rig.next(), r.reply);
     }
+    rig.wallets.diamonds = 500;
+    {
+        const auto still = rig.settled(0);
+        rig.dealer->gems = false;
+    }
+    rig.send({131, 0, 0, 20});
+    EXPECT_EQ(rig.next(), (Bytes{131, 0, 0, 0x07, 0xD1})) << "a game that does not play for diamonds refuses 131";
     {
         const auto still = rig.settled(0);
         EXPECT_TRUE(rig.dealer->bets.empty());
