@@ -50,8 +50,10 @@ std::filesystem::path serverProgram(const std::filesystem::path& packed) {
 
 /// The practice server's options that the settings ask for.
 std::vector<std::string> practiceArguments(const Settings& settings) {
-    if (!settings.practiceBonus) return {};
-    return {"--deal-bonus", std::to_string(*settings.practiceBonus)};
+    std::vector<std::string> arguments;
+    if (settings.practiceBonus) arguments = {"--deal-bonus", std::to_string(*settings.practiceBonus)};
+    if (settings.practiceFreeGames) arguments.push_back("--deal-free-games");
+    return arguments;
 }
 
 /// With no gateway and no asset host configured, the practice server runs as the client's child.

@@ -18,6 +18,8 @@ struct Settings {
     /// practice-bonus: every spin of game 003 on the practice server deals a bonus of this type (0 to 255), so each
     /// mini-game can be reached; unset deals bonuses as the machine falls.
     std::optional<int> practiceBonus;
+    /// practice-free-games: on, every paid spin of game 010 on the practice server wins free games.
+    bool practiceFreeGames = false;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)

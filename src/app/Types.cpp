@@ -15,6 +15,7 @@
 #include "games/003/Game003Types.h"
 #include "games/004/Game004Types.h"
 #include "games/005/Game005Types.h"
+#include "games/010/Game010Types.h"
 #include "lobby/LobbyTypes.h"
 #include "lobbymap/LobbyMapTypes.h"
 #include "login/LoginTypes.h"
@@ -53,6 +54,7 @@ void registerTypes() {
         GameService003::registerGame003Types();
         GameService004::registerGame004Types();
         GameService005::registerGame005Types();
+        GameService010::registerGame010Types();
         Bonus::registerBonusTypes();
         return true;
     }();

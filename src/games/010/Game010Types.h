@@ -1,0 +1,5 @@
+#pragma once
+
+namespace GameService010 {
+void registerGame010Types();
+}

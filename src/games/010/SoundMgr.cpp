@@ -1,0 +1,89 @@
+#include "games/010/SoundMgr.h"
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+#include "ui/sound/MusicPlayer.h"
+
+namespace GameService010 {
+
+namespace {
+engine::Ref<SoundMgr> g_sound;
+constexpr int kFadeTicks = 30;
+}  // namespace
+
+void SoundMgr::describe(engine::Type<SoundMgr>& type) {
+    type.field("m_clipNGBgm", &SoundMgr::m_clipNGBgm)
+        .field("m_clipNGStart", &SoundMgr::m_clipNGStart)
+        .field("m_clipNGRolling", &SoundMgr::m_clipNGRolling)
+        .field("m_clipNGStop", &SoundMgr::m_clipNGStop)
+        .field("m_clipNGCast", &SoundMgr::m_clipNGCast)
+        .field("m_clipNGIcon", &SoundMgr::m_clipNGIcon)
+        .field("m_clipNGLine", &SoundMgr::m_clipNGLine)
+        .field("m_clipFGBgm", &SoundMgr::m_clipFGBgm)
+        .field("m_clipFGIcon", &SoundMgr::m_clipFGIcon)
+        .field("m_clipNGWin", &SoundMgr::m_clipNGWin);
+}
+
+SoundMgr* SoundMgr::Instance() {
+    if (!g_sound)
+        if (engine::World* world = engine::World::current()) g_sound = world->findObjectOfType<SoundMgr>();
+    return g_sound.get();
+}
+
+void SoundMgr::PlaySound(const Clip& clip, float musicVolume) {
+    if (!clip) return;
+    ui::SoundPlayer::PlaySound(clip.shared(), ui::SoundPlayer::FadeType::None, ui::SoundPlayer::SoundType::Sound,
+                               kFadeTicks, musicVolume);
+}
+
+void SoundMgr::PlayMusic(const Clip& clip) {
+    if (!clip) return;
+    if (clip.shared() == m_clipNGRolling.shared()) {
+        if (!m_audioRolling || !m_audioRolling->isPlaying())
+            ui::SoundPlayer::PlayLoopSound(clip.shared(), m_audioRolling);
+        return;
+    }
+    ui::MusicPlayer::playMusicByClip(clip.shared());
+}
+
+void SoundMgr::StopMusic(const Clip& clip) {
+    if (!clip) return;
+    if (clip.shared() == m_clipNGRolling.shared()) {
+        if (m_audioRolling) m_audioRolling->Stop();
+        m_audioRolling.reset();
+        return;
+    }
+    ui::MusicPlayer::Stop();
+}
+
+void SoundMgr::switchMusic(const Clip& clip, int type) {
+    if (!clip) return;
+    if (m_iBGMType == type && ui::MusicPlayer::IsPlaying()) return;
+    // The normal music comes back where it was left for the free games.
+    const float position = ui::MusicPlayer::getMusicTime();
+    ui::MusicPlayer::playMusicByClip(clip.shared());
+    if (type == 0 && m_iBGMType == 1) ui::MusicPlayer::setMusicTime(m_fBgmTime);
+    m_fBgmTime = position;
+    m_iBGMType = type;
+}
+
+void SoundMgr::PlayBGMusic() {
+    switchMusic(m_clipNGBgm, 0);
+}
+
+void SoundMgr::PlayFGMusic() {
+    switchMusic(m_clipFGBgm, 1);
+}
+
+void SoundMgr::DestroyBGMusic() {
+    ui::MusicPlayer::Stop();
+    if (m_audioRolling) m_audioRolling->Stop();
+    m_audioRolling.reset();
+}
+
+void SoundMgr::OnDestroy() {
+    DestroyBGMusic();
+    if (g_sound.get() == this) g_sound = nullptr;
+}
+
+}  // namespace GameService010

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/AssetRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+#include "ui/sound/SoundPlayer.h"
+
+namespace GameService010 {
+
+/// The machine's sounds: the normal and free-game music (each resumes where it was when it comes back), the reel
+/// loop while reels turn, and the single sounds.
+class SoundMgr : public engine::Component {
+public:
+    using Clip = engine::AssetRef<engine::AudioClip>;
+    static void describe(engine::Type<SoundMgr>& type);
+    static SoundMgr* Instance();
+
+    /// Once on the sound channel; a music volume below 1 ducks the music while it plays.
+    void PlaySound(const Clip& clip, float musicVolume = 1.0f);
+    /// The music clips as background music; the reel loop as a loop, unless it runs.
+    void PlayMusic(const Clip& clip);
+    void StopMusic(const Clip& clip);
+    void PlayBGMusic();
+    void PlayFGMusic();
+    void DestroyBGMusic();
+
+    Clip m_clipNGBgm, m_clipNGStart, m_clipNGRolling, m_clipNGStop, m_clipNGCast, m_clipNGIcon, m_clipNGLine,
+        m_clipFGBgm, m_clipFGIcon, m_clipNGWin;
+
+private:
+    void OnDestroy() override;
+    void switchMusic(const Clip& clip, int type);
+
+    ui::AudioPlayerPtr m_audioRolling;
+    float m_fBgmTime = 0;
+    int m_iBGMType = -1;  // 0 the normal music, 1 the free-game music; none yet.
+};
+
+}  // namespace GameService010
