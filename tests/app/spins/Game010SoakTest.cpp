@@ -1,0 +1,13 @@
+// Game 010 on auto spin, free games and big wins included: its day dress for coins, its night dress (machine 060)
+// as a gem machine for diamonds (SoakRun.h). MARLOWEN_SOAK_SPINS sets the count; a free game is no spin of its own.
+#include <gtest/gtest.h>
+
+#include "SoakRun.h"
+
+TEST(AutoSpinSoak, Game010EndsOnTheServersWallet) {
+    runAutoSpinSoak({.game = 10, .seed = 2010, .defaultSpins = 40});
+}
+
+TEST(AutoSpinSoak, Game010AsAGemMachineEndsOnTheServersDiamonds) {
+    runAutoSpinSoak({.game = 60, .seed = 2060, .gems = true, .defaultSpins = 20});
+}

@@ -1,0 +1,124 @@
+// Machines on auto spin against the practice server for a long run on the stepped clock: no error report, no logged
+// error, and the wallet equal to the server's at the end. MARLOWEN_SOAK_SPINS sets the count (default 150).
+#include "SoakRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/Client.h"
+#include "app/Journey.h"
+#include "app/PracticeServer.h"
+#include "core/player/CPlayerMgr.h"
+#include "core/report/ErrorLogReport.h"
+#include "engine/scene/Ref.h"
+#include "flow/Hooks.h"
+#include "flow/dispatch/CClientToServer.h"
+#include "flow/gameservice/GameNetworkMgr.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
+#include "lobbymap/levels/MapInfoMgr.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "slot/core/CGameControlStructure.h"
+#include "ui/loading/UILoading.h"
+
+namespace {
+
+using app::Journey;
+using slot::CGameControlStructure;
+
+template <class F>
+bool frameUntil(Journey& game, F done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) game.frames(1);
+    return done();
+}
+
+int spinsWanted(int fallback) {
+    const char* text = std::getenv("MARLOWEN_SOAK_SPINS");
+    const int wanted = text ? std::atoi(text) : 0;
+    return wanted > 0 ? wanted : fallback;
+}
+
+bool signedIn() {
+    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
+    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
+}
+
+}  // namespace
+
+void runAutoSpinSoak(const SoakRun& run) {
+    const std::string tag = std::to_string(run.game) + (run.gems ? "-gems" : "");
+    const auto home = std::filesystem::path(testing::TempDir()) / ("auto-spin-soak-home-" + tag);
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini") << "start-game = " << run.game << "\n";
+    // Its own server, whose new players have coins enough for the whole run at the first bet.
+    const auto serverFolder = std::filesystem::path(testing::TempDir()) / ("auto-spin-soak-server-" + tag);
+    std::filesystem::remove_all(serverFolder);
+    std::filesystem::create_directories(serverFolder / "server");
+    const char* bin = std::getenv("MARLOWEN_BIN");
+    std::string error;
+    auto server = app::PracticeServer::start({.program = std::filesystem::path(bin ? bin : ".") / "marlowen-server",
+                                              .data = serverFolder / "server",
+                                              .host = app::defaultPackedDir() / "host",
+                                              .extraArguments = {"--start-coins", "100000000", "--start-diamonds",
+                                                                 "100000000", "--seed", std::to_string(run.seed)}},
+                                             &error);
+    ASSERT_NE(server, nullptr) << error;
+    Journey::Options options;
+    options.client.home = home;
+    options.client.gateways = {server->gateway()};
+    options.client.assets = server->assets();
+    options.client.accounts = server->accounts();
+    options.seed = run.seed;
+    Journey game(options);
+    if (run.gems)
+        // The machine is entered as a gem machine, as machine mode's VIP list enters it.
+        flow::hooks().directGameNumber.connect([game = run.game] {
+            LobbyMap::CGameMissionInfo::_instance().SetGameMode(LobbyMap::CGameMissionInfo::EGameMode::GemMahcine);
+            LobbyMap::CGameMissionInfo::_instance().set_iCurrentGameNo(game);
+            LobbyMap::MapInfoMgr::set_iCurrentGameNo(game);
+            flow::CClientToServer::sendMessage(base::Bytes{10, 0});
+            return game;
+        });
+    ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(frameUntil(game, signedIn));
+    game.waitFor("BtnSpin", 60);
+    ASSERT_TRUE(frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData(); })) << "the game login";
+    ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
+
+    // The scene owns the core: held by handle, a machine left during the run reads as gone instead of freed memory.
+    const engine::Ref<CGameControlStructure> core = CGameControlStructure::_gamecontrolstructure();
+    ASSERT_NE(core, nullptr);
+    const int wanted = spinsWanted(run.defaultSpins);
+    const int start = core->scoreCorrection()._iGamePlayCount();
+    int played = 0;
+    const auto count = [&] {
+        if (core) played = core->scoreCorrection()._iGamePlayCount() - start;
+        return played;
+    };
+    game.hold("BtnSpin", 1.6);
+    ASSERT_TRUE(core->_bAutoSpin());
+    // Big wins and their counters play out on their own; allow a generous time per spin.
+    const bool done = frameUntil(game, [&] { return !core || count() >= wanted || !core->_bAutoSpin(); }, wanted * 600);
+    ASSERT_NE(core, nullptr) << "the machine was left after " << played << " auto spins, logged: "
+                             << (game.loggedErrors().empty() ? "nothing" : game.loggedErrors().front());
+    count();
+    EXPECT_TRUE(done);
+    EXPECT_GE(played, wanted) << "auto spin stopped after " << played << " spins, coins "
+                              << core::CPlayerMgr::instance()._iMoney();
+    if (core->_bAutoSpin()) game.press("BtnAuto");
+    ASSERT_TRUE(frameUntil(game, [] { return !CGameControlStructure::isPlaying(); }, 3000));
+    game.frames(30);
+    const uint32_t wallet =
+        run.gems ? core::CPlayerMgr::instance()._iGamePoint() : core::CPlayerMgr::instance()._iMoney();
+    EXPECT_EQ(wallet, core->scoreCorrection()._iServerFinalMoney());
+    ASSERT_NE(core::ErrorLogReport::instance(), nullptr);
+    EXPECT_EQ(core::ErrorLogReport::instance()->reported(), 0u);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    std::printf("game %d%s: auto spins played: %d\n", run.game, run.gems ? " for diamonds" : "", played);
+}
