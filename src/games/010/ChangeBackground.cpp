@@ -59,9 +59,8 @@ void ChangeBackground::Init() {
     if (m_imgAni) m_imgAni->object().setActive(false);
     if (!m_SpriteGroup || m_SpriteGroup->getFreeBackBg().empty() || !m_pFreeAni || m_freeAniObject) return;
     engine::Object* canvas = world().find("NormalGame/Canvas");
+    // The copy keeps the prototype's own place beside the reels.
     engine::Object& ani = world().clone(*m_pFreeAni, canvas ? canvas : &object(), false);
-    ani.transform().setLocalPosition({0, 0, 0});
-    ani.transform().setLocalScale({1, 1, 1});
     m_freeAniObject = &ani;
     m_FreeAni = ani.getComponentInChildren<engine::Animator>(true);
     if (m_FreeAni) m_FreeAni->setEnabled(false);

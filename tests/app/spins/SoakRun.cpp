@@ -94,6 +94,7 @@ void runAutoSpinSoak(const SoakRun& run) {
     // The scene owns the core: held by handle, a machine left during the run reads as gone instead of freed memory.
     const engine::Ref<CGameControlStructure> core = CGameControlStructure::_gamecontrolstructure();
     ASSERT_NE(core, nullptr);
+    ASSERT_EQ(core->_isGemMachineMode(), run.gems) << "the wallet the machine plays for";
     const int wanted = spinsWanted(run.defaultSpins);
     const int start = core->scoreCorrection()._iGamePlayCount();
     int played = 0;
