@@ -97,8 +97,8 @@ void ChangeBackground::showScroll() {
         engine::Ref<engine::Image> target(image);
         engine::tween::delayedCall(
             *this, kScrollHold,
-            [this, target] {
-                if (target) fade(target.get(), 0, kScrollOut);
+            [self = engine::Ref<ChangeBackground>(this), target] {
+                if (self && target) self->fade(target.get(), 0, kScrollOut);
             },
             engine::TweenClock::Game);
     }
@@ -107,6 +107,7 @@ void ChangeBackground::showScroll() {
 void ChangeBackground::enterFreeGame(int totalCount, int currentRound) {
     if (currentRound <= 0) return;
     const int change = ++m_iChange;
+    engine::Ref<ChangeBackground> self(this);
     m_bOnAnimation = true;
     if (SoundMgr* sound = SoundMgr::Instance()) sound->PlaySound(sound->m_clipFGIcon, 1);
     const bool frames = m_SpriteGroup && !m_SpriteGroup->getFreeBackBg().empty();
@@ -120,8 +121,8 @@ void ChangeBackground::enterFreeGame(int totalCount, int currentRound) {
         if (!frames) showScroll();
         engine::tween::delayedCall(
             *this, kScrollHold + kScrollOut,
-            [this, change] {
-                if (change == m_iChange) m_bOnAnimation = false;
+            [self, change] {
+                if (self && change == self->m_iChange) self->m_bOnAnimation = false;
             },
             engine::TweenClock::Game);
     } else {
@@ -133,8 +134,8 @@ void ChangeBackground::enterFreeGame(int totalCount, int currentRound) {
         if (!frames) showScroll();
         engine::tween::delayedCall(
             *this, kDressSeconds,
-            [this, change] {
-                if (change == m_iChange) onCompleteAnimation(true);
+            [self, change] {
+                if (self && change == self->m_iChange) self->onCompleteAnimation(true);
             },
             engine::TweenClock::Game);
     }
@@ -154,6 +155,7 @@ void ChangeBackground::setFreeGameCount(int totalCount) {
 
 void ChangeBackground::exitFreeGame() {
     const int change = ++m_iChange;
+    engine::Ref<ChangeBackground> self(this);
     show(m_imageNormalBG.get(), true);
     show(m_imageNormalOutLine.get(), true);
     if (LinePosData* l = lines()) l->setLineSprite(false);
@@ -161,8 +163,8 @@ void ChangeBackground::exitFreeGame() {
     fade(m_imageFreeGameOutLine.get(), 0, kDressSeconds);
     engine::tween::delayedCall(
         *this, kDressSeconds,
-        [this, change] {
-            if (change == m_iChange) onCompleteAnimation(false);
+        [self, change] {
+            if (self && change == self->m_iChange) self->onCompleteAnimation(false);
         },
         engine::TweenClock::Game);
     const SpriteList back = m_SpriteGroup ? m_SpriteGroup->getFreeBackBg() : SpriteList{};

@@ -146,8 +146,8 @@ void SlotGameEntry::OnPlayClick() {
 }
 
 void SlotGameEntry::RcvGameStart(const base::ByteArray& data) {
-    const auto head = SpinResultHead::parse(data);
-    if (!head || data.length() < info().resultLength) {
+    const auto head = SpinResultHead::parse(data, info().resultLength);
+    if (!head) {
         refuseSpin(data);
         return;
     }

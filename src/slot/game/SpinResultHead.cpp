@@ -1,5 +1,7 @@
 #include "slot/game/SpinResultHead.h"
 
+#include <algorithm>
+
 namespace slot {
 
 namespace {
@@ -10,8 +12,8 @@ constexpr int kErrorNumberBytes = 3;
 constexpr int kMaxNumberBytes = 4;  // more would not fit the number
 }  // namespace
 
-std::optional<SpinResultHead> SpinResultHead::parse(const base::ByteArray& packet) {
-    if (packet.length() < kBoardOffset || packet[kStatusAt] != kSuccess) return std::nullopt;
+std::optional<SpinResultHead> SpinResultHead::parse(const base::ByteArray& packet, int minLength) {
+    if (packet.length() < std::max(minLength, kBoardOffset) || packet[kStatusAt] != kSuccess) return std::nullopt;
     base::ByteArray reader(packet.bytes());
     SpinResultHead head;
     head.m_byteCommand = uint8_t(reader.readUnsignedByte());

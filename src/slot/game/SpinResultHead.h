@@ -16,8 +16,9 @@ struct SpinResultHead {
     uint32_t m_iFinalMoney = 0;
     uint32_t m_iWin = 0;
 
-    /// The head of a successful result (status 1, with its ten bytes), or none.
-    static std::optional<SpinResultHead> parse(const base::ByteArray& packet);
+    /// The head of a successful result (status 1, with its ten bytes and as long as the game's shortest result), or
+    /// none.
+    static std::optional<SpinResultHead> parse(const base::ByteArray& packet, int minLength = kBoardOffset);
     /// The number of the system message of a refused spin: every status but 1 is a refusal, and the number runs
     /// over all bytes from byte 2. None when it cannot be read (fewer than three bytes, or a successful status with a
     /// short head): such a reply shows `kUnreadableMessage`.

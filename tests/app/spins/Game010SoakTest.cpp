@@ -11,3 +11,10 @@ TEST(AutoSpinSoak, Game010EndsOnTheServersWallet) {
 TEST(AutoSpinSoak, Game010AsAGemMachineEndsOnTheServersDiamonds) {
     runAutoSpinSoak({.game = 60, .seed = 2060, .gems = true, .defaultSpins = 20});
 }
+
+TEST(AutoSpinSoak, Game010FreeGamesPlayOutInsideTheirPaidSpin) {
+    // Every paid spin wins free games: each plays all its boards without a request of its own, and the wallet still
+    // ends on the server's.
+    runAutoSpinSoak(
+        {.game = 10, .seed = 2011, .defaultSpins = 3, .soak = false, .serverArguments = {"--deal-free-games"}});
+}

@@ -49,7 +49,7 @@ bool signedIn() {
 }  // namespace
 
 void runAutoSpinSoak(const SoakRun& run) {
-    const std::string tag = std::to_string(run.game) + (run.gems ? "-gems" : "");
+    const std::string tag = std::to_string(run.game) + (run.gems ? "-gems-" : "-") + std::to_string(run.seed);
     const auto home = std::filesystem::path(testing::TempDir()) / ("auto-spin-soak-home-" + tag);
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home / "config");
@@ -60,11 +60,13 @@ void runAutoSpinSoak(const SoakRun& run) {
     std::filesystem::create_directories(serverFolder / "server");
     const char* bin = std::getenv("MARLOWEN_BIN");
     std::string error;
+    std::vector<std::string> arguments{"--start-coins", "100000000", "--start-diamonds",
+                                       "100000000",     "--seed",    std::to_string(run.seed)};
+    arguments.insert(arguments.end(), run.serverArguments.begin(), run.serverArguments.end());
     auto server = app::PracticeServer::start({.program = std::filesystem::path(bin ? bin : ".") / "marlowen-server",
                                               .data = serverFolder / "server",
                                               .host = app::defaultPackedDir() / "host",
-                                              .extraArguments = {"--start-coins", "100000000", "--start-diamonds",
-                                                                 "100000000", "--seed", std::to_string(run.seed)}},
+                                              .extraArguments = arguments},
                                              &error);
     ASSERT_NE(server, nullptr) << error;
     Journey::Options options;
@@ -95,7 +97,7 @@ void runAutoSpinSoak(const SoakRun& run) {
     const engine::Ref<CGameControlStructure> core = CGameControlStructure::_gamecontrolstructure();
     ASSERT_NE(core, nullptr);
     ASSERT_EQ(core->_isGemMachineMode(), run.gems) << "the wallet the machine plays for";
-    const int wanted = spinsWanted(run.defaultSpins);
+    const int wanted = run.soak ? spinsWanted(run.defaultSpins) : run.defaultSpins;
     const int start = core->scoreCorrection()._iGamePlayCount();
     int played = 0;
     const auto count = [&] {

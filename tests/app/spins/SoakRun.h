@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 /// One long run of a machine on auto spin against its own practice server, on the stepped clock: it fails on an
 /// error report, a logged error, auto spin stopping early, or a wallet that differs from the server's at the end.
@@ -10,6 +12,10 @@ struct SoakRun {
     bool gems = false;
     /// Spins when MARLOWEN_SOAK_SPINS does not say.
     int defaultSpins = 150;
+    /// MARLOWEN_SOAK_SPINS sets the count; false always plays `defaultSpins`.
+    bool soak = true;
+    /// More options for the practice server (its practice dealings).
+    std::vector<std::string> serverArguments;
 };
 
 void runAutoSpinSoak(const SoakRun& run);

@@ -63,6 +63,12 @@ TEST(SpinResultHead, ReadsTheHeadAndTakesEveryRefusalDownOnePath) {
         EXPECT_FALSE(slot::SpinResultHead::parse(c.packet));
         EXPECT_EQ(slot::SpinResultHead::errorMessageNumber(c.packet), c.number);
     }
+    // A game whose results hold a board of 15 bytes after the head: a shorter success names no message either, so
+    // the machine shows its unreadable-reply message and leaves.
+    const base::ByteArray shortBoard = bytes({121, 1, 0, 1, 0x86, 0xA0, 0, 0, 0x01, 0xF4, 7, 7, 7});
+    EXPECT_TRUE(slot::SpinResultHead::parse(shortBoard));
+    EXPECT_FALSE(slot::SpinResultHead::parse(shortBoard, 25));
+    EXPECT_EQ(slot::SpinResultHead::errorMessageNumber(shortBoard), std::nullopt);
 }
 
 TEST(GameNetworkMgr, DeliversInOrderAndTheGameLoginOncePerJoinedService) {
