@@ -14,7 +14,6 @@ namespace GameService010 {
 
 void registerGame010Types() {
     engine::registerType<SpriteGroup>("GameService010::SpriteGroup");
-    engine::registerType<SpritePool>("GameService010::SpritePool");
     engine::registerType<SlotUnit>("GameService010::SlotUnit");
     engine::registerType<SlotBar>("GameService010::SlotBar");
     engine::registerType<DisplayObj>("GameService010::DisplayObj");

@@ -8,11 +8,11 @@ namespace GameService010 {
 
 namespace {
 engine::Ref<SoundMgr> g_sound;
-constexpr int kFadeTicks = 30;
 }  // namespace
 
 void SoundMgr::describe(engine::Type<SoundMgr>& type) {
-    type.field("m_clipNGBgm", &SoundMgr::m_clipNGBgm)
+    type.base<slot::MachineSound>()
+        .field("m_clipNGBgm", &SoundMgr::m_clipNGBgm)
         .field("m_clipNGStart", &SoundMgr::m_clipNGStart)
         .field("m_clipNGRolling", &SoundMgr::m_clipNGRolling)
         .field("m_clipNGStop", &SoundMgr::m_clipNGStop)
@@ -31,29 +31,24 @@ SoundMgr* SoundMgr::Instance() {
 }
 
 void SoundMgr::PlaySound(const Clip& clip, float musicVolume) {
-    if (!clip) return;
-    ui::SoundPlayer::PlaySound(clip.shared(), ui::SoundPlayer::FadeType::None, ui::SoundPlayer::SoundType::Sound,
-                               kFadeTicks, musicVolume);
+    if (clip) playOnce(clip.shared(), musicVolume);
 }
 
 void SoundMgr::PlayMusic(const Clip& clip) {
     if (!clip) return;
     if (clip.shared() == m_clipNGRolling.shared()) {
-        if (!m_audioRolling || !m_audioRolling->isPlaying())
-            ui::SoundPlayer::PlayLoopSound(clip.shared(), m_audioRolling);
+        if (!looping(clip.shared())) playLoop(clip.shared());
         return;
     }
-    ui::MusicPlayer::playMusicByClip(clip.shared());
+    playMusic(clip.shared());
 }
 
 void SoundMgr::StopMusic(const Clip& clip) {
     if (!clip) return;
-    if (clip.shared() == m_clipNGRolling.shared()) {
-        if (m_audioRolling) m_audioRolling->Stop();
-        m_audioRolling.reset();
-        return;
-    }
-    ui::MusicPlayer::Stop();
+    if (clip.shared() == m_clipNGRolling.shared())
+        stopLoop(clip.shared());
+    else
+        stopMusic();
 }
 
 void SoundMgr::switchMusic(const Clip& clip, int type) {
@@ -61,7 +56,7 @@ void SoundMgr::switchMusic(const Clip& clip, int type) {
     if (m_iBGMType == type && ui::MusicPlayer::IsPlaying()) return;
     // The normal music comes back where it was left for the free games.
     const float position = ui::MusicPlayer::getMusicTime();
-    ui::MusicPlayer::playMusicByClip(clip.shared());
+    playMusic(clip.shared());
     if (type == 0 && m_iBGMType == 1) ui::MusicPlayer::setMusicTime(m_fBgmTime);
     m_fBgmTime = position;
     m_iBGMType = type;
@@ -76,14 +71,8 @@ void SoundMgr::PlayFGMusic() {
 }
 
 void SoundMgr::DestroyBGMusic() {
-    ui::MusicPlayer::Stop();
-    if (m_audioRolling) m_audioRolling->Stop();
-    m_audioRolling.reset();
-}
-
-void SoundMgr::OnDestroy() {
-    DestroyBGMusic();
-    if (g_sound.get() == this) g_sound = nullptr;
+    stopMusic();
+    stopLoop(m_clipNGRolling.shared());
 }
 
 }  // namespace GameService010

@@ -5,13 +5,13 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
-#include "ui/sound/SoundPlayer.h"
+#include "slot/sound/MachineSound.h"
 
 namespace GameService010 {
 
 /// The machine's sounds: the normal and free-game music (each resumes where it was when it comes back), the reel
 /// loop while reels turn, and the single sounds.
-class SoundMgr : public engine::Component {
+class SoundMgr : public slot::MachineSound {
 public:
     using Clip = engine::AssetRef<engine::AudioClip>;
     static void describe(engine::Type<SoundMgr>& type);
@@ -30,10 +30,8 @@ public:
         m_clipFGBgm, m_clipFGIcon, m_clipNGWin;
 
 private:
-    void OnDestroy() override;
     void switchMusic(const Clip& clip, int type);
 
-    ui::AudioPlayerPtr m_audioRolling;
     float m_fBgmTime = 0;
     int m_iBGMType = -1;  // 0 the normal music, 1 the free-game music; none yet.
 };

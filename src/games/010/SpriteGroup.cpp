@@ -8,7 +8,6 @@ namespace GameService010 {
 
 namespace {
 engine::Ref<SpriteGroup> g_group;
-engine::Ref<SpritePool> g_pool;
 }  // namespace
 
 void SpriteGroup::describe(engine::Type<SpriteGroup>& type) {
@@ -58,37 +57,6 @@ SpriteList SpriteGroup::getSprIconAni(int iIndex) {
     if (iIndex < 0 || iIndex >= kSymbols) return {};
     m_IconAni = list(*sets[iIndex]);
     return m_IconAni;
-}
-
-SpritePool* SpritePool::Instance() {
-    if (!g_pool)
-        if (engine::World* world = engine::World::current()) g_pool = world->findObjectOfType<SpritePool>();
-    return g_pool.get();
-}
-
-void SpritePool::Awake() {
-    g_pool = this;
-    fill();
-}
-
-void SpritePool::OnDestroy() {
-    if (g_pool.get() == this) g_pool = nullptr;
-}
-
-void SpritePool::fill() {
-    if (m_filled) return;
-    m_filled = true;
-    for (const auto& entry : m_sSpriteMgr) {
-        SpriteList& sprites = m_SpriteDic[entry.m_SpriteName];
-        for (const auto& sprite : entry.m_TargerSprite) sprites.push_back(sprite.shared());
-    }
-}
-
-const SpriteList& SpritePool::list(const std::string& name) {
-    static const SpriteList kNone;
-    fill();
-    const auto found = m_SpriteDic.find(name);
-    return found == m_SpriteDic.end() ? kNone : found->second;
 }
 
 }  // namespace GameService010

@@ -1,6 +1,4 @@
 #pragma once
-#include <map>
-#include <string>
 #include <vector>
 
 #include "engine/gfx/Sprite.h"
@@ -45,31 +43,6 @@ private:
         m_SprIcon_07, m_SprIcon_08, m_SprIcon_09, m_SprIcon_10, m_SprIcon_11, m_SprIcon_12, m_SprIcon_13;
     SpriteField m_SprFreeBg, m_SprFreeBack;
     SpriteList m_IconAni;
-};
-
-/// The machine's named picture lists (the cells take theirs by name). Filled when it wakes.
-class SpritePool : public engine::Component {
-public:
-    struct sSpriteMgr {
-        std::string m_SpriteName;
-        SpriteField m_TargerSprite;
-        static void describe(engine::Type<sSpriteMgr>& type) {
-            type.field("m_SpriteName", &sSpriteMgr::m_SpriteName).field("m_TargerSprite", &sSpriteMgr::m_TargerSprite);
-        }
-    };
-    static void describe(engine::Type<SpritePool>& type) { type.field("m_sSpriteMgr", &SpritePool::m_sSpriteMgr); }
-    static SpritePool* Instance();
-    /// The list of a name; empty when unknown.
-    const SpriteList& list(const std::string& name);
-
-private:
-    void Awake() override;
-    void OnDestroy() override;
-    void fill();
-
-    std::vector<sSpriteMgr> m_sSpriteMgr;
-    std::map<std::string, SpriteList> m_SpriteDic;
-    bool m_filled = false;
 };
 
 }  // namespace GameService010

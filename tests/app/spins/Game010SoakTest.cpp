@@ -15,6 +15,10 @@ TEST(AutoSpinSoak, Game010AsAGemMachineEndsOnTheServersDiamonds) {
 TEST(AutoSpinSoak, Game010FreeGamesPlayOutInsideTheirPaidSpin) {
     // Every paid spin wins free games: each plays all its boards without a request of its own, and the wallet still
     // ends on the server's.
-    runAutoSpinSoak(
-        {.game = 10, .seed = 2011, .defaultSpins = 3, .soak = false, .serverArguments = {"--deal-free-games"}});
+    runAutoSpinSoak({.game = 10,
+                     .seed = 2011,
+                     .defaultSpins = 3,
+                     .soak = false,
+                     .framesPerSpin = 9000,
+                     .serverArguments = {"--deal-free-games"}});
 }

@@ -107,7 +107,8 @@ void runAutoSpinSoak(const SoakRun& run) {
     game.hold("BtnSpin", 1.6);
     ASSERT_TRUE(core->_bAutoSpin());
     // Big wins and their counters play out on their own; allow a generous time per spin.
-    const bool done = frameUntil(game, [&] { return !core || count() >= wanted || !core->_bAutoSpin(); }, wanted * 600);
+    const bool done =
+        frameUntil(game, [&] { return !core || count() >= wanted || !core->_bAutoSpin(); }, wanted * run.framesPerSpin);
     ASSERT_NE(core, nullptr) << "the machine was left after " << played << " auto spins, logged: "
                              << (game.loggedErrors().empty() ? "nothing" : game.loggedErrors().front());
     count();

@@ -14,6 +14,8 @@ struct SoakRun {
     int defaultSpins = 150;
     /// MARLOWEN_SOAK_SPINS sets the count; false always plays `defaultSpins`.
     bool soak = true;
+    /// Frames a spin may take at most, its big win and free games included.
+    int framesPerSpin = 600;
     /// More options for the practice server (its practice dealings).
     std::vector<std::string> serverArguments;
 };
