@@ -271,6 +271,14 @@ TEST_F(MissionJourney, Page5EntersGame004InItsSecondDress) {
     EXPECT_EQ(enterNewestLevel(25, 0, 1), "GameService044");
 }
 
+TEST_F(MissionJourney, Page8EntersGame010) {
+    EXPECT_EQ(enterNewestLevel(43, 0, 1), "GameService010");
+}
+
+TEST_F(MissionJourney, Page9EntersGame010InItsSecondDress) {
+    EXPECT_EQ(enterNewestLevel(49, 0, 1), "GameService060");
+}
+
 TEST_F(MissionJourney, Stage108PlaysTheLastLevelAtItsThreeStarTier) {
     enterNewestLevel(108, 2, 3);
 }
