@@ -29,6 +29,8 @@ public:
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
     int betStep() const override { return 10; }
+    /// Its VIP room (machine 31) plays for diamonds.
+    bool gemMachine() const override { return true; }
 
     /// A board from the strips; with `allowBonus` false, bonus symbols past two become the lowest paying symbol.
     static GameService003::Board board(std::mt19937_64& random, bool allowBonus = false);
