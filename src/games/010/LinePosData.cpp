@@ -113,7 +113,8 @@ void LinePosData::Start() {
         }
     }
     if (m_LineObj) m_LineObj->setParent(object().parent(), false);
-    closeLine();
+    // The end pieces come from a template shared by both dresses; each dress colours them as its own lines.
+    setLineSprite(false);
 }
 
 void LinePosData::showRoute(const std::vector<int>& numbers) {
