@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 255));
     bool dealFreeGames = false;
     app.add_flag("--deal-free-games", dealFreeGames, "every paid spin of game 010 wins free games (practice)");
+    bool dealBigWins = false;
+    app.add_flag("--deal-big-wins", dealBigWins, "every paid spin of game 010 is a big win of the top tier (practice)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -88,7 +90,7 @@ int main(int argc, char** argv) {
         server::lobby::registerLogin(*lobby, accounts);
         // The slot games, each on its own service.
         const auto games =
-            server::games::registerGames(registry, *lobby, data / "host", seed, dealBonus, dealFreeGames);
+            server::games::registerGames(registry, *lobby, data / "host", seed, dealBonus, dealFreeGames, dealBigWins);
         // The player data and the service list, which announces every game's service.
         std::vector<int> gameServices;
         for (const auto& game : games.services)

@@ -37,6 +37,14 @@ int freeGamesOf(const Board& board) {
     return RoundData::evaluate(board, 0).m_FreeGameCount;
 }
 
+/// The bottom row of a board as the top symbol around three ×5 wilds: its line pays five of them at ×15, over 100
+/// times the bet. The forced free games use the middle row, so both settings hold together.
+Board withBigWin(Board board) {
+    constexpr std::array<int, kColumns> kRow{kMaxPaying, kWildX5, kWildX5, kWildX5, kMaxPaying};
+    for (int reel = 0; reel < kColumns; ++reel) board[cellIndex(reel, kRows - 1)] = kRow[reel];
+    return board;
+}
+
 }  // namespace
 
 Board Dealer010::board(std::mt19937_64& random, bool allowFreeGames) {
@@ -76,6 +84,7 @@ Deal Dealer010::spin(int64_t bet, std::mt19937_64& random) {
     if (m_forceFreeGames && freeGamesOf(main) == 0)
         // Three scatters on the middle row of reels 1 to 3, the rest as dealt.
         for (int reel = 1; reel <= 3; ++reel) main[cellIndex(reel, 1)] = kFreeGameSymbol;
+    if (m_forceBigWins) main = withBigWin(main);
     const int won = freeGamesOf(main);
     const std::vector<Board> free = won > 0 ? freeBoards(won, random) : std::vector<Board>{};
     const RoundData round(main, free, bet);

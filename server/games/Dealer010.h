@@ -21,6 +21,9 @@ public:
 
     /// Every paid spin wins free games (a practice setting, so that they can be seen at once).
     void forceFreeGames(bool on) { m_forceFreeGames = on; }
+    /// Every paid spin is a big win of the top tier (over 100 times the bet). A practice setting, so that the big
+    /// win can be seen at once.
+    void forceBigWins(bool on) { m_forceBigWins = on; }
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
@@ -34,6 +37,7 @@ public:
 
 private:
     bool m_forceFreeGames = false;
+    bool m_forceBigWins = false;
 };
 
 }  // namespace server::games

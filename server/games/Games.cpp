@@ -40,7 +40,7 @@ void LobbyWallets::setValue(int64_t player, const std::string& key, const std::s
 }
 
 Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const std::filesystem::path& tables,
-                    uint64_t seed, std::optional<int> forcedBonus, bool forcedFreeGames) {
+                    uint64_t seed, std::optional<int> forcedBonus, bool forcedFreeGames, bool forcedBigWins) {
     Games games;
     games.wallets = std::make_shared<LobbyWallets>(lobby);
     const auto add = [&](int game, int service, std::unique_ptr<Dealer> dealer) {
@@ -73,6 +73,7 @@ Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const
     for (const int machine : Dealer010::kMachines) {
         auto dealer010 = std::make_unique<Dealer010>();
         dealer010->forceFreeGames(forcedFreeGames);
+        dealer010->forceBigWins(forcedBigWins);
         add(machine, 25'000 + machine, std::move(dealer010));
     }
     return games;

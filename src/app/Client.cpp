@@ -53,6 +53,7 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
     std::vector<std::string> arguments;
     if (settings.practiceBonus) arguments = {"--deal-bonus", std::to_string(*settings.practiceBonus)};
     if (settings.practiceFreeGames) arguments.push_back("--deal-free-games");
+    if (settings.practiceBigWins) arguments.push_back("--deal-big-wins");
     return arguments;
 }
 

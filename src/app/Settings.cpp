@@ -127,10 +127,10 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));
             settings.window = *size;
-        } else if (key == "practice-free-games") {
+        } else if (key == "practice-free-games" || key == "practice-big-wins") {
             const auto on = parseSwitch(value);
             if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));
-            settings.practiceFreeGames = *on;
+            (key == "practice-big-wins" ? settings.practiceBigWins : settings.practiceFreeGames) = *on;
         } else if (key == "fullscreen" || key == "sound") {
             const auto on = parseSwitch(value);
             if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));

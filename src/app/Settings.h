@@ -20,6 +20,8 @@ struct Settings {
     std::optional<int> practiceBonus;
     /// practice-free-games: on, every paid spin of game 010 on the practice server wins free games.
     bool practiceFreeGames = false;
+    /// practice-big-wins: on, every paid spin of game 010 on the practice server is a big win of the top tier.
+    bool practiceBigWins = false;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)

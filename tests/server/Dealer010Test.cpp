@@ -79,3 +79,20 @@ TEST(Dealer010, LoginBoardsAreWholeBoardsAndOnlyThisGameTakesDiamonds) {
     EXPECT_TRUE(dealer.gemMachine());
     EXPECT_EQ(dealer.betStep(), 100);
 }
+
+TEST(Dealer010, PracticeSettingsDealFreeGamesAndTopTierBigWinsTogether) {
+    Dealer010 dealer;
+    dealer.forceFreeGames(true);
+    dealer.forceBigWins(true);
+    std::mt19937_64 random(3);
+    constexpr int64_t kBet = 1'000;
+    for (int i = 0; i < 50; ++i) {
+        const auto deal = dealer.spin(kBet, random);
+        const auto main = decodeBoard(std::span<const uint8_t>(deal.board).first(kCells));
+        ASSERT_TRUE(main);
+        const FinalResult result = RoundData::evaluate(*main, RoundData::lineBetOf(kBet));
+        EXPECT_GT(result.m_FreeGameCount, 0);
+        EXPECT_GE(result.m_iWinMoney, 100 * kBet) << "spin " << i;
+        EXPECT_GT(deal.board.size(), size_t(kCells));
+    }
+}
