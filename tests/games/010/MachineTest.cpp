@@ -1,0 +1,199 @@
+// Game 010's machine on a standard panel: a paid spin and the free games it carries, played board after board
+// without a request, and a result that carries fewer free boards than the free games it wins. A small machine made
+// from a template: five reels, frames and beams, the presentation and the backgrounds, no pictures or sounds.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "PanelFixture.h"
+#include "core/CoreTypes.h"
+#include "core/report/ErrorLogReport.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "games/010/Game010Types.h"
+#include "games/010/GameService010Main.h"
+#include "games/010/NormalGame.h"
+#include "games/010/rules/Messages.h"
+#include "slot/panel/UIAllButton.h"
+#include "slot/reels/ReelTypes.h"
+#include "slot/show/IWinEffect.h"
+
+using namespace GameService010;
+
+namespace {
+
+/// A win pop-up that ends at once and remembers its amounts.
+class InstantWin : public engine::Component, public slot::IWinEffect {
+public:
+    static void describe(engine::Type<InstantWin>&) {}
+    void showEarnMoney(int64_t money, base::Callback<> done, float) override {
+        amounts.push_back(money);
+        done();
+    }
+    std::vector<int64_t> amounts;
+};
+
+/// Distinct pictures by name.
+class Library : public engine::AssetResolver {
+public:
+    std::shared_ptr<void> resolve(const engine::AssetKind& kind, const engine::AssetName& name) override {
+        if (kind.name != "sprites") return nullptr;
+        auto& sprite = m_sprites[name.name];
+        if (!sprite) sprite = std::make_shared<engine::gfx::Sprite>(engine::gfx::Sprite{name.name});
+        return sprite;
+    }
+
+private:
+    std::map<std::string, std::shared_ptr<engine::gfx::Sprite>> m_sprites;
+};
+
+std::string machineJson() {
+    std::string icons, reels, reelPaths, beams, beamPaths;
+    for (int s = 0; s <= kMaxSymbol; ++s) icons += std::string(s ? "," : "") + "\"sym-" + std::to_string(s) + "\"";
+    for (int c = 0; c < kColumns; ++c) {
+        const std::string n = std::to_string(c), comma = c ? "," : "";
+        reels += comma + R"({"name": "Reel)" + n + R"(", "components": [{"type": "GameService010::SlotBar", "fields": {
+            "m_slotUnit": "Templates/Cell", "m_iSlotRow": 4, "m_fMargin": 8, "m_iFillerMin": 0,
+            "m_iFillerMax": 12}}]})";
+        reelPaths += comma + "\"NormalGame/Window/Reels/Reel" + n + "\"";
+        beams += comma + R"({"name": "Beam)" + n +
+                 R"(", "components": [{"type": "GameService010::ParticleMoving", "fields": {
+            "m_goParticle": "Templates/Beam"}}]})";
+        beamPaths += comma + "\"NormalGame/Window/Beams/Beam" + n + "\"";
+    }
+    return R"({"kind": "template", "name": "Machine", "root": {"name": "Machine", "components": [
+        {"type": "slot::SpritePool", "fields": {"m_sSpriteMgr": [{"m_SpriteName": "m_GameIcon", "m_TargerSprite": [)" +
+           icons + R"(]}]}},
+        {"type": "GameService010::GameService010Main", "fields": {"m_normalGame": "NormalGame",
+          "m_displayObj": "NormalGame/Window/Display", "m_changeBG": "NormalGame",
+          "m_arrSlotBar": [)" +
+           reelPaths + R"(], "m_particleMoving": [)" + beamPaths + R"(], "m_sprIcon": [)" + icons + R"(]}}],
+        "children": [
+          {"name": "Templates", "active": false, "children": [
+            {"name": "Cell", "rect": {"size": [160, 160]}, "components": [{"type": "engine::Image"},
+              {"type": "GameService010::SlotUnit"}]},
+            {"name": "Frame", "components": [{"type": "engine::Image"}]},
+            {"name": "Beam", "components": [{"type": "engine::Image"}]}]},
+          {"name": "Popup", "components": [{"type": "test010::InstantWin"}]},
+          {"name": "NormalGame", "components": [{"type": "GameService010::NormalGame"},
+            {"type": "GameService010::ChangeBackground"}],
+            "children": [
+              {"name": "Canvas"},
+              {"name": "Window", "children": [
+                {"name": "Reels", "children": [)" +
+           reels + R"(]},
+                {"name": "Display", "components": [{"type": "GameService010::DisplayObj", "fields": {
+                  "m_Line": "Templates/Frame"}}]},
+                {"name": "Beams", "children": [)" +
+           beams + "]}]}]}]}}";
+}
+
+// Boards row by row, top row first. Nothing pays on the quiet board; two treasures on reel 4 pay 20 tenths of the
+// line bet (500 / 20 = 25): 50 coins. Three free-game scatters (reels 1 to 3) win 10 free games, the second on
+// reel 2 holding reels 3 and 4 in suspense.
+using Rows = std::array<std::array<int, kColumns>, kRows>;
+Board board(const Rows& rows) {
+    Board b{};
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) b[size_t(cellIndex(c, r))] = rows[size_t(r)][size_t(c)];
+    return b;
+}
+const Board kQuiet = board({{{0, 1, 2, 3, 4}, {5, 6, 7, 8, 0}, {1, 2, 3, 4, 5}}});
+const Board kTreasures = board({{{0, 1, 2, 3, 13}, {5, 6, 7, 8, 0}, {1, 2, 3, 4, 13}}});
+const Board kScatters = board({{{0, 12, 2, 3, 4}, {5, 6, 12, 8, 0}, {1, 2, 3, 12, 5}}});
+constexpr int64_t kTreasureWin = 50;
+constexpr uint32_t kBet = 500;
+
+class Machine010 : public slottest::PanelTest {
+protected:
+    Machine010() {
+        core::registerCoreTypes();
+        slot::registerReelTypes();
+        registerGame010Types();
+        engine::registerType<InstantWin>("test010::InstantWin");
+        reporter = &world.createObject("Reports").addComponent<core::ErrorLogReport>();
+        auto& p = makePanel();
+        auto source = std::make_shared<engine::Template>(engine::Document::parse(machineJson(), "machine"),
+                                                         std::make_shared<Library>());
+        root = &world.instantiate(*source);
+        main = root->getComponent<GameService010Main>();
+        game = root->findChild("NormalGame")->getComponent<NormalGame>();
+        popup = root->findChild("Popup")->getComponent<InstantWin>();
+        main->setGameControlMgr(&p.object());
+        game->SetWinEffect(&popup->object());
+        p.onWashScoreEnd.add([this] { ++washEnds; });
+        frames(2);  // the reels make their cells
+        main->NetworkHandle(base::ByteArray(writeLogin(kQuiet)));
+    }
+
+    /// One paid spin to `mainBoard` and its free boards, until the spin has ended, noting the boards shown and the
+    /// free games owed at each start.
+    void spin(const Board& mainBoard, const std::vector<Board>& freeBoards, uint32_t win) {
+        final = coins() - kBet + win;
+        ENormalGameState last = game->state();
+        const auto watch = [&] {
+            if (game->state() == last) return;
+            last = game->state();
+            if (last == ENormalGameState::START) leftAtStart.push_back(game->freeGamesLeft());
+            if (last == ENormalGameState::SHOW_LINE) shown.push_back(main->targetBoard());
+        };
+        const int ends = washEnds;
+        panel->allButton()->spinButton()->click();
+        watch();
+        frames(3);
+        main->NetworkHandle(base::ByteArray(writeResult(kMsgResult, final, win, mainBoard, freeBoards)));
+        for (int i = 0; i < 30 * 600 && (washEnds == ends || slot::CGameControlStructure::isPlaying()); ++i) {
+            frames(1);
+            watch();
+        }
+    }
+
+    core::ErrorLogReport* reporter = nullptr;
+    engine::Object* root = nullptr;
+    GameService010Main* main = nullptr;
+    NormalGame* game = nullptr;
+    InstantWin* popup = nullptr;
+    int washEnds = 0;
+    uint32_t final = 0;
+    std::vector<int> leftAtStart;  // Free games still owed as each free game starts.
+    std::vector<Board> shown;
+};
+
+}  // namespace
+
+TEST_F(Machine010, APaidSpinPlaysEveryFreeBoardInTurnRetriggersIncludedAndEndsOnceOnTheServersWallet) {
+    // Ten free games; the second free board wins ten more: twenty boards after the main one.
+    std::vector<Board> frees;
+    for (int i = 0; i < 20; ++i) frees.push_back(i == 1 ? kScatters : i % 2 ? kQuiet : kTreasures);
+    spin(kScatters, frees, 10 * kTreasureWin);
+    ASSERT_EQ(washEnds, 1);
+    EXPECT_EQ(game->state(), ENormalGameState::NO_ACTION);
+    ASSERT_EQ(shown.size(), 21u);
+    EXPECT_EQ(shown.front(), kScatters);
+    for (size_t i = 0; i < frees.size(); ++i) EXPECT_EQ(shown[i + 1], frees[i]) << "free board " << i;
+    // Started with 10 owed, one played each time; the retrigger on the second adds ten.
+    std::vector<int> owed{0};
+    for (int left = 10; left >= 9; --left) owed.push_back(left);
+    for (int left = 18; left >= 1; --left) owed.push_back(left);
+    EXPECT_EQ(leftAtStart, owed);
+    EXPECT_EQ(popup->amounts, std::vector<int64_t>(10, kTreasureWin));
+    EXPECT_EQ(coins(), final);
+    EXPECT_EQ(reporter->reported(), 0u);
+}
+
+TEST_F(Machine010, FreeGamesEndWhenTheirBoardsRunOutAndThePacketIsReported) {
+    spin(kScatters, {kTreasures, kTreasures}, 2 * kTreasureWin);
+    ASSERT_EQ(washEnds, 1);
+    EXPECT_EQ(shown.size(), 3u) << "the main board and the two free boards that came";
+    EXPECT_EQ(game->freeGamesLeft(), 0);
+    EXPECT_EQ(popup->amounts, std::vector<int64_t>(2, kTreasureWin));
+    EXPECT_EQ(coins(), final);
+    EXPECT_EQ(reporter->reported(), 1u);
+
+    // The next paid spin plays normally.
+    spin(kTreasures, {}, kTreasureWin);
+    EXPECT_EQ(washEnds, 2);
+    EXPECT_EQ(coins(), final);
+}
