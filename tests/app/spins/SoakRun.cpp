@@ -15,11 +15,9 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/report/ErrorLogReport.h"
 #include "engine/scene/Ref.h"
-#include "flow/Hooks.h"
-#include "flow/dispatch/CClientToServer.h"
 #include "flow/gameservice/GameNetworkMgr.h"
-#include "lobbymap/levels/CGameMissionInfo.h"
-#include "lobbymap/levels/MapInfoMgr.h"
+#include "lobby/machine/MachineModeMgr.h"
+#include "lobby/root/Lobby.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
 #include "ui/loading/UILoading.h"
@@ -53,7 +51,10 @@ void runAutoSpinSoak(const SoakRun& run) {
     const auto home = std::filesystem::path(testing::TempDir()) / ("auto-spin-soak-home-" + tag);
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini") << "start-game = " << run.game << "\n";
+    // A coin machine is entered straight after the login; a gem machine from the lobby, below.
+    std::ofstream settings(home / "config" / "settings.ini");
+    if (!run.gems) settings << "start-game = " << run.game << "\n";
+    settings.close();
     // Its own server, whose new players have coins enough for the whole run at the first bet.
     const auto serverFolder = std::filesystem::path(testing::TempDir()) / ("auto-spin-soak-server-" + tag);
     std::filesystem::remove_all(serverFolder);
@@ -76,19 +77,18 @@ void runAutoSpinSoak(const SoakRun& run) {
     options.client.accounts = server->accounts();
     options.seed = run.seed;
     Journey game(options);
-    if (run.gems)
-        // The machine is entered as a gem machine, as machine mode's VIP list enters it.
-        flow::hooks().directGameNumber.connect([game = run.game] {
-            LobbyMap::CGameMissionInfo::_instance().SetGameMode(LobbyMap::CGameMissionInfo::EGameMode::GemMahcine);
-            LobbyMap::CGameMissionInfo::_instance().set_iCurrentGameNo(game);
-            LobbyMap::MapInfoMgr::set_iCurrentGameNo(game);
-            flow::CClientToServer::sendMessage(base::Bytes{10, 0});
-            return game;
-        });
     ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
     game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
     game.waitFor("BtnAccept").frames(12).press("BtnAccept");
     ASSERT_TRUE(frameUntil(game, signedIn));
+    if (run.gems) {
+        // Once the lobby stands, the machine is entered as a gem machine, as machine mode's VIP list enters it
+        // when the server lets the player in.
+        ASSERT_TRUE(frameUntil(game, [] { return Lobby::Lobby::m_lobby() && Lobby::Lobby::m_lobby()->bundleReady(); }));
+        game.waitFor("Level00", 120);
+        ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
+        Lobby::MachineModeMgr::_instance().EnterGameMachine(run.game, true);
+    }
     game.waitFor("BtnSpin", 60);
     ASSERT_TRUE(frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData(); })) << "the game login";
     ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
