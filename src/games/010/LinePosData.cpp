@@ -113,6 +113,10 @@ void LinePosData::Start() {
         }
     }
     if (m_LineObj) m_LineObj->setParent(object().parent(), false);
+    // The numbers lie over the lines and their end pieces, so that a line seems to leave its number.
+    if (!m_imageLineNumber.empty() && m_imageLineNumber.front())
+        if (engine::Object* numbers = m_imageLineNumber.front()->object().parent(); numbers && numbers != &object())
+            numbers->setAsLastSibling();
     // The end pieces come from a template shared by both dresses; each dress colours them as its own lines.
     setLineSprite(false);
 }
