@@ -53,12 +53,10 @@ void SoundMgr::StopMusic(const Clip& clip) {
 
 void SoundMgr::switchMusic(const Clip& clip, int type) {
     if (!clip) return;
+    // Already the current music: it goes on where it is. The other one starts from its beginning.
     if (m_iBGMType == type && ui::MusicPlayer::IsPlaying()) return;
-    // The normal music comes back where it was left for the free games.
-    const float position = ui::MusicPlayer::getMusicTime();
+    m_fBgmTime = ui::MusicPlayer::getMusicTime();
     playMusic(clip.shared());
-    if (type == 0 && m_iBGMType == 1) ui::MusicPlayer::setMusicTime(m_fBgmTime);
-    m_fBgmTime = position;
     m_iBGMType = type;
 }
 

@@ -9,8 +9,7 @@
 
 namespace GameService010 {
 
-/// The machine's sounds: the normal and free-game music (each resumes where it was when it comes back), the reel
-/// loop while reels turn, and the single sounds.
+/// The machine's sounds: the normal and free-game music, the reel loop while reels turn, and the single sounds.
 class SoundMgr : public slot::MachineSound {
 public:
     using Clip = engine::AssetRef<engine::AudioClip>;
@@ -32,8 +31,8 @@ public:
 private:
     void switchMusic(const Clip& clip, int type);
 
-    float m_fBgmTime = 0;
-    int m_iBGMType = -1;  // 0 the normal music, 1 the free-game music; none yet.
+    float m_fBgmTime = 0;  // Where the music was when the other one took over.
+    int m_iBGMType = -1;   // 0 the normal music, 1 the free-game music; none yet.
 };
 
 }  // namespace GameService010
