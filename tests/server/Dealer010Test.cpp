@@ -69,7 +69,7 @@ TEST(Dealer010, ResultsHoldOneBoardPerFreeGameAndTheMachineReturnsNinetyToNinety
     EXPECT_GT(triggers, spins / 1'000) << "free games come now and then";
 }
 
-TEST(Dealer010, LoginBoardsAreWholeBoardsAndOnlyThisGameTakesDiamonds) {
+TEST(Dealer010, LoginBoardsAreWholeBoardsAndTheGamePlaysForDiamonds) {
     Dealer010 dealer;
     std::mt19937_64 random(1);
     const auto login = dealer.login(random);
