@@ -417,11 +417,17 @@ void CGameControlStructure::runWaitworkData() {
 }
 
 void CGameControlStructure::processEnd(EProcessType type) {
-    if (type == EProcessType::NOT_EXIT) {
-        runWaitworkData();
-    } else if (type == EProcessType::EXIT) {
+    if (type == EProcessType::EXIT) {
         onExit();
+        return;
     }
+    if (type != EProcessType::NOT_EXIT) return;
+    // The last item has played out: the spin it held open ends here (the home button stays locked until then).
+    if (m_waitworkListData.empty()) {
+        if (m_stateGameState == GameState::PLAYING) setControlStateInit();
+        return;
+    }
+    runWaitworkData();
 }
 
 void CGameControlStructure::showAnimation(const WaitWork& work) {

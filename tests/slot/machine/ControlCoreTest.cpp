@@ -17,6 +17,7 @@
 #include "slot/panel/UITotalDoubleBet.h"
 #include "ui/buttons/UIButtonLongPress.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/msgbox/MsgBoxData.h"
 
 using namespace slottest;
 using slot::CGameControlStructure;
@@ -162,6 +163,25 @@ TEST_F(PanelTest, AfterSpinWorkRunsExitsLastAndOthersNewestFirst) {
     finishSpin(60);
     EXPECT_TRUE(CGameControlStructure::isPlaying()) << "the items lead on; the spin stays open";
     EXPECT_EQ(CGameControlStructure::waitWork().size(), 3u);
+}
+
+TEST_F(PanelTest, TheLastItemOfTheQueueThatGoesOnEndsTheSpinItHeldOpen) {
+    auto& p = makePanel();
+    int washEnds = 0;
+    p.onWashScoreEnd.add([&] { ++washEnds; });
+    p.allButton()->spinButton()->click();
+    CGameControlStructure::addWaitWork(EDisplayType::MASSAGE, EProcessType::NOT_EXIT, "a");
+    p.startWashPoint();
+    finishSpin(60);
+    ASSERT_TRUE(CGameControlStructure::isPlaying());
+    ASSERT_EQ(ui::DialogMgr::waiting().size(), 1u);
+    auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(ui::DialogMgr::waiting().front());
+    ASSERT_TRUE(box);
+    box->_SMsgBoxInfo().m_OkEvent();
+    EXPECT_FALSE(CGameControlStructure::isPlaying());
+    EXPECT_EQ(washEnds, 1);
+    EXPECT_TRUE(p.allButton()->spinButton()->interactable()) << "the panel is free again";
+    EXPECT_EQ(exits, 0);
 }
 
 TEST_F(PanelTest, AnAnimationItemWithoutABundleLeavesTheMachineThreeSecondsLater) {
