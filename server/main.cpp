@@ -1,4 +1,5 @@
 // marlowen-server: the practice server. Gateway and asset host on loopback until SIGTERM.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -59,6 +60,11 @@ int main(int argc, char** argv) {
     app.add_flag("--deal-free-games", dealFreeGames, "every paid spin of game 010 wins free games (practice)");
     bool dealBigWins = false;
     app.add_flag("--deal-big-wins", dealBigWins, "every paid spin of game 010 is a big win of the top tier (practice)");
+    std::vector<int64_t> freeSpinGift;
+    app.add_option("--free-spins", freeSpinGift,
+                   "COUNT BET: a player's first visit of each coin machine grants COUNT free spins at BET (practice)")
+        ->expected(2)
+        ->check(CLI::Range(int64_t{1}, int64_t{0xFFFFFF}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -91,6 +97,11 @@ int main(int argc, char** argv) {
         // The slot games, each on its own service.
         const auto games =
             server::games::registerGames(registry, *lobby, data / "host", seed, dealBonus, dealFreeGames, dealBigWins);
+        // The VIP rooms play for diamonds, which free spins never pay for.
+        if (freeSpinGift.size() == 2)
+            for (const auto& game : games.services)
+                if (server::games::gemTableLimits(data / "host", game->game()).max == 0)
+                    game->setFreeSpinGift(static_cast<int>(std::min<int64_t>(freeSpinGift[0], 255)), freeSpinGift[1]);
         // The player data and the service list, which announces every game's service.
         std::vector<int> gameServices;
         for (const auto& game : games.services)

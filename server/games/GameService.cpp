@@ -65,6 +65,9 @@ void GameService::onJoin(const Client& client) {
         client.push(message({10}));
         return;
     }
+    // Granted once: the record stays, at a count of 0, when the spins are used up.
+    if (m_freeSpinGift && m_wallets.value(*player, freeSpinKey(m_game)).empty())
+        grantFreeSpins(m_wallets, *player, m_game, m_freeSpinGift->count, m_freeSpinGift->bet);
     if (const FreeSpins free = freeSpins(*player); free.count > 0) {
         base::ByteArray out = message({kFreeSpins, static_cast<uint8_t>(free.count)});
         writeBig(out, free.bet, 3);

@@ -78,6 +78,9 @@ public:
     /// Free spins of this game waiting for a player: "count,bet", kept with the player.
     static std::string freeSpinKey(int game);
     static void grantFreeSpins(Wallets& wallets, int64_t player, int game, int count, int64_t bet);
+    /// Practice: a player who joins this game for the first time is granted `count` free spins at `bet`, as the
+    /// lobby's free-spin event would grant them.
+    void setFreeSpinGift(int count, int64_t bet) { m_freeSpinGift = FreeSpins{count, bet}; }
 
     /// The game number; the service is 25000 plus it.
     int game() const { return m_game; }
@@ -102,6 +105,7 @@ private:
     Wallets& m_wallets;
     Limits m_limits;
     std::optional<BetLimits> m_gemLimits;
+    std::optional<FreeSpins> m_freeSpinGift;
     std::mt19937_64 m_random;
     std::vector<SpinListener> m_listeners;
     std::unordered_map<uint32_t, std::vector<uint8_t>> m_pendingBonus;  // By session: the packet [19] fetches.

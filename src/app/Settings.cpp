@@ -47,6 +47,24 @@ bool isSceneName(std::string_view text) {
     return true;
 }
 
+/// A whole number from `low` to `high`, nothing else.
+std::optional<int> parseBounded(std::string_view text, int low, int high) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+/// COUNT,BET of practice free spins: a count a byte holds and a bet three bytes hold.
+std::optional<std::pair<int, int>> parseFreeSpins(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto count = parseBounded(trim(text.substr(0, comma)), 1, 255);
+    const auto bet = parseBounded(trim(text.substr(comma + 1)), 1, 0xFFFFFF);
+    if (!count || !bet) return std::nullopt;
+    return std::pair{*count, *bet};
+}
+
 /// Key and vector texts of the protected files: eight printable ASCII characters.
 bool isCipherText(std::string_view text) {
     constexpr size_t kLength = 8;
@@ -123,6 +141,10 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (ec != std::errc{} || end != value.data() + value.size() || type < 0 || type > 255)
                 return fail(fmt::format("practice-bonus '{}' is no bonus type", value));
             settings.practiceBonus = type;
+        } else if (key == "practice-free-spins") {
+            const auto free = parseFreeSpins(value);
+            if (!free) return fail(fmt::format("practice-free-spins '{}' is not COUNT,BET", value));
+            settings.practiceFreeSpins = *free;
         } else if (key == "window") {
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -22,6 +23,9 @@ struct Settings {
     bool practiceFreeGames = false;
     /// practice-big-wins: on, every paid spin of game 010 on the practice server is a big win of the top tier.
     bool practiceBigWins = false;
+    /// practice-free-spins: COUNT,BET: the practice server grants COUNT free spins (1 to 255) at BET on a player's
+    /// first visit of each coin machine, as the lobby's free-spin event would.
+    std::optional<std::pair<int, int>> practiceFreeSpins;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)

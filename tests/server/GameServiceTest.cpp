@@ -139,6 +139,23 @@ TEST(GameService, JoinSendsFreeSpinsThenTheBoardAndAFreeSpinTakesNoBet) {
     EXPECT_EQ(rig.spins[0].bet, 0);
 }
 
+TEST(GameService, APracticeGiftOfFreeSpinsIsGrantedOnTheFirstVisitOnly) {
+    Rig rig;
+    rig.service->setFreeSpinGift(1, 500);
+    rig.join();
+    EXPECT_EQ(rig.next(), (Bytes{122, 1, 0, 0x01, 0xF4}));
+    EXPECT_EQ(rig.next(), (Bytes{11, 1, 2, 3, 4, 5, 6, 7, 8}));
+    rig.send({121, 0, 0, 20});
+    EXPECT_EQ(rig.next(), (Bytes{121, 1, 0, 0, 0x04, 0xE2, 0, 0, 0, 250, 0xAA, 0xBB}));
+    {
+        const auto still = rig.settled(1);
+        EXPECT_EQ(rig.wallets.values["freeSpins.3"], "0,500");
+    }
+    rig.client->send({32, kHi, kLo});  // leave, then come back
+    rig.join();
+    EXPECT_EQ(rig.next(), (Bytes{11, 1, 2, 3, 4, 5, 6, 7, 8})) << "used up: no second gift";
+}
+
 TEST(GameService, BetsOutsideTheLimitsOrAboveTheWalletAreRefused) {
     Rig rig;
     rig.join();

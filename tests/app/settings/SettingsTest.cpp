@@ -16,13 +16,15 @@ namespace {
 TEST(Settings, ReadsEveryKeyWithCommentsAndBlanks) {
     std::string error;
     const auto settings = app::Settings::parse(
-        "# comment\n\n  start-scene = preLogin  # the login\r\nwindow=1680x720\nfullscreen = on\nsound = off\n",
+        "# comment\n\n  start-scene = preLogin  # the login\r\nwindow=1680x720\nfullscreen = on\nsound = off\n"
+        "practice-free-spins = 3, 500\n",
         "settings.ini", &error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->startScene, "preLogin");
     EXPECT_EQ(settings->window, glm::ivec2(1680, 720));
     EXPECT_TRUE(settings->fullscreen);
     EXPECT_FALSE(settings->sound);
+    EXPECT_EQ(settings->practiceFreeSpins, (std::pair{3, 500}));
 }
 
 TEST(Settings, ProtectionKeysDefaultToTheGameValues) {
@@ -55,6 +57,9 @@ TEST(Settings, AFaultNamesFileAndLine) {
         {"sound = loud", "s.ini:1: sound 'loud' is neither on nor off"},
         {"start-scene = ../etc", "s.ini:1: '../etc' is no scene name"},
         {"start-scene =", "s.ini:1: '' is no scene name"},
+        {"practice-free-spins = 3", "s.ini:1: practice-free-spins '3' is not COUNT,BET"},
+        {"practice-free-spins = 0,500", "s.ini:1: practice-free-spins '0,500' is not COUNT,BET"},
+        {"practice-free-spins = 3,16777216", "s.ini:1: practice-free-spins '3,16777216' is not COUNT,BET"},
         {"fullscreen", "s.ini:1: expected 'key = value'"},
         {"file-key = 1234567", "s.ini:1: file-key must be 8 printable ASCII characters"},
         {"file-iv = abc defg", "s.ini:1: file-iv must be 8 printable ASCII characters"},
