@@ -186,6 +186,13 @@ void CGameControlMgr::setFreeSpin(bool bOpen) {
     }
     if (m_uiallbutton) m_uiallbutton->setFreeMode(false);
     if (m_freeSpinTip) m_freeSpinTip->setFreeMode(false);
+    // The end dialog leads to the lobby, but a player who closes it plays on: at a bet of the machine again.
+    if (m_freeSpinTip) m_freeSpinTip->init();
+    setBet();
+    if (m_uitotalbet) {
+        m_uitotalbet->setFreeSpinMode(false);
+        m_uitotalbet->reset();
+    }
 }
 
 void CGameControlMgr::refreshFreeSpinAndShowCongeratulation() {

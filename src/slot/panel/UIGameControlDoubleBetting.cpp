@@ -158,6 +158,13 @@ void UIGameControlDoubleBetting::setFreeSpin(bool bOpen) {
     }
     if (m_uiallbutton) m_uiallbutton->setFreeMode(false);
     if (m_freeSpinTip) m_freeSpinTip->setFreeMode(false);
+    // As the standard panel: a player who closes the end dialog plays on at a bet of the machine.
+    if (m_freeSpinTip) m_freeSpinTip->init();
+    setBet();
+    if (m_uitotaldoublebet) {
+        m_uitotaldoublebet->setFreeSpinMode(false);
+        if (m_bDoubleBetReady) m_uitotaldoublebet->reset();
+    }
 }
 void UIGameControlDoubleBetting::refreshFreeSpinAndShowCongeratulation() {
     if (m_freeSpinTip && m_freeSpinTip->_bShowView()) m_freeSpinTip->setFreeSpinCount(CFreeSpinInfo::_byteFreeSpin());

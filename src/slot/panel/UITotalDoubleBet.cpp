@@ -66,8 +66,10 @@ void UITotalDoubleBet::setGameState(bool bRunning) {
 }
 
 void UITotalDoubleBet::setFreeSpinMode(bool bOpen) {
-    if (!bOpen || !m_imageTotalBetTitle) return;
-    if (auto sprite = CGameControlResources::getSprite(CGameControlResources::SPRITE_WORD_FREE_BET)) {
+    if (!m_imageTotalBetTitle) return;
+    const char* title =
+        bOpen ? CGameControlResources::SPRITE_WORD_FREE_BET : CGameControlResources::SPRITE_WORD_TOTAL_BET;
+    if (auto sprite = CGameControlResources::getSprite(title)) {
         m_imageTotalBetTitle->setSprite(sprite);
         m_imageTotalBetTitle->setNativeSize();
     }

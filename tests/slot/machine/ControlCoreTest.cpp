@@ -237,6 +237,11 @@ TEST_F(PanelTest, FreeSpinsRunAtTheirWholeBetWithoutTakingMoneyAndCountDown) {
     EXPECT_FALSE(CGameControlStructure::isPlaying());
     EXPECT_EQ(slot::CLobbyFreeSpinMgr::_instaince()._eType(),
               slot::CLobbyFreeSpinMgr::E_FREE_SPIN_MODE::WIAT_FREE_SPIN_COUNDOWN);
+    // Behind the end dialog (which the back key can close) the machine is ready to play for coins again.
+    EXPECT_EQ(p._iBetMoney(), 500) << "the machine's default bet";
+    EXPECT_EQ(betText(), "500");
+    EXPECT_FALSE(p.freeSpinTip()->object().activeSelf());
+    EXPECT_TRUE(p.totalBet()->plusButton()->interactable());
 }
 
 TEST_F(PanelTest, NotEnoughMoneyStopsAutoSpinAtTheFirstSpinItCannotPay) {
