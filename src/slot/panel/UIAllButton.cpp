@@ -17,7 +17,8 @@ namespace slot {
 
 namespace {
 
-constexpr int32_t kNotEnoughMoney = 22;
+constexpr int32_t kNotEnoughCoins = 22;
+constexpr int32_t kNotEnoughDiamonds = 30;  // a gem machine's wallet
 
 void play(const std::shared_ptr<engine::AudioClip>& clip) {
     if (clip) ui::SoundPlayer::PlaySound(clip);
@@ -115,7 +116,8 @@ void UIAllButton::runSpin() {
     const bool allowed = core._bOffLine() || m_bFreeSpinMode || core._iUseMoeny() >= uint32_t(core._iBetMoney());
     if (!allowed) {
         reset();
-        ui::UIMsgBox::Show(core::CMessageLibrary::GetSystemMsg(kNotEnoughMoney));
+        ui::UIMsgBox::Show(
+            core::CMessageLibrary::GetSystemMsg(core._isGemMachineMode() ? kNotEnoughDiamonds : kNotEnoughCoins));
         return;
     }
     core.setGameState(true);

@@ -3,6 +3,7 @@
 
 #include "PanelFixture.h"
 #include "core/board/CBlackBoardMode.h"
+#include "core/player/CPlayerMgr.h"
 #include "core/tables/CGameDataMgr.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/Object.h"
@@ -255,7 +256,22 @@ TEST_F(PanelTest, NotEnoughMoneyStopsAutoSpinAtTheFirstSpinItCannotPay) {
     EXPECT_EQ(game.spins, 1);
     EXPECT_FALSE(p._bAutoSpin());
     EXPECT_TRUE(p.allButton()->spinButton()->interactable());
-    EXPECT_EQ(ui::DialogMgr::waiting().size(), 1u) << "system message 22";
+    ASSERT_EQ(ui::DialogMgr::waiting().size(), 1u);
+    auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(ui::DialogMgr::waiting().front());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->_SMsgBoxInfo().m_sMessage, "You do not have enough coins.");
+}
+
+TEST_F(PanelTest, AGemMachineShortOfDiamondsSaysSo) {
+    LobbyMap::CGameMissionInfo::_instance().SetGameMode(LobbyMap::CGameMissionInfo::EGameMode::GemMahcine);
+    auto& p = makePanel();
+    core::CPlayerMgr::instance().set_iGamePoint(uint32_t(p._iBetMoney()) - 1);
+    p.allButton()->spinButton()->click();
+    EXPECT_FALSE(CGameControlStructure::isPlaying());
+    ASSERT_EQ(ui::DialogMgr::waiting().size(), 1u);
+    auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(ui::DialogMgr::waiting().front());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->_SMsgBoxInfo().m_sMessage, "You do not have enough diamonds.");
 }
 
 TEST_F(PanelTest, TheLiveMissionGoesWithItsCore) {

@@ -68,7 +68,8 @@ std::string limit(const std::string& name, int index) {
 }
 
 constexpr const char* kMessages =
-    "22\tYou do not have enough coins.\n100\tSomething went wrong (code {0}).\n1114\tLevel {0} complete!\n"
+    "22\tYou do not have enough coins.\n30\tYou do not have enough diamonds.\n100\tSomething went wrong (code "
+    "{0}).\n1114\tLevel {0} complete!\n"
     "1212\tLevel {0} mission failed.\n2007\tThis machine is not available.\n4001\tWin {0} coins\n"
     "4002\tSpin {0} times\n";
 
