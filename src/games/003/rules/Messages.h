@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "games/003/rules/Board.h"
+#include "games/common/rules/SpinMessage.h"
 
 namespace GameService003 {
 
-/// Main numbers of the game service that the game reads and the server writes.
-inline constexpr uint8_t kMsgLogin = 11;    // [11, board (8)]
-inline constexpr uint8_t kMsgResult = 121;  // [121, 1, money (4), win (4), board (8)] or [121, 0, message (3)]
-inline constexpr uint8_t kMsgBonus = 19;
-
-inline constexpr uint8_t kStatusResult = 1;
-inline constexpr uint8_t kStatusError = 0;
+// The login [11, board (8)]; the result [121, 1, money (4), win (4), board (8)] or [121, 0, message (3)].
+using GameRules::kMsgBonus;
+using GameRules::kMsgLogin;
+using GameRules::kMsgResult;
+using GameRules::kStatusError;
+using GameRules::kStatusResult;
+using GameRules::writeError;
 inline constexpr int kLoginLength = 1 + kBoardBytes;
 inline constexpr int kResultLength = 2 + 4 + 4 + kBoardBytes;
 inline constexpr int kErrorLength = 2 + 3;
@@ -33,7 +34,5 @@ std::optional<std::array<uint8_t, kBoardBytes>> readLoginBoard(std::span<const u
 
 std::vector<uint8_t> writeLogin(const Board& board);
 std::vector<uint8_t> writeResult(uint32_t money, uint32_t win, const Board& board);
-/// An error reply naming a system message.
-std::vector<uint8_t> writeError(uint8_t main, int message);
 
 }  // namespace GameService003

@@ -4,16 +4,6 @@
 
 namespace GameService004 {
 
-namespace {
-
-uint32_t readBig(std::span<const uint8_t> bytes, int at, int count) {
-    uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value = value << 8 | bytes[at + i];
-    return value;
-}
-
-}  // namespace
-
 Board readLoginBoard(std::span<const uint8_t> packet) {
     Board board{};
     for (int cell = 0; cell < kCells; ++cell)
@@ -26,10 +16,11 @@ bool boardInRange(const Board& board) {
 }
 
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet) {
-    if (static_cast<int>(packet.size()) < kResultLength || packet[1] != kStatusResult) return std::nullopt;
+    const auto head = GameRules::readResultHead(packet, kResultLength);
+    if (!head) return std::nullopt;
     SpinResult result;
-    result.money = readBig(packet, 2, 4);
-    result.win = readBig(packet, 6, 4);
+    result.money = head->money;
+    result.win = head->win;
     for (int cell = 0; cell < kCells; ++cell) result.board[cell] = packet[kBoardAt + cell];
     for (int line = 0; line < kLines; ++line) result.codes[line] = packet[kCodesAt + line];
     return result;

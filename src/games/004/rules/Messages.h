@@ -5,17 +5,19 @@
 #include <vector>
 
 #include "games/004/rules/Symbols.h"
+#include "games/common/rules/SpinMessage.h"
 
 namespace GameService004 {
 
-/// Main numbers of the game service that the game reads and the server writes.
-inline constexpr uint8_t kMsgLogin = 11;    // [11, board (9)]
-inline constexpr uint8_t kMsgResult = 121;  // [121, 1, money (4), win (4), board (9), line codes (8)]
-inline constexpr uint8_t kMsgBonus = 19;    // [19, ...]: the bonus host's packet
-inline constexpr uint8_t kStatusResult = 1;
+// The login [11, board (9)]; the result [121, 1, money (4), win (4), board (9), line codes (8)]; the bonus host's
+// packet [19, ...].
+using GameRules::kMsgBonus;
+using GameRules::kMsgLogin;
+using GameRules::kMsgResult;
+using GameRules::kStatusResult;
 
 inline constexpr int kLoginLength = 1 + kCells;
-inline constexpr int kBoardAt = 10;
+inline constexpr int kBoardAt = GameRules::kBoardOffset;
 inline constexpr int kCodesAt = kBoardAt + kCells;
 inline constexpr int kResultLength = kCodesAt + kLines;
 inline constexpr int MIN_LINE_CODE = 0;

@@ -2,26 +2,12 @@
 
 namespace GameService005 {
 
-namespace {
-
-uint32_t readBig(std::span<const uint8_t> bytes, int at, int count) {
-    uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value = value << 8 | bytes[size_t(at + i)];
-    return value;
-}
-
-void writeBig(std::vector<uint8_t>& out, uint32_t value, int count) {
-    for (int i = count - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-}  // namespace
-
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet) {
-    if (static_cast<int>(packet.size()) < kResultLength || packet[0] != kMsgResult || packet[1] != kStatusResult)
-        return std::nullopt;
+    const auto head = GameRules::readResultHead(packet, kResultLength);
+    if (!head || packet[0] != kMsgResult) return std::nullopt;
     SpinResult result;
-    result.money = readBig(packet, 2, 4);
-    result.win = readBig(packet, 6, 4);
+    result.money = head->money;
+    result.win = head->win;
     for (int cell = 0; cell < kCells; ++cell) {
         const uint8_t byte = packet[size_t(kBoardOffset + cell / 2)];
         const int nibble = cell % 2 == 0 && cell != kCells - 1 ? byte >> 4 : byte & 0x0F;
@@ -63,18 +49,7 @@ std::vector<uint8_t> writeLogin(const Board& board) {
 }
 
 std::vector<uint8_t> writeResult(uint32_t money, uint32_t win, const Board& board) {
-    std::vector<uint8_t> out{kMsgResult, kStatusResult};
-    writeBig(out, money, 4);
-    writeBig(out, win, 4);
-    const auto bytes = encodeBoard(board);
-    out.insert(out.end(), bytes.begin(), bytes.end());
-    return out;
-}
-
-std::vector<uint8_t> writeError(uint8_t main, int message) {
-    std::vector<uint8_t> out{main, kStatusError};
-    writeBig(out, static_cast<uint32_t>(message), 3);
-    return out;
+    return GameRules::writeResult(money, win, encodeBoard(board));
 }
 
 }  // namespace GameService005

@@ -6,19 +6,20 @@
 #include <vector>
 
 #include "games/005/rules/Board.h"
+#include "games/common/rules/SpinMessage.h"
 
 namespace GameService005 {
 
-/// Main numbers of the game service that the game reads and the server writes.
-inline constexpr uint8_t kMsgLogin = 11;  // [11, 19 cells, one plain symbol a byte]
-inline constexpr uint8_t kMsgResult =
-    121;  // [121, 1, wallet (4), win (4), 19 cells in 10 bytes] or [121, 0, message (3)]
-inline constexpr uint8_t kMsgBonus = 19;
-
-inline constexpr uint8_t kStatusResult = 1;
-inline constexpr uint8_t kStatusError = 0;
+// The login [11, 19 cells, one plain symbol a byte]; the result [121, 1, wallet (4), win (4), 19 cells in 10 bytes]
+// or [121, 0, message (3)].
+using GameRules::kBoardOffset;
+using GameRules::kMsgBonus;
+using GameRules::kMsgLogin;
+using GameRules::kMsgResult;
+using GameRules::kStatusError;
+using GameRules::kStatusResult;
+using GameRules::writeError;
 inline constexpr int kLoginLength = 1 + kCells;
-inline constexpr int kBoardOffset = 10;
 /// The result's cells travel two a byte, each nibble the symbol plus 1 (the even cell high); cell 18 sits alone in
 /// the low nibble of the last byte.
 inline constexpr int kBoardBytes = (kCells + 1) / 2;
@@ -43,7 +44,5 @@ std::optional<Board> validBoard(const std::array<int, kCells>& cells);
 std::array<uint8_t, kBoardBytes> encodeBoard(const Board& board);
 std::vector<uint8_t> writeLogin(const Board& board);
 std::vector<uint8_t> writeResult(uint32_t money, uint32_t win, const Board& board);
-/// An error reply naming a system message.
-std::vector<uint8_t> writeError(uint8_t main, int message);
 
 }  // namespace GameService005
