@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "bonus/common/rules/BonusPacket.h"
 #include "games/003/rules/Messages.h"
 #include "games/003/rules/RoundData.h"
 
@@ -68,11 +67,7 @@ Deal Dealer003::spin(int64_t bet, std::mt19937_64& random) {
     const int64_t win = std::clamp<int64_t>(round.totalWin(), 0, UINT32_MAX);
     Deal deal{{bytes.begin(), bytes.end()}, static_cast<uint32_t>(win), 0, {}};
     if (static_cast<int>(bonusCells(b).size()) <= kBonusTrigger) return deal;
-    const auto bonusBet = static_cast<int32_t>(std::clamp<int64_t>(bet, 0, INT32_MAX));
-    std::optional<BonusDeal> bonus =
-        m_forcedBonus ? m_bonuses.deal(*m_forcedBonus, bonusBet, random) : m_bonuses.dealAny(bonusBet, random);
-    if (!bonus && m_forcedBonus)
-        bonus = BonusDeal{0, Bonus::BonusPacket::write(static_cast<uint8_t>(*m_forcedBonus), bonusBet, 0, {})};
+    std::optional<BonusDeal> bonus = m_bonuses.dealForSpin(m_forcedBonus, bet, random);
     if (!bonus) return deal;
     deal.bonus = bonus->win;
     deal.bonusPacket = std::move(bonus->packet);

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "bonus/common/rules/BonusPacket.h"
 #include "games/004/rules/CGameService004Checker.h"
 #include "games/004/rules/Messages.h"
 
@@ -92,12 +91,8 @@ Deal Dealer004::spin(int64_t bet, std::mt19937_64& random) {
     const auto body = writeResultBody(b, codes);
     Deal deal{body, CGameService004Checker::evaluate(b, codes, bet).m_iPlayerWin, 0, {}};
     if (!hasBonusLine(b)) return deal;
-    const auto bonusBet = static_cast<int32_t>(std::clamp<int64_t>(bet, 0, INT32_MAX));
-    std::optional<BonusDeal> bonus =
-        m_forcedBonus ? m_bonuses.deal(*m_forcedBonus, bonusBet, random) : m_bonuses.dealAny(bonusBet, random);
-    if (!bonus)
-        bonus =
-            BonusDeal{0, Bonus::BonusPacket::write(static_cast<uint8_t>(m_forcedBonus.value_or(0)), bonusBet, 0, {})};
+    std::optional<BonusDeal> bonus = m_bonuses.dealForSpin(m_forcedBonus, bet, random);
+    if (!bonus) return deal;
     deal.bonus = bonus->win;
     deal.bonusPacket = std::move(bonus->packet);
     return deal;

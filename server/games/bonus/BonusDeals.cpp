@@ -1,5 +1,10 @@
 #include "server/games/bonus/BonusDeals.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "bonus/common/rules/BonusPacket.h"
+
 namespace server::games {
 
 std::vector<int> BonusDeals::types() const {
@@ -19,6 +24,14 @@ std::optional<BonusDeal> BonusDeals::dealAny(int32_t bet, std::mt19937_64& rando
     auto it = m_deals.begin();
     std::advance(it, std::uniform_int_distribution<size_t>(0, m_deals.size() - 1)(random));
     return it->second(bet, random);
+}
+
+std::optional<BonusDeal> BonusDeals::dealForSpin(std::optional<int> forced, int64_t bet,
+                                                 std::mt19937_64& random) const {
+    const auto bonusBet = static_cast<int32_t>(std::clamp<int64_t>(bet, 0, INT32_MAX));
+    if (!forced) return dealAny(bonusBet, random);
+    if (auto bonus = deal(*forced, bonusBet, random)) return bonus;
+    return BonusDeal{0, Bonus::BonusPacket::write(static_cast<uint8_t>(*forced), bonusBet, 0, {})};
 }
 
 BonusDeals standardBonusDeals() {

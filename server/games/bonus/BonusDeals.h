@@ -29,6 +29,10 @@ public:
     std::optional<BonusDeal> deal(int type, int32_t bet, std::mt19937_64& random) const;
     /// A bonus of a type chosen evenly among the dealt ones; none when there are none.
     std::optional<BonusDeal> dealAny(int32_t bet, std::mt19937_64& random) const;
+    /// The bonus of a spin whose board starts one, at the spin's bet: of the `forced` type when one is set (a type
+    /// that is not dealt comes as a packet of its head alone, paying nothing), else of any dealt type; none when
+    /// nothing is forced and no type is dealt.
+    std::optional<BonusDeal> dealForSpin(std::optional<int> forced, int64_t bet, std::mt19937_64& random) const;
 
 private:
     std::map<int, Deal> m_deals;
