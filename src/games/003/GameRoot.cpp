@@ -105,12 +105,6 @@ void GameRoot::onWinEffect(engine::Object* go) {
     chosen->setActive(false);
 }
 
-void GameRoot::onBigWin(engine::Object* go) {
-    if (!go) return;
-    place(*go, &object());
-    m_BigWin = go->getComponent<slot::CGameControlBigWin>();
-}
-
 void GameRoot::onInitialBoard(const base::ByteArray& data) {
     m_bFinish = false;
     const auto bytes = readLoginBoard(data.bytes());

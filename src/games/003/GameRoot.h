@@ -54,13 +54,11 @@ public:
     void clearFinish() { m_bFinish = false; }
     slot::CGameControlMgr* control() const { return m_GameControl.get(); }
     slot::IWinEffect* winEffect() const;
-    slot::CGameControlBigWin* bigWin() const { return m_BigWin.get(); }
     engine::Object* lineFxParent() const { return m_tfForGame08LineFX.get(); }
 
 protected:
     void onPanel(slot::CGameControlMgr& panel) override;
     void onWinEffect(engine::Object* go) override;
-    void onBigWin(engine::Object* go) override;
     void onInitialBoard(const base::ByteArray& data) override;
     void onEnterGame() override;
     void onSpinStart() override;
@@ -76,7 +74,6 @@ private:
     std::vector<engine::Ref<SlotBar>> m_SlotBar;
     engine::Ref<slot::CGameControlMgr> m_GameControl;
     engine::Ref<engine::Component> m_WinEffect;
-    engine::Ref<slot::CGameControlBigWin> m_BigWin;
     ServerData m_ServerData;
     engine::Ref<engine::Object> m_tfForWinEffect, m_tfForGame08LineFX;
     engine::AssetRef<engine::Template> m_SpecialSlotWin;

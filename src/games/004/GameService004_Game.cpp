@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/scene/Transform.h"
 #include "games/004/rules/Messages.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/CGameControlBigWin.h"
@@ -80,13 +79,6 @@ void GameService004_Game::onWinEffect(engine::Object* go) {
     if (m_GameView) m_GameView->setWinEffect(go);
 }
 
-void GameService004_Game::onBigWin(engine::Object* go) {
-    if (!go) return;
-    go->transform().setLocalScale({1, 1, 1});
-    go->transform().setLocalPosition({0, 0, 0});
-    if (m_GameView) m_GameView->setBigWin(go->getComponent<slot::CGameControlBigWin>());
-}
-
 void GameService004_Game::onInitialBoard(const base::ByteArray& data) {
     // A second login board (a rejoin of the service) leaves the machine as it stands.
     if (m_bHasInitData) return;
@@ -98,6 +90,8 @@ void GameService004_Game::onInitialBoard(const base::ByteArray& data) {
 void GameService004_Game::startFrame() {
     if (!m_SlotGame || !m_bHasInitData || m_bGameInit) return;
     m_bGameInit = true;
+    // The login comes once every shared bundle is in, the big win too.
+    if (m_GameView) m_GameView->setBigWin(bigWin());
     engine::Ref<GameService004_Game> self(this);
     m_SlotGame->initSlotGame(m_btAryInitData, [self](std::vector<int32_t> bets) {
         if (self) self->onStartGame(std::move(bets));

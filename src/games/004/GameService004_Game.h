@@ -30,7 +30,6 @@ public:
 protected:
     void onPanel(slot::CGameControlMgr& panel) override;
     void onWinEffect(engine::Object* go) override;
-    void onBigWin(engine::Object* go) override;
     void onInitialBoard(const base::ByteArray& data) override;
     void onSpinStart() override;
     void onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) override;

@@ -53,15 +53,6 @@ void CGame05Main::onWinEffect(engine::Object* go) {
     if (SlotMachine* machine = m_slotmachine.get()) machine->SetWinEffect(go);
 }
 
-void CGame05Main::onBigWin(engine::Object* go) {
-    if (!go) return;
-    // Under the entry object, at its centre and scale.
-    go->setParent(&object(), false);
-    go->transform().setLocalScale({1, 1, 1});
-    go->transform().setLocalPosition({0, 0, 0});
-    if (SlotMachine* machine = m_slotmachine.get()) machine->SetBigWin(go);
-}
-
 void CGame05Main::onInitialBoard(const base::ByteArray& data) {
     const auto board = readLoginBoard(data.bytes());
     if (!board) {

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "games/005/CGame05Main.h"
 #include "games/005/SpriteCollection.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/CGameControlBigWin.h"
@@ -74,10 +75,6 @@ void SlotMachine::SetWinEffect(engine::Object* go) {
             break;
         }
     go->setActive(false);  // It shows itself for each amount.
-}
-
-void SlotMachine::SetBigWin(engine::Object* go) {
-    if (go) m_BigWin = go->getComponent<slot::CGameControlBigWin>();
 }
 
 // ---- The first board ----
@@ -399,7 +396,8 @@ void SlotMachine::RunBigWin() {
     slot::CGameControlMgr* p = panel();
     if (!p) return;
     const int64_t win = p->iWinMoney(), bet = p->_iBetMoney();
-    slot::CGameControlBigWin* bigWin = m_BigWin.get();
+    CGame05Main* main = CGame05Main::Instance();
+    slot::CGameControlBigWin* bigWin = main ? main->bigWin() : nullptr;
     if (!bigWin || bet <= 0 || win < int64_t(kBigWinTimes) * bet) {
         RunStartWashPoint();
         return;

@@ -48,7 +48,6 @@ public:
     void setGameControlMgr(slot::CGameControlMgr& panel);
     void init();
     void SetWinEffect(engine::Object* go);
-    void SetBigWin(engine::Object* go);
     /// The game login's board: the machine shows it and, once its reels are made, comes to life.
     void SetInit(const Board& board);
     /// The panel's spin start (the request follows). Only from rest; a replay of the last wins is cancelled first.
@@ -93,7 +92,6 @@ private:
     engine::Ref<slot::CGameControlMgr> m_controllerMgr;
     slot::IWinEffect* m_WinEffect = nullptr;
     engine::Ref<engine::Component> m_WinEffectComponent;
-    engine::Ref<slot::CGameControlBigWin> m_BigWin;
     engine::Ref<engine::Object> m_templateIconFx;  // Prototype, inactive in the scene.
     engine::Ref<engine::Object> m_tfIconFx;
     std::vector<engine::Ref<SlotRoller>> m_roller;

@@ -8,10 +8,12 @@
 #include "core/util/CArrays.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "flow/dispatch/MainService.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
 #include "slot/panel/CGameControlMgr.h"
+#include "slot/show/CGameControlBigWin.h"
 #include "ui/msgbox/UIMsgBox.h"
 
 namespace slot {
@@ -34,6 +36,10 @@ void SlotGameEntry::describe(engine::Type<SlotGameEntry>& type) {
 
 CGameControlMgr* SlotGameEntry::gameControlMgr() const {
     return dynamic_cast<CGameControlMgr*>(m_GameControlStructure.get());
+}
+
+CGameControlBigWin* SlotGameEntry::bigWin() const {
+    return m_BigWin.get();
 }
 
 std::string SlotGameEntry::controlPanelBundle() const {
@@ -94,7 +100,13 @@ void SlotGameEntry::OnWinEffectCallback(engine::Object* go) {
 }
 
 void SlotGameEntry::OnBigWinCallback(engine::Object* go) {
-    if (go) go->setParent(&object(), false);
+    if (go) {
+        // Over the whole machine: at the entry's centre and scale.
+        go->setParent(&object(), false);
+        go->transform().setLocalScale({1, 1, 1});
+        go->transform().setLocalPosition({0, 0, 0});
+        m_BigWin = go->getComponent<CGameControlBigWin>();
+    }
     onBigWin(go);
     completeMatter(EDeliveryRelayStation::BUNDLE_BIG_WIN_EFFECT);
 }

@@ -7,6 +7,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 #include "slot/game/GameInstance.h"
 #include "slot/game/SpinResultHead.h"
 
@@ -16,6 +17,7 @@ struct Sprite;
 
 namespace slot {
 
+class CGameControlBigWin;
 class CGameControlMgr;
 
 /// What differs between the machines that share `SlotGameEntry`.
@@ -58,6 +60,9 @@ public:
     /// The bundle of the control panel for this machine and mode.
     std::string controlPanelBundle() const;
 
+    /// The big-win overlay once its bundle is in (placed over the machine), none before.
+    CGameControlBigWin* bigWin() const;
+
     /// The last bonus win, handed to `onBonusOver` again when a packet plays no game.
     int32_t lastBonusWin() const { return m_iLastBonusWin; }
 
@@ -66,6 +71,7 @@ protected:
     /// The panel is bound (camera, help, spin start); the game takes it.
     virtual void onPanel(CGameControlMgr& panel) {}
     virtual void onWinEffect(engine::Object* go) {}
+    /// The big win's bundle is in; `bigWin()` answers from now on.
     virtual void onBigWin(engine::Object* go) {}
     /// The game login [11, ...]: lay out the first board.
     virtual void onInitialBoard(const base::ByteArray& data) = 0;
@@ -96,6 +102,7 @@ private:
     void OnBigWinCallback(engine::Object* go);
 
     int32_t m_iLastBonusWin = 0;
+    engine::Ref<CGameControlBigWin> m_BigWin;
 };
 
 }  // namespace slot
