@@ -151,7 +151,7 @@ void SlotMachine::StartSlot() {
     for (auto& reel : m_roller)
         if (SlotRoller* r = reel.get()) r->setRun();
     playOnce(clip(kSpinStart));
-    playLoop(clip(kReelLoop));
+    playLoop(clip(kReelLoop), kReelLoopMusic);
 }
 
 void SlotMachine::reset() {

@@ -41,6 +41,7 @@ public:
     static constexpr float kAutoEndWait = 0.6f;
     static constexpr int kBigWinTimes = 30;
     static constexpr float kLineWinMusic = 0.5f;
+    static constexpr float kReelLoopMusic = 0.6f;
     enum Clip { kMusic = 0, kSpinStart = 1, kReelLoop = 2, kReelStop = 3, kLineWin = 4 };
 
     static void describe(engine::Type<SlotMachine>& type);

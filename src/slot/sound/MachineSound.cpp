@@ -44,13 +44,14 @@ void MachineSound::stopMusic() {
     ui::MusicPlayer::Stop();
 }
 
-void MachineSound::playLoop(const std::shared_ptr<engine::AudioClip>& clip) {
+void MachineSound::playLoop(const std::shared_ptr<engine::AudioClip>& clip, float musicVolume) {
     if (!clip) return;
     ui::AudioPlayerPtr& loop = playerOf(m_loops, clip);
     if (loop)
         loop->UnPause();
     else
-        ui::SoundPlayer::PlayLoopSound(clip, loop);
+        ui::SoundPlayer::PlayLoopSound(clip, loop, ui::SoundPlayer::FadeType::None, ui::SoundPlayer::SoundType::Sound,
+                                       kFadeTicks, musicVolume);
 }
 
 void MachineSound::pauseLoop(const std::shared_ptr<engine::AudioClip>& clip) {

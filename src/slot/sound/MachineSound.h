@@ -28,8 +28,8 @@ public:
     /// The clip becomes the background music (the same clip again changes nothing).
     void playMusic(const std::shared_ptr<engine::AudioClip>& clip);
     void stopMusic();
-    /// Resumes the clip's loop where it paused, or starts it.
-    void playLoop(const std::shared_ptr<engine::AudioClip>& clip);
+    /// Resumes the clip's loop where it paused, or starts it (lowering the music to `musicVolume` while it plays).
+    void playLoop(const std::shared_ptr<engine::AudioClip>& clip, float musicVolume = kNoDuck);
     void pauseLoop(const std::shared_ptr<engine::AudioClip>& clip);
     void stopLoop(const std::shared_ptr<engine::AudioClip>& clip);
     /// Whether the clip's loop is playing now.
