@@ -33,6 +33,7 @@ void SlotMachine::describe(engine::Type<SlotMachine>& type) {
     type.base<slot::MachineSound>()
         .field("m_templateIconFx", &SlotMachine::m_templateIconFx)
         .field("m_tfIconFx", &SlotMachine::m_tfIconFx)
+        .field("m_tfWinEffect", &SlotMachine::m_tfWinEffect)
         .field("roller", &SlotMachine::m_roller)
         .field("audioClip", &SlotMachine::m_audioClip)
         .field("betMoney", &SlotMachine::m_betMoney)
@@ -67,7 +68,9 @@ void SlotMachine::init() {
 
 void SlotMachine::SetWinEffect(engine::Object* go) {
     if (!go) return;
-    place(*go, object().parent() ? object().parent() : &object());
+    // The scene names a place clear of the reels; without one it stands at the centre of the machine's parent.
+    engine::Object* spot = m_tfWinEffect ? m_tfWinEffect.get() : object().parent();
+    place(*go, spot ? spot : &object());
     for (const auto& c : go->components())
         if (auto* effect = dynamic_cast<slot::IWinEffect*>(c.get())) {
             m_WinEffect = effect;

@@ -95,6 +95,7 @@ private:
     engine::Ref<engine::Component> m_WinEffectComponent;
     engine::Ref<engine::Object> m_templateIconFx;  // Prototype, inactive in the scene.
     engine::Ref<engine::Object> m_tfIconFx;
+    engine::Ref<engine::Object> m_tfWinEffect;  // Where the win pop-up stands, clear of the cells it marks.
     std::vector<engine::Ref<SlotRoller>> m_roller;
     std::vector<engine::AssetRef<engine::AudioClip>> m_audioClip;
 
