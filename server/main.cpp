@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     bool dealFreeGames = false;
     app.add_flag("--deal-free-games", dealFreeGames, "every paid spin of game 010 wins free games (practice)");
     bool dealBigWins = false;
-    app.add_flag("--deal-big-wins", dealBigWins, "every paid spin of game 010 is a big win of the top tier (practice)");
+    app.add_flag("--deal-big-wins", dealBigWins, "every paid spin of games 004, 005 and 010 is a big win (practice)");
     std::vector<int64_t> freeSpinGift;
     app.add_option("--free-spins", freeSpinGift,
                    "COUNT BET: a player's first visit of each coin machine grants COUNT free spins at BET (practice)")

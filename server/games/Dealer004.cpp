@@ -81,6 +81,7 @@ std::vector<uint8_t> Dealer004::login(std::mt19937_64& random) {
 
 Deal Dealer004::spin(int64_t bet, std::mt19937_64& random) {
     Board b = board(random);
+    if (m_forcedBigWins) b.fill(std::uniform_int_distribution<int>(kCherry, kBlue7)(random));
     if (m_forcedBonus) {
         for (int c = 0; c < kColumns; ++c) b[cellIndex(c, kBonusRow)] = kBonus;
     } else {

@@ -25,6 +25,9 @@ public:
     /// Every spin deals a bonus line (the middle row) and a bonus of `type`; a type the server does not deal comes
     /// as a packet of its head alone, with no win.
     void forceBonus(std::optional<int> type) { m_forcedBonus = type; }
+    /// Every spin deals nine equal symbols (40 to 700 bets), so each one shows the big win (a practice setting). A
+    /// forced bonus still takes the middle row.
+    void forceBigWins(bool on) { m_forcedBigWins = on; }
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
@@ -37,6 +40,7 @@ public:
 private:
     BonusDeals m_bonuses;
     std::optional<int> m_forcedBonus;
+    bool m_forcedBigWins = false;
 };
 
 }  // namespace server::games

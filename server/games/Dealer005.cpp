@@ -23,6 +23,8 @@ constexpr std::array<std::string_view, kReels> kStrips = {
     "6B583B5768SB7164682B875434567S58B4287376878",
 };
 
+constexpr int kBestSymbol = 1;
+
 int symbolOf(char c) {
     switch (c) {
         case 'W':
@@ -63,6 +65,13 @@ std::vector<uint8_t> Dealer005::login(std::mt19937_64& random) {
 
 Deal Dealer005::spin(int64_t bet, std::mt19937_64& random) {
     Board b = board(random);
+    if (m_forcedBigWins) {
+        const int doubled = std::uniform_int_distribution<int>(1, kReels)(random);
+        for (int reel = 0; reel < kReels; ++reel) {
+            b[size_t(cellIndex(reel, 0))] = kBestSymbol;
+            if (reel < doubled) b[size_t(cellIndex(reel, 1))] = kBestSymbol;
+        }
+    }
     if (m_forcedBonus) {
         // A bonus symbol on the top row of every reel, the rest as dealt.
         for (int reel = 0; reel < kReels; ++reel) b[size_t(cellIndex(reel, 0))] = kBonus;

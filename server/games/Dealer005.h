@@ -24,6 +24,9 @@ public:
     /// Every spin shows the bonus pattern and deals a bonus of `type` (a practice setting); a type the server does
     /// not deal comes as a packet of its head alone, with no win.
     void forceBonus(std::optional<int> type) { m_forcedBonus = type; }
+    /// Every spin pays the best symbol on the top row of every reel and on the second row of one to five of them
+    /// (40 to 640 bets), so each one shows the big win (a practice setting). A forced bonus still takes the top row.
+    void forceBigWins(bool on) { m_forcedBigWins = on; }
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
@@ -35,6 +38,7 @@ public:
 private:
     BonusDeals m_bonuses;
     std::optional<int> m_forcedBonus;
+    bool m_forcedBigWins = false;
 };
 
 }  // namespace server::games

@@ -61,12 +61,14 @@ Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const
     for (const int machine : Dealer004::kMachines) {
         auto dealer004 = std::make_unique<Dealer004>(standardBonusDeals());
         dealer004->forceBonus(forcedBonus);
+        dealer004->forceBigWins(forcedBigWins);
         add(machine, 25'000 + machine, std::move(dealer004));
     }
     // Game 005's machines: 05, and its skins 52 and 47, each on a service of its own.
     for (const int machine : Dealer005::kMachines) {
         auto dealer005 = std::make_unique<Dealer005>(standardBonusDeals());
         dealer005->forceBonus(forcedBonus);
+        dealer005->forceBigWins(forcedBigWins);
         add(machine, 25'000 + machine, std::move(dealer005));
     }
     // Game 010's machines: Treasure Isle (10) and Moonlit Cove (60).

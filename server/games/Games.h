@@ -35,7 +35,8 @@ struct Games {
 /// Puts each game's service under the registry. `tables` is the folder of the packed data tables (the bet limits);
 /// each service draws from its own generator, seeded from `seed`. With `forcedBonus`, every spin of games 003, 004 and
 /// 005 deals a bonus of that type (a practice setting that reaches each mini-game); with `forcedFreeGames` every
-/// paid spin of game 010 wins free games, and with `forcedBigWins` each is a big win.
+/// paid spin of game 010 wins free games, and with `forcedBigWins` every spin of games 004 and 005 and every paid spin
+/// of game 010 is a big win.
 Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const std::filesystem::path& tables,
                     uint64_t seed, std::optional<int> forcedBonus = std::nullopt, bool forcedFreeGames = false,
                     bool forcedBigWins = false);

@@ -128,3 +128,19 @@ TEST(Dealer004, TheForcedTypeComesWithEverySpinOnTheMiddleRow) {
         }
     }
 }
+
+TEST(Dealer004, TheBigWinSettingDealsABigWinEverySpinWhatTheRulesPay) {
+    Dealer004 dealer(server::games::standardBonusDeals());
+    dealer.forceBigWins(true);
+    std::mt19937_64 random(12);
+    std::set<int> symbols;
+    for (int i = 0; i < 200; ++i) {
+        const auto deal = dealer.spin(240, random);
+        const Read read = readBody(deal.board);
+        ASSERT_EQ(deal.win, CGameService004Checker::evaluate(read.board, read.codes, 240).m_iPlayerWin);
+        ASSERT_GE(deal.win, 30u * 240) << "every spin a big win";
+        ASSERT_TRUE(deal.bonusPacket.empty());
+        symbols.insert(read.board[0]);
+    }
+    EXPECT_EQ(symbols.size(), 10u) << "every symbol but the bonus, so each tier of the big win comes";
+}

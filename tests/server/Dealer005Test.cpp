@@ -3,6 +3,7 @@
 // MARLOWEN_DEALER_SPINS sets the count of the return's run (default 100,000; a million for the full measure).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -106,4 +107,21 @@ TEST(Dealer005, TheForcedTypeComesWithEverySpin) {
             if (type == 9) EXPECT_EQ(deal.bonus, 0u) << "no game of that type: the head alone";
         }
     }
+}
+
+TEST(Dealer005, TheBigWinSettingDealsABigWinEverySpinWhatTheRulesPay) {
+    Dealer005 dealer(server::games::standardBonusDeals());
+    dealer.forceBigWins(true);
+    std::mt19937_64 random(12);
+    uint32_t least = UINT32_MAX, most = 0;
+    for (int i = 0; i < 200; ++i) {
+        const auto deal = dealer.spin(50, random);
+        std::vector<LinesData> records;
+        const Board board = decoded(deal);
+        ASSERT_EQ(deal.win, uint32_t(totalWin(records, calculateScore(board, 50, records))));
+        least = std::min(least, deal.win);
+        most = std::max(most, deal.win);
+    }
+    EXPECT_GE(least, 30u * 50) << "every spin a big win";
+    EXPECT_GE(most, 100u * 50) << "the top tier comes too";
 }
