@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         const auto bigWins = server::lobby::makeBigWinNotices(*lobby, data / "host", seed);
         for (const auto& game : games.services)
             game->addSpinListener([bigWins](const server::Client&, const server::games::SpinRecord& spin) {
-                bigWins->spin({spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win});
+                bigWins->spin({spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win, spin.gems});
             });
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));
         server::Gateway gateway({.port = port, .seed = seed}, registry);

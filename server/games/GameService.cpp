@@ -157,7 +157,7 @@ void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
     out.writeBytes(std::span<const uint8_t>(deal.board));
     client.push(out);
 
-    const SpinRecord record{*player, m_game, freeSpin ? 0 : bet, deal.win, deal.bonus, freeSpin};
+    const SpinRecord record{*player, m_game, freeSpin ? 0 : bet, deal.win, deal.bonus, freeSpin, gems};
     for (const auto& listener : m_listeners) listener(client, record);
 }
 

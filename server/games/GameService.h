@@ -43,6 +43,7 @@ struct SpinRecord {
     uint32_t win = 0;
     uint32_t bonus = 0;
     bool freeSpin = false;
+    bool gems = false;  // played for diamonds (a VIP room's [131])
 };
 
 /// The game service of one slot game, around that game's dealer.

@@ -19,6 +19,7 @@ constexpr std::array<MadeUp, 5> kMadeUp{{{"3@900001", "Lucky Lou", 3},
                                          {"3@900004", "Goldie", 15},
                                          {"3@900005", "Spin Doctor", 19}}};
 constexpr int64_t kMadeUpLeastTimes = 30, kMadeUpMostTimes = 120;
+constexpr int64_t kMadeUpLeastCoinBet = 100;  // a made-up coin win is at least this bet's; diamonds take the spin's own
 
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -51,9 +52,9 @@ std::map<int, std::string> BigWinNotices::readMachineNames(std::string_view tabl
 }
 
 base::ByteArray BigWinNotices::announcement(const std::string& account, const std::string& name, int64_t win,
-                                            const std::string& machine, int head, int headFrame) {
+                                            const std::string& machine, int head, int headFrame, bool gems) {
     base::ByteArray m(base::Bytes{kMain, kBigWin});
-    m.writeI(kMessage, 3);
+    m.writeI(gems ? kMessageDiamonds : kMessage, 3);
     m.writeS(account, true);
     m.writeS(argument(name) + "," + std::to_string(win) + "," + argument(machine), true);
     m.writeByte(head);
@@ -76,18 +77,20 @@ uint64_t BigWinNotices::next() {
 void BigWinNotices::spin(const Spin& spin) {
     if (spin.bet > 0 && spin.win >= spin.bet * kBigWinTimes) {
         if (auto player = m_lobby.players().find(spin.player)) {
-            const base::ByteArray notice = announcement(player->account, player->nickname, spin.win,
-                                                        machineName(spin.game), player->head, player->headFrame);
+            const base::ByteArray notice =
+                announcement(player->account, player->nickname, spin.win, machineName(spin.game), player->head,
+                             player->headFrame, spin.gems);
             for (const auto& [session, other] : m_lobby.signedIn())
                 if (other != spin.player) m_lobby.push(session, notice);
         }
     }
     if (++m_spins[spin.player] % kMadeUpEvery != 0) return;
     const MadeUp& who = kMadeUp[next() % kMadeUp.size()];
-    const int64_t bet = std::max<int64_t>(spin.bet, 100);
+    const int64_t bet = std::max<int64_t>(spin.bet, spin.gems ? 1 : kMadeUpLeastCoinBet);
     const int64_t win =
         bet * (kMadeUpLeastTimes + static_cast<int64_t>(next() % (kMadeUpMostTimes - kMadeUpLeastTimes)));
-    const base::ByteArray notice = announcement(who.account, who.name, win, machineName(spin.game), who.head, 0);
+    const base::ByteArray notice =
+        announcement(who.account, who.name, win, machineName(spin.game), who.head, 0, spin.gems);
     for (uint32_t session : m_lobby.sessionsOf(spin.player)) m_lobby.push(session, notice);
 }
 

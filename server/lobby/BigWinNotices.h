@@ -11,21 +11,24 @@
 namespace server::lobby {
 
 /// Another player's big win for the notices of every other signed-in player: [253, 2, system message (3), account
-/// (text), arguments (text: name, coins, machine), head number, head frame]. A player alone on the server hears the
-/// big wins of a few made-up players now and then, after one of its own spins.
+/// (text), arguments (text: name, amount, machine), head number, head frame]. A player alone on the server hears the
+/// big wins of a few made-up players now and then, after one of its own spins, in the coins or diamonds that spin
+/// played for.
 class BigWinNotices {
 public:
     static constexpr uint8_t kMain = 253;
     static constexpr uint8_t kBigWin = 2;
-    static constexpr int kMessage = 1240;        // "{0} just won {1} coins on {2}!"
-    static constexpr int64_t kBigWinTimes = 30;  // a win of this many times the bet is announced
-    static constexpr int kMadeUpEvery = 6;       // a made-up player's big win after every this many spins of a player
+    static constexpr int kMessage = 1240;          // "{0} just won {1} coins on {2}!"
+    static constexpr int kMessageDiamonds = 1241;  // "{0} just won {1} diamonds on {2}!" (a VIP room)
+    static constexpr int64_t kBigWinTimes = 30;    // a win of this many times the bet is announced
+    static constexpr int kMadeUpEvery = 6;         // a made-up player's big win after every this many spins of a player
 
     struct Spin {
         int64_t player = 0;
         int game = 0;
         int64_t bet = 0;
         int64_t win = 0;
+        bool gems = false;  // a VIP room's spin, bet and won in diamonds
     };
 
     BigWinNotices(LobbyService& lobby, std::map<int, std::string> machineNames, uint64_t seed)
@@ -35,7 +38,7 @@ public:
     static std::map<int, std::string> readMachineNames(std::string_view table);
     /// The announcement of a big win.
     static base::ByteArray announcement(const std::string& account, const std::string& name, int64_t win,
-                                        const std::string& machine, int head, int headFrame);
+                                        const std::string& machine, int head, int headFrame, bool gems = false);
 
     /// A settled spin: a big win goes to everyone else; every few spins a made-up win goes to this player.
     void spin(const Spin& spin);

@@ -92,4 +92,30 @@ TEST(BigWinNotices, ABigWinGoesToTheOthersAndALonePlayerHearsMadeUpOnes) {
     EXPECT_EQ(madeUp.readStringByLength().rfind("3@9000", 0), 0u);
 }
 
+TEST(BigWinNotices, AVipRoomsWinsAreToldInDiamonds) {
+    Rig rig;
+    RawClient winner(rig.gateway->port());
+    RawClient other(rig.gateway->port());
+    rig.signIn(winner);
+    rig.signIn(other);
+    const int64_t first = rig.players.at(0);
+    const auto messageOf = [](const std::optional<Bytes>& frame) {
+        base::ByteArray read(payloadOf(frame));
+        read.setPosition(2);
+        return read.readUInt(3);
+    };
+    rig.notices->spin({first, 3, 20, 600, true});
+    EXPECT_EQ(messageOf(other.receive()), uint32_t(BigWinNotices::kMessageDiamonds));
+    for (int i = 1; i < BigWinNotices::kMadeUpEvery; ++i) rig.notices->spin({first, 3, 20, 0, true});
+    const std::optional<Bytes> madeUp = winner.receive();
+    EXPECT_EQ(messageOf(madeUp), uint32_t(BigWinNotices::kMessageDiamonds)) << "the room plays for diamonds";
+    base::ByteArray read(payloadOf(madeUp));
+    read.setPosition(5);
+    read.readStringByLength();
+    const std::string places = read.readStringByLength();
+    const int64_t amount = std::stoll(places.substr(places.find(',') + 1));
+    EXPECT_GE(amount, 20 * 30) << places;
+    EXPECT_LE(amount, 20 * 120) << "a made-up win is a multiple of the room's own diamond bet: " << places;
+}
+
 }  // namespace
