@@ -11,6 +11,7 @@
 #include "lobbymap/friends/FriendLevelItem.h"
 #include "lobbymap/gallery/MapGallery.h"
 #include "lobbymap/gifts/ActivitiesContainerMgr.h"
+#include "lobbymap/levels/GameMappingDB.h"
 #include "lobbymap/levels/LevelEnums.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/levels/MapLevelsDB.h"
@@ -78,6 +79,8 @@ void registerLobbyMapTypes() {
     registerType<MapObjectsData>("LobbyMap::MapObjectsData");
     registerType<MapLevelsData>("LobbyMap::MapLevelsData");
     registerType<MapLevelsDB>("LobbyMap::MapLevelsDB");
+    registerType<GameUnitMapping>("LobbyMap::GameUnitMapping");
+    registerType<GameMappingDB>("LobbyMap::GameMappingDB");
     registerType<MapInfoMgr>("LobbyMap::MapInfoMgr");
     registerType<CMapData>("LobbyMap::CMapData");
     registerType<ASectorMesh>("LobbyMap::ASectorMesh");

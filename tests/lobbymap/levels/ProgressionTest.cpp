@@ -1,5 +1,7 @@
 #include "../common/MapFixture.h"
+#include "engine/scene/Value.h"
 #include "lobbymap/buttons/LevelBtnPool.h"
+#include "lobbymap/levels/GameMappingDB.h"
 
 namespace maptest {
 namespace {
@@ -145,6 +147,34 @@ TEST_F(Progression, ServicesShareGamesAndSetTheStatesOfTheirLevels) {
     EXPECT_FALSE(map->DoesHaveMissionData(3));
     EXPECT_TRUE(GameUnitManager::_Instance().AddService(26000, ELevelState::LOCK).empty());
     EXPECT_EQ(GameUnitManager::_Instance()._CurrentGameUnit(), nullptr);  // no map root
+}
+
+TEST_F(Progression, AMappingRowReadsItsUnitFromTheSecondAndThirdCharacters) {
+    struct Case {
+        const char* name;
+        int unit;
+    };
+    for (Case c :
+         {Case{"G12_dolphin", 12}, {"G07", 7}, {"G12", 12}, {"G1", 0}, {"", 0}, {"Game012", 0}, {"亞03x", 3}}) {
+        const GameUnitMapping row(5, c.name, 3, 20, 4, "open");
+        EXPECT_EQ(row.m_iGameUnitID, c.unit) << c.name;
+        EXPECT_EQ(row.m_iStars + row.m_iDiamonds + row.m_iFriends, 27) << c.name;
+    }
+    const GameUnitMapping placeholder(9);
+    EXPECT_EQ(placeholder.m_iID, 9);
+    EXPECT_EQ(placeholder.m_iGameUnitID, 0);
+    EXPECT_TRUE(placeholder.m_sGameUnitName.empty());
+    EXPECT_EQ(placeholder.m_sState, "亞");
+
+    const auto asset =
+        engine::DataAsset::load(engine::Value::parseJson(R"({"type": "LobbyMap::GameMappingDB", "fields": {"m_List": [
+            {"m_iID": 1, "m_sGameUnitName": "G03", "m_iGameUnitID": 3, "m_iStars": 2, "m_sState": "open"}]}})"),
+                                "gamemapping", "mapinfo", nullptr);
+    const auto* table = dynamic_cast<const GameMappingDB*>(asset.get());
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->m_List.size(), 1u);
+    EXPECT_EQ(table->m_List[0].m_iGameUnitID, 3);
+    EXPECT_EQ(table->m_List[0].m_iStars, 2);
 }
 
 TEST_F(Progression, RecordsTakeOnlyTheValuesGiven) {
