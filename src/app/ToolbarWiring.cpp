@@ -65,8 +65,9 @@ void connectMachine() {
     slot::Hooks& machine = slot::hooks();
     machine.setEnterGame.add([](bool enter) {
         CLobbyGameToolbar* bar = CLobbyGameToolbar::m_toolbar();
-        // A machine that goes gives the lobby layout back only when it had taken the game layout.
-        if (bar && (enter || Lobby::Lobby::_bEnterGame())) bar->setEnterGame(enter);
+        // A machine that goes gives the lobby layout back only when the game layout is on, whatever way it left:
+        // the lobby root's entered flag is cleared by the machine's leaving before this hears of it.
+        if (bar && (enter || bar->inGameLayout())) bar->setEnterGame(enter);
     });
     machine.setBtnHomeEnable.add([](bool on) {
         if (CLobbyGameToolbar* bar = CLobbyGameToolbar::m_toolbar()) bar->setBtnHomeEnable(on);

@@ -181,6 +181,7 @@ void CLobbyGameToolbar::OnDestroy() {
 
 void CLobbyGameToolbar::setEnterGame(bool bEnter) {
     Lobby::set_bEnterGame(bEnter);
+    m_bGameLayout = bEnter;
     if (engine::Button* home = m_btnHome.get()) {
         home->object().setActive(bEnter);
         home->setInteractable(bEnter);

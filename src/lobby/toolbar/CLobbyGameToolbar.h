@@ -49,6 +49,9 @@ public:
     static CLobbyGameToolbar* m_toolbar() { return s_toolbar.get(); }
 
     void setEnterGame(bool bEnter);
+    /// Whether the game layout is on: a machine that goes gives the lobby layout back by this, not by the lobby
+    /// root's entered flag, which the machine's leaving clears on its own.
+    bool inGameLayout() const { return m_bGameLayout; }
     void onExitToLobby();
     void onClickExitGame();
     void setBtnHomeEnable(bool bEnable);
@@ -106,6 +109,7 @@ private:
     engine::Ref<ui::CBonusEnterBtnEffect> m_BonusEnterBtnEffect;
 
     bool m_bLockViewWashing = false;
+    bool m_bGameLayout = false;
     uint32_t m_iMoneyInView = 0;
     uint32_t m_iMoneyUpdateBuffer = 0;
     uint32_t m_iDiamondUpdateBuffer = 0;
