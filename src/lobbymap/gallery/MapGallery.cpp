@@ -16,6 +16,8 @@ namespace LobbyMap {
 
 namespace {
 
+constexpr glm::vec2 kSkipPanelOffset{0.0f, -60.0f};  // on the dialog's window, under its note
+
 void readTable(const char* name) {
     auto bytes = engine::platform::PackedFiles::readAll(name);
     if (bytes) core::CGameDataMgr::instance().storeTable(name, std::string(bytes->begin(), bytes->end()));
@@ -27,10 +29,18 @@ void MapGallery::describe(engine::Type<MapGallery>& type) {
     type.field("m_templateMapInfoMgr", &MapGallery::m_templateMapInfoMgr)
         .field("m_iStage", &MapGallery::m_iStage)
         .field("m_iStars", &MapGallery::m_iStars)
-        .field("m_templateGift", &MapGallery::m_templateGift);
+        .field("m_templateGift", &MapGallery::m_templateGift)
+        .field("m_SkipPanel", &MapGallery::m_SkipPanel)
+        .field("m_goSkipDialog", &MapGallery::m_goSkipDialog)
+        .field("m_rtfSkipWindow", &MapGallery::m_rtfSkipWindow)
+        .field("m_iSkipDiamonds", &MapGallery::m_iSkipDiamonds)
+        .field("m_iSkipTickets", &MapGallery::m_iSkipTickets)
+        .field("m_iSkipFriends", &MapGallery::m_iSkipFriends);
     type.method("NextPage", &MapGallery::NextPage)
         .method("RaiseStage", &MapGallery::RaiseStage)
-        .method("ShowGift", &MapGallery::ShowGift);
+        .method("ShowGift", &MapGallery::ShowGift)
+        .method("ShowSkipPanel", &MapGallery::ShowSkipPanel)
+        .method("CloseSkipPanel", &MapGallery::CloseSkipPanel);
 }
 
 void MapGallery::Awake() {
@@ -88,6 +98,17 @@ void MapGallery::RaiseStage() {
     MapInfoMgr* map = MapInfoMgr::Instance();
     GM* root = GM::_Instance();
     if (map && root) root->UpdateLevels(map->iMaxLevel() + 1);
+}
+
+void MapGallery::ShowSkipPanel() {
+    if (!m_SkipPanel || !m_goSkipDialog) return;
+    m_goSkipDialog->setActive(true);
+    m_SkipPanel->Show(this, m_rtfSkipWindow.get(), kSkipPanelOffset, true);
+    m_SkipPanel->SetNumOfDiamondsAndFriends(m_iSkipDiamonds, m_iSkipTickets, m_iSkipFriends, true);
+}
+
+void MapGallery::CloseSkipPanel() {
+    if (m_goSkipDialog) m_goSkipDialog->setActive(false);
 }
 
 }  // namespace LobbyMap

@@ -227,7 +227,7 @@ void RevLobbyMapData::progress(base::ByteArray& bytes) {
         base::log::info("[{}] LimitType:{} LimitValue:{}", i, type, value);
         context.updateLimitInfoData(type, value);
     }
-    base::log::info("關卡更新iLevel{} iCurrnetWork:{}", level, m_iCurrentWork);
+    base::log::warn("關卡更新iLevel{} iCurrnetWork:{}", level, m_iCurrentWork);
     if (MapInfoMgr* map = mapProgress()) map->UpdateMissionProgress(level, m_iCurrentWork, m_iTargetWork);
 }
 

@@ -10,6 +10,8 @@
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "lobbymap/buildings/BuildingManager.h"
 #include "lobbymap/buttons/LevelBtn.h"
 #include "lobbymap/gifts/ActivitiesContainerMgr.h"
@@ -21,6 +23,7 @@
 #include "lobbymap/sky/SkyManager.h"
 #include "lobbymap/wheel/SectorController.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/text/UIModifiedCharGenerator.h"
 
 namespace {
 
@@ -81,6 +84,34 @@ TEST_F(MapJourney, DragsTurnTheWheelAndANewMapRollsItOn) {
     EXPECT_EQ(LobbyMap::MapInfoMgr::Instance()->iMaxLevel(), 13);
     EXPECT_EQ(page(), 2) << "level 13 opened the next map";
     EXPECT_FALSE(LobbyMap::MapInfoMgr::Instance()->m_bOpenNewMapAnimation);
+
+    // The gallery's dialog hosts the skip panel: the count-down covers the ticket button, in glyphs the kit's
+    // number font has.
+    game.press("BtnSkip").frames(2);
+    const auto glyphs = [&](const char* path) {
+        int shown = 0;
+        for (engine::Object* glyph : game.client().world().find(path)->children())
+            if (glyph->activeSelf() && glyph->getComponent<engine::Image>()->sprite()) ++shown;
+        return shown;
+    };
+    const auto words = [&](const char* path) {
+        return game.client().world().find(path)->getComponent<UITools::UIModifiedCharGenerator>()->_sWords();
+    };
+    engine::Object* ticket = game.client().world().find("SkipDialog/Window/SkipBtnGroup/BtnTicket");
+    ASSERT_NE(ticket, nullptr);
+    EXPECT_EQ(words("SkipDialog/Window/SkipBtnGroup/BtnTimeLimited/Time"), "00:00:15");
+    EXPECT_EQ(glyphs("SkipDialog/Window/SkipBtnGroup/BtnTimeLimited/Time"), 8);
+    EXPECT_EQ(words("SkipBtnGroup/BtnTicket/Count"), "3/12");
+    EXPECT_EQ(glyphs("SkipBtnGroup/BtnTicket/Count"), 4);
+    EXPECT_EQ(words("SkipBtnGroup/BtnDiamond/Count"), "120");
+    EXPECT_FALSE(ticket->getComponent<engine::Button>()->enabled()) << "covered while the count-down runs";
+    game.frames(35);
+    EXPECT_EQ(words("SkipBtnGroup/BtnTimeLimited/Time"), "00:00:14");
+    game.frames(16 * 30);
+    EXPECT_EQ(game.client().world().find("SkipBtnGroup/BtnTimeLimited"), nullptr) << "it ran out";
+    EXPECT_TRUE(ticket->getComponent<engine::Button>()->enabled());
+    game.press("SkipDialog/Window/BtnClose").frames(2);
+    EXPECT_EQ(game.client().world().find("SkipDialog"), nullptr) << "the dialog closes";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
@@ -130,6 +161,17 @@ TEST_F(MapJourney, TheSkyTheLandmarkAndTheEmblemFollowTheWheel) {
     const engine::Object* gift = gifts->find("gallery_1")->gift();
     ASSERT_NE(gift, nullptr);
     EXPECT_TRUE(gift->activeInHierarchy()) << "the gift rides on its decoration once the wheel mounts it";
+
+    // Beyond it lies night, which falls on the whole landmark: its top stands in the sky, above the ground's veil.
+    game.drag("ScrolledMap", -320, 0).frames(60);
+    ASSERT_EQ(page(), 3);
+    EXPECT_FLOAT_EQ(sky->AniTime(), 1);
+    for (int layer = 0; layer < 2; ++layer) {
+        const glm::vec4 tint = standing()->renderer(layer)->color();
+        EXPECT_LT(tint.r, 0.6f) << "layer " << layer;
+        EXPECT_GT(tint.b, tint.r) << "a blue night";
+        EXPECT_FLOAT_EQ(tint.a, 1) << "the tint leaves the landmark's fade alone";
+    }
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
