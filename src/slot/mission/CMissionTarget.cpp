@@ -49,7 +49,7 @@ void CMissionTarget::SetMissionInfo(const ReadFile::CMapMissionData& missionData
     for (size_t i = 0; i < messages.size() && i < kMaxGoals; ++i) {
         MissionInfo goal;
         goal.sTextInfo =
-            core::CMessageLibrary::GetSystemMsg(int32_t(messages[i]), i < args.size() ? args[i] : "", true);
+            core::CMessageLibrary::GetSystemMsg(int32_t(messages[i]), i < args.size() ? args[i] : "", false);
         goal.sIcon = i < icons.size() ? icons[i] : "";
         goal.m_transTarget = m_aryFlyTarget[i];
         m_listMissionInfo.push_back(std::move(goal));

@@ -33,6 +33,10 @@ void UITaskTip::setMissionTip(const std::string& sMissionTip) {
     }
 }
 
+std::string UITaskTip::text() const {
+    return m_textTip ? m_textTip->text() : std::string();
+}
+
 void UITaskTip::startSlide() {
     if (m_imageFrame) m_imageFrame->object().setActive(true);
     m_fMoveTime = 0;

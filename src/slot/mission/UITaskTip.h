@@ -29,6 +29,7 @@ public:
     void AddDelegateMoveToPosEnd(base::Callback<UITaskTip*> action) { m_eventMoveToPosEnd.add(std::move(action)); }
     bool opened() const { return m_bOpenTip; }
     bool sliding() const { return m_fMoveTime < 1.0f; }
+    std::string text() const;
 
 protected:
     void Update() override;

@@ -95,7 +95,7 @@ void UITaskUnit::init(Action _CompleteBarCallback, bool getMission) {
         t->object().setActive(true);
         t->reset();
         t->setMissionTip(
-            core::CMessageLibrary::GetSystemMsg(int32_t(messages[i]), i < args.size() ? args[i] : "", true));
+            core::CMessageLibrary::GetSystemMsg(int32_t(messages[i]), i < args.size() ? args[i] : "", false));
     }
     const auto icons = row->_listIcon();
     m_iTotalMission = int32_t(std::min<size_t>(icons.size(), 2));

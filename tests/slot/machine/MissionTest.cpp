@@ -104,6 +104,8 @@ TEST_F(MissionTest, LimitsShowTheirPlacesAndMakeTheSmallestBetTheMissions) {
     EXPECT_EQ(p.uiTaskUnit()->limit(0)->type(), slot::ETaskLimitType::SatisfyBet);
     EXPECT_EQ(p.uiTaskUnit()->totalMission(), 2);
     EXPECT_EQ(p.uiTaskUnit()->bar(1)->transform().localPosition().x, 46.0f);
+    // Goal texts take their figures as the row writes them, without separators.
+    EXPECT_EQ(p.uiTaskUnit()->tip(0)->text(), "Win 14000 coins");
 }
 
 TEST_F(MissionTest, APassWhoseRewardCameFirstShowsItAndOpensTheNextLevelInTheMachine) {
