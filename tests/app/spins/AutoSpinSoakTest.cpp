@@ -110,5 +110,5 @@ TEST_P(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
     std::printf("machine %d: auto spins played: %d\n", machine, played);
 }
 
-// Game 003 (machine 3), game 004 in its two dresses (machines 4 and 44).
-INSTANTIATE_TEST_SUITE_P(Machines, AutoSpinSoak, ::testing::Values(3, 4, 44, 5));
+// Game 003 (machine 3), game 004 in its two dresses (machines 4 and 44), game 005 in its three (5, 52 and 47).
+INSTANTIATE_TEST_SUITE_P(Machines, AutoSpinSoak, ::testing::Values(3, 4, 44, 5, 52, 47));
