@@ -1,5 +1,6 @@
 // Each machine on auto spin against the practice server for a long run on the stepped clock: no error report, no
-// logged error, and the wallet equal to the server's at the end. MARLOWEN_SOAK_SPINS sets the count (default 150).
+// logged error, and the wallet equal to the server's at the end. MARLOWEN_SOAK_SPINS sets the count (default 150),
+// MARLOWEN_SOAK_SEED the seeds' base (default 2000; each machine adds its number), so a long run can try other deals.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,6 +36,11 @@ int spinsWanted() {
     return wanted > 0 ? wanted : 150;
 }
 
+int seedBase() {
+    const char* text = std::getenv("MARLOWEN_SOAK_SEED");
+    return text && *text ? std::atoi(text) : 2000;
+}
+
 bool signedIn() {
     const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
     return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
@@ -47,7 +53,8 @@ class AutoSpinSoak : public ::testing::TestWithParam<int> {};
 
 TEST_P(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
     const int machine = GetParam();
-    const std::string seed = std::to_string(2000 + machine);
+    const int seedNumber = seedBase() + machine;
+    const std::string seed = std::to_string(seedNumber);
     const auto home = std::filesystem::path(testing::TempDir()) / ("auto-spin-soak-home-" + std::to_string(machine));
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home / "config");
@@ -70,7 +77,7 @@ TEST_P(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
     options.client.gateways = {server->gateway()};
     options.client.assets = server->assets();
     options.client.accounts = server->accounts();
-    options.seed = 2000 + machine;
+    options.seed = seedNumber;
     Journey game(options);
     ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
     game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
@@ -107,7 +114,7 @@ TEST_P(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
     ASSERT_NE(core::ErrorLogReport::instance(), nullptr);
     EXPECT_EQ(core::ErrorLogReport::instance()->reported(), 0u);
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
-    std::printf("machine %d: auto spins played: %d\n", machine, played);
+    std::printf("machine %d, seed %d: auto spins played: %d\n", machine, seedNumber, played);
 }
 
 // Game 003 (machine 3), game 004 in its two dresses (machines 4 and 44), game 005 in its three (5, 52 and 47).
