@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "lobbymap/levels/MapInfoMgr.h"
@@ -44,6 +45,13 @@ constexpr std::string_view stepName(CGameControlMission::E_Step step) {
 }
 
 const glm::vec3 kLevelEffectPosition{0, 60, 0};
+
+/// The first child of the core's object that is a canvas of its own (the panel's effects layer), else the object.
+engine::Object* firstChildCanvas(engine::Object& core) {
+    for (engine::Object* child : core.children())
+        if (child && child->getComponent<engine::Canvas>()) return child;
+    return &core;
+}
 
 }  // namespace
 
@@ -196,7 +204,7 @@ void CGameControlMission::openLevelEffect(bool newLevel, int32_t nextLevel, int3
             challengeNextMission();
             return;
         }
-        engine::Object* canvas = core->object().children().empty() ? &core->object() : core->object().child(0);
+        engine::Object* canvas = firstChildCanvas(core->object());
         go->setParent(canvas, false);
         go->setSiblingIndex(0);
         go->transform().setLocalScale({1, 1, 1});
