@@ -15,6 +15,8 @@
 #include "slot/mission/UITaskLimitTip.h"
 #include "slot/mission/UITaskUnit.h"
 #include "slot/panel/UIAllButton.h"
+#include "slot/show/CGameUnlockLevelEffect.h"
+#include "slot/show/ShowTypes.h"
 #include "ui/dialog/TemplateLoad.h"
 
 using namespace slottest;
@@ -116,12 +118,29 @@ TEST_F(MissionTest, APassWhoseRewardCameFirstShowsItAndOpensTheNextLevelInTheMac
         done();
     });
     world.createObject("Map").addComponent<LobbyMap::MapInfoMgr>();  // level 2 on the same map, no star yet
+    // The level-open effect, which ends as soon as it shows.
+    slot::registerShowTypes();
+    engine::Object* effect = nullptr;
+    int shownLevel = 0;
+    ui::TemplateLoad::setSource([&](const std::string&, ui::TemplateLoad::Done done) {
+        effect = &world.createObject("LevelOpen");
+        effect->addComponent<slot::CGameUnlockLevelEffect>();
+        done(effect);
+    });
+    slot::hooks().setLevelEffectEnd.add([](engine::Component*, base::Callback<> end) { end(); });
+    slot::hooks().showUnlockLevel.add([&](engine::Component*, int32_t level) { shownLevel = level; });
 
     CGameControlMission::revMissionPassReward({{flow::ERewardType::WORLD_MONEY, 1500}});
     CGameControlMission::s2cPassLevelMission(1, 1);
     frames(3);
     ASSERT_EQ(shown.size(), 1u) << "the reward that came before the pass is kept";
     EXPECT_EQ(shown[0].value, 1500u);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(shownLevel, 2);
+    // It is made on the panel's first child canvas, the layer above the mask, not on its first child.
+    ASSERT_NE(effect->parent(), nullptr);
+    EXPECT_EQ(effect->parent()->name(), "Mask");
+    EXPECT_EQ(effect->siblingIndex(), 0);
     auto* mission = CGameControlMission::_controlMisson();
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->step(), Step::waitNewMissionReady);
