@@ -13,6 +13,7 @@
 #include "lobby/toolbar/CLobbyGameToolbar.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
+#include "slot/panel/UIFreeSpinCongeratulations.h"
 #include "ui/loading/UILoading.h"
 
 namespace {
@@ -85,5 +86,35 @@ TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
         const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();
         return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
     })) << "machine mode over the lobby";
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST(MachineJourney, GrantedFreeSpinsPlayThemselvesOutAndTheirDialogLeadsBack) {
+    const auto home = std::filesystem::path(testing::TempDir()) / "machine-journey-free-spins";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini") << "start-game = 3\npractice-free-spins = 2,500\n";
+    Journey::Options options;
+    options.client.home = home;
+    Journey game(options);
+    enterMachine(game);
+    auto* core = CGameControlStructure::_gamecontrolstructure();
+    ASSERT_NE(core, nullptr);
+    const uint32_t before = core::CPlayerMgr::instance()._iMoney();  // the first free spin is still running
+    EXPECT_EQ(core->_iBetMoney(), 500) << "the free bet";
+    ASSERT_TRUE(frameUntil(game, [] { return slot::UIFreeSpinCongeratulations::open() != nullptr; }, 9000));
+    game.waitFor("BtnOk", 30).frames(15).shot(shotPath("free-spins-over"));
+    const uint32_t won = core->freeSpinInfo().m_iWinScoreByFreeSpin;
+    EXPECT_EQ(slot::UIFreeSpinCongeratulations::wonScore(), won);
+    EXPECT_EQ(core->scoreCorrection()._iGamePlayCount(), 2);
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), before + won) << "free spins take no bet";
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+    EXPECT_FALSE(CGameControlStructure::isPlaying());
+
+    game.press("BtnOk");
+    ASSERT_TRUE(frameUntil(game, [] {
+        const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();
+        return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
+    })) << "back in machine mode";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
