@@ -15,6 +15,7 @@
 #include "games/010/Game010Types.h"
 #include "games/010/GameService010Main.h"
 #include "games/010/NormalGame.h"
+#include "games/010/SlotBar.h"
 #include "games/010/rules/Messages.h"
 #include "slot/panel/UIAllButton.h"
 #include "slot/reels/ReelTypes.h"
@@ -196,4 +197,51 @@ TEST_F(Machine010, FreeGamesEndWhenTheirBoardsRunOutAndThePacketIsReported) {
     spin(kTreasures, {}, kTreasureWin);
     EXPECT_EQ(washEnds, 2);
     EXPECT_EQ(coins(), final);
+}
+
+TEST_F(Machine010, ReelsStopInTheirRhythmAndASuspenseHoldsTheReelsRightOfTheSecondScatter) {
+    // The frame each reel gets its stop order, whether it then ran at the faster limit and showed its beam, and the
+    // frame reel 2 came to rest.
+    struct Stops {
+        std::array<int, kColumns> at{-1, -1, -1, -1, -1};
+        std::array<bool, kColumns> fast{}, beamed{};
+        int reel2Rests = -1;
+    };
+    const auto stopOrders = [&](const Board& board) {
+        Stops stops;
+        const uint32_t after = coins() - kBet;
+        panel->allButton()->spinButton()->click();
+        frames(3);
+        main->NetworkHandle(base::ByteArray(writeResult(kMsgResult, after, 0, board, {})));
+        for (int f = 0; f < 300; ++f) {
+            frames(1);
+            for (int c = 0; c < kColumns; ++c) {
+                stops.beamed[size_t(c)] = stops.beamed[size_t(c)] || main->particle(c)->isOpen();
+                if (stops.at[size_t(c)] >= 0 || main->reel(c)->state() != slot::SlotBar::ESlotState::SLOWDOWN) continue;
+                stops.at[size_t(c)] = f;
+                stops.fast[size_t(c)] = main->reel(c)->maxSpeed() > main->reel(0)->maxSpeed();
+            }
+            if (stops.reel2Rests < 0 && stops.at[2] >= 0 && main->reel(2)->idle()) stops.reel2Rests = f;
+        }
+        finishSpin(400);
+        return stops;
+    };
+
+    // No suspense: 0.24 s (7 or 8 frames) between stop orders, left to right, at the normal limit and without beams.
+    const Stops plain = stopOrders(kQuiet);
+    for (int c = 1; c < kColumns; ++c) EXPECT_NEAR(plain.at[size_t(c)] - plain.at[size_t(c - 1)], 7.2, 1) << c;
+    EXPECT_EQ(plain.fast, (std::array<bool, kColumns>{}));
+    EXPECT_EQ(plain.beamed, (std::array<bool, kColumns>{}));
+
+    // Free-game scatters on reels 1 and 2 hold reels 3 and 4 under their beams at the faster limit: reel 3 stops
+    // about 1 s after reel 2 has come to rest, reel 4 0.75 s after reel 3.
+    const Stops held = stopOrders(board({{{0, 12, 2, 3, 4}, {5, 6, 12, 8, 0}, {1, 2, 3, 4, 5}}}));
+    EXPECT_NEAR(held.at[1] - held.at[0], 7.2, 1);
+    EXPECT_NEAR(held.at[2] - held.at[1], 7.2, 1);
+    EXPECT_NEAR(held.at[3] - held.reel2Rests, 30, 2);
+    EXPECT_NEAR(held.at[4] - held.at[3], 22.5, 1.5);
+    EXPECT_EQ(held.fast, (std::array<bool, kColumns>{false, false, false, true, true}));
+    EXPECT_EQ(held.beamed, (std::array<bool, kColumns>{false, false, false, true, true}));
+    EXPECT_EQ(washEnds, 2);
+    EXPECT_EQ(reporter->reported(), 0u);
 }
