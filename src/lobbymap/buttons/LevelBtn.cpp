@@ -319,6 +319,12 @@ std::shared_ptr<engine::gfx::Sprite> LevelBtn::plate(bool flag, size_t index) co
 void LevelBtn::Show() {
     SetState();
     ShowStars();
+    ShowLogo();
+    ShowSocialState();
+    newestMark();
+}
+
+void LevelBtn::ShowLogo() {
     if (m_ObjectData && m_ObjectData->_eState() == ELevelState::FINISH) {
         SetState();
     } else if (m_LevelLogo) {
@@ -331,8 +337,6 @@ void LevelBtn::Show() {
         m_LevelLogo->SetLogoSprite(logo, IsLevelNewest());
         m_LevelLogo->SetStatus(iGameLevel, type(), state());
     }
-    ShowSocialState();
-    newestMark();
 }
 
 void LevelBtn::newestMark() {

@@ -84,6 +84,8 @@ public:
     void SetState();
     void SetLevelType(ELevelType type);
     void ShowStars();
+    /// The game logo of the level, or the lock look again for a finished level.
+    void ShowLogo();
     void ShowSocialState();
     void UpdateFriend();
     bool IsLevelNewest() const;

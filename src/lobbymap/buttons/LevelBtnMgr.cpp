@@ -152,9 +152,10 @@ void LevelBtnMgr::UpdateStars() {
     m_LevelBtnPool.DoSomethingforAllApperedBtn([this](int32_t s) {
         if (s >= static_cast<int32_t>(m_LevelBtn.size())) return;
         LevelBtn* b = m_LevelBtn[static_cast<size_t>(s)].get();
-        if (b && b->object().activeInHierarchy()) b->ShowStars();
+        if (!b || !b->object().activeInHierarchy()) return;
+        b->ShowStars();
+        b->ShowLogo();
     });
-    Refresh();
 }
 
 void LevelBtnMgr::UpdateFriend() {

@@ -133,12 +133,11 @@ void MapMgr::onEnterGame(int32_t level, int32_t /*mapIndex*/, int32_t /*localLev
     MapInfoMgr::set_iComeBackLevel(level);
     GameUnitPtr unit = m_GM ? m_GM->GetCurrentGameUnit() : nullptr;
     GameUnitManager::_Instance().set_CurrentGameUnit(unit);
-    if (!unit) {
-        // The level's service was never announced: nothing will answer, so the press lets go of the map.
+    // Without a unit (its service was never announced) or a game, nothing will answer: the press lets go of the map.
+    if (!unit || unit->GameData()._iGameNo() < 0) {
         releaseEntry();
         return;
     }
-    if (unit->GameData()._iGameNo() < 0) return;
     RevLobbyMapData::m_bShowMissionDlg = true;
     if (status != eGameLevelStatus::OPEN) return;
     MapInfoMgr::set_iCurrentLevel(level);
