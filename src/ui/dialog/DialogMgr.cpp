@@ -354,6 +354,9 @@ void DialogMgr::CloseAndThenOpenNextDialog(const DialogPtr& record) {
     clearTween(*record);
     record->close();
     std::erase(s.m_listOpenedDialog, record);
+    // The close animation kept the record current; now the top of what is still open is.
+    if (s.m_dlgCurrent == record)
+        s.m_dlgCurrent = s.m_listOpenedDialog.empty() ? nullptr : s.m_listOpenedDialog.front();
     rebuildTop();
     if (s.m_listOpenedDialog.empty() && s.m_listWaittingDialog.empty() && NoGuideCourse()) MapUnlock();
 }

@@ -293,3 +293,23 @@ TEST_F(DialogTest, ACloseDuringTheOpenCutsItShortAndThePoolLendsFreedAnimationsA
     EXPECT_NE(DlgTweenMgr::Require(), lent[before + 1]) << "freed once, lent once";
     EXPECT_EQ(DlgTweenMgr::resourceCount(), before + 4);
 }
+
+TEST_F(DialogTest, TheCurrentDialogFollowsTheOpenOnesThroughACloseAnimation) {
+    // Once a close animation has ended, the closed record is no longer the current dialog: the top of those still
+    // open is, or none.
+    auto lower = add("Lower", EPriority::NORMAL);
+    frames(1 + kAnimationFrames);
+    auto upper = add("Upper", EPriority::HIGH);
+    frames(1 + kAnimationFrames);
+    ASSERT_EQ(DialogMgr::_dlgCurrent(), upper);
+
+    ASSERT_TRUE(DialogMgr::CloseDialog(upper));
+    frames(kAnimationFrames);
+    EXPECT_EQ(openNames(), Names{"Lower"});
+    EXPECT_EQ(DialogMgr::_dlgCurrent(), lower);
+
+    ASSERT_TRUE(DialogMgr::CloseDialog(lower));
+    frames(kAnimationFrames);
+    EXPECT_TRUE(openNames().empty());
+    EXPECT_EQ(DialogMgr::_dlgCurrent(), nullptr);
+}
