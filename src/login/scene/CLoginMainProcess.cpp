@@ -143,6 +143,13 @@ void CLoginMainProcess::OnLoginGetResult(bool success) {
         return InitUI();
     }
     if (!core::CSysSettingsMgr::LoadSettings().bBindingAgain() || !m_loginResult) return;  // The player data follows.
+    // The line leaves the main service for the lobby's once it has handed over this reply; the binding joins the
+    // main service again after that, or its answer would come on a service already left.
+    invoke([this] { sendPendingBinding(); }, 0);
+}
+
+void CLoginMainProcess::sendPendingBinding() {
+    if (!m_loginResult) return;
     auto binding = std::make_shared<CBindingProtocol>([this, alive = lifetime().watch()](bool ok) {
         if (!alive.expired()) OnAccoundBinding(ok);
     });

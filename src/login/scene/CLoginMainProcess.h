@@ -60,6 +60,7 @@ private:
     void OnLoginSDKResponse(std::optional<DravikLoginResult> result);
     void ConnectMainServer();
     void OnLoginGetResult(bool success);
+    void sendPendingBinding();
     void OnAccoundBinding(bool success);
     void OnTapVersion();
 

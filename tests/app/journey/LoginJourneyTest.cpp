@@ -220,3 +220,18 @@ TEST(LoginJourney, AGuestBindsToAMakerAccountThroughTheAccountSettings) {
         frameUntil(game, [] { return Login::AccountSdk::instance().page() == Login::AccountSdk::Page::Hidden; }));
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
+
+TEST(LoginJourney, APendingBindingIsAnsweredAfterTheLoginAndLeadsOnToTheLobby) {
+    Journey game;
+    openWindow(game);
+    // A binding that an earlier run could not tell the server goes out again after this login. The line leaves the
+    // main service for the lobby's right after the login's reply: the binding's answer must still come, take the
+    // overlay down and lead on.
+    core::CSysSettingsMgr::LoadSettings().bBindingAgain(true);
+    game.press("BtnPlayNow");
+    accept(game);
+    ASSERT_TRUE(frameUntil(
+        game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow(); }, 3000))
+        << "scene " << flow::CLoadSceneProcess::_sCurrentSence() << (ui::UILoading::IsShow() ? ", overlay up" : "");
+    EXPECT_FALSE(core::CSysSettingsMgr::LoadSettings().bBindingAgain()) << "the server took the binding";
+}
