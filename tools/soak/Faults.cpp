@@ -23,15 +23,16 @@ const char* nameOf(Direction direction) {
     return direction == Direction::Up ? "up" : "down";
 }
 
-std::vector<std::string> bonusArguments(int type) {
-    if (type <= 0) return {};
-    return {"--deal-bonus", std::to_string(type)};
+std::vector<std::string> withBonus(std::vector<std::string> arguments, int type) {
+    if (type <= 0) return arguments;
+    arguments.insert(arguments.end(), {"--deal-bonus", std::to_string(type)});
+    return arguments;
 }
 
 }  // namespace
 
-Faults::Faults(const Options& options, std::mt19937_64& random) : m_options(options), m_random(random) {
-    if (!m_options.bonusTypes.empty()) m_options.server.extraArguments = bonusArguments(m_options.bonusTypes[0]);
+Faults::Faults(const Options& options, std::mt19937_64& random)
+    : m_options(options), m_random(random), m_serverArguments(options.server.extraArguments) {
     std::string error;
     m_server = app::PracticeServer::start(m_options.server, &error);
     if (!m_server) throw std::runtime_error(error);
@@ -183,10 +184,7 @@ void Faults::calm() {
 }
 
 void Faults::restartServer() {
-    if (!m_options.bonusTypes.empty()) {
-        m_bonusTurn = (m_bonusTurn + 1) % m_options.bonusTypes.size();
-        m_server->setExtraArguments(bonusArguments(m_options.bonusTypes[m_bonusTurn]));
-    }
+    m_server->setExtraArguments(withBonus(m_serverArguments, m_options.nextBonus ? m_options.nextBonus() : 0));
     std::string error;
     if (!m_server->ensureRunning(&error)) throw std::runtime_error("the server did not start again: " + error);
     m_serverDown = false;

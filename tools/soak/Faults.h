@@ -19,7 +19,9 @@ class Faults {
 public:
     struct Options {
         app::PracticeServer::Options server;
-        std::vector<int> bonusTypes;  // the server's dealt bonus types, taken in turn at each restart (0: none)
+        // The bonus type the server deals on every spin from a restart on (0: bonuses as the game deals them);
+        // asked at each restart. The first start deals none.
+        std::function<int()> nextBonus;
     };
 
     /// Starts the server and the proxies; throws std::runtime_error with one line when the server does not start.
@@ -54,7 +56,7 @@ private:
     std::unique_ptr<testkit::FaultProxy> m_line;
     std::unique_ptr<testkit::FaultProxy> m_host;
     bool m_serverDown = false;
-    size_t m_bonusTurn = 0;
+    std::vector<std::string> m_serverArguments;                  // the server's own, before the bonus it deals
     std::multimap<double, std::function<std::string()>> m_undo;  // by game time
     std::map<std::string, int> m_counts;
 };

@@ -21,6 +21,7 @@ namespace soak {
 namespace {
 
 constexpr int kDragFrames = 8;
+constexpr int kWishShare = 20;  // of every hundred actions, those that follow the player's wish when it can be
 // Buttons that end the program: the soak restarts a client that quits, but a player who keeps quitting plays little.
 constexpr std::array<std::string_view, 1> kQuitting = {"BtnQuit"};
 // What a player looks for to get out of where they are, best first.
@@ -118,7 +119,9 @@ std::string Monkey::act() {
     std::uniform_real_distribution<float> x(0, screen.x), y(0, screen.y);
     std::string done;
     const int roll = std::uniform_int_distribution<int>(0, 99)(m_random);
-    if (roll < 55) {
+    if (roll < kWishShare && !(done = actOnWish()).empty()) {
+        // the player went after what they wish for
+    } else if (roll < 55) {
         auto controls = pressables();
         if (!controls.empty()) done = press(*pick(controls), 1);
     } else if (roll < 65) {
@@ -142,6 +145,25 @@ std::string Monkey::act() {
     }
     pause(std::uniform_int_distribution<int>(0, 30)(m_random));
     return done;
+}
+
+std::string Monkey::actOnWish() {
+    if (m_wish.press) {
+        auto wanted = m_wish.press(pressables());
+        std::erase_if(wanted, [](engine::Object* object) {
+            glm::vec2 at;
+            return !onScreen(*object, &at) || !takesItsOwnPress(*object, at);
+        });
+        if (!wanted.empty()) return press(*pick(wanted), 1);
+    }
+    if (m_wish.drag) {
+        for (engine::Object* target : draggables()) {
+            glm::vec2 from;
+            const auto by = m_wish.drag(*target);
+            if (by && onScreen(*target, &from)) return drag(from, *by);
+        }
+    }
+    return "";
 }
 
 std::string Monkey::headHome() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,8 +27,16 @@ public:
     /// One step a player takes to get back to the lobby or the login screen: a closing or confirming button when
     /// there is one, else the back key or a tap, then a pause.
     std::string headHome();
+    /// What the player is after for a while: `act` often presses one of the controls that `press` picks from
+    /// those on screen (or adds), else drags the first draggable that `drag` gives a distance for.
+    struct Wish {
+        std::function<std::vector<engine::Object*>(const std::vector<engine::Object*>& pressables)> press;
+        std::function<std::optional<glm::vec2>(const engine::Object&)> drag;
+    };
+    void wish(Wish wish) { m_wish = std::move(wish); }
 
 private:
+    std::string actOnWish();
     std::vector<engine::Object*> pressables() const;
     std::vector<engine::Object*> draggables() const;
     std::string press(engine::Object& target, int heldFrames);
@@ -41,6 +51,7 @@ private:
 
     app::Journey& m_game;
     std::mt19937_64& m_random;
+    Wish m_wish;
 };
 
 }  // namespace soak

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "Faults.h"
+#include "MachineChoice.h"
 #include "Monkey.h"
 #include "Watchdog.h"
 #include "base/Log.h"
@@ -23,6 +24,7 @@
 #include "engine/app/App.h"
 #include "engine/platform/System.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "flow/scenes/CLoadSceneProcess.h"
@@ -30,6 +32,7 @@
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
 #include "login/scene/CLoginMainProcess.h"
+#include "login/window/AccountSdk.h"
 #include "server/store/Store.h"
 #include "slot/core/CGameControlStructure.h"
 #include "ui/dialog/DialogMgr.h"
@@ -53,9 +56,13 @@ constexpr double kCalmPlaySeconds[2] = {30, 120};  // play without faults betwee
 // Errors that faults explain keep being logged a while after the faults stop (a report posted late, a time-out).
 constexpr double kAftermathSeconds = 45;
 constexpr double kWalletSettleSeconds = 20;
-// The stage the soak gives its player once it has one, so that the map offers every level and so every machine.
+// The stage the soak gives its player once it has one, so that the map offers every level and so every machine, and
+// the diamonds that the VIP rooms are played for.
 constexpr int kEveryLevel = 108;
+constexpr int64_t kDiamonds = 1'000'000;
 constexpr size_t kKeptWarnings = 12;
+constexpr int kBonusTypes[] = {1, 2, 3, 4, 5, 6, 7};  // the bonus games the server can deal
+constexpr int kServiceBlock = 1000;  // a game scene is named "GameService" and its service's last digits
 
 std::string g_repeat;  // the line that repeats this run, printed on any failure
 
@@ -157,9 +164,15 @@ private:
     bool checkErrors();
     bool checkWallet();
     void openEveryLevel(int64_t player);
+    int nextBonus();
+    /// Sends the player after the machine visited least so far.
+    void chooseMachine();
     bool storm(double seconds);
     bool comeHome();
     bool play(double seconds);
+    /// One move of the random player, then what follows any move: visits noted, errors judged, a quit client restarted.
+    bool act();
+    void restartIfQuit(const std::string& done);
     bool signIn();
     bool stuck(const std::string& what);
     void plant();
@@ -173,6 +186,8 @@ private:
     std::unique_ptr<Faults> m_faults;
     std::unique_ptr<app::Journey> m_game;
     std::unique_ptr<Monkey> m_monkey;
+    std::unique_ptr<MachineChoice> m_choice;
+    Monkey::Wish m_wish;
     std::unique_ptr<Watchdog> m_watchdog;
     double m_timeBefore = 0;  // game time of the clients that came before (a client that quit is opened again)
     double m_lastFault = -1e9;
@@ -183,6 +198,8 @@ private:
     std::atomic<double> m_lastTime{0};  // game time, for entries logged from other threads
     std::map<std::string, int> m_scenes;
     std::map<int, int> m_bonuses;
+    std::map<int, int> m_machines;  // machine number (its service less 25000): visits
+    int m_serverStarts = 0;
     std::map<std::string, int> m_expected;
     std::string m_scene;
     bool m_bonusSeen = false;
@@ -217,6 +234,7 @@ void Soak::openClient() {
     m_game = std::make_unique<app::Journey>(options);
     m_game->transportFollowsFrames(true);
     m_monkey = std::make_unique<Monkey>(*m_game, m_random);
+    m_monkey->wish(m_wish);
     engine::App& client = m_game->client();
     client.world().addPhaseHook(engine::Phase::EndOfFrame, base::Callback<>(client.lifetime(), [this] {
                                     m_lastTime = now();
@@ -257,6 +275,11 @@ void Soak::visit() {
         m_scene = scene;
         ++m_scenes[scene];
         note("scene " + scene);
+        constexpr std::string_view kGameScene = "GameService";
+        if (scene.starts_with(kGameScene)) {
+            if (const auto service = base::parseInt32(scene.substr(kGameScene.size())))
+                ++m_machines[*service % kServiceBlock];
+        }
     }
     const bool bonus = Bonus::BonusMgr::Instance().bonusRunning();
     if (bonus && !m_bonusSeen) {
@@ -321,14 +344,36 @@ void Soak::openEveryLevel(int64_t player) {
     m_levelsOpened = true;
     m_faults->whileServerDown([&](const std::filesystem::path& database) {
         server::store::Store store(database);
-        store.execute("UPDATE players SET level = MAX(level, ?) WHERE id = ?", {int64_t{kEveryLevel}, player});
+        store.execute("UPDATE players SET level = MAX(level, ?), diamonds = MAX(diamonds, ?) WHERE id = ?",
+                      {int64_t{kEveryLevel}, kDiamonds, player});
     });
     m_lastFault = now();  // the client hears its server go
-    note(fmt::format("the server restarted with every level open to player {}", player));
+    note(fmt::format("the server restarted with every level open to player {} and diamonds to bet", player));
+}
+
+int Soak::nextBonus() {
+    // Every other start of the server deals the bonus game seen least so far on every spin, so that a run reaches
+    // all of them; the others deal as the games do.
+    if (++m_serverStarts % 2 == 1) return 0;
+    int least = kBonusTypes[0];
+    for (const int type : kBonusTypes) {
+        if (m_bonuses[type] < m_bonuses[least]) least = type;
+    }
+    return least;
+}
+
+void Soak::chooseMachine() {
+    if (!m_levelsOpened) return;  // the player's first machine is level 1's
+    const int machine = m_choice->choose(m_machines, m_random);
+    if (machine == 0) return;
+    m_wish = m_choice->wish(machine);
+    m_monkey->wish(m_wish);
+    note(fmt::format("the player is after machine {:03d}", machine));
 }
 
 bool Soak::storm(double seconds) {
     ++m_storms;
+    chooseMachine();
     const double end = now() + seconds;
     note(fmt::format("storm {} for {:.0f} s", m_storms, seconds));
     std::exponential_distribution<double> gap(1.0 / kMeanSecondsBetweenFaults);
@@ -343,38 +388,37 @@ bool Soak::storm(double seconds) {
             if (m_options.verbose) note(undone);
         }
         if (m_faults->serverDown()) m_lastFault = now();
-        const std::string done = m_monkey->act();
-        if (m_options.verbose && !done.empty()) note(done);
-        visit();
-        plant();
-        if (!checkErrors()) return false;
-        if (m_game->client().quitting()) {
-            note("the client quit after: " + done + "; it starts again");
-            closeClient();
-            openClient();
-            ++m_restarts;
-        }
+        if (!act()) return false;
     }
     return true;
 }
 
 bool Soak::play(double seconds) {
+    chooseMachine();
     const double end = now() + seconds;
     note(fmt::format("play without faults for {:.0f} s", seconds));
     while (now() < end) {
-        const std::string done = m_monkey->act();
-        if (m_options.verbose && !done.empty()) note(done);
-        visit();
-        plant();
-        if (!checkErrors()) return false;
-        if (m_game->client().quitting()) {
-            note("the client quit after: " + done + "; it starts again");
-            closeClient();
-            openClient();
-            ++m_restarts;
-        }
+        if (!act()) return false;
     }
     return true;
+}
+
+bool Soak::act() {
+    const std::string done = m_monkey->act();
+    if (m_options.verbose && !done.empty()) note(done);
+    visit();
+    plant();
+    if (!checkErrors()) return false;
+    restartIfQuit(done);
+    return true;
+}
+
+void Soak::restartIfQuit(const std::string& done) {
+    if (!m_game->client().quitting()) return;
+    note("the client quit after: " + done + "; it starts again");
+    closeClient();
+    openClient();
+    ++m_restarts;
 }
 
 bool Soak::comeHome() {
@@ -398,12 +442,7 @@ bool Soak::comeHome() {
         }
         const std::string done = m_monkey->headHome();
         if (m_options.verbose && !done.empty()) note(done);
-        if (m_game->client().quitting()) {
-            note("the client quit after: " + done + "; it starts again");
-            closeClient();
-            openClient();
-            ++m_restarts;
-        }
+        restartIfQuit(done);
     }
     return stuck("not back at the lobby or the login screen");
 }
@@ -419,7 +458,9 @@ bool Soak::signIn() {
             note("signed in");
             return checkWallet();
         }
-        for (const char* name : {"BtnLogin", "BtnPlayNow", "BtnAccept"}) {
+        // The way in, and what a player answers on the way: a message box's OK, the social profile's Cancel.
+        for (const char* name :
+             {"BtnLogin", "BtnPlayNow", "BtnAccept", "Ok/BtnOk", "socialwindow/Body/SignIn/BtnCancel"}) {
             engine::Object* button = world.find(name);
             if (button && !engine::EventSystem::isCovered(*button) && m_game->driver().click(name).ok) break;
         }
@@ -430,9 +471,23 @@ bool Soak::signIn() {
 
 bool Soak::stuck(const std::string& what) {
     const auto dialog = ui::DialogMgr::_dlgCurrent();
-    fail(fmt::format("stuck: {} {:.0f} s after the faults stopped (scene '{}', {}, {}); on screen: {}", what,
-                     m_options.homeSeconds, flow::CLoadSceneProcess::_sCurrentSence(),
-                     dialog ? "a dialog open" : "no dialog", ui::UILoading::IsShow() ? "the overlay up" : "no overlay",
+    const std::string open =
+        dialog ? fmt::format("the dialog '{}' open ({} open, {} waiting)", dialog->_sBundleTemplateName(),
+                             ui::DialogMgr::opened().size(), ui::DialogMgr::waiting().size())
+               : "no dialog";
+    const engine::DriveReply box = m_game->driver().text("UIMsgBox(Clone)/Body/Message");
+    std::string login;
+    if (flow::CLoadSceneProcess::_sCurrentSence() == "preLogin") {
+        engine::Object* button = m_game->client().world().find("BtnLogin");
+        const auto* control = button ? button->getComponent<engine::Button>() : nullptr;
+        login = fmt::format(", the login button {}, the account window's page {}, login type {}",
+                            control ? (control->interactable() ? "usable" : "not usable") : "gone",
+                            int(Login::AccountSdk::instance().page()), int(Login::CLoginMainProcess::getLoginType()));
+    }
+    fail(fmt::format("stuck: {} {:.0f} s after the faults stopped (scene '{}', {}, {}{}{}); on screen: {}", what,
+                     m_options.homeSeconds, flow::CLoadSceneProcess::_sCurrentSence(), open,
+                     ui::UILoading::IsShow() ? "the overlay up" : "no overlay",
+                     box.ok ? ", the message box says \"" + box.text + "\"" : "", login,
                      m_game->tree().substr(0, 2000)));
     return false;
 }
@@ -469,11 +524,15 @@ int Soak::fail(const std::string& why) {
 }
 
 void Soak::summary() const {
-    std::string scenes, bonuses, faults, expected;
+    std::string scenes, machines, bonuses, faults, expected;
     for (const auto& [name, count] : m_scenes) scenes += fmt::format(" {} {}", name.empty() ? "(start)" : name, count);
-    for (const auto& [type, count] : m_bonuses) bonuses += fmt::format(" type{} {}", type, count);
+    for (const auto& [machine, count] : m_machines) machines += fmt::format(" {:03d} {}", machine, count);
+    for (const auto& [type, count] : m_bonuses) {
+        if (count > 0) bonuses += fmt::format(" type{} {}", type, count);
+    }
     for (const auto& [kind, count] : m_faults->counts()) faults += fmt::format(" {} {}", kind, count);
     std::printf("visited scenes:%s\n", scenes.c_str());
+    std::printf("visited machines:%s\n", machines.empty() ? " none" : machines.c_str());
     std::printf("visited bonus games:%s\n", bonuses.empty() ? " none" : bonuses.c_str());
     std::printf("injected:%s\n", faults.empty() ? " nothing" : faults.c_str());
     std::printf("storms %d, homecomings %d, wallet checks %d, client restarts %d, errors explained by faults %zu\n",
@@ -497,8 +556,9 @@ int Soak::run() {
         faults.server.data = m_folder / "server";
         faults.server.host = packedOf(m_options) / "host";
         faults.server.extraArguments = {"--seed", std::to_string(m_options.seed)};
-        faults.bonusTypes = {0, 1, 2, 3, 4, 5, 6, 7};
+        faults.nextBonus = [this] { return nextBonus(); };
         m_faults = std::make_unique<Faults>(faults, m_random);
+        m_choice = std::make_unique<MachineChoice>(packedOf(m_options));
         openClient();
         const double end = m_options.minutes * 60;
         std::uniform_real_distribution<double> length(kStormSeconds[0], kStormSeconds[1]);
