@@ -27,12 +27,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "login/window/AccountSdk.h"
+#include "net/CConnectManager.h"
+#include "net/ServiceConqueror.h"
 #include "server/store/Store.h"
 #include "slot/core/CGameControlStructure.h"
 #include "ui/dialog/DialogMgr.h"
@@ -480,9 +483,13 @@ bool Soak::stuck(const std::string& what) {
     if (flow::CLoadSceneProcess::_sCurrentSence() == "preLogin") {
         engine::Object* button = m_game->client().world().find("BtnLogin");
         const auto* control = button ? button->getComponent<engine::Button>() : nullptr;
-        login = fmt::format(", the login button {}, the account window's page {}, login type {}",
+        flow::MyMainController* controller = flow::MyMainController::_myMainController();
+        net::ServiceConqueror* services = controller ? controller->serviceManager() : nullptr;
+        net::CConnectManager* line = services ? services->connection() : nullptr;
+        login = fmt::format(", the login button {}, the account window's page {}, login type {}, the line {}",
                             control ? (control->interactable() ? "usable" : "not usable") : "gone",
-                            int(Login::AccountSdk::instance().page()), int(Login::CLoginMainProcess::getLoginType()));
+                            int(Login::AccountSdk::instance().page()), int(Login::CLoginMainProcess::getLoginType()),
+                            line ? fmt::format("in state {}", int(line->getState())) : std::string("absent"));
     }
     fail(fmt::format("stuck: {} {:.0f} s after the faults stopped (scene '{}', {}, {}{}{}); on screen: {}", what,
                      m_options.homeSeconds, flow::CLoadSceneProcess::_sCurrentSence(), open,
