@@ -271,6 +271,18 @@ TEST_F(MissionJourney, Page5EntersGame004InItsSecondDress) {
     EXPECT_EQ(enterNewestLevel(25, 0, 1), "GameService044");
 }
 
+TEST_F(MissionJourney, Page6EntersGame005) {
+    EXPECT_EQ(enterNewestLevel(31, 0, 1), "GameService005");
+}
+
+TEST_F(MissionJourney, Page7EntersGame005AsKoiGarden) {
+    EXPECT_EQ(enterNewestLevel(37, 0, 1), "GameService052");
+}
+
+TEST_F(MissionJourney, Page10EntersGame005AsDragonGate) {
+    EXPECT_EQ(enterNewestLevel(55, 0, 1), "GameService047");
+}
+
 TEST_F(MissionJourney, Page8EntersGame010) {
     EXPECT_EQ(enterNewestLevel(43, 0, 1), "GameService010");
 }
