@@ -30,6 +30,7 @@ void CGameUnlockLevelEffect::describe(engine::Type<CGameUnlockLevelEffect>& type
         .field("m_aryStarLv", &CGameUnlockLevelEffect::m_aryStarLv)
         .field("m_spritStar", &CGameUnlockLevelEffect::m_spritStar);
     type.method("onAnimationEnd", &CGameUnlockLevelEffect::onAnimationEnd);
+    type.method("Close", &CGameUnlockLevelEffect::Close);  // The level mission closes it by name.
 }
 
 void CGameUnlockLevelEffect::Start() {

@@ -141,6 +141,7 @@ TEST_F(MissionTest, APassWhoseRewardCameFirstShowsItAndOpensTheNextLevelInTheMac
     ASSERT_NE(effect->parent(), nullptr);
     EXPECT_EQ(effect->parent()->name(), "Mask");
     EXPECT_EQ(effect->siblingIndex(), 0);
+    const engine::Ref<engine::Object> effectLeft(effect);
     auto* mission = CGameControlMission::_controlMisson();
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->step(), Step::waitNewMissionReady);
@@ -154,6 +155,8 @@ TEST_F(MissionTest, APassWhoseRewardCameFirstShowsItAndOpensTheNextLevelInTheMac
     EXPECT_NE(p.uiTaskUnit(), oldTask);
     EXPECT_FALSE(p.maskShown());
     EXPECT_FALSE(CGameControlStructure::isPlaying());
+    frames(150);
+    EXPECT_FALSE(effectLeft) << "the level-open effect fades out and goes once the next mission shows";
 }
 
 TEST_F(MissionTest, AFailureDuringASpinShowsItsMessageAfterTheCountAndLeaves) {
