@@ -307,6 +307,10 @@ TEST_F(PanelTest, HoldingSpinTurnsAutoSpinOnOnlyAfterItsHoldTime) {
     EXPECT_EQ(core::CBlackBoardMode::getObjectStatus(core::ERecordObject::GAME_CONTROL_SPIN_LONG_PRESSURE_TRIGGER),
               core::ERecordStatus::COMPLETED);
     press->OnPointerUp(finger);
+    frames(1);
+    EXPECT_TRUE(buttons.holdEffect()->activeSelf()) << "held its time: the effect lingers";
+    frames(15);
+    EXPECT_FALSE(buttons.holdEffect()->activeSelf()) << "... for half a second";
 
     // Where the novice guide finds the hold effect: after the block's four buttons, particles two levels down.
     engine::Object* effect = buttons.object().child(4);
