@@ -32,17 +32,8 @@ void UITotalBet::describe(engine::Type<UITotalBet>& type) {
 void UITotalBet::init(CGameControlStructure& core) {
     m_gamecontrolstructure = &core;
     m_buttonclick = &object().addComponent<CButtonClick>();
-    engine::Ref<UITotalBet> self(this);
-    const auto wire = [&](engine::Button* button, void (UITotalBet::*step)()) {
-        if (!button) return;
-        const auto run = [self, step] {
-            if (self) (self.get()->*step)();
-        };
-        CButtonClick::SetButtonOnClick(button, run, true);
-        m_buttonclick->SetButtonOnButtonLongPress(button, run, {}, true, kRepeatHoldSeconds);
-    };
-    wire(m_btnPlus.get(), &UITotalBet::runPlus);
-    wire(m_btnSubtract.get(), &UITotalBet::runSubtract);
+    wireBetStep(*m_buttonclick, m_btnPlus.get(), *this, &UITotalBet::runPlus);
+    wireBetStep(*m_buttonclick, m_btnSubtract.get(), *this, &UITotalBet::runSubtract);
     m_audioclipIncvrease = CGameControlResources::getSound(CGameControlResources::SOUND_ADD);
     m_audioclipIncvreaseEnd = CGameControlResources::getSound(CGameControlResources::SOUND_CANCEL);
     m_audioclipReduce = CGameControlResources::getSound(CGameControlResources::SOUND_LESS);

@@ -7,6 +7,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "slot/show/CButtonClick.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 
 namespace engine {
@@ -57,5 +58,16 @@ private:
 
 /// The mission's smallest bet: the task panel's prompt shows while the bet is below it.
 void checkTaskLimit(CGameControlStructure& core, int32_t bet);
+
+/// A bet button steps the selector once a click, and every frame once held half a second (earlier listeners go).
+template <class Selector>
+void wireBetStep(CButtonClick& click, engine::Button* button, Selector& selector, void (Selector::*step)()) {
+    if (!button) return;
+    const auto run = [owner = engine::Ref<Selector>(&selector), step] {
+        if (owner) (owner.get()->*step)();
+    };
+    CButtonClick::SetButtonOnClick(button, run, true);
+    click.SetButtonOnButtonLongPress(button, run, {}, true, UITotalBet::kRepeatHoldSeconds);
+}
 
 }  // namespace slot

@@ -22,17 +22,8 @@ void UITotalDoubleBet::describe(engine::Type<UITotalDoubleBet>& type) {
 void UITotalDoubleBet::init(CGameControlStructure& core) {
     m_gamecontrolstructure = &core;
     m_buttonclick = &object().addComponent<CButtonClick>();
-    engine::Ref<UITotalDoubleBet> self(this);
-    const auto wire = [&](engine::Button* button, void (UITotalDoubleBet::*step)()) {
-        if (!button) return;
-        const auto run = [self, step] {
-            if (self) (self.get()->*step)();
-        };
-        CButtonClick::SetButtonOnClick(button, run, true);
-        m_buttonclick->SetButtonOnButtonLongPress(button, run, {}, true, kRepeatHoldSeconds);
-    };
-    wire(m_btnBetLift.get(), &UITotalDoubleBet::runLeft);
-    wire(m_btnBetRight.get(), &UITotalDoubleBet::runRight);
+    wireBetStep(*m_buttonclick, m_btnBetLift.get(), *this, &UITotalDoubleBet::runLeft);
+    wireBetStep(*m_buttonclick, m_btnBetRight.get(), *this, &UITotalDoubleBet::runRight);
     m_audioclipIncvrease = CGameControlResources::getSound(CGameControlResources::SOUND_ADD);
     m_audioclipIncvreaseEnd = CGameControlResources::getSound(CGameControlResources::SOUND_CANCEL);
     SetTextBetMoney();

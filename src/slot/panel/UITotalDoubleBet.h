@@ -19,7 +19,6 @@ class CGameControlStructure;
 /// bet, shown as "left / right". The core's bet is always their sum.
 class UITotalDoubleBet : public engine::Component {
 public:
-    static constexpr float kRepeatHoldSeconds = 0.5f;
     static void describe(engine::Type<UITotalDoubleBet>& type);
 
     void init(CGameControlStructure& core);
