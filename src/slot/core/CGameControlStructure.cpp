@@ -70,7 +70,7 @@ void CGameControlStructure::describe(engine::Type<CGameControlStructure>& type) 
         .field("m_instanceMissionTarget", &CGameControlStructure::m_instanceMissionTarget)
         .required("m_imageBg", &CGameControlStructure::m_imageBg)
         .field("m_v3UITask", &CGameControlStructure::m_v3UITask)
-        .field("m_uiTaskUnit", &CGameControlStructure::m_uiTaskUnit_)
+        .field("m_uiTaskUnit", &CGameControlStructure::m_uiTaskUnit)
         .field("m_canvasMask", &CGameControlStructure::m_canvasMask)
         .field("m_canvas", &CGameControlStructure::m_canvas)
         .field("m_goResource", &CGameControlStructure::m_goResource)
@@ -245,13 +245,13 @@ void CGameControlStructure::setBtnHomeEnable(bool bOpen) {
 }
 
 UITaskUnit* CGameControlStructure::uiTaskUnit() const {
-    return m_uiTaskUnit_.get();
+    return m_uiTaskUnit.get();
 }
 UITaskUnit* CGameControlStructure::uiNewTask() const {
-    return m_uiNewTask_.get();
+    return m_uiNewTask.get();
 }
 CMissionTarget* CGameControlStructure::missionTarget() const {
-    return m_missionTarget_.get();
+    return m_missionTarget.get();
 }
 
 void CGameControlStructure::ActionStart() {
@@ -492,7 +492,7 @@ UITaskUnit* CGameControlStructure::createTaskPanel() {
 
 void CGameControlStructure::showNewMission() {
     auto* incoming = createTaskPanel();
-    m_uiNewTask_ = incoming;
+    m_uiNewTask = incoming;
     if (incoming && incoming->canvasGroup()) incoming->canvasGroup()->setAlpha(0);
     engine::Object* made = createUnderBackground(m_instanceMissionTarget, kMissionTargetPosition);
     auto* target = made ? made->getComponent<CMissionTarget>() : nullptr;
@@ -504,12 +504,12 @@ void CGameControlStructure::showNewMission() {
         FadInNewMission();
         return;
     }
-    m_missionTarget_ = target;
+    m_missionTarget = target;
     engine::Ref<CGameControlStructure> self(this);
     target->AddEventShowMissionEnd([self] {
         if (self) self->FadInNewMission();
     });
-    engine::Ref<UITaskUnit> old = m_uiTaskUnit_;
+    engine::Ref<UITaskUnit> old = m_uiTaskUnit;
     target->SetMissionInfo(*row, incoming ? incoming->GetTaskBarTransform(0) : nullptr,
                            incoming ? incoming->GetTaskBarTransform(1) : nullptr, [old] {
                                if (old) old->CloseCompledtedAni();
@@ -527,7 +527,7 @@ void CGameControlStructure::FadInNewMission() {
             self->startNewMission();
         }
     };
-    engine::CanvasGroup* group = m_uiNewTask_ ? m_uiNewTask_->canvasGroup() : nullptr;
+    engine::CanvasGroup* group = m_uiNewTask ? m_uiNewTask->canvasGroup() : nullptr;
     if (!group) {
         done();
         return;
@@ -548,16 +548,16 @@ void CGameControlStructure::FadInNewMission() {
 }
 
 void CGameControlStructure::startNewMission() {
-    if (m_uiTaskUnit_) world().destroy(m_uiTaskUnit_->object());
-    if (m_missionTarget_) world().destroy(m_missionTarget_->object());
-    m_missionTarget_ = nullptr;
-    if (m_uiNewTask_) {
-        if (auto* group = m_uiNewTask_->canvasGroup()) group->setAlpha(1);
-        m_uiTaskUnit_ = m_uiNewTask_;
-        SetTask(m_uiNewTask_.get());
-        m_uiNewTask_->setShowBG(true);
+    if (m_uiTaskUnit) world().destroy(m_uiTaskUnit->object());
+    if (m_missionTarget) world().destroy(m_missionTarget->object());
+    m_missionTarget = nullptr;
+    if (m_uiNewTask) {
+        if (auto* group = m_uiNewTask->canvasGroup()) group->setAlpha(1);
+        m_uiTaskUnit = m_uiNewTask;
+        SetTask(m_uiNewTask.get());
+        m_uiNewTask->setShowBG(true);
     }
-    m_uiNewTask_ = nullptr;
+    m_uiNewTask = nullptr;
     setBet();
 }
 

@@ -189,9 +189,9 @@ protected:
 
     engine::Ref<engine::Object> m_instanceUiTaskUnit;
     engine::Ref<engine::Object> m_instanceMissionTarget;
-    engine::Ref<CMissionTarget> m_missionTarget_;
-    engine::Ref<UITaskUnit> m_uiTaskUnit_;
-    engine::Ref<UITaskUnit> m_uiNewTask_;
+    engine::Ref<CMissionTarget> m_missionTarget;
+    engine::Ref<UITaskUnit> m_uiTaskUnit;
+    engine::Ref<UITaskUnit> m_uiNewTask;
     engine::Ref<engine::Image> m_imageBg;
     glm::vec3 m_v3UITask{0, 0, 0};
     engine::Ref<engine::Canvas> m_canvasMask;

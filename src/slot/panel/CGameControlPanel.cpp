@@ -41,7 +41,7 @@ void CGameControlPanel::Awake() {
 void CGameControlPanel::createSubPanels() {
     m_uiinfo = findLive<UIInfo>(createUnderBackground(m_templateInfo, m_v3UIInfo));
     m_uiwin = findLive<UIWin>(createUnderBackground(m_templateWin, m_v3UIWin));
-    m_uiTaskUnit_ = findLive<UITaskUnit>(createUnderBackground(m_instanceUiTaskUnit, m_v3UITask));
+    m_uiTaskUnit = findLive<UITaskUnit>(createUnderBackground(m_instanceUiTaskUnit, m_v3UITask));
     createBetSelector();
     m_uiallbutton = findLive<UIAllButton>(createUnderBackground(m_templateAllButton, m_v3UIAllButton));
     m_freeSpinTip = findLive<UIFreeSpinTip>(createUnderBackground(m_templateFreeSpinTip, m_v3UIFreeSpin));
@@ -50,7 +50,7 @@ void CGameControlPanel::createSubPanels() {
 void CGameControlPanel::Start() {
     if (m_uiallbutton) m_uiallbutton->init(*this);
     if (m_uiinfo) m_uiinfo->init();
-    if (auto* task = m_uiTaskUnit_.get()) {
+    if (auto* task = m_uiTaskUnit.get()) {
         engine::Ref<CGameControlStructure> self(this);
         task->init(
             [self] {
