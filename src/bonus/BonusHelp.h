@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
+#include "ui/SortingOrders.h"
 
 namespace Bonus {
 
@@ -24,7 +25,8 @@ namespace Bonus {
 class BonusHelp : public engine::Component {
 public:
     static constexpr float kAnimSeconds = 0.1f;
-    static constexpr int kLobbySortingOrder = 11;
+    /// Drawn through the lobby's camera, the panel sorts over its game and the machine's toolbar.
+    static constexpr int kLobbySortingOrder = ui::sorting::kBonusHelp;
 
     static void describe(engine::Type<BonusHelp>& type);
 
