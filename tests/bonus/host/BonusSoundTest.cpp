@@ -2,47 +2,20 @@
 // and a stop that leaves alone a pooled player that has gone on to another sound.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <map>
 
 #include "bonus/BonusSoundMgr.h"
 #include "bonus/BonusTypes.h"
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
-#include "core/settings/Preferences.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/platform/Paths.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/World.h"
-#include "ui/Hooks.h"
+#include "testkit/SoundRig.h"
 #include "ui/sound/AudioPlayer.h"
-#include "ui/sound/MusicPlayer.h"
-#include "ui/sound/SoundPlayer.h"
-#include "ui/sound/SoundTypes.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The game's mixer as the shared resources describe it.
-constexpr const char* kMixer = R"({"type": "engine::AudioMixerAsset", "fields": {"groups": [
-    {"name": "Master"},
-    {"name": "MusicOutput", "parent": "Master",
-     "duck": {"threshold": -40, "ratio": 4, "depth": 80, "attack": 0.001, "release": 0.3}},
-    {"name": "SoundOutput", "parent": "Master"},
-    {"name": "SoundDuckSend", "parent": "Master", "send": {"to": "MusicOutput", "level": -80}}],
-  "parameters": [
-    {"name": "MusicVolume", "group": "MusicOutput"}, {"name": "SoundVolume", "group": "SoundOutput"},
-    {"name": "SoundVolumeDuck", "group": "SoundDuckSend"},
-    {"name": "DuckSendLevel", "group": "SoundDuckSend", "target": "SendLevel"}]}})";
-
 std::shared_ptr<engine::AudioClip> tone(const std::string& name, double seconds) {
-    return engine::AudioClip::fromSamples(name, 48000, 1, std::vector<float>(size_t(seconds * 48000), 0.25f)).clip;
+    return testkit::SoundRig::level(name, 0.25f, seconds);
 }
 
 /// The set's clips: "first:ngWin" and "second:ngWin" share a name, as two clips of one list may.
@@ -59,28 +32,15 @@ public:
                                                                        {"test:ngRoll", tone("roll", 3.0)}};
 };
 
-class BonusSound : public ::testing::Test {
+class BonusSound : public testkit::SoundRig {
 protected:
     static void SetUpTestSuite() {
-        engine::registerSceneTypes();
-        engine::registerAudioTypes();
-        ui::registerSoundTypes();
+        SoundRig::SetUpTestSuite();
         Bonus::registerBonusTypes();
     }
     void SetUp() override {
-        home = fs::temp_directory_path() / ("marlowen-bonus-sound-" + std::to_string(::getpid()));
-        fs::remove_all(home);
-        engine::platform::Paths::setHome(home);
-        core::Preferences::reopen();
+        SoundRig::SetUp();
         core::CGameMgr::_instacne()._sysSettingMgr()._soundSwitch(true);
-        ui::SoundPlayer::reset();
-        ui::MusicPlayer::reset();
-        auto made = engine::AudioMixer::parse("GameAudioMixer", kMixer);
-        ASSERT_TRUE(made.mixer) << made.error;
-        audio.addMixer(made.mixer);
-        audio.attach(world);
-        camera = &world.createObject("Main Camera");
-        ui::hooks().mainCamera.connect([this] { return camera; });
         static const char* json = R"({"kind": "template", "name": "Sounds", "root": {"name": "Sounds",
             "components": [{"type": "Bonus::BonusSoundMgr", "fields": {
                 "m_audioClipArySound": ["first:ngWin", "second:ngWin", "ngTick", "ngRoll"]}}]}})";
@@ -88,22 +48,7 @@ protected:
         sounds = world.instantiate(*m_template, nullptr).getComponent<Bonus::BonusSoundMgr>();
         world.step(false);
     }
-    void TearDown() override {
-        ui::hooks() = {};
-        ui::SoundPlayer::reset();
-        ui::MusicPlayer::reset();
-        core::Preferences::reopen();
-        engine::platform::Paths::clearHome();
-        fs::remove_all(home);
-    }
-    void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 30 + 0.5f); ++i) world.step(false);
-    }
 
-    fs::path home;
-    engine::AudioSystem audio{{.openDevice = false}};
-    engine::World world;
-    engine::Object* camera = nullptr;
     std::shared_ptr<Clips> resolver = std::make_shared<Clips>();
     std::shared_ptr<engine::Template> m_template;
     Bonus::BonusSoundMgr* sounds = nullptr;

@@ -1,92 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
-#include "core/settings/Preferences.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/platform/Paths.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/World.h"
-#include "ui/Hooks.h"
+#include "testkit/SoundRig.h"
 #include "ui/sound/AudioPlayer.h"
-#include "ui/sound/MusicPlayer.h"
-#include "ui/sound/SoundPlayer.h"
-#include "ui/sound/SoundTypes.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using ui::AudioPlayerPtr;
 using ui::MusicPlayer;
 using ui::SoundPlayer;
 using Fade = SoundPlayer::FadeType;
 using Pool = SoundPlayer::SoundType;
 
-// The game's mixer as the shared resources describe it.
-constexpr const char* kMixer = R"({"type": "engine::AudioMixerAsset", "fields": {"groups": [
-    {"name": "Master"},
-    {"name": "MusicOutput", "parent": "Master",
-     "duck": {"threshold": -40, "ratio": 4, "depth": 80, "attack": 0.001, "release": 0.3}},
-    {"name": "SoundOutput", "parent": "Master"},
-    {"name": "SoundDuckSend", "parent": "Master", "send": {"to": "MusicOutput", "level": -80}}],
-  "parameters": [
-    {"name": "MusicVolume", "group": "MusicOutput"}, {"name": "SoundVolume", "group": "SoundOutput"},
-    {"name": "SoundVolumeDuck", "group": "SoundDuckSend"},
-    {"name": "DuckSendLevel", "group": "SoundDuckSend", "target": "SendLevel"}]}})";
-
-std::shared_ptr<engine::AudioClip> level(const std::string& name, float value, double seconds = 4.0) {
-    return engine::AudioClip::fromSamples(name, 48000, 1, std::vector<float>(size_t(seconds * 48000), value)).clip;
-}
-
-class Sound : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        engine::registerSceneTypes();
-        engine::registerAudioTypes();
-        ui::registerSoundTypes();
-    }
-    void SetUp() override {
-        home = fs::temp_directory_path() / ("marlowen-sound-" + std::to_string(::getpid()));
-        fs::remove_all(home);
-        engine::platform::Paths::setHome(home);
-        core::Preferences::reopen();
-        SoundPlayer::reset();
-        MusicPlayer::reset();
-        auto made = engine::AudioMixer::parse("GameAudioMixer", kMixer);
-        ASSERT_TRUE(made.mixer) << made.error;
-        mixer = made.mixer;
-        audio.addMixer(mixer);
-        audio.attach(world);
-        camera = &world.createObject("Main Camera");
-        ui::hooks().mainCamera.connect([this] { return camera; });
-    }
-    void TearDown() override {
-        ui::hooks() = {};
-        SoundPlayer::reset();
-        MusicPlayer::reset();
-        core::Preferences::reopen();
-        engine::platform::Paths::clearHome();
-        fs::remove_all(home);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.step(false);
-    }
-    /// The left sample at the end of the last frame's mix.
-    float heard() const { return audio.lastMix().empty() ? 0.0f : audio.lastMix()[audio.lastMix().size() - 2]; }
-
-    fs::path home;
-    engine::AudioSystem audio{{.openDevice = false}};
-    engine::World world;
-    std::shared_ptr<engine::AudioMixer> mixer;
-    engine::Object* camera = nullptr;
-};
+using Sound = testkit::SoundRig;
 
 TEST_F(Sound, FirstPlayAppliesTheStoredSwitchesAndWithoutAListenerNothingPlays) {
     auto& settings = core::CGameMgr::_instacne().slot<core::CSysSettingsMgr>();
