@@ -1,13 +1,18 @@
 // marlowen-server: the practice server. Gateway and asset host on loopback until SIGTERM.
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
+#include <stop_token>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -26,6 +31,7 @@
 #include "server/lobby/MachineMode.h"
 #include "server/lobby/MapStages.h"
 #include "server/lobby/PlayerData.h"
+#include "server/lobby/RestartCountdown.h"
 #include "server/lobby/Services.h"
 #include "server/store/Players.h"
 #include "server/store/Store.h"
@@ -65,6 +71,10 @@ int main(int argc, char** argv) {
                    "COUNT BET: a player's first visit of each coin machine grants COUNT free spins at BET (practice)")
         ->expected(2)
         ->check(CLI::Range(int64_t{1}, int64_t{0xFFFFFF}));
+    std::optional<int> restartAfter;
+    app.add_option("--restart-after", restartAfter,
+                   "every sign-in hears a restart count-down of this many seconds, then the client quits (practice)")
+        ->check(CLI::Range(1, 86'400));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -138,14 +148,29 @@ int main(int argc, char** argv) {
                 bigWins->spin({spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win, spin.gems});
             });
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));
+        std::shared_ptr<server::lobby::RestartCountdown> countdown;
+        if (restartAfter) countdown = server::lobby::registerRestartCountdown(*lobby, *restartAfter);
         server::Gateway gateway({.port = port, .seed = seed}, registry);
         server::AssetHost assets({.root = data / "host", .reportLog = data / "reports.log", .port = httpPort});
         server::accounts::AccountHost accountHost(accounts, accountsPort);
         std::printf("gateway 127.0.0.1:%d\nassets http://127.0.0.1:%d\naccounts http://127.0.0.1:%d\n", gateway.port(),
                     assets.port(), accountHost.port());
         std::fflush(stdout);
+        // The count-down's messages go out on the gateway's thread, once a second.
+        std::optional<std::jthread> ticker;
+        if (countdown)
+            ticker.emplace([&gateway, countdown](std::stop_token stop) {
+                std::mutex mutex;
+                std::condition_variable_any wake;
+                std::unique_lock lock(mutex);
+                while (!stop.stop_requested()) {
+                    wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
+                    if (!stop.stop_requested()) gateway.run([&countdown] { countdown->tick(); });
+                }
+            });
         int signal = 0;
         sigwait(&stopSignals, &signal);
+        ticker.reset();
         gateway.stop();
     } catch (const std::exception& e) {
         std::cerr << "marlowen-server: " << e.what() << '\n';

@@ -145,6 +145,12 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             const auto free = parseFreeSpins(value);
             if (!free) return fail(fmt::format("practice-free-spins '{}' is not COUNT,BET", value));
             settings.practiceFreeSpins = *free;
+        } else if (key == "practice-restart") {
+            int seconds = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+            if (ec != std::errc{} || end != value.data() + value.size() || seconds < 1 || seconds > 86'400)
+                return fail(fmt::format("practice-restart '{}' is not 1 to 86400 seconds", value));
+            settings.practiceRestart = seconds;
         } else if (key == "window") {
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));

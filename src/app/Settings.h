@@ -27,6 +27,9 @@ struct Settings {
     /// practice-free-spins: COUNT,BET: the practice server grants COUNT free spins (1 to 255) at BET on a player's
     /// first visit of each coin machine, as the lobby's free-spin event would.
     std::optional<std::pair<int, int>> practiceFreeSpins;
+    /// practice-restart: the practice server tells every sign-in that it restarts in this many seconds (1 to 86400),
+    /// counting down, and the client quits when the time is up; unset tells nothing.
+    std::optional<int> practiceRestart;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)
