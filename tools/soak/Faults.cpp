@@ -62,6 +62,12 @@ std::filesystem::path Faults::database() const {
     return m_options.server.data / server::store::Store::kFileName;
 }
 
+std::string Faults::lineCounts() const {
+    return fmt::format("the line's proxy accepted {} connections, {} open, {} bytes up, {} down",
+                       m_line->connectionsAccepted(), m_line->openConnections(), m_line->bytesForwarded(Direction::Up),
+                       m_line->bytesForwarded(Direction::Down));
+}
+
 std::string Faults::inject(double now) {
     std::uniform_int_distribution<int> kindOf(0, 10);  // 10 kills the server
     std::uniform_real_distribution<double> lasting(1.0, 20.0);

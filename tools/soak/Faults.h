@@ -44,6 +44,8 @@ public:
     /// Runs `edit` on the server's database while the server is stopped (it is started again after).
     void whileServerDown(const std::function<void(const std::filesystem::path&)>& edit);
 
+    /// What passed the line's proxy: connections accepted and open, bytes each way.
+    std::string lineCounts() const;
     /// Counts of the faults injected, by kind.
     const std::map<std::string, int>& counts() const { return m_counts; }
 

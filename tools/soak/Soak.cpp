@@ -239,6 +239,10 @@ void Soak::openClient() {
     m_monkey = std::make_unique<Monkey>(*m_game, m_random);
     m_monkey->wish(m_wish);
     engine::App& client = m_game->client();
+    // The line's time-outs follow the frames, which run far faster than the wall clock on a quiet screen: the line
+    // is stepped with every frame too, or a reply it has not yet read counts as never come.
+    client.world().addPhaseHook(engine::Phase::Input,
+                                base::Callback<>(client.lifetime(), [] { flow::MyMainController::stepCurrent(); }));
     client.world().addPhaseHook(engine::Phase::EndOfFrame, base::Callback<>(client.lifetime(), [this] {
                                     m_lastTime = now();
                                     m_watchdog->beat(now());
@@ -490,6 +494,7 @@ bool Soak::stuck(const std::string& what) {
                             control ? (control->interactable() ? "usable" : "not usable") : "gone",
                             int(Login::AccountSdk::instance().page()), int(Login::CLoginMainProcess::getLoginType()),
                             line ? fmt::format("in state {}", int(line->getState())) : std::string("absent"));
+        login += fmt::format(" ({})", m_faults->lineCounts());
     }
     fail(fmt::format("stuck: {} {:.0f} s after the faults stopped (scene '{}', {}, {}{}{}); on screen: {}", what,
                      m_options.homeSeconds, flow::CLoadSceneProcess::_sCurrentSence(), open,
