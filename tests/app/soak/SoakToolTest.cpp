@@ -1,5 +1,5 @@
-// marlowen-soak over a short while of game time: a random player under faults, judged by the soak; and a hang
-// planted in the client is caught and named with the line that repeats it.
+// marlowen-soak over a short while of game time: a random player under faults passes; and a hang planted in the
+// client is caught and named with the line that repeats it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -32,23 +32,15 @@ SoakRun soak(const std::string& arguments) {
 
 }  // namespace
 
-TEST(SoakTool, AShortRunUnderFaultsPlaysInjectsAndJudges) {
-    // The run ends on its own, neither crashed nor hung, having played and injected; a finding it makes (a player
-    // who cannot get home, a wallet that differs) names itself with the line that repeats it. The faults run on
-    // the wall clock, so whether a short run meets one of the open findings varies: the test holds the soak to its
-    // verdict, not the game to a pass.
+TEST(SoakTool, AShortRunUnderFaultsPassesWithEveryHomecoming) {
+    // Half a minute of game time under faults: the player gets home after the storm, the wallet is the server's,
+    // nothing unexplained is logged. A failure prints its finding and the line that repeats it.
     const SoakRun run = soak("--seed 11 --minutes 0.5");
-    ASSERT_TRUE(run.status == 0 || run.status == 1) << run.out;
+    EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("inject "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("visited scenes:"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("injected:"), std::string::npos) << run.out;
-    if (run.status == 0) {
-        EXPECT_NE(run.out.find("home: "), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find("passed"), std::string::npos) << run.out;
-    } else {
-        EXPECT_NE(run.out.find("FAIL at game time"), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find("repeat: marlowen-soak --seed 11 --minutes 0.5"), std::string::npos) << run.out;
-    }
+    EXPECT_NE(run.out.find("home: "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("passed"), std::string::npos) << run.out;
 }
 
 TEST(SoakTool, APlantedHangFailsWithTheLineThatRepeatsIt) {
