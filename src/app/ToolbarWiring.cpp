@@ -79,6 +79,7 @@ void connectMachine() {
     machine.showGameCoinCollectAni.add([](float seconds, base::Callback<> done) {
         CCoinAniMgr::Instance().showGameCoinCollectAni(seconds, [done] { done(); });
     });
+    machine.showLyingGameCoinOut.add([] { CCoinAniMgr::Instance().showLyingGameCoinOut(); });
     machine.preCreateGameCoin.add([] { CCoinAniMgr::Instance().preCreateGameCoin(); });
     machine.waitQueueToDataQueue.add([] { NotificationLogger::_instance().waitQueueToDataQueue(); });
     machine.checkGetNewHeadAndShow.add([] { Lobby::CToolBarNoticeData::_instacne().checkGetNewHeadAndShow(); });

@@ -46,6 +46,8 @@ struct Hooks {
     base::Event<> exitToLobby;           // the toolbar's way back to the lobby
     base::Event<bool> setBtnHomeEnable;  // the toolbar's home button
     base::Event<float, base::Callback<>> showGameCoinCollectAni;
+    /// Coins that an earlier win of the same spin left lying on the floor drop off screen as the reels run again.
+    base::Event<> showLyingGameCoinOut;
     base::Event<> preCreateGameCoin;
     base::Event<> waitQueueToDataQueue;    // big-win notices held back during a spin
     base::Event<> checkGetNewHeadAndShow;  // a head picture won with the stars of a pass

@@ -162,6 +162,10 @@ void CCoinAniMgr::showCoinAllOutAni(float time, Callback done) {
     layer->showAllCoinOut(time, std::move(done));
 }
 
+void CCoinAniMgr::showLyingGameCoinOut() {
+    if (CGameCoinMgr* layer = nowCoinMgr()) layer->showLyingCoinOut();
+}
+
 void CCoinAniMgr::setCoinDisplay(bool bDisplay) {
     if (CGameCoinMgr* layer = nowCoinMgr()) layer->setCoinDisplay(bDisplay);
 }

@@ -49,6 +49,8 @@ public:
     void showGameCoinEmissionAni(uint32_t win, float eruptTime, float x, float y, Callback landed);
     void showGameCoinCollectAni(float time, Callback done);
     void showCoinAllOutAni(float time, Callback done);
+    /// The current mode's in-game layer drops the coins lying on its floor (`CGameCoinMgr::showLyingCoinOut`).
+    void showLyingGameCoinOut();
     void setCoinDisplay(bool bDisplay);
     void setCoinFadeOut();
     void setCoinFadeIn();

@@ -31,6 +31,7 @@ public:
 
     bool bFirstCollect = false;  // the in-game layer: no coin of this task has been collected yet
     bool bCoinFade = false;      // the in-game layer: the task's coins were faded
+    bool bCollecting = false;    // the in-game layer: a count-in is flying the task's coins to the counter
     int iMoveCount = 0;          // coins not yet finished
     int iShowCount = 0;          // coins whose burst has not ended
     int iFallCount = 0;          // extra coins that drop off (in-game only)

@@ -227,6 +227,10 @@ void CCoinMove::onCoinOut() {
     m_fCoinPosX = 0;
     m_fCoinPosY = 0;
     place();
+    // The origin is the coin counter: a coin that fell off screen waits there, out of sight, for the rest of its
+    // task, instead of sitting glowing on the counter.
+    setFX(false);
+    if (engine::Image* image = m_imgCoin.get()) image->object().setActive(false);
     finish();
 }
 

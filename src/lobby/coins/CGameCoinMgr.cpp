@@ -225,6 +225,7 @@ void CGameCoinMgr::showGameCoinCollectAni(float time, EndCallback endCallback) {
         const int count = std::max(1, mission->iMissionCoinNum);
         m_fIntervalTime = time >= m_fCoinMoveTime ? (time - m_fCoinMoveTime) / float(count) : DEF_INTERVAL_TIME;
         mission->bFirstCollect = true;
+        mission->bCollecting = true;
         eachCoin(mission, [&](CCoinMove& coin, int i) {
             if (!coin.bIsPlaying() || coin.dropping()) return;
             coin.setCallback(nullptr, [self](const CoinMissionPtr& m) {
@@ -251,6 +252,23 @@ void CGameCoinMgr::showAllCoinOut(float time, EndCallback endCallback) {
         });
     }
     play(m_acCoinDown);
+}
+
+void CGameCoinMgr::showLyingCoinOut() {
+    for (auto it = m_cListCoinMissionToShow.rbegin(); it != m_cListCoinMissionToShow.rend(); ++it)
+        m_cListCoinMissionToMove.push_back(*it);
+    m_cListCoinMissionToShow.clear();
+    m_fIntervalTime = DEF_INTERVAL_TIME;
+    bool dropped = false;
+    for (const CoinMissionPtr& mission : m_cListCoinMissionToMove) {
+        if (mission->bCollecting) continue;
+        eachCoin(mission, [&](CCoinMove& coin, int i) {
+            if (!coin.bIsPlaying() || coin.dropping()) return;
+            dropCoin(coin, mission, i);
+            dropped = true;
+        });
+    }
+    if (dropped) play(m_acCoinDown);
 }
 
 void CGameCoinMgr::onCoinMoveEnd(const CoinMissionPtr& mission) {

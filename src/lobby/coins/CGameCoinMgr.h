@@ -38,6 +38,10 @@ public:
                                   float floor);
     void showGameCoinCollectAni(float time, EndCallback endCallback);
     void showAllCoinOut(float time, EndCallback endCallback);
+    /// Drops the coins that lie on the floor, or are still landing there, off the bottom of the screen, before a
+    /// machine's reels run again within the same spin (the free games that come with a paid spin); coins that a
+    /// count-in is flying to the counter, and that count-in's callback, are left alone.
+    void showLyingCoinOut();
     void setCoinFadeOut();
     void setCoinFadeIn();
     void setCoinDisplay(bool bDisplay);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "slot/Hooks.h"
 #include "slot/reels/ReelRandom.h"
 
 namespace slot {
@@ -87,6 +88,9 @@ void SlotBar::landCell(SlotUnit& cell, int landed) {
 void SlotBar::setRun() {
     m_fCurrentSpeed = m_fStartSpeed;
     m_eSlotState = ESlotState::RUN;
+    // A paid spin's count-in collects its coins before the next spin; the free games that come with it run their
+    // reels again before that, so an earlier board's coins must leave the floor over the bottom row.
+    hooks().showLyingGameCoinOut();
 }
 
 void SlotBar::setSlowdown() {

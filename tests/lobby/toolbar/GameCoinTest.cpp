@@ -1,9 +1,12 @@
 // The in-game coin layer: eruption, the floor's limit and the count-in.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTypes.h"
 #include "lobby/LobbyTypes.h"
 #include "lobby/coins/CCoinMove.h"
@@ -23,7 +26,9 @@ protected:
         engine::Object& layer = world.createObject("GameCoinLayer");
         engine::Object& pool = world.createObject("Pool", &layer);
         engine::Object& coin = world.createObject("Coin", &pool);
-        coin.addComponent<Lobby::CCoinMove>();
+        engine::Object& face = world.createObject("Face", &coin);
+        face.addComponent<engine::Image>();
+        engine::setField(coin.addComponent<Lobby::CCoinMove>(), "m_imgCoin", engine::Value("Pool/Coin/Face"));
         coin.setActive(false);
         engine::setField(pool.addComponent<Lobby::CCoinPool>(), "m_templateCoin", engine::Value("Pool/Coin"));
         coins = &layer.addComponent<Lobby::CGameCoinMgr>();
@@ -31,6 +36,16 @@ protected:
     }
     void settle(int frames = 90) {
         for (int i = 0; i < frames; ++i) world.step(false);
+    }
+    // The coins out of the pool that are still playing, and how many of them are dropping off screen.
+    std::pair<int, int> playingAndDropping() const {
+        std::pair<int, int> counts;
+        for (engine::Object* coin : world.find("GameCoinLayer/Pool")->children())
+            if (auto* move = coin->getComponent<Lobby::CCoinMove>(); move && move->bIsPlaying()) {
+                ++counts.first;
+                counts.second += move->dropping() ? 1 : 0;
+            }
+        return counts;
     }
     void erupt(uint32_t win) {
         coins->showGameCoinExplosionAni(
@@ -96,6 +111,44 @@ TEST_F(GameCoins, ACountInCatchesCoinsStillErupting) {
     settle();
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(landings, 0) << "a task taken over by the count-in never reports its landing";
+    EXPECT_EQ(coins->pool()->usedCount(), 0);
+}
+
+TEST_F(GameCoins, TheReelsRunningAgainDropTheLyingCoinsButNotACountInInFlight) {
+    erupt(999);
+    erupt(999);
+    settle();
+    ASSERT_EQ(coins->landed(), 2u);
+    coins->showLyingCoinOut();
+    EXPECT_EQ(playingAndDropping(), std::make_pair(20, 20));
+    // A coin that has fallen is placed at the counter, and must stay out of sight until its task returns it.
+    int fallen = 0;
+    for (int frame = 0; frame < 90 && coins->landed() > 0; ++frame) {
+        world.step(false);
+        for (engine::Object* coin : world.find("GameCoinLayer/Pool")->children())
+            if (auto* move = coin->getComponent<Lobby::CCoinMove>();
+                move && coin->activeSelf() && !move->bIsPlaying()) {
+                ++fallen;
+                EXPECT_FALSE(coin->findChild("Face")->activeSelf());
+            }
+    }
+    EXPECT_GT(fallen, 0);
+    EXPECT_EQ(coins->landed(), 0u);
+    EXPECT_EQ(coins->totalCoinNum(), 0) << "dropped coins no longer count towards the floor's limit";
+    EXPECT_EQ(coins->pool()->usedCount(), 0);
+
+    erupt(999);
+    settle();
+    int collected = 0;
+    coins->showGameCoinCollectAni(0, [&] { ++collected; });
+    erupt(999);  // the next board's win, still landing when the reels run again
+    world.step(false);
+    coins->showLyingCoinOut();
+    EXPECT_EQ(coins->erupting(), 0u);
+    EXPECT_EQ(playingAndDropping(), std::make_pair(20, 10)) << "the count-in's coins keep flying to the counter";
+    settle();
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(coins->totalCoinNum(), 0);
     EXPECT_EQ(coins->pool()->usedCount(), 0);
 }
 
