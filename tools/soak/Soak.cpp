@@ -465,9 +465,10 @@ bool Soak::signIn() {
             note("signed in");
             return checkWallet();
         }
-        // The way in, and what a player answers on the way: a message box's OK, the social profile's Cancel.
-        for (const char* name :
-             {"BtnLogin", "BtnPlayNow", "BtnAccept", "Ok/BtnOk", "socialwindow/Body/SignIn/BtnCancel"}) {
+        // The way in, and what a player answers on the way: a message box's OK, the social profile's Cancel, the
+        // agreement's text closed.
+        for (const char* name : {"BtnLogin", "BtnPlayNow", "BtnAccept", "Ok/BtnOk",
+                                 "socialwindow/Body/SignIn/BtnCancel", "BtnCloseAgreement"}) {
             engine::Object* button = world.find(name);
             if (button && !engine::EventSystem::isCovered(*button) && m_game->driver().click(name).ok) break;
         }
