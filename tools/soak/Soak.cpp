@@ -466,9 +466,10 @@ bool Soak::signIn() {
             return checkWallet();
         }
         // The way in, and what a player answers on the way: a message box's OK, the social profile's Cancel, the
-        // agreement's text closed.
-        for (const char* name : {"BtnLogin", "BtnPlayNow", "BtnAccept", "Ok/BtnOk",
-                                 "socialwindow/Body/SignIn/BtnCancel", "BtnCloseAgreement"}) {
+        // agreement's text closed, the account form left for the first page.
+        for (const char* name :
+             {"BtnLogin", "BtnPlayNow", "BtnAccept", "Ok/BtnOk", "socialwindow/Body/SignIn/BtnCancel",
+              "BtnCloseAgreement", "accountwindow/Body/SignIn/BtnBack"}) {
             engine::Object* button = world.find(name);
             if (button && !engine::EventSystem::isCovered(*button) && m_game->driver().click(name).ok) break;
         }
