@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/settings/Preferences.h"
 #include "engine/app/App.h"
 #include "engine/fx/ParticleRandom.h"
 #include "engine/scene/World.h"
@@ -68,6 +69,9 @@ Journey::Journey(const Options& options) {
 Journey::~Journey() {
     m_driver.reset();
     m_client.reset();
+    // The preferences go with the client: saved to its home now, so that the next client of the process (which may
+    // take the same home again) reads them from disk instead of having them written over its own later.
+    core::Preferences::reopen();
     m_setup.server.reset();  // Its database lies in the home removed below.
     std::error_code ec;
     if (!m_ownHome.empty()) std::filesystem::remove_all(m_ownHome, ec);
