@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,9 @@ public:
     Journey& key(std::string_view name);
     Journey& waitFor(std::string_view name, double seconds = engine::DriveCommand::kDefaultWaitSeconds);
     Journey& frames(int count);
+    /// Runs frames until `done`; false once `seconds` of game time and as many of wall time have both passed (what a
+    /// journey waits for mostly comes from the server or a download, which keep the wall clock's pace).
+    bool until(const std::function<bool()>& done, double seconds) { return m_driver->until(done, seconds); }
     Journey& shot(const std::filesystem::path& png);
     std::string text(std::string_view name);
     std::string tree(std::string_view name = {});

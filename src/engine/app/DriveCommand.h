@@ -16,7 +16,7 @@ namespace engine {
 ///     drag NAME DX DY      press at its centre, move by DX, DY reference pixels (x right, y up), release
 ///     type TEXT            the rest of the line typed into the selected field
 ///     key KEY              escape, return, backspace, delete, left, right, home, end, tab
-///     wait NAME [SECONDS]  run frames until it is on screen; an error after SECONDS (10) of game time
+///     wait NAME [SECONDS]  run frames until it is on screen; an error after SECONDS (10) of game and wall time
 ///     text NAME            the text it shows (its own text component or its first below)
 ///     frames N             run N frames
 ///     shot FILE.png        draw a frame and save the screen

@@ -281,14 +281,28 @@ DriveReply Driver::key(std::string_view name) {
     return {};
 }
 
-DriveReply Driver::wait(std::string_view name, double seconds) {
+bool Driver::until(const std::function<bool()>& done, double seconds) {
+    // Stepped frames run ahead of the wall clock, while what is awaited mostly comes from the server, a download or
+    // a loading thread, which run on it: the limit is the later of the game time and as much wall time.
     const int limit = framesOf(seconds);
+    const auto wallLimit =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     for (int frame = 0;; ++frame) {
-        const Object* object = m_app.world().find(name);
-        if (object && onScreen(*object)) return {};
-        if (frame >= limit || m_app.quitting()) break;
+        if (done()) return true;
+        if ((frame >= limit && std::chrono::steady_clock::now() >= wallLimit) || m_app.quitting()) return false;
         step();
     }
+}
+
+DriveReply Driver::wait(std::string_view name, double seconds) {
+    const bool shown = until(
+        [&] {
+            const Object* object = m_app.world().find(name);
+            return object && onScreen(*object);
+        },
+        seconds);
+    if (shown) return {};
     return fail("'" + std::string(name) + "' was not on screen within " + fmt::format("{:g}", seconds) + " s");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ public:
     DriveReply type(std::string_view text);
     DriveReply key(std::string_view key);
     DriveReply wait(std::string_view name, double seconds = DriveCommand::kDefaultWaitSeconds);
+    /// Runs frames until `done`; false once `seconds` of game time and as many of wall time have both passed.
+    bool until(const std::function<bool()>& done, double seconds);
     DriveReply text(std::string_view name);
     DriveReply frames(int count);
     DriveReply shot(const std::filesystem::path& png);

@@ -54,10 +54,11 @@ std::string sceneOfStage(int stage) {
     return row ? core::CGameDataMgr::getGameNoToStringGameServiceNo(row->_iGameNo()) : "";
 }
 
+/// Frames until `done`, for `limit` frames of game time and at least as long of wall time (the server and the
+/// downloads keep the wall clock's pace).
 template <class F>
 bool frameUntil(Journey& game, F done, int limit = 6000) {
-    for (int i = 0; i < limit && !done(); ++i) game.frames(1);
-    return done();
+    return game.until(done, limit / 30.0);
 }
 
 /// For the end of a spin: a big win waits for its share button on the wall clock, however fast the frames run.

@@ -73,7 +73,9 @@ public:
 };
 
 // A server that dies ends the login with the lost-connection message, and the next login starts it again on its
-// ports and connects. The transport's clock is stepped; the sockets are real.
+// ports and connects. The sockets are real; the transport's clock is stepped while the server is dead (its time-outs
+// pass in steps) and follows the wall clock while a live server must answer, which takes what it takes on a busy
+// machine.
 TEST(PracticeServer, ALoginAfterTheServerDiedStartsItAgainAndConnects) {
     const char* bin = std::getenv("MARLOWEN_BIN");
     ASSERT_NE(bin, nullptr);
@@ -98,27 +100,33 @@ TEST(PracticeServer, ALoginAfterTheServerDiedStartsItAgainAndConnects) {
                                        .prepare = [&server] { server->ensureRunning(); }});
     flow::MyMainController::setMainServiceMaker([] { return std::make_shared<CountingUser>(); });
     flow::MyMainController& controller = flow::MyMainController::replaceCurrent();
-    // Network steps of 20 ms of the transport's time, the engine tick every fifth, a little real time for the
-    // sockets, until `done` or a bound.
-    auto runUntil = [&](auto done, int steps) {
+    // Network steps, the engine tick every fifth, a little real time for the sockets, until `done` or a bound. A
+    // stepped run moves the transport 20 ms a step; otherwise it moves as the wall clock did since the last step.
+    constexpr auto kStep = std::chrono::milliseconds(20);
+    auto runUntil = [&](auto done, int steps, bool stepped) {
+        auto last = std::chrono::steady_clock::now();
         for (int i = 0; i < steps && !done(); ++i) {
-            clock.advance(base::Millis(20));
+            std::this_thread::sleep_for(stepped ? std::chrono::microseconds(500) : kStep);
+            const auto now = std::chrono::steady_clock::now();
+            clock.advance(stepped ? base::Millis(kStep) : std::chrono::duration_cast<base::Millis>(now - last));
+            last = now;
             flow::MyMainController::stepCurrent();
             if (i % 5 == 4) controller.graphicThreadTick();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return done();
     };
+    // A live server has this long of wall time to take the login: the transport's own time-outs decide before it.
+    constexpr int kAnswerSteps = 90 * 1000 / 20;
 
     ASSERT_TRUE(controller.Login("", "", ""));
-    ASSERT_TRUE(runUntil([&] { return ready == 1; }, 2'000));
+    ASSERT_TRUE(runUntil([&] { return ready == 1; }, kAnswerSteps, false));
     server->kill();
-    ASSERT_TRUE(runUntil([] { return !flow::XMain::_sTerminatedAckMsg().empty(); }, 5'000));
+    ASSERT_TRUE(runUntil([] { return !flow::XMain::_sTerminatedAckMsg().empty(); }, 5'000, true));
     EXPECT_EQ(flow::XMain::_sTerminatedAckMsg(), "ConnectionError");
 
     ASSERT_TRUE(controller.Login("", "", ""));
     EXPECT_TRUE(server->running());
-    EXPECT_TRUE(runUntil([&] { return ready == 2; }, 2'000));
+    EXPECT_TRUE(runUntil([&] { return ready == 2; }, kAnswerSteps, false));
 
     flow::MyMainController::disposeCurrent();
     flow::MyMainController::configure({});
