@@ -2,9 +2,12 @@
 //
 // The floor is one draw call of two full-screen blended textures and 200 blended 64 x 64 sprites, to glFinish: what
 // the machine's GL costs at the least for a busy frame. The screens are measured in frames drawn for real, each to
-// glFinish: the map while it turns, the machine in mid-spin, and after a spin. The "_vs_floor" figures are the
-// worst screen's over the floor: `frame` is the median whole frame, `logic` the median frame without the time spent
-// in GL (update, layout and building the draw lists), `hitch` the slowest frame outside a loading overlay.
+// glFinish: the map while it turns, every machine in mid-spin, a big win with its coins, and each bonus game while
+// it plays. The "_vs_floor" figures are the worst screen's over the floor: `frame` is the median whole frame,
+// `logic` the median frame without the time spent in GL (update, layout and building the draw lists), `hitch` the
+// slowest frame outside a loading overlay.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,13 +16,20 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "app/Journey.h"
+#include "app/PracticeServer.h"
 #include "app/Settings.h"
+#include "bonus/BonusMgr.h"
+#include "bonus/BonusSelector.h"
 #include "engine/app/App.h"
 #include "engine/gfx/CameraView.h"
 #include "engine/gfx/DrawList.h"
@@ -29,13 +39,24 @@
 #include "engine/gfx/Window.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/scenes/CLoadSceneProcess.h"
+#include "lobby/machine/MachineModeMgr.h"
+#include "lobby/root/Lobby.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
+#include "slot/show/CGameControlBigWin.h"
 #include "ui/loading/UILoading.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr int kBonusGames = 7;               // Types 1 to 7.
+constexpr int kSpinsPerMachine = 3;          // Each drawn in mid-spin.
+constexpr int kBonusFrameStride = 5;         // A bonus game is drawn every fifth frame, over most of its play.
+constexpr int kMapPages = 19;                // The wheel's pages, each turned to once.
+constexpr const char* kCoins = "100000000";  // Enough for every spin of the run at any machine's first bet.
+constexpr const char* kDiamonds = "100000";  // The VIP rooms bet diamonds.
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -58,21 +79,22 @@ struct Sample {
     }
 };
 
-/// Draws `count` frames of the running client, each to glFinish, with `between` run before each frame.
-void drawFrames(app::Journey& game, Sample& sample, int count, const std::function<void(int)>& between = {}) {
+/// Draws one frame of the running client to glFinish into `sample`.
+void drawFrame(app::Journey& game, Sample& sample) {
     engine::gfx::Renderer& renderer = game.client().window().renderer();
-    for (int i = 0; i < count; ++i) {
-        if (between) between(i);
-        const auto start = Clock::now();
-        game.client().frame(true);
-        renderer.finish();
-        const double whole = secondsSince(start);
-        const engine::gfx::FrameStats& stats = renderer.stats();
-        sample.frame.push_back(whole);
-        sample.logic.push_back(std::max(0.0, whole - stats.glSeconds));
-        if (!ui::UILoading::IsShow()) sample.hitch.push_back(whole);
-        sample.drawCalls = std::max(sample.drawCalls, stats.drawCalls);
-    }
+    const auto start = Clock::now();
+    game.client().frame(true);
+    renderer.finish();
+    const double whole = secondsSince(start);
+    const engine::gfx::FrameStats& stats = renderer.stats();
+    sample.frame.push_back(whole);
+    sample.logic.push_back(std::max(0.0, whole - stats.glSeconds));
+    if (!ui::UILoading::IsShow()) sample.hitch.push_back(whole);
+    sample.drawCalls = std::max(sample.drawCalls, stats.drawCalls);
+}
+
+void drawFrames(app::Journey& game, Sample& sample, int count) {
+    for (int i = 0; i < count; ++i) drawFrame(game, sample);
 }
 
 /// The floor: one draw call of two full-screen blended textures and 200 blended 64 x 64 sprites, to glFinish.
@@ -106,10 +128,18 @@ double measureFloor(engine::App& client, int frames) {
     return Sample::median(times);
 }
 
+/// Runs undrawn frames until `done`; gives up after `seconds` of wall time (what is awaited comes from the server
+/// and the asset host, which run on the wall clock however fast the stepped frames go).
 template <class F>
-bool frameUntil(app::Journey& game, F done, int limit = 3000) {
-    for (int i = 0; i < limit && !done(); ++i) game.frames(1);
+bool frameUntil(app::Journey& game, F done, double seconds = 60) {
+    const auto until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (!done() && Clock::now() < until) game.frames(1);
     return done();
+}
+
+void require(bool ok, const std::string& what) {
+    if (!ok) throw app::JourneyError(what);
 }
 
 bool signedIn() {
@@ -118,12 +148,23 @@ bool signedIn() {
 }
 
 void signIn(app::Journey& game) {
-    if (!frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; })) {
-        throw app::JourneyError("the login scene never came");
-    }
+    require(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }),
+            "the login scene never came");
     game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
     game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-    if (!frameUntil(game, signedIn)) throw app::JourneyError("the guest never signed in");
+    require(frameUntil(game, signedIn), "the guest never signed in");
+}
+
+/// A machine is ready once its spin button is on screen, its game login has come and the overlay has gone.
+bool machineReady() {
+    auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+    return core && flow::GameNetworkMgr::revLoginData() && !ui::UILoading::IsShow();
+}
+
+bool lobbyReady() {
+    Lobby::Lobby* lobby = Lobby::Lobby::m_lobby();
+    return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && lobby && lobby->bundleReady() &&
+           !ui::UILoading::IsShow();
 }
 
 long peakRssMegabytes() {
@@ -135,12 +176,263 @@ long peakRssMegabytes() {
     return 0;
 }
 
-std::filesystem::path freshHome(const std::string& name) {
-    const auto home = std::filesystem::temp_directory_path() / ("marlowen-bench-" + name);
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home / "config");
-    return home;
+/// A fresh folder under the temporary folder for one part of the run (a client's home and its server's data),
+/// removed with it.
+struct Folder {
+    explicit Folder(const std::string& name)
+        : path(fs::temp_directory_path() / ("marlowen-bench-" + std::to_string(::getpid()) + "-" + name)) {
+        fs::remove_all(path);
+        fs::create_directories(path / "config");
+    }
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    fs::path path;
+};
+
+fs::path programDir() {
+    std::error_code ec;
+    const auto self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : self.parent_path();
 }
+
+/// The machines the packed content holds (a scene bundle "gameserviceNNN" each), and which of them are VIP rooms
+/// (a row of "readGemLobby.ver", played for diamonds).
+struct Machines {
+    std::vector<int> all;
+    std::set<int> vip;
+};
+
+Machines machinesIn(const fs::path& packed) {
+    Machines machines;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(packed / "host" / "Android", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == 14 && name.starts_with("gameservice")) machines.all.push_back(std::atoi(name.c_str() + 11));
+    }
+    std::sort(machines.all.begin(), machines.all.end());
+    std::ifstream rooms(packed / "host" / "readGemLobby.ver");
+    for (std::string line; std::getline(rooms, line);) {
+        std::istringstream fields(line);
+        std::string room, game;
+        if (std::getline(fields, room, '\t') && std::getline(fields, game, '\t'))
+            machines.vip.insert(std::atoi(game.c_str()));
+    }
+    return machines;
+}
+
+class Bench {
+public:
+    Bench(app::Journey::Options options, int frames, std::set<std::string> only)
+        : m_options(std::move(options)), m_frames(frames), m_only(std::move(only)) {
+        m_packed = m_options.client.packed.empty() ? app::defaultPackedDir() : fs::absolute(m_options.client.packed);
+        m_machines = machinesIn(m_packed);
+    }
+
+    int run() {
+        launch();
+        if (wanted("map") || wantedAny("machine")) tour();
+        if (wanted("big-win")) bigWin();
+        for (int type = 1; type <= kBonusGames; ++type)
+            if (wanted("bonus" + std::to_string(type))) bonus(type);
+        print();
+        return 0;
+    }
+
+private:
+    bool wanted(const std::string& screen) const {
+        if (m_only.empty() || m_only.contains(screen)) return true;
+        if (screen.starts_with("machine")) return m_only.contains("machines");
+        if (screen.starts_with("bonus")) return m_only.contains("bonuses");
+        return false;
+    }
+    bool wantedAny(const std::string& prefix) const {
+        for (const int machine : m_machines.all)
+            if (wanted(prefix + std::to_string(machine))) return true;
+        return false;
+    }
+
+    /// The practice server of one part of the run, with `arguments` for its dealer and its new players.
+    std::shared_ptr<app::PracticeServer> server(const fs::path& folder, std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), {"--start-coins", kCoins, "--start-diamonds", kDiamonds});
+        std::string error;
+        const auto start = Clock::now();
+        auto started = app::PracticeServer::start({.program = programDir() / "marlowen-server",
+                                                   .data = folder / "server",
+                                                   .host = m_packed / "host",
+                                                   .extraArguments = std::move(arguments)},
+                                                  &error);
+        require(started != nullptr, error);
+        m_serverStart = std::max(m_serverStart, secondsSince(start));
+        return started;
+    }
+
+    /// A client on its own home against `server`; `settings` go into its settings file.
+    app::Journey::Options clientOf(const fs::path& home, const app::PracticeServer& server,
+                                   const std::string& settings = {}) const {
+        app::Journey::Options options = m_options;
+        options.client.home = home;
+        options.client.gateways = {server.gateway()};
+        options.client.assets = server.assets();
+        options.client.accounts = server.accounts();
+        std::ofstream(home / "config" / "settings.ini") << settings;
+        return options;
+    }
+
+    /// The client opened as a player opens it, with its own practice server, to its first screen; and the floor.
+    void launch() {
+        const Folder folder("launch");
+        app::Journey::Options options = m_options;
+        if (options.client.home.empty()) options.client.home = folder.path;
+        const auto start = Clock::now();
+        app::Journey game(options);
+        m_figures.emplace_back("launch_to_first_frame_s", secondsSince(start));
+        m_floor = measureFloor(game.client(), m_frames);
+        m_figures.emplace_back("floor_ms", m_floor * 1000);
+    }
+
+    /// One player's whole visit: the map turned through every page, then every machine entered in turn, spun in
+    /// mid-spin and left by the home button. The peak memory is read at its end.
+    void tour() {
+        const Folder home("tour");
+        const fs::path& folder = home.path;
+        const auto practice = server(folder, {});
+        app::Journey game(clientOf(folder, *practice));
+        signIn(game);
+        require(frameUntil(game, lobbyReady), "the map never came");
+        game.waitFor("ScrolledMap", 60).frames(30);
+        if (wanted("map")) {
+            Sample& map = m_screens["map_turning"];
+            // Each drag turns the band a page; its settling frames are the ones drawn.
+            for (int page = 0; page < kMapPages; ++page) {
+                game.drag("ScrolledMap", -320, 0);
+                drawFrames(game, map, std::max(1, m_frames / kMapPages));
+            }
+            for (int page = 0; page < kMapPages; ++page) {
+                game.drag("ScrolledMap", 320, 0);
+                game.frames(20);
+            }
+        }
+        double slowestEntry = 0;
+        for (const int machine : m_machines.all) {
+            const std::string name = fmt::format("machine{:02d}", machine);
+            if (!wanted("machine" + std::to_string(machine))) continue;
+            const auto entering = Clock::now();
+            Lobby::MachineModeMgr::_instance().EnterGameMachine(machine, m_machines.vip.contains(machine));
+            require(frameUntil(game, machineReady), name + " never became ready");
+            const double entry = secondsSince(entering);
+            m_figures.emplace_back(name + "_enter_s", entry);
+            slowestEntry = std::max(slowestEntry, entry);
+            game.waitFor("BtnSpin", 60).frames(30);
+            Sample& spin = m_screens[name + "_spin"];
+            for (int round = 0; round < kSpinsPerMachine; ++round) {
+                game.press("BtnSpin");
+                drawFrames(game, spin, std::max(1, m_frames / kSpinsPerMachine));
+                require(frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }),
+                        name + ": a spin never ended");
+                game.frames(15);
+            }
+            game.waitFor("upBar/BtnHome", 60).press("upBar/BtnHome");
+            require(frameUntil(game, lobbyReady), name + ": the lobby never came back");
+            game.frames(30);
+        }
+        if (slowestEntry > 0) m_figures.emplace_back("enter_machine_s", slowestEntry);
+        if (m_only.empty()) m_figures.emplace_back("peak_rss_mb", double(peakRssMegabytes()));
+    }
+
+    /// Game 003 on a server that deals a big win whenever it can: the overlay with its coins, drawn while it shows.
+    void bigWin() {
+        const Folder home("big-win");
+        const fs::path& folder = home.path;
+        const auto practice = server(folder, {"--deal-big-win"});
+        app::Journey game(clientOf(folder, *practice, "start-game = 3\n"));
+        signIn(game);
+        require(frameUntil(game, machineReady), "game 003 never became ready");
+        game.waitFor("BtnSpin", 60).frames(30).press("BtnSpin");
+        const auto showing = [] {
+            auto* overlay = slot::CGameControlBigWin::m_bigWin();
+            return overlay && overlay->showing();
+        };
+        require(frameUntil(game, showing), "no big win showed");
+        Sample& sample = m_screens["big_win"];
+        for (int i = 0; i < m_frames && showing(); ++i) drawFrame(game, sample);
+    }
+
+    /// Game 003 on a server that deals bonus `type` on every spin: the mini-game drawn over most of its play.
+    void bonus(int type) {
+        const Folder home("bonus" + std::to_string(type));
+        const fs::path& folder = home.path;
+        const auto practice = server(folder, {"--deal-bonus", std::to_string(type)});
+        app::Journey game(clientOf(folder, *practice, "start-game = 3\n"));
+        signIn(game);
+        require(frameUntil(game, machineReady), "game 003 never became ready");
+        game.waitFor("BtnSpin", 60).frames(30).press("BtnSpin");
+        const auto playing = [] {
+            engine::Object* host = Bonus::BonusMgr::Instance().m_goGameSelector();
+            auto* selector = host ? host->getComponent<Bonus::BonusSelector>() : nullptr;
+            return Bonus::BonusMgr::Instance().bonusRunning() && selector && selector->m_goBonusGame();
+        };
+        require(frameUntil(game, playing), fmt::format("bonus game {} never came", type));
+        Sample& sample = m_screens["bonus" + std::to_string(type)];
+        for (int i = 0; i < m_frames && playing(); ++i) {
+            game.frames(kBonusFrameStride - 1);
+            if (playing()) drawFrame(game, sample);
+        }
+    }
+
+    void print() {
+        double frameRatio = 0, logicRatio = 0, hitchRatio = 0;
+        int drawCalls = 0;
+        std::string worstFrame, worstLogic, worstHitch, mostCalls;
+        for (const auto& [name, sample] : m_screens) {
+            if (sample.frame.empty()) continue;
+            const double frame = Sample::median(sample.frame), logic = Sample::median(sample.logic);
+            std::printf("%s_frame_ms %.2f\n", name.c_str(), frame * 1000);
+            std::printf("%s_logic_ms %.2f\n", name.c_str(), logic * 1000);
+            std::printf("%s_hitch_ms %.2f\n", name.c_str(), Sample::largest(sample.hitch) * 1000);
+            std::printf("%s_draw_calls %d\n", name.c_str(), sample.drawCalls);
+            const auto worse = [&name](double value, double& worst, std::string& where) {
+                if (value > worst) worst = value, where = name;
+            };
+            worse(frame / m_floor, frameRatio, worstFrame);
+            worse(logic / m_floor, logicRatio, worstLogic);
+            worse(Sample::largest(sample.hitch) / m_floor, hitchRatio, worstHitch);
+            if (sample.drawCalls > drawCalls) drawCalls = sample.drawCalls, mostCalls = name;
+        }
+        // The heaviest bonus game: the one whose median frame is the slowest.
+        int heaviest = 0;
+        double heaviestFrame = 0;
+        for (int type = 1; type <= kBonusGames; ++type) {
+            const auto found = m_screens.find("bonus" + std::to_string(type));
+            if (found == m_screens.end()) continue;
+            if (const double frame = Sample::median(found->second.frame); frame > heaviestFrame)
+                heaviestFrame = frame, heaviest = type;
+        }
+        if (m_serverStart > 0) m_figures.emplace_back("server_start_s", m_serverStart);
+        if (heaviest > 0) m_figures.emplace_back("heaviest_bonus", heaviest);
+        for (const auto& [name, value] : m_figures) std::printf("%s %.3f\n", name.c_str(), value);
+        std::printf("frame_vs_floor %.2f\n", frameRatio);
+        std::printf("logic_vs_floor %.2f\n", logicRatio);
+        std::printf("hitch_vs_floor %.2f\n", hitchRatio);
+        std::printf("draw_calls %d\n", drawCalls);
+        if (!m_only.empty()) std::printf("peak_rss_mb %ld\n", peakRssMegabytes());
+        std::fprintf(stderr, "worst screens: frame %s, logic %s, hitch %s, draw calls %s\n", worstFrame.c_str(),
+                     worstLogic.c_str(), worstHitch.c_str(), mostCalls.c_str());
+    }
+
+    app::Journey::Options m_options;
+    int m_frames;
+    std::set<std::string> m_only;
+    fs::path m_packed;
+    Machines m_machines;
+    double m_floor = 1;
+    double m_serverStart = 0;
+    std::map<std::string, Sample> m_screens;
+    std::vector<std::pair<std::string, double>> m_figures;
+};
 
 }  // namespace
 
@@ -149,7 +441,12 @@ int main(int argc, char** argv) {
     app::Journey::Options options;
     app::addClientOptions(cli, options.client);
     int frames = 90;
+    std::vector<std::string> screens;
     cli.add_option("--frames", frames, "frames drawn on each screen (90)")->check(CLI::Range(10, 100000));
+    cli.add_option("--screens", screens,
+                   "only these screens: map, machineN or machines, big-win, bonusN or bonuses (default: all; the "
+                   "peak memory then covers only them)")
+        ->delimiter(',');
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -159,80 +456,11 @@ int main(int argc, char** argv) {
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     options.size = {1280, 720};
-    std::map<std::string, Sample> screens;
-    std::vector<std::pair<std::string, double>> figures;
     try {
-        // The map: a guest signs in and turns the wheel through every page and back.
-        {
-            app::Journey::Options mapOptions = options;
-            if (mapOptions.client.home.empty()) mapOptions.client.home = freshHome("map");
-            const auto launch = Clock::now();
-            app::Journey game(mapOptions);
-            figures.emplace_back("launch_to_first_frame_s", secondsSince(launch));
-            figures.emplace_back("floor_ms", measureFloor(game.client(), frames) * 1000);
-            signIn(game);
-            // The map comes when its pages are set up and the overlay goes; that takes wall time, not frames.
-            if (!frameUntil(
-                    game,
-                    [] { return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow(); },
-                    20000)) {
-                throw app::JourneyError("the map never came");
-            }
-            game.waitFor("ScrolledMap", 60).frames(30);
-            Sample& map = screens["map_turning"];
-            // Each drag turns the band a page; its settling frames are the ones drawn.
-            for (int page = 0; page < 19; ++page) {
-                game.drag("ScrolledMap", -320, 0);
-                drawFrames(game, map, std::max(1, frames / 19));
-            }
-            for (int page = 0; page < 19; ++page) {
-                game.drag("ScrolledMap", 320, 0);
-                game.frames(20);
-            }
-        }
-        // The machine: direct entry into game 003 after the login, a spin, and the frames while its reels run.
-        {
-            app::Journey::Options machineOptions = options;
-            if (machineOptions.client.home.empty()) machineOptions.client.home = freshHome("machine");
-            std::ofstream(machineOptions.client.home / "config" / "settings.ini") << "start-game = 3\n";
-            app::Journey game(machineOptions);
-            signIn(game);
-            const auto entering = Clock::now();
-            game.waitFor("BtnSpin", 60);
-            frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData() && !ui::UILoading::IsShow(); });
-            figures.emplace_back("enter_machine_s", secondsSince(entering));
-            game.frames(30);
-            Sample& spin = screens["machine_spin"];
-            Sample& after = screens["machine_win"];
-            for (int round = 0; round < 3; ++round) {
-                game.press("BtnSpin");
-                drawFrames(game, spin, frames / 3);
-                frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); });
-                drawFrames(game, after, frames / 6);
-            }
-        }
+        Bench bench(options, frames, {screens.begin(), screens.end()});
+        return bench.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "marlowen-bench: %s\n", e.what());
         return 1;
     }
-
-    const double floor = figures[1].second / 1000;
-    double frameRatio = 0, logicRatio = 0, hitchRatio = 0;
-    int drawCalls = 0;
-    for (const auto& [name, sample] : screens) {
-        std::printf("%s_frame_ms %.2f\n", name.c_str(), Sample::median(sample.frame) * 1000);
-        std::printf("%s_logic_ms %.2f\n", name.c_str(), Sample::median(sample.logic) * 1000);
-        std::printf("%s_draw_calls %d\n", name.c_str(), sample.drawCalls);
-        frameRatio = std::max(frameRatio, Sample::median(sample.frame) / floor);
-        logicRatio = std::max(logicRatio, Sample::median(sample.logic) / floor);
-        hitchRatio = std::max(hitchRatio, Sample::largest(sample.hitch) / floor);
-        drawCalls = std::max(drawCalls, sample.drawCalls);
-    }
-    for (const auto& [name, value] : figures) std::printf("%s %.3f\n", name.c_str(), value);
-    std::printf("frame_vs_floor %.2f\n", frameRatio);
-    std::printf("logic_vs_floor %.2f\n", logicRatio);
-    std::printf("hitch_vs_floor %.2f\n", hitchRatio);
-    std::printf("draw_calls %d\n", drawCalls);
-    std::printf("peak_rss_mb %ld\n", peakRssMegabytes());
-    return 0;
 }
