@@ -53,7 +53,29 @@ std::shared_ptr<Texture> Texture::decode(std::span<const uint8_t> bytes, std::st
         if (error) *error = name.empty() ? why : fmt::format("{}: {}", name, why);
         return nullptr;
     }
-    return create(std::move(*image), std::move(name));
+    auto file = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    return create(std::move(*image), std::move(name), [file] { return Image::decode(*file); });
+}
+
+std::shared_ptr<Texture> Texture::create(Image image, std::string name, Source source) {
+    auto texture = create(std::move(image), std::move(name));
+    texture->m_source = std::move(source);
+    return texture;
+}
+
+bool Texture::ensureImage() const {
+    if (m_image) return true;
+    if (!m_source) return false;
+    m_image = m_source();
+    return m_image.has_value();
+}
+
+void Texture::dropPixels() {
+    if (m_source && m_dirtyTop >= m_dirtyBottom) m_image.reset();
+}
+
+const Image* Texture::image() const {
+    return ensureImage() ? &*m_image : nullptr;
 }
 
 const std::shared_ptr<Texture>& Texture::white() {
@@ -72,6 +94,8 @@ void Texture::setWrap(WrapMode mode) {
 }
 
 void Texture::update(glm::ivec2 origin, const Image& patch) {
+    ensureImage();
+    m_source = {};  // Changed pixels are the texture's own from now on.
     if (!m_image) throw std::logic_error(fmt::format("texture {} has no CPU copy to update", m_name));
     m_image->paste(patch, origin);
     if (!patch.empty()) markRowsDirty(origin.y, origin.y + patch.height());
@@ -88,6 +112,8 @@ void Texture::markRowsDirty(int top, int bottom) {
 }
 
 void Texture::replacePixels(std::span<const uint8_t> rgba, glm::ivec4 changed) {
+    ensureImage();
+    m_source = {};  // Changed pixels are the texture's own from now on.
     if (!m_image) throw std::logic_error(fmt::format("texture {} has no CPU copy to update", m_name));
     if (rgba.size() != m_image->bytes().size())
         throw std::invalid_argument(
@@ -98,6 +124,8 @@ void Texture::replacePixels(std::span<const uint8_t> rgba, glm::ivec4 changed) {
 }
 
 void Texture::resize(glm::ivec2 size) {
+    ensureImage();
+    m_source = {};  // Changed pixels are the texture's own from now on.
     if (!m_image) throw std::logic_error(fmt::format("texture {} has no CPU copy to resize", m_name));
     size = glm::max(size, glm::ivec2(1));
     if (size == m_size) return;
@@ -160,7 +188,7 @@ unsigned Texture::bind() {
     m_lastUsed = detail::frameNumber();
     if (!m_glName) createGpu();
     glBindTexture(GL_TEXTURE_2D, m_glName);
-    if (m_image && (m_reallocate || m_dirtyTop < m_dirtyBottom)) upload();
+    if ((m_reallocate || m_dirtyTop < m_dirtyBottom) && ensureImage()) upload();
     if (m_parametersDirty) applyParameters();
     return m_glName;
 }
@@ -184,9 +212,22 @@ void Texture::applyParameters() {
 void Texture::upload() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (m_reallocate) {
-        // GL's rows run from the bottom, so that v = 0 is the bottom of the picture.
-        const Image rows = m_image->flipped();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows.bytes().data());
+        // GL's rows run from the bottom, so that v = 0 is the bottom of the picture. A copy that is dropped after
+        // the upload is turned over in place.
+        if (m_source) {
+            const auto bytes = m_image->bytes();
+            const size_t row = size_t(m_size.x) * 4;
+            for (int top = 0, bottom = m_size.y - 1; top < bottom; ++top, --bottom)
+                std::swap_ranges(bytes.begin() + std::ptrdiff_t(size_t(top) * row),
+                                 bytes.begin() + std::ptrdiff_t(size_t(top + 1) * row),
+                                 bytes.begin() + std::ptrdiff_t(size_t(bottom) * row));
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+            m_image.reset();
+        } else {
+            const Image rows = m_image->flipped();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         rows.bytes().data());
+        }
         m_reallocate = false;
     } else {
         uploadRows(m_dirtyTop, m_dirtyBottom);

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -15,10 +17,12 @@ namespace engine::gfx {
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 
-/// A picture for drawing. It keeps its CPU copy (bundles are never unloaded), goes to the GPU on first use and leaves
-/// it again when unused for long (`releaseIdle`); the next use uploads it anew. Texture coordinates run from (0, 0)
-/// at the bottom-left to (1, 1) at the top-right. Shared by sprites and materials through `shared_ptr`; GL work
-/// happens on the engine thread only, but a texture may be made and dropped on any thread.
+/// A picture for drawing. It goes to the GPU on first use and leaves it again when unused for long (`releaseIdle`);
+/// the next use uploads it anew. One whose pixels can be made again (decoded from a file, or made with a `source`)
+/// drops them once on the GPU, since bundles are never unloaded and a player who has seen every screen would hold
+/// every picture twice, and makes them again when they are asked for or it goes up again; others keep them. Texture
+/// coordinates run from (0, 0) at the bottom-left to (1, 1) at the top-right. Shared by sprites and materials through
+/// `shared_ptr`; GL work happens on the engine thread only, but a texture may be made and dropped on any thread.
 class Texture {
 public:
     virtual ~Texture();
@@ -26,6 +30,9 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     static std::shared_ptr<Texture> create(Image image, std::string name = {});
+    /// Pixels that `source` makes again on demand (it must not capture what the texture outlives).
+    using Source = std::function<std::optional<Image>()>;
+    static std::shared_ptr<Texture> create(Image image, std::string name, Source source);
     /// From PNG or JPEG bytes; null (with the reason in `error`) for bytes that are not a picture.
     static std::shared_ptr<Texture> decode(std::span<const uint8_t> bytes, std::string name = {},
                                            std::string* error = nullptr);
@@ -42,8 +49,11 @@ public:
     WrapMode wrap() const { return m_wrap; }
     void setWrap(WrapMode mode);
 
-    /// The CPU copy; none for a render texture.
-    const Image* image() const { return m_image ? &*m_image : nullptr; }
+    /// The CPU copy (made again if it was dropped); none for a render texture. Valid until the texture next goes
+    /// to the GPU whole or `dropPixels`.
+    const Image* image() const;
+    /// Frees the CPU copy now when it can be made again (a texture whose pixels were only read to make another).
+    void dropPixels();
     /// Replaces pixels with `patch`, its top-left corner at `origin` (pixels from the top-left). Only the changed rows
     /// go to the GPU. Throws std::out_of_range when the patch does not fit, std::logic_error on a render texture.
     void update(glm::ivec2 origin, const Image& patch);
@@ -86,12 +96,15 @@ protected:
 
 private:
     void upload();
+    /// Makes the CPU copy again from its source when it was dropped; false when there is none.
+    bool ensureImage() const;
     void markRowsDirty(int top, int bottom);
     void uploadRows(int top, int bottom);
 
     std::string m_name;
     glm::ivec2 m_size{0};
-    std::optional<Image> m_image;
+    mutable std::optional<Image> m_image;
+    Source m_source;  // What makes the pixels again; empty when the CPU copy is the only one.
     FilterMode m_filter = FilterMode::Bilinear;
     WrapMode m_wrap = WrapMode::Clamp;
     bool m_parametersDirty = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/gfx/Image.h"
 
@@ -14,16 +15,20 @@ void MapTexture::describe(engine::Type<MapTexture>& type) {
         .field("m_RoundLogo", &MapTexture::m_RoundLogo);
 }
 
-const std::shared_ptr<engine::gfx::Texture>& MapTexture::m_Texture() {
-    if (m_atlas || m_Pages.empty() || !m_Pages.front()) return m_atlas;
-    const glm::ivec2 page(m_Pages.front()->rect.z, m_Pages.front()->rect.w);
-    engine::gfx::Image atlas(glm::ivec2(page.x * kPagesPerRow, page.y * kRows));
-    for (size_t i = 0; i < m_Pages.size() && i < size_t(kPagesPerRow * (kRows - 1)); ++i) {
-        const engine::gfx::Sprite* sprite = m_Pages[i].get();
+namespace {
+
+using Pages = std::vector<std::shared_ptr<engine::gfx::Sprite>>;
+
+/// The atlas laid out from the pages' pictures (their CPU copies, made again where they were dropped).
+std::optional<engine::gfx::Image> layOut(const Pages& pages) {
+    const glm::ivec2 page(pages.front()->rect.z, pages.front()->rect.w);
+    engine::gfx::Image atlas(glm::ivec2(page.x * MapTexture::kPagesPerRow, page.y * MapTexture::kRows));
+    for (size_t i = 0; i < pages.size() && i < size_t(MapTexture::kPagesPerRow * (MapTexture::kRows - 1)); ++i) {
+        const engine::gfx::Sprite* sprite = pages[i].get();
         const engine::gfx::Image* source = sprite && sprite->texture ? sprite->texture->image() : nullptr;
         if (!source) continue;
-        const glm::ivec2 origin(static_cast<int>(i % kPagesPerRow) * page.x,
-                                static_cast<int>(i / kPagesPerRow) * page.y);
+        const glm::ivec2 origin(static_cast<int>(i % MapTexture::kPagesPerRow) * page.x,
+                                static_cast<int>(i / MapTexture::kPagesPerRow) * page.y);
         const int sx = static_cast<int>(sprite->rect.x);
         const int sy = static_cast<int>(sprite->rect.y);
         const int w = std::min({page.x, static_cast<int>(sprite->rect.z), source->width() - sx});
@@ -36,7 +41,22 @@ const std::shared_ptr<engine::gfx::Texture>& MapTexture::m_Texture() {
             std::memcpy(&to[dst], &from[src], static_cast<size_t>(w) * 4);
         }
     }
-    m_atlas = engine::gfx::Texture::create(std::move(atlas), object().name() + "-atlas");
+    // The pages' own pictures are only read to lay the atlas out: they need not stay decoded.
+    for (const auto& sprite : pages)
+        if (sprite && sprite->texture) sprite->texture->dropPixels();
+    return atlas;
+}
+
+}  // namespace
+
+const std::shared_ptr<engine::gfx::Texture>& MapTexture::m_Texture() {
+    if (m_atlas || m_Pages.empty() || !m_Pages.front()) return m_atlas;
+    Pages pages;
+    for (const auto& page : m_Pages) pages.push_back(page.shared());
+    auto atlas = layOut(pages);
+    // Laid out again from the pages when the GPU copy comes back after a long rest.
+    m_atlas = engine::gfx::Texture::create(std::move(*atlas), object().name() + "-atlas",
+                                           [pages = std::move(pages)] { return layOut(pages); });
     return m_atlas;
 }
 

@@ -60,6 +60,44 @@ TEST_F(Targets, TextureUpdatesSurviveReleaseAndReupload) {
     EXPECT_EQ(texture->uvOfPixels({0, 0, 4, 2}), (Rect{{0, 0.5f}, {0.5f, 1}}));
 }
 
+// A picture decoded from a file holds its pixels only until it is on the GPU, and makes them again, right side up,
+// for a reader and for the upload after an idle release; one that was changed keeps its own.
+TEST_F(Targets, ADecodedTextureDropsItsPixelsOnTheGpuAndMakesThemAgain) {
+    Image picture({4, 4}, {255, 0, 0, 255});
+    picture.set(0, 0, {0, 255, 0, 255});  // Top-left pixel green.
+    const std::vector<uint8_t> png = picture.encodePng();
+    int made = 0;
+    auto texture = Texture::create(picture, "from a file", [&] {
+        ++made;
+        return Image::decode(png);
+    });
+    texture->setFilter(FilterMode::Point);
+    auto frame = [&] {
+        DrawList list;
+        list.addQuad({}, {nullptr, texture}, quad(-32, -32, 32, 32));
+        return draw(list);
+    };
+    EXPECT_EQ(at(frame(), -28, 28), Color32(0, 255, 0, 255));
+    EXPECT_EQ(made, 0) << "the first upload takes the pixels it was made with";
+    ASSERT_NE(texture->image(), nullptr);
+    EXPECT_EQ(made, 1) << "dropped once on the GPU, made again for a reader";
+    EXPECT_EQ(texture->image()->at(0, 0), Color32(0, 255, 0, 255)) << "not the upside-down upload copy";
+
+    renderer().beginFrame();
+    EXPECT_GE(Texture::releaseIdle(1), 1u);
+    texture->dropPixels();
+    const Image again = frame();
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(at(again, -28, 28), Color32(0, 255, 0, 255)) << "the upload after the release is right side up";
+    EXPECT_EQ(at(again, 28, -28), Color32(255, 0, 0, 255));
+
+    texture->update({1, 1}, Image({1, 1}, {0, 0, 255, 255}));
+    frame();
+    ASSERT_NE(texture->image(), nullptr);
+    EXPECT_EQ(made, 3) << "changed pixels are the texture's own and stay";
+    EXPECT_EQ(texture->image()->at(1, 1), Color32(0, 0, 255, 255));
+}
+
 TEST_F(Targets, BlurSpreadsALineAndKeepsTheTotal) {
     m_camera.background = {0, 0, 0, 1};
     DrawList list;
