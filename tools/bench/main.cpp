@@ -30,6 +30,7 @@
 #include "app/Settings.h"
 #include "bonus/BonusMgr.h"
 #include "bonus/BonusSelector.h"
+#include "core/settings/Preferences.h"
 #include "engine/app/App.h"
 #include "engine/gfx/CameraView.h"
 #include "engine/gfx/DrawList.h"
@@ -282,16 +283,39 @@ private:
         return options;
     }
 
-    /// The client opened as a player opens it, with its own practice server, to its first screen; and the floor.
+    /// The client opened as a player opens it, with its own practice server, to its first screen drawn; and the
+    /// floor. Its parts: the settings and the practice server, the window with its GL context and the engine, and
+    /// the start-up scene up to its first frame.
     void launch() {
         const Folder folder("launch");
-        app::Journey::Options options = m_options;
-        if (options.client.home.empty()) options.client.home = folder.path;
+        app::ClientOptions options = m_options.client;
+        if (options.home.empty()) options.home = folder.path;
+        std::string error;
         const auto start = Clock::now();
-        app::Journey game(options);
-        m_figures.emplace_back("launch_to_first_frame_s", secondsSince(start));
-        m_floor = measureFloor(game.client(), m_frames);
+        auto setup = app::prepareClient(options, &error);
+        require(setup.has_value(), error);
+        const double prepared = secondsSince(start);
+        setup->app.window.size = m_options.size;
+        setup->app.window.fullscreen = false;
+        setup->app.sound = false;
+        setup->app.clock = engine::ClockMode::Stepped;
+        auto client = app::openClient(*setup, &error);
+        require(client != nullptr, error);
+        const double opened = secondsSince(start);
+        auto opening = app::startUp(*client, *setup);
+        while (!opening->done && !client->quitting()) client->frame(false);
+        require(opening->error.empty(), "scene " + opening->name + ": " + opening->error);
+        client->frame(true);
+        client->window().renderer().finish();
+        const double firstFrame = secondsSince(start);
+        m_figures.emplace_back("launch_to_first_frame_s", firstFrame);
+        m_figures.emplace_back("launch_settings_and_server_s", prepared);
+        m_figures.emplace_back("launch_window_and_engine_s", opened - prepared);
+        m_figures.emplace_back("launch_first_scene_s", firstFrame - opened);
+        m_floor = measureFloor(*client, m_frames);
         m_figures.emplace_back("floor_ms", m_floor * 1000);
+        client.reset();
+        core::Preferences::reopen();
     }
 
     /// One player's whole visit: the map turned through every page, then every machine entered in turn, spun in
