@@ -52,9 +52,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-constexpr int kBonusGames = 7;               // Types 1 to 7.
-constexpr int kSpinsPerMachine = 3;          // Each drawn in mid-spin.
-constexpr int kBonusFrameStride = 5;         // A bonus game is drawn every fifth frame, over most of its play.
+constexpr int kBonusGames = 7;        // Types 1 to 7.
+constexpr int kSpinsPerMachine = 3;   // Each drawn in mid-spin.
+constexpr int kBonusFrameStride = 5;  // A bonus game is drawn every fifth frame, over most of its play.
+// The machines whose dealer the practice server can make deal big wins (--deal-big-wins), when they are packed.
+constexpr int kBigWinMachines[] = {5, 10};
 constexpr int kMapPages = 19;                // The wheel's pages, each turned to once.
 constexpr const char* kCoins = "100000000";  // Enough for every spin of the run at any machine's first bet.
 constexpr const char* kDiamonds = "100000";  // The VIP rooms bet diamonds.
@@ -236,7 +238,8 @@ public:
     int run() {
         launch();
         if (wanted("map") || wantedAny("machine")) tour();
-        if (wanted("big-win")) bigWin();
+        for (const int machine : kBigWinMachines)
+            if (wanted("big-win") && std::count(m_machines.all.begin(), m_machines.all.end(), machine)) bigWin(machine);
         for (int type = 1; type <= kBonusGames; ++type)
             if (wanted("bonus" + std::to_string(type))) bonus(type);
         print();
@@ -367,21 +370,23 @@ private:
         if (m_only.empty()) m_figures.emplace_back("peak_rss_mb", double(peakRssMegabytes()));
     }
 
-    /// Game 003 on a server that deals a big win whenever it can: the overlay with its coins, drawn while it shows.
-    void bigWin() {
-        const Folder home("big-win");
+    /// A machine on a server that deals a big win on every paid spin: the overlay with its coins, drawn while it
+    /// shows.
+    void bigWin(int machine) {
+        const std::string name = fmt::format("big_win{:02d}", machine);
+        const Folder home(name);
         const fs::path& folder = home.path;
-        const auto practice = server(folder, {"--deal-big-win"});
-        app::Journey game(clientOf(folder, *practice, "start-game = 3\n"));
+        const auto practice = server(folder, {"--deal-big-wins"});
+        app::Journey game(clientOf(folder, *practice, fmt::format("start-game = {}\n", machine)));
         signIn(game);
-        require(frameUntil(game, machineReady), "game 003 never became ready");
+        require(frameUntil(game, machineReady), name + ": the machine never became ready");
         game.waitFor("BtnSpin", 60).frames(30).press("BtnSpin");
         const auto showing = [] {
             auto* overlay = slot::CGameControlBigWin::m_bigWin();
             return overlay && overlay->showing();
         };
-        require(frameUntil(game, showing), "no big win showed");
-        Sample& sample = m_screens["big_win"];
+        require(frameUntil(game, showing), name + ": no big win showed");
+        Sample& sample = m_screens[name];
         for (int i = 0; i < m_frames && showing(); ++i) drawFrame(game, sample);
     }
 

@@ -32,7 +32,7 @@ TEST(BenchTool, AShortRunPrintsEveryFigure) {
     for (const char* wanted :
          {"frame_vs_floor", "logic_vs_floor", "hitch_vs_floor", "draw_calls", "peak_rss_mb", "floor_ms",
           "launch_to_first_frame_s", "enter_machine_s", "server_start_s", "heaviest_bonus", "map_turning_frame_ms",
-          "machine03_spin_frame_ms", "machine03_enter_s", "big_win_frame_ms", "bonus1_frame_ms", "bonus1_hitch_ms"}) {
+          "machine03_spin_frame_ms", "machine03_enter_s", "big_win05_frame_ms", "bonus1_frame_ms", "bonus1_hitch_ms"}) {
         ASSERT_TRUE(figures.contains(wanted)) << wanted << " missing from:\n" << out;
         EXPECT_GT(figures[wanted], 0) << wanted;
     }

@@ -27,10 +27,11 @@ namespace {
 using app::Journey;
 using slot::CGameControlStructure;
 
+/// Frames until `done`, for `limit` frames of game time and at least as long of wall time (the server and the
+/// downloads keep the wall clock's pace).
 template <class F>
 bool frameUntil(Journey& game, F done, int limit = 3000) {
-    for (int i = 0; i < limit && !done(); ++i) game.frames(1);
-    return done();
+    return game.until(done, limit / 30.0);
 }
 
 int spinsWanted(int fallback) {
