@@ -61,17 +61,25 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
     return arguments;
 }
 
-/// With no gateway and no asset host configured, the practice server runs as the client's child.
+/// With no gateway and no asset host configured, the practice server runs as the client's child. It is started
+/// here and waited for once the window is open (`takePracticeServer`), since both take a while.
 bool startPracticeServer(ClientSetup& setup, std::string* error) {
-    setup.server = PracticeServer::start({.program = serverProgram(setup.app.packed),
+    setup.server = PracticeServer::spawn({.program = serverProgram(setup.app.packed),
                                           .data = engine::platform::Paths::dataDir() / "server",
                                           .host = setup.app.packed / "host",
                                           .extraArguments = practiceArguments(setup.settings)},
                                          error);
-    if (!setup.server) return false;
+    return setup.server != nullptr;
+}
+
+/// Waits for the practice server the client started, if any, and takes its addresses.
+bool takePracticeServer(ClientSetup& setup, std::string* error) {
+    if (!setup.server || !setup.transport.gateways.empty()) return true;
+    if (!setup.server->awaitReady(error)) return false;
     setup.transport.gateways = {*net::CDispatcherAddr::parse(setup.server->gateway())};
     setup.assetHost = setup.server->assets();
     if (setup.accountService.empty()) setup.accountService = setup.server->accounts();
+    configureFileStore(setup);
     return true;
 }
 
@@ -174,10 +182,9 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
     return setup;
 }
 
-std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* error) {
+std::unique_ptr<engine::App> openClient(ClientSetup& setup, std::string* error) {
     registerTypes();
     connectHooks();
-    connectLogin(setup.accountService, setup.settings.socialPictures);
     // What an earlier client of the process opened is its own: its bundles, and the preferences of its home.
     AssetBundles::PackLoader::reset();
     core::Preferences::reopen();
@@ -191,7 +198,10 @@ std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* e
     ui::MusicPlayer::reset();
     ui::DialogMgr::DoDestroy();
     ui::MsgQueueMgr::doDestroy();
-    return engine::App::create(setup.app, error);
+    auto client = engine::App::create(setup.app, error);
+    if (!client || !takePracticeServer(setup, error)) return nullptr;
+    connectLogin(setup.accountService, setup.settings.socialPictures);
+    return client;
 }
 
 std::string reportAddressOf(const ClientSetup& setup) {

@@ -47,13 +47,14 @@ struct ClientSetup {
 inline constexpr const char* kStartUpScene = "startUp";
 
 /// Applies `--home`, reads the settings file and finds the packed content; with no gateway and no asset host
-/// configured, starts the practice server as the client's child and takes its addresses. Nothing, with one line, on
-/// a bad setting or a server that does not start.
+/// configured, starts the practice server as the client's child (`openClient` takes its addresses once it has named
+/// them). Nothing, with one line, on a bad setting or a server that cannot be started.
 std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::string* error);
 
-/// Registers every folder's types and opens the client's window, world and sound. Null, with one line, when there
-/// is no display, GL context or packed content.
-std::unique_ptr<engine::App> openClient(const ClientSetup& setup, std::string* error);
+/// Registers every folder's types and opens the client's window, world and sound, then waits for the practice server
+/// that `prepareClient` started and takes its addresses into `setup`. Null, with one line, when there is no display,
+/// GL context or packed content, or the server does not start.
+std::unique_ptr<engine::App> openClient(ClientSetup& setup, std::string* error);
 
 /// Starts what the player sees first: the start-up scene, whose component runs the version check, reads the data
 /// files and loads the login scene; or the settings' start scene when it names another (the galleries). Follow it by

@@ -43,6 +43,12 @@ std::string readAll(const std::filesystem::path& file) {
 }  // namespace
 
 std::shared_ptr<PracticeServer> PracticeServer::start(const Options& options, std::string* error) {
+    auto server = spawn(options, error);
+    if (server && !server->awaitReady(error)) return nullptr;
+    return server;
+}
+
+std::shared_ptr<PracticeServer> PracticeServer::spawn(const Options& options, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(options.data, ec);
     const std::filesystem::path link = options.data / "host";
@@ -57,7 +63,7 @@ std::shared_ptr<PracticeServer> PracticeServer::start(const Options& options, st
         }
     }
     std::shared_ptr<PracticeServer> server(new PracticeServer(options));
-    if (!server->launch(error)) return nullptr;
+    if (!server->spawnProcess(error)) return nullptr;
     return server;
 }
 
@@ -66,6 +72,10 @@ PracticeServer::~PracticeServer() {
 }
 
 bool PracticeServer::launch(std::string* error) {
+    return spawnProcess(error) && awaitReady(error);
+}
+
+bool PracticeServer::spawnProcess(std::string* error) {
     const std::filesystem::path ready = m_options.data / "ready.txt";
     const std::filesystem::path log = m_options.data / "server.log";
     const int out = ::open(ready.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -103,6 +113,14 @@ bool PracticeServer::launch(std::string* error) {
         return false;
     }
     m_pid = pid;
+    m_ready = false;
+    return true;
+}
+
+bool PracticeServer::awaitReady(std::string* error) {
+    if (m_ready) return true;
+    const std::filesystem::path ready = m_options.data / "ready.txt";
+    const std::filesystem::path log = m_options.data / "server.log";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kReadySeconds);
     while (std::chrono::steady_clock::now() < deadline) {
         const std::string text = readAll(ready);
@@ -115,6 +133,7 @@ bool PracticeServer::launch(std::string* error) {
             m_gateway = fmt::format("127.0.0.1:{}", m_port);
             m_assets = fmt::format("http://127.0.0.1:{}", m_httpPort);
             m_accounts = m_accountsPort > 0 ? fmt::format("http://127.0.0.1:{}", m_accountsPort) : "";
+            m_ready = true;
             return true;
         }
         if (!running()) break;

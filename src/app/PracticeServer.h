@@ -23,6 +23,11 @@ public:
 
     /// Starts the server and waits until it names its ports; none, with one line in `error`, when it cannot.
     static std::shared_ptr<PracticeServer> start(const Options& options, std::string* error);
+    /// Starts the server without waiting for it, so that the client can open its window meanwhile; `awaitReady`
+    /// then waits until it names its ports. None, with one line in `error`, when it cannot be started at all.
+    static std::shared_ptr<PracticeServer> spawn(const Options& options, std::string* error);
+    /// Waits until a spawned server names its ports (at once when it has); false, with one line, when it does not.
+    bool awaitReady(std::string* error);
     /// Stops the server (SIGTERM) and waits for it.
     ~PracticeServer();
     PracticeServer(const PracticeServer&) = delete;
@@ -44,10 +49,12 @@ public:
 private:
     explicit PracticeServer(Options options) : m_options(std::move(options)) {}
     bool launch(std::string* error);
+    bool spawnProcess(std::string* error);
     void stop(int signal);
 
     Options m_options;
     pid_t m_pid = -1;
+    bool m_ready = false;  // The running server has named its ports.
     int m_port = 0;
     int m_httpPort = 0;
     int m_accountsPort = 0;

@@ -56,6 +56,14 @@ TEST(PracticeServer, AProgramThatIsNoServerFailsWithOneLine) {
         {.program = "/bin/false", .data = std::filesystem::path(folder) / "server", .host = folder}, &error);
     EXPECT_EQ(server, nullptr);
     EXPECT_NE(error.find("did not start"), std::string::npos) << error;
+    // Spawned, it is found out only when awaited (the client opens its window in between).
+    error.clear();
+    auto spawned = app::PracticeServer::spawn(
+        {.program = "/bin/false", .data = std::filesystem::path(folder) / "server", .host = folder}, &error);
+    ASSERT_NE(spawned, nullptr) << error;
+    EXPECT_TRUE(spawned->gateway().empty());
+    EXPECT_FALSE(spawned->awaitReady(&error));
+    EXPECT_NE(error.find("did not start"), std::string::npos) << error;
     std::filesystem::remove_all(folder);
 }
 
