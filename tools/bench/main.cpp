@@ -3,9 +3,10 @@
 // The floor is one draw call of two full-screen blended textures and 200 blended 64 x 64 sprites, to glFinish: what
 // the machine's GL costs at the least for a busy frame. The screens are measured in frames drawn for real, each to
 // glFinish: the map while it turns, every machine in mid-spin, a big win with its coins, and each bonus game while
-// it plays. The "_vs_floor" figures are the worst screen's over the floor: `frame` is the median whole frame,
-// `logic` the median frame without the time spent in GL (update, layout and building the draw lists), `hitch` the
-// slowest frame outside a loading overlay.
+// it plays. The floor is timed again in each part of the run, and each screen is weighed against its part's, since
+// the load of a shared machine moves it. The "_vs_floor" figures are the worst screen's over its floor: `frame` is
+// the median whole frame, `logic` the median frame without the time spent in GL (update, layout and building the
+// draw lists), `hitch` the slowest frame outside a loading overlay.
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,6 +72,7 @@ struct Sample {
     std::vector<double> logic;  // the same without the time in GL
     std::vector<double> hitch;  // frames outside a loading overlay
     int drawCalls = 0;          // the most in one frame
+    double floor = 0;           // the floor timed in the same client just before, seconds
 
     static double median(std::vector<double> values) {
         if (values.empty()) return 0;
@@ -259,6 +261,18 @@ private:
         return false;
     }
 
+    /// Times the floor in the client of the part that begins, for the screens it draws: the machine's load moves
+    /// the floor during a run, and a screen is weighed against the floor of its own moment.
+    void timeFloor(engine::App& client) {
+        m_floor = measureFloor(client, std::max(10, m_frames / 3));
+        m_floors.push_back(m_floor);
+    }
+    Sample& screen(const std::string& name) {
+        Sample& sample = m_screens[name];
+        if (sample.floor == 0) sample.floor = m_floor;
+        return sample;
+    }
+
     /// The practice server of one part of the run, with `arguments` for its dealer and its new players.
     std::shared_ptr<app::PracticeServer> server(const fs::path& folder, std::vector<std::string> arguments) {
         arguments.insert(arguments.end(), {"--start-coins", kCoins, "--start-diamonds", kDiamonds});
@@ -315,8 +329,7 @@ private:
         m_figures.emplace_back("launch_settings_and_server_s", prepared);
         m_figures.emplace_back("launch_window_and_engine_s", opened - prepared);
         m_figures.emplace_back("launch_first_scene_s", firstFrame - opened);
-        m_floor = measureFloor(*client, m_frames);
-        m_figures.emplace_back("floor_ms", m_floor * 1000);
+        timeFloor(*client);
         client.reset();
         core::Preferences::reopen();
     }
@@ -328,11 +341,12 @@ private:
         const fs::path& folder = home.path;
         const auto practice = server(folder, {});
         app::Journey game(clientOf(folder, *practice));
+        timeFloor(game.client());
         signIn(game);
         require(frameUntil(game, lobbyReady), "the map never came");
         game.waitFor("ScrolledMap", 60).frames(30);
         if (wanted("map")) {
-            Sample& map = m_screens["map_turning"];
+            Sample& map = screen("map_turning");
             // Each drag turns the band a page; its settling frames are the ones drawn.
             for (int page = 0; page < kMapPages; ++page) {
                 game.drag("ScrolledMap", -320, 0);
@@ -354,7 +368,8 @@ private:
             m_figures.emplace_back(name + "_enter_s", entry);
             slowestEntry = std::max(slowestEntry, entry);
             game.waitFor("BtnSpin", 60).frames(30);
-            Sample& spin = m_screens[name + "_spin"];
+            timeFloor(game.client());
+            Sample& spin = screen(name + "_spin");
             for (int round = 0; round < kSpinsPerMachine; ++round) {
                 game.press("BtnSpin");
                 drawFrames(game, spin, std::max(1, m_frames / kSpinsPerMachine));
@@ -378,6 +393,7 @@ private:
         const fs::path& folder = home.path;
         const auto practice = server(folder, {"--deal-big-wins"});
         app::Journey game(clientOf(folder, *practice, fmt::format("start-game = {}\n", machine)));
+        timeFloor(game.client());
         signIn(game);
         require(frameUntil(game, machineReady), name + ": the machine never became ready");
         game.waitFor("BtnSpin", 60).frames(30).press("BtnSpin");
@@ -386,7 +402,7 @@ private:
             return overlay && overlay->showing();
         };
         require(frameUntil(game, showing), name + ": no big win showed");
-        Sample& sample = m_screens[name];
+        Sample& sample = screen(name);
         for (int i = 0; i < m_frames && showing(); ++i) drawFrame(game, sample);
     }
 
@@ -396,6 +412,7 @@ private:
         const fs::path& folder = home.path;
         const auto practice = server(folder, {"--deal-bonus", std::to_string(type)});
         app::Journey game(clientOf(folder, *practice, "start-game = 3\n"));
+        timeFloor(game.client());
         signIn(game);
         require(frameUntil(game, machineReady), "game 003 never became ready");
         game.waitFor("BtnSpin", 60).frames(30).press("BtnSpin");
@@ -405,7 +422,7 @@ private:
             return Bonus::BonusMgr::Instance().bonusRunning() && selector && selector->m_goBonusGame();
         };
         require(frameUntil(game, playing), fmt::format("bonus game {} never came", type));
-        Sample& sample = m_screens["bonus" + std::to_string(type)];
+        Sample& sample = screen("bonus" + std::to_string(type));
         for (int i = 0; i < m_frames && playing(); ++i) {
             game.frames(kBonusFrameStride - 1);
             if (playing()) drawFrame(game, sample);
@@ -426,9 +443,9 @@ private:
             const auto worse = [&name](double value, double& worst, std::string& where) {
                 if (value > worst) worst = value, where = name;
             };
-            worse(frame / m_floor, frameRatio, worstFrame);
-            worse(logic / m_floor, logicRatio, worstLogic);
-            worse(Sample::largest(sample.hitch) / m_floor, hitchRatio, worstHitch);
+            worse(frame / sample.floor, frameRatio, worstFrame);
+            worse(logic / sample.floor, logicRatio, worstLogic);
+            worse(Sample::largest(sample.hitch) / sample.floor, hitchRatio, worstHitch);
             if (sample.drawCalls > drawCalls) drawCalls = sample.drawCalls, mostCalls = name;
         }
         // The heaviest bonus game: the one whose median frame is the slowest.
@@ -440,6 +457,7 @@ private:
             if (const double frame = Sample::median(found->second.frame); frame > heaviestFrame)
                 heaviestFrame = frame, heaviest = type;
         }
+        m_figures.emplace_back("floor_ms", Sample::median(m_floors) * 1000);
         if (m_serverStart > 0) m_figures.emplace_back("server_start_s", m_serverStart);
         if (heaviest > 0) m_figures.emplace_back("heaviest_bonus", heaviest);
         for (const auto& [name, value] : m_figures) std::printf("%s %.3f\n", name.c_str(), value);
@@ -457,7 +475,8 @@ private:
     std::set<std::string> m_only;
     fs::path m_packed;
     Machines m_machines;
-    double m_floor = 1;
+    std::vector<double> m_floors;  // each part's floor, seconds
+    double m_floor = 1;            // the current part's
     double m_serverStart = 0;
     std::map<std::string, Sample> m_screens;
     std::vector<std::pair<std::string, double>> m_figures;

@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -37,9 +38,15 @@ std::filesystem::path bundleFolder(const AppOptions& options) {
     return options.packed / "app" / "Android";
 }
 
+// Decoded pictures are buffers of megabytes that come and go as screens load. Past this size each is mapped apart
+// and given back to the system when freed; the allocator would otherwise raise its threshold at the first such free
+// and keep every later one in its heap, so that a player who has seen every screen held them all.
+constexpr int kMappedAllocationBytes = 1 << 20;
+
 }  // namespace
 
 std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) {
+    mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return nullptr;

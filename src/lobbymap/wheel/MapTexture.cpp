@@ -41,9 +41,6 @@ std::optional<engine::gfx::Image> layOut(const Pages& pages) {
             std::memcpy(&to[dst], &from[src], static_cast<size_t>(w) * 4);
         }
     }
-    // The pages' own pictures are only read to lay the atlas out: they need not stay decoded.
-    for (const auto& sprite : pages)
-        if (sprite && sprite->texture) sprite->texture->dropPixels();
     return atlas;
 }
 
