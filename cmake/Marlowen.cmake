@@ -14,11 +14,13 @@ function(marlowen_library name)
   marlowen_precompile(${name})
 endfunction()
 
-# The standard headers every file of the game ends up reading, and GLM above base, parsed once a library rather than
-# once a file: they are about half of what a typical file costs to compile. Project headers stay out, so a file still
+# The standard headers every file of the game ends up reading, the format strings of base's log, and GLM above base,
+# parsed once a library rather than once a file: they are about half of what a typical file costs to compile. Project headers stay out, so a file still
 # names what it uses of the game's own code (and tools/check-layers still sees it).
-set(MARLOWEN_PCH_STD <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span> <string>
-    <string_view> <unordered_map> <utility> <variant> <vector>)
+set(MARLOWEN_PCH_STD <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem>
+    <functional> <limits> <map> <memory> <mutex> <optional> <random> <set> <span> <sstream> <stdexcept> <string>
+    <string_view> <thread> <typeindex> <unordered_map> <utility> <variant> <vector> <fmt/core.h>)
+set(MARLOWEN_PCH_GLM <glm/glm.hpp> <glm/gtc/matrix_transform.hpp> <glm/gtc/quaternion.hpp>)
 option(MARLOWEN_PCH "Precompile the standard and GLM headers of each library" ON)
 function(marlowen_precompile target)
   if(NOT MARLOWEN_PCH)
@@ -26,7 +28,7 @@ function(marlowen_precompile target)
   endif()
   set(headers ${MARLOWEN_PCH_STD})
   if(NOT target STREQUAL "marlowen_base")
-    list(APPEND headers <glm/glm.hpp>)
+    list(APPEND headers ${MARLOWEN_PCH_GLM})
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
   # Without a time stamp inside, a rebuilt precompiled header is the same file, so ccache keeps its results.
