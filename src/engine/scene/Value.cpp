@@ -5,6 +5,32 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
+
+Value::Value(std::nullptr_t) {}
+Value::Value(bool b) : m_data(b) {}
+Value::Value(int i) : m_data(int64_t(i)) {}
+Value::Value(int64_t i) : m_data(i) {}
+Value::Value(uint32_t i) : m_data(int64_t(i)) {}
+Value::Value(uint64_t i) {
+    if (i <= uint64_t(INT64_MAX)) {
+        m_data = int64_t(i);
+    } else {
+        m_data = double(i);
+    }
+}
+Value::Value(double d) : m_data(d) {}
+Value::Value(float f) : m_data(double(f)) {}
+Value::Value(std::string s) : m_data(std::move(s)) {}
+Value::Value(std::string_view s) : m_data(std::string(s)) {}
+Value::Value(const char* s) : m_data(std::string(s)) {}
+Value::Value(List list) : m_data(std::move(list)) {}
+Value::Value(Record record) : m_data(std::move(record)) {}
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
+
 namespace {
 
 using Json = nlohmann::ordered_json;

@@ -38,6 +38,12 @@ public:
     Value(const char* s);       // NOLINT
     Value(List list);           // NOLINT
     Value(Record record);       // NOLINT
+    // Defined with the rest, so that a file using values does not instantiate the variant's members.
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     Kind kind() const { return static_cast<Kind>(m_data.index()); }
     static std::string_view kindName(Kind kind);
@@ -78,25 +84,5 @@ struct Member {
     Value value;
     friend bool operator==(const Member&, const Member&) = default;
 };
-
-inline Value::Value(std::nullptr_t) {}
-inline Value::Value(bool b) : m_data(b) {}
-inline Value::Value(int i) : m_data(int64_t(i)) {}
-inline Value::Value(int64_t i) : m_data(i) {}
-inline Value::Value(uint32_t i) : m_data(int64_t(i)) {}
-inline Value::Value(uint64_t i) {
-    if (i <= uint64_t(INT64_MAX)) {
-        m_data = int64_t(i);
-    } else {
-        m_data = double(i);
-    }
-}
-inline Value::Value(double d) : m_data(d) {}
-inline Value::Value(float f) : m_data(double(f)) {}
-inline Value::Value(std::string s) : m_data(std::move(s)) {}
-inline Value::Value(std::string_view s) : m_data(std::string(s)) {}
-inline Value::Value(const char* s) : m_data(std::string(s)) {}
-inline Value::Value(List list) : m_data(std::move(list)) {}
-inline Value::Value(Record record) : m_data(std::move(record)) {}
 
 }  // namespace engine
