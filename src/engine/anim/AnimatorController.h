@@ -18,22 +18,14 @@ struct AnimatorParameter {
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Trigger;
     float value = 0;  // The default: a number, or 0 / 1 for bools.
-    static void describe(Type<AnimatorParameter>& type) {
-        type.field("name", &AnimatorParameter::name)
-            .field("type", &AnimatorParameter::type)
-            .field("default", &AnimatorParameter::value);
-    }
+    static void describe(Type<AnimatorParameter>& type);
 };
 
 struct AnimatorCondition {
     std::string parameter;
     ConditionMode mode = ConditionMode::If;
     float threshold = 0;
-    static void describe(Type<AnimatorCondition>& type) {
-        type.field("parameter", &AnimatorCondition::parameter)
-            .field("mode", &AnimatorCondition::mode)
-            .field("threshold", &AnimatorCondition::threshold);
-    }
+    static void describe(Type<AnimatorCondition>& type);
 };
 
 /// From a state (or from any state: "*") to another when every condition holds and, with an exit time, once the
@@ -47,15 +39,7 @@ struct AnimatorTransition {
     float exitTime = 1;
     float duration = 0;
     float offset = 0;
-    static void describe(Type<AnimatorTransition>& type) {
-        type.field("from", &AnimatorTransition::from)
-            .field("to", &AnimatorTransition::to)
-            .field("conditions", &AnimatorTransition::conditions)
-            .field("hasExitTime", &AnimatorTransition::hasExitTime)
-            .field("exitTime", &AnimatorTransition::exitTime)
-            .field("duration", &AnimatorTransition::duration)
-            .field("offset", &AnimatorTransition::offset);
-    }
+    static void describe(Type<AnimatorTransition>& type);
 };
 
 struct AnimatorState {
@@ -63,12 +47,7 @@ struct AnimatorState {
     AssetRef<AnimationClip> clip;  // None: the state holds the pose as it is.
     float speed = 1;
     std::optional<bool> loop;  // Unset: the clip's own flag.
-    static void describe(Type<AnimatorState>& type) {
-        type.field("name", &AnimatorState::name)
-            .field("clip", &AnimatorState::clip)
-            .field("speed", &AnimatorState::speed)
-            .field("loop", &AnimatorState::loop);
-    }
+    static void describe(Type<AnimatorState>& type);
     bool loops() const { return loop ? *loop : (clip && clip->loop); }
 };
 
@@ -78,12 +57,7 @@ struct AnimatorLayer {
     std::string defaultState;  // Empty: the first state.
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
-    static void describe(Type<AnimatorLayer>& type) {
-        type.field("name", &AnimatorLayer::name)
-            .field("default", &AnimatorLayer::defaultState)
-            .field("states", &AnimatorLayer::states)
-            .field("transitions", &AnimatorLayer::transitions);
-    }
+    static void describe(Type<AnimatorLayer>& type);
     int stateIndex(std::string_view name) const;
 };
 
@@ -92,17 +66,12 @@ struct AnimatorLayer {
 struct AnimatorControllerData {
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
-    static void describe(Type<AnimatorControllerData>& type) {
-        type.field("parameters", &AnimatorControllerData::parameters).field("layers", &AnimatorControllerData::layers);
-    }
+    static void describe(Type<AnimatorControllerData>& type);
 };
 
 class AnimatorController : public DataAsset, public AnimatorControllerData {
 public:
-    static void describe(Type<AnimatorController>& type) {
-        type.field<std::vector<AnimatorParameter>>("parameters", &AnimatorController::parameters)
-            .field<std::vector<AnimatorLayer>>("layers", &AnimatorController::layers);
-    }
+    static void describe(Type<AnimatorController>& type);
 };
 
 }  // namespace engine

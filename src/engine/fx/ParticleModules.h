@@ -46,13 +46,7 @@ struct ParticleBurst {
     float m_interval = 0.01f;
     float m_probability = 1;
 
-    static void describe(Type<ParticleBurst>& type) {
-        type.field("m_time", &ParticleBurst::m_time)
-            .field("m_count", &ParticleBurst::m_count)
-            .field("m_cycles", &ParticleBurst::m_cycles)
-            .field("m_interval", &ParticleBurst::m_interval)
-            .field("m_probability", &ParticleBurst::m_probability);
-    }
+    static void describe(Type<ParticleBurst>& type);
 };
 
 struct ParticleEmission {
@@ -61,12 +55,7 @@ struct ParticleEmission {
     MinMaxCurve m_rateOverDistance{0};  // Particles a unit the system moves (world space).
     std::vector<ParticleBurst> m_bursts;
 
-    static void describe(Type<ParticleEmission>& type) {
-        type.field("m_enabled", &ParticleEmission::m_enabled)
-            .field("m_rateOverTime", &ParticleEmission::m_rateOverTime)
-            .field("m_rateOverDistance", &ParticleEmission::m_rateOverDistance)
-            .field("m_bursts", &ParticleEmission::m_bursts);
-    }
+    static void describe(Type<ParticleEmission>& type);
 };
 
 struct ParticleShape {
@@ -82,19 +71,7 @@ struct ParticleShape {
     float m_randomDirection = 0;  // 0 keeps the shape's direction, 1 is any direction.
     AssetRef<gfx::Sprite> m_sprite;
 
-    static void describe(Type<ParticleShape>& type) {
-        type.field("m_enabled", &ParticleShape::m_enabled)
-            .field("m_shapeType", &ParticleShape::m_shapeType)
-            .field("m_radius", &ParticleShape::m_radius)
-            .field("m_radiusThickness", &ParticleShape::m_radiusThickness)
-            .field("m_arc", &ParticleShape::m_arc)
-            .field("m_angle", &ParticleShape::m_angle)
-            .field("m_position", &ParticleShape::m_position)
-            .field("m_rotation", &ParticleShape::m_rotation)
-            .field("m_scale", &ParticleShape::m_scale)
-            .field("m_randomDirection", &ParticleShape::m_randomDirection)
-            .field("m_sprite", &ParticleShape::m_sprite);
-    }
+    static void describe(Type<ParticleShape>& type);
 };
 
 /// A velocity added to each particle's own over its life (curves over the life), and a speed away from the centre.
@@ -104,14 +81,7 @@ struct VelocityOverLifetime {
     MinMaxCurve m_radial{0};
     SimulationSpace m_space = SimulationSpace::Local;
 
-    static void describe(Type<VelocityOverLifetime>& type) {
-        type.field("m_enabled", &VelocityOverLifetime::m_enabled)
-            .field("m_x", &VelocityOverLifetime::m_x)
-            .field("m_y", &VelocityOverLifetime::m_y)
-            .field("m_z", &VelocityOverLifetime::m_z)
-            .field("m_radial", &VelocityOverLifetime::m_radial)
-            .field("m_space", &VelocityOverLifetime::m_space);
-    }
+    static void describe(Type<VelocityOverLifetime>& type);
 };
 
 /// Slows particles above a speed limit: `m_dampen` is the part of the excess taken off each 1/30 s.
@@ -121,40 +91,28 @@ struct LimitVelocityOverLifetime {
     float m_dampen = 0.5f;
     float m_drag = 0;  // A part of the speed lost a second, at any speed.
 
-    static void describe(Type<LimitVelocityOverLifetime>& type) {
-        type.field("m_enabled", &LimitVelocityOverLifetime::m_enabled)
-            .field("m_limit", &LimitVelocityOverLifetime::m_limit)
-            .field("m_dampen", &LimitVelocityOverLifetime::m_dampen)
-            .field("m_drag", &LimitVelocityOverLifetime::m_drag);
-    }
+    static void describe(Type<LimitVelocityOverLifetime>& type);
 };
 
 struct ColorOverLifetime {
     bool m_enabled = false;
     MinMaxGradient m_color;  // Multiplies the start colour.
 
-    static void describe(Type<ColorOverLifetime>& type) {
-        type.field("m_enabled", &ColorOverLifetime::m_enabled).field("m_color", &ColorOverLifetime::m_color);
-    }
+    static void describe(Type<ColorOverLifetime>& type);
 };
 
 struct SizeOverLifetime {
     bool m_enabled = false;
     MinMaxCurve m_size{1};  // Multiplies the start size.
 
-    static void describe(Type<SizeOverLifetime>& type) {
-        type.field("m_enabled", &SizeOverLifetime::m_enabled).field("m_size", &SizeOverLifetime::m_size);
-    }
+    static void describe(Type<SizeOverLifetime>& type);
 };
 
 struct RotationOverLifetime {
     bool m_enabled = false;
     MinMaxCurve m_angularVelocity{45};  // Degrees a second, counter-clockwise.
 
-    static void describe(Type<RotationOverLifetime>& type) {
-        type.field("m_enabled", &RotationOverLifetime::m_enabled)
-            .field("m_angularVelocity", &RotationOverLifetime::m_angularVelocity);
-    }
+    static void describe(Type<RotationOverLifetime>& type);
 };
 
 enum class SheetMode {
@@ -172,15 +130,7 @@ struct TextureSheetAnimation {
     MinMaxCurve m_startFrame{0};  // Frames added at the start (random between two for spread).
     float m_cycles = 1;
 
-    static void describe(Type<TextureSheetAnimation>& type) {
-        type.field("m_enabled", &TextureSheetAnimation::m_enabled)
-            .field("m_mode", &TextureSheetAnimation::m_mode)
-            .field("m_tiles", &TextureSheetAnimation::m_tiles)
-            .field("m_sprites", &TextureSheetAnimation::m_sprites)
-            .field("m_frameOverTime", &TextureSheetAnimation::m_frameOverTime)
-            .field("m_startFrame", &TextureSheetAnimation::m_startFrame)
-            .field("m_cycles", &TextureSheetAnimation::m_cycles);
-    }
+    static void describe(Type<TextureSheetAnimation>& type);
     int frameCount() const;
 };
 

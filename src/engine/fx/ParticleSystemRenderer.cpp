@@ -7,8 +7,18 @@
 #include "engine/gfx/DrawList.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
+
+void ParticleSystemRenderer::describe(Type<ParticleSystemRenderer>& type) {
+    type.base<BaseRenderer>()
+        .field("m_renderMode", &ParticleSystemRenderer::m_renderMode)
+        .field("m_sortMode", &ParticleSystemRenderer::m_sortMode)
+        .field("m_sprite", &ParticleSystemRenderer::m_sprite)
+        .field("m_lengthScale", &ParticleSystemRenderer::m_lengthScale)
+        .field("m_velocityScale", &ParticleSystemRenderer::m_velocityScale);
+}
 
 namespace {
 

@@ -25,14 +25,7 @@ enum class ParticleSortMode { None, OldestInFront, YoungestInFront };
 /// Additive light comes from a material with blend "Additive".
 class ParticleSystemRenderer : public BaseRenderer {
 public:
-    static void describe(Type<ParticleSystemRenderer>& type) {
-        type.base<BaseRenderer>()
-            .field("m_renderMode", &ParticleSystemRenderer::m_renderMode)
-            .field("m_sortMode", &ParticleSystemRenderer::m_sortMode)
-            .field("m_sprite", &ParticleSystemRenderer::m_sprite)
-            .field("m_lengthScale", &ParticleSystemRenderer::m_lengthScale)
-            .field("m_velocityScale", &ParticleSystemRenderer::m_velocityScale);
-    }
+    static void describe(Type<ParticleSystemRenderer>& type);
 
     ParticleRenderMode renderMode() const { return m_renderMode; }
     void setRenderMode(ParticleRenderMode mode) { m_renderMode = mode; }

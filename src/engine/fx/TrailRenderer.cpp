@@ -8,9 +8,24 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+void TrailRenderer::describe(Type<TrailRenderer>& type) {
+    type.base<BaseRenderer>()
+        .field("m_time", &TrailRenderer::m_time)
+        .field("m_minVertexDistance", &TrailRenderer::m_minVertexDistance)
+        .field("m_widthCurve", &TrailRenderer::m_widthCurve)
+        .field("m_widthMultiplier", &TrailRenderer::m_widthMultiplier)
+        .field("m_colorGradient", &TrailRenderer::m_colorGradient)
+        .field("m_emitting", &TrailRenderer::m_emitting)
+        .field("m_autodestruct", &TrailRenderer::m_autodestruct)
+        .field("m_sprite", &TrailRenderer::m_sprite)
+        .field("m_textureMode", &TrailRenderer::m_textureMode);
+    type.method("Clear", &TrailRenderer::clear);
+}
 
 void TrailRenderer::clear() {
     m_points.clear();

@@ -25,19 +25,7 @@ enum class TrailTextureMode {
 /// on starts it afresh; `m_emitting` off keeps the points fading without adding new ones.
 class TrailRenderer : public BaseRenderer {
 public:
-    static void describe(Type<TrailRenderer>& type) {
-        type.base<BaseRenderer>()
-            .field("m_time", &TrailRenderer::m_time)
-            .field("m_minVertexDistance", &TrailRenderer::m_minVertexDistance)
-            .field("m_widthCurve", &TrailRenderer::m_widthCurve)
-            .field("m_widthMultiplier", &TrailRenderer::m_widthMultiplier)
-            .field("m_colorGradient", &TrailRenderer::m_colorGradient)
-            .field("m_emitting", &TrailRenderer::m_emitting)
-            .field("m_autodestruct", &TrailRenderer::m_autodestruct)
-            .field("m_sprite", &TrailRenderer::m_sprite)
-            .field("m_textureMode", &TrailRenderer::m_textureMode);
-        type.method("Clear", &TrailRenderer::clear);
-    }
+    static void describe(Type<TrailRenderer>& type);
 
     struct Point {
         glm::vec3 position{0.0f};  // World.

@@ -3,8 +3,15 @@
 #include "engine/gfx/DrawList.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
+
+void BaseRenderer::describe(Type<BaseRenderer>& type) {
+    type.field("m_material", &BaseRenderer::m_material)
+        .field("m_sortingLayer", &BaseRenderer::m_sortingLayer)
+        .field("m_sortingOrder", &BaseRenderer::m_sortingOrder);
+}
 
 void BaseRenderer::setSharedMaterial(std::shared_ptr<gfx::Material> material) {
     m_material.set(AssetName{}, std::move(material));

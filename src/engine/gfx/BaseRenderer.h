@@ -16,11 +16,7 @@ namespace engine {
 /// "Sprites/Default" one.
 class BaseRenderer : public Component, public gfx::IRenderable {
 public:
-    static void describe(Type<BaseRenderer>& type) {
-        type.field("m_material", &BaseRenderer::m_material)
-            .field("m_sortingLayer", &BaseRenderer::m_sortingLayer)
-            .field("m_sortingOrder", &BaseRenderer::m_sortingOrder);
-    }
+    static void describe(Type<BaseRenderer>& type);
 
     /// The material as stored, shared with other renderers; null for the default.
     const std::shared_ptr<gfx::Material>& sharedMaterial() const { return m_material.shared(); }

@@ -5,9 +5,25 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+void Camera::describe(Type<Camera>& type) {
+    type.field("m_projection", &Camera::m_projection)
+        .field("m_orthographicSize", &Camera::m_orthographicSize)
+        .field("m_fieldOfView", &Camera::m_fieldOfView)
+        .field("m_nearClip", &Camera::m_nearClip)
+        .field("m_farClip", &Camera::m_farClip)
+        .field("m_depth", &Camera::m_depth)
+        .field("m_cullingMask", &Camera::m_cullingMask)
+        .field("m_clearFlags", &Camera::m_clearFlags)
+        .field("m_backgroundColor", &Camera::m_backgroundColor)
+        .field("m_viewport", &Camera::m_viewport)
+        .field("m_targetTexture", &Camera::m_targetTexture);
+}
+
 namespace {
 
 // Enabled cameras in the order they were enabled. Engine thread.

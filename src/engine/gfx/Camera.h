@@ -16,19 +16,7 @@ namespace engine {
 /// rising `depth`. Image-effect components on the same object (`gfx::IImageEffect`) run on its picture in their order.
 class Camera : public Component, public gfx::IRenderCamera {
 public:
-    static void describe(Type<Camera>& type) {
-        type.field("m_projection", &Camera::m_projection)
-            .field("m_orthographicSize", &Camera::m_orthographicSize)
-            .field("m_fieldOfView", &Camera::m_fieldOfView)
-            .field("m_nearClip", &Camera::m_nearClip)
-            .field("m_farClip", &Camera::m_farClip)
-            .field("m_depth", &Camera::m_depth)
-            .field("m_cullingMask", &Camera::m_cullingMask)
-            .field("m_clearFlags", &Camera::m_clearFlags)
-            .field("m_backgroundColor", &Camera::m_backgroundColor)
-            .field("m_viewport", &Camera::m_viewport)
-            .field("m_targetTexture", &Camera::m_targetTexture);
-    }
+    static void describe(Type<Camera>& type);
 
     gfx::Projection projection() const { return m_projection; }
     void setProjection(gfx::Projection projection) { m_projection = projection; }

@@ -4,8 +4,16 @@
 
 #include "base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
+
+void MeshFilter::describe(Type<MeshFilter>& type) {
+    type.field("m_vertices", &MeshFilter::m_vertices)
+        .field("m_uvs", &MeshFilter::m_uvs)
+        .field("m_colors", &MeshFilter::m_colors)
+        .field("m_triangles", &MeshFilter::m_triangles);
+}
 
 const std::shared_ptr<gfx::Mesh>& MeshFilter::mesh() {
     if (!m_mesh) m_mesh = std::make_shared<gfx::Mesh>(object().name());

@@ -12,12 +12,7 @@ namespace engine {
 /// colours and triangles as stored fields; code builds or replaces meshes at run time (pay-line strips).
 class MeshFilter : public Component {
 public:
-    static void describe(Type<MeshFilter>& type) {
-        type.field("m_vertices", &MeshFilter::m_vertices)
-            .field("m_uvs", &MeshFilter::m_uvs)
-            .field("m_colors", &MeshFilter::m_colors)
-            .field("m_triangles", &MeshFilter::m_triangles);
-    }
+    static void describe(Type<MeshFilter>& type);
 
     /// The mesh, made empty on first use when there is none.
     const std::shared_ptr<gfx::Mesh>& mesh();

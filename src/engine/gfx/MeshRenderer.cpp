@@ -4,8 +4,13 @@
 #include "engine/gfx/MeshFilter.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
+
+void MeshRenderer::describe(Type<MeshRenderer>& type) {
+    type.base<BaseRenderer>().field("m_color", &MeshRenderer::m_color);
+}
 
 void MeshRenderer::submit(const gfx::RenderContext& context) {
     auto* filter = object().getComponent<MeshFilter>();

@@ -7,9 +7,7 @@ namespace engine {
 /// material with depth test (for instance of "Mesh/Lit") in a 3D view.
 class MeshRenderer : public BaseRenderer {
 public:
-    static void describe(Type<MeshRenderer>& type) {
-        type.base<BaseRenderer>().field("m_color", &MeshRenderer::m_color);
-    }
+    static void describe(Type<MeshRenderer>& type);
 
     glm::vec4 color() const { return m_color; }
     void setColor(glm::vec4 color) { m_color = color; }

@@ -2,8 +2,17 @@
 
 #include "engine/gfx/DrawList.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
+
+void SpriteRenderer::describe(Type<SpriteRenderer>& type) {
+    type.base<BaseRenderer>()
+        .field("m_sprite", &SpriteRenderer::m_sprite)
+        .field("m_color", &SpriteRenderer::m_color)
+        .field("m_flipX", &SpriteRenderer::m_flipX)
+        .field("m_flipY", &SpriteRenderer::m_flipY);
+}
 
 std::array<glm::vec3, 4> SpriteRenderer::worldCorners() const {
     const gfx::Rect local = m_sprite ? m_sprite->localBounds() : gfx::Rect{};

@@ -11,13 +11,7 @@ namespace engine {
 /// one atlas with one material share a draw call.
 class SpriteRenderer : public BaseRenderer {
 public:
-    static void describe(Type<SpriteRenderer>& type) {
-        type.base<BaseRenderer>()
-            .field("m_sprite", &SpriteRenderer::m_sprite)
-            .field("m_color", &SpriteRenderer::m_color)
-            .field("m_flipX", &SpriteRenderer::m_flipX)
-            .field("m_flipY", &SpriteRenderer::m_flipY);
-    }
+    static void describe(Type<SpriteRenderer>& type);
 
     const std::shared_ptr<gfx::Sprite>& sprite() const { return m_sprite.shared(); }
     void setSprite(std::shared_ptr<gfx::Sprite> sprite) { m_sprite.set(AssetName{}, std::move(sprite)); }

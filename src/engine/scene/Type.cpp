@@ -20,6 +20,14 @@ std::string LoadContext::place() const {
     return out;
 }
 
+std::unique_ptr<Component> TypeInfo::createComponent() const {
+    return m_createComponent ? m_createComponent() : nullptr;
+}
+
+std::shared_ptr<DataAsset> TypeInfo::createAsset() const {
+    return m_createAsset ? m_createAsset() : nullptr;
+}
+
 const FieldInfo* TypeInfo::field(std::string_view name) const {
     for (const FieldInfo& f : m_fields)
         if (f.name == name) return &f;

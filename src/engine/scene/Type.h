@@ -159,8 +159,8 @@ public:
     bool isA(const TypeInfo& other) const;
 
     /// A new default instance (components and data assets of registered types), or null.
-    std::unique_ptr<Component> createComponent() const { return m_createComponent ? m_createComponent() : nullptr; }
-    std::shared_ptr<DataAsset> createAsset() const { return m_createAsset ? m_createAsset() : nullptr; }
+    std::unique_ptr<Component> createComponent() const;
+    std::shared_ptr<DataAsset> createAsset() const;
     /// The described class inside a component or data asset of this type.
     void* self(Component& component) const { return m_fromComponent(&component); }
     void* self(DataAsset& asset) const { return m_fromAsset(&asset); }

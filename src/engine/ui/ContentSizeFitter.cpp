@@ -4,8 +4,14 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
+
+void ContentSizeFitter::describe(Type<ContentSizeFitter>& type) {
+    type.field("m_horizontalFit", &ContentSizeFitter::m_horizontalFit)
+        .field("m_verticalFit", &ContentSizeFitter::m_verticalFit);
+}
 
 void ContentSizeFitter::fit(int axis) {
     const FitMode mode = axis == 0 ? m_horizontalFit : m_verticalFit;

@@ -10,10 +10,7 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 /// Sizes its own rectangle to what its layout elements (a text, a group) ask for, along each axis it fits.
 class ContentSizeFitter : public Component, public ILayoutSelfController {
 public:
-    static void describe(Type<ContentSizeFitter>& type) {
-        type.field("m_horizontalFit", &ContentSizeFitter::m_horizontalFit)
-            .field("m_verticalFit", &ContentSizeFitter::m_verticalFit);
-    }
+    static void describe(Type<ContentSizeFitter>& type);
     void setLayoutHorizontal() override { fit(0); }
     void setLayoutVertical() override { fit(1); }
 

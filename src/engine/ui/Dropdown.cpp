@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,11 @@
 #include "engine/ui/Toggle.h"
 
 namespace engine {
+
+void DropdownOption::describe(Type<DropdownOption>& type) {
+    type.field("m_text", &DropdownOption::m_text).field("m_image", &DropdownOption::m_image);
+}
+
 namespace {
 
 // The open list and the catcher of presses beside it draw over every other canvas.

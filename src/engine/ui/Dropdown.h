@@ -16,9 +16,7 @@ class Image;
 struct DropdownOption {
     std::string m_text;
     AssetRef<gfx::Sprite> m_image;
-    static void describe(Type<DropdownOption>& type) {
-        type.field("m_text", &DropdownOption::m_text).field("m_image", &DropdownOption::m_image);
-    }
+    static void describe(Type<DropdownOption>& type);
 };
 
 /// A choice among options. A click opens the list (a copy of the inactive `m_template`, drawn above everything)

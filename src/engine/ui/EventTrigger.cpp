@@ -1,6 +1,16 @@
 #include "engine/ui/EventTrigger.h"
 
+#include "engine/scene/Type.h"
+
 namespace engine {
+
+void EventTrigger::Entry::describe(Type<Entry>& type) {
+    type.field("m_eventID", &Entry::m_eventID).field("m_callback", &Entry::m_callback);
+}
+
+void EventTrigger::describe(Type<EventTrigger>& type) {
+    type.field("m_triggers", &EventTrigger::m_triggers);
+}
 
 UiEvent<>& EventTrigger::on(EventTriggerType type) {
     for (Entry& e : m_triggers) {

@@ -22,11 +22,9 @@ public:
     struct Entry {
         EventTriggerType m_eventID = EventTriggerType::PointerClick;
         UiEvent<> m_callback;
-        static void describe(Type<Entry>& type) {
-            type.field("m_eventID", &Entry::m_eventID).field("m_callback", &Entry::m_callback);
-        }
+        static void describe(Type<Entry>& type);
     };
-    static void describe(Type<EventTrigger>& type) { type.field("m_triggers", &EventTrigger::m_triggers); }
+    static void describe(Type<EventTrigger>& type);
 
     std::vector<Entry>& triggers() { return m_triggers; }
     /// The entry of a kind, made when missing, for adding listeners from code.

@@ -5,8 +5,21 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
+
+void HorizontalLayoutGroup::describe(Type<HorizontalLayoutGroup>& type) {
+    type.base<HorizontalOrVerticalLayoutGroup>();
+}
+
+void VerticalLayoutGroup::describe(Type<VerticalLayoutGroup>& type) {
+    type.base<HorizontalOrVerticalLayoutGroup>();
+}
+
+void VerticalLayout::describe(Type<VerticalLayout>& type) {
+    type.base<VerticalLayoutGroup>().field("m_fitHeight", &VerticalLayout::m_fitHeight);
+}
 
 void HorizontalOrVerticalLayoutGroup::describe(Type<HorizontalOrVerticalLayoutGroup>& type) {
     type.base<LayoutGroup>()

@@ -37,13 +37,13 @@ private:
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-    static void describe(Type<HorizontalLayoutGroup>& type) { type.base<HorizontalOrVerticalLayoutGroup>(); }
+    static void describe(Type<HorizontalLayoutGroup>& type);
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-    static void describe(Type<VerticalLayoutGroup>& type) { type.base<HorizontalOrVerticalLayoutGroup>(); }
+    static void describe(Type<VerticalLayoutGroup>& type);
 };
 
 /// A column for content lists: children keep their heights and take the column's width, `m_spacing` apart; with
@@ -55,9 +55,7 @@ public:
         m_childForceExpandHeight = false;
         m_childForceExpandWidth = true;  // The column's width, whatever the rows prefer.
     }
-    static void describe(Type<VerticalLayout>& type) {
-        type.base<VerticalLayoutGroup>().field("m_fitHeight", &VerticalLayout::m_fitHeight);
-    }
+    static void describe(Type<VerticalLayout>& type);
     void setLayoutVertical() override;
 
     bool m_fitHeight = false;

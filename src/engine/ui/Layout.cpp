@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace engine::layout {
 namespace {
@@ -51,3 +52,14 @@ bool ignored(const Object& object) {
 }
 
 }  // namespace engine::layout
+
+namespace engine {
+
+void RectOffset::describe(Type<RectOffset>& type) {
+    type.field("m_left", &RectOffset::m_left)
+        .field("m_right", &RectOffset::m_right)
+        .field("m_top", &RectOffset::m_top)
+        .field("m_bottom", &RectOffset::m_bottom);
+}
+
+}  // namespace engine

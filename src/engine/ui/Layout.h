@@ -51,12 +51,7 @@ bool ignored(const Object& object);
 /// Padding inside a layout group, in canvas units.
 struct RectOffset {
     int m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
-    static void describe(Type<RectOffset>& type) {
-        type.field("m_left", &RectOffset::m_left)
-            .field("m_right", &RectOffset::m_right)
-            .field("m_top", &RectOffset::m_top)
-            .field("m_bottom", &RectOffset::m_bottom);
-    }
+    static void describe(Type<RectOffset>& type);
     int horizontal() const { return m_left + m_right; }
     int vertical() const { return m_top + m_bottom; }
 };

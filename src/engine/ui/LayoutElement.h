@@ -8,16 +8,7 @@ namespace engine {
 /// Sizes set by content for an object in a layout, over what its graphics would ask for. -1 leaves a size alone.
 class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
 public:
-    static void describe(Type<LayoutElement>& type) {
-        type.field("m_ignoreLayout", &LayoutElement::m_ignoreLayout)
-            .field("m_minWidth", &LayoutElement::m_minWidth)
-            .field("m_minHeight", &LayoutElement::m_minHeight)
-            .field("m_preferredWidth", &LayoutElement::m_preferredWidth)
-            .field("m_preferredHeight", &LayoutElement::m_preferredHeight)
-            .field("m_flexibleWidth", &LayoutElement::m_flexibleWidth)
-            .field("m_flexibleHeight", &LayoutElement::m_flexibleHeight)
-            .field("m_layoutPriority", &LayoutElement::m_layoutPriority);
-    }
+    static void describe(Type<LayoutElement>& type);
 
     float minWidth() const override { return m_minWidth; }
     float preferredWidth() const override { return m_preferredWidth; }

@@ -8,7 +8,7 @@ namespace engine {
 /// through the stencil. Needs a graphic on the same object; masks nest. Hits outside its rectangle miss what it masks.
 class Mask : public Component {
 public:
-    static void describe(Type<Mask>& type) { type.field("m_showMaskGraphic", &Mask::m_showMaskGraphic); }
+    static void describe(Type<Mask>& type);
 
     bool showMaskGraphic() const { return m_showMaskGraphic; }
     void setShowMaskGraphic(bool on) { m_showMaskGraphic = on; }

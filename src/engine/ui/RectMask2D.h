@@ -8,7 +8,7 @@ namespace engine {
 /// Hits outside the rectangle miss what it clips.
 class RectMask2D : public Component {
 public:
-    static void describe(Type<RectMask2D>&) {}
+    static void describe(Type<RectMask2D>&);
 };
 
 }  // namespace engine
