@@ -35,6 +35,24 @@ function(marlowen_precompile target)
   target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
 endfunction()
 
+# Every test program reads the same standard, GLM and GoogleTest headers with the same flags, so they share one
+# precompiled header, made once by this empty library, rather than each making its own (a hundred of them, about
+# 16 MB each, took a minute of the build and two gigabytes of disk a build folder).
+function(marlowen_test_pch_host)
+  if(NOT MARLOWEN_PCH)
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/test_pch_host.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "")
+  endif()
+  add_library(marlowen_test_pch OBJECT ${source})
+  target_link_libraries(marlowen_test_pch PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(marlowen_test_pch PRIVATE ${MARLOWEN_PCH_STD} <glm/glm.hpp> <gtest/gtest.h>
+                            <gmock/gmock.h>)
+  target_compile_options(marlowen_test_pch PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+endfunction()
+
 # marlowen_test(NAME SOURCES... DEPS ... [SHARDS N]): one GoogleTest program a folder of tests. A long program runs
 # as N tests side by side, each a share of its cases. Every test has a temporary folder of its own, so two cases,
 # shards or build folders never meet in a fixed file name under /tmp.
@@ -42,7 +60,10 @@ function(marlowen_test name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  marlowen_precompile(${name})
+  if(MARLOWEN_PCH)
+    target_precompile_headers(${name} REUSE_FROM marlowen_test_pch)
+    target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
   set(env "SDL_VIDEODRIVER=offscreen;MARLOWEN_SOURCE=${PROJECT_SOURCE_DIR};MARLOWEN_BIN=${CMAKE_BINARY_DIR}/bin")
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     set(tmp ${CMAKE_BINARY_DIR}/test-tmp/${name})
