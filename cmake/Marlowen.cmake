@@ -47,8 +47,8 @@ function(marlowen_test_pch_host)
     file(WRITE ${source} "")
   endif()
   add_library(marlowen_test_pch OBJECT ${source})
-  target_link_libraries(marlowen_test_pch PRIVATE GTest::gtest GTest::gmock)
-  target_precompile_headers(marlowen_test_pch PRIVATE ${MARLOWEN_PCH_STD} <glm/glm.hpp> <gtest/gtest.h>
+  target_link_libraries(marlowen_test_pch PRIVATE marlowen_base GTest::gtest GTest::gmock)
+  target_precompile_headers(marlowen_test_pch PRIVATE ${MARLOWEN_PCH_STD} ${MARLOWEN_PCH_GLM} <gtest/gtest.h>
                             <gmock/gmock.h>)
   target_compile_options(marlowen_test_pch PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
 endfunction()
