@@ -22,6 +22,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/WebLoader.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "flow/Hooks.h"
 #include "flow/protocol/MyMainController.h"

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/FxTypes.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"

@@ -6,7 +6,7 @@
 #include "base/Callback.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace Bonus {
 
@@ -21,7 +21,7 @@ public:
     /// The client's score and the record text.
     using BonusEndCallBack = base::Callback<int32_t, std::string>;
 
-    static void describe(engine::Type<BonusGameInstance>&) {}
+    static void describe(engine::Type<BonusGameInstance>&);
 
     virtual void InitialGameData(const base::ByteArray& _btData) = 0;
     virtual void SetCanvasCamera(engine::Camera* _camGameCamera) = 0;

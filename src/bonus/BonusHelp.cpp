@@ -5,6 +5,7 @@
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "lobby/root/Lobby.h"

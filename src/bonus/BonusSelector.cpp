@@ -4,6 +4,7 @@
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "base/Log.h"
 #include "bonus/Hooks.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "lobby/root/Lobby.h"
 

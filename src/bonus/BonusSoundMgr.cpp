@@ -1,6 +1,7 @@
 #include "bonus/BonusSoundMgr.h"
 
 #include "base/Log.h"
+#include "engine/scene/Type.h"
 #include "ui/sound/MusicPlayer.h"
 
 namespace Bonus {

@@ -1,5 +1,6 @@
 #include "bonus/CutscenesAni.h"
 
+#include "engine/scene/Type.h"
 #include "ui/sound/SoundPlayer.h"
 
 namespace Bonus {

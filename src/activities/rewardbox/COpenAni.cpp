@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace activities {
 

@@ -4,8 +4,21 @@
 #include <cctype>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace assets {
+
+void AssetsPool::Objects::describe(engine::Type<Objects>& type) {
+    type.field("sprites", &Objects::sprites)
+        .field("audioClips", &Objects::audioClips)
+        .field("materials", &Objects::materials)
+        .field("objects", &Objects::objects);
+}
+
+void AssetsPool::describe(engine::Type<AssetsPool>& type) {
+    type.field("ObjectPool", &AssetsPool::ObjectPool);
+}
+
 namespace {
 
 template <class T>

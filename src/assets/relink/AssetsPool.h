@@ -10,7 +10,7 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace assets {
 
@@ -41,15 +41,10 @@ public:
         std::vector<engine::AssetRef<engine::gfx::Material>> materials;
         std::vector<engine::AssetRef<engine::Template>> objects;
 
-        static void describe(engine::Type<Objects>& type) {
-            type.field("sprites", &Objects::sprites)
-                .field("audioClips", &Objects::audioClips)
-                .field("materials", &Objects::materials)
-                .field("objects", &Objects::objects);
-        }
+        static void describe(engine::Type<Objects>& type);
     };
 
-    static void describe(engine::Type<AssetsPool>& type) { type.field("ObjectPool", &AssetsPool::ObjectPool); }
+    static void describe(engine::Type<AssetsPool>& type);
 
     /// Every asset of the pool, sprites, clips, materials, then templates, each in written order; empty slots left out.
     std::vector<PoolAsset> assets() const;

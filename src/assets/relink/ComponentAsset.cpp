@@ -4,6 +4,7 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

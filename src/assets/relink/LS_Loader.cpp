@@ -12,10 +12,16 @@
 #include "assets/relink/Handler.h"
 #include "base/Log.h"
 #include "engine/gfx/Camera.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 
 namespace assets {
+
+void LS_Loader::describe(engine::Type<LS_Loader>& type) {
+    type.field("m_MappingDB", &LS_Loader::m_MappingDB).field("m_MappingComponents", &LS_Loader::m_MappingComponents);
+}
+
 namespace {
 
 // Components that carry nothing to relink and are left out of the path map.

@@ -8,7 +8,7 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace engine {
 class Object;
@@ -47,10 +47,7 @@ private:
 /// followed by "resources.<language>".
 class LS_Loader : public engine::Component {
 public:
-    static void describe(engine::Type<LS_Loader>& type) {
-        type.field("m_MappingDB", &LS_Loader::m_MappingDB)
-            .field("m_MappingComponents", &LS_Loader::m_MappingComponents);
-    }
+    static void describe(engine::Type<LS_Loader>& type);
 
     /// The relinking pass: each record of the database into the object at the same index.
     void Load();

@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace assets {
 
@@ -40,12 +40,7 @@ struct MComponent {
     int iType = -1;
     std::string sName;
 
-    static void describe(engine::Type<MComponent>& type) {
-        type.field("sVariableName", &MComponent::sVariableName)
-            .field("iIndex", &MComponent::iIndex)
-            .field("iType", &MComponent::iType)
-            .field("sName", &MComponent::sName);
-    }
+    static void describe(engine::Type<MComponent>& type);
     friend bool operator==(const MComponent&, const MComponent&) = default;
 };
 
@@ -57,13 +52,7 @@ struct AssetMappingData {
     eMappingDataType eType = eMappingDataType::NONE;
     std::vector<MComponent> oListAsset;
 
-    static void describe(engine::Type<AssetMappingData>& type) {
-        type.field("sComponentName", &AssetMappingData::sComponentName)
-            .field("sSceneObjectPath", &AssetMappingData::sSceneObjectPath)
-            .field("sTypeName", &AssetMappingData::sTypeName)
-            .field("eType", &AssetMappingData::eType)
-            .field("oListAsset", &AssetMappingData::oListAsset);
-    }
+    static void describe(engine::Type<AssetMappingData>& type);
 };
 
 /// A component and the name of an asset meant for it, as content tools pair them.
@@ -75,7 +64,7 @@ struct MappingComponent {
 /// The mapping records of one screen (data asset `assets::MappingDB`).
 class MappingDB : public engine::DataAsset {
 public:
-    static void describe(engine::Type<MappingDB>& type) { type.field("m_List", &MappingDB::m_List); }
+    static void describe(engine::Type<MappingDB>& type);
     std::vector<AssetMappingData> m_List;
 };
 

@@ -4,6 +4,7 @@
 #include "assets/relink/ExtensionMethods.h"
 #include "base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace assets {
 namespace {

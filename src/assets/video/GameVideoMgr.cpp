@@ -15,10 +15,16 @@
 #include "base/Log.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 
 namespace Video_Play {
+
+void GameVideoMgr::describe(engine::Type<GameVideoMgr>& type) {
+    type.field("m_iTotalVideos", &GameVideoMgr::m_iTotalVideos);
+}
+
 namespace {
 
 // The numbers in a name, split at every run of other characters.

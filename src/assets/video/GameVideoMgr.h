@@ -7,7 +7,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 
@@ -30,9 +30,7 @@ public:
     static constexpr const char* WEBM_TYPE = ".webm";
     static constexpr const char* MP4_TYPE = ".mp4";
 
-    static void describe(engine::Type<GameVideoMgr>& type) {
-        type.field("m_iTotalVideos", &GameVideoMgr::m_iTotalVideos);
-    }
+    static void describe(engine::Type<GameVideoMgr>& type);
 
     /// The game number again, the video folder "gamevideo/gameNNN/<language>", and room for every video.
     void Initial();

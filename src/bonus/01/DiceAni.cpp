@@ -1,6 +1,7 @@
 #include "bonus/01/DiceAni.h"
 
 #include "bonus/common/BonusRandom.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace Bonus01 {

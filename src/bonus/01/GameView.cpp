@@ -2,6 +2,7 @@
 
 #include "bonus/01/DiceGame.h"
 #include "bonus/common/CountUpLabel.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace Bonus01 {

@@ -1,6 +1,7 @@
 #include "bonus/02/ColorAnis.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "slot/show/CGameUnlockLevelEffect.h"
 
 namespace Bonus02 {

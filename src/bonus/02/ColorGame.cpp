@@ -3,6 +3,7 @@
 #include "bonus/02/rules/ColorRules.h"
 #include "bonus/common/BonusRandom.h"
 #include "bonus/common/rules/BonusPacket.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Canvas.h"
 #include "slot/show/CGameUnlockLevelEffect.h"
 

@@ -2,6 +2,7 @@
 
 #include "bonus/02/ColorGame.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace Bonus02 {
 

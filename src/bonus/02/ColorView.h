@@ -6,7 +6,7 @@
 #include "bonus/02/ColorData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Button.h"
 
 namespace Bonus02 {

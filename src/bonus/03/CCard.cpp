@@ -1,5 +1,7 @@
 #include "bonus/03/CCard.h"
 
+#include "engine/scene/Type.h"
+
 namespace Bonus03 {
 
 void CCard::describe(engine::Type<CCard>& type) {

@@ -1,5 +1,7 @@
 #include "bonus/03/CPokerSprite.h"
 
+#include "engine/scene/Type.h"
+
 namespace Bonus03 {
 
 void CPokerSprite::describe(engine::Type<CPokerSprite>& type) {

@@ -1,5 +1,7 @@
 #include "bonus/03/CShowCard.h"
 
+#include "engine/scene/Type.h"
+
 namespace Bonus03 {
 
 void CShowCard::describe(engine::Type<CShowCard>& type) {

@@ -1,5 +1,7 @@
 #include "bonus/03/CWashScore.h"
 
+#include "engine/scene/Type.h"
+
 namespace Bonus03 {
 
 void CWashScore::describe(engine::Type<CWashScore>& type) {

@@ -7,7 +7,7 @@
 #include "bonus/common/CountUpLabel.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace Bonus03 {
 

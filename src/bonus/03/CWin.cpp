@@ -1,6 +1,7 @@
 #include "bonus/03/CWin.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 namespace Bonus03 {

@@ -4,6 +4,7 @@
 #include "bonus/common/BonusRandom.h"
 #include "bonus/common/rules/BonusPacket.h"
 #include "core/util/CArrays.h"
+#include "engine/scene/Type.h"
 #include "flow/dispatch/MainService.h"
 
 namespace Bonus03 {

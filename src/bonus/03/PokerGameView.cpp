@@ -3,6 +3,7 @@
 #include "bonus/03/PokerGame.h"
 #include "bonus/BonusMgr.h"
 #include "bonus/common/BonusRandom.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace Bonus03 {

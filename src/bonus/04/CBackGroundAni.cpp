@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 void CBackGroundAni::describe(engine::Type<CBackGroundAni>& type) {

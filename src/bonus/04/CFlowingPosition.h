@@ -2,9 +2,10 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Image.h"
 
 namespace BonusGame04 {
@@ -12,13 +13,7 @@ namespace BonusGame04 {
 /// A shadow that keeps under its target: each frame its local place is the target's plus a small drop.
 class CFlowingPosition : public engine::Component {
 public:
-    static void describe(engine::Type<CFlowingPosition>& type) {
-        type.field("m_tfSelf", &CFlowingPosition::m_tfSelf)
-            .required("m_tfTarget", &CFlowingPosition::m_tfTarget)
-            .field("m_imgTarget", &CFlowingPosition::m_imgTarget)
-            .field("m_v3Offset", &CFlowingPosition::m_v3Offset);
-        type.method("initShadow", &CFlowingPosition::initShadow);
-    }
+    static void describe(engine::Type<CFlowingPosition>& type);
     /// Shows the target's image when it is hidden.
     void initShadow() {
         if (m_imgTarget && !m_imgTarget->object().activeSelf()) m_imgTarget->object().setActive(true);

@@ -5,7 +5,7 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Image.h"
 
 namespace BonusGame04 {
@@ -13,9 +13,7 @@ namespace BonusGame04 {
 /// The lives counter in the corner: one picture per number of lives left.
 class CLifeUI : public engine::Component {
 public:
-    static void describe(engine::Type<CLifeUI>& type) {
-        type.field("m_sprLifeNum", &CLifeUI::m_sprLifeNum).field("m_imgLifeNum", &CLifeUI::m_imgLifeNum);
-    }
+    static void describe(engine::Type<CLifeUI>& type);
     /// Nothing changes for a number without a picture.
     void setLifeUINum(int _iLife) {
         if (_iLife < 0 || _iLife >= static_cast<int>(m_sprLifeNum.size()) || !m_imgLifeNum) return;

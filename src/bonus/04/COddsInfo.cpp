@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "engine/scene/Type.h"
+
 namespace BonusGame04 {
 
 namespace {

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "bonus/04/rules/PenguinData.h"
+#include "engine/scene/Type.h"
 #include "slot/reels/ReelRandom.h"
 
 namespace BonusGame04 {

@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace BonusGame04 {
 

@@ -1,6 +1,7 @@
 #include "bonus/04/CPenguinGame.h"
 
 #include "core/util/CArrays.h"
+#include "engine/scene/Type.h"
 #include "flow/dispatch/MainService.h"
 
 namespace BonusGame04 {

@@ -5,7 +5,7 @@
 #include "bonus/04/rules/PenguinData.h"
 #include "bonus/BonusGameInstance.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace BonusGame04 {
 

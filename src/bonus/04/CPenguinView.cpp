@@ -5,6 +5,7 @@
 #include "bonus/04/CPenguinGame.h"
 #include "bonus/BonusMgr.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace BonusGame04 {

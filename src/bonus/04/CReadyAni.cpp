@@ -1,6 +1,7 @@
 #include "bonus/04/CReadyAni.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 namespace BonusGame04 {

@@ -1,6 +1,7 @@
 #include "bonus/04/CStartBtnAni.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 namespace BonusGame04 {

@@ -1,5 +1,6 @@
 #include "bonus/04/CWinAni.h"
 
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 namespace BonusGame04 {

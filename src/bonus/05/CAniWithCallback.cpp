@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/scene/Type.h"
+
 namespace BonusGame05 {
 
 void CAniWithCallback::describe(engine::Type<CAniWithCallback>& type) {

@@ -1,6 +1,7 @@
 #include "bonus/05/CBtnShine.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace BonusGame05 {
 

@@ -7,6 +7,7 @@
 #include "bonus/05/CGridNum.h"
 #include "bonus/05/CTargetGrid.h"
 #include "bonus/BonusSoundMgr.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace BonusGame05 {

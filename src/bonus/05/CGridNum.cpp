@@ -5,6 +5,7 @@
 
 #include "bonus/BonusSoundMgr.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 namespace BonusGame05 {

@@ -6,6 +6,7 @@
 #include "bonus/05/CAniWithCallback.h"
 #include "bonus/BonusSoundMgr.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 

@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 

@@ -5,6 +5,7 @@
 #include "base/ByteArray.h"
 #include "bonus/05/CRichView.h"
 #include "bonus/BonusMgr.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 namespace BonusGame05 {

@@ -8,7 +8,7 @@
 #include "bonus/BonusGameInstance.h"
 #include "bonus/common/BonusCamera.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace BonusGame05 {
 

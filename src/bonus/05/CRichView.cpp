@@ -14,6 +14,7 @@
 #include "bonus/BonusSoundMgr.h"
 #include "bonus/common/EndWait.h"
 #include "bonus/common/IdleAutoPlay.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 namespace BonusGame05 {

@@ -3,16 +3,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace BonusGame05 {
 
 /// The spark at the tip of the wheel's pointer, flashed as a spin sets off.
 class CSpark : public engine::Component, public Bonus::IBonusPause {
 public:
-    static void describe(engine::Type<CSpark>& type) {
-        type.required("m_aniSparkFX", &CSpark::m_aniSparkFX).method("onShowSparkEnd", &CSpark::onShowSparkEnd);
-    }
+    static void describe(engine::Type<CSpark>& type);
     void showSpark() {
         if (!m_aniSparkFX) return;
         m_aniSparkFX->setEnabled(true);

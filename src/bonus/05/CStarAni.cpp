@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bonus/BonusSoundMgr.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 namespace BonusGame05 {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bonus/05/CAniWithCallback.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 namespace BonusGame05 {

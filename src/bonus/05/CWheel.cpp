@@ -7,6 +7,7 @@
 #include "bonus/05/CSpark.h"
 #include "bonus/05/CWheelStep.h"
 #include "bonus/BonusSoundMgr.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"

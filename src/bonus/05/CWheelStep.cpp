@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/scene/Type.h"
+
 namespace BonusGame05 {
 
 void CWheelStep::describe(engine::Type<CWheelStep>& type) {

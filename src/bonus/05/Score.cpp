@@ -1,6 +1,7 @@
 #include "bonus/05/Score.h"
 
 #include "base/NumberFormat.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 namespace BonusGame05 {

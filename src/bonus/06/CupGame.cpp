@@ -5,6 +5,7 @@
 #include "bonus/06/CupGameView.h"
 #include "bonus/common/rules/BonusPacket.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "slot/reels/ReelRandom.h"
 
 namespace Bonus06 {

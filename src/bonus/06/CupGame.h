@@ -6,7 +6,7 @@
 #include "bonus/06/rules/CupGameData.h"
 #include "bonus/BonusGameInstance.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace Bonus06 {
 

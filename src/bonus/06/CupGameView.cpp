@@ -6,6 +6,7 @@
 #include "bonus/06/SunsMgr.h"
 #include "bonus/BonusMgr.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace Bonus06 {

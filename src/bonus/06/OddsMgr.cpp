@@ -2,6 +2,7 @@
 
 #include "bonus/06/rules/CupGameData.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "slot/reels/ReelRandom.h"
 
 namespace Bonus06 {

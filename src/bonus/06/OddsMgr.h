@@ -9,7 +9,7 @@
 #include "bonus/IBonusPause.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Image.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 #include "ui/tween/CVirtualTween.h"

@@ -3,6 +3,7 @@
 #include "bonus/06/CAcMoveTween_v2.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Ease.h"
 
 namespace Bonus06 {

@@ -13,7 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/tween/CAcTweenCore.h"
 #include "ui/tween/CVirtualTween.h"

@@ -1,6 +1,7 @@
 #include "bonus/06/SunAni.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace Bonus06 {
 

@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace Bonus06 {
 

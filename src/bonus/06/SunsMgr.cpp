@@ -3,6 +3,7 @@
 #include "bonus/06/SunAni.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace Bonus06 {
 

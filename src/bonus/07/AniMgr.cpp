@@ -1,6 +1,7 @@
 #include "bonus/07/AniMgr.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace Bonus07 {
 

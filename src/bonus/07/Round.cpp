@@ -5,6 +5,7 @@
 #include "bonus/07/Board.h"
 #include "bonus/07/rules/ShootGameData.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "slot/reels/ReelRandom.h"
 
 namespace Bonus07 {

@@ -10,7 +10,7 @@
 #include "core/timers/DelayTimerList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace Bonus07 {
 

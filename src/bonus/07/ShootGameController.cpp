@@ -5,6 +5,7 @@
 #include "bonus/07/ShootGameView.h"
 #include "bonus/common/rules/BonusPacket.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace Bonus07 {
 

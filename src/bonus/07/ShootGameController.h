@@ -8,7 +8,7 @@
 #include "bonus/07/rules/ShootGameData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace Bonus07 {
 

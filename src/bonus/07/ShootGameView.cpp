@@ -5,6 +5,7 @@
 #include "bonus/07/Round.h"
 #include "bonus/07/ShowScore.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace Bonus07 {
 

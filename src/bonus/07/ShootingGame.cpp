@@ -3,6 +3,7 @@
 #include "bonus/07/ShootGameController.h"
 #include "bonus/common/rules/BonusPacket.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace Bonus07 {
 

@@ -1,6 +1,7 @@
 #include "bonus/07/ShowScore.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Ease.h"
 
 namespace Bonus07 {

@@ -4,6 +4,7 @@
 
 #include "base/NumberFormat.h"
 #include "bonus/BonusSoundMgr.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace Bonus {

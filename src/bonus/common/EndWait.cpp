@@ -1,8 +1,13 @@
 #include "bonus/common/EndWait.h"
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace Bonus {
+
+void EndWait::describe(engine::Type<EndWait>& type) {
+    type.method("Skip", &EndWait::Skip);
+}
 
 void EndWait::wait(float seconds, base::Callback<> done) {
     m_done = std::move(done);

@@ -1,7 +1,7 @@
 #pragma once
 #include "base/Callback.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace Bonus {
 
@@ -9,7 +9,7 @@ namespace Bonus {
 /// the screen (`Skip`, bound to a touch area), and calls its end exactly once either way.
 class EndWait : public engine::Component {
 public:
-    static void describe(engine::Type<EndWait>& type) { type.method("Skip", &EndWait::Skip); }
+    static void describe(engine::Type<EndWait>& type);
 
     /// Waits `seconds` (0 or less: until the next frame), then calls `done`; replaces a pending wait.
     void wait(float seconds, base::Callback<> done);

@@ -1,8 +1,11 @@
 #include "bonus/common/IdleAutoPlay.h"
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace Bonus {
+
+void IdleAutoPlay::describe(engine::Type<IdleAutoPlay>&) {}
 
 void IdleAutoPlay::start(base::Callback<> onIdle, float seconds) {
     m_onIdle = std::move(onIdle);

@@ -2,7 +2,7 @@
 #include "base/Callback.h"
 #include "bonus/BonusMgr.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace Bonus {
 
@@ -11,7 +11,7 @@ namespace Bonus {
 /// stands and resumed, and, for the help panel, taken back and armed afresh when the panel closes.
 class IdleAutoPlay : public engine::Component {
 public:
-    static void describe(engine::Type<IdleAutoPlay>&) {}
+    static void describe(engine::Type<IdleAutoPlay>&);
 
     /// Arms the wait, replacing one that is pending.
     void start(base::Callback<> onIdle, float seconds = BonusMgr::BONUS_WAIT_FOR_AUTO_TIME);

@@ -2,8 +2,11 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Type.h"
 
 namespace core {
+
+void ErrorLogReport::describe(engine::Type<ErrorLogReport>&) {}
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "base/Log.h"
 #include "core/report/CGoogleScript.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace core {
 
@@ -19,7 +19,7 @@ namespace core {
 /// end of the run, on an object kept across loads.
 class ErrorLogReport : public engine::Component {
 public:
-    static void describe(engine::Type<ErrorLogReport>&) {}
+    static void describe(engine::Type<ErrorLogReport>&);
 
     /// The reporter alive now, or null.
     static ErrorLogReport* instance();

@@ -12,6 +12,7 @@
 #include "engine/platform/PackedFiles.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace core {

@@ -2,9 +2,12 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Canvas.h"
 
 namespace core {
+
+void LogWindowDrag::describe(engine::Type<LogWindowDrag>&) {}
 
 void LogWindowDrag::OnDrag(engine::PointerEventData& data) {
     auto* canvas = object().getComponentInParent<engine::Canvas>();

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace core {
@@ -8,7 +8,7 @@ namespace core {
 /// Lets a window of the log console be dragged about by the pointer.
 class LogWindowDrag : public engine::Component, public engine::IDragHandler {
 public:
-    static void describe(engine::Type<LogWindowDrag>&) {}
+    static void describe(engine::Type<LogWindowDrag>&);
     void OnDrag(engine::PointerEventData& data) override;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace core {

@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace engine {
 class AudioClip;

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace core {
+
+void ResourceManager::describe(engine::Type<ResourceManager>&) {}
 
 namespace {
 engine::Ref<ResourceManager>& instance() {

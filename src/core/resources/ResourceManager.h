@@ -8,6 +8,7 @@
 #include "core/resources/ResourceLibrary.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace core {
 
@@ -16,7 +17,7 @@ namespace core {
 class ResourceManager : public engine::Component {
 public:
     static constexpr const char* CLASS_NAME = "ResourceManager";
-    static void describe(engine::Type<ResourceManager>&) {}
+    static void describe(engine::Type<ResourceManager>&);
 
     /// The manager; made, on an object kept across loads, when there is none.
     static ResourceManager& getInstance();

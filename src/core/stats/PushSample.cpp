@@ -5,9 +5,14 @@
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace core {
+
+void PushSample::describe(engine::Type<PushSample>& type) {
+    type.method("getLastMessage", &PushSample::getLastMessage);
+}
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace core {
 
@@ -55,7 +55,7 @@ public:
     /// The push project's sender number.
     static constexpr std::string_view kSenderProjectNo = "208461937520";
 
-    static void describe(engine::Type<PushSample>& type) { type.method("getLastMessage", &PushSample::getLastMessage); }
+    static void describe(engine::Type<PushSample>& type);
 
     /// The platform the registration goes through (a `LocalPushPlatform` until replaced).
     static void setPlatform(std::shared_ptr<IPushPlatform> platform);

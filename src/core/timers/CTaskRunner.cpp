@@ -4,9 +4,12 @@
 
 #include "base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace core {
+
+void CTaskRunner::describe(engine::Type<CTaskRunner>&) {}
 
 namespace {
 engine::Ref<CTaskRunner>& held() {

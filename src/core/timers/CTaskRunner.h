@@ -4,7 +4,7 @@
 #include "base/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace core {
 
@@ -16,7 +16,7 @@ class CTaskRunner : public engine::Component {
 public:
     using doUpdate = base::Callback<>;
 
-    static void describe(engine::Type<CTaskRunner>&) {}
+    static void describe(engine::Type<CTaskRunner>&);
 
     /// The runner of the current world, made when there is none (or the one held is gone).
     static CTaskRunner& getInstance();

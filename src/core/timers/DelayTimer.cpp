@@ -1,8 +1,13 @@
 #include "core/timers/DelayTimer.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace UTimer {
+
+void DelayTimer::describe(engine::Type<DelayTimer>& type) {
+    type.method("CancelDelay", &DelayTimer::CancelDelay);
+}
 
 DelayTimer* DelayTimer::AddTimerComponent(engine::Object& object) {
     try {

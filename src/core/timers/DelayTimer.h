@@ -3,7 +3,7 @@
 
 #include "base/Callback.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace engine {
 class Object;
@@ -18,7 +18,7 @@ class DelayTimer : public engine::Component {
 public:
     using TimerCallBack = base::Callback<>;
 
-    static void describe(engine::Type<DelayTimer>& type) { type.method("CancelDelay", &DelayTimer::CancelDelay); }
+    static void describe(engine::Type<DelayTimer>& type);
 
     /// Adds a new timer to `object`; null when the object cannot take one.
     static DelayTimer* AddTimerComponent(engine::Object& object);

@@ -1,8 +1,15 @@
 #include "core/timers/DelayTimerList.h"
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace UTimer_Test {
+
+void DelayTimer::describe(engine::Type<DelayTimer>& type) {
+    type.method("AllPause", &DelayTimer::AllPause)
+        .method("CancelAllPause", &DelayTimer::CancelAllPause)
+        .method("CancelDelay", &DelayTimer::CancelDelay);
+}
 
 void DelayTimer::DelayTimeToDo(float seconds, base::Callback<> callback) {
     auto entry = std::make_shared<TimeDelay>();

@@ -4,7 +4,7 @@
 
 #include "base/Callback.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace UTimer_Test {
 
@@ -23,11 +23,7 @@ struct TimeDelay {
 /// next frame. Entries added by a callback are ticked in the same pass.
 class DelayTimer : public engine::Component {
 public:
-    static void describe(engine::Type<DelayTimer>& type) {
-        type.method("AllPause", &DelayTimer::AllPause)
-            .method("CancelAllPause", &DelayTimer::CancelAllPause)
-            .method("CancelDelay", &DelayTimer::CancelDelay);
-    }
+    static void describe(engine::Type<DelayTimer>& type);
 
     /// Appends a delay; never refuses.
     void DelayTimeToDo(float seconds, base::Callback<> callback);

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/ClipPose.h"
+#include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

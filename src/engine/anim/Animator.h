@@ -8,6 +8,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipPose.h"
+#include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/scene/AssetRef.h"
 #include "engine/scene/DataAsset.h"
 
 namespace engine {

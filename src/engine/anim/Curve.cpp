@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Type.h"
+
 namespace engine {
 namespace {
 
@@ -224,6 +226,10 @@ void FieldTraits<Curve>::read(Curve& dst, const Value& value, LoadContext& conte
     } catch (const ValueError& e) {
         context.problem(std::string("bad curve: ") + e.what());
     }
+}
+
+Value FieldTraits<Curve>::write(const Curve& src, const WriteContext&) {
+    return src.toValue();
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace engine {
 
@@ -85,7 +85,7 @@ struct FieldTraits<Curve> {
     static constexpr FieldKind kind = FieldKind::Vector;  // A plain value: nothing inside to relink.
     static std::string name() { return "curve"; }
     static void read(Curve& dst, const Value& value, LoadContext& context);
-    static Value write(const Curve& src, const WriteContext&) { return src.toValue(); }
+    static Value write(const Curve& src, const WriteContext& context);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/app/RepeatingPicture.h"
 #include "engine/app/StateText.h"
 #include "engine/app/TweenLoop.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
 

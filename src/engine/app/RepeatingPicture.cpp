@@ -6,6 +6,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RawImage.h"
 

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

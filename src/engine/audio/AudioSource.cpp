@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixerAsset.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/fx/ParticleCurve.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
 
@@ -77,6 +78,10 @@ void FieldTraits<ColorGradient>::read(ColorGradient& dst, const Value& value, Lo
     } catch (const ValueError& e) {
         context.problem(std::string("bad gradient: ") + e.what());
     }
+}
+
+Value FieldTraits<ColorGradient>::write(const ColorGradient& src, const WriteContext&) {
+    return src.toValue();
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace engine {
 
@@ -46,7 +46,7 @@ struct FieldTraits<ColorGradient> {
     static constexpr FieldKind kind = FieldKind::Vector;  // A plain value: nothing inside to relink.
     static std::string name() { return "gradient"; }
     static void read(ColorGradient& dst, const Value& value, LoadContext& context);
-    static Value write(const ColorGradient& src, const WriteContext&) { return src.toValue(); }
+    static Value write(const ColorGradient& src, const WriteContext& context);
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Type.h"
+
 namespace engine {
 
 MinMaxCurve MinMaxCurve::between(float a, float b) {
@@ -108,6 +110,10 @@ void FieldTraits<MinMaxCurve>::read(MinMaxCurve& dst, const Value& value, LoadCo
     } catch (const ValueError& e) {
         context.problem(std::string("bad particle value: ") + e.what());
     }
+}
+
+Value FieldTraits<MinMaxCurve>::write(const MinMaxCurve& src, const WriteContext&) {
+    return src.toValue();
 }
 
 }  // namespace engine

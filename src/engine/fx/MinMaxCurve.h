@@ -41,7 +41,7 @@ struct FieldTraits<MinMaxCurve> {
     static constexpr FieldKind kind = FieldKind::Vector;  // A plain value: nothing inside to relink.
     static std::string name() { return "particle curve"; }
     static void read(MinMaxCurve& dst, const Value& value, LoadContext& context);
-    static Value write(const MinMaxCurve& src, const WriteContext&) { return src.toValue(); }
+    static Value write(const MinMaxCurve& src, const WriteContext& context);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/fx/MinMaxGradient.h"
 
 #include "engine/fx/ParticleCurve.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
 
@@ -108,6 +109,10 @@ void FieldTraits<MinMaxGradient>::read(MinMaxGradient& dst, const Value& value, 
     } catch (const ValueError& e) {
         context.problem(std::string("bad particle colour: ") + e.what());
     }
+}
+
+Value FieldTraits<MinMaxGradient>::write(const MinMaxGradient& src, const WriteContext&) {
+    return src.toValue();
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ struct FieldTraits<MinMaxGradient> {
     static constexpr FieldKind kind = FieldKind::Vector;  // A plain value: nothing inside to relink.
     static std::string name() { return "particle colour"; }
     static void read(MinMaxGradient& dst, const Value& value, LoadContext& context);
-    static Value write(const MinMaxGradient& src, const WriteContext&) { return src.toValue(); }
+    static Value write(const MinMaxGradient& src, const WriteContext& context);
 };
 
 }  // namespace engine

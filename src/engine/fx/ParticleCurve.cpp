@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/scene/Type.h"
+
 namespace engine {
 
 namespace {
@@ -134,6 +136,10 @@ void FieldTraits<ParticleCurve>::read(ParticleCurve& dst, const Value& value, Lo
     } catch (const ValueError& e) {
         context.problem(std::string("bad curve: ") + e.what());
     }
+}
+
+Value FieldTraits<ParticleCurve>::write(const ParticleCurve& src, const WriteContext&) {
+    return src.toValue();
 }
 
 namespace fxdetail {

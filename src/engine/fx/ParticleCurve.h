@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace engine {
 
@@ -49,7 +49,7 @@ struct FieldTraits<ParticleCurve> {
     static constexpr FieldKind kind = FieldKind::Vector;  // A plain value: nothing inside to relink.
     static std::string name() { return "curve"; }
     static void read(ParticleCurve& dst, const Value& value, LoadContext& context);
-    static Value write(const ParticleCurve& src, const WriteContext&) { return src.toValue(); }
+    static Value write(const ParticleCurve& src, const WriteContext& context);
 };
 
 namespace fxdetail {

@@ -8,7 +8,7 @@
 #include "engine/fx/MinMaxGradient.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 // The settings of a particle system, one record per module, as content writes them inside the component's fields.
 // Units: seconds, degrees, and the system's own units (scaled by its transform as its scaling mode says).

@@ -10,7 +10,7 @@
 #include "engine/fx/ParticleModules.h"
 #include "engine/fx/ParticleRandom.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace engine {
 

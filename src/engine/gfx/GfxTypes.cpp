@@ -15,6 +15,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/Value.h"
 #include "engine/scene/World.h"
 

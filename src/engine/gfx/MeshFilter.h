@@ -4,7 +4,7 @@
 
 #include "engine/gfx/Mesh.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace engine {
 

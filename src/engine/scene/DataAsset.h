@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/scene/Value.h"
 
 namespace engine {

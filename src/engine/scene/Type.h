@@ -23,6 +23,7 @@
 #include "base/OrderedMap.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/scene/Value.h"
 
 namespace engine {
@@ -32,26 +33,6 @@ class Component;
 class AssetResolver;
 class DataAsset;
 class Task;
-class TypeInfo;
-template <class T>
-class Type;
-
-/// How a stored field is kept, as the loader, the cloner and field walkers see it.
-enum class FieldKind {
-    Bool,
-    Int,
-    Float,
-    Text,
-    Enum,
-    Vector,
-    List,
-    Record,
-    Optional,
-    ObjectRef,
-    ComponentRef,
-    Asset,
-    Map
-};
 
 /// What reading stored values needs: where the value is (for messages), how references resolve, where problems go.
 /// The instantiator and the data-asset loader implement it.
@@ -98,12 +79,6 @@ public:
 struct WriteContext {
     const Object* root = nullptr;
 };
-
-/// The reader, writer and copier of one C++ type of stored field. Specialise `FieldTraits<T>` to store a type of
-/// another folder (a colour, a sprite reference): it needs `kind`, `name()`, `read`, `write` and optionally `copy`
-/// and `empty`.
-template <class T, class = void>
-struct FieldTraits;
 
 struct Codec {
     FieldKind kind;

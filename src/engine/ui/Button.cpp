@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/Type.h"
+
 namespace engine {
 
 void Button::describe(Type<Button>& type) {

@@ -9,7 +9,7 @@
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/RenderWorld.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace engine {
 

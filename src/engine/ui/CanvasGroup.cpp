@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Type.h"
+
 namespace engine {
 
 void CanvasScaler::describe(Type<CanvasScaler>& type) {

@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace engine {
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/scene/Type.h"
+
 namespace engine {
 namespace {
 
@@ -56,6 +58,10 @@ void FieldTraits<Color>::read(Color& dst, const Value& v, LoadContext& c) {
         return;
     }
     c.problem("expected a colour, found " + std::string(Value::kindName(v.kind())));
+}
+
+Value FieldTraits<Color>::write(const Color& src, const WriteContext&) {
+    return src.hex();
 }
 
 }  // namespace engine

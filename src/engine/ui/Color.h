@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ struct FieldTraits<Color> {
     static constexpr FieldKind kind = FieldKind::Vector;
     static std::string name() { return "colour"; }
     static void read(Color& dst, const Value& v, LoadContext& c);
-    static Value write(const Color& src, const WriteContext&) { return src.hex(); }
+    static Value write(const Color& src, const WriteContext& context);
 };
 
 }  // namespace engine

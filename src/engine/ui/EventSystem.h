@@ -8,7 +8,7 @@
 #include "base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Raycast.h"

@@ -5,8 +5,9 @@
 
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Texture.h"
+#include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/UiMesh.h"
 

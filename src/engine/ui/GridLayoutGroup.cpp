@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
 namespace {

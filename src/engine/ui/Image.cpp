@@ -6,6 +6,7 @@
 
 #include "engine/gfx/ScreenMapping.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
 namespace {

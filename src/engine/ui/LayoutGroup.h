@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TextAnchor.h"
 

@@ -1,6 +1,7 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
 

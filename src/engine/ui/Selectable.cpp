@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/AnimatorHook.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"

@@ -6,7 +6,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Raycast.h"
 
 namespace engine {

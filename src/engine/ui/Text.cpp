@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFonts.h"
 

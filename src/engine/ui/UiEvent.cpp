@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace engine {
 namespace {
@@ -68,6 +69,10 @@ bool PersistentCall::invoke(const Component& owner, std::optional<int> eventValu
 }
 
 namespace detail {
+
+const TypeInfo& noFields() {
+    return Type<NoFields>::describedType<NoFields>();
+}
 
 void readCalls(std::vector<PersistentCall>& dst, const Value& v, LoadContext& c) {
     dst.clear();

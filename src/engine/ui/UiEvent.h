@@ -8,7 +8,8 @@
 #include "base/Callback.h"
 #include "base/Event.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
+#include "engine/scene/Value.h"
 
 namespace engine {
 
@@ -84,6 +85,8 @@ private:
 
 namespace detail {
 struct NoFields {};
+/// The description of a record without fields, which is what an event is to field walkers.
+const TypeInfo& noFields();
 void readCalls(std::vector<PersistentCall>& dst, const Value& v, LoadContext& c);
 Value writeCalls(const std::vector<PersistentCall>& src);
 }  // namespace detail
@@ -92,7 +95,7 @@ Value writeCalls(const std::vector<PersistentCall>& src);
 template <class... Args>
 struct FieldTraits<UiEvent<Args...>> {
     static constexpr FieldKind kind = FieldKind::Record;
-    static const TypeInfo& info() { return Type<detail::NoFields>::template describedType<detail::NoFields>(); }
+    static const TypeInfo& info() { return detail::noFields(); }
     static std::string name() { return "event"; }
     static void read(UiEvent<Args...>& dst, const Value& v, LoadContext& c) { detail::readCalls(dst.calls(), v, c); }
     static Value write(const UiEvent<Args...>& src, const WriteContext&) { return detail::writeCalls(src.calls()); }

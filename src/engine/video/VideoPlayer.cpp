@@ -4,6 +4,7 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Texture.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace flow {
 
@@ -12,10 +12,7 @@ namespace flow {
 /// the list sets when it lays the rows out and when it scrolls.
 class CGameSelectUnitGroup : public engine::Component {
 public:
-    static void describe(engine::Type<CGameSelectUnitGroup>& type) {
-        type.field("m_aryItem", &CGameSelectUnitGroup::m_aryItem)
-            .field("m_iCurrentBarIdx", &CGameSelectUnitGroup::m_iCurrentBarIdx);
-    }
+    static void describe(engine::Type<CGameSelectUnitGroup>& type);
 
     const std::vector<engine::Ref<engine::Object>>& items() const { return m_aryItem; }
     int m_iCurrentBarIdx = 0;

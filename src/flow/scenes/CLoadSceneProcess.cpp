@@ -10,6 +10,7 @@
 #include "core/CConfiguration.h"
 #include "core/messages/CMessageLibrary.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "flow/Hooks.h"
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CGameProcess.h"
@@ -19,6 +20,8 @@
 #include "ui/msgbox/UIMsgBox.h"
 
 namespace flow {
+
+void CLoadSceneProcess::describe(engine::Type<CLoadSceneProcess>&) {}
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "ui/dialog/DialogEnums.h"
 
 namespace flow {
@@ -20,7 +20,7 @@ public:
     static constexpr int kMessageSceneMissing = 2008;
     static constexpr float kWaitForSecodes = 0.1f;  // before the login scene's new controller is made
 
-    static void describe(engine::Type<CLoadSceneProcess>&) {}
+    static void describe(engine::Type<CLoadSceneProcess>&);
 
     /// The component: the one alive, else one added to the start-up object; none while there is no start-up object.
     static CLoadSceneProcess* _loadSceneProcess();

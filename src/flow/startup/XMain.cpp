@@ -10,6 +10,7 @@
 #include "core/stats/AttributionMgr.h"
 #include "engine/platform/PackedFiles.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "flow/Hooks.h"
 #include "flow/protocol/MyMainController.h"
@@ -21,6 +22,10 @@
 #include "ui/sound/MusicPlayer.h"
 
 namespace flow {
+
+void BuiltInText::describe(engine::Type<BuiltInText>& type) {
+    type.field("text", &BuiltInText::text);
+}
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "net/StepThread.h"
 
 namespace flow {
@@ -17,7 +17,7 @@ namespace flow {
 /// A text resource of the start-up scene: the built-in system messages, in the message library's line format.
 class BuiltInText : public engine::DataAsset {
 public:
-    static void describe(engine::Type<BuiltInText>& type) { type.field("text", &BuiltInText::text); }
+    static void describe(engine::Type<BuiltInText>& type);
     std::string text;
 };
 

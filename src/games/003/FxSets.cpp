@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/scene/Type.h"
 #include "games/003/GameRoot.h"
 
 namespace GameService003 {
+
+void Game08LineFX::describe(engine::Type<Game08LineFX>& type) {
+    type.base<slot::SlotUnitFXMgr>();
+}
+
+void CGame03WildMgr::describe(engine::Type<CGame03WildMgr>& type) {
+    type.base<slot::CWildFXMgr>();
+}
+
+void CGame08WildMgr::describe(engine::Type<CGame08WildMgr>& type) {
+    type.base<slot::CWildFXMgr>();
+}
 
 using slot::refAt;
 using slot::switchAnimation;

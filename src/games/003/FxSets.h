@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "slot/show/CellFxSets.h"
 #include "slot/show/TextureAnimation.h"
 
@@ -13,7 +13,7 @@ namespace GameService003 {
 /// Machine 08's winning cells: as the plain set, drawn above the reels' frame.
 class Game08LineFX : public slot::SlotUnitFXMgr {
 public:
-    static void describe(engine::Type<Game08LineFX>& type) { type.base<slot::SlotUnitFXMgr>(); }
+    static void describe(engine::Type<Game08LineFX>& type);
     void initFX() override;
 };
 
@@ -38,13 +38,13 @@ private:
 /// Machine 03's wild reels: a glow and the tall wild over each reel that lands wild.
 class CGame03WildMgr : public slot::CWildFXMgr {
 public:
-    static void describe(engine::Type<CGame03WildMgr>& type) { type.base<slot::CWildFXMgr>(); }
+    static void describe(engine::Type<CGame03WildMgr>& type);
 };
 
 /// Machine 08's wild reels: a glow over each reel that lands wild.
 class CGame08WildMgr : public slot::CWildFXMgr {
 public:
-    static void describe(engine::Type<CGame08WildMgr>& type) { type.base<slot::CWildFXMgr>(); }
+    static void describe(engine::Type<CGame08WildMgr>& type);
 };
 
 }  // namespace GameService003

@@ -2,6 +2,7 @@
 
 #include "core/util/CArrays.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "flow/dispatch/MainService.h"
 #include "games/003/NormalGame.h"
@@ -12,6 +13,12 @@
 #include "slot/show/DisplayObj.h"
 
 namespace GameService003 {
+
+void MachineTheme::describe(engine::Type<MachineTheme>& type) {
+    type.field("m_goRoot", &MachineTheme::m_goRoot)
+        .field("m_templateSlotUnitFXs", &MachineTheme::m_templateSlotUnitFXs)
+        .field("m_templateWildFXs", &MachineTheme::m_templateWildFXs);
+}
 
 namespace {
 engine::Ref<GameRoot> g_root;

@@ -5,7 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "games/003/ServerData.h"
 #include "games/003/SlotBar.h"
 #include "games/003/rules/Board.h"
@@ -27,11 +27,7 @@ class NormalGame;
 struct MachineTheme {
     engine::Ref<engine::Object> m_goRoot;
     engine::Ref<engine::Object> m_templateSlotUnitFXs, m_templateWildFXs;  // Prototypes in the scene.
-    static void describe(engine::Type<MachineTheme>& type) {
-        type.field("m_goRoot", &MachineTheme::m_goRoot)
-            .field("m_templateSlotUnitFXs", &MachineTheme::m_templateSlotUnitFXs)
-            .field("m_templateWildFXs", &MachineTheme::m_templateWildFXs);
-    }
+    static void describe(engine::Type<MachineTheme>& type);
 };
 
 /// Game 003's entry object: five reels of three rows paid by ways, with a scatter that starts the bonus and wild

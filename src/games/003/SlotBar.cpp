@@ -3,11 +3,20 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "games/003/GameRoot.h"
 #include "games/003/SpritePool.h"
 
 namespace GameService003 {
+
+void SlotUnit::describe(engine::Type<SlotUnit>& type) {
+    type.base<slot::SlotUnit>();
+}
+
+void SlotBar::describe(engine::Type<SlotBar>& type) {
+    type.base<slot::SlotBar>();
+}
 
 // ---- SlotUnit ----
 

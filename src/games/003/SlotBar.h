@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "games/003/rules/Board.h"
 #include "slot/reels/SlotBar.h"
 
@@ -8,7 +8,7 @@ namespace GameService003 {
 /// One cell of a reel: a symbol of the library's list, or a part of the tall wild.
 class SlotUnit final : public slot::SlotUnit {
 public:
-    static void describe(engine::Type<SlotUnit>& type) { type.base<slot::SlotUnit>(); }
+    static void describe(engine::Type<SlotUnit>& type);
     void changeWildSprite(int part);
     void changeWildSprite2(int part);
 };
@@ -17,7 +17,7 @@ public:
 /// column of the board bottom row first (or the wild picture, when it lands as a wild reel) and bounces.
 class SlotBar final : public slot::SlotBar {
 public:
-    static void describe(engine::Type<SlotBar>& type) { type.base<slot::SlotBar>(); }
+    static void describe(engine::Type<SlotBar>& type);
 
     void changeToWild() { m_bIsWild = true; }
     void forceChangeToWild();

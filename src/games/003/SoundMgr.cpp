@@ -1,5 +1,7 @@
 #include "games/003/SoundMgr.h"
 
+#include "engine/scene/Type.h"
+
 namespace GameService003 {
 
 void SoundMgr::describe(engine::Type<SoundMgr>& type) {

@@ -3,7 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "slot/sound/MachineSound.h"
 
 namespace GameService003 {

@@ -1,5 +1,7 @@
 #include "games/003/SpritePool.h"
 
+#include "engine/scene/Type.h"
+
 namespace GameService003 {
 
 void SpritePool::describe(engine::Type<SpritePool>& type) {

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "games/004/CSlotUnit.h"
 #include "games/004/rules/Symbols.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "games/004/CSlotIcon.h"
 #include "games/004/CSlotUnit.h"

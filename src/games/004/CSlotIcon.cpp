@@ -1,5 +1,6 @@
 #include "games/004/CSlotIcon.h"
 
+#include "engine/scene/Type.h"
 #include "slot/reels/ReelRandom.h"
 
 namespace GameService004 {

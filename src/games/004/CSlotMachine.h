@@ -7,7 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "games/004/CSlotColumn.h"
 #include "games/004/CSlotIcon.h"
 #include "games/004/SoundMgr.h"

@@ -1,6 +1,7 @@
 #include "games/004/CSlotRoot.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace GameService004 {
 

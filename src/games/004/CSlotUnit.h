@@ -6,7 +6,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Image.h"
 #include "ui/tween/CAcTweenCore.h"
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "ui/anim/Animate.h"

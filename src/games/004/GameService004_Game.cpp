@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/Type.h"
 #include "games/004/rules/Messages.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/CGameControlBigWin.h"

@@ -4,7 +4,7 @@
 
 #include "base/ByteArray.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "games/004/CSlotIcon.h"
 #include "games/004/GameService004_Model.h"
 #include "games/004/GameService004_View.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "games/004/CRewardLineAni.h"
 #include "games/004/CSlotMachine.h"
 #include "games/004/GameService004_Model.h"

@@ -1,5 +1,7 @@
 #include "games/004/SoundMgr.h"
 
+#include "engine/scene/Type.h"
+
 namespace GameService004 {
 
 namespace {

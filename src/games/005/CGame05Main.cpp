@@ -2,6 +2,7 @@
 
 #include "core/util/CArrays.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "flow/dispatch/MainService.h"
 #include "games/005/rules/Messages.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "games/005/SlotMachine.h"
 #include "games/005/rules/Board.h"
 #include "slot/game/SlotGameEntry.h"

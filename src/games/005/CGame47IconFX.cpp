@@ -1,5 +1,6 @@
 #include "games/005/CGame47IconFX.h"
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "games/005/SlotRoller.h"
 #include "games/005/SpriteCollection.h"

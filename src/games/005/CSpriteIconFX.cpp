@@ -1,5 +1,6 @@
 #include "games/005/CSpriteIconFX.h"
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace GameService005 {

@@ -1,6 +1,7 @@
 #include "games/005/FlashFramesController.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace GameService005 {

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "games/005/CGame05Main.h"
 #include "games/005/SpriteCollection.h"

@@ -1,5 +1,6 @@
 #include "games/005/SlotRoller.h"
 
+#include "engine/scene/Type.h"
 #include "games/005/rules/Board.h"
 #include "slot/reels/ReelRandom.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "slot/reels/SlotBar.h"
 
 namespace GameService005 {

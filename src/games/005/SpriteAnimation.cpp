@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "games/005/SpriteCollection.h"
 

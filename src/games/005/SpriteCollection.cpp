@@ -1,6 +1,12 @@
 #include "games/005/SpriteCollection.h"
 
+#include "engine/scene/Type.h"
+
 namespace GameService005 {
+
+void SpriteCollection::describe(engine::Type<SpriteCollection>& type) {
+    type.base<slot::SpritePool>();
+}
 
 SpriteCollection* SpriteCollection::instance() {
     return dynamic_cast<SpriteCollection*>(slot::SpritePool::Instance());

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/gfx/Sprite.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "slot/reels/SpritePool.h"
 
 namespace GameService005 {
@@ -13,7 +13,7 @@ class SpriteCollection : public slot::SpritePool {
 public:
     static constexpr const char* kSlotIcons = "m_GameIcon";
     static constexpr const char* kFlashFrameIcons = "flashFrameIcons";
-    static void describe(engine::Type<SpriteCollection>& type) { type.base<slot::SpritePool>(); }
+    static void describe(engine::Type<SpriteCollection>& type);
     /// The scene's collection, none without one.
     static SpriteCollection* instance();
 

@@ -1,6 +1,7 @@
 #include "games/010/ChangeBackground.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "games/010/GameService010Main.h"

@@ -1,6 +1,7 @@
 #include "games/010/GameService010Main.h"
 
 #include "core/util/CArrays.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "flow/dispatch/MainService.h"
 #include "games/010/NormalGame.h"

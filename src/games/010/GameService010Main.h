@@ -3,7 +3,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "games/010/ChangeBackground.h"
 #include "games/010/DisplayObj.h"
 #include "games/010/LinePosData.h"

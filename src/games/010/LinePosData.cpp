@@ -5,6 +5,7 @@
 
 #include "engine/scene/Task.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "games/010/NormalGame.h"
 
 namespace GameService010 {

@@ -5,6 +5,7 @@
 #include "core/timers/DelayTimerList.h"
 #include "core/util/CArrays.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "flow/dispatch/MainService.h"
 #include "games/010/DisplayObj.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "games/010/rules/RoundData.h"
 
 namespace slot {

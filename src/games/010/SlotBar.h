@@ -4,7 +4,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "games/010/SpriteGroup.h"
 #include "slot/reels/SlotBar.h"
 #include "slot/reels/SpriteAnim.h"

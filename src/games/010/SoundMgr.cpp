@@ -1,6 +1,7 @@
 #include "games/010/SoundMgr.h"
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "ui/sound/MusicPlayer.h"
 

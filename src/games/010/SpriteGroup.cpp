@@ -1,6 +1,7 @@
 #include "games/010/SpriteGroup.h"
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "games/010/rules/Board.h"
 

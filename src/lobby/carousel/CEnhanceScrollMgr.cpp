@@ -1,6 +1,7 @@
 #include "lobby/carousel/CEnhanceScrollMgr.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "lobby/carousel/EnhanceScrollView.h"
 
 namespace Lobby {

@@ -5,6 +5,7 @@
 #include "engine/fx/TrailRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "lobby/coins/CoinRandom.h"
 

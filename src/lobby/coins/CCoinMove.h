@@ -8,8 +8,9 @@
 
 #include "engine/anim/Curve.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "lobby/coins/CCoinMission.h"
 #include "ui/tween/CAcTweenCore.h"
 

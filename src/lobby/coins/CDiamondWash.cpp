@@ -3,6 +3,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "lobby/coins/CCoinAniMgr.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/tween/Tween.h"
 #include "lobby/coins/CCoinMission.h"
 

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "lobby/coins/CCoinAniMgr.h"
 #include "lobby/coins/CCoinMove.h"

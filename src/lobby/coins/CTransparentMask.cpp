@@ -1,5 +1,6 @@
 #include "lobby/coins/CTransparentMask.h"
 
+#include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "lobby/coins/CCoinAniMgr.h"
 

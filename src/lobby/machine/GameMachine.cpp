@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,7 @@
 #include "lobby/machine/MachineMenuItem.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 namespace Lobby {

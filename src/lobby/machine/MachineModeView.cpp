@@ -7,6 +7,7 @@
 #include "core/stats/AttributionMgr.h"
 #include "core/stats/AttributionWatchTimer.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "lobby/machine/MachineSpriteMgr.h"

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/scene/Type.h"
 
 namespace Lobby {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/tween/Tween.h"
 #include "lobby/machine/MachineRankMgr.h"
 

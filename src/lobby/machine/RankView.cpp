@@ -1,5 +1,6 @@
 #include "lobby/machine/RankView.h"
 
+#include "engine/scene/Type.h"
 #include "lobby/machine/RankPages.h"
 
 namespace Lobby {

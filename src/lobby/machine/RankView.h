@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "lobby/machine/MachineRankMgr.h"
 #include "lobby/machine/MachineViewSelector.h"
 

@@ -2,6 +2,7 @@
 
 #include "assets/jobs/CDataProcessingChainFactory.h"
 #include "assets/jobs/CExcutionStatusManager.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "lobby/mission/Mission_Enter.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "lobby/mission/Mission_Enter.h"
 #include "lobbymap/levels/LevelEnums.h"
 #include "ui/dialog/IDialog.h"

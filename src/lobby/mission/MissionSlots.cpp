@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace Lobby {
 

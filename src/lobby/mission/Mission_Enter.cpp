@@ -7,6 +7,7 @@
 #include "core/resources/CSpriteDownloadMgr.h"
 #include "core/tables/CGameDataMgr.h"
 #include "engine/gfx/Material.h"
+#include "engine/scene/Type.h"
 #include "lobby/mission/CLobbyMissionCanvas.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "lobbymap/levels/MapInfoMgr.h"

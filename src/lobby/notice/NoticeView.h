@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "lobby/notice/ANoticeView.h"
 
 namespace engine {

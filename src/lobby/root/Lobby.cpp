@@ -8,6 +8,7 @@
 #include "core/tables/CGameDataMgr.h"
 #include "core/tables/CItemSetting.h"
 #include "engine/gfx/Camera.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "flow/Hooks.h"

@@ -1,6 +1,7 @@
 #include "lobby/root/LobbyMapController.h"
 
 #include "core/board/CBlackBoardMode.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "lobby/mission/CLobbyMissionCanvas.h"
 #include "lobby/root/Lobby.h"

@@ -9,6 +9,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

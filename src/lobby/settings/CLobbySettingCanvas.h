@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "login/protocol/IRevFbUIProcess.h"
 #include "login/sdk/DravikLoginResult.h"
 

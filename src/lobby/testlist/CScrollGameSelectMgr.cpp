@@ -8,6 +8,7 @@
 #include "core/tables/CGameDataMgr.h"
 #include "core/tables/CGameMachine.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/scenes/CGameSelectUnitGroup.h"

@@ -18,6 +18,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "flow/protocol/MyMainController.h"

@@ -3,6 +3,7 @@
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 
 namespace Lobby {

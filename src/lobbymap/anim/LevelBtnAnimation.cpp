@@ -1,6 +1,7 @@
 #include "lobbymap/anim/LevelBtnAnimation.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "ui/sound/SoundPlayer.h"
 
 namespace LobbyMap {

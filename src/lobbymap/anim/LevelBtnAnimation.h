@@ -4,7 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace LobbyMap {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Clock.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "ui/sound/SoundPlayer.h"
 

@@ -7,7 +7,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "lobbymap/buildings/BuildingData.h"
 
 namespace LobbyMap {

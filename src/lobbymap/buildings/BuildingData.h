@@ -7,7 +7,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace LobbyMap {
 
@@ -17,9 +17,7 @@ struct BuildingLogoGroup {
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprite;
     std::vector<glm::vec2> m_v2Offset;
 
-    static void describe(engine::Type<BuildingLogoGroup>& type) {
-        type.field("m_sprite", &BuildingLogoGroup::m_sprite).field("m_v2Offset", &BuildingLogoGroup::m_v2Offset);
-    }
+    static void describe(engine::Type<BuildingLogoGroup>& type);
 };
 
 /// One page's landmark as the manager computes it: its sprites, its standing and its waiting position (the logo's

@@ -1,6 +1,7 @@
 #include "lobbymap/buildings/BuildingLogo.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace LobbyMap {
 

@@ -1,6 +1,16 @@
 #include "lobbymap/buildings/BuildingManager.h"
 
+#include "engine/scene/Type.h"
+
 namespace LobbyMap {
+
+void BuildingManager::describe(engine::Type<BuildingManager>& type) {
+    type.base<BManager<BuildingLogo>>().field("m_Scale", &BuildingManager::m_Scale);
+}
+
+void BuildingManager2D::describe(engine::Type<BuildingManager2D>& type) {
+    type.base<BManager<BuildingLogo2D>>();
+}
 
 namespace {
 constexpr float kCanvasRight = 640.512f;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/scene/TypeFwd.h"
 #include "lobbymap/buildings/BManager.h"
 #include "lobbymap/buildings/BuildingLogo.h"
 
@@ -10,9 +11,7 @@ namespace LobbyMap {
 /// and the map root find it. The map root fits its scale to the screen.
 class BuildingManager : public BManager<BuildingLogo> {
 public:
-    static void describe(engine::Type<BuildingManager>& type) {
-        type.base<BManager<BuildingLogo>>().field("m_Scale", &BuildingManager::m_Scale);
-    }
+    static void describe(engine::Type<BuildingManager>& type);
 
     void SetScreenSizeData(int32_t page, float upperBound) override;
     void StartLogoIndex(int32_t page);
@@ -27,7 +26,7 @@ protected:
 /// The same buildings drawn by interface images, in canvas units.
 class BuildingManager2D : public BManager<BuildingLogo2D> {
 public:
-    static void describe(engine::Type<BuildingManager2D>& type) { type.base<BManager<BuildingLogo2D>>(); }
+    static void describe(engine::Type<BuildingManager2D>& type);
 
     void SetScreenSizeData(int32_t /*page*/, float /*upperBound*/) override {}
 

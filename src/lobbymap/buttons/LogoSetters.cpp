@@ -1,5 +1,6 @@
 #include "lobbymap/buttons/LogoSetters.h"
 
+#include "engine/scene/Type.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 
 void LevelLogo::describe(engine::Type<LevelLogo>& type) {

@@ -1,6 +1,7 @@
 #include "lobbymap/friends/FriendLevelItem.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "lobbymap/Hooks.h"
 #include "ui/effects/CPublicUseResource.h"

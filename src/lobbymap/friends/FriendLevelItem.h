@@ -4,7 +4,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Button.h"
 #include "lobbymap/friends/FriendLevelData.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/tables/CGameDataMgr.h"
 #include "engine/platform/PackedFiles.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "lobbymap/Hooks.h"
 #include "lobbymap/levels/GameUnitManager.h"

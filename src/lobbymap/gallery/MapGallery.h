@@ -8,7 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "lobbymap/skip/SkipBtnGroup.h"
 
 namespace LobbyMap {

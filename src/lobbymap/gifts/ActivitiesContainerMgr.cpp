@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "lobbymap/Hooks.h"
 #include "lobbymap/levels/MapInfoMgr.h"

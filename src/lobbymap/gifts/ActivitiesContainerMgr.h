@@ -10,7 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace LobbyMap {
 

@@ -4,6 +4,7 @@
 
 #include "base/NumberParse.h"
 #include "base/Utf.h"
+#include "engine/scene/Type.h"
 
 namespace LobbyMap {
 

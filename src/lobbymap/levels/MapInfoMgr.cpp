@@ -6,6 +6,7 @@
 #include "core/resources/CSpriteDownloadMgr.h"
 #include "core/tables/CGameDataMgr.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "lobbymap/Hooks.h"
 #include "lobbymap/map/GM.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "lobbymap/levels/MapLevelsDB.h"
 #include "lobbymap/levels/PlayerCurrentLevelDataMgr.h"
 

@@ -1,5 +1,6 @@
 #include "lobbymap/levels/MapLevelsDB.h"
 
+#include "engine/scene/Type.h"
 #include "lobbymap/levels/PlayerCurrentLevelDataMgr.h"
 
 namespace LobbyMap {

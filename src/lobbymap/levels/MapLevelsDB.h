@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/DataAsset.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "lobbymap/levels/MapObjectsData.h"
 
 namespace LobbyMap {

@@ -1,5 +1,7 @@
 #include "lobbymap/levels/MapObjectsData.h"
 
+#include "engine/scene/Type.h"
+
 namespace LobbyMap {
 
 void MapObjectsData::describe(engine::Type<MapObjectsData>& type) {

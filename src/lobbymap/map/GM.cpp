@@ -5,6 +5,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/ScreenMapping.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "lobbymap/Hooks.h"

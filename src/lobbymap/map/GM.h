@@ -10,7 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "lobbymap/levels/GameUnit.h"
 #include "lobbymap/levels/LevelEnums.h"
 

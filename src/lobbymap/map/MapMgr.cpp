@@ -6,6 +6,7 @@
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "core/board/CBlackBoardMode.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "lobbymap/Hooks.h"
 #include "lobbymap/friends/FriendLevelData.h"

@@ -1,6 +1,7 @@
 #include "lobbymap/mount/MapObject.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "lobbymap/map/GM.h"
 #include "lobbymap/wheel/MapBlock.h"

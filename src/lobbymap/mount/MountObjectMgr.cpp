@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "lobbymap/buttons/LevelBtn.h"
 #include "lobbymap/buttons/LevelBtnMgr.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "lobbymap/levels/MapObjectsData.h"
 
 namespace LobbyMap {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/mount/MapObject.h"

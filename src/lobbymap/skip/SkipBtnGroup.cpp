@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace LobbyMap {

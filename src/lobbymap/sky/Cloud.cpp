@@ -3,6 +3,7 @@
 #include "engine/app/RepeatingPicture.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace LobbyMap {

@@ -1,6 +1,7 @@
 #include "lobbymap/sky/SkyManager.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "lobbymap/levels/MapInfoMgr.h"

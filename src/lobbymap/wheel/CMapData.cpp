@@ -1,5 +1,6 @@
 #include "lobbymap/wheel/CMapData.h"
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace LobbyMap {

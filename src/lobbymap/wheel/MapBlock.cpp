@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "lobbymap/wheel/SectorMap.h"
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/gfx/Image.h"
+#include "engine/scene/Type.h"
 
 namespace LobbyMap {
 

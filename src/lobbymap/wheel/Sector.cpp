@@ -1,6 +1,7 @@
 #include "lobbymap/wheel/Sector.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace LobbyMap {
 

@@ -7,6 +7,7 @@
 #include "core/tables/CGameDataMgr.h"
 #include "engine/gfx/ScreenMapping.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Input.h"
 #include "lobbymap/Hooks.h"

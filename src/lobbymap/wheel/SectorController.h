@@ -9,7 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/PointerEvents.h"
 #include "lobbymap/buildings/IBuildingManager.h"
 

@@ -6,6 +6,7 @@
 #include "assets/jobs/CDataProcessingChain.h"
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/GM.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "lobbymap/wheel/CMapData.h"
 #include "lobbymap/wheel/MapBlock.h"
 #include "lobbymap/wheel/MapMassData.h"

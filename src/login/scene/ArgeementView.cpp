@@ -3,6 +3,7 @@
 #include "core/messages/CMessageLibrary.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

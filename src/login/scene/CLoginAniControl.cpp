@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 

@@ -6,6 +6,7 @@
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

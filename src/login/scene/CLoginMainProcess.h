@@ -5,7 +5,7 @@
 #include "core/player/LoginType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "login/protocol/CLoginProtocol.h"
 #include "login/sdk/DravikLoginResult.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "login/Hooks.h"

@@ -2,9 +2,12 @@
 
 #include "base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace Login {
+
+void AbstractDravik::describe(engine::Type<AbstractDravik>& type) {}
 
 void AbstractDravik::Awake() {
     world().keepAcrossLoads(object());

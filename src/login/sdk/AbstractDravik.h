@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "login/sdk/IDravik.h"
 
 namespace Login {
@@ -13,7 +13,7 @@ namespace Login {
 /// same kind to the same window reaches nobody.
 class AbstractDravik : public engine::Component, public IDravik {
 public:
-    static void describe(engine::Type<AbstractDravik>& type) {}
+    static void describe(engine::Type<AbstractDravik>& type);
 
     void Awake() override;
     bool IsInitialized() const override { return isInitialized; }

@@ -5,12 +5,19 @@
 
 #include "base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "login/sdk/DravikBridge.h"
 #include "login/sdk/DravikNative.h"
 #include "login/sdk/DravikSettings.h"
 
 namespace Login {
+
+void AndroidDravik::describe(engine::Type<AndroidDravik>& type) {
+    type.base<AbstractDravik>();
+}
+
+void AndroidDravikLoader::describe(engine::Type<AndroidDravikLoader>&) {}
 
 void AndroidDravik::dravikJava(const std::string& method, const std::string& argument) {
     if (!DravikNative::callStatic(method, argument))

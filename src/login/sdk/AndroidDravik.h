@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/TypeFwd.h"
 #include "login/sdk/AbstractDravik.h"
 
 namespace Login {
@@ -6,7 +7,7 @@ namespace Login {
 /// The SDK component that talks to the native account SDK through its static entry point (`DravikNative`).
 class AndroidDravik : public AbstractDravik {
 public:
-    static void describe(engine::Type<AndroidDravik>& type) { type.base<AbstractDravik>(); }
+    static void describe(engine::Type<AndroidDravik>& type);
 
     void InitSDK() override;
     void Login(DravikDelegate onLogin, DravikDelegate onFacebookLogin, DravikDelegate onGoogleLogin) override;
@@ -27,7 +28,7 @@ private:
 /// Hands the facade its implementation when it starts, initialises it and removes itself.
 class AndroidDravikLoader : public engine::Component {
 public:
-    static void describe(engine::Type<AndroidDravikLoader>&) {}
+    static void describe(engine::Type<AndroidDravikLoader>&);
     void Start() override;
 };
 

@@ -2,7 +2,16 @@
 
 #include <memory>
 
+#include "engine/scene/Type.h"
+
 namespace Login {
+
+void DravikSettingsResource::describe(engine::Type<DravikSettingsResource>& type) {
+    type.field("appId", &DravikSettingsResource::appId)
+        .field("gameNo", &DravikSettingsResource::gameNo)
+        .field("enableLoginType", &DravikSettingsResource::enableLoginType);
+}
+
 namespace {
 
 std::unique_ptr<DravikSettings>& loaded() {

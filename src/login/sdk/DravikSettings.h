@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/DataAsset.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace Login {
 
@@ -59,11 +60,7 @@ private:
 /// shipped: it stays empty unless a build sets it.
 class DravikSettingsResource : public engine::DataAsset {
 public:
-    static void describe(engine::Type<DravikSettingsResource>& type) {
-        type.field("appId", &DravikSettingsResource::appId)
-            .field("gameNo", &DravikSettingsResource::gameNo)
-            .field("enableLoginType", &DravikSettingsResource::enableLoginType);
-    }
+    static void describe(engine::Type<DravikSettingsResource>& type);
     std::string appId = "0";
     std::string gameNo = "0";
     int32_t enableLoginType = 15;

@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Timer.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "login/window/AccountSdk.h"
 
 namespace engine {

@@ -12,6 +12,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/tables/CGameDataMgr.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"

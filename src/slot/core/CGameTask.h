@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace slot {
 
@@ -10,7 +10,7 @@ namespace slot {
 class CGameTask : public engine::Component {
 public:
     using Action = std::function<void()>;
-    static void describe(engine::Type<CGameTask>&) {}
+    static void describe(engine::Type<CGameTask>&);
 
     /// Keeps the action to run when the bars have finished after a spin; `getMission`: a level mission runs here.
     virtual void init(Action _CompleteBarCallback, bool getMission) = 0;

@@ -5,6 +5,7 @@
 #include "core/messages/CMessageLibrary.h"
 #include "core/util/CArrays.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/startup/CEnvironmentSet.h"
 #include "slot/Hooks.h"

@@ -2,7 +2,7 @@
 #include "base/ByteArray.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "slot/game/GameInstance.h"
 
 namespace slot {

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "core/util/CArrays.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "slot/mission/CGameControlMission.h"
 

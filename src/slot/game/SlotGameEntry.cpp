@@ -9,6 +9,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "flow/dispatch/MainService.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "slot/mission/CUILoadMissionIcon.h"
 

@@ -3,6 +3,7 @@
 #include "core/messages/CMessageLibrary.h"
 #include "core/tables/CMapMission.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"

@@ -3,6 +3,7 @@
 #include "core/resources/CSpriteDownloadMgr.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 
 namespace slot {

@@ -9,6 +9,7 @@
 #include "core/stats/AttributionTokens.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,7 @@
 #include "slot/mission/UITaskLimitTip.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 

@@ -1,5 +1,6 @@
 #include "slot/mission/UITaskPrompt.h"
 
+#include "engine/scene/Type.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"

@@ -4,6 +4,7 @@
 #include "core/messages/CMessageLibrary.h"
 #include "core/tables/CGameDataMgr.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "lobbymap/levels/CGameMissionInfo.h"

@@ -2,7 +2,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Button.h"
 
 namespace slot {
@@ -18,11 +18,7 @@ public:
 
 class CBetBtns : public engine::Component, public IDoubleBet {
 public:
-    static void describe(engine::Type<CBetBtns>& type) {
-        type.field("m_btnLeft", &CBetBtns::m_btnLeft)
-            .field("m_btnRight", &CBetBtns::m_btnRight)
-            .field("m_recttfBg", &CBetBtns::m_recttfBg);
-    }
+    static void describe(engine::Type<CBetBtns>& type);
     engine::Button* _btnLeft() const override { return m_btnLeft.get(); }
     engine::Button* _btnRight() const override { return m_btnRight.get(); }
     engine::Transform* _recttfBg() const override { return m_recttfBg.get(); }

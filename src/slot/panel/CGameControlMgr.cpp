@@ -1,10 +1,15 @@
 #include "slot/panel/CGameControlMgr.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "slot/panel/UITotalBet.h"
 
 namespace slot {
+
+void CGameGemControlMgr::describe(engine::Type<CGameGemControlMgr>& type) {
+    type.base<CGameControlMgr>();
+}
 
 void CGameControlMgr::describe(engine::Type<CGameControlMgr>& type) {
     type.base<CGameControlPanel>()

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Button.h"
 #include "slot/panel/CGameControlPanel.h"
 #include "slot/panel/UITotalBet.h"
@@ -42,7 +43,7 @@ protected:
 /// The gem machine's panel: the same parts, laid out in its own template, playing for diamonds.
 class CGameGemControlMgr : public CGameControlMgr {
 public:
-    static void describe(engine::Type<CGameGemControlMgr>& type) { type.base<CGameControlMgr>(); }
+    static void describe(engine::Type<CGameGemControlMgr>& type);
 
 protected:
     void createSubPanels() override {}

@@ -1,6 +1,7 @@
 #include "slot/panel/CGameControlPanel.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/freespin/CLobbyFreeSpinMgr.h"
 #include "slot/mission/UITaskUnit.h"

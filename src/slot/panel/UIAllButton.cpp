@@ -3,6 +3,7 @@
 #include "core/board/CBlackBoardMode.h"
 #include "core/messages/CMessageLibrary.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "slot/core/CGameControlResources.h"

@@ -1,6 +1,7 @@
 #include "slot/panel/UIFreeSpinTip.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 
 namespace slot {

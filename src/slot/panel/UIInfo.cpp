@@ -1,5 +1,6 @@
 #include "slot/panel/UIInfo.h"
 
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "slot/core/CGameControlResources.h"
 #include "slot/show/CButtonClick.h"

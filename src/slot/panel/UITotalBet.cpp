@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "lobbymap/levels/CGameMissionInfo.h"

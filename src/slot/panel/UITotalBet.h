@@ -4,7 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "slot/show/CButtonClick.h"

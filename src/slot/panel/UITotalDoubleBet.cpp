@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "slot/core/CGameControlResources.h"
 #include "slot/core/CGameControlStructure.h"
 #include "slot/panel/UITotalBet.h"

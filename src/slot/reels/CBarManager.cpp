@@ -1,6 +1,7 @@
 #include "slot/reels/CBarManager.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace slot {
 

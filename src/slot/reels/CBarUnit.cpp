@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "slot/reels/CBarManager.h"
 #include "slot/reels/ReelRandom.h"

@@ -1,6 +1,7 @@
 #include "slot/reels/CSlotUnit.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace slot {
 

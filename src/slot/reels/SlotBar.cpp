@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "slot/Hooks.h"
 #include "slot/reels/ReelRandom.h"

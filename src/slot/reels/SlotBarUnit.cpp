@@ -5,9 +5,18 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "slot/reels/ReelRandom.h"
 
 namespace slot {
+
+void SlotBarUnit::SlotBarPropertyFormat::describe(engine::Type<SlotBarPropertyFormat>& type) {
+    type.field("SpeedUp", &SlotBarPropertyFormat::SpeedUp)
+        .field("ShockStopSpeed", &SlotBarPropertyFormat::ShockStopSpeed)
+        .field("ShcokPower", &SlotBarPropertyFormat::ShcokPower)
+        .field("MaxSpeed", &SlotBarPropertyFormat::MaxSpeed)
+        .field("AutoStopTick", &SlotBarPropertyFormat::AutoStopTick);
+}
 
 void SlotBarUnit::describe(engine::Type<SlotBarUnit>& type) {
     type.field("Icons", &SlotBarUnit::Icons)

@@ -8,7 +8,7 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Image.h"
 
 namespace slot {
@@ -25,13 +25,7 @@ public:
         float ShcokPower = 0.8f;
         float MaxSpeed = 90;
         int AutoStopTick = 30;
-        static void describe(engine::Type<SlotBarPropertyFormat>& type) {
-            type.field("SpeedUp", &SlotBarPropertyFormat::SpeedUp)
-                .field("ShockStopSpeed", &SlotBarPropertyFormat::ShockStopSpeed)
-                .field("ShcokPower", &SlotBarPropertyFormat::ShcokPower)
-                .field("MaxSpeed", &SlotBarPropertyFormat::MaxSpeed)
-                .field("AutoStopTick", &SlotBarPropertyFormat::AutoStopTick);
-        }
+        static void describe(engine::Type<SlotBarPropertyFormat>& type);
     };
     using AniEndCallBack = base::Callback<int>;
     static void describe(engine::Type<SlotBarUnit>& type);

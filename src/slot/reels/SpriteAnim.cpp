@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 namespace slot {
+
+void SpriteAnim::describe(engine::Type<SpriteAnim>&) {}
 
 // ---- SpriteAnim ----
 

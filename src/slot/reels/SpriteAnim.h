@@ -10,7 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Image.h"
 #include "slot/reels/CSlotUnit.h"
 
@@ -34,7 +34,7 @@ public:
         base::Callback<> m_CallBack;
         bool m_bPlayOver = false;
     };
-    static void describe(engine::Type<SpriteAnim>&) {}
+    static void describe(engine::Type<SpriteAnim>&);
 
     void Play(engine::Image* image, const SpriteList& sprites, float fSlowSpeed, bool bHideAfterPlay);
     void PlayOnce(engine::Image* image, const SpriteList& sprites, float fSlowSpeed, bool bHideAfterPlay,

@@ -1,9 +1,14 @@
 #include "slot/reels/SpritePool.h"
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace slot {
+
+void SpritePool::sSpriteMgr::describe(engine::Type<sSpriteMgr>& type) {
+    type.field("m_SpriteName", &sSpriteMgr::m_SpriteName).field("m_TargerSprite", &sSpriteMgr::m_TargerSprite);
+}
 
 namespace {
 engine::Ref<SpritePool> g_pool;

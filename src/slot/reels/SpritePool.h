@@ -7,7 +7,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace slot {
 
@@ -22,9 +22,7 @@ public:
     struct sSpriteMgr {
         std::string m_SpriteName;
         std::vector<engine::AssetRef<engine::gfx::Sprite>> m_TargerSprite;
-        static void describe(engine::Type<sSpriteMgr>& type) {
-            type.field("m_SpriteName", &sSpriteMgr::m_SpriteName).field("m_TargerSprite", &sSpriteMgr::m_TargerSprite);
-        }
+        static void describe(engine::Type<sSpriteMgr>& type);
     };
     static void describe(engine::Type<SpritePool>& type);
 

@@ -1,10 +1,13 @@
 #include "slot/show/CButtonClick.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "ui/buttons/UIButtonLongPress.h"
 
 namespace slot {
+
+void CButtonClick::describe(engine::Type<CButtonClick>&) {}
 
 void CButtonClick::SetButtonOnClick(engine::Button* _btn, Action _actionOnClick, bool _bRemoveAllListeners) {
     if (!_btn) return;

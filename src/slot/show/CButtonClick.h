@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class CButtonClick : public engine::Component {
 public:
     using Action = std::function<void()>;
     using TimedAction = std::function<void(float)>;
-    static void describe(engine::Type<CButtonClick>&) {}
+    static void describe(engine::Type<CButtonClick>&);
 
     static void SetButtonOnClick(engine::Button* _btn, Action _actionOnClick, bool _bRemoveAllListeners);
     void SetButtonOnButtonLongPress(engine::Button* _btn, Action _actionOnLongPress, Action _actionOnCancelLongPress,

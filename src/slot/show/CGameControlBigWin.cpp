@@ -4,6 +4,7 @@
 #include "base/ServiceHardSocket.h"
 #include "core/messages/CMessageLibrary.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "flow/dispatch/CClientToServer.h"

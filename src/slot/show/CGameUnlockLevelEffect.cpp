@@ -8,6 +8,7 @@
 #include "core/tables/CMapStageSet.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RawImage.h"

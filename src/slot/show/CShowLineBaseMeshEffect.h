@@ -11,7 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Type.h"
+
 namespace slot {
 
 void switchAnimation(TextureAnimation* animation, bool on) {

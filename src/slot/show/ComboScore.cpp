@@ -6,6 +6,7 @@
 #include "base/NumberFormat.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "slot/Hooks.h"

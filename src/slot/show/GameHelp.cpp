@@ -8,12 +8,17 @@
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "slot/Hooks.h"
 #include "ui/loading/UILoading.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
 
 namespace slot {
+
+void GameHelpBasic::describe(engine::Type<GameHelpBasic>& type) {
+    type.base<GameHelp>();
+}
 
 namespace {
 using Sound = ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND;

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -75,7 +75,7 @@ protected:
 /// The concrete help panel.
 class GameHelpBasic : public GameHelp {
 public:
-    static void describe(engine::Type<GameHelpBasic>& type) { type.base<GameHelp>(); }
+    static void describe(engine::Type<GameHelpBasic>& type);
 };
 
 /// Dresses a help panel with a game's background and button pictures.

@@ -1,6 +1,7 @@
 #include "slot/show/SpeedUpWinEffect.h"
 
 #include "base/NumberFormat.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 #include "ui/sound/SoundPlayer.h"
 

@@ -1,6 +1,7 @@
 #include "slot/show/TextureAnimation.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace slot {
 

@@ -1,6 +1,7 @@
 #include "slot/show/UIWin.h"
 
 #include "base/NumberFormat.h"
+#include "engine/scene/Type.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 
 namespace slot {

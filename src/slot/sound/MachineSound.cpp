@@ -1,10 +1,13 @@
 #include "slot/sound/MachineSound.h"
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "ui/sound/MusicPlayer.h"
 
 namespace slot {
+
+void MachineSound::describe(engine::Type<MachineSound>&) {}
 
 namespace {
 engine::Ref<MachineSound> g_sound;

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "ui/sound/SoundPlayer.h"
 
 namespace slot {
@@ -17,7 +17,7 @@ namespace slot {
 /// One per machine scene, found there on first use.
 class MachineSound : public engine::Component {
 public:
-    static void describe(engine::Type<MachineSound>&) {}
+    static void describe(engine::Type<MachineSound>&);
     static MachineSound* Instance();
 
     static constexpr float kNoDuck = ui::SoundPlayer::kNoDuck;

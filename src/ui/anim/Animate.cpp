@@ -1,5 +1,7 @@
 #include "ui/anim/Animate.h"
 
+#include "engine/scene/Type.h"
+
 namespace UIAnimate {
 
 void Animate::describe(engine::Type<Animate>& type) {

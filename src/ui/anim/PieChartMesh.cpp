@@ -4,6 +4,7 @@
 
 #include "base/NumberFormat.h"
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 

@@ -3,6 +3,7 @@
 #include "core/board/EBlur.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/RawImage.h"
 #include "ui/blur/DlgMgr.h"
 

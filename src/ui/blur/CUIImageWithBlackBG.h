@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace ui {
 
@@ -8,9 +8,7 @@ namespace ui {
 /// `m_fAlphaValue`.
 class CUIImageWithBlackBG : public engine::Component {
 public:
-    static void describe(engine::Type<CUIImageWithBlackBG>& type) {
-        type.field("m_fAlphaValue", &CUIImageWithBlackBG::m_fAlphaValue);
-    }
+    static void describe(engine::Type<CUIImageWithBlackBG>& type);
 
     float m_fAlphaValue = 0.4f;
 

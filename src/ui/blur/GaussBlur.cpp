@@ -6,6 +6,7 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Shader.h"
+#include "engine/scene/Type.h"
 
 namespace LobbyMap {
 

@@ -4,6 +4,7 @@
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "core/board/EBlur.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "ui/blur/CShaderViewCanvas.h"
 #include "ui/loading/UILoading.h"

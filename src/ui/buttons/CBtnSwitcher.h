@@ -5,7 +5,7 @@
 #include "engine/anim/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/tween/CAcTweenCore.h"

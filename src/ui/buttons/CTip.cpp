@@ -1,6 +1,7 @@
 #include "ui/buttons/CTip.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 
 namespace UITools {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiEvent.h"
 
@@ -10,7 +10,7 @@ namespace ui {
 class PressHandler : public engine::Component, public engine::IPointerDownHandler {
 public:
     using ButtonPressEvent = engine::UiEvent<>;
-    static void describe(engine::Type<PressHandler>& type) { type.field("OnPress", &PressHandler::OnPress); }
+    static void describe(engine::Type<PressHandler>& type);
 
     void OnPointerDown(engine::PointerEventData&) override { OnPress.invoke(*this); }
 

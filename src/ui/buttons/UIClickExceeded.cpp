@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Type.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Raycast.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Rect.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace ui {
 

@@ -1,5 +1,7 @@
 #include "ui/dialog/AbstractDialog.h"
 
+#include "engine/scene/Type.h"
+
 namespace ui {
 
 namespace {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "ui/dialog/IDialog.h"
 
 namespace ui {

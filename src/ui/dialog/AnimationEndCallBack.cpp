@@ -1,6 +1,7 @@
 #include "ui/dialog/AnimationEndCallBack.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "ui/sound/SoundPlayer.h"
 
 namespace ui {

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace ui {

@@ -1,6 +1,7 @@
 #include "ui/dialog/CGenerallyDialogView.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/Event.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Button.h"
 #include "ui/dialog/IDlgAction.h"
 #include "ui/loading/UILoading.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -17,11 +17,7 @@ namespace ui {
 /// Gives a mesh renderer its sorting layer and order when it starts.
 class AutoSetMeshRander : public engine::Component {
 public:
-    static void describe(engine::Type<AutoSetMeshRander>& type) {
-        type.field("m_meshRandererTarget", &AutoSetMeshRander::m_meshRandererTarget)
-            .field("m_strLayer", &AutoSetMeshRander::m_strLayer)
-            .field("m_iOrderInLayer", &AutoSetMeshRander::m_iOrderInLayer);
-    }
+    static void describe(engine::Type<AutoSetMeshRander>& type);
 
 protected:
     void Start() override {

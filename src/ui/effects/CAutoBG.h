@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -17,7 +17,7 @@ namespace ui {
 /// Sizes an image to its picture when it starts.
 class CAutoBG : public engine::Component {
 public:
-    static void describe(engine::Type<CAutoBG>& type) { type.field("m_imgBG", &CAutoBG::m_imgBG); }
+    static void describe(engine::Type<CAutoBG>& type);
 
 protected:
     void Start() override {

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -22,21 +22,9 @@ public:
         engine::Ref<engine::Object> sorter;
         std::string sortingLayer;
         int32_t order = 0;
-        static void describe(engine::Type<SOrderInLayer>& type) {
-            type.field("index", &SOrderInLayer::index)
-                .field("sorter", &SOrderInLayer::sorter)
-                .field("sortingLayer", &SOrderInLayer::sortingLayer)
-                .field("order", &SOrderInLayer::order);
-        }
+        static void describe(engine::Type<SOrderInLayer>& type);
     };
-    static void describe(engine::Type<CAutoOrderParticle>& type) {
-        type.field("自動調整基準值", &CAutoOrderParticle::m_iBaseOrder)
-            .field("m_listOrderState", &CAutoOrderParticle::m_listOrderState)
-            .field("m_canvInChildren", &CAutoOrderParticle::m_canvInChildren)
-            .field("m_canvOfThis", &CAutoOrderParticle::m_canvOfThis)
-            .field("m_renderOfObj", &CAutoOrderParticle::m_renderOfObj)
-            .field("m_iAryObjCounter", &CAutoOrderParticle::m_iAryObjCounter);
-    }
+    static void describe(engine::Type<CAutoOrderParticle>& type);
 
 private:
     int32_t m_iBaseOrder = 0;  // The base order the entries count from.

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -17,7 +17,7 @@ namespace ui {
 /// Sizes the image on its own object to its picture when it starts.
 class CAutoSetNetiveSize : public engine::Component {
 public:
-    static void describe(engine::Type<CAutoSetNetiveSize>&) {}
+    static void describe(engine::Type<CAutoSetNetiveSize>&);
 
 protected:
     void Start() override {

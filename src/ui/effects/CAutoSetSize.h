@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -17,9 +17,7 @@ namespace ui {
 /// Gives a rectangle a fixed size when it starts.
 class CAutoSetSize : public engine::Component {
 public:
-    static void describe(engine::Type<CAutoSetSize>& type) {
-        type.field("m_rtfTarget", &CAutoSetSize::m_rtfTarget).field("m_v2AutoSize", &CAutoSetSize::m_v2AutoSize);
-    }
+    static void describe(engine::Type<CAutoSetSize>& type);
 
 protected:
     void Start() override {

@@ -1,5 +1,6 @@
 #include "ui/effects/CClickOnEffects.h"
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Input.h"
 #include "ui/Hooks.h"

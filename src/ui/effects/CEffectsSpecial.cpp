@@ -1,5 +1,6 @@
 #include "ui/effects/CEffectsSpecial.h"
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace ui {

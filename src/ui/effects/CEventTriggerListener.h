@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/scene/Object.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/EventTrigger.h"
 
 namespace ui {
@@ -13,7 +13,7 @@ class CEventTriggerListener : public engine::EventTrigger,
                               public engine::IUpdateSelectedHandler {
 public:
     using VoidDelegate = std::function<void(engine::Object*)>;
-    static void describe(engine::Type<CEventTriggerListener>& type) { type.base<engine::EventTrigger>(); }
+    static void describe(engine::Type<CEventTriggerListener>& type);
 
     /// The object's listener, added when it has none.
     static CEventTriggerListener& Get(engine::Object& object);

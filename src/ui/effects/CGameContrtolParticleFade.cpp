@@ -4,6 +4,7 @@
 
 #include "engine/gfx/BaseRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace ui {

@@ -1,5 +1,7 @@
 #include "ui/effects/CResetParticlesTime.h"
 
+#include "engine/scene/Type.h"
+
 namespace ui {
 
 void CResetParticlesTime::describe(engine::Type<CResetParticlesTime>& type) {

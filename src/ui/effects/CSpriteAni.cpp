@@ -1,5 +1,7 @@
 #include "ui/effects/CSpriteAni.h"
 
+#include "engine/scene/Type.h"
+
 namespace ui {
 
 void CSpriteAni::describe(engine::Type<CSpriteAni>& type) {

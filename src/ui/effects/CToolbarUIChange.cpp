@@ -1,5 +1,6 @@
 #include "ui/effects/CToolbarUIChange.h"
 
+#include "engine/scene/Type.h"
 #include "ui/Hooks.h"
 
 namespace ui {

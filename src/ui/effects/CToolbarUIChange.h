@@ -3,7 +3,7 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/text/UIModifiedCharGenerator.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace ui {

@@ -1,8 +1,13 @@
 #include "ui/effects/Movement.h"
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace ui {
+
+void Movement::describe(engine::Type<Movement>& type) {
+    type.field("Vec", &Movement::Vec);
+}
 
 void Movement::Update() {
     engine::Transform* t = RT.get();

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace ui {
 
@@ -9,7 +9,7 @@ namespace ui {
 class Movement : public engine::Component {
 public:
     static constexpr float kTurn = 600;
-    static void describe(engine::Type<Movement>& type) { type.field("Vec", &Movement::Vec); }
+    static void describe(engine::Type<Movement>& type);
 
 protected:
     void Start() override { RT = &transform(); }

@@ -1,6 +1,7 @@
 #include "ui/effects/ParticleSystemWithStopCallback.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace UITools {
 

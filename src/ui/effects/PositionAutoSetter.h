@@ -3,16 +3,14 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace ui {
 
 /// Puts its object at `m_v3Position` (local) when it starts.
 class PositionAutoSetter : public engine::Component {
 public:
-    static void describe(engine::Type<PositionAutoSetter>& type) {
-        type.field("m_v3Position", &PositionAutoSetter::m_v3Position);
-    }
+    static void describe(engine::Type<PositionAutoSetter>& type);
 
 protected:
     void Start() override { transform().setLocalPosition(m_v3Position); }

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Image.h"
 
 namespace ui {
@@ -8,9 +8,7 @@ namespace ui {
 /// Hands `m_fff` (animated from outside, by a clip) to the image's material as "_ControlValue" every frame.
 class RateAni : public engine::Component {
 public:
-    static void describe(engine::Type<RateAni>& type) {
-        type.field("m_imgBattle", &RateAni::m_imgBattle).field("m_fff", &RateAni::m_fff);
-    }
+    static void describe(engine::Type<RateAni>& type);
 
 protected:
     void Update() override {

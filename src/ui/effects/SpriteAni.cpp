@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Type.h"
+
 namespace ui {
 
 void SpriteAni::describe(engine::Type<SpriteAni>& type) {

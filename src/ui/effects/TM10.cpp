@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace ui {

@@ -6,7 +6,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace ui {
 

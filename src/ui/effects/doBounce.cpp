@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace Bounce {

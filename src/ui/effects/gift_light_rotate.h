@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace ui {
 
@@ -8,7 +8,7 @@ namespace ui {
 class gift_light_rotate : public engine::Component {
 public:
     static constexpr float kDegreesPerSecond = 80;
-    static void describe(engine::Type<gift_light_rotate>&) {}
+    static void describe(engine::Type<gift_light_rotate>&);
 
 protected:
     void Update() override;

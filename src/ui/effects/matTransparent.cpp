@@ -1,9 +1,14 @@
 #include "ui/effects/matTransparent.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace ui {
+
+void matTransparent::describe(engine::Type<matTransparent>& type) {
+    type.field("m_material", &matTransparent::m_material).field("speed", &matTransparent::speed);
+}
 
 void matTransparent::Update() {
     engine::gfx::Material* material = m_material.get();

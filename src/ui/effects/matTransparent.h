@@ -4,16 +4,14 @@
 #include "engine/gfx/Material.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace ui {
 
 /// Moves a mask over a material back and forth between 0 and 1 on both axes ("_MaskPosX", "_MaskPosY").
 class matTransparent : public engine::Component {
 public:
-    static void describe(engine::Type<matTransparent>& type) {
-        type.field("m_material", &matTransparent::m_material).field("speed", &matTransparent::speed);
-    }
+    static void describe(engine::Type<matTransparent>& type);
     glm::vec2 position() const { return m_position; }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "core/player/CPlayerMgr.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 
 namespace ui {

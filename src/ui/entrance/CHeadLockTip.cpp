@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/Type.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 
 namespace ui {

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 

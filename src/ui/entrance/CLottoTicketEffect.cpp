@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "ui/dialog/AnimationEndCallBack.h"
 
 namespace ui {

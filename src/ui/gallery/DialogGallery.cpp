@@ -10,6 +10,7 @@
 #include "core/tables/CItemSetting.h"
 #include "core/tables/CLoadingPoint.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/DialogViewSetUp.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "ui/effects/CEventTriggerListener.h"

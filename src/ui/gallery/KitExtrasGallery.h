@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Text.h"
 #include "ui/anim/Animate.h"
 #include "ui/effects/CEffectsSpecial.h"

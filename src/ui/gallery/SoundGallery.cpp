@@ -5,6 +5,7 @@
 
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "ui/effects/CPublicUseResourceConst.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "core/util/CStringConversionTool.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "ui/lists/UIScrollOptimize.h"
 

@@ -11,11 +11,16 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiMesh.h"
 
 namespace ui {
+
+void PatchSystemMgr::describe(engine::Type<PatchSystemMgr>&) {}
+
+void ScreenProcess::describe(engine::Type<ScreenProcess>&) {}
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
@@ -190,11 +190,11 @@ public:
 /// Placeholders that templates still carry.
 class PatchSystemMgr : public engine::Component {
 public:
-    static void describe(engine::Type<PatchSystemMgr>&) {}
+    static void describe(engine::Type<PatchSystemMgr>&);
 };
 class ScreenProcess : public engine::Component {
 public:
-    static void describe(engine::Type<ScreenProcess>&) {}
+    static void describe(engine::Type<ScreenProcess>&);
 };
 
 /// Registers the image effects.

@@ -1,5 +1,7 @@
 #include "ui/input/WebGLNativeInputField.h"
 
+#include "engine/scene/Type.h"
+
 namespace ui {
 
 void WebGLNativeInputField::describe(engine::Type<WebGLNativeInputField>& type) {

@@ -1,6 +1,7 @@
 #include "ui/lists/AMenuItem.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 
 namespace UITools {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace UITools {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/Log.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace UITools {

@@ -1,6 +1,12 @@
 #include "ui/lists/UIBookMark.h"
 
+#include "engine/scene/Type.h"
+
 namespace UITools {
+
+void BookMark::describe(engine::Type<BookMark>& type) {
+    type.field("toggle", &BookMark::toggle).field("page", &BookMark::page);
+}
 
 void UIBookMark::describe(engine::Type<UIBookMark>& type) {
     type.field("bookMarks", &UIBookMark::bookMarks);

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -14,9 +14,7 @@ namespace UITools {
 struct BookMark {
     engine::Ref<engine::Toggle> toggle;
     engine::Ref<engine::Object> page;
-    static void describe(engine::Type<BookMark>& type) {
-        type.field("toggle", &BookMark::toggle).field("page", &BookMark::page);
-    }
+    static void describe(engine::Type<BookMark>& type);
 };
 
 /// Tabs made of toggles in one group, each showing its own page; the page-selected callback hears the tab that

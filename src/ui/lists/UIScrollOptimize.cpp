@@ -1,5 +1,6 @@
 #include "ui/lists/UIScrollOptimize.h"
 
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace UITools {

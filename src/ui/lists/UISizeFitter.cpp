@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace UITools {

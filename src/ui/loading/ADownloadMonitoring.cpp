@@ -5,6 +5,7 @@
 #include "core/messages/CMessageLibrary.h"
 #include "core/tables/CLoadingPoint.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace ui {

@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 #include "engine/bundle/BundleAssets.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "ui/SortingOrders.h"

@@ -10,9 +10,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "ui/Hooks.h"
 
 namespace ui {
+
+void AudioListener::describe(engine::Type<AudioListener>&) {}
+
+void SoundFadeUpdate::describe(engine::Type<SoundFadeUpdate>&) {}
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "base/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "ui/sound/AudioMixerMgr.h"
 #include "ui/sound/AudioPlayer.h"
 
@@ -19,13 +19,13 @@ namespace ui {
 /// camera's object; disabling it silences nothing already playing but stops new sounds.
 class AudioListener : public engine::Component {
 public:
-    static void describe(engine::Type<AudioListener>&) {}
+    static void describe(engine::Type<AudioListener>&);
 };
 
 /// Steps the sound service's fades once a frame; on the listener's object.
 class SoundFadeUpdate : public engine::Component {
 public:
-    static void describe(engine::Type<SoundFadeUpdate>&) {}
+    static void describe(engine::Type<SoundFadeUpdate>&);
     void Update() override;
 };
 

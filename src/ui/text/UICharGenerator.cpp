@@ -1,5 +1,6 @@
 #include "ui/text/UICharGenerator.h"
 
+#include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 
 namespace UITools {

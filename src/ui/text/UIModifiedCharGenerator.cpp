@@ -1,6 +1,7 @@
 #include "ui/text/UIModifiedCharGenerator.h"
 
 #include "base/Utf.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 
 namespace UITools {

@@ -4,6 +4,7 @@
 
 #include "core/timers/CTaskRunner.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Scrollbar.h"
 
 namespace UITools {

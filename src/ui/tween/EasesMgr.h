@@ -3,7 +3,7 @@
 
 #include "engine/anim/Curve.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 
 namespace AcTween {
 
@@ -13,7 +13,7 @@ enum class Ease { LINEAR, QUAD_IN, CUBIC_IN, QUART_IN, SIN, COS, BOUNCE_OUT };
 /// Holds easing curves set with a scene; the straight line every tween falls back on is `LinearCurve`.
 class EasesMgr : public engine::Component {
 public:
-    static void describe(engine::Type<EasesMgr>& type) { type.field("m_aniCurve", &EasesMgr::m_aniCurve); }
+    static void describe(engine::Type<EasesMgr>& type);
     static const engine::Curve& LinearCurve() { return *CAcTweenCoreLinear(); }
     const std::vector<engine::Curve>& curves() const { return m_aniCurve; }
 

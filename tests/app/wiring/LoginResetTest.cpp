@@ -5,6 +5,7 @@
 
 #include "app/Client.h"
 #include "core/registry/LoginResets.h"
+#include "engine/scene/Type.h"
 #include "lobbymap/levels/GameUnitManager.h"
 
 namespace {

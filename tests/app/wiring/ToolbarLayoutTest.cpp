@@ -3,6 +3,7 @@
 
 #include "app/Client.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/Value.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"

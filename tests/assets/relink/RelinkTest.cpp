@@ -14,6 +14,7 @@
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -6,6 +6,7 @@
 #include "assets/video/VideoSource.h"
 #include "base/Hash.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"

@@ -6,6 +6,7 @@
 #include "base/Des.h"
 #include "base/Hash.h"
 #include "base/Hex.h"
+#include "engine/scene/Type.h"
 
 namespace {
 

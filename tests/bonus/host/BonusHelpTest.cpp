@@ -11,6 +11,7 @@
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 

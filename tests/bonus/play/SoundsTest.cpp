@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/scene/Type.h"
 #include "testkit/SoundRig.h"
 
 using bonustest::PackedBonus;

@@ -13,6 +13,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "testkit/LogCapture.h"
 

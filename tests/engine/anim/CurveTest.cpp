@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/anim/Curve.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/Value.h"
 
 namespace {
 

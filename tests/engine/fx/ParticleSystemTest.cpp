@@ -3,6 +3,7 @@
 #include "FxFixture.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "testkit/LogCapture.h"
 #include "testkit/Sanitizers.h"
 

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "engine/gfx/RenderWorld.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 
 namespace uitest {

@@ -2,6 +2,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"

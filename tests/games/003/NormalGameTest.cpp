@@ -9,6 +9,7 @@
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "games/003/Game003Types.h"

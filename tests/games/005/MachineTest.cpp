@@ -9,6 +9,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "games/005/CGame05Main.h"
 #include "games/005/Game005Types.h"
 #include "games/005/IIconFX.h"

@@ -12,6 +12,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "games/010/Game010Types.h"
 #include "games/010/GameService010Main.h"
 #include "games/010/NormalGame.h"

@@ -4,6 +4,7 @@
 
 #include "../common/MapFixture.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "lobbymap/gifts/ActivitiesContainerMgr.h"
 
 namespace maptest {

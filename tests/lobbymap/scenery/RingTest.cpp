@@ -2,6 +2,7 @@
 
 #include "../common/MapFixture.h"
 #include "engine/gfx/Image.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "lobbymap/ring/MapDec.h"
 

@@ -8,6 +8,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

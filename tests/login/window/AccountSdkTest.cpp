@@ -9,6 +9,7 @@
 #include "engine/platform/WebLoader.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

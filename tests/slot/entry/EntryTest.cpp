@@ -6,6 +6,7 @@
 
 #include "core/messages/CMessageLibrary.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "flow/gameservice/GameNetworkMgr.h"

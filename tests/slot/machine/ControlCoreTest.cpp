@@ -7,6 +7,7 @@
 #include "core/tables/CGameDataMgr.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"

@@ -5,6 +5,7 @@
 #include "PanelFixture.h"
 #include "core/Hooks.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "lobbymap/levels/MapInfoMgr.h"

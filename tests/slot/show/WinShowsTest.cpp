@@ -1,4 +1,5 @@
 #include "ShowWorld.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "slot/show/CGameControlBigWin.h"

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "../common/WidgetWorld.h"
+#include "engine/scene/Type.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/StandardFonts.h"
 #include "engine/ui/Image.h"

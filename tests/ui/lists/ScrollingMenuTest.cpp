@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../common/WidgetWorld.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/lists/CScrollingMenu.h"
 #include "ui/lists/CScrollingMenu_OLD.h"
