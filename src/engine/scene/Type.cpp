@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/DataAsset.h"
@@ -46,39 +47,52 @@ bool TypeInfo::isA(const TypeInfo& other) const {
     return false;
 }
 
+struct Types::Tables {
+    std::vector<std::unique_ptr<TypeInfo>> types;
+    std::unordered_map<std::string, const TypeInfo*> byName;
+    std::unordered_map<std::type_index, const TypeInfo*> byType;
+    std::unordered_map<std::type_index, EnumInfo> enums;
+};
+
+Types::Types() : m_tables(new Tables) {}
+
 Types& Types::instance() {
     static Types* types = new Types;  // Lives for the run: descriptions are read until exit.
     return *types;
 }
 
 const TypeInfo& Types::insert(std::unique_ptr<TypeInfo> info) {
-    if (m_byName.contains(info->name())) throw std::logic_error("two types named " + info->name());
+    if (m_tables->byName.contains(info->name())) throw std::logic_error("two types named " + info->name());
     const TypeInfo& added = *info;
-    m_byName.emplace(info->name(), &added);
-    m_byType.emplace(info->type(), &added);
-    m_types.push_back(std::move(info));
+    m_tables->byName.emplace(info->name(), &added);
+    m_tables->byType.emplace(info->type(), &added);
+    m_tables->types.push_back(std::move(info));
     return added;
 }
 
+void Types::insertEnum(std::type_index type, EnumInfo info) {
+    m_tables->enums[type] = std::move(info);
+}
+
 const TypeInfo* Types::find(std::string_view name) const {
-    auto it = m_byName.find(std::string(name));
-    return it == m_byName.end() ? nullptr : it->second;
+    auto it = m_tables->byName.find(std::string(name));
+    return it == m_tables->byName.end() ? nullptr : it->second;
 }
 
 std::vector<const TypeInfo*> Types::all() const {
     std::vector<const TypeInfo*> out;
-    for (const auto& info : m_types) out.push_back(info.get());
+    for (const auto& info : m_tables->types) out.push_back(info.get());
     return out;
 }
 
 const TypeInfo* Types::find(std::type_index type) const {
-    auto it = m_byType.find(type);
-    return it == m_byType.end() ? nullptr : it->second;
+    auto it = m_tables->byType.find(type);
+    return it == m_tables->byType.end() ? nullptr : it->second;
 }
 
 const Types::EnumInfo* Types::findEnum(std::type_index type) const {
-    auto it = m_enums.find(type);
-    return it == m_enums.end() ? nullptr : &it->second;
+    auto it = m_tables->enums.find(type);
+    return it == m_tables->enums.end() ? nullptr : &it->second;
 }
 
 std::optional<int64_t> Types::EnumInfo::value(std::string_view valueName) const {

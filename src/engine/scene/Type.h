@@ -157,8 +157,8 @@ private:
     std::vector<FieldInfo> m_fields;
     std::vector<MethodInfo> m_methods;
     const TypeInfo* m_base = nullptr;
-    std::function<std::unique_ptr<Component>()> m_createComponent;
-    std::function<std::shared_ptr<DataAsset>()> m_createAsset;
+    std::unique_ptr<Component> (*m_createComponent)() = nullptr;
+    std::shared_ptr<DataAsset> (*m_createAsset)() = nullptr;
     void* (*m_fromComponent)(Component*) = nullptr;
     void* (*m_fromAsset)(DataAsset*) = nullptr;
     bool m_hasUpdate = false;
@@ -308,11 +308,12 @@ public:
     const EnumInfo* findEnum(std::type_index type) const;
 
 private:
+    Types();
     const TypeInfo& insert(std::unique_ptr<TypeInfo> info);
-    std::vector<std::unique_ptr<TypeInfo>> m_types;
-    std::unordered_map<std::string, const TypeInfo*> m_byName;
-    std::unordered_map<std::type_index, const TypeInfo*> m_byType;
-    std::unordered_map<std::type_index, EnumInfo> m_enums;
+    void insertEnum(std::type_index type, EnumInfo info);
+    // The tables, kept in Type.cpp so that a file that describes a class does not instantiate them.
+    struct Tables;
+    Tables* m_tables;  // Lives for the run, like the registry.
 };
 
 /// Registers a component or data-asset class under its qualified name.
@@ -371,7 +372,7 @@ template <class E>
 void Types::addEnum(std::string name, std::initializer_list<std::pair<std::string_view, E>> values) {
     EnumInfo info{std::move(name), {}};
     for (auto& [valueName, value] : values) info.values.emplace_back(std::string(valueName), int64_t(value));
-    m_enums[std::type_index(typeid(E))] = std::move(info);
+    insertEnum(std::type_index(typeid(E)), std::move(info));
 }
 
 }  // namespace engine
