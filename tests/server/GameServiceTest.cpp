@@ -12,6 +12,7 @@
 #include "server/Gateway.h"
 #include "server/games/Dealer003.h"
 #include "server/games/GameService.h"
+#include "testkit/TempDir.h"
 
 using base::Bytes;
 using namespace server::games;
@@ -225,17 +226,16 @@ TEST(GameService, AVipRoomTakesDiamondsWithinItsOwnLimitsAndCoinsKeepTheirs) {
 }
 
 TEST(GameService, TheVipRoomsLimitsComeFromTheFirstRowOfTheGameInTheGemTable) {
-    const auto tables = std::filesystem::path(testing::TempDir()) / "gem-limits";
-    std::filesystem::create_directories(tables);
+    const testkit::TempDir tables;
     std::ofstream(tables / "readGemLobby.ver") << "1\t10\t25010\t1\t1\t5000\t20,10,500,10\t0\tA\n"
                                                   "2\t3\t25003\t1\t0\t5000\t30,20,600,10\t0\tB\n"
                                                   "3\t3\t25003\t1\t0\t5000\t1,1,9,1\t0\tC\n"
                                                   "4\t5\t25005\t1\t0\t5000\tbroken\t0\tD\n";
-    const BetLimits three = gemTableLimits(tables, 3);
+    const BetLimits three = gemTableLimits(tables.path(), 3);
     EXPECT_EQ(three.min, 20);
     EXPECT_EQ(three.max, 600);
     for (int game : {5, 7}) {
-        const BetLimits none = gemTableLimits(tables, game);
+        const BetLimits none = gemTableLimits(tables.path(), game);
         EXPECT_EQ(none.max, 0) << "game " << game << ": no room, every diamond bet refused";
     }
 }

@@ -15,6 +15,7 @@
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
+#include "testkit/TempDir.h"
 #include "ui/loading/UILoading.h"
 #include "ui/sound/SoundPlayer.h"
 
@@ -40,12 +41,10 @@ bool signedIn() {
     return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
 }
 
-std::filesystem::path homeFor(const std::string& name, int bonusType) {
-    const auto home = std::filesystem::path(testing::TempDir()) / ("bonus-journey-" + name);
-    std::filesystem::remove_all(home);
+/// Settings that enter game 003 straight after the login, its server dealing `bonusType`.
+void writeSettings(const testkit::TempDir& home, int bonusType) {
     std::filesystem::create_directories(home / "config");
     std::ofstream(home / "config" / "settings.ini") << "start-game = 3\npractice-bonus = " << bonusType << "\n";
-    return home;
 }
 
 void enterMachine(Journey& game) {
@@ -71,9 +70,10 @@ std::string reports(const std::filesystem::path& home) {
 }  // namespace
 
 TEST(BonusJourney, ADiceBonusPlaysItselfAndReturnsToTheMachineOnTheServersWallet) {
-    const auto home = homeFor("dice", 1);
+    const testkit::TempDir home;
+    writeSettings(home, 1);
     Journey::Options options;
-    options.client.home = home;
+    options.client.home = home.path();
     Journey game(options);
     enterMachine(game);
     game.press("BtnSpin");
@@ -106,14 +106,15 @@ TEST(BonusJourney, ADiceBonusPlaysItselfAndReturnsToTheMachineOnTheServersWallet
     ASSERT_TRUE(frameUntil(game, [] { return !BonusMgr::Instance().bonusRunning(); }));
     ASSERT_TRUE(frameUntil(game, [] { return !CGameControlStructure::isPlaying(); }));
     EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
-    EXPECT_EQ(reports(home), "") << "no game reported a score other than the server's";
+    EXPECT_EQ(reports(home.path()), "") << "no game reported a score other than the server's";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
 TEST(BonusJourney, ALostConnectionInACardGameLeavesNothingBehind) {
-    const auto home = homeFor("cut", 3);
+    const testkit::TempDir home;
+    writeSettings(home, 3);
     Journey::Options options;
-    options.client.home = home;
+    options.client.home = home.path();
     options.steppedTransport = true;  // The silent line's time-outs pass in frames.
     Journey game(options);
     enterMachine(game);

@@ -17,6 +17,7 @@
 #include "login/social/FBLoginMgr.h"
 #include "login/social/FacebookSdk.h"
 #include "login/window/AccountSdk.h"
+#include "testkit/TempDir.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/UIMsgBox.h"
 
@@ -63,10 +64,9 @@ void accept(Journey& game) {
 }  // namespace
 
 TEST(LoginJourney, PlayNowSignsInAndTheNextLaunchSignsInByItself) {
-    const auto home = std::filesystem::path(testing::TempDir()) / "login-journey-home";
-    std::filesystem::remove_all(home);
+    const testkit::TempDir home;  // The two launches' one home, and no other run's.
     Journey::Options options;
-    options.client.home = home;
+    options.client.home = home.path();
     {
         Journey game(options);
         openWindow(game);
@@ -86,7 +86,6 @@ TEST(LoginJourney, PlayNowSignsInAndTheNextLaunchSignsInByItself) {
     ASSERT_TRUE(frameUntil(again, signedIn));
     EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::PLAY_NOW);
     EXPECT_TRUE(again.loggedErrors().empty()) << again.loggedErrors().front();
-    std::filesystem::remove_all(home);
 }
 
 TEST(LoginJourney, AMakerAccountAndASocialProfileSignIn) {
@@ -98,10 +97,9 @@ TEST(LoginJourney, AMakerAccountAndASocialProfileSignIn) {
         accept(game);
         EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::DRAVIK);
     }
-    const auto home = std::filesystem::path(testing::TempDir()) / "login-journey-social";
-    std::filesystem::remove_all(home);
+    const testkit::TempDir home;  // The two launches' one home, and no other run's.
     Journey::Options options;
-    options.client.home = home;
+    options.client.home = home.path();
     std::string profile;
     {
         Journey game(options);
@@ -123,7 +121,6 @@ TEST(LoginJourney, AMakerAccountAndASocialProfileSignIn) {
     EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::FB);
     EXPECT_EQ(Login::FBLoginMgr::m_sUserID(), profile);
     EXPECT_TRUE(again.loggedErrors().empty()) << again.loggedErrors().front();
-    std::filesystem::remove_all(home);
 }
 
 TEST(LoginJourney, AFailedSocialStepAndADeadServerComeBackToUsableButtons) {

@@ -14,6 +14,7 @@
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
 #include "slot/panel/UIFreeSpinCongeratulations.h"
+#include "testkit/TempDir.h"
 #include "ui/loading/UILoading.h"
 
 namespace {
@@ -52,12 +53,11 @@ void enterMachine(Journey& game) {
 }  // namespace
 
 TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
-    const auto home = std::filesystem::path(testing::TempDir()) / "machine-journey-home";
-    std::filesystem::remove_all(home);
+    const testkit::TempDir home;
     std::filesystem::create_directories(home / "config");
     std::ofstream(home / "config" / "settings.ini") << "start-game = 3\n";
     Journey::Options options;
-    options.client.home = home;
+    options.client.home = home.path();
     Journey game(options);
     enterMachine(game);
     game.frames(10).shot(shotPath("idle"));
@@ -91,12 +91,11 @@ TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
 }
 
 TEST(MachineJourney, GrantedFreeSpinsPlayThemselvesOutAndTheirDialogLeadsBack) {
-    const auto home = std::filesystem::path(testing::TempDir()) / "machine-journey-free-spins";
-    std::filesystem::remove_all(home);
+    const testkit::TempDir home;
     std::filesystem::create_directories(home / "config");
     std::ofstream(home / "config" / "settings.ini") << "start-game = 3\npractice-free-spins = 2,500\n";
     Journey::Options options;
-    options.client.home = home;
+    options.client.home = home.path();
     Journey game(options);
     enterMachine(game);
     auto* core = CGameControlStructure::_gamecontrolstructure();

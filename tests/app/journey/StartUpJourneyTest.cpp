@@ -20,6 +20,7 @@
 #include "lobby/settings/CLobbySettingCanvas.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "login/sdk/DravikSettings.h"
+#include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/MsgBoxData.h"
@@ -81,8 +82,6 @@ TEST(StartUpJourney, AnEmptyHomeStartsItsServerReadsTheFilesAndOpensTheLoginScen
 std::shared_ptr<app::PracticeServer> serverWithAnExtraFile(const std::filesystem::path& folder,
                                                            const std::string& name) {
     namespace fs = std::filesystem;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
     fs::copy(app::defaultPackedDir() / "host", folder / "host", fs::copy_options::recursive);
     const std::string bytes(64 * 1024, 'm');
     std::ofstream(folder / "host" / name, std::ios::binary) << bytes;
@@ -99,8 +98,8 @@ std::shared_ptr<app::PracticeServer> serverWithAnExtraFile(const std::filesystem
 
 TEST(StartUpJourney, ASignInAsksAboutThePreDownloadRunsItAndLoadsTheLobby) {
     const std::string extra = "journey-extra.bin";
-    const auto folder = std::filesystem::path(testing::TempDir()) / "startup-server";
-    auto server = serverWithAnExtraFile(folder, extra);
+    const testkit::TempDir folder;  // This run's copy of the host, which no other run writes into.
+    auto server = serverWithAnExtraFile(folder.path(), extra);
     ASSERT_NE(server, nullptr);
     Journey::Options options;
     options.client.gateways = {server->gateway()};
@@ -127,7 +126,6 @@ TEST(StartUpJourney, ASignInAsksAboutThePreDownloadRunsItAndLoadsTheLobby) {
         EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
     }
     server.reset();
-    std::filesystem::remove_all(folder);
 }
 
 // The gateway dies under a signed-in player: the client goes back to the login scene with the lost-connection

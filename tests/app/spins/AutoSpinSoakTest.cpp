@@ -17,6 +17,7 @@
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
+#include "testkit/TempDir.h"
 #include "ui/loading/UILoading.h"
 
 namespace {
@@ -56,14 +57,11 @@ TEST_P(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
     const int machine = GetParam();
     const int seedNumber = seedBase() + machine;
     const std::string seed = std::to_string(seedNumber);
-    const auto home = std::filesystem::path(testing::TempDir()) / ("auto-spin-soak-home-" + std::to_string(machine));
-    std::filesystem::remove_all(home);
+    const testkit::TempDir home;
     std::filesystem::create_directories(home / "config");
     std::ofstream(home / "config" / "settings.ini") << "start-game = " << machine << "\n";
     // Its own server, whose new players have coins enough for the whole run at the first bet.
-    const auto serverFolder =
-        std::filesystem::path(testing::TempDir()) / ("auto-spin-soak-server-" + std::to_string(machine));
-    std::filesystem::remove_all(serverFolder);
+    const testkit::TempDir serverFolder;
     std::filesystem::create_directories(serverFolder / "server");
     const char* bin = std::getenv("MARLOWEN_BIN");
     std::string error;
@@ -74,7 +72,7 @@ TEST_P(AutoSpinSoak, AutoSpinsEndWithoutAReportAndOnTheServersWallet) {
                                              &error);
     ASSERT_NE(server, nullptr) << error;
     Journey::Options options;
-    options.client.home = home;
+    options.client.home = home.path();
     options.client.gateways = {server->gateway()};
     options.client.assets = server->assets();
     options.client.accounts = server->accounts();

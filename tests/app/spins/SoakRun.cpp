@@ -20,6 +20,7 @@
 #include "lobby/root/Lobby.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
+#include "testkit/TempDir.h"
 #include "ui/loading/UILoading.h"
 
 namespace {
@@ -48,17 +49,14 @@ bool signedIn() {
 }  // namespace
 
 void runAutoSpinSoak(const SoakRun& run) {
-    const std::string tag = std::to_string(run.game) + (run.gems ? "-gems-" : "-") + std::to_string(run.seed);
-    const auto home = std::filesystem::path(testing::TempDir()) / ("auto-spin-soak-home-" + tag);
-    std::filesystem::remove_all(home);
+    const testkit::TempDir home;
     std::filesystem::create_directories(home / "config");
     // A coin machine is entered straight after the login; a gem machine from the lobby, below.
     std::ofstream settings(home / "config" / "settings.ini");
     if (!run.gems) settings << "start-game = " << run.game << "\n";
     settings.close();
     // Its own server, whose new players have coins enough for the whole run at the first bet.
-    const auto serverFolder = std::filesystem::path(testing::TempDir()) / ("auto-spin-soak-server-" + tag);
-    std::filesystem::remove_all(serverFolder);
+    const testkit::TempDir serverFolder;
     std::filesystem::create_directories(serverFolder / "server");
     const char* bin = std::getenv("MARLOWEN_BIN");
     std::string error;
@@ -72,7 +70,7 @@ void runAutoSpinSoak(const SoakRun& run) {
                                              &error);
     ASSERT_NE(server, nullptr) << error;
     Journey::Options options;
-    options.client.home = home;
+    options.client.home = home.path();
     options.client.gateways = {server->gateway()};
     options.client.assets = server->assets();
     options.client.accounts = server->accounts();

@@ -10,12 +10,12 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
 #include "core/report/ErrorLogReport.h"
-#include "engine/platform/TempDir.h"
 #include "engine/platform/WebLoader.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "server/AssetHost.h"
 #include "testkit/LogCapture.h"
+#include "testkit/TempDir.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "TempDir.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PackedFiles.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/System.h"
 #include "testkit/LogCapture.h"
+#include "testkit/TempDir.h"
 
 namespace {
 

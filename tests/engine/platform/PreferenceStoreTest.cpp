@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "TempDir.h"
 #include "testkit/LogCapture.h"
+#include "testkit/TempDir.h"
 
 namespace {
 
