@@ -77,10 +77,11 @@ void BundleLoader::run() {
         Job job;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            m_wake.wait(lock, [this] { return m_stopping || nextJob() != m_queue.end(); });
             if (m_stopping) return;
-            job = std::move(m_queue.front());
-            m_queue.pop_front();
+            const auto next = nextJob();
+            job = std::move(*next);
+            m_queue.erase(next);
             m_busy = true;
         }
         job.result = job.fromFile ? Bundle::openFile(job.load->name(), job.path, m_limits)
@@ -95,9 +96,28 @@ void BundleLoader::run() {
     }
 }
 
+std::deque<BundleLoader::Job>::iterator BundleLoader::nextJob() {
+    if (m_held.empty()) return m_queue.begin();
+    return std::find_if(m_queue.begin(), m_queue.end(),
+                        [this](const Job& job) { return !m_held.contains(job.load->name()); });
+}
+
 void BundleLoader::waitForOpens() {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_stopping || (m_queue.empty() && !m_busy); });
+    m_idle.wait(lock, [this] { return m_stopping || (nextJob() == m_queue.end() && !m_busy); });
+}
+
+void BundleLoader::hold(std::string name) {
+    std::lock_guard lock(m_mutex);
+    m_held.insert(std::move(name));
+}
+
+void BundleLoader::release(const std::string& name) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_held.erase(name);
+    }
+    m_wake.notify_all();
 }
 
 void BundleLoader::poll() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -73,6 +74,11 @@ public:
     /// the open took.
     void waitForOpens();
 
+    /// Test seam: opens of `name` wait, unstarted, until `release(name)`, so that a test can make a bundle open
+    /// after the ones asked later. `waitForOpens` does not wait for held opens.
+    void hold(std::string name);
+    void release(const std::string& name);
+
     BundleCache& cache() { return m_cache; }
     const BundleCache& cache() const { return m_cache; }
 
@@ -86,6 +92,8 @@ private:
     };
     std::shared_ptr<BundleLoad> submit(Job job);
     void run();
+    /// The first queued job whose name is not held; end() when none. Under the lock.
+    std::deque<Job>::iterator nextJob();
 
     BundleLimits m_limits;
     BundleCache m_cache;
@@ -94,10 +102,11 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<Job> m_queue;      // guarded
-    std::vector<Job> m_finished;  // guarded
-    bool m_stopping = false;      // guarded
-    bool m_busy = false;          // guarded: the worker holds a job
+    std::deque<Job> m_queue;       // guarded
+    std::vector<Job> m_finished;   // guarded
+    bool m_stopping = false;       // guarded
+    bool m_busy = false;           // guarded: the worker holds a job
+    std::set<std::string> m_held;  // guarded: names whose opens wait for `release`
     std::condition_variable m_idle;
     std::thread m_thread;
 };

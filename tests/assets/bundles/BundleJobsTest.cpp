@@ -289,28 +289,19 @@ TEST_F(BundleJobs, ADependencyWhoseFailureWasForgottenIsFetchedAgainByTheNextOpe
 }
 
 TEST_F(BundleJobs, ABundleWaitsForADependencyThatOpensAfterIt) {
-    // The dependency is large and queued behind its bundle, so on a real clock its open ends frames later.
-    std::string filler(8 << 20, '\0');
-    uint32_t noise = 7;
-    for (char& c : filler) c = static_cast<char>((noise = noise * 1103515245u + 12345u) >> 24);
-    const std::string card = zip(
-        {{"main.json", R"({"kind": "template", "name": "card", "root": {"name": "Card"}})"}, {"filler.bin", filler}});
-    content({{"card", card, {}, true}, {"toolbar", templateBundle("Toolbar"), {"card"}, true}});
+    content({{"card", templateBundle("Card"), {}, true}, {"toolbar", templateBundle("Toolbar"), {"card"}, true}});
+    loader.hold("card");  // The toolbar's own bundle opens first, its card's frames later.
     std::optional<BundleObject> reply;
     job("toolbar", Type::TEMPLATE, reply);
-    bool openedFirst = false;
-    bool cardAtReply = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!reply && std::chrono::steady_clock::now() < deadline) {
-        web->poll();
-        loader.poll();  // no wait for the opens asked: they end when they end
-        world.step();
-        if (PackLoader::referenceCount("toolbar") > 0 && !bundles->find("card")) openedFirst = true;
-        if (reply) cardAtReply = bundles->find("card") != nullptr;
-    }
-    ASSERT_TRUE(reply.has_value());
-    EXPECT_TRUE(cardAtReply) << "the toolbar was built before its card's bundle was open";
-    if (!openedFirst) GTEST_SKIP() << "the dependency opened within the same frame: the order was not forced";
+    ASSERT_TRUE(runUntil([] { return PackLoader::referenceCount("toolbar") > 0; }));
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_FALSE(bundles->find("card"));
+    EXPECT_FALSE(reply.has_value()) << "the toolbar was built before its card's bundle was open";
+
+    loader.release("card");
+    ASSERT_TRUE(runUntil([&] { return reply.has_value(); }));
+    EXPECT_TRUE(reply->instance);
+    EXPECT_TRUE(bundles->find("card"));
 }
 
 TEST_F(BundleJobs, AMissingManifestAsksAndItsOkLoadsIt) {
