@@ -70,10 +70,6 @@ bool Texture::ensureImage() const {
     return m_image.has_value();
 }
 
-void Texture::dropPixels() {
-    if (m_source && m_dirtyTop >= m_dirtyBottom) m_image.reset();
-}
-
 const Image* Texture::image() const {
     return ensureImage() ? &*m_image : nullptr;
 }

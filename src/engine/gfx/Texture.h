@@ -50,10 +50,8 @@ public:
     void setWrap(WrapMode mode);
 
     /// The CPU copy (made again if it was dropped); none for a render texture. Valid until the texture next goes
-    /// to the GPU whole or `dropPixels`.
+    /// to the GPU whole.
     const Image* image() const;
-    /// Frees the CPU copy now when it can be made again (a texture whose pixels were only read to make another).
-    void dropPixels();
     /// Replaces pixels with `patch`, its top-left corner at `origin` (pixels from the top-left). Only the changed rows
     /// go to the GPU. Throws std::out_of_range when the patch does not fit, std::logic_error on a render texture.
     void update(glm::ivec2 origin, const Image& patch);

@@ -97,10 +97,6 @@ void GameService010Main::onWinEffect(engine::Object* go) {
     if (NormalGame* game = m_normalGame.get()) game->SetWinEffect(go);
 }
 
-void GameService010Main::onBigWin(engine::Object* go) {
-    if (NormalGame* game = m_normalGame.get()) game->SetBigWin(go);
-}
-
 void GameService010Main::reportPacket(const base::ByteArray& data) const {
     flow::MainService::sendScoreErrorToGoogle(
         "[Packet] : " + core::CArrays::ToString(std::span<const uint8_t>(data.bytes())), kPacketTrace);

@@ -56,7 +56,6 @@ public:
 protected:
     void onPanel(slot::CGameControlMgr& panel) override;
     void onWinEffect(engine::Object* go) override;
-    void onBigWin(engine::Object* go) override;
     void onInitialBoard(const base::ByteArray& data) override;
     void onEnterGame() override;
     void onSpinStart() override;

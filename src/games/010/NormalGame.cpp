@@ -112,12 +112,6 @@ void NormalGame::SetWinEffect(engine::Object* go) {
     go->setActive(false);  // It shows itself for each win.
 }
 
-void NormalGame::SetBigWin(engine::Object* go) {
-    if (!go) return;
-    place(*go, object().parent());
-    m_BigWin = go->getComponent<slot::CGameControlBigWin>();
-}
-
 void NormalGame::setData(const base::ByteArray& bytes) {
     if (GameService010Main* main = mainOf()) main->m_serverData.m_byteAryData = bytes;
 }
@@ -422,9 +416,11 @@ void NormalGame::RunBigWin() {
     slot::CGameControlMgr* panel = m_ControllerMgr.get();
     if (!panel) return;
     const int64_t win = panel->iWinMoney(), bet = panel->_iBetMoney();
-    if (m_BigWin && bet > 0 && win >= kBigWinTimes * bet) {
+    GameService010Main* main = mainOf();
+    slot::CGameControlBigWin* bigWin = main ? main->bigWin() : nullptr;
+    if (bigWin && bet > 0 && win >= kBigWinTimes * bet) {
         engine::Ref<NormalGame> self(this);
-        m_BigWin->showBigWinMoney(win, bet, [self] {
+        bigWin->showBigWinMoney(win, bet, [self] {
             if (self) self->RunBigWinOver();
         });
         return;

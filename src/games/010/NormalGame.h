@@ -12,7 +12,6 @@
 
 namespace slot {
 class CGameControlMgr;
-class CGameControlBigWin;
 class IWinEffect;
 }  // namespace slot
 namespace UTimer_Test {
@@ -56,7 +55,6 @@ public:
     void init(slot::CGameControlMgr* panel);
     void InitPlayBGM();
     void SetWinEffect(engine::Object* go);
-    void SetBigWin(engine::Object* go);
     void setData(const base::ByteArray& bytes);
     void startGame();
     void onWashScoreEnd();
@@ -92,8 +90,7 @@ private:
     engine::Ref<slot::CGameControlMgr> m_ControllerMgr;
     slot::IWinEffect* m_WinEffect = nullptr;
     engine::Ref<engine::Component> m_winEffectComponent;  // Keeps `m_WinEffect` from outliving its object.
-    engine::Ref<slot::CGameControlBigWin> m_BigWin;
-    engine::Ref<engine::Object> m_pBgCreater;  // Prototypes in the scene, copied by `init`.
+    engine::Ref<engine::Object> m_pBgCreater;             // Prototypes in the scene, copied by `init`.
     engine::Ref<engine::Object> m_tBgEffectPar;
     engine::Ref<UTimer_Test::DelayTimer> m_timerFake;
     std::optional<RoundData> m_RoundData;

@@ -83,13 +83,15 @@ TEST_F(Targets, ADecodedTextureDropsItsPixelsOnTheGpuAndMakesThemAgain) {
     EXPECT_EQ(made, 1) << "dropped once on the GPU, made again for a reader";
     EXPECT_EQ(texture->image()->at(0, 0), Color32(0, 255, 0, 255)) << "not the upside-down upload copy";
 
-    renderer().beginFrame();
-    EXPECT_GE(Texture::releaseIdle(1), 1u);
-    texture->dropPixels();
-    const Image again = frame();
-    EXPECT_EQ(made, 2);
-    EXPECT_EQ(at(again, -28, 28), Color32(0, 255, 0, 255)) << "the upload after the release is right side up";
-    EXPECT_EQ(at(again, 28, -28), Color32(255, 0, 0, 255));
+    // The reader's copy goes up after a release and is dropped there; the next release makes it again.
+    for (const int decodes : {1, 2}) {
+        renderer().beginFrame();
+        EXPECT_GE(Texture::releaseIdle(1), 1u);
+        const Image again = frame();
+        EXPECT_EQ(made, decodes);
+        EXPECT_EQ(at(again, -28, 28), Color32(0, 255, 0, 255)) << "the upload after the release is right side up";
+        EXPECT_EQ(at(again, 28, -28), Color32(255, 0, 0, 255));
+    }
 
     texture->update({1, 1}, Image({1, 1}, {0, 0, 255, 255}));
     frame();

@@ -2,7 +2,6 @@
 // and the entry object's reading of results, each against a small machine made from a template.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 
 #include "PanelFixture.h"
@@ -18,7 +17,6 @@
 #include "slot/panel/UIAllButton.h"
 #include "slot/reels/ReelTypes.h"
 #include "slot/reels/SlotBar.h"
-#include "slot/show/IWinEffect.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/msgbox/MsgBoxData.h"
 
@@ -40,31 +38,6 @@ public:
     void CloseFlashFrame() override { ++closed; }
     int cells = 0, made = 0, closed = 0;
     std::vector<std::vector<int>> shown;
-};
-
-/// A win pop-up that ends at once and remembers its amounts.
-class InstantWin : public engine::Component, public slot::IWinEffect {
-public:
-    static void describe(engine::Type<InstantWin>&) {}
-    void showEarnMoney(int64_t money, base::Callback<> done, float) override {
-        amounts.push_back(money);
-        done();
-    }
-    std::vector<int64_t> amounts;
-};
-
-/// Templates and distinct pictures by name.
-class Library : public engine::AssetResolver {
-public:
-    std::shared_ptr<void> resolve(const engine::AssetKind& kind, const engine::AssetName& name) override {
-        if (kind.name != "sprites") return nullptr;
-        auto& sprite = m_sprites[name.name];
-        if (!sprite) sprite = std::make_shared<engine::gfx::Sprite>(engine::gfx::Sprite{name.name});
-        return sprite;
-    }
-
-private:
-    std::map<std::string, std::shared_ptr<engine::gfx::Sprite>> m_sprites;
 };
 
 std::string machineJson() {
@@ -92,7 +65,7 @@ std::string machineJson() {
             {"name": "Cell", "rect": {"size": [150, 100]}, "components": [{"type": "engine::Image"},
               {"type": "slot::SlotUnit"}]},
             {"name": "Fx", "components": [{"type": "test005::RecordingFx"}]}]},
-          {"name": "Popup", "components": [{"type": "test005::InstantWin"}]},
+          {"name": "Popup", "components": [{"type": "slottest::InstantWin"}]},
           {"name": "Window", "components": [{"type": "GameService005::SlotMachine", "fields": {
             "m_templateIconFx": "Templates/Fx", "m_tfIconFx": "Window", "roller": [)" +
            rollers + R"(]}}],
@@ -106,14 +79,13 @@ protected:
         slot::registerReelTypes();
         registerGame005Types();
         engine::registerType<RecordingFx>("test005::RecordingFx");
-        engine::registerType<InstantWin>("test005::InstantWin");
         auto& p = makePanel();
         auto source = std::make_shared<engine::Template>(engine::Document::parse(machineJson(), "machine"),
-                                                         std::make_shared<Library>());
+                                                         std::make_shared<slottest::SpriteLibrary>());
         root = &world.instantiate(*source);
         main = root->getComponent<CGame05Main>();
         machine = main->slotmachine();
-        popup = root->findChild("Popup")->getComponent<InstantWin>();
+        popup = root->findChild("Popup")->getComponent<slottest::InstantWin>();
         machine->setGameControlMgr(p);
         machine->init();
         machine->SetWinEffect(&popup->object());
@@ -149,7 +121,7 @@ protected:
     engine::Object* root = nullptr;
     CGame05Main* main = nullptr;
     SlotMachine* machine = nullptr;
-    InstantWin* popup = nullptr;
+    slottest::InstantWin* popup = nullptr;
     RecordingFx* fx = nullptr;
     int washEnds = 0;
 };

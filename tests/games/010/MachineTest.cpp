@@ -3,13 +3,11 @@
 // from a template: five reels, frames and beams, the presentation and the backgrounds, no pictures or sounds.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 
 #include "PanelFixture.h"
 #include "core/CoreTypes.h"
 #include "core/report/ErrorLogReport.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
@@ -20,36 +18,10 @@
 #include "games/010/rules/Messages.h"
 #include "slot/panel/UIAllButton.h"
 #include "slot/reels/ReelTypes.h"
-#include "slot/show/IWinEffect.h"
 
 using namespace GameService010;
 
 namespace {
-
-/// A win pop-up that ends at once and remembers its amounts.
-class InstantWin : public engine::Component, public slot::IWinEffect {
-public:
-    static void describe(engine::Type<InstantWin>&) {}
-    void showEarnMoney(int64_t money, base::Callback<> done, float) override {
-        amounts.push_back(money);
-        done();
-    }
-    std::vector<int64_t> amounts;
-};
-
-/// Distinct pictures by name.
-class Library : public engine::AssetResolver {
-public:
-    std::shared_ptr<void> resolve(const engine::AssetKind& kind, const engine::AssetName& name) override {
-        if (kind.name != "sprites") return nullptr;
-        auto& sprite = m_sprites[name.name];
-        if (!sprite) sprite = std::make_shared<engine::gfx::Sprite>(engine::gfx::Sprite{name.name});
-        return sprite;
-    }
-
-private:
-    std::map<std::string, std::shared_ptr<engine::gfx::Sprite>> m_sprites;
-};
 
 std::string machineJson() {
     std::string icons, reels, reelPaths, beams, beamPaths;
@@ -78,7 +50,7 @@ std::string machineJson() {
               {"type": "GameService010::SlotUnit"}]},
             {"name": "Frame", "components": [{"type": "engine::Image"}]},
             {"name": "Beam", "components": [{"type": "engine::Image"}]}]},
-          {"name": "Popup", "components": [{"type": "test010::InstantWin"}]},
+          {"name": "Popup", "components": [{"type": "slottest::InstantWin"}]},
           {"name": "NormalGame", "components": [{"type": "GameService010::NormalGame"},
             {"type": "GameService010::ChangeBackground"}],
             "children": [
@@ -114,15 +86,14 @@ protected:
         core::registerCoreTypes();
         slot::registerReelTypes();
         registerGame010Types();
-        engine::registerType<InstantWin>("test010::InstantWin");
         reporter = &world.createObject("Reports").addComponent<core::ErrorLogReport>();
         auto& p = makePanel();
         auto source = std::make_shared<engine::Template>(engine::Document::parse(machineJson(), "machine"),
-                                                         std::make_shared<Library>());
+                                                         std::make_shared<slottest::SpriteLibrary>());
         root = &world.instantiate(*source);
         main = root->getComponent<GameService010Main>();
         game = root->findChild("NormalGame")->getComponent<NormalGame>();
-        popup = root->findChild("Popup")->getComponent<InstantWin>();
+        popup = root->findChild("Popup")->getComponent<slottest::InstantWin>();
         main->setGameControlMgr(&p.object());
         game->SetWinEffect(&popup->object());
         p.onWashScoreEnd.add([this] { ++washEnds; });
@@ -156,7 +127,7 @@ protected:
     engine::Object* root = nullptr;
     GameService010Main* main = nullptr;
     NormalGame* game = nullptr;
-    InstantWin* popup = nullptr;
+    slottest::InstantWin* popup = nullptr;
     int washEnds = 0;
     uint32_t final = 0;
     std::vector<int> leftAtStart;  // Free games still owed as each free game starts.

@@ -11,6 +11,7 @@
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/UiTypes.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
@@ -33,6 +34,13 @@ std::shared_ptr<void> Shelf::resolve(const engine::AssetKind& kind, const engine
     if (kind.name != "templates") return nullptr;
     const auto found = m_templates.find(name.bundle);
     return found == m_templates.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<void> SpriteLibrary::resolve(const engine::AssetKind& kind, const engine::AssetName& name) {
+    if (kind.name != "sprites") return nullptr;
+    auto& sprite = m_sprites[name.name];
+    if (!sprite) sprite = std::make_shared<engine::gfx::Sprite>(engine::gfx::Sprite{name.name});
+    return sprite;
 }
 
 namespace {
@@ -84,6 +92,7 @@ PanelTest::PanelTest() {
     ui::registerWidgetTypes();
     ui::registerDialogTypes();
     slot::registerSlotTypes();
+    engine::registerType<InstantWin>("slottest::InstantWin");
     slot::hooks() = {};
     core::CBlackBoardMode::doDestroy();
     core::CGameMgr::_instacne().clear();

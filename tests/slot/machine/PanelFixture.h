@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeFwd.h"
 #include "engine/scene/World.h"
 #include "slot/panel/CGameControlMgr.h"
+#include "slot/show/IWinEffect.h"
 
 namespace slottest {
 
@@ -20,6 +24,26 @@ public:
 
 private:
     std::map<std::string, std::shared_ptr<engine::Template>> m_templates;
+};
+
+/// A distinct picture for every name, so that a test can tell which one a cell shows.
+class SpriteLibrary : public engine::AssetResolver {
+public:
+    std::shared_ptr<void> resolve(const engine::AssetKind& kind, const engine::AssetName& name) override;
+
+private:
+    std::map<std::string, std::shared_ptr<engine::gfx::Sprite>> m_sprites;
+};
+
+/// A win pop-up that ends at once and remembers its amounts; a machine template names it "slottest::InstantWin".
+class InstantWin : public engine::Component, public slot::IWinEffect {
+public:
+    static void describe(engine::Type<InstantWin>&) {}
+    void showEarnMoney(int64_t money, base::Callback<> done, float) override {
+        amounts.push_back(money);
+        done();
+    }
+    std::vector<int64_t> amounts;
 };
 
 /// A stepped world with a standard control panel made from small templates: a button block, a total bet, a win
