@@ -132,14 +132,14 @@ int main(int argc, char** argv) {
                 if (auto game = weak.lock()) game->pushTo(session, base::ByteArray(base::Bytes{kNewMission}));
         });
         server::lobby::registerFriendLevels(*lobby);
-        // Machine mode: its unlocks follow the stage, its ranks the coins won in each machine.
+        // Machine mode: its unlocks follow the stage, its ranks what was won in each machine's room.
         std::set<int> gameNumbers;
         for (const auto& game : games.services) gameNumbers.insert(game->game());
         const auto machines = server::lobby::registerMachineMode(*lobby, data / "host", gameNumbers);
         stages->onStageRise([machines](int64_t player, int from, int to) { machines->stageRose(player, from, to); });
         for (const auto& game : games.services)
             game->addSpinListener([machines](const server::Client&, const server::games::SpinRecord& spin) {
-                machines->recordWin(spin.player, spin.game, spin.win);
+                machines->recordWin(spin.player, spin.game, spin.win, spin.gems);
             });
         // Big wins are told to the other players.
         const auto bigWins = server::lobby::makeBigWinNotices(*lobby, data / "host", seed);

@@ -45,8 +45,8 @@ constexpr std::array<HousePlayer, 5> kHouse{{
 std::string unlockedKey(int game) {
     return "machine.unlocked." + std::to_string(game);
 }
-std::string winKey(int game) {
-    return "machine.won." + std::to_string(game);
+std::string winKey(int game, bool gems) {
+    return "machine.won." + std::to_string(game) + (gems ? ".diamonds" : "");
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -201,10 +201,11 @@ void MachineMode::stageRose(int64_t player, int from, int to) {
     }
 }
 
-void MachineMode::recordWin(int64_t player, int game, int64_t win) {
+void MachineMode::recordWin(int64_t player, int game, int64_t win, bool gems) {
     if (win <= 0) return;
-    const int64_t won = number(m_lobby.players().value(player, winKey(game))) + win;
-    m_lobby.players().setValue(player, winKey(game), std::to_string(won));
+    const std::string key = winKey(game, gems);
+    const int64_t won = number(m_lobby.players().value(player, key)) + win;
+    m_lobby.players().setValue(player, key, std::to_string(won));
 }
 
 void MachineMode::ranks(Request& request) {
@@ -235,7 +236,8 @@ void MachineMode::ranks(Request& request) {
             rows.push_back({house.id, std::string("1@") + house.id, house.nickname, house.head, house.vip,
                             house.score + house.score * (game % 7) / 5});
         }
-        const int64_t own = number(m_lobby.players().value(player->id, winKey(game)));
+        const bool vipRoom = !m_machines.contains(game) && m_vipLevels.contains(game);
+        const int64_t own = number(m_lobby.players().value(player->id, winKey(game, vipRoom)));
         if (own > 0)
             rows.push_back(
                 {std::to_string(player->id), player->account, player->nickname, player->head, player->vip, own});

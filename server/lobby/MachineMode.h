@@ -16,8 +16,9 @@ namespace server::lobby {
 /// for every machine it unlocks. Entering ([17, 3], VIP [17, 11]) needs an unlocked machine, a running game
 /// service and, for a VIP machine, the machine's VIP level. [17, 99] (test mode) has no answer.
 ///
-/// The ranks of a machine are a few house players with fixed scores, and the player with the coins won in that
-/// machine (counted with every settled spin).
+/// The ranks of a machine are a few house players with fixed scores, and the player with what they won in that
+/// machine's room (counted with every settled spin). A game's coin room and its VIP room share a service but keep
+/// their tallies apart: a game number ranks its coin room, or its VIP room when it has no coin room.
 class MachineMode {
 public:
     static constexpr int kMessageNoDiamonds = 30;
@@ -45,8 +46,8 @@ public:
     void ranks(Request& request);
     /// The player's stage rose from `from` to `to`: each machine that this unlocks is pushed.
     void stageRose(int64_t player, int from, int to);
-    /// A settled spin of `player` in `game` won `win` coins.
-    void recordWin(int64_t player, int game, int64_t win);
+    /// A settled spin of `player` in `game` won `win` coins, or diamonds in its VIP room (`gems`).
+    void recordWin(int64_t player, int game, int64_t win, bool gems);
 
     bool unlocked(int64_t player, int stage, int game);
 

@@ -27,11 +27,14 @@ Bytes payloadOf(const std::optional<Bytes>& frame) {
 
 constexpr int kLobby = LobbyService::kLobbyService;
 constexpr int kRanksService = LobbyService::kSocialService;
-// Game 3 opens at stage 1, game 4 at stage 6 or for 10 diamonds; game 10 is a VIP room from VIP 1. Only 3 and 4 run.
+// Game 3 opens at stage 1, game 4 at stage 6 or for 10 diamonds; game 10 is a VIP room from VIP 1, and game 4 has
+// one from VIP 3 beside its coin room, on the same service. Only 3 and 4 run.
 constexpr const char* kMachines =
     "1\t3\t25003\t1\t0\t500,100,5000,100\t1\t1\t1\n"
     "2\t4\t25004\t1\t10\t400,400,40000,400\t1\t2\t6\n";
-constexpr const char* kVip = "1\t10\t25010\t1\t1\t5000\t20,10,500,10\t0\tTreasure Isle VIP\n";
+constexpr const char* kVip =
+    "1\t10\t25010\t1\t1\t5000\t20,10,500,10\t0\tTreasure Isle VIP\n"
+    "2\t4\t25004\t1\t3\t5000\t20,10,500,10\t0\tHot Rod VIP\n";
 
 struct MachineRig {
     MachineRig()
@@ -130,11 +133,32 @@ TEST(MachineModeServer, RanksNameThreePlacesAndThePlayersOwn) {
     EXPECT_EQ(Bytes(none.begin(), none.begin() + 5), (Bytes{253, 17, 1, 0, 3}));
     EXPECT_EQ(Bytes(none.end() - 7, none.end()), (Bytes{0, 0, 0, 0, 0, 0, 0})) << "no rank before any win";
 
-    rig.gateway->run([&] { rig.machines->recordWin(rig.player, 3, 5'000'000); });
+    rig.gateway->run([&] { rig.machines->recordWin(rig.player, 3, 5'000'000, false); });
     const Bytes won = rig.ask(c, {253, 17, 1, 0, 3}, kRanksService);
     EXPECT_EQ(Bytes(won.end() - 7, won.end()), (Bytes{1, 0, 0, 0, 0x4C, 0x4B, 0x40})) << "first with 5,000,000";
     // The first place is the player's record: the id text "100001" as UTF-16LE after its 2-byte count.
     EXPECT_EQ(Bytes(won.begin() + 5, won.begin() + 9), (Bytes{0, 12, '1', 0}));
+}
+
+// A coin room and the VIP room beside it on the same service rank apart: diamonds won in game 4's VIP room are not
+// coins of its rank, and game 10, a VIP room alone, ranks its diamonds.
+TEST(MachineModeServer, ARoomRanksWhatWasWonInItsOwnCurrency) {
+    MachineRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    rig.gateway->run([&] {
+        rig.machines->recordWin(rig.player, 4, 5'000'000, false);
+        rig.machines->recordWin(rig.player, 4, 9'000'000, true);
+        rig.machines->recordWin(rig.player, 10, 700, true);
+        rig.machines->recordWin(rig.player, 10, 8'000'000, false);
+    });
+    const Bytes coins = rig.ask(c, {253, 17, 1, 0, 4}, kRanksService);
+    ASSERT_GT(coins.size(), 12u);
+    EXPECT_EQ(Bytes(coins.end() - 7, coins.end()), (Bytes{1, 0, 0, 0, 0x4C, 0x4B, 0x40})) << "5,000,000 coins alone";
+    const Bytes diamonds = rig.ask(c, {253, 17, 1, 0, 10}, kRanksService);
+    ASSERT_GT(diamonds.size(), 12u);
+    EXPECT_EQ(Bytes(diamonds.end() - 7, diamonds.end()), (Bytes{5, 0, 0, 0, 0, 0x02, 0xBC}))
+        << "700 diamonds, below the four house players";
 }
 
 }  // namespace
