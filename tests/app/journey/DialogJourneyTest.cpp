@@ -1,7 +1,6 @@
 // The dialogs' gallery in the real client: message boxes, a dialog from its bundle and the loading overlay, pressed
 // through hit-testing like a player.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 
 #include "app/Journey.h"
 #include "engine/gfx/Image.h"
+#include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/UIMsgBox.h"
@@ -28,23 +28,17 @@ constexpr double kBundleSeconds = 120;
 class DialogJourney : public ::testing::Test {
 protected:
     DialogJourney() {
-        home =
-            std::filesystem::temp_directory_path() / ("marlowen-dialogs-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(home / "config");
         std::ofstream(home / "config" / "settings.ini") << "start-scene = dialogGallery\n";
         ui::DialogMgr::DoDestroy();  // The manager lives for a run; each journey is a run of its own.
-    }
-    ~DialogJourney() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
     }
     Journey::Options options() const {
         Journey::Options o;
         o.client.home = home;
         return o;
     }
-    std::filesystem::path home;
+    const testkit::TempDir m_home;  // This run's own, removed with the fixture.
+    const std::filesystem::path home = m_home.path();
 };
 
 TEST_F(DialogJourney, QuestionsAnswerWithTheirButtonAndEscape) {

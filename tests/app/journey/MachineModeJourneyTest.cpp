@@ -1,7 +1,6 @@
 // Machine mode and the settings in the real client against the practice server: the lists with their unlocks and
 // ranks, a machine entered from them, and a settings switch that lasts across a restart.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,6 +26,7 @@
 #include "server/store/Players.h"
 #include "server/store/Store.h"
 #include "slot/core/CGameControlStructure.h"
+#include "testkit/TempDir.h"
 #include "ui/dialog/DialogViewSetUp.h"
 #include "ui/loading/UILoading.h"
 
@@ -53,16 +53,7 @@ bool signedIn() {
 
 class MachineModeJourney : public ::testing::Test {
 protected:
-    MachineModeJourney() {
-        home = fs::temp_directory_path() / ("marlowen-machinemode-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home);
-        fs::create_directories(home / "config");
-    }
-    ~MachineModeJourney() override {
-        std::error_code ignored;
-        fs::remove_all(home, ignored);
-    }
+    MachineModeJourney() { fs::create_directories(home / "config"); }
     Journey::Options options() const {
         Journey::Options o;
         o.client.home = home;
@@ -80,7 +71,8 @@ protected:
         game.waitFor("Level00", 120);
         ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
     }
-    fs::path home;
+    const testkit::TempDir m_home;  // This run's own, removed with the fixture.
+    const fs::path home = m_home.path();
 };
 
 Lobby::GameMachine* machineItem(int game) {

@@ -2,7 +2,6 @@
 // drag turns the wheel a page and back, the roll to a new map and a new level follow the map's buttons, and the
 // sky, the landmark and the emblem follow the wheel.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +21,7 @@
 #include "lobbymap/ring/MapDec.h"
 #include "lobbymap/sky/SkyManager.h"
 #include "lobbymap/wheel/SectorController.h"
+#include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 
@@ -34,9 +34,6 @@ constexpr double kBundleSeconds = 120;  // the bundles are read on another threa
 class MapJourney : public ::testing::Test {
 protected:
     MapJourney() {
-        home =
-            std::filesystem::temp_directory_path() / ("marlowen-map-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(home / "config");
         std::ofstream(home / "config" / "settings.ini") << "start-scene = lobbyMapGallery\n";
         // The managers live for a run; each journey is a run of its own.
@@ -46,17 +43,14 @@ protected:
         LobbyMap::MapInfoMgr::resetClassValues();
         LobbyMap::GameUnitManager::doDestroy();
     }
-    ~MapJourney() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
-    }
     Journey::Options options() const {
         Journey::Options o;
         o.client.home = home;
         return o;
     }
     static int page() { return LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(); }
-    std::filesystem::path home;
+    const testkit::TempDir m_home;  // This run's own, removed with the fixture.
+    const std::filesystem::path home = m_home.path();
 };
 
 TEST_F(MapJourney, DragsTurnTheWheelAndANewMapRollsItOn) {

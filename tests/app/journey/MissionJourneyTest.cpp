@@ -36,6 +36,7 @@
 #include "server/store/Players.h"
 #include "server/store/Store.h"
 #include "slot/core/CGameControlStructure.h"
+#include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
 
@@ -110,16 +111,7 @@ void setServerValue(const fs::path& home, int64_t player, const std::string& key
 
 class MissionJourney : public ::testing::Test {
 protected:
-    MissionJourney() {
-        home = fs::temp_directory_path() / ("marlowen-mission-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home);
-        fs::create_directories(home / "config");
-    }
-    ~MissionJourney() override {
-        std::error_code ignored;
-        fs::remove_all(home, ignored);
-    }
+    MissionJourney() { fs::create_directories(home / "config"); }
     Journey::Options options() const {
         Journey::Options o;
         o.client.home = home;
@@ -226,7 +218,8 @@ protected:
         return flow::CLoadSceneProcess::_sCurrentSence();
     }
 
-    fs::path home;
+    const testkit::TempDir m_home;  // This run's own, removed with the fixture.
+    const fs::path home = m_home.path();
 };
 
 TEST_F(MissionJourney, Stage13EntersItsLevelOnThePageAfterTwoWithFriendsAround) {

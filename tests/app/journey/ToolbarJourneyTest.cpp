@@ -1,7 +1,6 @@
 // The toolbar in the real client against the practice server: over the map after a guest's sign-in, over a machine
 // with its home button, and the way back from the machine to the map through it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -22,6 +21,7 @@
 #include "lobbymap/protocol/LobbyMapMessageCenter.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
+#include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
 
@@ -47,8 +47,6 @@ bool signedIn() {
 class ToolbarJourney : public ::testing::Test {
 protected:
     ToolbarJourney() {
-        home = std::filesystem::temp_directory_path() / ("marlowen-toolbar-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(home);
         std::filesystem::create_directories(home / "config");
         ui::DialogMgr::DoDestroy();
         core::CBlackBoardMode::doDestroy();
@@ -56,11 +54,8 @@ protected:
         LobbyMap::MapInfoMgr::resetClassValues();
         LobbyMap::GameUnitManager::doDestroy();
     }
-    ~ToolbarJourney() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
-    }
-    std::filesystem::path home;
+    const testkit::TempDir m_home;  // This run's own, removed with the fixture.
+    const std::filesystem::path home = m_home.path();
 };
 
 TEST_F(ToolbarJourney, TheHomeButtonLeavesAMachineForTheMap) {
