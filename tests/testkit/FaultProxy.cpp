@@ -38,6 +38,8 @@ struct FaultProxy::Impl {
         std::deque<uint8_t> pending;
         uint8_t buffer[16 * 1024];
         bool writing = false;
+        bool ended = false;     // the source has sent all it will: what is pending still goes on
+        bool finished = false;  // ... and the sink has heard the end after it
         std::vector<uint8_t> piece;
     };
 
@@ -96,7 +98,14 @@ struct FaultProxy::Impl {
     void read(const std::shared_ptr<Link>& link, Pump& pump) {
         source(*link, pump)
             .async_read_some(asio::buffer(pump.buffer), [this, link, &pump](const asio::error_code& ec, size_t n) {
-                if (ec || link->closed) return close(link);
+                if (link->closed) return;
+                if (ec == asio::error::eof) {
+                    // A server that closes after its last reply (a web host's keep-alive limit) has sent it whole:
+                    // it is delivered before the client hears the close.
+                    pump.ended = true;
+                    return forward(link, pump);
+                }
+                if (ec) return close(link);
                 pump.pending.insert(pump.pending.end(), pump.buffer, pump.buffer + n);
                 forward(link, pump);
                 read(link, pump);
@@ -105,7 +114,11 @@ struct FaultProxy::Impl {
 
     void forward(const std::shared_ptr<Link>& link, Pump& pump) {
         Rules& r = of(pump.direction);
-        if (link->closed || pump.writing || r.stalled || pump.pending.empty()) return;
+        if (link->closed || pump.writing || r.stalled) return;
+        if (pump.pending.empty()) {
+            if (pump.ended) finish(link, pump);
+            return;
+        }
         size_t n = pump.pending.size();
         if (r.split) n = std::min(n, r.split);
         if (r.budget) n = std::min(n, *r.budget);
@@ -137,6 +150,15 @@ struct FaultProxy::Impl {
                                   forward(link, pump);
                               });
         });
+    }
+
+    // Passes the end of one direction on; the link closes once both have ended.
+    void finish(const std::shared_ptr<Link>& link, Pump& pump) {
+        if (pump.finished) return;
+        pump.finished = true;
+        asio::error_code ignored;
+        sink(*link, pump).shutdown(tcp::socket::shutdown_send, ignored);
+        if (link->up.finished && link->down.finished) close(link);
     }
 
     void close(const std::shared_ptr<Link>& link) {
