@@ -126,6 +126,10 @@ bool CGameControlStructure::_bOffLine() const {
     return flow::GameNetworkMgr::_bOffline;
 }
 
+bool CGameControlStructure::serviceAnswered() const {
+    return _bOffLine() || flow::GameNetworkMgr::revLoginData();
+}
+
 uint32_t CGameControlStructure::_iUseMoeny() const {
     auto& player = core::CPlayerMgr::instance();
     return _isGemMachineMode() ? player._iGamePoint() : player._iMoney();

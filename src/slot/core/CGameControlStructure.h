@@ -116,6 +116,8 @@ public:
     void _iUseMoeny(uint32_t money);
     bool _isGemMachineMode() const;
     bool _bOffLine() const;
+    /// The machine's service has answered its login: a spin asked for now reaches the server.
+    bool serviceAnswered() const;
 
     // ---- Events for the game ----
     base::Event<> onStartGame;

@@ -114,6 +114,9 @@ void UIAllButton::clickSpinBtn() {
 void UIAllButton::runSpin() {
     if (CGameControlStructure::isPlaying() || !m_gamecontrolstructure) return;
     auto& core = *m_gamecontrolstructure;
+    // Until the machine's service has answered its login the request would go nowhere and the spin never end; the
+    // panel can show before that when something else took the loading overlay down.
+    if (!core.serviceAnswered()) return;
     const bool allowed = core._bOffLine() || m_bFreeSpinMode || core._iUseMoeny() >= uint32_t(core._iBetMoney());
     if (!allowed) {
         reset();

@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
+#include "flow/gameservice/GameNetworkMgr.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
 #include "slot/freespin/CLobbyFreeSpinMgr.h"
@@ -80,6 +81,25 @@ TEST_F(PanelTest, ASpinTakesTheBetCountsTheWinInAndEndsIdle) {
     EXPECT_TRUE(p.allButton()->spinButton()->interactable());
     EXPECT_EQ(home, (std::vector<bool>{false, true}));
     EXPECT_EQ(p.scoreCorrection()._iGamePlayCount(), 1);
+}
+
+TEST_F(PanelTest, ASpinPressedBeforeTheMachinesServiceAnsweredItsLoginDoesNotStart) {
+    // The panel can be on screen before the game's login reply (a message that took the loading overlay down): a
+    // spin then would send its request nowhere and hold the machine for good.
+    auto& p = makePanel();
+    ScriptedGame game;
+    game.attach(p);
+    flow::GameNetworkMgr::Destroy();
+    p.allButton()->spinButton()->click();
+    EXPECT_FALSE(CGameControlStructure::isPlaying());
+    EXPECT_EQ(game.spins, 0);
+    EXPECT_EQ(coins(), 100000u);
+    EXPECT_TRUE(p.allButton()->spinButton()->interactable());
+
+    answerGameLogin();
+    p.allButton()->spinButton()->click();
+    EXPECT_TRUE(CGameControlStructure::isPlaying());
+    EXPECT_EQ(game.spins, 1);
 }
 
 TEST_F(PanelTest, AWalletThatDiffersIsReportedAndTakesTheServersFigureOnlyWithThePacket) {

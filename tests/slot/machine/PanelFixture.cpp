@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/UiTypes.h"
+#include "flow/gameservice/GameNetworkMgr.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
 #include "slot/SlotTypes.h"
@@ -121,11 +122,18 @@ PanelTest::PanelTest() {
         if (type == base::LogType::Error) reports.emplace_back(text);
     });
     setCoins(100000);
+    answerGameLogin();
     world.step(false);
+}
+
+void PanelTest::answerGameLogin() {
+    flow::GameNetworkMgr::Destroy();
+    flow::GameNetworkMgr::Current().receive(base::ByteArray(base::Bytes{11}));
 }
 
 PanelTest::~PanelTest() {
     slot::hooks() = {};
+    flow::GameNetworkMgr::Destroy();
     ui::DialogMgr::DoDestroy();
     core::CBlackBoardMode::doDestroy();
 }

@@ -56,6 +56,8 @@ protected:
 
     slot::CGameControlMgr& makePanel();
     void frames(int n);
+    /// The machine's service answers its login (the fixture's panel starts so); `Destroy` of the game's user undoes it.
+    static void answerGameLogin();
     /// Runs frames until the spin has ended (at most `limit` frames).
     void finishSpin(int limit = 200);
     /// The result of a spin as the server sends it, with the wallet after it and its win.
