@@ -79,7 +79,7 @@ std::string Faults::inject(double now) {
         case 0: {
             const auto delay = milliseconds(std::uniform_int_distribution<int>(5, 400)(m_random));
             m_line->setDelay(direction, delay);
-            m_undo.emplace(until, [this, direction] {
+            undoAfter(now, until, [this, direction] {
                 m_line->setDelay(direction, milliseconds(0));
                 return std::string("line delay ends");
             });
@@ -90,7 +90,7 @@ std::string Faults::inject(double now) {
             const size_t bytes = std::uniform_int_distribution<size_t>(1, 64)(m_random);
             const auto gap = milliseconds(std::uniform_int_distribution<int>(0, 4)(m_random));
             m_line->setSplit(direction, bytes, gap);
-            m_undo.emplace(until, [this, direction] {
+            undoAfter(now, until, [this, direction] {
                 m_line->setSplit(direction, 0, milliseconds(0));
                 return std::string("line split ends");
             });
@@ -99,7 +99,7 @@ std::string Faults::inject(double now) {
         }
         case 2:
             m_line->stall(direction);
-            m_undo.emplace(until, [this, direction] {
+            undoAfter(now, until, [this, direction] {
                 m_line->resume(direction);
                 return std::string("line stall ends");
             });
@@ -117,7 +117,7 @@ std::string Faults::inject(double now) {
         }
         case 5:
             m_line->refuse(true);
-            m_undo.emplace(until, [this] {
+            undoAfter(now, until, [this] {
                 m_line->refuse(false);
                 return std::string("line refusal ends");
             });
@@ -127,7 +127,7 @@ std::string Faults::inject(double now) {
             // Every so many bytes of what the host sends flips: headers and files alike.
             const size_t every = std::uniform_int_distribution<size_t>(50, 20000)(m_random);
             m_host->corrupt(Direction::Down, every);
-            m_undo.emplace(until, [this] {
+            undoAfter(now, until, [this] {
                 m_host->corrupt(Direction::Down, 0);
                 return std::string("host corruption ends");
             });
@@ -137,7 +137,7 @@ std::string Faults::inject(double now) {
         case 7:
             m_host->refuse(true);
             m_host->cut();
-            m_undo.emplace(until, [this] {
+            undoAfter(now, until, [this] {
                 m_host->refuse(false);
                 return std::string("host refusal ends");
             });
@@ -151,7 +151,7 @@ std::string Faults::inject(double now) {
         }
         case 9:
             m_host->stall(Direction::Down);
-            m_undo.emplace(until, [this] {
+            undoAfter(now, until, [this] {
                 m_host->resume(Direction::Down);
                 return std::string("host stall ends");
             });
@@ -161,7 +161,7 @@ std::string Faults::inject(double now) {
             if (m_serverDown) return inject(now);
             m_server->kill();
             m_serverDown = true;
-            m_undo.emplace(now + std::uniform_real_distribution<double>(0.0, 10.0)(m_random), [this] {
+            undoAfter(now, now + std::uniform_real_distribution<double>(0.0, 10.0)(m_random), [this] {
                 restartServer();
                 return std::string("server restarted");
             });
@@ -172,11 +172,25 @@ std::string Faults::inject(double now) {
     return what;
 }
 
+void Faults::undoAfter(double now, double until, std::function<std::string()> undo) {
+    const auto wall =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(until - now));
+    m_undo.emplace(until, Undo{wall, std::move(undo)});
+}
+
 std::vector<std::string> Faults::expire(double now) {
+    // A fault lasts its while of game time, or as much wall time if that comes first: stepped frames wait for the
+    // downloads in flight, so under a stalled host game time all but stops and would never reach the end.
+    const auto wall = std::chrono::steady_clock::now();
     std::vector<std::string> done;
-    while (!m_undo.empty() && m_undo.begin()->first <= now) {
-        auto undo = std::move(m_undo.begin()->second);
-        m_undo.erase(m_undo.begin());
+    for (auto it = m_undo.begin(); it != m_undo.end();) {
+        if (it->first > now && it->second.wall > wall) {
+            ++it;
+            continue;
+        }
+        auto undo = std::move(it->second.undo);
+        it = m_undo.erase(it);
         done.push_back(undo());
     }
     return done;

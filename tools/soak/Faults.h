@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,7 +36,8 @@ public:
 
     /// Draws one fault and starts it at game time `now`; returns what it did, for the log.
     std::string inject(double now);
-    /// Undoes the faults whose time is up; returns what it undid.
+    /// Undoes the faults whose time is up (in game time, or in wall time when that runs out first); returns what it
+    /// undid.
     std::vector<std::string> expire(double now);
     /// Ends every fault at once and makes sure the server runs: the calm after a storm.
     void calm();
@@ -58,8 +60,15 @@ private:
     std::unique_ptr<testkit::FaultProxy> m_line;
     std::unique_ptr<testkit::FaultProxy> m_host;
     bool m_serverDown = false;
-    std::vector<std::string> m_serverArguments;                  // the server's own, before the bonus it deals
-    std::multimap<double, std::function<std::string()>> m_undo;  // by game time
+    std::vector<std::string> m_serverArguments;  // the server's own, before the bonus it deals
+    struct Undo {
+        std::chrono::steady_clock::time_point wall;  // or at this wall time, if that comes first
+        std::function<std::string()> undo;
+    };
+    /// Undoes a fault at game time `until`, or once as much wall time has passed.
+    void undoAfter(double now, double until, std::function<std::string()> undo);
+
+    std::multimap<double, Undo> m_undo;  // by game time
     std::map<std::string, int> m_counts;
 };
 

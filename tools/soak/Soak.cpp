@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -16,6 +17,10 @@
 #include "MachineChoice.h"
 #include "Monkey.h"
 #include "Watchdog.h"
+#include "assets/bundles/CBundleLoadMgr.h"
+#include "assets/jobs/CAssetBundleData.h"
+#include "assets/jobs/CDataProcessingChain.h"
+#include "assets/jobs/CExcutionStatusManager.h"
 #include "base/Log.h"
 #include "base/NumberParse.h"
 #include "bonus/BonusMgr.h"
@@ -29,9 +34,11 @@
 #include "engine/ui/Input.h"
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CLoadSceneProcess.h"
+#include "lobby/root/Lobby.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
+#include "lobbymap/wheel/SectorMap.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "login/window/AccountSdk.h"
 #include "net/CConnectManager.h"
@@ -63,7 +70,8 @@ constexpr double kWalletSettleSeconds = 20;
 // the diamonds that the VIP rooms are played for.
 constexpr int kEveryLevel = 108;
 constexpr int64_t kDiamonds = 1'000'000;
-constexpr size_t kKeptWarnings = 12;
+constexpr size_t kKeptWarnings = 30;
+constexpr size_t kKeptLinesVerbose = 400;
 constexpr int kBonusTypes[] = {1, 2, 3, 4, 5, 6, 7};  // the bonus games the server can deal
 constexpr int kServiceBlock = 1000;  // a game scene is named "GameService" and its service's last digits
 
@@ -131,6 +139,49 @@ std::filesystem::path packedOf(const SoakOptions& options) {
     return options.packed.empty() ? app::defaultPackedDir() : options.packed;
 }
 
+/// The bundles that running load jobs wait for, chains walked into.
+std::string jobsInFlight() {
+    std::string names;
+    const std::function<void(const assets::IExcutionData&)> walk = [&](const assets::IExcutionData& job) {
+        if (const auto* bundle = dynamic_cast<const assets::CAssetBundleData*>(&job)) {
+            names += " " + bundle->_sAssetBundleName();
+        } else if (const auto* chain = dynamic_cast<const assets::CDataProcessingChain*>(&job)) {
+            for (const auto& inner : chain->jobs()) {
+                if (inner->_bInOperation()) walk(*inner);
+            }
+        }
+    };
+    for (const auto& entry : assets::CExcutionStatusManager::_Instance().entries()) {
+        if (entry.data) walk(*entry.data);
+    }
+    for (const std::string& name : assets::CBundleLoadMgr::m_fetching) names += " (fetching " + name + ")";
+    return names.empty() ? " none" : names;
+}
+
+/// What the lobby still waits for before it takes its overlay down.
+std::string lobbyGates() {
+    using core::ERecordObject;
+    const auto status = [](ERecordObject key) {
+        switch (core::CBlackBoardMode::getObjectStatus(key)) {
+            case core::ERecordStatus::COMPLETED:
+                return "done";
+            case core::ERecordStatus::WAITING:
+                return "waiting";
+            default:
+                return "not yet";
+        }
+    };
+    const Lobby::Lobby* root = Lobby::Lobby::m_lobby();
+    const LobbyMap::SectorMap* wheel = LobbyMap::SectorMap::_Instance();
+    return fmt::format(
+        ", the lobby's gates: toolbar {}, map bundle {}, map set {}, player's stage {}; the root {}; the wheel {}; "
+        "jobs:{}",
+        status(ERecordObject::LOBBY_TOOLBAR), status(ERecordObject::LOBBY_MAP_BUNDLE),
+        status(ERecordObject::LOBBY_MAP_SET), status(ERecordObject::LOBBY_LOGIN_INFO),
+        root ? (root->bundleReady() ? "asked the player data" : "waits for its bundles") : "absent",
+        wheel ? (wheel->_MapLoading() ? "loading a page texture" : "idle") : "absent", jobsInFlight());
+}
+
 class Soak {
 public:
     Soak(const SoakOptions& options)
@@ -141,14 +192,16 @@ public:
                                options.plant.empty() ? "" : " --plant " + options.plant);
         g_repeat = m_repeat;
         m_logHook = base::log::addHook([this](std::string_view text, std::string_view, base::LogType type) {
-            if (type == base::LogType::Log) return;
+            const bool info = type == base::LogType::Log;
+            if (info && !m_options.verbose) return;
             std::lock_guard lock(m_mutex);
-            if (type != base::LogType::Warning) {
+            if (type != base::LogType::Warning && !info) {
                 m_errors.emplace_back(text);
             } else {
-                // The last warnings go with a failure: they often say why (a download's reason, a refused reply).
-                m_warnings.emplace_back(fmt::format("{:8.1f} {}", m_lastTime.load(), text));
-                if (m_warnings.size() > kKeptWarnings) m_warnings.pop_front();
+                // The last warnings (with --verbose the last lines of every kind) go with a failure: they often say
+                // why (a download's reason, a refused reply, what the line did).
+                m_warnings.emplace_back(fmt::format("{:8.1f} {}{}", m_lastTime.load(), info ? "(info) " : "", text));
+                if (m_warnings.size() > (m_options.verbose ? kKeptLinesVerbose : kKeptWarnings)) m_warnings.pop_front();
             }
         });
     }
@@ -208,7 +261,7 @@ private:
     bool m_bonusSeen = false;
     bool m_planted = false;
     bool m_failed = false;
-    bool m_levelsOpened = false;
+    std::set<int64_t> m_openedPlayers;  // players the server has been given every level for
     int m_restarts = 0, m_homecomings = 0, m_walletChecks = 0, m_storms = 0;
 };
 
@@ -336,7 +389,9 @@ bool Soak::checkWallet() {
         if (*coins == int64_t(core::CPlayerMgr::instance()._iMoney())) {
             ++m_walletChecks;
             note(fmt::format("wallet {} coins, as the server's", *coins));
-            if (!m_levelsOpened) openEveryLevel(*player);
+            // Each player met, also a guest made by switching accounts, gets every level: else a new guest
+            // plays level 1's machine alone.
+            if (!m_openedPlayers.contains(*player)) openEveryLevel(*player);
             return true;
         }
         step(15);
@@ -348,7 +403,7 @@ bool Soak::checkWallet() {
 }
 
 void Soak::openEveryLevel(int64_t player) {
-    m_levelsOpened = true;
+    m_openedPlayers.insert(player);
     m_faults->whileServerDown([&](const std::filesystem::path& database) {
         server::store::Store store(database);
         store.execute("UPDATE players SET level = MAX(level, ?), diamonds = MAX(diamonds, ?) WHERE id = ?",
@@ -370,7 +425,7 @@ int Soak::nextBonus() {
 }
 
 void Soak::chooseMachine() {
-    if (!m_levelsOpened) return;  // the player's first machine is level 1's
+    if (m_openedPlayers.empty()) return;  // the player's first machine is level 1's
     const int machine = m_choice->choose(m_machines, m_random);
     if (machine == 0) return;
     m_wish = m_choice->wish(machine);
@@ -485,23 +540,25 @@ bool Soak::stuck(const std::string& what) {
                              ui::DialogMgr::opened().size(), ui::DialogMgr::waiting().size())
                : "no dialog";
     const engine::DriveReply box = m_game->driver().text("UIMsgBox(Clone)/Body/Message");
-    std::string login;
+    flow::MyMainController* controller = flow::MyMainController::_myMainController();
+    net::ServiceConqueror* services = controller ? controller->serviceManager() : nullptr;
+    net::CConnectManager* line = services ? services->connection() : nullptr;
+    std::string state = fmt::format(", the line {} ({})",
+                                    line ? fmt::format("in state {}", int(line->getState())) : std::string("absent"),
+                                    m_faults->lineCounts());
     if (flow::CLoadSceneProcess::_sCurrentSence() == "preLogin") {
         engine::Object* button = m_game->client().world().find("BtnLogin");
         const auto* control = button ? button->getComponent<engine::Button>() : nullptr;
-        flow::MyMainController* controller = flow::MyMainController::_myMainController();
-        net::ServiceConqueror* services = controller ? controller->serviceManager() : nullptr;
-        net::CConnectManager* line = services ? services->connection() : nullptr;
-        login = fmt::format(", the login button {}, the account window's page {}, login type {}, the line {}",
-                            control ? (control->interactable() ? "usable" : "not usable") : "gone",
-                            int(Login::AccountSdk::instance().page()), int(Login::CLoginMainProcess::getLoginType()),
-                            line ? fmt::format("in state {}", int(line->getState())) : std::string("absent"));
-        login += fmt::format(" ({})", m_faults->lineCounts());
+        state += fmt::format(", the login button {}, the account window's page {}, login type {}",
+                             control ? (control->interactable() ? "usable" : "not usable") : "gone",
+                             int(Login::AccountSdk::instance().page()), int(Login::CLoginMainProcess::getLoginType()));
+    } else if (flow::CLoadSceneProcess::_sCurrentSence() == "preLobby") {
+        state += lobbyGates();
     }
     fail(fmt::format("stuck: {} {:.0f} s after the faults stopped (scene '{}', {}, {}{}{}); on screen: {}", what,
                      m_options.homeSeconds, flow::CLoadSceneProcess::_sCurrentSence(), open,
                      ui::UILoading::IsShow() ? "the overlay up" : "no overlay",
-                     box.ok ? ", the message box says \"" + box.text + "\"" : "", login,
+                     box.ok ? ", the message box says \"" + box.text + "\"" : "", state,
                      m_game->tree().substr(0, 2000)));
     return false;
 }
@@ -563,7 +620,7 @@ int Soak::run() {
 #endif
     std::printf("marlowen-soak: seed %llu, %g minutes of game time, files in %s\n",
                 static_cast<unsigned long long>(m_options.seed), m_options.minutes, m_folder.c_str());
-    m_watchdog = std::make_unique<Watchdog>(m_options.hangSeconds, m_repeat);
+    m_watchdog = std::make_unique<Watchdog>(m_options.hangSeconds, m_repeat, m_options.hangStacks);
     try {
         Faults::Options faults;
         faults.server.program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "marlowen-server";
@@ -577,7 +634,12 @@ int Soak::run() {
         const double end = m_options.minutes * 60;
         std::uniform_real_distribution<double> length(kStormSeconds[0], kStormSeconds[1]);
         std::uniform_real_distribution<double> calmLength(kCalmPlaySeconds[0], kCalmPlaySeconds[1]);
-        while (now() < end && !m_failed) {
+        const auto started = std::chrono::steady_clock::now();
+        const auto wallOver = [&] {
+            return m_options.wallMinutes > 0 && std::chrono::steady_clock::now() - started >
+                                                    std::chrono::duration<double>(m_options.wallMinutes * 60);
+        };
+        while (now() < end && !m_failed && !wallOver()) {
             if (!storm(std::min(length(m_random), std::max(1.0, end - now())))) break;
             if (!comeHome()) break;
             if (now() < end && !play(std::min(calmLength(m_random), end - now()))) break;

@@ -24,7 +24,9 @@ struct SoakOptions {
     std::string plant;             // "hang" or "stuck": a fault planted in the client, to see the soak catch it
     bool verbose = false;          // every action and fault, not only faults and scene changes
     double hangSeconds = 120;      // wall seconds without a finished frame that count as a hang
+    bool hangStacks = false;       // on a hang, print every thread's stack (through gdb) before ending
     double homeSeconds = 240;      // game seconds a player has to get home once the faults stop
+    double wallMinutes = 0;        // >0: no further storm once this much wall time has passed (the run then ends)
 };
 
 /// The long run under faults: a random player plays the real client against the practice server while the line,

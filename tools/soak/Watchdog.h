@@ -8,13 +8,17 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 namespace soak {
 
 /// Ends the process when the engine thread stops finishing frames: a hang inside a frame (a loop that never ends, a
 /// wait on a lock) is caught on the wall clock, since no game time passes inside it. The frame loop calls `beat`.
+/// With `stacks` it first prints where every thread stands, when a debugger is at hand to say.
 class Watchdog {
 public:
-    Watchdog(double seconds, std::string repeat) : m_limit(seconds), m_repeat(std::move(repeat)) {
+    Watchdog(double seconds, std::string repeat, bool stacks = false)
+        : m_limit(seconds), m_repeat(std::move(repeat)), m_stacks(stacks) {
         m_thread = std::thread([this] { watch(); });
     }
     ~Watchdog() {
@@ -41,12 +45,23 @@ private:
             std::fprintf(stdout, "FAIL hang: no frame ended for %.0f s (wall) at game time %.1f s\n%s\n", quiet,
                          m_gameTime.load(), m_repeat.c_str());
             std::fflush(stdout);
+            if (m_stacks) printStacks();
             std::_Exit(3);
         }
     }
 
+    static void printStacks() {
+        char command[160];
+        std::snprintf(command, sizeof command,
+                      "command -v gdb >/dev/null && gdb -q -batch -p %d -ex 'thread apply all bt 40' 2>&1 </dev/null",
+                      int(::getpid()));
+        if (std::system(command) != 0) std::fprintf(stdout, "(no stacks: gdb could not attach)\n");
+        std::fflush(stdout);
+    }
+
     double m_limit;
     std::string m_repeat;
+    bool m_stacks;
     std::atomic<std::chrono::steady_clock::rep> m_last{0};
     std::atomic<double> m_gameTime{0};
     std::mutex m_mutex;

@@ -18,12 +18,16 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "seed of the player, the faults and the game (1)");
     cli.add_option("--minutes", options.minutes, "minutes of game time on the stepped clock (10)")
         ->check(CLI::Range(0.1, 100000.0));
+    cli.add_option("--wall-minutes", options.wallMinutes,
+                   "start no storm after this many minutes of wall time, and end there (no limit)")
+        ->check(CLI::Range(0.0, 100000.0));
     cli.add_option("--packed", options.packed, "the packer's output (beside the program)");
     cli.add_option("--work", options.work, "folder for the run's homes (the temporary folder)");
     cli.add_option("--plant", options.plant, "plant a fault in the client to see it caught: hang or stuck")
         ->check(CLI::IsMember({"hang", "stuck"}));
     cli.add_option("--hang-seconds", options.hangSeconds, "wall seconds without a finished frame that fail (120)")
         ->check(CLI::Range(1.0, 3600.0));
+    cli.add_flag("--hang-stacks", options.hangStacks, "on a hang, print every thread's stack (needs gdb)");
     cli.add_option("--scene-changes", sceneChanges,
                    "instead: this many scene changes between the map and a machine, memory and objects measured")
         ->check(CLI::Range(2, 100000));
