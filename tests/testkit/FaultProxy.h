@@ -7,7 +7,7 @@ namespace testkit {
 
 /// A loopback TCP proxy in front of a server that can delay, split, stall and cut the line, steered from a test.
 /// Every setting applies to all connections through it, open and future. It runs on a thread of its own; its calls
-/// may come from any thread and take effect in call order.
+/// may come from any thread and take effect in call order. An end that closes is passed on after what it sent.
 class FaultProxy {
 public:
     enum class Direction { Up, Down };  // Up: client to server. Down: server to client.
