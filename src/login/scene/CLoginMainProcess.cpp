@@ -75,6 +75,9 @@ void CLoginMainProcess::setButtons(bool on) {
 }
 
 void CLoginMainProcess::OnLoginAniEnd() {
+    // A way in pressed during the intro (the button shows early when the server ended the last login, the test
+    // panel at any time) is the login: the remembered one would answer a second time and connect again under it.
+    if (m_bWayInAsked) return;
     if (core::CSysSettingsMgr::LoadSettings().eAutoLogin() == core::EAutoLogin::AUTO) {
         CDravikSDKMgr::_instance().ShowLogin();
         return;
@@ -91,12 +94,14 @@ void CLoginMainProcess::OnClickLogin() {
     ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLICK_BUTTON);
     setButtons(false);
     m_bTestLogin = false;
+    m_bWayInAsked = true;
     CDravikSDKMgr::_instance().ShowLogin();
 }
 
 void CLoginMainProcess::OnClickTestLogin() {
     setButtons(false);
     m_bTestLogin = true;
+    m_bWayInAsked = true;
     m_TestBtns->object().setActive(false);
     m_ArgeementView->OpenAcceptView([this] { ConnectMainServer(); });
 }

@@ -88,6 +88,51 @@ TEST(LoginJourney, PlayNowSignsInAndTheNextLaunchSignsInByItself) {
     EXPECT_TRUE(again.loggedErrors().empty()) << again.loggedErrors().front();
 }
 
+TEST(LoginJourney, AWayInPressedDuringTheIntroIsTheOnlyLogin) {
+    // With a remembered login the intro's end opens the account window by itself. A way in pressed before that (here
+    // the test panel's device login) is the login: a second window answered again and connected under the first
+    // login, and the lobby then waited behind its overlay for a player record that never came.
+    const auto home = std::filesystem::path(testing::TempDir()) / "login-journey-intro-home";
+    std::filesystem::remove_all(home);
+    Journey::Options options;
+    options.client.home = home;
+    {
+        Journey game(options);
+        openWindow(game);
+        game.press("BtnPlayNow");
+        accept(game);
+        core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
+    }
+    Journey again(options);
+    ASSERT_TRUE(frameUntil(again, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    int taps = 0;
+    ASSERT_TRUE(frameUntil(again, [&] {
+        if (taps < CLoginMainProcess::kTapsToTestPanel) {
+            taps += again.driver().click("BtnVersion").ok ? 1 : 0;
+            return false;
+        }
+        return again.driver().click("BtnTestLogin").ok;
+    }));
+    engine::World& world = again.client().world();
+    const double pressed = world.clock().time();
+    bool windowShown = false;
+    // Past the intro and the remembered login's wait, the pre-download question held unanswered so that the login
+    // scene is still there; then on to the lobby.
+    constexpr double kHeld = CLoginMainProcess::kIntroSeconds + Login::AccountSdk::kRememberedSeconds + 1;
+    ASSERT_TRUE(frameUntil(
+        again,
+        [&] {
+            windowShown = windowShown || Login::AccountSdk::instance().page() != Login::AccountSdk::Page::Hidden;
+            if (world.clock().time() - pressed < kHeld) return false;
+            if (world.find("UIMsgBox(Clone)/Body/Ok/BtnOk")) again.driver().click("UIMsgBox(Clone)/Body/Ok/BtnOk");
+            return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();
+        }))
+        << "scene " << flow::CLoadSceneProcess::_sCurrentSence() << (ui::UILoading::IsShow() ? ", overlay up" : "");
+    EXPECT_FALSE(windowShown) << "the remembered login answered too";
+    EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::PLAY_NOW);
+    std::filesystem::remove_all(home);
+}
+
 TEST(LoginJourney, AMakerAccountAndASocialProfileSignIn) {
     {
         Journey game;
