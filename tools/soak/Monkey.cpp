@@ -24,10 +24,11 @@ constexpr int kDragFrames = 8;
 constexpr int kWishShare = 20;  // of every hundred actions, those that follow the player's wish when it can be
 // Buttons that end the program: the soak restarts a client that quits, but a player who keeps quitting plays little.
 constexpr std::array<std::string_view, 1> kQuitting = {"BtnQuit"};
-// What a player looks for to get out of where they are, best first (a bonus game's help page goes on to the game,
-// which then ends by itself).
-constexpr std::array<std::string_view, 13> kHomeward = {
-    "Home", "Close", "Exit", "OK", "Ok", "Yes", "Confirm", "Collect", "Skip", "Back", "Accept", "Sure", "HelpPlay"};
+// What a player looks for to get out of where they are, best first (the auto button ends auto spin, after which the
+// home button comes on; a bonus game's help page goes on to the game, which then ends by itself).
+constexpr std::array<std::string_view, 14> kHomeward = {"Home", "Auto",   "Close",   "Exit",    "OK",
+                                                        "Ok",   "Yes",    "Confirm", "Collect", "Skip",
+                                                        "Back", "Accept", "Sure",    "HelpPlay"};
 
 bool onScreen(const engine::Object& object, glm::vec2* centre) {
     if (!object.activeInHierarchy()) return false;

@@ -47,6 +47,7 @@
 #include "slot/core/CGameControlStructure.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
+#include "ui/msgbox/MsgBoxData.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
@@ -535,10 +536,16 @@ bool Soak::signIn() {
 
 bool Soak::stuck(const std::string& what) {
     const auto dialog = ui::DialogMgr::_dlgCurrent();
-    const std::string open =
-        dialog ? fmt::format("the dialog '{}' open ({} open, {} waiting)", dialog->_sBundleTemplateName(),
-                             ui::DialogMgr::opened().size(), ui::DialogMgr::waiting().size())
-               : "no dialog";
+    std::string open = dialog
+                           ? fmt::format("the dialog '{}' open ({} open, {} waiting)", dialog->_sBundleTemplateName(),
+                                         ui::DialogMgr::opened().size(), ui::DialogMgr::waiting().size())
+                           : "no dialog";
+    if (const auto* box = dynamic_cast<const ui::MsgBoxData*>(dialog.get())) {
+        const engine::Object* shown = m_game->client().world().find("UIMsgBox(Clone)");
+        open +=
+            fmt::format(" (a message box saying \"{}\", answered {}, its window {})", box->_SMsgBoxInfo().m_sMessage,
+                        box->_SMsgBoxInfo().m_iClickIndex, shown ? "on screen" : "not on screen");
+    }
     const engine::DriveReply box = m_game->driver().text("UIMsgBox(Clone)/Body/Message");
     flow::MyMainController* controller = flow::MyMainController::_myMainController();
     net::ServiceConqueror* services = controller ? controller->serviceManager() : nullptr;
