@@ -86,6 +86,7 @@ void CLoginMainProcess::OnLoginAniEnd() {
 }
 
 void CLoginMainProcess::InitUI() {
+    m_bAnswerTaken = false;
     m_btnLogin->object().setActive(true);
     setButtons(true);
 }
@@ -102,6 +103,7 @@ void CLoginMainProcess::OnClickTestLogin() {
     setButtons(false);
     m_bTestLogin = true;
     m_bWayInAsked = true;
+    m_bAnswerTaken = true;  // the device login is the login: no window's answer is taken meanwhile
     m_TestBtns->object().setActive(false);
     m_ArgeementView->OpenAcceptView([this] { ConnectMainServer(); });
 }
@@ -113,12 +115,20 @@ void CLoginMainProcess::OnTapVersion() {
 }
 
 void CLoginMainProcess::OnLoginSDKResponse(std::optional<DravikLoginResult> result) {
+    // One answer is the login until it fails: another window's (the login button pressed again while the remembered
+    // login was already connecting) would connect a second time under it.
+    if (m_bAnswerTaken) {
+        base::log::warn("login: an answer of the account window came while another is logging in; passed over");
+        return;
+    }
     if (!result) return InitUI();  // The social-network step failed.
     if (result->login_type == LoginType::NONE) {
         base::log::warn("login: the account window ended without a way in");
         flow::CGameProcess::quit();
         return;
     }
+    m_bAnswerTaken = true;
+    setButtons(false);
     m_loginResult = std::move(result);
     m_ArgeementView->OpenAcceptView([this] { ConnectMainServer(); });
 }

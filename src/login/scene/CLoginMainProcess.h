@@ -76,7 +76,8 @@ private:
     engine::Ref<CTestBtns> m_TestBtns;
 
     bool m_bTestLogin = false;
-    bool m_bWayInAsked = false;  // the player has pressed a way in: the intro's end opens no window then
+    bool m_bWayInAsked = false;   // the player has pressed a way in: the intro's end opens no window then
+    bool m_bAnswerTaken = false;  // an answer of the account window is being logged in with
     int m_iVersionTaps = 0;
     std::shared_ptr<CLoginProtocol> m_protocol = std::make_shared<CLoginProtocol>();
     std::optional<DravikLoginResult> m_loginResult;

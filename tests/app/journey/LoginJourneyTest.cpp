@@ -10,6 +10,7 @@
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "login/protocol/CBindingProtocol.h"
 #include "login/scene/CLoginMainProcess.h"
@@ -17,6 +18,8 @@
 #include "login/social/FBLoginMgr.h"
 #include "login/social/FacebookSdk.h"
 #include "login/window/AccountSdk.h"
+#include "net/CConnectManager.h"
+#include "net/ServiceConqueror.h"
 #include "testkit/TempDir.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/UIMsgBox.h"
@@ -92,10 +95,9 @@ TEST(LoginJourney, AWayInPressedDuringTheIntroIsTheOnlyLogin) {
     // With a remembered login the intro's end opens the account window by itself. A way in pressed before that (here
     // the test panel's device login) is the login: a second window answered again and connected under the first
     // login, and the lobby then waited behind its overlay for a player record that never came.
-    const auto home = std::filesystem::path(testing::TempDir()) / "login-journey-intro-home";
-    std::filesystem::remove_all(home);
+    const testkit::TempDir home;  // The two launches' one home, and no other run's.
     Journey::Options options;
-    options.client.home = home;
+    options.client.home = home.path();
     {
         Journey game(options);
         openWindow(game);
@@ -130,7 +132,42 @@ TEST(LoginJourney, AWayInPressedDuringTheIntroIsTheOnlyLogin) {
         << "scene " << flow::CLoadSceneProcess::_sCurrentSence() << (ui::UILoading::IsShow() ? ", overlay up" : "");
     EXPECT_FALSE(windowShown) << "the remembered login answered too";
     EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::PLAY_NOW);
-    std::filesystem::remove_all(home);
+}
+
+TEST(LoginJourney, ASecondAnswerOfTheAccountWindowIsNoSecondLogin) {
+    // The remembered login answers by itself; the window asked for again meanwhile (the login button, usable since
+    // the server ended the last login) answers a second time. That answer connected again under the first login, and
+    // the lobby then waited behind its overlay for a player record that never came.
+    const testkit::TempDir home;  // The two launches' one home, and no other run's.
+    Journey::Options options;
+    options.client.home = home.path();
+    {
+        Journey game(options);
+        openWindow(game);
+        game.press("BtnPlayNow");
+        accept(game);
+        core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
+    }
+    Journey again(options);
+    ASSERT_TRUE(frameUntil(again, signedIn));
+    // The window again, its remembered login completed at once, while the login scene still goes on to the lobby.
+    Login::CDravikSDKMgr::_instance().ShowLogin();
+    Login::AccountSdk::instance().rememberedTimeUp();
+    bool connectedAgain = false;
+    ASSERT_TRUE(
+        frameUntil(again,
+                   [&] {
+                       auto* controller = flow::MyMainController::_myMainController();
+                       auto* services = controller ? controller->serviceManager() : nullptr;
+                       auto* line = services ? services->connection() : nullptr;
+                       using State = net::CConnectManager::State;
+                       connectedAgain = connectedAgain || (line && line->getState() <= State::CONNECT_WAIT_SUCCESS);
+                       if (again.client().world().find("UIMsgBox(Clone)/Body/Ok/BtnOk"))
+                           again.driver().click("UIMsgBox(Clone)/Body/Ok/BtnOk");
+                       return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();
+                   }))
+        << "scene " << flow::CLoadSceneProcess::_sCurrentSence() << (ui::UILoading::IsShow() ? ", overlay up" : "");
+    EXPECT_FALSE(connectedAgain) << "the second answer connected again";
 }
 
 TEST(LoginJourney, AMakerAccountAndASocialProfileSignIn) {
