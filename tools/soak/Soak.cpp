@@ -326,7 +326,10 @@ Place Soak::where() const {
     if (machineMode) return Place::Lobby;
     // The lobby shows the map, or in test mode (five presses on the login's version label) the list of machines.
     if (scene == "preLobby" && (world.find("ScrolledMap") || world.find("lobbytestgameentrance"))) return Place::Lobby;
-    if (scene == "preLogin" && (world.find("BtnLogin") || world.find("BtnPlayNow"))) return Place::Login;
+    // The login screen, also with the account window open on any page: signing in leads on from each of them.
+    if (scene == "preLogin" && (world.find("BtnLogin") || world.find("BtnPlayNow") ||
+                                Login::AccountSdk::instance().page() != Login::AccountSdk::Page::Hidden))
+        return Place::Login;
     return Place::Elsewhere;
 }
 
@@ -522,10 +525,10 @@ bool Soak::signIn() {
             return checkWallet();
         }
         // The way in, and what a player answers on the way: a message box's OK, the social profile's Cancel, the
-        // agreement's text closed, the account form left for the first page.
+        // agreement's text closed, the account form and the service page left for the first page.
         for (const char* name :
              {"BtnLogin", "BtnPlayNow", "BtnAccept", "Ok/BtnOk", "socialwindow/Body/SignIn/BtnCancel",
-              "BtnCloseAgreement", "accountwindow/Body/SignIn/BtnBack"}) {
+              "BtnCloseAgreement", "accountwindow/Body/SignIn/BtnBack", "accountwindow/Body/Service/BtnServiceClose"}) {
             engine::Object* button = world.find(name);
             if (button && !engine::EventSystem::isCovered(*button) && m_game->driver().click(name).ok) break;
         }
