@@ -91,20 +91,28 @@ TEST(LoginJourney, PlayNowSignsInAndTheNextLaunchSignsInByItself) {
     EXPECT_TRUE(again.loggedErrors().empty()) << again.loggedErrors().front();
 }
 
+namespace {
+
+/// A home whose first launch signed in with Play now and was left to sign in by itself next time.
+Journey::Options rememberedPlayNow(const testkit::TempDir& home) {
+    Journey::Options options;
+    options.client.home = home.path();
+    Journey game(options);
+    openWindow(game);
+    game.press("BtnPlayNow");
+    accept(game);
+    core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
+    return options;
+}
+
+}  // namespace
+
 TEST(LoginJourney, AWayInPressedDuringTheIntroIsTheOnlyLogin) {
     // With a remembered login the intro's end opens the account window by itself. A way in pressed before that (here
     // the test panel's device login) is the login: a second window answered again and connected under the first
     // login, and the lobby then waited behind its overlay for a player record that never came.
     const testkit::TempDir home;  // The two launches' one home, and no other run's.
-    Journey::Options options;
-    options.client.home = home.path();
-    {
-        Journey game(options);
-        openWindow(game);
-        game.press("BtnPlayNow");
-        accept(game);
-        core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
-    }
+    const Journey::Options options = rememberedPlayNow(home);
     Journey again(options);
     ASSERT_TRUE(frameUntil(again, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
     int taps = 0;
@@ -139,15 +147,7 @@ TEST(LoginJourney, ASecondAnswerOfTheAccountWindowIsNoSecondLogin) {
     // the server ended the last login) answers a second time. That answer connected again under the first login, and
     // the lobby then waited behind its overlay for a player record that never came.
     const testkit::TempDir home;  // The two launches' one home, and no other run's.
-    Journey::Options options;
-    options.client.home = home.path();
-    {
-        Journey game(options);
-        openWindow(game);
-        game.press("BtnPlayNow");
-        accept(game);
-        core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
-    }
+    const Journey::Options options = rememberedPlayNow(home);
     Journey again(options);
     ASSERT_TRUE(frameUntil(again, signedIn));
     // The window again, its remembered login completed at once, while the login scene still goes on to the lobby.
