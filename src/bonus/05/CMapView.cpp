@@ -99,13 +99,13 @@ void CMapView::setMapView(glm::vec2 point) {
 }
 
 void CMapView::pauseAnimation() {
-    m_seqZoomInAni.togglePause();
-    m_seqZoomOutAni.togglePause();
+    m_seqZoomInAni.pause();
+    m_seqZoomOutAni.pause();
 }
 
 void CMapView::unPauseAnimation() {
-    m_seqZoomInAni.togglePause();
-    m_seqZoomOutAni.togglePause();
+    m_seqZoomInAni.play();
+    m_seqZoomOutAni.play();
 }
 
 void CMapView::OnDestroy() {

@@ -70,7 +70,7 @@ void CPlaneMove::pauseAnimation() {
 }
 
 void CPlaneMove::unPauseAnimation() {
-    m_seqPlaneMoveAni.togglePause();
+    m_seqPlaneMoveAni.play();
 }
 
 void CPlaneMove::OnDestroy() {

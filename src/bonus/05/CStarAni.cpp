@@ -62,7 +62,7 @@ void CStarAni::pauseAnimation() {
 }
 
 void CStarAni::unPauseAnimation() {
-    m_seqStarAni.togglePause();
+    m_seqStarAni.play();
 }
 
 void CStarAni::OnDestroy() {

@@ -103,7 +103,7 @@ void CTargetGrid::pauseAnimation() {
 }
 
 void CTargetGrid::unPauseAnimation() {
-    m_twGridAni.togglePause();
+    m_twGridAni.play();
 }
 
 void CTargetGrid::OnDestroy() {

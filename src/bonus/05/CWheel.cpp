@@ -197,8 +197,8 @@ void CWheel::pauseAnimation() {
 }
 
 void CWheel::unPauseAnimation() {
-    m_twOpenAni.togglePause();
-    m_seqSpinAni.togglePause();
+    m_twOpenAni.play();
+    m_seqSpinAni.play();
 }
 
 void CWheel::OnDestroy() {

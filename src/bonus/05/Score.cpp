@@ -50,7 +50,7 @@ void Score::pauseAnimation() {
 }
 
 void Score::unPauseAnimation() {
-    m_seqScoreAni.togglePause();
+    m_seqScoreAni.play();
 }
 
 void Score::OnDestroy() {
