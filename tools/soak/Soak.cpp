@@ -183,14 +183,25 @@ std::string lobbyGates() {
         wheel ? (wheel->_MapLoading() ? "loading a page texture" : "idle") : "absent", jobsInFlight());
 }
 
+/// The command that runs the same player and faults again: every option that changes what the run does, each only
+/// when it differs from its default (where the run's files go and what it prints change nothing).
+std::string repeatLine(const SoakOptions& options) {
+    const SoakOptions defaults;
+    std::string line = fmt::format("repeat: marlowen-soak --seed {} --minutes {:g}", options.seed, options.minutes);
+    if (!options.plant.empty()) line += " --plant " + options.plant;
+    if (options.hangSeconds != defaults.hangSeconds) line += fmt::format(" --hang-seconds {:g}", options.hangSeconds);
+    if (options.wallMinutes != defaults.wallMinutes) line += fmt::format(" --wall-minutes {:g}", options.wallMinutes);
+    if (!options.packed.empty()) line += " --packed " + options.packed.string();
+    return line;
+}
+
 class Soak {
 public:
     Soak(const SoakOptions& options)
         : m_options(options),
           m_random(options.seed),
           m_folder(freshFolder(options, fmt::format("marlowen-soak-{}", options.seed))) {
-        m_repeat = fmt::format("repeat: marlowen-soak --seed {} --minutes {:g}{}", options.seed, options.minutes,
-                               options.plant.empty() ? "" : " --plant " + options.plant);
+        m_repeat = repeatLine(options);
         g_repeat = m_repeat;
         m_logHook = base::log::addHook([this](std::string_view text, std::string_view, base::LogType type) {
             const bool info = type == base::LogType::Log;

@@ -47,5 +47,8 @@ TEST(SoakTool, APlantedHangFailsWithTheLineThatRepeatsIt) {
     const SoakRun run = soak("--seed 5 --minutes 2 --plant hang --hang-seconds 10");
     EXPECT_EQ(run.status, 3) << run.out;
     EXPECT_NE(run.out.find("FAIL hang"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("repeat: marlowen-soak --seed 5 --minutes 2 --plant hang"), std::string::npos) << run.out;
+    // The repeat keeps every option that changes the run, the watchdog's limit too.
+    EXPECT_NE(run.out.find("repeat: marlowen-soak --seed 5 --minutes 2 --plant hang --hang-seconds 10\n"),
+              std::string::npos)
+        << run.out;
 }
