@@ -12,6 +12,8 @@ function(marlowen_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   marlowen_precompile(${name})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  marlowen_header_check(${folder} ${name})
 endfunction()
 
 # The standard headers every file of the game ends up reading, the format strings of base's log, and GLM above base,
@@ -80,4 +82,37 @@ function(marlowen_test name)
     set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
       "${env};TEST_TMPDIR=${tmp}/;TMPDIR=${tmp};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
+endfunction()
+
+# marlowen_header_check(FOLDER LIBRARY), called where LIBRARY is made ("" for none): every header of src/FOLDER compiles on its own.
+# Each gets a translation unit that includes it alone, built (never linked) with LIBRARY's flags and precompiled
+# header, so that a header which leans on what its includer happened to include before it (a handle whose target is
+# defined elsewhere, used in an inline function) fails. `cmake --build --preset release --target check-headers`
+# builds them all; the default build leaves them out, since they would add about a sixth to a clean build.
+add_custom_target(check-headers)
+function(marlowen_header_check folder library)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+  if(NOT headers)
+    return()
+  endif()
+  set(units)
+  foreach(header ${headers})
+    set(unit ${CMAKE_BINARY_DIR}/header-check/${header}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n")
+    list(APPEND units ${unit})
+  endforeach()
+  string(REPLACE "/" "_" name "marlowen_headers_${folder}")
+  add_library(${name} OBJECT EXCLUDE_FROM_ALL ${units})
+  add_dependencies(check-headers ${name})
+  if(NOT library)  # Headers of the standard library alone.
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    return()
+  endif()
+  # The library's own dependencies too, private ones included, so that its precompiled header fits.
+  target_link_libraries(${name} PRIVATE ${library} $<TARGET_PROPERTY:${library},LINK_LIBRARIES>)
+  get_target_property(precompiled ${library} PRECOMPILE_HEADERS)
+  if(precompiled)
+    target_precompile_headers(${name} REUSE_FROM ${library})
+    target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endfunction()

@@ -1,5 +1,8 @@
 #pragma once
-// Field traits of the stored kinds and the templates of the registry. Included at the end of Type.h.
+// Field traits of the stored kinds and the templates of the registry. Included at the end of Type.h; a file that
+// includes it alone gets Type.h first, and this after it.
+#include "engine/scene/Type.h"
+
 #include <cmath>
 #include <limits>
 #include <typeinfo>

@@ -38,6 +38,22 @@ void Dropdown::describe(Type<Dropdown>& type) {
         .method("Hide", &Dropdown::Hide);
 }
 
+void Dropdown::setTemplate(Object* list) {
+    m_template = list;
+}
+
+void Dropdown::setCaptionText(Text* caption) {
+    m_captionText = caption;
+}
+
+bool Dropdown::isExpanded() const {
+    return static_cast<bool>(m_list);
+}
+
+Object* Dropdown::list() const {
+    return m_list.get();
+}
+
 void Dropdown::Start() {
     if (Object* t = m_template.get()) t->setActive(false);
     refreshShownValue();

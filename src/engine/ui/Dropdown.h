@@ -35,14 +35,14 @@ public:
     void clearOptions();
     UiEvent<int>& onValueChanged() { return m_onValueChanged; }
 
-    void setTemplate(Object* list) { m_template = list; }
-    void setCaptionText(Text* caption) { m_captionText = caption; }
+    void setTemplate(Object* list);
+    void setCaptionText(Text* caption);
 
     void show();
     void hide();
-    bool isExpanded() const { return static_cast<bool>(m_list); }
+    bool isExpanded() const;
     /// The open list, for tests and the drive tool; null while closed.
-    Object* list() const { return m_list.get(); }
+    Object* list() const;
     void refreshShownValue();
 
     void OnPointerClick(PointerEventData& data) override;

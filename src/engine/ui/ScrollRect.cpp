@@ -69,6 +69,14 @@ void ScrollRect::setScrollbars(Scrollbar* horizontal, Scrollbar* vertical) {
     m_verticalScrollbar = vertical;
 }
 
+Transform* ScrollRect::content() const {
+    return m_content.get();
+}
+
+void ScrollRect::setContent(Transform* content) {
+    m_content = content;
+}
+
 Transform* ScrollRect::viewport() const {
     return m_viewport ? m_viewport.get() : &transform();
 }

@@ -30,8 +30,8 @@ class ScrollRect : public Component,
 public:
     static void describe(Type<ScrollRect>& type);
 
-    Transform* content() const { return m_content.get(); }
-    void setContent(Transform* content) { m_content = content; }
+    Transform* content() const;
+    void setContent(Transform* content);
     Transform* viewport() const;
     bool horizontal() const { return m_horizontal; }
     void setHorizontal(bool on) { m_horizontal = on; }

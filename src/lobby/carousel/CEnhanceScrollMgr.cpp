@@ -13,6 +13,10 @@ void CEnhanceScrollMgr::describe(engine::Type<CEnhanceScrollMgr>& type) {
         .method("OnBtnRightClick", &CEnhanceScrollMgr::OnBtnRightClick);
 }
 
+EnhanceScrollView* CEnhanceScrollMgr::ring() const {
+    return m_enhanceScroll.get();
+}
+
 void CEnhanceScrollMgr::Awake() {
     if (!m_enhanceScroll) m_enhanceScroll = object().getComponentInChildren<EnhanceScrollView>(true);
 }

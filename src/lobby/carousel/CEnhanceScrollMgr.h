@@ -26,7 +26,7 @@ public:
     /// The arrows beside the ring.
     void OnBtnLeftClick();
     void OnBtnRightClick();
-    EnhanceScrollView* ring() const { return m_enhanceScroll.get(); }
+    EnhanceScrollView* ring() const;
 
 protected:
     void Awake() override;
