@@ -2,10 +2,12 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <alsa/error.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "base/Log.h"
@@ -13,7 +15,24 @@
 namespace engine {
 namespace {
 constexpr int kBuffers = 32;
-}
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// While the device is looked for, the sound libraries keep to themselves why each one they try will not open (ALSA
+// and OpenAL print some ten lines with no sound card): the game's own line says it runs silent. OpenAL reads its
+// log level once, at its first call, so a level asked for in the environment stays; ALSA speaks again afterwards.
+class QuietProbe {
+public:
+    QuietProbe() {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        snd_lib_error_set_handler(ignoreAlsaError);
+    }
+    ~QuietProbe() { snd_lib_error_set_handler(nullptr); }
+    QuietProbe(const QuietProbe&) = delete;
+    QuietProbe& operator=(const QuietProbe&) = delete;
+};
+
+}  // namespace
 
 struct AudioOutput::State {
     ALCdevice* device = nullptr;
@@ -80,7 +99,10 @@ std::unique_ptr<AudioOutput> AudioOutput::open(int rate, double latency) {
     auto state = std::make_unique<State>();
     state->rate = rate;
     state->latencyFrames = std::max(1, int(latency * rate));
-    state->device = alcOpenDevice(nullptr);
+    {
+        QuietProbe quiet;
+        state->device = alcOpenDevice(nullptr);
+    }
     if (!state->device) {
         base::log::info("no sound device: the game runs silent");
         return nullptr;

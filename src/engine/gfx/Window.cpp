@@ -15,6 +15,7 @@
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/detail/GlResources.h"
+#include "engine/gfx/detail/XWindow.h"
 
 namespace engine::gfx {
 namespace {
@@ -42,6 +43,25 @@ bool named(const char* variable) {
     return value && *value;
 }
 
+std::string cannotOpenX() {
+    return fmt::format("no display: cannot open the X display \"{}\" named by DISPLAY (is its server running?)",
+                       std::getenv("DISPLAY"));
+}
+
+// A Wayland display was named (perhaps an X one too) and none answered.
+std::string cannotOpenNamed() {
+    if (!named("DISPLAY")) {
+        return fmt::format(
+            "no display: cannot open the Wayland display \"{}\" named by WAYLAND_DISPLAY (is its "
+            "compositor running?)",
+            std::getenv("WAYLAND_DISPLAY"));
+    }
+    return fmt::format(
+        "no display: neither DISPLAY \"{}\" nor WAYLAND_DISPLAY \"{}\" opens (is a display server "
+        "running?)",
+        std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+}
+
 // SDL falls back to drawing unseen when no display answers; only a deliberate choice of that driver may run so.
 bool unseenByChoice() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -60,10 +80,17 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     if (detail::contextAlive()) return fail("a window is already open");
     // Without a display named, probing the display systems only adds their own complaints to the one line.
     if (!named("SDL_VIDEODRIVER") && !named("DISPLAY") && !named("WAYLAND_DISPLAY")) return fail(kNoDisplay);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(fmt::format("no display: {}", SDL_GetError()));
+    // With only an X display named, X is the one to try: the Wayland probe would add a complaint of its own, and
+    // what the player needs to hear is that this display did not open.
+    const bool xAlone = !named("SDL_VIDEODRIVER") && !named("WAYLAND_DISPLAY");
+    if (xAlone) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (xAlone) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started && xAlone) return fail(cannotOpenX());
+    if (!started) return fail(fmt::format("no display: {}", SDL_GetError()));
     if (!unseenByChoice()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return fail(kNoDisplay);
+        return fail(named("DISPLAY") || named("WAYLAND_DISPLAY") ? cannotOpenNamed() : kNoDisplay);
     }
     std::unique_ptr<Window> window(new Window);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -72,8 +99,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen comes after the window is open, once it is known who will make it so.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.size.x, options.size.y, flags);
     if (!window->m_window) {
@@ -84,11 +111,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     if (!window->m_context) return fail(fmt::format("no OpenGL ES 3 context: {}", SDL_GetError()));
     SDL_GL_MakeCurrent(sdl(window->m_window), window->m_context);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    window->m_fullscreen = options.fullscreen;
     detail::setContextAlive(true);
     pinLoadedLibraries();
     window->m_renderer = std::make_unique<Renderer>();
     window->refreshMapping();
+    if (options.fullscreen) window->setFullscreen(true);
     base::log::info("drawing with {} ({})", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return window;
@@ -130,12 +157,51 @@ bool Window::handleEvent(const SDL_Event& event) {
 }
 
 void Window::setFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(sdl(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (on == m_fullscreen) return;
+    if (on) rememberWindowedPlace();
+    // SDL's full screen is a request to the window manager. With none running nobody answers it: the window would
+    // keep its size while SDL reports the display's, and leaving would not bring the old size back.
+    const bool byHand = on ? detail::xWindowManagerRunning(m_window) == false : m_coveredByHand;
+    if (byHand) {
+        if (!coverDisplay(on)) return;
+    } else if (SDL_SetWindowFullscreen(sdl(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         base::log::warn("cannot switch full screen {}: {}", on ? "on" : "off", SDL_GetError());
         return;
     }
+    m_coveredByHand = on && byHand;
     m_fullscreen = on;
     refreshMapping();
+}
+
+void Window::rememberWindowedPlace() {
+    if (auto real = detail::xWindowRect(m_window)) {
+        m_windowedPosition = real->position;
+        m_windowedSize = real->size;
+        return;
+    }
+    SDL_GetWindowPosition(sdl(m_window), &m_windowedPosition.x, &m_windowedPosition.y);
+    SDL_GetWindowSize(sdl(m_window), &m_windowedSize.x, &m_windowedSize.y);
+}
+
+bool Window::coverDisplay(bool on) {
+    SDL_Window* window = sdl(m_window);
+    if (!on) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, m_windowedSize.x, m_windowedSize.y);
+        SDL_SetWindowPosition(window, m_windowedPosition.x, m_windowedPosition.y);
+        return true;
+    }
+    SDL_Rect bounds{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+        base::log::warn("cannot switch full screen on: {}", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    SDL_RaiseWindow(window);
+    return true;
 }
 
 void Window::setSize(glm::ivec2 points) {
@@ -147,6 +213,12 @@ void Window::refreshMapping() {
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(sdl(m_window), &w, &h);
     SDL_GL_GetDrawableSize(sdl(m_window), &pw, &ph);
+    // SDL's record of the size is what it asked for; on X the server's answer is what the picture fills (and there
+    // points are pixels).
+    if (auto real = detail::xWindowRect(m_window)) {
+        w = pw = real->size.x;
+        h = ph = real->size.y;
+    }
     m_mapping = ScreenMapping({w, h}, {pw, ph});
     screen::publish(m_mapping);
 }

@@ -20,7 +20,9 @@ struct WindowOptions {
 
 /// The game's window with its OpenGL ES 3 context and the renderer. One at a time. Under SDL_VIDEODRIVER=offscreen
 /// it is a real context without a display, for tests and the drive tool. It publishes the screen mapping
-/// (`screen::current`) when it opens and whenever its drawable size changes.
+/// (`screen::current`) when it opens and whenever its drawable size changes. On X the size is the one the X server
+/// gives, not SDL's record of it; where no window manager runs, full screen moves and resizes the window over its
+/// display itself, and leaving it puts the window back where and as large as it was.
 class Window {
 public:
     /// Opens the window; null, with one line in `error` saying what is missing (display, GL context), on failure.
@@ -49,12 +51,17 @@ public:
 private:
     Window() = default;
     void refreshMapping();
+    void rememberWindowedPlace();
+    bool coverDisplay(bool on);
 
     void* m_window = nullptr;   // SDL_Window
     void* m_context = nullptr;  // SDL_GLContext
     std::unique_ptr<Renderer> m_renderer;
     ScreenMapping m_mapping;
     bool m_fullscreen = false;
+    bool m_coveredByHand = false;  // Full screen made by coverDisplay, not by a window manager.
+    glm::ivec2 m_windowedPosition{0};
+    glm::ivec2 m_windowedSize{0};
     bool m_closeRequested = false;
 };
 

@@ -29,6 +29,20 @@ TEST(WindowDeathTest, MissingDisplayIsOneLineNotACrash) {
             std::exit(w ? 0 : 3);
         },
         ::testing::ExitedWithCode(3), "^no display: set DISPLAY or WAYLAND_DISPLAY [^\n]*\n$");
+    // An X display named where no server listens: the line names it, and no other display system is tried (whose
+    // complaint, with no XDG_RUNTIME_DIR, would come first).
+    EXPECT_EXIT(
+        {
+            unsetenv("SDL_VIDEODRIVER");
+            unsetenv("WAYLAND_DISPLAY");
+            unsetenv("XDG_RUNTIME_DIR");
+            setenv("DISPLAY", ":4093", 1);
+            std::string error;
+            auto w = Window::open({}, &error);
+            fprintf(stderr, "%s\n", error.c_str());
+            std::exit(w ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(3), "^no display: cannot open the X display \":4093\" [^\n]*\n$");
 }
 
 TEST(Window, ResizePublishesTheMappingAndCamerasFollow) {
