@@ -43,6 +43,7 @@
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "lobby/machine/MachineModeMgr.h"
 #include "lobby/root/Lobby.h"
+#include "lobbymap/wheel/SectorMap.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
 #include "slot/show/CGameControlBigWin.h"
@@ -348,11 +349,22 @@ private:
         if (wanted("map")) {
             Sample& map = screen("map_turning");
             // Each drag turns the band a page; its settling frames are the ones drawn.
+            // A page whose pictures are loading locks the screen until they are up: the next drag waits for it.
+            const auto wheelFree = [&game] {
+                require(frameUntil(game,
+                                   [] {
+                                       const auto* wheel = LobbyMap::SectorMap::_Instance();
+                                       return !wheel || !wheel->_MapLoading();
+                                   }),
+                        "a page of the map never loaded");
+            };
             for (int page = 0; page < kMapPages; ++page) {
+                wheelFree();
                 game.drag("ScrolledMap", -320, 0);
                 drawFrames(game, map, std::max(1, m_frames / kMapPages));
             }
             for (int page = 0; page < kMapPages; ++page) {
+                wheelFree();
                 game.drag("ScrolledMap", 320, 0);
                 game.frames(20);
             }

@@ -1,5 +1,7 @@
 #include "assets/bundles/CBundleLoadMgr.h"
 
+#include <chrono>
+
 #include "assets/Hooks.h"
 #include "assets/bundles/PackLoader.h"
 #include "assets/download/CFileLimitation.h"
@@ -7,7 +9,9 @@
 #include "assets/files/IoSpecification.h"
 #include "assets/jobs/CAssetBundleData.h"
 #include "base/Log.h"
+#include "engine/bundle/BundleAssets.h"
 #include "engine/bundle/Manifest.h"
+#include "engine/gfx/PixelJob.h"
 #include "engine/scene/World.h"
 
 namespace assets {
@@ -24,6 +28,10 @@ struct FetchGuard {
     FetchGuard& operator=(const FetchGuard&) = delete;
     std::string m_name;
 };
+
+// The longest a screen waits for its pictures to decode before it is made all the same (a slow machine's first
+// frame then waits for the rest).
+constexpr std::chrono::seconds kPictureWait{5};
 
 }  // namespace
 using EDownloadCompleteType = CAssetBundleEnum::EDownloadCompleteType;
@@ -139,6 +147,16 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
             co_await askToRetry([data] { return !data->_bInOperation(); });
             data->renewDownload();
             continue;
+        }
+        if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) {
+            // The bundle's pictures began decoding on the loading threads when it opened: the screen is made once
+            // they are done, so that its first frame waits for no decode.
+            if (const auto bundle = PackLoader::bundleAssets().find(name)) {
+                const auto until = std::chrono::steady_clock::now() + kPictureWait;
+                co_await engine::until([keep = bundle.get(), until] {
+                    return engine::gfx::prefetchesDone(keep) || std::chrono::steady_clock::now() > until;
+                });
+            }
         }
         if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) {
             if (engine::World* world = engine::World::current()) {

@@ -168,7 +168,10 @@ void App::runFrame(bool shown, gfx::Image* picture) {
     if (m_options.clock == ClockMode::Stepped) m_bundles->waitForOpens();
     m_bundles->poll();
     m_world->step(shown);
-    if (!shown) return;
+    if (!shown) {
+        m_window->renderer().undrawnFrame();
+        return;
+    }
     if (picture) *picture = m_window->renderer().readPixels();
     m_window->present();
 }

@@ -1,10 +1,25 @@
 #include "engine/bundle/BundleLoader.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/Log.h"
+#include "engine/gfx/PixelJob.h"
 
 namespace engine {
+namespace {
+
+// A screen's pictures begin decoding on the loading threads as soon as its bundle is open, while the bundle goes on
+// to be published and its template instantiated: by its first draw they are mostly ready.
+void prefetchPictures(const std::shared_ptr<const Bundle>& bundle) {
+    std::set<std::string_view> pages;
+    for (const BundleAsset* sprite : bundle->assets("sprites"))
+        if (!sprite->file.empty()) pages.insert(sprite->file);
+    for (const std::string_view page : pages)
+        if (const auto bytes = bundle->file(page)) gfx::prefetchPicture(*bytes, bundle);
+}
+
+}  // namespace
 
 std::shared_ptr<const Bundle> BundleCache::find(const std::string& name, const std::string& hash) const {
     auto it = m_bundles.find({name, hash});
@@ -87,6 +102,7 @@ void BundleLoader::run() {
         job.result = job.fromFile ? Bundle::openFile(job.load->name(), job.path, m_limits)
                                   : Bundle::open(job.load->name(), job.bytes, m_limits);
         job.bytes = {};
+        if (job.result.bundle) prefetchPictures(job.result.bundle);
         {
             std::lock_guard lock(m_mutex);
             m_finished.push_back(std::move(job));

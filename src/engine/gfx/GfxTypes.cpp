@@ -42,7 +42,8 @@ glm::vec<N, float> numbers(const AssetRequest& request, const Value* v, glm::vec
     return out;
 }
 
-// Atlas pages already decoded, by where they come from; sprites of one page share its texture.
+// Atlas pages already made, by where they come from; sprites of one page share its texture. Pages decode on the
+// loading threads, taking over the decode their bundle began when it opened.
 std::shared_ptr<Texture> atlasPage(const AssetRequest& request, const std::string& path) {
     using Key = std::tuple<const void*, std::string, std::string>;
     static std::map<Key, std::weak_ptr<Texture>> pages;
@@ -50,11 +51,11 @@ std::shared_ptr<Texture> atlasPage(const AssetRequest& request, const std::strin
     if (auto it = pages.find(key); it != pages.end())
         if (auto texture = it->second.lock()) return texture;
     if (!request.readFile) bad(request, "no bundle to read " + path + " from");
-    const std::string bytes = request.readFile(path);
-    if (bytes.empty()) bad(request, "atlas " + path + " is missing");
+    const auto file = std::make_shared<const std::string>(request.readFile(path));
+    if (file->empty()) bad(request, "atlas " + path + " is missing");
     std::string error;
-    auto texture = Texture::decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-                                   request.name.bundle + ":" + path, &error);
+    auto texture = Texture::decodeLater(std::span(reinterpret_cast<const uint8_t*>(file->data()), file->size()), file,
+                                        request.name.bundle + ":" + path, &error);
     if (!texture) bad(request, error);
     std::erase_if(pages, [](const auto& entry) { return entry.second.expired(); });
     pages[key] = texture;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -95,6 +96,60 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* 
         std::memcpy(&image.m_bytes[row * size_t(y)],
                     static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, row);
     return image;
+}
+
+namespace {
+
+uint32_t bigEndian(std::span<const uint8_t> bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = (value << 8) | bytes[at + i];
+    return value;
+}
+
+bool inRange(uint32_t width, uint32_t height) {
+    return width > 0 && height > 0 && width <= uint32_t(kMaxSide) && height <= uint32_t(kMaxSide);
+}
+
+std::optional<glm::ivec2> pngSize(std::span<const uint8_t> bytes) {
+    // The signature, then the first chunk, which must be IHDR: length, type, width, height.
+    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return {};
+    if (std::memcmp(&bytes[12], "IHDR", 4) != 0) return {};
+    const uint32_t width = bigEndian(bytes, 16, 4), height = bigEndian(bytes, 20, 4);
+    if (!inRange(width, height)) return {};
+    return glm::ivec2(int(width), int(height));
+}
+
+std::optional<glm::ivec2> jpegSize(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 4 || bytes[0] != 0xff || bytes[1] != 0xd8) return {};
+    // Segments up to the first start of frame (SOF0 to SOF15 but DHT, JPG and DAC), which holds the size.
+    for (size_t at = 2; at + 4 <= bytes.size();) {
+        if (bytes[at] != 0xff) return {};
+        const uint8_t marker = bytes[at + 1];
+        if (marker == 0xff) {
+            ++at;  // fill byte
+            continue;
+        }
+        const size_t length = bigEndian(bytes, at + 2, 2);
+        if (length < 2) return {};
+        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            if (at + 9 > bytes.size() || length < 7) return {};
+            const uint32_t height = bigEndian(bytes, at + 5, 2), width = bigEndian(bytes, at + 7, 2);
+            if (!inRange(width, height)) return {};
+            return glm::ivec2(int(width), int(height));
+        }
+        if (marker == 0xda || marker == 0xd9) return {};  // scan data or the end before any frame
+        at += 2 + length;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<glm::ivec2> Image::readSize(std::span<const uint8_t> bytes) {
+    if (auto size = pngSize(bytes)) return size;
+    return jpegSize(bytes);
 }
 
 std::vector<uint8_t> Image::encodePng() const {

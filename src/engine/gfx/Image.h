@@ -22,6 +22,9 @@ public:
     /// Decodes PNG or JPEG bytes. Returns nothing, with a reason in `error`, for bytes that are not a picture.
     static std::optional<Image> decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
 
+    /// The size a PNG or JPEG file declares in its header, without decoding it; none when it declares none.
+    static std::optional<glm::ivec2> readSize(std::span<const uint8_t> bytes);
+
     /// PNG bytes of the picture (empty when the encoder fails).
     std::vector<uint8_t> encodePng() const;
     bool savePng(const std::string& path, std::string* error = nullptr) const;

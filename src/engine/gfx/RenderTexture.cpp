@@ -71,11 +71,11 @@ void RenderTexture::createGpu() {
     unsigned& texture = glName();
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
+    applyParameters();  // before the storage: with the default filter the driver makes room for mipmaps
     if (m_format == RenderFormat::RgbaHalf)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width(), height(), 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    applyParameters();
 
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);

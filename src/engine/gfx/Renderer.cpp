@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/gfx/PixelJob.h"
 #include "engine/gfx/detail/GlResources.h"
 
 namespace engine::gfx {
@@ -35,6 +36,8 @@ namespace {
 // The game runs at 30 frames a second: unused for a minute, a texture leaves the GPU; the check runs every 10 s.
 constexpr uint64_t kDefaultIdleFrames = 30 * 60;
 constexpr uint64_t kIdleCheckPeriod = 30 * 10;
+// A picture a bundle began decoding when it opened is given up when nothing asked for it within ten seconds.
+constexpr std::chrono::seconds kPrefetchAge{10};
 // While a mask writes the stencil, only fully clear fragments are not part of its shape: a list's viewport is often
 // drawn all but clear (alpha 1/255) so that it takes drags, and must still show its rows.
 constexpr float kMaskAlphaClip = 0.0f;
@@ -128,6 +131,18 @@ void Renderer::beginFrame() {
     m_last = m_stats;
     m_stats = {};
     if (detail::frameNumber() % kIdleCheckPeriod == 0) Texture::releaseIdle(m_idleFrames);
+    const GlTime uploading(m_stats.glSeconds);
+    uploadAhead();
+}
+
+void Renderer::undrawnFrame() {
+    detail::drainReleases();
+    uploadAhead();
+}
+
+void Renderer::uploadAhead() {
+    dropStalePrefetches(kPrefetchAge);
+    Texture::uploadAhead(kAheadUploadBytesPerFrame);
 }
 
 glm::ivec2 Renderer::targetSize(const RenderTexture* target) const {

@@ -34,8 +34,8 @@ public:
     /// The renderer of the open window; null without one.
     static Renderer* current();
 
-    /// Starts a frame: frees GL objects dropped since the last one, resets the counts and now and then releases the
-    /// GPU copies of long unused textures.
+    /// Starts a frame: frees GL objects dropped since the last one, resets the counts, now and then releases the
+    /// GPU copies of long unused textures, and sends this frame's share of decoded pictures up ahead of their draw.
     void beginFrame();
     const FrameStats& stats() const { return m_stats; }
     /// The counts of the frame before the current one.
@@ -59,6 +59,9 @@ public:
     bool saveScreen(const std::string& path, std::string* error = nullptr);
     glm::ivec2 targetSize(const RenderTexture* target) const;
 
+    /// What a frame that is not drawn still does with GL, since it stands for a drawn one in stepped time: frees
+    /// what was given up (so that a screen's pictures leave before the next one's go up) and `uploadAhead`.
+    void undrawnFrame();
     /// Waits until GL has done all work handed to it (the benchmark's end of a frame); counted in `glSeconds`.
     void finish();
     /// Adds GL time spent outside the renderer (presenting the frame) to this frame's `glSeconds`.
@@ -68,6 +71,10 @@ public:
     void setIdleFrames(uint64_t frames) { m_idleFrames = frames; }
 
 private:
+    /// Sends this frame's share of the decoded pictures to the GPU ahead of their first draw, and gives up decodes
+    /// that nothing asked for.
+    void uploadAhead();
+
     struct Gpu;
     void bindTarget(RenderTexture* target);
     /// Sets up a batch; false when nothing can draw it (no shader compiles).

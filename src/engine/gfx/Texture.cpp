@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
+#include "engine/gfx/PixelJob.h"
 #include "engine/gfx/detail/GlResources.h"
 
 namespace engine::gfx {
@@ -18,6 +20,12 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::unordered_set<Texture*> textures;
+    // Decoded on the loading threads and not drawn yet, oldest first. Held weakly: the picture may go meanwhile.
+    struct Ahead {
+        const Texture* texture;
+        std::weak_ptr<Texture> weak;
+    };
+    std::vector<Ahead> ahead;
 };
 
 Registry& registry() {
@@ -36,7 +44,10 @@ Texture::~Texture() {
     {
         std::lock_guard lock(registry().mutex);
         registry().textures.erase(this);
+        if (m_ahead) std::erase_if(registry().ahead, [this](const auto& a) { return a.texture == this; });
     }
+    // A decode still queued is skipped; one running finishes and its pixels go with the job.
+    if (m_pending) m_pending->cancel();
     if (m_glName) detail::releaseLater(detail::GlKind::Texture, m_glName);
 }
 
@@ -57,6 +68,22 @@ std::shared_ptr<Texture> Texture::decode(std::span<const uint8_t> bytes, std::st
     return create(std::move(*image), std::move(name), [file] { return Image::decode(*file); });
 }
 
+std::shared_ptr<Texture> Texture::decodeLater(std::span<const uint8_t> bytes, std::shared_ptr<const void> keep,
+                                              std::string name, std::string* error) {
+    const auto size = Image::readSize(bytes);
+    if (!size) return decode(bytes, std::move(name), error);  // Decoded here, for the reason it is no picture.
+    auto job = takePrefetched(bytes);
+    Source source = [bytes, keep = std::move(keep)] { return Image::decode(bytes); };
+    if (!job) job = PixelJob::start(source);
+    auto texture = std::shared_ptr<Texture>(new Texture(*size, std::move(name)));
+    texture->m_source = std::move(source);
+    texture->m_pending = std::move(job);
+    texture->m_ahead = true;
+    std::lock_guard lock(registry().mutex);
+    registry().ahead.push_back({texture.get(), texture});
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::create(Image image, std::string name, Source source) {
     auto texture = create(std::move(image), std::move(name));
     texture->m_source = std::move(source);
@@ -65,9 +92,42 @@ std::shared_ptr<Texture> Texture::create(Image image, std::string name, Source s
 
 bool Texture::ensureImage() const {
     if (m_image) return true;
-    if (!m_source) return false;
-    m_image = m_source();
+    if (m_broken) return false;
+    if (m_pending) {
+        const auto job = std::move(m_pending);
+        m_pending.reset();
+        m_image = job->take();
+    } else if (m_source) {
+        m_image = m_source();
+    } else {
+        return false;
+    }
+    if (m_image && m_image->size() != m_size) {
+        base::log::error("picture {} decodes to {} x {}, not the {} x {} its header says", m_name, m_image->width(),
+                         m_image->height(), m_size.x, m_size.y);
+        m_image.reset();
+    }
+    if (!m_image) {
+        // Said once: the texture stays blank rather than trying again every frame.
+        base::log::error("picture {} does not decode", m_name);
+        m_broken = true;
+    }
     return m_image.has_value();
+}
+
+bool Texture::pixelsAtHand() const {
+    return m_image || m_broken || (m_pending && m_pending->ready());
+}
+
+bool Texture::decoded() const {
+    return pixelsAtHand() || m_glName != 0;
+}
+
+void Texture::holdBack() {
+    if (!m_ahead) return;
+    m_ahead = false;
+    std::lock_guard lock(registry().mutex);
+    std::erase_if(registry().ahead, [this](const auto& a) { return a.texture == this; });
 }
 
 const Image* Texture::image() const {
@@ -156,7 +216,7 @@ size_t Texture::releaseIdle(uint64_t idleFrames) {
     size_t released = 0;
     std::lock_guard lock(registry().mutex);
     for (Texture* t : registry().textures) {
-        if (!t->m_glName || !t->releasable() || now - t->m_lastUsed < idleFrames) continue;
+        if (!t->m_glName || !t->releasable() || !t->m_drawn || now - t->m_lastUsed < idleFrames) continue;
         t->destroyGpu();
         ++released;
     }
@@ -167,6 +227,49 @@ size_t Texture::residentCount() {
     std::lock_guard lock(registry().mutex);
     return size_t(std::count_if(registry().textures.begin(), registry().textures.end(),
                                 [](Texture* t) { return t->m_glName != 0; }));
+}
+
+size_t Texture::uploadAhead(size_t budgetBytes) {
+    std::vector<std::shared_ptr<Texture>> ready, waiting;  // held past the lock: the last hold may go with them
+    {
+        std::lock_guard lock(registry().mutex);
+        auto& ahead = registry().ahead;
+        size_t bytes = 0;
+        for (auto it = ahead.begin(); it != ahead.end();) {
+            if (!ready.empty() && bytes >= budgetBytes) break;
+            auto texture = it->weak.lock();
+            if (!texture || !texture->pixelsAtHand()) {
+                waiting.push_back(std::move(texture));
+                ++it;
+                continue;
+            }
+            bytes += size_t(texture->m_size.x) * size_t(texture->m_size.y) * 4;
+            texture->m_ahead = false;
+            ready.push_back(std::move(texture));
+            it = ahead.erase(it);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    for (const auto& t : ready) {
+        if (!t->m_glName) t->createGpu();
+        glBindTexture(GL_TEXTURE_2D, t->m_glName);
+        t->sendPixels();
+    }
+    return ready.size();
+}
+
+void Texture::uploadSoon(const std::shared_ptr<Texture>& texture) {
+    if (!texture || texture->resident()) return;
+    std::lock_guard lock(registry().mutex);
+    auto& ahead = registry().ahead;
+    if (texture->m_ahead) std::erase_if(ahead, [&](const auto& a) { return a.texture == texture.get(); });
+    ahead.insert(ahead.begin(), {texture.get(), texture});
+    texture->m_ahead = true;
+}
+
+size_t Texture::aheadCount() {
+    std::lock_guard lock(registry().mutex);
+    return registry().ahead.size();
 }
 
 void Texture::forgetAllGpu() {
@@ -182,11 +285,19 @@ void Texture::forgetGpu() {
 
 unsigned Texture::bind() {
     m_lastUsed = detail::frameNumber();
+    m_drawn = true;
+    holdBack();
     if (!m_glName) createGpu();
     glBindTexture(GL_TEXTURE_2D, m_glName);
-    if ((m_reallocate || m_dirtyTop < m_dirtyBottom) && ensureImage()) upload();
-    if (m_parametersDirty) applyParameters();
+    sendPixels();
     return m_glName;
+}
+
+void Texture::sendPixels() {
+    // The filter goes first: a picture allocated while the default filter asks for mipmaps is given room for them
+    // all by the driver, a third more than the picture.
+    if (m_parametersDirty) applyParameters();
+    if ((m_reallocate || m_dirtyTop < m_dirtyBottom) && ensureImage()) upload();
 }
 
 void Texture::createGpu() {

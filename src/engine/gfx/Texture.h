@@ -14,8 +14,14 @@
 
 namespace engine::gfx {
 
+class PixelJob;
+
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
+
+/// Pictures decoded ahead go up at about one 1024 x 1024 picture a frame (one at least, however big): a screen's pages
+/// then go up over the frames before it shows instead of all in its first.
+inline constexpr size_t kAheadUploadBytesPerFrame = size_t{4} << 20;
 
 /// A picture for drawing. It goes to the GPU on first use and leaves it again when unused for long (`releaseIdle`);
 /// the next use uploads it anew. One whose pixels can be made again (decoded from a file, or made with a `source`)
@@ -36,6 +42,12 @@ public:
     /// From PNG or JPEG bytes; null (with the reason in `error`) for bytes that are not a picture.
     static std::shared_ptr<Texture> decode(std::span<const uint8_t> bytes, std::string name = {},
                                            std::string* error = nullptr);
+    /// From PNG or JPEG bytes that stay valid while `keep` lives (a file of an open bundle), decoded on the loading
+    /// threads (taking over the decode the bundle began when it opened, if any) rather than here: only the size is
+    /// read now. Null (with the reason in `error`) for bytes whose size cannot be read and that do not decode. Once
+    /// decoded it goes to the GPU ahead of its first draw (`uploadAhead`).
+    static std::shared_ptr<Texture> decodeLater(std::span<const uint8_t> bytes, std::shared_ptr<const void> keep,
+                                                std::string name = {}, std::string* error = nullptr);
     /// A 1 x 1 opaque white texture: what a material without a main texture samples.
     static const std::shared_ptr<Texture>& white();
 
@@ -70,10 +82,26 @@ public:
     /// Drops the GPU copy now; it comes back on the next use.
     void releaseGpu();
 
-    /// Releases the GPU copy of every texture unused for `idleFrames` frames. Returns how many were released.
+    /// Releases the GPU copy of every texture unused for `idleFrames` frames (one sent up ahead stays until its first
+    /// draw, as its pixels would have stayed until then). Returns how many were released.
     static size_t releaseIdle(uint64_t idleFrames);
     /// Number of textures on the GPU now.
     static size_t residentCount();
+    /// Sends pictures decoded on the loading threads that have not been drawn yet to the GPU, ahead of their first
+    /// draw, so that the frame that first shows a screen does not upload them all at once: oldest first, those whose
+    /// pixels are ready, until `budgetBytes` have gone (at least one picture, whatever its size). A picture drawn
+    /// before its turn goes up at its draw. Engine thread, context current. Returns how many went up.
+    static size_t uploadAhead(size_t budgetBytes);
+    /// Number of pictures waiting to go up ahead of their first draw.
+    static size_t aheadCount();
+    /// Puts `texture` first among those that go up ahead: for a picture made by code that is to show once it is up.
+    static void uploadSoon(const std::shared_ptr<Texture>& texture);
+    /// Takes a picture out of those that go up ahead: its pixels are read to make another first (`uploadSoon` or
+    /// its first draw sends it up after that).
+    void holdBack();
+    /// Whether the CPU copy is at hand, or made on the loading threads and ready to take without waiting (or the
+    /// picture is on the GPU already).
+    bool decoded() const;
     /// Forgets every GL name without deleting it: the context that owned them is gone.
     static void forgetAllGpu();
 
@@ -94,8 +122,12 @@ protected:
 
 private:
     void upload();
+    /// Sets the parameters and sends what changed of the bound texture.
+    void sendPixels();
     /// Makes the CPU copy again from its source when it was dropped; false when there is none.
     bool ensureImage() const;
+    /// The CPU copy is there, or made and ready to take, or cannot be made.
+    bool pixelsAtHand() const;
     void markRowsDirty(int top, int bottom);
     void uploadRows(int top, int bottom);
 
@@ -103,6 +135,10 @@ private:
     glm::ivec2 m_size{0};
     mutable std::optional<Image> m_image;
     Source m_source;  // What makes the pixels again; empty when the CPU copy is the only one.
+    mutable std::shared_ptr<PixelJob> m_pending;  // The first pixels, being made on the loading threads.
+    mutable bool m_broken = false;                // Its pixels could not be made: nothing to upload.
+    bool m_ahead = false;                         // Waiting to go up ahead of its first draw.
+    bool m_drawn = false;                         // Bound at least once.
     FilterMode m_filter = FilterMode::Bilinear;
     WrapMode m_wrap = WrapMode::Clamp;
     bool m_parametersDirty = true;

@@ -47,6 +47,22 @@ std::optional<engine::gfx::Image> layOut(const Pages& pages) {
 
 }  // namespace
 
+bool MapTexture::pagesDecoded() const {
+    return std::all_of(m_Pages.begin(), m_Pages.end(), [](const auto& page) {
+        return !page.shared() || !page.shared()->texture || page.shared()->texture->decoded();
+    });
+}
+
+std::vector<std::shared_ptr<engine::gfx::Texture>> MapTexture::pictures() {
+    std::vector<std::shared_ptr<engine::gfx::Texture>> all;
+    if (const auto& atlas = m_Texture()) all.push_back(atlas);
+    for (const auto& page : m_Pages)
+        if (page.shared() && page.shared()->texture &&
+            std::find(all.begin(), all.end(), page.shared()->texture) == all.end())
+            all.push_back(page.shared()->texture);
+    return all;
+}
+
 const std::shared_ptr<engine::gfx::Texture>& MapTexture::m_Texture() {
     if (m_atlas || m_Pages.empty() || !m_Pages.front()) return m_atlas;
     Pages pages;

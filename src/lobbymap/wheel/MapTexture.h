@@ -24,6 +24,10 @@ public:
 
     /// The atlas texture; none without pages.
     const std::shared_ptr<engine::gfx::Texture>& m_Texture();
+    /// Whether every page's pixels are at hand, so that laying the atlas out waits for no decode.
+    bool pagesDecoded() const;
+    /// The atlas (laid out now) and the pictures its pages lie on, which the decorations draw too.
+    std::vector<std::shared_ptr<engine::gfx::Texture>> pictures();
     engine::Object* decorationGroup() const { return m_DecorationGroup.get(); }
 
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_Pages;

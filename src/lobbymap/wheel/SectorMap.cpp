@@ -1,10 +1,16 @@
 #include "lobbymap/wheel/SectorMap.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "assets/download/CDownloadFileManager.h"
 #include "assets/jobs/CDataProcessingChain.h"
 #include "assets/jobs/CExcutionStatusManager.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -241,6 +247,30 @@ void SectorMap::onFinishBigMapTextureLoading(const assets::BundleObject* reply) 
         finishLoading();
         return;
     }
+    // Its pages are read to lay the atlas out before they go up.
+    for (const auto& page : texture->m_Pages)
+        if (page.shared() && page.shared()->texture) page.shared()->texture->holdBack();
+    startTask(InstallBigMapTexture(engine::Ref<engine::Object>(o), engine::Ref<MapTexture>(texture)));
+}
+
+engine::Task SectorMap::InstallBigMapTexture(engine::Ref<engine::Object> bundle, engine::Ref<MapTexture> texture) {
+    // The pages decode on the loading threads, and they and the atlas laid out from them go to the GPU before the
+    // block and the decorations show them, all under the loading overlay: no frame of the turning wheel waits.
+    while (texture && !texture->pagesDecoded()) co_await engine::nextFrame();
+    std::vector<std::shared_ptr<engine::gfx::Texture>> pictures;
+    if (texture) pictures = texture->pictures();
+    for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
+    const auto up = [&] {
+        if (!engine::gfx::Renderer::current()) return true;  // nothing draws, nothing goes up
+        return std::all_of(pictures.begin(), pictures.end(), [](const auto& p) { return p->resident(); });
+    };
+    while (texture && !up()) co_await engine::nextFrame();
+    if (!texture || !bundle) {
+        if (bundle) engine::World::current()->destroy(*bundle);
+        finishLoading();
+        co_return;
+    }
+    engine::Object* o = bundle.get();
     const int32_t t = CB_tIndex;
     if (engine::Object* source = texture->decorationGroup()) {
         engine::Object& group = engine::World::current()->clone(*source, nullptr, false);

@@ -94,6 +94,7 @@ protected:
 
 private:
     engine::Task LoadMapTextureFromAssetBundle(int32_t t);
+    engine::Task InstallBigMapTexture(engine::Ref<engine::Object> bundle, engine::Ref<MapTexture> texture);
     void InitSmallMapGroup(int32_t t, engine::Object& group);
     void SetupSmallMapGroupIntoLobbyMap(int32_t t, engine::Object& group);
     void SetupCurrentBlockNewTexture(int32_t t, MapTexture& texture, int32_t slot, int32_t entry);

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "ZipMaker.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/PixelJob.h"
 #include "testkit/LogCapture.h"
 
 namespace {
@@ -90,4 +92,38 @@ TEST(BundleLoader, WaitForOpensMakesTheNextPollPublishEverything) {
         EXPECT_TRUE(load->bundle()) << load->name();
     }
     loader.waitForOpens();  // Nothing asked: returns at once.
+}
+
+// The atlas pages that a bundle's sprites name begin decoding as soon as it is open; a decode nothing takes is given
+// up with its hold on the bundle, after the loader and every other holder have gone.
+TEST(BundleLoader, PrefetchesTheAtlasPagesOfItsSpritesUntilGivenUp) {
+    namespace gfx = engine::gfx;
+    const std::vector<uint8_t> png = gfx::Image({4, 2}, {9, 8, 7, 255}).encodePng();
+    const std::string page(png.begin(), png.end());
+    const auto bytes = testkit::makeZip({
+        {"main.json", R"({"kind": "template", "name": "Kit", "root": {}})"},
+        {"assets.json", R"({"sprites": {"a": {"atlas": "atlas/0.png", "rect": [0, 0, 2, 2]},
+                                        "b": {"atlas": "atlas/0.png", "rect": [2, 0, 2, 2]}}})"},
+        {"atlas/0.png", page},
+        {"atlas/1.png", page},  // named by no sprite
+    });
+    const size_t before = gfx::prefetchedCount();
+    std::weak_ptr<const engine::Bundle> bundle;
+    {
+        BundleLoader loader;
+        auto load = loader.openBytes("kit", bytes);
+        loader.waitForOpens();
+        loader.poll();
+        ASSERT_TRUE(load->bundle()) << load->error();
+        bundle = load->bundle();
+    }
+    EXPECT_EQ(gfx::prefetchedCount(), before + 1) << "one page, once";
+    EXPECT_FALSE(bundle.expired()) << "its decode holds the bundle";
+    const auto file = bundle.lock()->file("atlas/0.png");
+    ASSERT_TRUE(file);
+    const std::vector<uint8_t> read(file->begin(), file->end());
+    gfx::dropStalePrefetches(std::chrono::seconds(0));
+    EXPECT_EQ(gfx::takePrefetched(read), nullptr) << "given up";
+    gfx::PixelJob::waitForThreads();
+    EXPECT_TRUE(bundle.expired());
 }
