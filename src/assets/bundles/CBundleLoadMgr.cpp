@@ -151,7 +151,12 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
         if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) {
             // The bundle's pictures began decoding on the loading threads when it opened: the screen is made once
             // they are done, so that its first frame waits for no decode.
-            if (const auto bundle = PackLoader::bundleAssets().find(name)) {
+            // On a stepped clock the frame waits instead, as it waits for bundle opens.
+            const engine::World* world = engine::World::current();
+            const auto bundle = PackLoader::bundleAssets().find(name);
+            if (bundle && world && world->clock().mode() == engine::ClockMode::Stepped) {
+                engine::gfx::waitForPrefetches(bundle.get());
+            } else if (bundle) {
                 const auto until = std::chrono::steady_clock::now() + kPictureWait;
                 co_await engine::until([keep = bundle.get(), until] {
                     return engine::gfx::prefetchesDone(keep) || std::chrono::steady_clock::now() > until;

@@ -138,10 +138,15 @@ void PixelJob::run() {
     m_done.notify_all();
 }
 
-std::optional<Image> PixelJob::take() {
+void PixelJob::wait() {
     run();  // Made here when no loading thread has begun it.
     std::unique_lock lock(m_mutex);
     m_done.wait(lock, [this] { return m_state == State::Done || m_state == State::Cancelled; });
+}
+
+std::optional<Image> PixelJob::take() {
+    wait();
+    std::lock_guard lock(m_mutex);
     return std::exchange(m_pixels, std::nullopt);
 }
 
@@ -212,6 +217,17 @@ bool prefetchesDone(const void* keep) {
     std::lock_guard lock(p.mutex);
     return std::all_of(p.waiting.begin(), p.waiting.end(),
                        [keep](const Prefetch& each) { return each.keep.get() != keep || each.job->ready(); });
+}
+
+void waitForPrefetches(const void* keep) {
+    std::vector<std::shared_ptr<PixelJob>> jobs;
+    {
+        Prefetches& p = prefetches();
+        std::lock_guard lock(p.mutex);
+        for (const Prefetch& each : p.waiting)
+            if (each.keep.get() == keep) jobs.push_back(each.job);
+    }
+    for (const auto& job : jobs) job->wait();
 }
 
 size_t prefetchedCount() {

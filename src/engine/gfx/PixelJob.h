@@ -32,6 +32,8 @@ public:
     void cancel();
     /// Runs the job if no one has begun it yet (what a loading thread calls).
     void run();
+    /// Waits until the pixels are made, making them here when no thread has begun; they stay for `take`.
+    void wait();
 
     /// Blocks until the loading threads have nothing queued or running (tests).
     static void waitForThreads();
@@ -58,6 +60,9 @@ size_t dropStalePrefetches(std::chrono::steady_clock::duration age);
 /// Whether every picture prefetched for the bundle that `keep` points at has been decoded (or is no longer
 /// waiting), so that a screen made of it now waits for none.
 bool prefetchesDone(const void* keep);
+/// Waits until every picture prefetched for the bundle that `keep` points at has been decoded: on a stepped clock,
+/// where frames must not run on while a screen's pictures decode, so that it is made on the same frame every run.
+void waitForPrefetches(const void* keep);
 /// How many prefetches are waiting to be taken.
 size_t prefetchedCount();
 

@@ -256,7 +256,9 @@ void SectorMap::onFinishBigMapTextureLoading(const assets::BundleObject* reply) 
 engine::Task SectorMap::InstallBigMapTexture(engine::Ref<engine::Object> bundle, engine::Ref<MapTexture> texture) {
     // The pages decode on the loading threads, and they and the atlas laid out from them go to the GPU before the
     // block and the decorations show them, all under the loading overlay: no frame of the turning wheel waits.
-    while (texture && !texture->pagesDecoded()) co_await engine::nextFrame();
+    // On a stepped clock the atlas waits for the decodes instead, so that the page shows on the same frame every run.
+    const bool stepped = engine::World::current()->clock().mode() == engine::ClockMode::Stepped;
+    while (!stepped && texture && !texture->pagesDecoded()) co_await engine::nextFrame();
     std::vector<std::shared_ptr<engine::gfx::Texture>> pictures;
     if (texture) pictures = texture->pictures();
     for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
