@@ -33,12 +33,14 @@
 #include "bonus/BonusSelector.h"
 #include "core/settings/Preferences.h"
 #include "engine/app/App.h"
+#include "engine/bundle/BundleLoader.h"
 #include "engine/gfx/CameraView.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/Window.h"
+#include "engine/platform/WebLoader.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "lobby/machine/MachineModeMgr.h"
@@ -74,6 +76,8 @@ struct Sample {
     std::vector<double> hitch;  // frames outside a loading overlay
     int drawCalls = 0;          // the most in one frame
     double floor = 0;           // the floor timed in the same client just before, seconds
+    double slowestGl = 0;       // the time in GL of the slowest frame outside an overlay, seconds
+    double longestWait = 0;     // the longest wait for downloads and bundle opens before a frame, seconds
 
     static double median(std::vector<double> values) {
         if (values.empty()) return 0;
@@ -85,17 +89,31 @@ struct Sample {
     }
 };
 
-/// Draws one frame of the running client to glFinish into `sample`.
+// What a frame on the stepped clock waits at most for the downloads in flight (as the client's own frame does).
+constexpr std::chrono::milliseconds kTransferWait{3000};
+
+/// Draws one frame of the running client to glFinish into `sample`. On the stepped clock a frame first waits for the
+/// downloads and bundle opens in flight, which a frame in real time goes on without (they arrive on a later frame):
+/// that wait is done here before the frame is timed, so that the frame's time is what a player would see, and is
+/// kept apart.
 void drawFrame(app::Journey& game, Sample& sample) {
-    engine::gfx::Renderer& renderer = game.client().window().renderer();
+    engine::App& client = game.client();
+    engine::gfx::Renderer& renderer = client.window().renderer();
+    const auto waiting = Clock::now();
+    client.web().waitForTransfers(kTransferWait);
+    client.bundleLoader().waitForOpens();
+    sample.longestWait = std::max(sample.longestWait, secondsSince(waiting));
     const auto start = Clock::now();
-    game.client().frame(true);
+    client.frame(true);
     renderer.finish();
     const double whole = secondsSince(start);
     const engine::gfx::FrameStats& stats = renderer.stats();
     sample.frame.push_back(whole);
     sample.logic.push_back(std::max(0.0, whole - stats.glSeconds));
-    if (!ui::UILoading::IsShow()) sample.hitch.push_back(whole);
+    if (!ui::UILoading::IsShow()) {
+        if (whole > Sample::largest(sample.hitch)) sample.slowestGl = stats.glSeconds;
+        sample.hitch.push_back(whole);
+    }
     sample.drawCalls = std::max(sample.drawCalls, stats.drawCalls);
 }
 
@@ -442,9 +460,9 @@ private:
     }
 
     void print() {
-        double frameRatio = 0, logicRatio = 0, hitchRatio = 0;
+        double frameRatio = 0, logicRatio = 0, hitchRatio = 0, longestWait = 0;
         int drawCalls = 0;
-        std::string worstFrame, worstLogic, worstHitch, mostCalls;
+        std::string worstFrame, worstLogic, worstHitch, mostCalls, waitedMost;
         for (const auto& [name, sample] : m_screens) {
             if (sample.frame.empty()) continue;
             const double frame = Sample::median(sample.frame), logic = Sample::median(sample.logic);
@@ -459,6 +477,7 @@ private:
             worse(logic / sample.floor, logicRatio, worstLogic);
             worse(Sample::largest(sample.hitch) / sample.floor, hitchRatio, worstHitch);
             if (sample.drawCalls > drawCalls) drawCalls = sample.drawCalls, mostCalls = name;
+            worse(sample.longestWait, longestWait, waitedMost);
         }
         // The heaviest bonus game: the one whose median frame is the slowest.
         int heaviest = 0;
@@ -472,6 +491,7 @@ private:
         m_figures.emplace_back("floor_ms", Sample::median(m_floors) * 1000);
         if (m_serverStart > 0) m_figures.emplace_back("server_start_s", m_serverStart);
         if (heaviest > 0) m_figures.emplace_back("heaviest_bonus", heaviest);
+        m_figures.emplace_back("stepped_wait_ms", longestWait * 1000);
         for (const auto& [name, value] : m_figures) std::printf("%s %.3f\n", name.c_str(), value);
         std::printf("frame_vs_floor %.2f\n", frameRatio);
         std::printf("logic_vs_floor %.2f\n", logicRatio);
@@ -480,6 +500,12 @@ private:
         if (!m_only.empty()) std::printf("peak_rss_mb %ld\n", peakRssMegabytes());
         std::fprintf(stderr, "worst screens: frame %s, logic %s, hitch %s, draw calls %s\n", worstFrame.c_str(),
                      worstLogic.c_str(), worstHitch.c_str(), mostCalls.c_str());
+        if (const auto slowest = m_screens.find(worstHitch); slowest != m_screens.end())
+            std::fprintf(stderr, "slowest frame: %.1f ms on %s, %.1f ms of it in GL\n",
+                         Sample::largest(slowest->second.hitch) * 1000, worstHitch.c_str(),
+                         slowest->second.slowestGl * 1000);
+        std::fprintf(stderr, "longest wait for downloads and bundle opens before a drawn frame: %.1f ms on %s\n",
+                     longestWait * 1000, waitedMost.c_str());
     }
 
     app::Journey::Options m_options;
