@@ -37,6 +37,7 @@
 #include "engine/gfx/CameraView.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/PixelJob.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/Window.h"
@@ -152,13 +153,38 @@ double measureFloor(engine::App& client, int frames) {
     return Sample::median(times);
 }
 
+/// Where the wall time of a run of undrawn frames went: the stepped clock's waits for downloads and for bundle opens
+/// (done before each frame), the frames' waits for picture decodes, and the rest (the frames themselves, and frames
+/// run while the server's answers are on their way).
+struct Stretch {
+    double total = 0, downloads = 0, opens = 0, decodes = 0;
+    int frames = 0;
+};
+
 /// Runs undrawn frames until `done`; gives up after `seconds` of wall time (what is awaited comes from the server
-/// and the asset host, which run on the wall clock however fast the stepped frames go).
+/// and the asset host, which run on the wall clock however fast the stepped frames go). With `stretch`, accounts
+/// for the time.
 template <class F>
-bool frameUntil(app::Journey& game, F done, double seconds = 60) {
-    const auto until =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    while (!done() && Clock::now() < until) game.frames(1);
+bool frameUntil(app::Journey& game, F done, double seconds = 60, Stretch* stretch = nullptr) {
+    const auto start = Clock::now();
+    const auto until = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const double decodes = engine::gfx::prefetchWaitSeconds();
+    while (!done() && Clock::now() < until) {
+        if (stretch) {
+            auto step = Clock::now();
+            game.client().web().waitForTransfers(kTransferWait);
+            stretch->downloads += secondsSince(step);
+            step = Clock::now();
+            game.client().bundleLoader().waitForOpens();
+            stretch->opens += secondsSince(step);
+            ++stretch->frames;
+        }
+        game.frames(1);
+    }
+    if (stretch) {
+        stretch->total += secondsSince(start);
+        stretch->decodes += engine::gfx::prefetchWaitSeconds() - decodes;
+    }
     return done();
 }
 
@@ -393,9 +419,11 @@ private:
             if (!wanted("machine" + std::to_string(machine))) continue;
             const auto entering = Clock::now();
             Lobby::MachineModeMgr::_instance().EnterGameMachine(machine, m_machines.vip.contains(machine));
-            require(frameUntil(game, machineReady), name + " never became ready");
+            Stretch stretch;
+            require(frameUntil(game, machineReady, 60, &stretch), name + " never became ready");
             const double entry = secondsSince(entering);
             m_figures.emplace_back(name + "_enter_s", entry);
+            if (entry > slowestEntry) m_slowestEntry = {name, stretch};
             slowestEntry = std::max(slowestEntry, entry);
             game.waitFor("BtnSpin", 60).frames(30);
             timeFloor(game.client());
@@ -506,6 +534,11 @@ private:
                          slowest->second.slowestGl * 1000);
         std::fprintf(stderr, "longest wait for downloads and bundle opens before a drawn frame: %.1f ms on %s\n",
                      longestWait * 1000, waitedMost.c_str());
+        if (const auto& [name, entry] = m_slowestEntry; !name.empty())
+            std::fprintf(stderr,
+                         "slowest machine entry: %s, %d frames in %.3f s, of it %.3f s waiting for downloads, %.3f s "
+                         "for bundle opens, %.3f s for picture decodes\n",
+                         name.c_str(), entry.frames, entry.total, entry.downloads, entry.opens, entry.decodes);
     }
 
     app::Journey::Options m_options;
@@ -517,6 +550,7 @@ private:
     double m_floor = 1;            // the current part's
     double m_serverStart = 0;
     std::map<std::string, Sample> m_screens;
+    std::pair<std::string, Stretch> m_slowestEntry;  // the machine whose entry took longest, and where its time went
     std::vector<std::pair<std::string, double>> m_figures;
 };
 

@@ -153,6 +153,8 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
             // they are done, so that its first frame waits for no decode.
             // On a stepped clock the frame waits instead, as it waits for bundle opens.
             const engine::World* world = engine::World::current();
+            // A bundle opened before (its screen made and gone since) decodes its pictures again from here.
+            PackLoader::bundleAssets().prefetchPictures(name);
             const auto bundle = PackLoader::bundleAssets().find(name);
             if (bundle && world && world->clock().mode() == engine::ClockMode::Stepped) {
                 engine::gfx::waitForPrefetches(bundle.get());

@@ -2,8 +2,11 @@
 
 #include <cctype>
 #include <cstdint>
+#include <set>
 
 #include "base/Log.h"
+#include "engine/gfx/GfxTypes.h"
+#include "engine/gfx/PixelJob.h"
 #include "engine/scene/Value.h"
 
 namespace engine {
@@ -91,6 +94,18 @@ std::shared_ptr<void> BundleAssets::build(const AssetKind& kind, const Bundle& b
     } catch (const std::exception& e) {
         base::log::error("asset {}: {}", where, e.what());
         return nullptr;
+    }
+}
+
+void BundleAssets::prefetchPictures(std::string_view name) {
+    const auto bundle = find(name);
+    if (!bundle) return;
+    std::set<std::string_view> pages;
+    for (const BundleAsset* sprite : bundle->assets("sprites"))
+        if (!sprite->file.empty()) pages.insert(sprite->file);
+    for (const std::string_view page : pages) {
+        if (gfx::atlasPageMade(this, bundle->name(), std::string(page))) continue;
+        if (const auto bytes = bundle->file(page)) gfx::prefetchPicture(*bytes, bundle);
     }
 }
 

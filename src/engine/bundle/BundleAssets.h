@@ -42,6 +42,10 @@ public:
     /// Forgets the built assets and templates that nothing but this cache holds any more, so that their memory goes;
     /// they are built again when next asked for. Returns how many went.
     size_t unloadUnused();
+    /// Starts decoding on the loading threads the atlas pages of the open bundle `name` that no texture holds now
+    /// (its pictures were let go since it opened), so that a screen made of it again need not decode them on the
+    /// engine thread. Engine thread.
+    void prefetchPictures(std::string_view name);
     /// The template that is the bundle's `main.json`, or null (with the reason logged).
     std::shared_ptr<Template> templateOf(std::string_view bundle);
     /// Scenes live in the bundle named after them in lower case ("preLobby" in "prelobby").

@@ -42,12 +42,18 @@ glm::vec<N, float> numbers(const AssetRequest& request, const Value* v, glm::vec
     return out;
 }
 
-// Atlas pages already made, by where they come from; sprites of one page share its texture. Pages decode on the
-// loading threads, taking over the decode their bundle began when it opened.
+// Atlas pages already made, by where they come from (resolver, bundle, file); sprites of one page share its
+// texture. Engine thread.
+using PageKey = std::tuple<const void*, std::string, std::string>;
+std::map<PageKey, std::weak_ptr<Texture>>& atlasPages() {
+    static std::map<PageKey, std::weak_ptr<Texture>> pages;
+    return pages;
+}
+
+// Pages decode on the loading threads, taking over the decode their bundle began when it opened.
 std::shared_ptr<Texture> atlasPage(const AssetRequest& request, const std::string& path) {
-    using Key = std::tuple<const void*, std::string, std::string>;
-    static std::map<Key, std::weak_ptr<Texture>> pages;
-    const Key key{request.resolver, request.name.bundle, path};
+    auto& pages = atlasPages();
+    const PageKey key{request.resolver, request.name.bundle, path};
     if (auto it = pages.find(key); it != pages.end())
         if (auto texture = it->second.lock()) return texture;
     if (!request.readFile) bad(request, "no bundle to read " + path + " from");
@@ -69,6 +75,11 @@ Value entryOf(const AssetRequest& request) {
 }
 
 }  // namespace
+
+bool atlasPageMade(const AssetResolver* resolver, const std::string& bundle, const std::string& path) {
+    const auto it = atlasPages().find(PageKey{resolver, bundle, path});
+    return it != atlasPages().end() && !it->second.expired();
+}
 
 std::shared_ptr<Sprite> loadSprite(const AssetRequest& request) {
     const Value entry = entryOf(request);

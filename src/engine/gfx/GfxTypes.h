@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Sprite.h"
@@ -22,6 +23,8 @@ namespace gfx {
 /// Builds a sprite from its bundle entry `{"atlas": "atlas/0.png", "rect": [x, y, w, h], "border": [l, b, r, t],
 /// "pivot": [x, y], "pixelsPerUnit": 72}`. The sprites of one atlas page share one texture. Throws on a bad entry.
 std::shared_ptr<Sprite> loadSprite(const AssetRequest& request);
+/// Whether the atlas page `path` of `bundle`, as `resolver` gives it, has a texture now (some sprite of it is alive).
+bool atlasPageMade(const AssetResolver* resolver, const std::string& bundle, const std::string& path);
 /// Builds a material from its entry (inline, or the JSON file it names): `{"shader": "Sprites/Grey", "blend":
 /// "Additive", "floats": {"_GrayDegree": 1}, "colors": {"_Color": [1, 1, 1, 1]}, "vectors": {...}, "textures":
 /// {"_NoiseTex": "sprite-name"}, "offset": [0, 0], "scale": [1, 1], "depthTest": false, "depthWrite": false}`. Throws

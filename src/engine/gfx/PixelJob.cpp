@@ -1,6 +1,7 @@
 #include "engine/gfx/PixelJob.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <deque>
 #include <thread>
@@ -99,6 +100,8 @@ Prefetches& prefetches() {
     return *p;
 }
 
+std::atomic<int64_t> g_prefetchWaitNanoseconds{0};
+
 }  // namespace
 
 std::shared_ptr<PixelJob> PixelJob::start(Make make) {
@@ -170,9 +173,13 @@ void PixelJob::waitForThreads() {
 
 void prefetchPicture(std::span<const uint8_t> file, std::shared_ptr<const void> keep) {
     if (file.empty()) return;
-    auto job = PixelJob::start([file, keep] { return Image::decode(file); });
     Prefetches& p = prefetches();
     std::lock_guard lock(p.mutex);
+    const bool waiting = std::any_of(p.waiting.begin(), p.waiting.end(), [&](const Prefetch& each) {
+        return each.data == file.data() && each.size == file.size();
+    });
+    if (waiting) return;
+    auto job = PixelJob::start([file, keep] { return Image::decode(file); });
     p.waiting.push_back({file.data(), file.size(), std::move(keep), std::move(job), std::chrono::steady_clock::now()});
 }
 
@@ -220,6 +227,7 @@ bool prefetchesDone(const void* keep) {
 }
 
 void waitForPrefetches(const void* keep) {
+    const auto start = std::chrono::steady_clock::now();
     std::vector<std::shared_ptr<PixelJob>> jobs;
     {
         Prefetches& p = prefetches();
@@ -228,6 +236,12 @@ void waitForPrefetches(const void* keep) {
             if (each.keep.get() == keep) jobs.push_back(each.job);
     }
     for (const auto& job : jobs) job->wait();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    g_prefetchWaitNanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(waited).count();
+}
+
+double prefetchWaitSeconds() {
+    return double(g_prefetchWaitNanoseconds.load()) * 1e-9;
 }
 
 size_t prefetchedCount() {

@@ -49,7 +49,8 @@ private:
 };
 
 /// Starts decoding a picture file ahead of the first ask for it: a bundle calls it for its atlas pages when it has
-/// been opened. `file` must stay valid while `keep` lives (a file of an open bundle, kept by the bundle).
+/// been opened. `file` must stay valid while `keep` lives (a file of an open bundle, kept by the bundle). Nothing
+/// happens while a decode of those very bytes waits to be taken.
 void prefetchPicture(std::span<const uint8_t> file, std::shared_ptr<const void> keep);
 /// The job prefetched for a file of those very bytes (a copy read out of the bundle will do), handed over once; null
 /// when none.
@@ -65,5 +66,7 @@ bool prefetchesDone(const void* keep);
 void waitForPrefetches(const void* keep);
 /// How many prefetches are waiting to be taken.
 size_t prefetchedCount();
+/// Wall seconds spent in `waitForPrefetches` since the process began (the benchmark's account of a slow screen).
+double prefetchWaitSeconds();
 
 }  // namespace engine::gfx

@@ -8,8 +8,11 @@
 #include <thread>
 
 #include "ZipMaker.h"
+#include "engine/bundle/BundleAssets.h"
+#include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/PixelJob.h"
+#include "engine/scene/Value.h"
 #include "testkit/LogCapture.h"
 
 namespace {
@@ -126,4 +129,48 @@ TEST(BundleLoader, PrefetchesTheAtlasPagesOfItsSpritesUntilGivenUp) {
     EXPECT_EQ(gfx::takePrefetched(read), nullptr) << "given up";
     gfx::PixelJob::waitForThreads();
     EXPECT_TRUE(bundle.expired());
+}
+
+// A bundle used again after its screen and pictures went decodes again the pages no texture holds, and only those,
+// once however often it is asked.
+TEST(BundleLoader, PagesLetGoDecodeAgainWhenTheBundleIsUsedAgain) {
+    namespace gfx = engine::gfx;
+    const std::vector<uint8_t> png = gfx::Image({4, 2}, {9, 8, 7, 255}).encodePng();
+    const std::string page(png.begin(), png.end());
+    const char* entry = R"({"atlas": "atlas/0.png", "rect": [0, 0, 2, 2]})";
+    auto opened = engine::Bundle::open("kit", testkit::makeZip({
+                                                  {"main.json", R"({"kind": "template", "name": "Kit", "root": {}})"},
+                                                  {"assets.json", std::string(R"({"sprites": {"a": )") + entry +
+                                                                      R"(, "b": {"atlas": "atlas/1.png",
+                                                                      "rect": [0, 0, 2, 2]}}})"},
+                                                  {"atlas/0.png", page},
+                                                  {"atlas/1.png", page},
+                                              }));
+    ASSERT_TRUE(opened.bundle) << opened.error;
+    const auto assets = engine::BundleAssets::create();
+    assets->add(opened.bundle);
+    const engine::Value spriteA = engine::Value::parseJson(entry);
+    engine::AssetRequest request;
+    request.kind = "sprites";
+    request.name = {"kit", "a"};
+    request.inlineData = &spriteA;
+    request.readFile = [bundle = opened.bundle](std::string_view path) {
+        const auto bytes = bundle->file(path);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    };
+    request.resolver = assets.get();
+    auto held = gfx::loadSprite(request);
+    ASSERT_TRUE(held);
+
+    const size_t before = gfx::prefetchedCount();
+    assets->prefetchPictures("kit");
+    assets->prefetchPictures("kit");
+    EXPECT_EQ(gfx::prefetchedCount(), before + 1) << "the page without a texture, once";
+    held.reset();
+    assets->prefetchPictures("kit");
+    EXPECT_EQ(gfx::prefetchedCount(), before + 2) << "the page let go too";
+    assets->prefetchPictures("not-open");
+    EXPECT_EQ(gfx::prefetchedCount(), before + 2);
+    gfx::dropStalePrefetches(std::chrono::seconds(0));
+    gfx::PixelJob::waitForThreads();
 }
