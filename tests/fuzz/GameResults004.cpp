@@ -1,7 +1,9 @@
 // Game 004's login board and spin results [121, status, wallet, win, board (9), line codes (8)] as its model reads
 // them: the head, the board and codes (the login board without codes standing in for values outside the rules),
 // and the checker's evaluation at each bet, with the cells it lights.
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "FuzzTarget.h"
 #include "GameResults.h"

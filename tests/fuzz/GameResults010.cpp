@@ -1,6 +1,7 @@
 // Game 010's login board and spin results [121 or 131, status, wallet, win, board (15), free boards (15 each)] as
 // its machine reads them: the head, the main board and the free boards cut from the rest (the login board standing
 // in for a bad one), and the evaluation of the spin at each bet with what its presentation indexes by.
+#include <algorithm>
 #include <array>
 
 #include "FuzzTarget.h"
