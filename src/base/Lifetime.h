@@ -7,17 +7,18 @@ namespace base {
 /// every callback it owned reads as dead and is skipped. Copying an owner does not share its token.
 class Lifetime {
 public:
-    Lifetime() = default;
+    // Out of line, so that the token's allocation is compiled once, not in every file that holds a lifetime.
+    Lifetime();
     Lifetime(const Lifetime&) : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
 
     std::weak_ptr<const void> watch() const { return m_token; }
     const void* key() const { return m_token.get(); }
     /// Ends every callback owned so far; later ones are owned by a fresh token.
-    void renew() { m_token = std::make_shared<char>(0); }
+    void renew();
 
 private:
-    std::shared_ptr<const void> m_token = std::make_shared<char>(0);
+    std::shared_ptr<const void> m_token;
 };
 
 }  // namespace base

@@ -36,6 +36,26 @@ void Material::set(std::string_view name, Value value) {
         it->second = std::move(value);
 }
 
+void Material::setFloat(std::string_view name, float value) {
+    set(name, value);
+}
+
+void Material::setColor(std::string_view name, glm::vec4 value) {
+    set(name, value);
+}
+
+void Material::setVector(std::string_view name, glm::vec4 value) {
+    set(name, value);
+}
+
+void Material::setTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+    set(name, std::move(texture));
+}
+
+void Material::setMainTexture(std::shared_ptr<Texture> texture) {
+    setTexture("_MainTex", std::move(texture));
+}
+
 float Material::getFloat(std::string_view name) const {
     if (const Value* v = find(name)) {
         if (auto* f = std::get_if<float>(v)) return *f;

@@ -36,10 +36,11 @@ public:
     /// Whether the shader declares the property (for instance "_MainTex").
     bool hasProperty(std::string_view name) const { return m_shader->hasProperty(name); }
 
-    void setFloat(std::string_view name, float value) { set(name, value); }
-    void setColor(std::string_view name, glm::vec4 value) { set(name, value); }
-    void setVector(std::string_view name, glm::vec4 value) { set(name, value); }
-    void setTexture(std::string_view name, std::shared_ptr<Texture> texture) { set(name, std::move(texture)); }
+    // The setters are out of line: inline, they would compile the value's variant into every file that draws.
+    void setFloat(std::string_view name, float value);
+    void setColor(std::string_view name, glm::vec4 value);
+    void setVector(std::string_view name, glm::vec4 value);
+    void setTexture(std::string_view name, std::shared_ptr<Texture> texture);
     /// The value set, or the shader's fallback, or 0 (white for colours, null for textures).
     float getFloat(std::string_view name) const;
     glm::vec4 getColor(std::string_view name) const;
@@ -52,7 +53,7 @@ public:
     glm::vec4 color() const { return getColor("_Color"); }
     void setColor(glm::vec4 value) { setColor("_Color", value); }
     std::shared_ptr<Texture> mainTexture() const { return getTexture("_MainTex"); }
-    void setMainTexture(std::shared_ptr<Texture> texture) { setTexture("_MainTex", std::move(texture)); }
+    void setMainTexture(std::shared_ptr<Texture> texture);
     glm::vec2 mainTextureOffset() const { return m_offset; }
     void setMainTextureOffset(glm::vec2 offset) { m_offset = offset; }
     glm::vec2 mainTextureScale() const { return m_scale; }

@@ -14,32 +14,21 @@ namespace engine::gfx {
 /// does not batch with others.
 class PropertyBlock {
 public:
-    void setFloat(std::string_view name, float value) { set(name, value); }
-    void setColor(std::string_view name, glm::vec4 value) { set(name, value); }
-    void setVector(std::string_view name, glm::vec4 value) { set(name, value); }
-    void setTexture(std::string_view name, std::shared_ptr<Texture> texture) { set(name, std::move(texture)); }
+    // Out of line, as Material's setters are: inline, they would compile the value's variant into every renderer's
+    // file.
+    void setFloat(std::string_view name, float value);
+    void setColor(std::string_view name, glm::vec4 value);
+    void setVector(std::string_view name, glm::vec4 value);
+    void setTexture(std::string_view name, std::shared_ptr<Texture> texture);
     bool empty() const { return m_values.empty(); }
-    void clear() { m_values.clear(); }
+    void clear();
     const std::vector<std::pair<std::string, Material::Value>>& values() const { return m_values; }
 
     /// Writes the values into `material`.
-    void applyTo(Material& material) const {
-        for (const auto& [name, value] : m_values) {
-            if (auto* f = std::get_if<float>(&value)) material.setFloat(name, *f);
-            if (auto* c = std::get_if<glm::vec4>(&value)) material.setColor(name, *c);
-            if (auto* t = std::get_if<std::shared_ptr<Texture>>(&value)) material.setTexture(name, *t);
-        }
-    }
+    void applyTo(Material& material) const;
 
 private:
-    void set(std::string_view name, Material::Value value) {
-        for (auto& [key, existing] : m_values) {
-            if (key != name) continue;
-            existing = std::move(value);
-            return;
-        }
-        m_values.emplace_back(std::string(name), std::move(value));
-    }
+    void set(std::string_view name, Material::Value value);
 
     std::vector<std::pair<std::string, Material::Value>> m_values;
 };

@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "engine/gfx/PixelJob.h"
 #include "engine/gfx/detail/GlResources.h"
+#include "engine/gfx/detail/ShaderProgram.h"
 
 namespace engine::gfx {
 

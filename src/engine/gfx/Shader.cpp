@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "engine/gfx/detail/BuiltinShaders.h"
 #include "engine/gfx/detail/GlResources.h"
+#include "engine/gfx/detail/ShaderProgram.h"
 
 namespace engine::gfx {
 namespace {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -56,12 +55,8 @@ public:
     const ShaderProperty* property(std::string_view name) const;
     bool hasProperty(std::string_view name) const { return property(name) != nullptr; }
 
-    /// A linked pass, for the renderer. Engine thread, context current.
-    struct Program {
-        unsigned name = 0;
-        std::unordered_map<std::string, int> locations;  // Uniform locations by name, -1 for absent ones.
-        int location(const std::string& uniform) const;
-    };
+    /// A linked pass, for the renderer (`detail/ShaderProgram.h`). Engine thread, context current.
+    struct Program;
     /// The program of `pass`, compiled on first use; null (logged once) when it fails to compile or link.
     const Program* program(size_t pass);
 

@@ -1,35 +1,80 @@
 #include "engine/scene/Value.h"
 
 #include <cmath>
+#include <new>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
-Value::Value(std::nullptr_t) {}
-Value::Value(bool b) : m_data(b) {}
-Value::Value(int i) : m_data(int64_t(i)) {}
-Value::Value(int64_t i) : m_data(i) {}
-Value::Value(uint32_t i) : m_data(int64_t(i)) {}
+struct Value::Data {
+    std::variant<std::monostate, bool, int64_t, double, std::string, List, Record> v;
+};
+
+Value::Data& Value::data() {
+    static_assert(sizeof(Data) <= sizeof(m_storage) && alignof(Data) <= alignof(Value));
+    return *std::launder(reinterpret_cast<Data*>(m_storage));
+}
+const Value::Data& Value::data() const {
+    return *std::launder(reinterpret_cast<const Data*>(m_storage));
+}
+
+Value::Value() {
+    new (m_storage) Data{};
+}
+Value::Value(std::nullptr_t) : Value() {}
+Value::Value(bool b) {
+    new (m_storage) Data{b};
+}
+Value::Value(int i) : Value(int64_t(i)) {}
+Value::Value(int64_t i) {
+    new (m_storage) Data{i};
+}
+Value::Value(uint32_t i) : Value(int64_t(i)) {}
 Value::Value(uint64_t i) {
     if (i <= uint64_t(INT64_MAX)) {
-        m_data = int64_t(i);
+        new (m_storage) Data{int64_t(i)};
     } else {
-        m_data = double(i);
+        new (m_storage) Data{double(i)};
     }
 }
-Value::Value(double d) : m_data(d) {}
-Value::Value(float f) : m_data(double(f)) {}
-Value::Value(std::string s) : m_data(std::move(s)) {}
-Value::Value(std::string_view s) : m_data(std::string(s)) {}
-Value::Value(const char* s) : m_data(std::string(s)) {}
-Value::Value(List list) : m_data(std::move(list)) {}
-Value::Value(Record record) : m_data(std::move(record)) {}
-Value::Value(const Value& other) = default;
-Value::Value(Value&& other) noexcept = default;
-Value& Value::operator=(const Value& other) = default;
-Value& Value::operator=(Value&& other) noexcept = default;
-Value::~Value() = default;
+Value::Value(double d) {
+    new (m_storage) Data{d};
+}
+Value::Value(float f) : Value(double(f)) {}
+Value::Value(std::string s) {
+    new (m_storage) Data{std::move(s)};
+}
+Value::Value(std::string_view s) : Value(std::string(s)) {}
+Value::Value(const char* s) : Value(std::string(s)) {}
+Value::Value(List list) {
+    new (m_storage) Data{std::move(list)};
+}
+Value::Value(Record record) {
+    new (m_storage) Data{std::move(record)};
+}
+Value::Value(const Value& other) {
+    new (m_storage) Data(other.data());
+}
+Value::Value(Value&& other) noexcept {
+    new (m_storage) Data(std::move(other.data()));
+}
+Value& Value::operator=(const Value& other) {
+    if (this != &other) data() = other.data();
+    return *this;
+}
+Value& Value::operator=(Value&& other) noexcept {
+    if (this != &other) data() = std::move(other.data());
+    return *this;
+}
+Value::~Value() {
+    data().~Data();
+}
+
+Value::Kind Value::kind() const {
+    return static_cast<Kind>(data().v.index());
+}
 
 namespace {
 
@@ -122,49 +167,50 @@ void Value::wrongKind(Kind wanted) const {
 }
 
 bool Value::asBool() const {
-    if (auto* b = std::get_if<bool>(&m_data)) return *b;
+    if (auto* b = std::get_if<bool>(&data().v)) return *b;
     wrongKind(Kind::Bool);
 }
 
 int64_t Value::asInt() const {
-    if (auto* i = std::get_if<int64_t>(&m_data)) return *i;
-    if (auto* d = std::get_if<double>(&m_data); d && std::floor(*d) == *d && std::abs(*d) < 9.2e18) return int64_t(*d);
+    if (auto* i = std::get_if<int64_t>(&data().v)) return *i;
+    if (auto* d = std::get_if<double>(&data().v); d && std::floor(*d) == *d && std::abs(*d) < 9.2e18)
+        return int64_t(*d);
     wrongKind(Kind::Int);
 }
 
 double Value::asNumber() const {
-    if (auto* d = std::get_if<double>(&m_data)) return *d;
-    if (auto* i = std::get_if<int64_t>(&m_data)) return double(*i);
+    if (auto* d = std::get_if<double>(&data().v)) return *d;
+    if (auto* i = std::get_if<int64_t>(&data().v)) return double(*i);
     wrongKind(Kind::Number);
 }
 
 const std::string& Value::asText() const {
-    if (auto* s = std::get_if<std::string>(&m_data)) return *s;
+    if (auto* s = std::get_if<std::string>(&data().v)) return *s;
     wrongKind(Kind::Text);
 }
 
 const Value::List& Value::asList() const {
-    if (auto* l = std::get_if<List>(&m_data)) return *l;
+    if (auto* l = std::get_if<List>(&data().v)) return *l;
     wrongKind(Kind::List);
 }
 
 Value::List& Value::asList() {
-    if (auto* l = std::get_if<List>(&m_data)) return *l;
+    if (auto* l = std::get_if<List>(&data().v)) return *l;
     wrongKind(Kind::List);
 }
 
 const Value::Record& Value::asRecord() const {
-    if (auto* r = std::get_if<Record>(&m_data)) return *r;
+    if (auto* r = std::get_if<Record>(&data().v)) return *r;
     wrongKind(Kind::Record);
 }
 
 Value::Record& Value::asRecord() {
-    if (auto* r = std::get_if<Record>(&m_data)) return *r;
+    if (auto* r = std::get_if<Record>(&data().v)) return *r;
     wrongKind(Kind::Record);
 }
 
 const Value* Value::find(std::string_view key) const {
-    auto* record = std::get_if<Record>(&m_data);
+    auto* record = std::get_if<Record>(&data().v);
     if (!record) return nullptr;
     for (const Member& member : *record)
         if (member.key == key) return &member.value;
@@ -172,7 +218,7 @@ const Value* Value::find(std::string_view key) const {
 }
 
 Value& Value::set(std::string_view key, Value value) {
-    if (isNull()) m_data = Record{};
+    if (isNull()) data().v = Record{};
     Record& record = asRecord();
     for (Member& member : record) {
         if (member.key == key) {
@@ -197,7 +243,7 @@ std::string Value::toJson() const {
 }
 
 bool operator==(const Value& a, const Value& b) {
-    return a.m_data == b.m_data;
+    return a.data().v == b.data().v;
 }
 
 }  // namespace engine

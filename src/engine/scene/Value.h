@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace engine {
@@ -24,7 +23,7 @@ public:
     using List = std::vector<Value>;
     using Record = std::vector<Member>;
 
-    Value() = default;
+    Value();
     Value(std::nullptr_t);      // NOLINT: implicit on purpose, values are written as literals.
     Value(bool b);              // NOLINT
     Value(int i);               // NOLINT
@@ -38,14 +37,13 @@ public:
     Value(const char* s);       // NOLINT
     Value(List list);           // NOLINT
     Value(Record record);       // NOLINT
-    // Defined with the rest, so that a file using values does not instantiate the variant's members.
     Value(const Value& other);
     Value(Value&& other) noexcept;
     Value& operator=(const Value& other);
     Value& operator=(Value&& other) noexcept;
     ~Value();
 
-    Kind kind() const { return static_cast<Kind>(m_data.index()); }
+    Kind kind() const;
     static std::string_view kindName(Kind kind);
     bool isNull() const { return kind() == Kind::Null; }
     bool isNumber() const { return kind() == Kind::Int || kind() == Kind::Number; }
@@ -76,7 +74,13 @@ public:
 
 private:
     [[noreturn]] void wrongKind(Kind wanted) const;
-    std::variant<std::monostate, bool, int64_t, double, std::string, List, Record> m_data;
+
+    // The kinds are a variant, defined with the rest: spelled here, it would be instantiated in every file that
+    // reads or describes stored fields, at a tenth of such a file's compile. The room is a text's, the largest kind.
+    struct Data;
+    Data& data();
+    const Data& data() const;
+    alignas(8) unsigned char m_storage[40];
 };
 
 struct Member {
