@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -40,7 +41,10 @@ TEST(WindowDeathTest, MissingDisplayIsOneLineNotACrash) {
             std::string error;
             auto w = Window::open({}, &error);
             fprintf(stderr, "%s\n", error.c_str());
-            std::exit(w ? 0 : 3);
+            fflush(stderr);
+            // Without exit handlers: under the leak checker they would add its note on the session bus library
+            // that SDL's X11 video loaded, which is not the game's line.
+            _exit(w ? 0 : 3);
         },
         ::testing::ExitedWithCode(3), "^no display: cannot open the X display \":4093\" [^\n]*\n$");
 }

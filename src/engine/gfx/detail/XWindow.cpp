@@ -5,6 +5,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <cstring>
+
 namespace engine::gfx::detail {
 namespace {
 
@@ -14,6 +16,9 @@ struct XHandles {
 };
 
 std::optional<XHandles> handles(void* sdlWindow) {
+    // Asked of another driver, SDL would set its error text, which lives until SDL_Quit (which the game never calls).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return std::nullopt;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!sdlWindow || !SDL_GetWindowWMInfo(static_cast<SDL_Window*>(sdlWindow), &info)) return std::nullopt;
