@@ -70,6 +70,34 @@ bool unseenByChoice() {
     return asked && std::strcmp(asked, driver) == 0;
 }
 
+// While the window and its context are made, the GL libraries keep their own reasons to themselves (a missing
+// driver is a few lines of the loader's and then an X error, which would end the program), so that the one line
+// the caller prints says what failed. A level asked for in the environment stays.
+class QuietGlStart {
+public:
+    QuietGlStart() : m_debug(setUnlessSet("LIBGL_DEBUG", "quiet")), m_egl(setUnlessSet("EGL_LOG_LEVEL", "fatal")) {}
+    ~QuietGlStart() {
+        if (m_debug) unsetenv("LIBGL_DEBUG");
+        if (m_egl) unsetenv("EGL_LOG_LEVEL");
+    }
+    QuietGlStart(const QuietGlStart&) = delete;
+    QuietGlStart& operator=(const QuietGlStart&) = delete;
+    /// The X error that stood for the failure, if one came: SDL's own reason is then only its next symptom.
+    std::string reason(const char* sdlError) const {
+        const std::string x = m_xErrors.first();
+        return x.empty() ? std::string(sdlError) : fmt::format("{} (the X server answered: {})", sdlError, x);
+    }
+
+private:
+    static bool setUnlessSet(const char* variable, const char* value) {
+        if (named(variable)) return false;
+        setenv(variable, value, 1);
+        return true;
+    }
+    bool m_debug, m_egl;
+    detail::XErrorTrap m_xErrors;
+};
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* error) {
@@ -101,14 +129,18 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // Full screen comes after the window is open, once it is known who will make it so.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.size.x, options.size.y, flags);
-    if (!window->m_window) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return fail(fmt::format("no window: {}", SDL_GetError()));
+    {
+        const QuietGlStart quiet;
+        window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            options.size.x, options.size.y, flags);
+        if (!window->m_window) {
+            const std::string why = quiet.reason(SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return fail(fmt::format("no OpenGL ES 3 context: {}", why));
+        }
+        window->m_context = SDL_GL_CreateContext(sdl(window->m_window));
+        if (!window->m_context) return fail(fmt::format("no OpenGL ES 3 context: {}", quiet.reason(SDL_GetError())));
     }
-    window->m_context = SDL_GL_CreateContext(sdl(window->m_window));
-    if (!window->m_context) return fail(fmt::format("no OpenGL ES 3 context: {}", SDL_GetError()));
     SDL_GL_MakeCurrent(sdl(window->m_window), window->m_context);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     detail::setContextAlive(true);

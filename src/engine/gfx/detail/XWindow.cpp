@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 
 #include <cstring>
+#include <string>
 
 namespace engine::gfx::detail {
 namespace {
@@ -46,6 +47,16 @@ int ignoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
+std::string g_firstTrapped;  // Of the XErrorTrap alive.
+
+int keepError(Display* display, XErrorEvent* error) {
+    if (!g_firstTrapped.empty()) return 0;
+    char text[256] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    g_firstTrapped = text[0] ? text : "X error " + std::to_string(int(error->error_code));
+    return 0;
+}
+
 }  // namespace
 
 std::optional<XWindowRect> xWindowRect(void* sdlWindow) {
@@ -75,6 +86,19 @@ std::optional<bool> xWindowManagerRunning(void* sdlWindow) {
     XSync(x->display, False);
     XSetErrorHandler(previous);
     return self == mark;
+}
+
+XErrorTrap::XErrorTrap() {
+    g_firstTrapped.clear();
+    m_previous = reinterpret_cast<void*>(XSetErrorHandler(keepError));
+}
+
+XErrorTrap::~XErrorTrap() {
+    XSetErrorHandler(reinterpret_cast<int (*)(Display*, XErrorEvent*)>(m_previous));
+}
+
+std::string XErrorTrap::first() const {
+    return g_firstTrapped;
 }
 
 }  // namespace engine::gfx::detail

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -18,5 +19,21 @@ std::optional<XWindowRect> xWindowRect(void* sdlWindow);
 /// Whether a window manager runs on the window's screen, one that keeps the standard check window (and so answers
 /// full-screen requests). One that has exited leaves its mark on the screen but no longer its window.
 std::optional<bool> xWindowManagerRunning(void* sdlWindow);
+
+/// While it lives, an X error is kept instead of ending the program, which Xlib's own handler does: a GL driver
+/// that cannot make its context (none installed) fails that way inside SDL. One at a time, on the engine thread.
+class XErrorTrap {
+public:
+    XErrorTrap();
+    ~XErrorTrap();
+    XErrorTrap(const XErrorTrap&) = delete;
+    XErrorTrap& operator=(const XErrorTrap&) = delete;
+    /// The first error kept, as the server describes it ("BadValue (integer parameter out of range ...)"); empty
+    /// when none came.
+    std::string first() const;
+
+private:
+    void* m_previous = nullptr;  // The handler to put back.
+};
 
 }  // namespace engine::gfx::detail
