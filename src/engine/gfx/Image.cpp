@@ -76,6 +76,10 @@ Image Image::fromRgba(glm::ivec2 size, std::span<const uint8_t> rgba) {
     return image;
 }
 
+void Image::releaseThreadState() {
+    SDL_TLSCleanup();
+}
+
 std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* error) {
     auto fail = [&](std::string why) -> std::optional<Image> {
         if (error) *error = std::move(why);

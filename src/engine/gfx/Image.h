@@ -21,6 +21,9 @@ public:
     static Image fromRgba(glm::ivec2 size, std::span<const uint8_t> rgba);
     /// Decodes PNG or JPEG bytes. Returns nothing, with a reason in `error`, for bytes that are not a picture.
     static std::optional<Image> decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
+    /// Frees what the decoder keeps for the calling thread (the text of its last error), which a thread it did not
+    /// start would otherwise leave behind. A decoding thread calls it as it ends; never the engine thread.
+    static void releaseThreadState();
 
     /// The size a PNG or JPEG file declares in its header, without decoding it; none when it declares none.
     static std::optional<glm::ivec2> readSize(std::span<const uint8_t> bytes);

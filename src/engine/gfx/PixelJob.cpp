@@ -52,7 +52,7 @@ private:
             {
                 std::unique_lock lock(m_mutex);
                 m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-                if (m_stopping) return;
+                if (m_stopping) break;
                 job = std::move(m_queue.front());
                 m_queue.pop_front();
                 ++m_busy;
@@ -65,6 +65,7 @@ private:
             }
             m_idle.notify_all();
         }
+        Image::releaseThreadState();
     }
 
     std::mutex m_mutex;
