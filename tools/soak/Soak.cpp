@@ -337,9 +337,11 @@ Place Soak::where() const {
     if (machineMode) return Place::Lobby;
     // The lobby shows the map, or in test mode (five presses on the login's version label) the list of machines.
     if (scene == "preLobby" && (world.find("ScrolledMap") || world.find("lobbytestgameentrance"))) return Place::Lobby;
-    // The login screen, also with the account window open on any page: signing in leads on from each of them.
-    if (scene == "preLogin" && (world.find("BtnLogin") || world.find("BtnPlayNow") ||
-                                Login::AccountSdk::instance().page() != Login::AccountSdk::Page::Hidden))
+    // The login screen, also with the account window open on any page or the social profile's name page over it:
+    // signing in leads on from each of them.
+    if (scene == "preLogin" &&
+        (world.find("BtnLogin") || world.find("BtnPlayNow") || world.find("socialwindow/Body/SignIn") ||
+         Login::AccountSdk::instance().page() != Login::AccountSdk::Page::Hidden))
         return Place::Login;
     return Place::Elsewhere;
 }
