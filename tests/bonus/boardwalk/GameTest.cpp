@@ -283,20 +283,23 @@ TEST_F(BoardWalk, ATouchAfterTheCountEndsTheGameAtOnce) {
 
 TEST_F(BoardWalk, TheHelpPanelOpenedAndClosedAtAnyMomentLeavesTheWalkToPlayOn) {
     // Whatever runs while the help is open (the wheel opening, a spin, a hop, the star, the score) stops and goes
-    // on once it closes; what starts while it is open is not stopped by its close.
-    for (int at = 0; at < 40 * kFps; at += 21) {
-        ends = 0;
-        start(walk(900, 0, {3, 4}));
-        auto& help = *root->findChild("Help")->getComponent<Bonus::BonusHelp>();
-        frames(at);
-        if (ends == 0) {
-            help.switchHelpView();
-            seconds(2);
-            help.switchHelpView();
+    // on once it closes; what starts while it is open is not stopped by its close. The help stays open for two
+    // seconds, or closes again while it still grows.
+    for (const int held : {3, 2 * kFps}) {
+        for (int at = 0; at < 40 * kFps; at += 21) {
+            ends = 0;
+            start(walk(900, 0, {3, 4}));
+            auto& help = *root->findChild("Help")->getComponent<Bonus::BonusHelp>();
+            frames(at);
+            if (ends == 0) {
+                help.switchHelpView();
+                frames(held);
+                help.switchHelpView();
+            }
+            ASSERT_TRUE(playOut(120)) << "help opened " << at << " frames in, for " << held << " frames";
+            EXPECT_EQ(endScore, 900);
+            world.destroyImmediate(*root);
+            world.step(false);
         }
-        ASSERT_TRUE(playOut(120)) << "help opened " << at << " frames in";
-        EXPECT_EQ(endScore, 900);
-        world.destroyImmediate(*root);
-        world.step(false);
     }
 }
