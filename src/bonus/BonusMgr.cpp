@@ -68,7 +68,8 @@ void BonusMgr::StartBonus(const base::ByteArray& _btData, slot::GameInstance* _g
         // No game: this packet's own win goes back at once (0 when it is too short to hold one). A bonus already
         // running keeps its packet and its callback, so its own end still reaches the slot game.
         const int32_t win = packet.serverWin();
-        if (!m_bRunning) {
+        if (!bonusRunning()) {
+            m_bRunning = false;  // a bonus whose slot game went has ended with it
             m_btAryData_ = _btData;
             m_GameInstance = _gameInst;
             m_iBonusType_ = 0;

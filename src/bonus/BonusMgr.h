@@ -51,8 +51,9 @@ public:
     int m_iBonusType() const { return m_iBonusType_; }
     const base::ByteArray& m_btAryData() const { return m_btAryData_; }
     engine::Object* m_goGameSelector() const { return m_goGameSelector_.get(); }
-    /// A bonus has started and not yet ended.
-    bool bonusRunning() const { return m_bRunning; }
+    /// A bonus has started and not yet ended, in a slot game that is still there: one whose scene went in the middle
+    /// (a lost connection, a way back to the login) ended with it, though its end never came.
+    bool bonusRunning() const { return m_bRunning && m_GameInstance; }
 
     /// The record message: 18, then each UTF-16 code unit of the text, low byte first.
     static base::ByteArray recordMessage(const std::string& record);

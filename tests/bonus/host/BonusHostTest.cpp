@@ -170,6 +170,23 @@ TEST_F(BonusHost, AGameBundleWithoutAMiniGameEndsOnTheServersWinAndATypeZeroMean
     EXPECT_EQ(world.find("NoGame"), nullptr) << "the object that could not play is gone";
 }
 
+TEST_F(BonusHost, ABonusWhoseSlotGameWentInTheMiddleRunsNoMore) {
+    engine::Object& root = selector();
+    BonusMgr::Instance().adoptSelector(&root);
+    start(bytes({19, 1, 0, 0, 0, 100, 0, 0, 0x01, 0x2C, 2}));
+    ASSERT_TRUE(BonusMgr::Instance().bonusRunning());
+    // The machine's scene goes while the dice play (the line was lost): no end ever comes for that bonus.
+    world.destroyImmediate(game->object());
+    EXPECT_FALSE(BonusMgr::Instance().bonusRunning());
+    // The next machine's packet of no game is its own, with the win it carries.
+    game = &world.createObject("NextEntry").addComponent<FakeSlotGame>();
+    start(bytes({19, 0, 0, 0, 0, 100, 0, 0, 0, 9}));
+    EXPECT_EQ(BonusMgr::Instance().m_iServerScore(), 9);
+    EXPECT_EQ(BonusMgr::Instance().m_iBonusType(), 0);
+    EXPECT_EQ(BonusMgr::Instance().m_btAryData().bytes().back(), 9);
+    EXPECT_FALSE(BonusMgr::Instance().bonusRunning());
+}
+
 TEST_F(BonusHost, TheRecordGoesOutAsUtf16LowByteFirst) {
     EXPECT_EQ(BonusMgr::recordMessage("1:1T,0:").bytes(),
               (std::vector<uint8_t>{18, '1', 0, ':', 0, '1', 0, 'T', 0, ',', 0, '0', 0, ':', 0}));
