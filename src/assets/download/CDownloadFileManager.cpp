@@ -151,8 +151,10 @@ void CDownloadFileManager::onEndLoadLocalRequisiteFiles(const std::string& text,
                                                         const std::string& error) {
     if (text.empty()) {
         base::log::error("{}:{}", name, error);
-        showFailure([this, pass = m_uPass] {
-            if (current(pass)) loadLocalRequisiteFilesProcess();
+        // The list may name a file the package does not hold (a list damaged on its way): the retry reads the
+        // files a fresh list names, or the same wrong name would fail for good.
+        showFailure([this, pass = m_uPass, complete = m_uaDownloadComplete] {
+            if (current(pass)) CheckVerList([this, complete] { LoadLocalRequisiteFile(complete); });
         });
         return;
     }

@@ -88,6 +88,23 @@ TEST_F(StartupFilesTest, DataFilesAreReadFromThePackageAndAnUnreadableOneAsksAga
     EXPECT_EQ(readTables.back(), "readSystem.en_us.ver=2008\tRetry");
 }
 
+TEST_F(StartupFilesTest, ADataFileTheListMisnamesIsReadUnderItsNameInAFreshList) {
+    // A bit flipped on the way names a file the package does not hold.
+    publish(row("readVip.veR", "v", "2"));
+    write(root / "app" / "readVip.ver", "v");
+    manager().CheckVerList([] {});
+    settle();
+    bool loaded = false;
+    manager().LoadLocalRequisiteFile([&loaded] { loaded = true; });
+    ASSERT_TRUE(runUntil([&] { return !messages.empty(); }));
+    EXPECT_EQ(messages, (std::vector<int>{2008}));
+
+    publish(row("readVip.ver", "v", "2"));
+    ok();
+    ASSERT_TRUE(runUntil([&] { return loaded; }));
+    EXPECT_EQ(readTables, (std::vector<std::string>{"readVip.ver=v"}));
+}
+
 TEST_F(StartupFilesTest, AListWithoutDataFilesAsksForTheListAgain) {
     publish("");
     manager().CheckVerList([] {});
