@@ -95,7 +95,8 @@ void printRepeatOnCrash(int signal) {
 }
 #endif
 
-/// What a fault may make the client log: it lost its line or a download, and says so.
+/// What a fault may make the client log: it lost its line or a download, or cannot read a file that a damaged
+/// download named, and says so.
 bool explainedByFaults(const std::string& error) {
     static constexpr std::string_view kExplained[] = {
         "donwloadFail", "download",     "Download",       "stalled",
@@ -104,7 +105,7 @@ bool explainedByFaults(const std::string& error) {
         "manifest",     "version list", "VersionAndroid", "timed out",
         "Timeout",      "refused",      "reset",          "closed",
         "socket",       "Socket",       "curl",           "Failure when receiving",
-        "json",
+        "json",         "cannot read",
     };
     for (const auto word : kExplained) {
         if (error.find(word) != std::string::npos) return true;
