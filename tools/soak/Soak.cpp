@@ -76,7 +76,9 @@ constexpr size_t kKeptLinesVerbose = 400;
 constexpr int kBonusTypes[] = {1, 2, 3, 4, 5, 6, 7};  // the bonus games the server can deal
 constexpr int kServiceBlock = 1000;  // a game scene is named "GameService" and its service's last digits
 
-std::string g_repeat;  // the line that repeats this run, printed on any failure
+// The line that repeats this run, printed on any failure. Never destroyed: the leak check's report comes after the
+// static destructors have run.
+std::string& g_repeat = *new std::string;
 
 #ifdef MARLOWEN_SOAK_SANITIZED
 void printRepeatOnDeath() {
