@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -170,6 +171,10 @@ void ImageProcess::FixedUpdate() {
 bool ImageProcess::readSquare() {
     engine::gfx::Renderer* renderer = engine::gfx::Renderer::current();
     if (!renderer || !m_RenderTexture || !m_ScreenTexture) return false;
+    // The cameras drawing into the texture draw the moment first: a frame that is not shown (stepped time draws only
+    // for shots) has left nothing in it.
+    for (engine::Camera* camera : engine::Camera::allCameras())
+        if (camera->targetTexture().get() == m_RenderTexture.get()) camera->render();
     engine::gfx::Image square = renderer->readPixels(m_RenderTexture.get(), glm::ivec4(0, 0, sqr, sqr));
     if (square.size() == m_ScreenTexture->size())
         m_ScreenTexture->update({0, 0}, square);

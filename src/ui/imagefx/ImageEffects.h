@@ -112,8 +112,8 @@ private:
     float m_fScrollSpeed = 0.1f;  // not read
 };
 
-/// A one-off snapshot: a second after it starts, the render texture's square is read into a picture that the listed
-/// images then show.
+/// A one-off snapshot: a second after it starts, the cameras drawing into the render texture draw it and its square
+/// is read into a picture that the listed images then show.
 class ImageProcess : public engine::Component {
 public:
     static void describe(engine::Type<ImageProcess>& type);

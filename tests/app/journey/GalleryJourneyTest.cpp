@@ -160,22 +160,25 @@ TEST(GalleryJourney, TheLitStoneIsBrightOnTheSideOfItsLight) {
 }
 
 TEST(GalleryJourney, TheSnapshotShowsWhatItsCameraDrewIntoTheRenderTexture) {
-    // Stepped time draws only for shots; the snapshot, taken once a second after the page starts, reads what its
-    // camera drew in the frames before, so this page runs in real time.
-    Journey::Options options = gallery();
-    options.realTime = true;
-    Journey game(options);
-    game.frames(90);
-    std::string error;
-    const auto picture = shotPicture(game, "snap", &error);
-    ASSERT_TRUE(picture) << error;
-    const auto centre = engine::EventSystem::screenCenterOf(*game.client().world().find("MatSnapshot"));
-    ASSERT_TRUE(centre);
-    // A corner of the snapshot is the snapshot camera's teal background, which nothing on the page itself shows.
-    const auto corner = picture->at(int(centre->x) - 40, 720 - 1 - (int(centre->y) + 40));
-    EXPECT_GT(corner.b, corner.r + 50);
-    EXPECT_GT(corner.g, corner.r + 40);
-    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    // The snapshot is taken once, a second after the page starts. Stepped time draws only for shots, so there the
+    // camera has drawn nothing into the texture by then unless the snapshot has it draw first.
+    for (const bool realTime : {false, true}) {
+        SCOPED_TRACE(realTime ? "real time" : "stepped time");
+        Journey::Options options = gallery();
+        options.realTime = realTime;
+        Journey game(options);
+        game.frames(90);
+        std::string error;
+        const auto picture = shotPicture(game, "snap", &error);
+        ASSERT_TRUE(picture) << error;
+        const auto centre = engine::EventSystem::screenCenterOf(*game.client().world().find("MatSnapshot"));
+        ASSERT_TRUE(centre);
+        // A corner of the snapshot is the snapshot camera's teal background, which nothing on the page itself shows.
+        const auto corner = picture->at(int(centre->x) - 40, 720 - 1 - (int(centre->y) + 40));
+        EXPECT_GT(corner.b, corner.r + 50);
+        EXPECT_GT(corner.g, corner.r + 40);
+        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    }
 }
 
 // The window's own input route (SDL events in window points) hits what is drawn, whatever the shape of the window.
