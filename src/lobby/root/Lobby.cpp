@@ -33,8 +33,6 @@ constexpr uint8_t kPlayerData = 10;
 constexpr uint8_t kTestEnter = 17;
 constexpr uint8_t kTestEnterSub = 99;
 constexpr int kToolbarChild = 1;
-constexpr uint32_t kFirstGuideProgress = 1;
-constexpr uint32_t kGuideStep = 100;
 
 using core::BoardKey;
 using core::CBlackBoardMode;

@@ -20,8 +20,8 @@ constexpr int kMostLines = 3;     // the box starts again with one line after th
 // Messages of any length: the list's rows take the height their text needs.
 constexpr const char* kNews[] = {
     "Lucky_Fox won 2,500,000 coins on Coral Crown.",
-    "Weekend bonus: every spin on the map's third island pays double stars until Sunday night, and the wheel "
-    "turns twice.",
+    ("Weekend bonus: every spin on the map's third island pays double stars until Sunday night, and the wheel "
+     "turns twice."),
     "New machine unlocked: Dragon Lanterns.",
     "Your friend Mira sent you a gift of 5,000 coins. Open your mail to collect it before it expires.",
     "Jackpot!",

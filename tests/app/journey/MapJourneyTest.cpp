@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
@@ -118,7 +119,7 @@ TEST_F(MapJourney, TheSkyTheLandmarkAndTheEmblemFollowTheWheel) {
     const auto emblemOnTop = [&]() -> std::string {
         auto* ring = LobbyMap::MapDecMgr::Instance();
         engine::Object* holder = ring ? &ring->holders()[LobbyMap::MapDecMgr::MAIN_MAPDEC_INDEX]->object() : nullptr;
-        for (engine::Object* child : holder ? holder->children() : std::vector<engine::Object*>{})
+        for (engine::Object* child : holder ? holder->children() : std::span<engine::Object* const>{})
             if (child->activeSelf() && child->getComponent<LobbyMap::MapDecObject>()) return child->name();
         return "";
     };

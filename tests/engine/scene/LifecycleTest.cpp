@@ -133,7 +133,7 @@ TEST_F(LifecycleTest, DestroyWaitsForTheFrameEndAndHandlesThenReadAsNone) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(parentRef);
     EXPECT_EQ(ref, nullptr);
-    EXPECT_THROW(ref->m_sTag, engine::NullRefError);
+    EXPECT_THROW((void)ref->m_sTag, engine::NullRefError);
     EXPECT_EQ(world.find("Child"), nullptr);
     EXPECT_EQ(world.objectCount(), 0u);
 

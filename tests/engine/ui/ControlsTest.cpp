@@ -18,11 +18,6 @@ namespace {
 
 using Controls = UiTest;
 
-std::string topName(glm::vec2 at) {
-    auto hits = raycastAll(UiTest::screen(at));
-    return hits.empty() ? "" : hits.front().graphic->object().name();
-}
-
 // A 200 x 200 view over content 200 x 600 anchored at the view's top.
 struct ScrollView {
     ScrollRect* scroll;
