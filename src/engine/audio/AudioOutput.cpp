@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <alsa/error.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +18,51 @@ namespace {
 constexpr int kBuffers = 32;
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void ignoreJackMessage(const char*) {}
+
+// JACK, where its library is installed, says why no server answers on two channels, errors and notes; OpenAL
+// turns only the errors into its own log while it tries JACK. Both are silenced for a while and given back after.
+class QuietJack {
+public:
+    using Handler = void (*)(const char*);
+    QuietJack() {
+        // The library OpenAL loads for its JACK backend. Kept loaded: OpenAL keeps it too once it has tried it.
+        static void* const library = dlopen("libjack.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (!library) return;
+        m_error = Channel(library, "jack_error_callback", "jack_set_error_function");
+        m_info = Channel(library, "jack_info_callback", "jack_set_info_function");
+    }
+    ~QuietJack() {
+        m_error.restore();
+        m_info.restore();
+    }
+    QuietJack(const QuietJack&) = delete;
+    QuietJack& operator=(const QuietJack&) = delete;
+
+private:
+    struct Channel {
+        Channel() = default;
+        Channel(void* library, const char* current, const char* setter)
+            : handler(static_cast<Handler*>(dlsym(library, current))),
+              set(reinterpret_cast<void (*)(Handler)>(dlsym(library, setter))) {
+            if (!handler || !set) return;
+            previous = *handler;
+            set(ignoreJackMessage);
+        }
+        void restore() const {
+            if (handler && set) set(previous);
+        }
+        Handler* handler = nullptr;
+        void (*set)(Handler) = nullptr;
+        Handler previous = nullptr;
+    };
+    Channel m_error, m_info;
+};
 
 // While the device is looked for, the sound libraries keep to themselves why each one they try will not open (ALSA
-// and OpenAL print some ten lines with no sound card): the game's own line says it runs silent. OpenAL reads its
-// log level once, at its first call, so a level asked for in the environment stays; ALSA speaks again afterwards.
+// and OpenAL print some ten lines with no sound card, JACK a few more): the game's own line says it runs silent.
+// OpenAL reads its log level once, at its first call, so a level asked for in the environment stays; ALSA and JACK
+// speak again afterwards.
 class QuietProbe {
 public:
     QuietProbe() {
@@ -30,6 +72,9 @@ public:
     ~QuietProbe() { snd_lib_error_set_handler(nullptr); }
     QuietProbe(const QuietProbe&) = delete;
     QuietProbe& operator=(const QuietProbe&) = delete;
+
+private:
+    QuietJack m_jack;
 };
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -51,16 +54,47 @@ std::string cannotOpenX() {
 // A Wayland display was named (perhaps an X one too) and none answered.
 std::string cannotOpenNamed() {
     if (!named("DISPLAY")) {
-        return fmt::format(
-            "no display: cannot open the Wayland display \"{}\" named by WAYLAND_DISPLAY (is its "
-            "compositor running?)",
-            std::getenv("WAYLAND_DISPLAY"));
+        // A display named by a bare name is a socket in XDG_RUNTIME_DIR, which must then be a full path.
+        const char* folder = std::getenv("XDG_RUNTIME_DIR");
+        const bool noFolder = std::getenv("WAYLAND_DISPLAY")[0] != '/' && (!folder || folder[0] != '/');
+        return fmt::format("no display: cannot open the Wayland display \"{}\" named by WAYLAND_DISPLAY ({})",
+                           std::getenv("WAYLAND_DISPLAY"),
+                           noFolder ? "XDG_RUNTIME_DIR, the folder of its socket, is not set to a full path"
+                                    : "is its compositor running?");
     }
     return fmt::format(
         "no display: neither DISPLAY \"{}\" nor WAYLAND_DISPLAY \"{}\" opens (is a display server "
         "running?)",
         std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
 }
+
+// While the display systems are probed, the Wayland client library keeps its reasons to itself (a display named
+// where XDG_RUNTIME_DIR is not set is one line of its own before the caller's). Its messages cannot be silenced
+// for a while and then given back their old way, so from the first probe on they pass through here and go to
+// standard error as before, except during a probe.
+std::atomic<bool> g_waylandQuiet{false};
+
+void waylandMessage(const char* format, va_list arguments) {
+    if (!g_waylandQuiet) std::vfprintf(stderr, format, arguments);
+}
+
+class QuietWaylandProbe {
+public:
+    QuietWaylandProbe() {
+        static const bool handled = [] {
+            // The library SDL itself would load for the probe; without it there is no Wayland to probe.
+            void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+            using SetHandler = void (*)(void (*)(const char*, va_list));
+            auto set = library ? reinterpret_cast<SetHandler>(dlsym(library, "wl_log_set_handler_client")) : nullptr;
+            if (set) set(waylandMessage);
+            return set != nullptr;
+        }();
+        if (handled) g_waylandQuiet = true;
+    }
+    ~QuietWaylandProbe() { g_waylandQuiet = false; }
+    QuietWaylandProbe(const QuietWaylandProbe&) = delete;
+    QuietWaylandProbe& operator=(const QuietWaylandProbe&) = delete;
+};
 
 // SDL falls back to drawing unseen when no display answers; only a deliberate choice of that driver may run so.
 bool unseenByChoice() {
@@ -112,7 +146,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     // what the player needs to hear is that this display did not open.
     const bool xAlone = !named("SDL_VIDEODRIVER") && !named("WAYLAND_DISPLAY");
     if (xAlone) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool started = [] {
+        const QuietWaylandProbe quiet;
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }();
     if (xAlone) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started && xAlone) return fail(cannotOpenX());
     if (!started) return fail(fmt::format("no display: {}", SDL_GetError()));

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "GfxFixture.h"
 
@@ -47,6 +49,34 @@ TEST(WindowDeathTest, MissingDisplayIsOneLineNotACrash) {
             _exit(w ? 0 : 3);
         },
         ::testing::ExitedWithCode(3), "^no display: cannot open the X display \":4093\" [^\n]*\n$");
+    // A Wayland display named where no compositor listens: the line names it and why, and the Wayland library's
+    // own complaint (with no XDG_RUNTIME_DIR, where its socket would be) stays unsaid.
+    const std::string runtime = std::filesystem::temp_directory_path().string();  // no socket of that name there
+    struct Case {
+        const char* runtimeDir;  // null: unset
+        const char* why;
+    };
+    for (const Case c : {Case{nullptr, "XDG_RUNTIME_DIR, the folder of its socket, is not set to a full path"},
+                         Case{runtime.c_str(), "is its compositor running\\?"}}) {
+        EXPECT_EXIT(
+            {
+                unsetenv("SDL_VIDEODRIVER");
+                unsetenv("DISPLAY");
+                setenv("WAYLAND_DISPLAY", "wayland-4093", 1);
+                if (c.runtimeDir)
+                    setenv("XDG_RUNTIME_DIR", c.runtimeDir, 1);
+                else
+                    unsetenv("XDG_RUNTIME_DIR");
+                std::string error;
+                auto w = Window::open({}, &error);
+                fprintf(stderr, "%s\n", error.c_str());
+                fflush(stderr);
+                _exit(w ? 0 : 3);
+            },
+            ::testing::ExitedWithCode(3),
+            "^no display: cannot open the Wayland display \"wayland-4093\" named by WAYLAND_DISPLAY \\(" +
+                std::string(c.why) + "\\)\n$");
+    }
 }
 
 TEST(Window, ResizePublishesTheMappingAndCamerasFollow) {
