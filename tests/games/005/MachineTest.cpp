@@ -194,9 +194,11 @@ TEST_F(Machine005, TheBonusPatternAsksForTheBonusGameAndItsWinJoinsTheSpin) {
     EXPECT_EQ(machine->state(), MachineState::BONUS) << "it waits for the bonus game";
     machine->BonusEndCallBack(4'000);
     until(MachineState::IDLE, 60);
+    EXPECT_EQ(winText(), "4,000") << "back at the machine the win counter shows the bonus win before counting it in";
     finishSpin(400);
     EXPECT_EQ(washEnds, 1);
     EXPECT_EQ(coins(), final);
+    EXPECT_EQ(winText(), "0") << "the count-up moved the whole win into the wallet";
 }
 
 TEST_F(Machine005, ResultsThatCannotBeReadLeaveTheMachineOrFallBackOnTheLoginBoard) {
