@@ -17,6 +17,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RadialMesh.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -114,6 +115,7 @@ void registerUiTypes() {
     registerType<CanvasGroup>("engine::CanvasGroup");
     registerType<Image>("engine::Image");
     registerType<RawImage>("engine::RawImage");
+    registerType<RadialMesh>("engine::RadialMesh");
     registerType<Text>("engine::Text");
     registerType<RectMask2D>("engine::RectMask2D");
     registerType<Mask>("engine::Mask");

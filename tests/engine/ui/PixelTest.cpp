@@ -3,12 +3,16 @@
 #include <filesystem>
 
 #include "UiFixture.h"
+#include "engine/bundle/Bundle.h"
+#include "engine/bundle/BundleAssets.h"
+#include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/RenderWorld.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Window.h"
 #include "engine/text/StandardFonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RadialMesh.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Raycast.h"
 #include "engine/ui/RectMask2D.h"
@@ -210,6 +214,69 @@ TEST_F(Pixels, TextDrawsItsLettersInItsColour) {
     for (int x = 0; x < 400; ++x) outside += image.at(x, 100).r;
     EXPECT_EQ(outside, 0);
     UiFonts::setLibrary(nullptr);
+}
+
+// The kit's rays and glows drawn as their shapes, turned and at the sizes the screens give them, show the very
+// pixels of the whole picture's quad, from a good deal fewer shaded.
+TEST_F(Pixels, RadialMeshesShowThePicturesOfTheirWholeQuads) {
+    const char* packed = std::getenv("MARLOWEN_PACKED");
+    if (!packed) GTEST_FAIL() << "MARLOWEN_PACKED is not set (./check sets it)";
+    auto opened = Bundle::openFile("kit", std::filesystem::path(packed) / "host" / "Android" / "kit");
+    ASSERT_TRUE(opened.bundle) << opened.error;
+    registerGfxTypes();  // the bundle's sprites
+    auto assets = BundleAssets::create();
+    assets->add(opened.bundle);
+
+    struct Case {
+        const char* sprite;
+        int rays;
+        glm::vec2 size;
+        float degrees;
+        bool additive;
+        float mostShaded;  // of the quad's area
+    };
+    const Case cases[] = {
+        {"kit:rays", 12, {1100, 1100}, 17, false, 0.33f}, {"kit:rays", 12, {300, 300}, 40, true, 0.4f},
+        {"kit:rays", 12, {130, 130}, 0, true, 0.55f},     {"kit:glow", 0, {900, 900}, 0, true, 0.85f},
+        {"kit:glow", 0, {150, 150}, 5, true, 0.9f},       {"kit:glow-violet", 0, {360, 150}, 0, true, 0.9f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sprite << " at " << c.size.x << " x " << c.size.y);
+        Object& o = box("Picture", nullptr, {0, 0}, c.size);
+        o.transform().setEulerAngles({0, 0, c.degrees});
+        auto& image = o.addComponent<Image>();
+        image.setSprite(assets->get<gfx::Sprite>(c.sprite, ""));
+        ASSERT_TRUE(image.sprite());
+        if (c.additive) image.setBlend(gfx::BlendMode::Additive);
+        const gfx::Image whole = draw();
+        auto& shape = o.addComponent<RadialMesh>();
+        shape.setRays(c.rays);
+        shape.setWidth(0.08f);
+        const gfx::Image cut = draw();
+
+        int differ = 0, lit = 0, worst = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                const gfx::Color32 a = whole.at(x, y), b = cut.at(x, y);
+                const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                lit += a.r + a.g + a.b > 0;
+                differ += d > 2;  // filtering at other triangles' texture coordinates
+                worst = std::max(worst, d);
+            }
+        }
+        EXPECT_GT(lit, 1000);
+        EXPECT_EQ(differ, 0) << "the largest difference " << worst;
+
+        const UiMesh& mesh = image.mesh();
+        float area = 0;
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const glm::vec2 a(mesh.vertices[mesh.indices[i]].position), b(mesh.vertices[mesh.indices[i + 1]].position),
+                p(mesh.vertices[mesh.indices[i + 2]].position);
+            area += std::abs((b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y)) * 0.5f;
+        }
+        EXPECT_LT(area, c.mostShaded * c.size.x * c.size.y);
+        world.destroyImmediate(o);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/TypeFwd.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// Fits a simple image's quad to the shape of a picture that is mostly clear around its middle: a disc (a glow, a
+/// sun) or rays from the centre (a burst of light), so the pixels outside the shape are neither shaded nor blended.
+/// Texture coordinates keep following the position, so what shows is the same picture; the shape is grown by a few
+/// texels and screen pixels for the picture's soft edges and texture filtering, and cut to the rectangle.
+///
+/// Ray `k` points at `m_angle + k * 360 / m_rays` degrees (counter-clockwise from the right, in the rectangle's
+/// frame stretched to a square) and ends `m_radius` of the half-size away, `m_width` of the radius wide on either
+/// side of its axis there, narrowing to a point at the centre. Rays never overlap: each keeps to its own slice of
+/// the turn, so an additive picture adds up nowhere twice. A graphic built otherwise (sliced, filled, tiled, or by
+/// another modifier before this one), or with a single ray, is left as it is.
+class RadialMesh : public Component, public IMeshModifier {
+public:
+    static void describe(Type<RadialMesh>& type);
+
+    /// 0 for a disc.
+    int rays() const { return m_rays; }
+    void setRays(int rays);
+    void setAngle(float degrees);
+    void setWidth(float width);
+    void setRadius(float radius);
+
+    void modifyMesh(UiMesh& mesh) override;
+
+protected:
+    void OnEnable() override { rebuild(); }
+    void OnDisable() override { rebuild(); }
+
+private:
+    void rebuild();
+
+    int m_rays = 0;
+    float m_angle = 90;
+    float m_width = 0.1f;
+    float m_radius = 1;
+};
+
+}  // namespace engine
