@@ -1,0 +1,162 @@
+// Draws the packed big win over a plain screen mid-animation and checks that each of its parts shows, and that the
+// rays and glows drawn as their shapes look as their whole pictures do. MARLOWEN_BIGWIN_SHOT=file.png keeps the
+// picture for a look.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <vector>
+
+#include "ShowWorld.h"
+#include "engine/app/AppTypes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/bundle/Bundle.h"
+#include "engine/bundle/BundleAssets.h"
+#include "engine/fx/FxTypes.h"
+#include "engine/fx/ParticleRandom.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/RenderWorld.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Window.h"
+#include "engine/ui/RadialMesh.h"
+#include "slot/show/CGameControlBigWin.h"
+
+namespace {
+
+using engine::gfx::Color32;
+
+std::unique_ptr<engine::gfx::Window>& windowSlot() {
+    static std::unique_ptr<engine::gfx::Window> w;
+    return w;
+}
+
+// Closes the window before static destruction, while GL can still be called.
+class CloseWindow : public ::testing::Environment {
+public:
+    void TearDown() override { windowSlot().reset(); }
+};
+const auto* const g_close = ::testing::AddGlobalTestEnvironment(new CloseWindow);
+
+engine::gfx::Window& window() {
+    std::unique_ptr<engine::gfx::Window>& w = windowSlot();
+    if (!w) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        std::string error;
+        w = engine::gfx::Window::open({}, &error);
+        if (!w) {
+            std::fprintf(stderr, "drawing tests need a GL context: %s\n", error.c_str());
+            std::exit(1);
+        }
+    }
+    return *w;
+}
+
+int brightness(Color32 c) {
+    return c.r + c.g + c.b;
+}
+
+}  // namespace
+
+class BigWinLook : public ShowWorld {
+protected:
+    static void SetUpTestSuite() {
+        ShowWorld::SetUpTestSuite();
+        engine::registerFxTypes();
+        engine::registerAppTypes();
+        engine::registerAudioTypes();  // the show's sounds, silent here
+    }
+};
+
+TEST_F(BigWinLook, ItsVeilRaysHaloBannerAndAmountShowAndItsShapesDrawAsTheirPictures) {
+    const char* packedDir = std::getenv("MARLOWEN_PACKED");
+    if (!packedDir) GTEST_FAIL() << "MARLOWEN_PACKED is not set (./check sets it)";
+    window();
+    engine::ParticleRandom::setSeedSource(7);
+    auto assets = engine::BundleAssets::create();
+    for (const char* name : {"kit", "preuibigwin"}) {
+        auto opened = engine::Bundle::openFile(name, std::filesystem::path(packedDir) / "host" / "Android" / name);
+        ASSERT_TRUE(opened.bundle) << opened.error;
+        assets->add(opened.bundle);
+    }
+    auto show = assets->templateOf("preuibigwin");
+    ASSERT_TRUE(show);
+
+    engine::addRenderPass(world);
+    auto& camera = world.createObject("Camera").addComponent<engine::Camera>();
+    camera.transform().setPosition({0, 0, -10});
+    const Color32 background(110, 150, 200, 255);
+    camera.setBackgroundColor({110 / 255.0f, 150 / 255.0f, 200 / 255.0f, 1});
+    engine::Object& o = world.instantiate(*show);
+    auto* bigWin = o.getComponent<slot::CGameControlBigWin>();
+    ASSERT_TRUE(bigWin);
+    frames(1);  // started, its overlay hidden
+    bigWin->showBigWinMoney(40'000, 1000, [] {});
+    constexpr int kFrames = 75;  // 2.5 s: the first tier's banner up, the amount counting, coins in the air.
+    frames(kFrames);
+    auto draw = [] {
+        engine::gfx::Renderer& renderer = window().renderer();
+        renderer.beginFrame();
+        engine::gfx::RenderWorld::instance().renderFrame(renderer);
+        return renderer.readPixels();
+    };
+    const engine::gfx::Image image = draw();
+    if (const char* shot = std::getenv("MARLOWEN_BIGWIN_SHOT")) image.savePng(shot);
+    // Reference pixels from the middle, y up.
+    auto at = [&](float x, float y) { return image.at(640 + int(std::lround(x)), 360 - int(std::lround(y))); };
+
+    // The veil darkens the corners, which nothing else reaches.
+    int veiled = 0;
+    for (auto [x, y] : {std::pair{-620.0f, 340.0f}, {620, 340}, {-620, -340}, {620, -340}}) {
+        veiled = std::max(veiled, brightness(at(x, y)));
+        EXPECT_LT(brightness(at(x, y)), brightness(background) * 7 / 10) << "veil at " << x << ", " << y;
+    }
+
+    // Twelve rays turn round the middle: bright runs round a circle.
+    const float radius = 340;
+    std::vector<int> ring;
+    for (int i = 0; i < 720; ++i) {
+        const float a = float(i) * std::numbers::pi_v<float> / 360;
+        ring.push_back(brightness(at(radius * std::cos(a), 10 + radius * std::sin(a))));
+    }
+    std::vector<int> sorted = ring;
+    std::sort(sorted.begin(), sorted.end());
+    const int between = sorted[sorted.size() / 4], bright = (between + sorted[sorted.size() * 19 / 20]) / 2;
+    int runs = 0;
+    for (size_t i = 0; i < ring.size(); ++i) runs += ring[i] > bright && ring[(i + 1) % ring.size()] <= bright;
+    EXPECT_GE(runs, 10) << "rays";
+    EXPECT_LE(runs, 16) << "rays";
+
+    // The halo lights the veil between the rays; the banner is violet with golden letters; the plate holds the
+    // golden amount.
+    EXPECT_GT(between, veiled + 40) << "halo";
+    int violet = 0, gold = 0, amount = 0;
+    for (int y = 60; y < 180; y += 2) {
+        for (int x = -330; x < 330; x += 2) {
+            const Color32 c = at(float(x), float(y));
+            violet += c.b > c.g + 60 && c.r > c.g;
+            gold += c.r > 200 && c.g > 150 && c.b < 140;
+        }
+    }
+    for (int y = -80; y < 0; y += 2)
+        for (int x = -300; x < 300; x += 2) amount += at(float(x), float(y)).r > 200 && at(float(x), float(y)).b < 140;
+    EXPECT_GT(violet, 2000) << "banner";
+    EXPECT_GT(gold, 500) << "banner letters";
+    EXPECT_GT(amount, 300) << "amount";
+
+    // The same frame drawn again with every shape given up for its picture's whole quad.
+    const std::vector<engine::RadialMesh*> shapes = o.getComponentsInChildren<engine::RadialMesh>();
+    EXPECT_GE(shapes.size(), 2u) << "the rays and the halo";
+    for (engine::RadialMesh* shape : shapes) shape->setEnabled(false);
+    const engine::gfx::Image whole = draw();
+    int differ = 0;
+    for (int y = 0; y < 720; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+            const Color32 a = image.at(x, y), b = whole.at(x, y);
+            differ += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+}
