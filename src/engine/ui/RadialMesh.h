@@ -5,16 +5,12 @@
 
 namespace engine {
 
-/// Fits a simple image's quad to the shape of a picture that is mostly clear around its middle: a disc (a glow, a
-/// sun) or rays from the centre (a burst of light), so the pixels outside the shape are neither shaded nor blended.
-/// Texture coordinates keep following the position, so what shows is the same picture; the shape is grown by a few
-/// texels and screen pixels for the picture's soft edges and texture filtering, and cut to the rectangle.
-///
-/// Ray `k` points at `m_angle + k * 360 / m_rays` degrees (counter-clockwise from the right, in the rectangle's
-/// frame stretched to a square) and ends `m_radius` of the half-size away, `m_width` of the radius wide on either
-/// side of its axis there, narrowing to a point at the centre. Rays never overlap: each keeps to its own slice of
-/// the turn, so an additive picture adds up nowhere twice. A graphic built otherwise (sliced, filled, tiled, or by
-/// another modifier before this one), or with a single ray, is left as it is.
+/// Fits a simple image's quad to the shape of a picture that is mostly clear round its middle (`gfx::RadialShape`:
+/// a disc, or rays from the centre), so the pixels outside the shape are neither shaded nor blended. Texture
+/// coordinates keep following the position, so what shows is the same picture; the shape is grown by a few texels
+/// and screen pixels for the picture's soft edges and texture filtering, and cut to the rectangle. The shape is in
+/// the rectangle's frame stretched to a square. A graphic built otherwise (sliced, filled, tiled, or by another
+/// modifier before this one), or a shape with no room to be drawn so, is left as it is.
 class RadialMesh : public Component, public IMeshModifier {
 public:
     static void describe(Type<RadialMesh>& type);

@@ -16,6 +16,7 @@
 #include "engine/bundle/BundleAssets.h"
 #include "engine/fx/FxTypes.h"
 #include "engine/fx/ParticleRandom.h"
+#include "engine/fx/ParticleSystemRenderer.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/RenderWorld.h"
@@ -93,8 +94,9 @@ TEST_F(BigWinLook, ItsVeilRaysHaloBannerAndAmountShowAndItsShapesDrawAsTheirPict
     auto* bigWin = o.getComponent<slot::CGameControlBigWin>();
     ASSERT_TRUE(bigWin);
     frames(1);  // started, its overlay hidden
-    bigWin->showBigWinMoney(40'000, 1000, [] {});
-    constexpr int kFrames = 75;  // 2.5 s: the first tier's banner up, the amount counting, coins in the air.
+    bigWin->showBigWinMoney(100'000, 1000, [] {});
+    // 4.3 s: the second tier's banner up with its flash, the amount counting, coins in the air.
+    constexpr int kFrames = 129;
     frames(kFrames);
     auto draw = [] {
         engine::gfx::Renderer& renderer = window().renderer();
@@ -129,20 +131,20 @@ TEST_F(BigWinLook, ItsVeilRaysHaloBannerAndAmountShowAndItsShapesDrawAsTheirPict
     EXPECT_GE(runs, 10) << "rays";
     EXPECT_LE(runs, 16) << "rays";
 
-    // The halo lights the veil between the rays; the banner is violet with golden letters; the plate holds the
+    // The halo lights the veil between the rays; the banner is blue with golden letters; the plate holds the
     // golden amount.
     EXPECT_GT(between, veiled + 40) << "halo";
-    int violet = 0, gold = 0, amount = 0;
+    int plate = 0, gold = 0, amount = 0;
     for (int y = 60; y < 180; y += 2) {
         for (int x = -330; x < 330; x += 2) {
             const Color32 c = at(float(x), float(y));
-            violet += c.b > c.g + 60 && c.r > c.g;
+            plate += c.b > c.g + 60;
             gold += c.r > 200 && c.g > 150 && c.b < 140;
         }
     }
     for (int y = -80; y < 0; y += 2)
         for (int x = -300; x < 300; x += 2) amount += at(float(x), float(y)).r > 200 && at(float(x), float(y)).b < 140;
-    EXPECT_GT(violet, 2000) << "banner";
+    EXPECT_GT(plate, 2000) << "banner";
     EXPECT_GT(gold, 500) << "banner letters";
     EXPECT_GT(amount, 300) << "amount";
 
@@ -150,6 +152,9 @@ TEST_F(BigWinLook, ItsVeilRaysHaloBannerAndAmountShowAndItsShapesDrawAsTheirPict
     const std::vector<engine::RadialMesh*> shapes = o.getComponentsInChildren<engine::RadialMesh>();
     EXPECT_GE(shapes.size(), 2u) << "the rays and the halo";
     for (engine::RadialMesh* shape : shapes) shape->setEnabled(false);
+    const auto lights = o.getComponentsInChildren<engine::ParticleSystemRenderer>();
+    EXPECT_TRUE(std::any_of(lights.begin(), lights.end(), [](auto* r) { return r->disc(); })) << "the flash";
+    for (engine::ParticleSystemRenderer* light : lights) light->setDisc(false);
     const engine::gfx::Image whole = draw();
     int differ = 0;
     for (int y = 0; y < 720; ++y) {
