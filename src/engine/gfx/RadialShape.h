@@ -23,8 +23,9 @@ struct RadialShape {
 /// draws the whole square.
 std::vector<std::vector<glm::vec2>> radialPolygons(const RadialShape& shape, float margin);
 
-/// The margin for a picture of `texels` across (each axis) drawn `units` across: a few texels for its soft edge and
-/// texture filtering, and a few units (screen pixels, about) for a smaller mipmap level, in the square's units.
+/// The margin for a picture of `texels` across (each axis) drawn `units` across, in the square's units: two texels
+/// for its anti-aliased edge and the texel beside it that linear filtering reads, and two units (about screen
+/// pixels on a canvas) to spare.
 float radialMargin(glm::vec2 texels, glm::vec2 units);
 
 }  // namespace engine::gfx

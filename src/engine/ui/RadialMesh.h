@@ -8,9 +8,9 @@ namespace engine {
 /// Fits a simple image's quad to the shape of a picture that is mostly clear round its middle (`gfx::RadialShape`:
 /// a disc, or rays from the centre), so the pixels outside the shape are neither shaded nor blended. Texture
 /// coordinates keep following the position, so what shows is the same picture; the shape is grown by a few texels
-/// and screen pixels for the picture's soft edges and texture filtering, and cut to the rectangle. The shape is in
-/// the rectangle's frame stretched to a square. A graphic built otherwise (sliced, filled, tiled, or by another
-/// modifier before this one), or a shape with no room to be drawn so, is left as it is.
+/// and units for the picture's soft edges and texture filtering (`gfx::radialMargin`), and cut to the rectangle. The
+/// shape is in the rectangle's frame stretched to a square. A graphic built otherwise (sliced, filled, tiled, or by
+/// another modifier before this one), or a shape with no room to be drawn so, is left as it is.
 class RadialMesh : public Component, public IMeshModifier {
 public:
     static void describe(Type<RadialMesh>& type);
