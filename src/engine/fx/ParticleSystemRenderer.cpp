@@ -5,7 +5,6 @@
 #include "engine/fx/FxTypes.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/gfx/DrawList.h"
-#include "engine/gfx/RadialShape.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
@@ -18,8 +17,7 @@ void ParticleSystemRenderer::describe(Type<ParticleSystemRenderer>& type) {
         .field("m_sortMode", &ParticleSystemRenderer::m_sortMode)
         .field("m_sprite", &ParticleSystemRenderer::m_sprite)
         .field("m_lengthScale", &ParticleSystemRenderer::m_lengthScale)
-        .field("m_velocityScale", &ParticleSystemRenderer::m_velocityScale)
-        .field("m_disc", &ParticleSystemRenderer::m_disc);
+        .field("m_velocityScale", &ParticleSystemRenderer::m_velocityScale);
 }
 
 namespace {
@@ -125,23 +123,6 @@ void ParticleSystemRenderer::submit(const gfx::RenderContext& context) {
         }
         Batch& batch = batchFor(frame.sprite->texture);
         const uint32_t first = uint32_t(batch.vertices.size());
-        if (m_disc && m_renderMode == ParticleRenderMode::Billboard) {
-            const auto shapes = gfx::radialPolygons({}, gfx::radialMargin(pixels, half * 2.0f));
-            if (!shapes.empty()) {
-                const glm::vec2 uvCentre = frame.uv.center(), uvHalf = frame.uv.size() * 0.5f;
-                for (glm::vec2 q : shapes.front()) {
-                    gfx::Vertex v;
-                    v.position = centre + axisX * (q.x * half.x) + axisY * (q.y * half.y);
-                    v.uv = uvCentre + uvHalf * q;
-                    v.color = color;
-                    v.extra = {frame.uv.min, frame.uv.max};
-                    batch.vertices.push_back(v);
-                }
-                for (uint32_t i = 1; i + 1 < shapes.front().size(); ++i)
-                    for (uint32_t j : {0u, i, i + 1}) batch.indices.push_back(first + j);
-                continue;
-            }
-        }
         const glm::vec2 corner[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
         const glm::vec2 uv[4] = {
             frame.uv.min, {frame.uv.min.x, frame.uv.max.y}, frame.uv.max, {frame.uv.max.x, frame.uv.min.y}};

@@ -22,8 +22,7 @@ enum class ParticleSortMode { None, OldestInFront, YoungestInFront };
 /// all in one draw call for the system (one per picture texture when a sprite sheet spans several), at the
 /// system's place on the sorting scale (`m_sortingLayer`, `m_sortingOrder`), so a system can sit between two
 /// canvases or above a canvas's own pictures. Under a canvas drawn over the screen it draws in that pass too.
-/// Additive light comes from a material with blend "Additive". With `m_disc`, a particle facing the camera is drawn
-/// as the disc of its round picture (a glow), not its whole quad: the same picture with its clear corners left out.
+/// Additive light comes from a material with blend "Additive".
 class ParticleSystemRenderer : public BaseRenderer {
 public:
     static void describe(Type<ParticleSystemRenderer>& type);
@@ -35,8 +34,6 @@ public:
     /// The picture of each particle; null draws the built-in soft light.
     const std::shared_ptr<gfx::Sprite>& sprite() const { return m_sprite.shared(); }
     void setSprite(std::shared_ptr<gfx::Sprite> sprite) { m_sprite.set(AssetName{}, std::move(sprite)); }
-    bool disc() const { return m_disc; }
-    void setDisc(bool on) { m_disc = on; }
     /// Stretched quads are size × length scale + speed × velocity scale long.
     void setStretch(float lengthScale, float velocityScale) {
         m_lengthScale = lengthScale;
@@ -60,7 +57,6 @@ private:
     AssetRef<gfx::Sprite> m_sprite;
     float m_lengthScale = 2;
     float m_velocityScale = 0;
-    bool m_disc = false;
     std::vector<Batch> m_batches;  // Kept between frames so drawing does not allocate.
 };
 

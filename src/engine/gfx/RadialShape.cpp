@@ -9,8 +9,6 @@ namespace {
 
 constexpr float kMarginTexels = 2.0f;
 constexpr float kMarginUnits = 2.0f;
-// The disc's sides: a polygon round the circle, 5 % larger than it.
-constexpr int kDiscSides = 32;
 constexpr int kMaxRays = 256;
 
 using Polygon = std::vector<glm::vec2>;
@@ -53,38 +51,29 @@ float radialMargin(glm::vec2 texels, glm::vec2 units) {
 
 std::vector<std::vector<glm::vec2>> radialPolygons(const RadialShape& shape, float margin) {
     std::vector<Polygon> shapes;
-    if (!(shape.radius > 0) || !(shape.width >= 0) || !(margin >= 0) || shape.rays < 0 || shape.rays == 1 ||
-        shape.rays > kMaxRays)
+    if (!(shape.radius > 0) || !(shape.width >= 0) || !(margin >= 0) || shape.rays < 2 || shape.rays > kMaxRays)
         return shapes;
     const float pi = std::numbers::pi_v<float>;
     const float start = shape.angle * pi / 180.0f;
-    if (shape.rays == 0) {
-        const float reach = (shape.radius + margin) / std::cos(pi / kDiscSides);
-        Polygon disc;
-        for (int i = 0; i < kDiscSides; ++i)
-            disc.push_back(direction(start + 2.0f * pi * float(i) / kDiscSides) * reach);
-        shapes.push_back(std::move(disc));
-    } else {
-        // A ray is the triangle from the centre to its two far corners, grown by the margin: its sides move out
-        // by the margin, its far end too. Each slice of the turn keeps the part of its ray inside it; near the
-        // centre, where a grown ray spills into its neighbours' slices, the whole slice is kept, up to the point on
-        // the slice's edge where the grown sides cross it. That point is worked out once for both slices beside it.
-        const int n = shape.rays;
-        const float halfSlice = pi / float(n);
-        const float w = shape.width;
-        const float grow = margin * std::sqrt(1.0f + w * w);  // How far a side moves across the ray's axis.
-        const float far = shape.radius + margin;
-        const float across = std::sin(halfSlice) - w * std::cos(halfSlice);
-        const float cross = across > 0 ? grow / across : 0;  // Along the slice's edge to the crossing.
-        if (across <= 0 || cross * std::cos(halfSlice) >= far) return shapes;
-        std::vector<glm::vec2> edges(static_cast<size_t>(n));
-        for (int j = 0; j < n; ++j) edges[size_t(j)] = direction(start + float(2 * j + 1) * halfSlice) * cross;
-        for (int k = 0; k < n; ++k) {
-            const glm::vec2 axis = direction(start + float(2 * k) * halfSlice), side(-axis.y, axis.x);
-            const float reach = w * far + grow;
-            shapes.push_back({glm::vec2(0.0f), edges[size_t((k + n - 1) % n)], axis * far - side * reach,
-                              axis * far + side * reach, edges[size_t(k)]});
-        }
+    // A ray is the triangle from the centre to its two far corners, grown by the margin: its sides move out
+    // by the margin, its far end too. Each slice of the turn keeps the part of its ray inside it; near the
+    // centre, where a grown ray spills into its neighbours' slices, the whole slice is kept, up to the point on
+    // the slice's edge where the grown sides cross it. That point is worked out once for both slices beside it.
+    const int n = shape.rays;
+    const float halfSlice = pi / float(n);
+    const float w = shape.width;
+    const float grow = margin * std::sqrt(1.0f + w * w);  // How far a side moves across the ray's axis.
+    const float far = shape.radius + margin;
+    const float across = std::sin(halfSlice) - w * std::cos(halfSlice);
+    const float cross = across > 0 ? grow / across : 0;  // Along the slice's edge to the crossing.
+    if (across <= 0 || cross * std::cos(halfSlice) >= far) return shapes;
+    std::vector<glm::vec2> edges(static_cast<size_t>(n));
+    for (int j = 0; j < n; ++j) edges[size_t(j)] = direction(start + float(2 * j + 1) * halfSlice) * cross;
+    for (int k = 0; k < n; ++k) {
+        const glm::vec2 axis = direction(start + float(2 * k) * halfSlice), side(-axis.y, axis.x);
+        const float reach = w * far + grow;
+        shapes.push_back({glm::vec2(0.0f), edges[size_t((k + n - 1) % n)], axis * far - side * reach,
+                          axis * far + side * reach, edges[size_t(k)]});
     }
     std::vector<Polygon> cut;
     for (Polygon& p : shapes)

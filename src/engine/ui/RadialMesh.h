@@ -5,17 +5,16 @@
 
 namespace engine {
 
-/// Fits a simple image's quad to the shape of a picture that is mostly clear round its middle (`gfx::RadialShape`:
-/// a disc, or rays from the centre), so the pixels outside the shape are neither shaded nor blended. Texture
-/// coordinates keep following the position, so what shows is the same picture; the shape is grown by a few texels
-/// and units for the picture's soft edges and texture filtering (`gfx::radialMargin`), and cut to the rectangle. The
-/// shape is in the rectangle's frame stretched to a square. A graphic built otherwise (sliced, filled, tiled, or by
-/// another modifier before this one), or a shape with no room to be drawn so, is left as it is.
+/// Fits a simple image's quad to the rays of a burst of light (`gfx::RadialShape`), so the clear wedges between them
+/// are neither shaded nor blended. Texture coordinates keep following the position, so what shows is the same
+/// picture; the rays are grown by a few texels and units for the picture's soft edges and texture filtering
+/// (`gfx::radialMargin`) and cut to the rectangle, in the rectangle's frame stretched to a square. A graphic built
+/// otherwise (sliced, filled, tiled, or by another modifier before this one), or rays with no room to be drawn so,
+/// are left as they are.
 class RadialMesh : public Component, public IMeshModifier {
 public:
     static void describe(Type<RadialMesh>& type);
 
-    /// 0 for a disc.
     int rays() const { return m_rays; }
     void setRays(int rays);
     void setAngle(float degrees);
@@ -31,7 +30,7 @@ protected:
 private:
     void rebuild();
 
-    int m_rays = 0;
+    int m_rays = 12;
     float m_angle = 90;
     float m_width = 0.1f;
     float m_radius = 1;

@@ -216,8 +216,8 @@ TEST_F(Pixels, TextDrawsItsLettersInItsColour) {
     UiFonts::setLibrary(nullptr);
 }
 
-// The kit's rays and glows drawn as their shapes, turned and at the sizes the screens give them, show the very
-// pixels of the whole picture's quad, from a good deal fewer shaded.
+// The kit's rays drawn as their shapes, turned and at the sizes the screens give them, show the very pixels of the
+// whole picture's quad, from a good deal fewer shaded.
 TEST_F(Pixels, RadialMeshesShowThePicturesOfTheirWholeQuads) {
     const char* packed = std::getenv("MARLOWEN_PACKED");
     if (!packed) GTEST_FAIL() << "MARLOWEN_PACKED is not set (./check sets it)";
@@ -227,31 +227,30 @@ TEST_F(Pixels, RadialMeshesShowThePicturesOfTheirWholeQuads) {
     auto assets = BundleAssets::create();
     assets->add(opened.bundle);
 
+    const auto rays = assets->get<gfx::Sprite>("kit:rays", "");
+    ASSERT_TRUE(rays);
     struct Case {
-        const char* sprite;
-        int rays;
         glm::vec2 size;
         float degrees;
         bool additive;
         float mostShaded;  // of the quad's area
     };
+    // The big win's, the machine mode's and the toolbar's; a stretched one.
     const Case cases[] = {
-        {"kit:rays", 12, {1100, 1100}, 17, false, 0.33f}, {"kit:rays", 12, {300, 300}, 40, true, 0.4f},
-        {"kit:rays", 12, {130, 130}, 0, true, 0.55f},     {"kit:glow", 0, {900, 900}, 0, true, 0.85f},
-        {"kit:glow", 0, {150, 150}, 5, true, 0.9f},       {"kit:glow-violet", 0, {360, 150}, 0, true, 0.9f},
+        {{1100, 1100}, 17, false, 0.33f},
+        {{300, 300}, 40, true, 0.4f},
+        {{130, 130}, 0, true, 0.55f},
+        {{700, 400}, 100, true, 0.4f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sprite << " at " << c.size.x << " x " << c.size.y);
-        Object& o = box("Picture", nullptr, {0, 0}, c.size);
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y << " turned " << c.degrees);
+        Object& o = box("Rays", nullptr, {0, 0}, c.size);
         o.transform().setEulerAngles({0, 0, c.degrees});
         auto& image = o.addComponent<Image>();
-        image.setSprite(assets->get<gfx::Sprite>(c.sprite, ""));
-        ASSERT_TRUE(image.sprite());
+        image.setSprite(rays);
         if (c.additive) image.setBlend(gfx::BlendMode::Additive);
         const gfx::Image whole = draw();
-        auto& shape = o.addComponent<RadialMesh>();
-        shape.setRays(c.rays);
-        shape.setWidth(0.08f);
+        o.addComponent<RadialMesh>().setWidth(0.08f);
         const gfx::Image cut = draw();
 
         int differ = 0, lit = 0, worst = 0;

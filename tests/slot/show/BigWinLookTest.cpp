@@ -1,5 +1,5 @@
-// Draws the packed big win over a plain screen mid-animation and checks that each of its parts shows, and that the
-// rays and glows drawn as their shapes look as their whole pictures do. MARLOWEN_BIGWIN_SHOT=file.png keeps the
+// Draws the packed big win over a plain screen mid-animation and checks that each of its parts shows, and that its
+// rays drawn as their shape look as their whole picture does. MARLOWEN_BIGWIN_SHOT=file.png keeps the
 // picture for a look.
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,6 @@
 #include "engine/bundle/BundleAssets.h"
 #include "engine/fx/FxTypes.h"
 #include "engine/fx/ParticleRandom.h"
-#include "engine/fx/ParticleSystemRenderer.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/RenderWorld.h"
@@ -71,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(BigWinLook, ItsVeilRaysHaloBannerAndAmountShowAndItsShapesDrawAsTheirPictures) {
+TEST_F(BigWinLook, ItsVeilRaysHaloBannerAndAmountShowAndItsRaysDrawAsTheirPicture) {
     const char* packedDir = std::getenv("MARLOWEN_PACKED");
     if (!packedDir) GTEST_FAIL() << "MARLOWEN_PACKED is not set (./check sets it)";
     window();
@@ -148,13 +147,10 @@ TEST_F(BigWinLook, ItsVeilRaysHaloBannerAndAmountShowAndItsShapesDrawAsTheirPict
     EXPECT_GT(gold, 500) << "banner letters";
     EXPECT_GT(amount, 300) << "amount";
 
-    // The same frame drawn again with every shape given up for its picture's whole quad.
-    const std::vector<engine::RadialMesh*> shapes = o.getComponentsInChildren<engine::RadialMesh>();
-    EXPECT_GE(shapes.size(), 2u) << "the rays and the halo";
-    for (engine::RadialMesh* shape : shapes) shape->setEnabled(false);
-    const auto lights = o.getComponentsInChildren<engine::ParticleSystemRenderer>();
-    EXPECT_TRUE(std::any_of(lights.begin(), lights.end(), [](auto* r) { return r->disc(); })) << "the flash";
-    for (engine::ParticleSystemRenderer* light : lights) light->setDisc(false);
+    // The same frame drawn again with the rays given up for their picture's whole quad.
+    auto* shape = o.findChild("Overlay/Rays")->getComponent<engine::RadialMesh>();
+    ASSERT_TRUE(shape) << "the rays draw their shape";
+    shape->setEnabled(false);
     const engine::gfx::Image whole = draw();
     int differ = 0;
     for (int y = 0; y < 720; ++y) {
