@@ -3,6 +3,7 @@
 #include "engine/gfx/RadialShape.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -35,7 +36,11 @@ void RadialMesh::rebuild() {
 }
 
 void RadialMesh::modifyMesh(UiMesh& mesh) {
-    // Only the one axis-aligned quad of a simple picture (lower-left, upper-left, upper-right, lower-right).
+    // Only the one axis-aligned quad of a whole picture (lower-left, upper-left, upper-right, lower-right): a filled
+    // or tiled image's quad can show a part of it.
+    const Graphic* graphic = object().getComponent<Graphic>();
+    if (const auto* image = dynamic_cast<const Image*>(graphic); image && image->imageType() != ImageType::Simple)
+        return;
     if (mesh.vertices.size() != 4 || mesh.indices.size() != 6 || !mesh.parts.empty()) return;
     const gfx::Vertex corner = mesh.vertices[0];
     const glm::vec2 lo(corner.position), hi(mesh.vertices[2].position);
@@ -47,7 +52,6 @@ void RadialMesh::modifyMesh(UiMesh& mesh) {
     const glm::vec2 centre = (lo + hi) * 0.5f;
     const glm::vec2 uvCentre = (corner.uv + mesh.vertices[2].uv) * 0.5f;
     const glm::vec2 uvHalf = (mesh.vertices[2].uv - corner.uv) * 0.5f;
-    const Graphic* graphic = object().getComponent<Graphic>();
     const std::shared_ptr<gfx::Texture> texture = graphic ? graphic->mainTexture() : nullptr;
     const glm::vec2 texels =
         texture ? glm::abs(uvHalf) * 2.0f * glm::vec2(float(texture->width()), float(texture->height())) : glm::vec2(0);

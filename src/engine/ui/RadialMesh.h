@@ -8,9 +8,8 @@ namespace engine {
 /// Fits a simple image's quad to the rays of a burst of light (`gfx::RadialShape`), so the clear wedges between them
 /// are neither shaded nor blended. Texture coordinates keep following the position, so what shows is the same
 /// picture; the rays are grown by a few texels and units for the picture's soft edges and texture filtering
-/// (`gfx::radialMargin`) and cut to the rectangle, in the rectangle's frame stretched to a square. A graphic built
-/// otherwise (sliced, filled, tiled, or by another modifier before this one), or rays with no room to be drawn so,
-/// are left as they are.
+/// (`gfx::radialMargin`) and cut to the rectangle, in the rectangle's frame stretched to a square. An image that is
+/// not simple, a mesh another modifier changed first, or rays with no room to be drawn so are left as they are.
 class RadialMesh : public Component, public IMeshModifier {
 public:
     static void describe(Type<RadialMesh>& type);
