@@ -95,6 +95,15 @@ void WebRequest::finish(std::vector<uint8_t> bytes, std::string error, long stat
     m_pendingStatus = status;
 }
 
+void WebRequest::abandon() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_pendingBytes = {};
+    }
+    auto callbacks = std::move(m_callbacks);
+    m_callbacks.clear();
+}
+
 bool WebRequest::finished() {
     std::lock_guard lock(m_mutex);
     return m_finished;
@@ -385,9 +394,16 @@ struct WebLoader::Worker {
 
 WebLoader::WebLoader() : WebLoader(Config{}) {}
 WebLoader::WebLoader(Config config) : m_worker(std::make_unique<Worker>(std::move(config))) {}
-WebLoader::~WebLoader() = default;
+WebLoader::~WebLoader() {
+    m_worker.reset();
+    // These never turn done: their callbacks go unheard, and a callback that holds its own request (the usual way to
+    // keep one until its answer) would keep it, its bytes and whatever the callback holds for good.
+    for (auto& request : m_inFlight) request->abandon();
+    m_inFlight.clear();
+}
 
 std::shared_ptr<WebRequest> WebLoader::start(std::shared_ptr<WebRequest> request) {
+    if (!m_worker) return request;  // asked while the loader ends (from a dropped callback): never done
     request->m_sequence = m_nextSequence++;
     m_inFlight.push_back(request);
     m_worker->submit(request);

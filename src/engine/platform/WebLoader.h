@@ -84,6 +84,8 @@ private:
     void finish(std::vector<uint8_t> bytes, std::string error, long status);
     bool finished();
     bool publish();
+    // The loader ended before publishing: drops the callbacks (and with them any hold they have on this request).
+    void abandon();
 
     std::string m_url;
     WebOptions m_options;
@@ -118,7 +120,7 @@ public:
     };
     WebLoader();
     explicit WebLoader(Config config);
-    ~WebLoader();  // Ends open transfers; their requests never turn done.
+    ~WebLoader();  // Ends open transfers; their requests never turn done and their callbacks are dropped uncalled.
     WebLoader(const WebLoader&) = delete;
     WebLoader& operator=(const WebLoader&) = delete;
 

@@ -179,6 +179,39 @@ TEST(WebLoaderLocal, FileAndPackedAddresses) {
     std::filesystem::remove_all(dir);
 }
 
+// A caller that keeps its request only in the request's own callback (as the asynchronous file reads do) must not
+// keep it alive once the loader is gone without publishing it: read but not yet polled, waiting for a slot, or still
+// in transfer.
+TEST(WebLoaderLocal, RequestsKeptByTheirOwnCallbackDieWithTheLoader) {
+    auto dir = std::filesystem::temp_directory_path() / ("web-loader-end-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "read.txt") << std::string(1000, 'r');
+    TestHttpServer server(answer);
+
+    std::vector<std::weak_ptr<WebRequest>> requests;
+    int calls = 0;
+    {
+        WebLoader loader(WebLoader::Config{.maxTransfers = 1});
+        auto ask = [&](std::string url, WebOptions options = {}) {
+            auto request = loader.get(std::move(url), options);
+            request->whenDone([request, &calls] { ++calls; });
+            requests.push_back(request);
+        };
+        ask("file://" + (dir / "read.txt").string());
+        loader.waitForTransfers(std::chrono::milliseconds(2000));
+        ask(server.url("/stall-transfer"), WebOptions{.stallSeconds = 0});
+        ask(server.url("/waiting"));
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (server.arrivals().empty() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(loader.pending(), 3u);
+    }
+    server.release();
+    EXPECT_EQ(calls, 0);
+    for (size_t i = 0; i < requests.size(); ++i) EXPECT_TRUE(requests[i].expired()) << "request " << i;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(WebLoaderLocal, LoopbackAddresses) {
     const std::pair<const char*, bool> cases[] = {
         {"http://127.0.0.1:8080/a", true},
