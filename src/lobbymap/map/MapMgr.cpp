@@ -70,6 +70,11 @@ void MapMgr::Create() {
 void MapMgr::load() {
     // One load at a time: a read of the map while it loads waits for the same arrival.
     if (m_bLoading) return;
+    // The map belongs to the lobby. Asked for while a machine is entered or played (a second answer to the entry,
+    // the toolbar's mode switch), it would land in the machine, and its arrival would run the lobby's own arrival
+    // there: the change finished early, machine mode opened behind an overlay that no dialog of the machine takes
+    // down. The lobby loads it again when the player comes back.
+    if (ui::DialogMgr::_eMoveToScene() == ui::EExcutedScene::GAME) return;
     m_bLoading = true;
     auto chain = assets::CDataProcessingChainFactory::_Instance().getAssetBundleDataInventoryResources(
         kBundle, assets::CAssetBundleData::EDownloadCompleteType::TEMPLATE,
