@@ -60,7 +60,11 @@ ui::EExcutedScene CLoadSceneProcess::dialogSceneOf(int gameNumber) {
 void CLoadSceneProcess::loadSceneWithLoading(const std::string& sSceneName, int _iGameNumbering) {
     using assets::CExcutionStatusManager;
     if (sSceneName.find(core::CConfiguration::BUNDLE_SCENE_LOGIN) != std::string::npos) {
-        CExcutionStatusManager::_Instance().suspendAll(CExcutionStatusManager::ESceneType::ALL);
+        // Every job goes with the scenes it belonged to. A request for the scene already there (a lost connection's
+        // way back, while the login screen shows) changes nothing: its jobs, the account window's load among them,
+        // would be stopped unheard and the player left with nothing to press.
+        if (m_sCurrentSence != sSceneName)
+            CExcutionStatusManager::_Instance().suspendAll(CExcutionStatusManager::ESceneType::ALL);
         _iGameNumbering = kGameLogin;
     } else if (sSceneName.find(core::CConfiguration::BUNDLE_SCENE_LOBBY) != std::string::npos) {
         _iGameNumbering = kGameLobby;

@@ -119,6 +119,7 @@ void FacebookSdk::AppRequest(const std::string& message, const std::vector<std::
 
 void FacebookSdk::reset() {
     sdk() = {};
+    SocialWindow::reset();
 }
 
 }  // namespace Login

@@ -45,7 +45,7 @@ public:
                            int maxRecipients, const std::string& data, const std::string& title,
                            std::function<void(FacebookResult)> done);
 
-    /// Forgets the state of this run (tests).
+    /// Forgets the state of this run, the window's open question among them (a new client, tests).
     static void reset();
 };
 

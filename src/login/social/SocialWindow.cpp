@@ -20,7 +20,7 @@ struct State {
     SocialWindow::Answer answer;
     std::string detail;
     engine::Ref<SocialWindow> view;
-    bool loading = false;
+    ui::TemplateLoadOnce load;
 };
 State& state() {
     static State s;
@@ -52,11 +52,8 @@ void SocialWindow::ask(Page page, Answer answer, std::string detail) {
     s.answer = std::move(answer);
     s.detail = std::move(detail);
     if (s.view) return s.view->show();
-    if (s.loading) return;
-    s.loading = true;
-    ui::TemplateLoad::start(kBundle, ui::UILoading::ELoadType::Transparent, [](engine::Object* made) {
+    s.load.start(kBundle, ui::UILoading::ELoadType::Transparent, [](engine::Object* made) {
         State& s = state();
-        s.loading = false;
         ui::UILoading::Cancel();
         auto* window = made ? made->getComponent<SocialWindow>() : nullptr;
         if (!window) {
@@ -78,6 +75,12 @@ void SocialWindow::ask(Page page, Answer answer, std::string detail) {
         window->bind();
         window->show();
     });
+}
+
+void SocialWindow::reset() {
+    State& s = state();
+    s.load.forget();
+    s = State();
 }
 
 void SocialWindow::hide() {

@@ -29,6 +29,8 @@ public:
     static void ask(Page page, Answer answer, std::string detail = {});
     static void hide();
     static void showWorking();
+    /// Forgets the question, the window and a load in flight of an earlier client; nothing is answered.
+    static void reset();
 
 private:
     void bind();

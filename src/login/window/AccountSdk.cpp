@@ -54,6 +54,7 @@ void AccountSdk::install() {
 }
 
 void AccountSdk::reset() {
+    AccountWindow::forgetLoad();
     m_lifetime.renew();
     *this = AccountSdk();
 }

@@ -17,9 +17,9 @@
 namespace Login {
 namespace {
 
-bool& loading() {
-    static bool flag = false;
-    return flag;
+ui::TemplateLoadOnce& windowLoad() {
+    static ui::TemplateLoadOnce load;
+    return load;
 }
 
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
@@ -63,10 +63,7 @@ void AccountWindow::describe(engine::Type<AccountWindow>& type) {
 }
 
 void AccountWindow::open() {
-    if (loading()) return;
-    loading() = true;
-    ui::TemplateLoad::start(kBundle, ui::UILoading::ELoadType::Transparent, [](engine::Object* made) {
-        loading() = false;
+    windowLoad().start(kBundle, ui::UILoading::ELoadType::Transparent, [](engine::Object* made) {
         ui::UILoading::Cancel();
         if (!made) {
             base::log::error("account window: its bundle could not be loaded");
@@ -86,6 +83,10 @@ void AccountWindow::open() {
         window->bind();
         AccountSdk::instance().setView(window);
     });
+}
+
+void AccountWindow::forgetLoad() {
+    windowLoad().forget();
 }
 
 void AccountWindow::Start() {}

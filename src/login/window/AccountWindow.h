@@ -28,6 +28,8 @@ public:
 
     /// Loads the window when it is not there yet; it shows the SDK's page once it has loaded.
     static void open();
+    /// Forgets a load still in flight (a new client's SDK starts afresh).
+    static void forgetLoad();
 
     void Start() override;
     void OnDestroy() override;

@@ -5,6 +5,7 @@
 #include "assets/jobs/CAssetBundleData.h"
 #include "assets/jobs/CDataProcessingChain.h"
 #include "assets/jobs/CExcutionStatusManager.h"
+#include "engine/scene/World.h"
 
 namespace ui {
 
@@ -33,6 +34,24 @@ void TemplateLoad::start(const std::string& bundle, UILoading::ELoadType overlay
     UILoading::ShowLoad(overlay);
     if (source()) return source()(bundle, std::move(done));
     loadThroughJobs(bundle, overlay, std::move(done));
+}
+
+bool TemplateLoadOnce::start(const std::string& bundle, UILoading::ELoadType overlay, TemplateLoad::Done done) {
+    if (loading()) return false;
+    auto token = std::make_shared<const int>(0);
+    *m_inFlight = token;
+    TemplateLoad::start(bundle, overlay,
+                        [token, inFlight = std::weak_ptr(m_inFlight), done = std::move(done)](engine::Object* made) {
+                            const auto current = inFlight.lock();
+                            if (!current || current->lock() != token) {
+                                engine::destroy(made);  // Forgotten: nobody shows it.
+                                UILoading::Cancel();
+                                return;
+                            }
+                            current->reset();
+                            done(made);
+                        });
+    return true;
 }
 
 void TemplateLoad::setSource(Source replacement) {

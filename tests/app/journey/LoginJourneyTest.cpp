@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "flow/protocol/MyMainController.h"
+#include "flow/scenes/CGameProcess.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "login/protocol/CBindingProtocol.h"
 #include "login/scene/CLoginMainProcess.h"
@@ -223,6 +224,28 @@ TEST(LoginJourney, AFailedSocialStepAndADeadServerComeBackToUsableButtons) {
     game.press("BtnPlayNow");
     accept(game);
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST(LoginJourney, TheAccountWindowComesAfterItsLoadWasCutOff) {
+    // The window's load dropped unheard left the login button unusable with no window for good: its one-load guard
+    // stayed set, so every later press asked for a window that was never loaded again.
+    const auto pressWhileLoading = [](Journey& game) {
+        ASSERT_TRUE(frameUntil(game, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+        game.waitFor("BtnLogin", 20).frames(5).press("BtnLogin");
+        ASSERT_EQ(game.client().world().find("BtnPlayNow"), nullptr) << "the window came at once";
+    };
+    {
+        // The client quits as the window loads (the player left the game behind its overlay).
+        Journey game;
+        pressWhileLoading(game);
+    }
+    // The next client of the process: the way back from a lost connection asks for the login scene while on it, as
+    // the window loads. That changes no scene, so it stops no load either.
+    Journey game;
+    pressWhileLoading(game);
+    flow::CGameProcess::_instance().BackToLogin("lost");
+    game.waitFor("BtnPlayNow").press("BtnPlayNow");
+    accept(game);
 }
 
 TEST(LoginJourney, TheTestPanelsDeviceLoginAsksForAGuestIdAndLogsInWithIt) {

@@ -162,6 +162,15 @@ TEST_F(SceneChange, ARepeatedRequestChangesNothing) {
     EXPECT_EQ(chains(), 1u);
     EXPECT_TRUE(games.empty());
     EXPECT_TRUE(logs.contains("CurrentSence == preLobby"));
+
+    // Nor does one for the login scene while on it: its jobs go on.
+    scenes->loadSceneWithLoading("preLogin", 0);
+    frames(4);
+    bool stopped = false;
+    CExcutionStatusManager::_Instance().addData(assets::AfterLoginRun::create([&] { stopped = true; }),
+                                                CExcutionStatusManager::ESceneType::OTHER);
+    scenes->loadSceneWithLoading("preLogin", 0);
+    EXPECT_FALSE(stopped);
 }
 
 TEST_F(SceneChange, ASceneTheHostDoesNotOfferSaysSoAndItsOkLeadsBackToTheLogin) {

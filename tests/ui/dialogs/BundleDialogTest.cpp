@@ -164,3 +164,31 @@ TEST_F(BundleDialog, AClearLeavesNothingToShowOutsideTheLists) {
     EXPECT_FALSE(UILoading::IsShow());
     EXPECT_TRUE(DialogMgr::opened().empty());
 }
+
+TEST_F(BundleDialog, AWindowLoadedOnceLoadsAgainOnceItsLoadCanNeverEnd) {
+    TemplateLoadOnce load;
+    std::vector<engine::Object*> shown;
+    const auto show = [&](engine::Object* made) { shown.push_back(made); };
+    EXPECT_TRUE(load.start("prelobbymailcanvas", UILoading::ELoadType::Transparent, show));
+    EXPECT_FALSE(load.start("prelobbymailcanvas", UILoading::ELoadType::Transparent, show)) << "one at a time";
+    ASSERT_EQ(pending.size(), 1u);
+    engine::Object* first = arrive();
+    EXPECT_EQ(shown, std::vector<engine::Object*>{first});
+    EXPECT_FALSE(load.loading());
+
+    // Its job stopped with the scenes it belonged to: nothing holds its `done` any more, so another load may start.
+    EXPECT_TRUE(load.start("prelobbymailcanvas", UILoading::ELoadType::Transparent, show));
+    pending.clear();
+    EXPECT_FALSE(load.loading());
+
+    // Forgotten (a new client): the object that still arrives goes, unshown, with the overlay.
+    EXPECT_TRUE(load.start("prelobbymailcanvas", UILoading::ELoadType::Transparent, show));
+    load.forget();
+    EXPECT_TRUE(load.start("prelobbymailcanvas", UILoading::ELoadType::Transparent, show));
+    engine::Object* late = arrive();
+    EXPECT_TRUE(late->destroying());
+    EXPECT_FALSE(UILoading::IsShow());
+    EXPECT_TRUE(load.loading()) << "the newer load is still in flight";
+    engine::Object* second = arrive();
+    EXPECT_EQ(shown, (std::vector<engine::Object*>{first, second}));
+}
