@@ -28,6 +28,9 @@ Bytes payloadOf(const std::optional<Bytes>& frame) {
 
 constexpr int kLobby = LobbyService::kLobbyService;
 constexpr int kSocial = LobbyService::kSocialService;
+// What must come may be slow on a busy machine; only a failure waits this long.
+constexpr std::chrono::milliseconds kWait{15'000};
+constexpr uint8_t kKeepAlive = 255;
 
 struct Rig {
     Rig() : lobby(std::make_shared<LobbyService>(store, [] { return int64_t{5000}; })) {
@@ -48,15 +51,24 @@ struct Rig {
         notices = std::make_shared<BigWinNotices>(*lobby, std::map<int, std::string>{{3, "Coral Crown"}}, 7);
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
-    void signIn(RawClient& c) {
-        c.hello();
+    // A settled spin, told on the gateway's thread as the game services tell theirs: a push from any other thread
+    // would race the gateway's own writes on the line, whose queue is that thread's alone.
+    void spin(const BigWinNotices::Spin& spin) {
+        gateway->run([&] { notices->spin(spin); });
+    }
+    // Signed in once the login's reply, the route push and the echo of a keep-alive sent last have come. The echo
+    // follows the handling of every frame before it: without it a spin could come before the gateway had read the
+    // join of the service that carries the notices, and the notice went nowhere.
+    bool signIn(RawClient& c) {
+        if (c.hello(kWait).empty()) return false;
         c.send(join(25'000));
         c.send(data(25'000, 1, {1, 0}));
-        c.receive();
+        if (!c.receive(kWait)) return false;
         c.send(join(kLobby));
         c.send(join(kSocial));
-        c.send({32, 0x61, 0xA8});
-        c.receive();  // the route push
+        c.send({32, 0x61, 0xA8});  // leaves 25000, as the client does after its login
+        c.send({kKeepAlive});
+        return c.receive(kWait) && c.receive(kWait) == Bytes{kKeepAlive};  // the route push, then the echo
     }
 
     base::ManualClock clock;
@@ -72,12 +84,12 @@ TEST(BigWinNotices, ABigWinGoesToTheOthersAndALonePlayerHearsMadeUpOnes) {
     Rig rig;
     RawClient winner(rig.gateway->port());
     RawClient other(rig.gateway->port());
-    rig.signIn(winner);
-    rig.signIn(other);
+    ASSERT_TRUE(rig.signIn(winner));
+    ASSERT_TRUE(rig.signIn(other));
     const int64_t first = rig.players.at(0);
-    rig.notices->spin({first, 3, 100, 2'999});  // not quite 30 times the bet
-    rig.notices->spin({first, 3, 100, 3'000});
-    const Bytes notice = payloadOf(other.receive());
+    rig.spin({first, 3, 100, 2'999});  // not quite 30 times the bet
+    rig.spin({first, 3, 100, 3'000});
+    const Bytes notice = payloadOf(other.receive(kWait));
     EXPECT_EQ(notice, rig.notices->announcement("3@p0", "Player0", 3'000, "Coral Crown", 0, 0).bytes());
     base::ByteArray read(notice);
     read.setPosition(2);
@@ -85,8 +97,8 @@ TEST(BigWinNotices, ABigWinGoesToTheOthersAndALonePlayerHearsMadeUpOnes) {
     EXPECT_EQ(read.readStringByLength(), "3@p0");
     EXPECT_EQ(read.readStringByLength(), "Player0,3000,Coral Crown") << "the message's places, split at commas";
 
-    for (int i = 0; i < BigWinNotices::kMadeUpEvery - 2; ++i) rig.notices->spin({first, 3, 100, 0});
-    base::ByteArray madeUp(payloadOf(winner.receive()));
+    for (int i = 0; i < BigWinNotices::kMadeUpEvery - 2; ++i) rig.spin({first, 3, 100, 0});
+    base::ByteArray madeUp(payloadOf(winner.receive(kWait)));
     EXPECT_EQ(madeUp.readUInt(2), 0xFD02u) << "the winner's own big win never came back; a made-up one does";
     madeUp.readUInt(3);
     EXPECT_EQ(madeUp.readStringByLength().rfind("3@9000", 0), 0u);
@@ -96,18 +108,18 @@ TEST(BigWinNotices, AVipRoomsWinsAreToldInDiamonds) {
     Rig rig;
     RawClient winner(rig.gateway->port());
     RawClient other(rig.gateway->port());
-    rig.signIn(winner);
-    rig.signIn(other);
+    ASSERT_TRUE(rig.signIn(winner));
+    ASSERT_TRUE(rig.signIn(other));
     const int64_t first = rig.players.at(0);
     const auto messageOf = [](const std::optional<Bytes>& frame) {
         base::ByteArray read(payloadOf(frame));
         read.setPosition(2);
         return read.readUInt(3);
     };
-    rig.notices->spin({first, 3, 20, 600, true});
-    EXPECT_EQ(messageOf(other.receive()), uint32_t(BigWinNotices::kMessageDiamonds));
-    for (int i = 1; i < BigWinNotices::kMadeUpEvery; ++i) rig.notices->spin({first, 3, 20, 0, true});
-    const std::optional<Bytes> madeUp = winner.receive();
+    rig.spin({first, 3, 20, 600, true});
+    EXPECT_EQ(messageOf(other.receive(kWait)), uint32_t(BigWinNotices::kMessageDiamonds));
+    for (int i = 1; i < BigWinNotices::kMadeUpEvery; ++i) rig.spin({first, 3, 20, 0, true});
+    const std::optional<Bytes> madeUp = winner.receive(kWait);
     EXPECT_EQ(messageOf(madeUp), uint32_t(BigWinNotices::kMessageDiamonds)) << "the room plays for diamonds";
     base::ByteArray read(payloadOf(madeUp));
     read.setPosition(5);

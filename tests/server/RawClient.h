@@ -43,9 +43,9 @@ public:
     }
 
     /// Connects and returns the serial number and random value of the reply, as sent.
-    base::Bytes hello() {
+    base::Bytes hello(std::chrono::milliseconds wait = std::chrono::milliseconds(2000)) {
         send({112, 0, 60, 0, 0, 0, 0, 0, 0});
-        auto reply = receive();
+        auto reply = receive(wait);
         return reply && reply->size() == 9 && (*reply)[0] == 112 ? base::Bytes(reply->begin() + 1, reply->end())
                                                                  : base::Bytes{};
     }
