@@ -1,6 +1,6 @@
 // The real client against its own practice server: each way in through the account window, the agreement once, the
-// remembered login of the next launch, the device login of the test panel, and a refused login that comes back to a
-// usable sign-in button.
+// remembered login of the next launch, the device login of the test panel, a refused login that comes back to a
+// usable sign-in button, and a window whose load was cut off.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -239,13 +239,30 @@ TEST(LoginJourney, TheAccountWindowComesAfterItsLoadWasCutOff) {
         Journey game;
         pressWhileLoading(game);
     }
-    // The next client of the process: the way back from a lost connection asks for the login scene while on it, as
-    // the window loads. That changes no scene, so it stops no load either.
+    {
+        // The next client of the process: the way back from a lost connection asks for the login scene while on it,
+        // as the window loads. That changes no scene, so it stops no load either.
+        Journey game;
+        pressWhileLoading(game);
+        flow::CGameProcess::_instance().BackToLogin("lost");
+        game.waitFor("BtnPlayNow").press("BtnPlayNow");
+        accept(game);
+    }
+    // In the lobby of a device login, which showed no window, the account settings load it as the connection is lost:
+    // the change to the login scene stops the load, and the login scene's own window comes all the same.
     Journey game;
-    pressWhileLoading(game);
-    flow::CGameProcess::_instance().BackToLogin("lost");
-    game.waitFor("BtnPlayNow").press("BtnPlayNow");
+    ASSERT_TRUE(frameUntil(game, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.waitFor("BtnLogin", 20);
+    for (int i = 0; i < CLoginMainProcess::kTapsToTestPanel; ++i) game.press("BtnVersion");
+    game.waitFor("BtnTestLogin").press("BtnTestLogin");
     accept(game);
+    ASSERT_TRUE(frameUntil(
+        game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow(); }));
+    Login::CDravikSDKMgr::_instance().BindingOrChangeAccount();
+    ASSERT_EQ(game.client().world().find("accountwindow"), nullptr) << "the window came at once";
+    flow::CGameProcess::_instance().BackToLogin("lost");
+    game.waitFor("BtnPlayNow", 30).press("BtnPlayNow");
+    EXPECT_TRUE(frameUntil(game, signedIn)) << "the agreement was read already";
 }
 
 TEST(LoginJourney, TheTestPanelsDeviceLoginAsksForAGuestIdAndLogsInWithIt) {
