@@ -7,6 +7,13 @@
 
 namespace pack {
 
+bool opaque(const Image& image) {
+    if (image.rgba.empty()) return false;
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
+
 Image trimmed(const Image& image, Trim trim) {
     if (trim == Trim::None || image.width == 0) return image;
     int left = image.width, right = -1, top = image.height, bottom = -1;

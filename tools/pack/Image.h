@@ -23,6 +23,9 @@ enum class Trim { None, Sides, All };
 
 Image trimmed(const Image& image, Trim trim);
 
+/// Whether every pixel is fully opaque (an empty picture is not).
+bool opaque(const Image& image);
+
 /// PNG bytes of the picture; no time or text chunks, so equal pictures give equal bytes.
 std::string encodePng(const Image& image);
 

@@ -564,6 +564,8 @@ void buildBundle(Context& ctx, Bundle& b) {
                                      {"rect", {at.x, at.y, at.w, at.h}},
                                      {"border", {p.border[0], p.border[1], p.border[2], p.border[3]}},
                                      {"pivot", {p.pivot[0], p.pivot[1]}}};
+        // The padding repeats the edge pixels, so a sampled edge of an opaque picture stays opaque.
+        if (opaque(p.image)) assets["sprites"][p.name]["opaque"] = true;
     }
     for (size_t i : b.sounds) {
         const SoundJob& s = ctx.sounds[i];

@@ -13,7 +13,7 @@
 namespace engine::gfx {
 
 void DrawList::add(const SortKey& key, const DrawState& state, std::span<const Vertex> vertices,
-                   std::span<const uint32_t> indices) {
+                   std::span<const uint32_t> indices, bool opaque) {
     if (indices.size() % 3 != 0)
         throw std::invalid_argument(fmt::format("{} indices are not whole triangles", indices.size()));
     for (uint32_t i : indices)
@@ -25,15 +25,16 @@ void DrawList::add(const SortKey& key, const DrawState& state, std::span<const V
                     state,
                     uint32_t(m_vertices.size()),
                     uint32_t(m_indices.size()),
-                    uint32_t(indices.size())};
+                    uint32_t(indices.size()),
+                    opaque};
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
     m_indices.insert(m_indices.end(), indices.begin(), indices.end());
     m_commands.push_back(std::move(command));
 }
 
-void DrawList::addQuad(const SortKey& key, const DrawState& state, const std::array<Vertex, 4>& corners) {
+void DrawList::addQuad(const SortKey& key, const DrawState& state, const std::array<Vertex, 4>& corners, bool opaque) {
     static constexpr uint32_t kQuad[] = {0, 1, 2, 2, 3, 0};
-    add(key, state, corners, kQuad);
+    add(key, state, corners, kQuad, opaque);
 }
 
 void DrawList::addMesh(const SortKey& key, const DrawState& state, const Mesh& mesh, const glm::mat4& model,

@@ -53,14 +53,17 @@ public:
         uint32_t firstVertex = 0;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        bool opaque = false;  // Every pixel it covers is fully opaque in its picture (see `add`).
     };
 
     /// Triangles over `vertices`; `indices` count from the first of them. Throws std::out_of_range for an index past
-    /// the vertices and std::invalid_argument for a count that is not a multiple of 3.
+    /// the vertices and std::invalid_argument for a count that is not a multiple of 3. `opaque`: the triangles show
+    /// only fully opaque pixels of the texture (a quad of an opaque sprite), so that, drawn with opaque colours, they
+    /// hide what lies wholly beneath them and the renderer leaves that out.
     void add(const SortKey& key, const DrawState& state, std::span<const Vertex> vertices,
-             std::span<const uint32_t> indices);
+             std::span<const uint32_t> indices, bool opaque = false);
     /// A quad of corners in the order bottom-left, top-left, top-right, bottom-right.
-    void addQuad(const SortKey& key, const DrawState& state, const std::array<Vertex, 4>& corners);
+    void addQuad(const SortKey& key, const DrawState& state, const std::array<Vertex, 4>& corners, bool opaque = false);
     /// A mesh placed by `model`; its colours (white when it has none) are multiplied by `tint`.
     void addMesh(const SortKey& key, const DrawState& state, const Mesh& mesh, const glm::mat4& model,
                  glm::vec4 tint = glm::vec4(1.0f));

@@ -92,6 +92,8 @@ std::shared_ptr<Sprite> loadSprite(const AssetRequest& request) {
     sprite->border = numbers<4>(request, entry.find("border"), {0, 0, 0, 0}, "border");
     sprite->pivot = numbers<2>(request, entry.find("pivot"), {0.5f, 0.5f}, "pivot");
     if (const Value* ppu = entry.find("pixelsPerUnit")) sprite->pixelsPerUnit = number(request, *ppu, "pixelsPerUnit");
+    if (const Value* opaque = entry.find("opaque"))
+        sprite->opaque = opaque->kind() == Value::Kind::Bool && opaque->asBool();
     const glm::vec4 r = sprite->rect;
     const glm::ivec2 size = sprite->texture->size();
     if (r.x < 0 || r.y < 0 || r.z <= 0 || r.w <= 0 || r.x + r.z > float(size.x) || r.y + r.w > float(size.y))

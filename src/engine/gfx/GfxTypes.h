@@ -21,7 +21,8 @@ void addRenderPass(World& world);
 
 namespace gfx {
 /// Builds a sprite from its bundle entry `{"atlas": "atlas/0.png", "rect": [x, y, w, h], "border": [l, b, r, t],
-/// "pivot": [x, y], "pixelsPerUnit": 72}`. The sprites of one atlas page share one texture. Throws on a bad entry.
+/// "pivot": [x, y], "pixelsPerUnit": 72, "opaque": true}`. The sprites of one atlas page share one texture. Throws on
+/// a bad entry.
 std::shared_ptr<Sprite> loadSprite(const AssetRequest& request);
 /// Whether the atlas page `path` of `bundle`, as `resolver` gives it, has a texture now (some sprite of it is alive).
 bool atlasPageMade(const AssetResolver* resolver, const std::string& bundle, const std::string& path);

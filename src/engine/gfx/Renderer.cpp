@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -80,12 +81,157 @@ void setStencil(const Stencil& s) {
     glColorMask(color, color, color, color);
 }
 
+// Only the largest opaque pieces are looked at as covers: a frame's backgrounds, not its thousand small sprites.
+constexpr size_t kMostCovers = 16;
+constexpr float kLeastCoverPixels = 32.0f * 32.0f;
+
+/// Pixel columns and rows, inclusive, whose centres lie in an area of the viewport.
+struct PixelSpan {
+    glm::ivec2 lo{0}, hi{-1};
+    bool within(const PixelSpan& outer) const {
+        return lo.x >= outer.lo.x && lo.y >= outer.lo.y && hi.x <= outer.hi.x && hi.y <= outer.hi.y;
+    }
+};
+
+/// Finds the pieces that draw nothing a player could see: those whose colours are wholly clear, and those wholly
+/// beneath a later opaque piece. Positions are taken to the viewport's pixels as GL does, and the tests err on the
+/// side of drawing: a piece is left out only where the result is the same to the pixel.
+class Occlusion {
+public:
+    Occlusion(std::span<const DrawList::Command> commands, std::span<const Vertex> vertices,
+              std::span<const uint32_t> indices, const glm::mat4& viewProjection, glm::vec2 viewport,
+              const Material& fallback)
+        : m_commands(commands),
+          m_vertices(vertices),
+          m_indices(indices),
+          m_viewProjection(viewProjection),
+          m_viewport(viewport),
+          m_fallback(fallback) {}
+
+    /// Whether each command, in order, is drawn.
+    std::vector<bool> drawn() {
+        std::vector<bool> out(m_commands.size(), true);
+        std::vector<std::pair<size_t, PixelSpan>> covers;
+        for (size_t i = 0; i < m_commands.size(); ++i) {
+            if (clear(m_commands[i])) out[i] = false;
+            if (auto cover = coverOf(m_commands[i])) covers.emplace_back(i, *cover);
+        }
+        if (covers.size() > kMostCovers) {
+            const auto area = [](const auto& c) {
+                return float(c.second.hi.x - c.second.lo.x + 1) * float(c.second.hi.y - c.second.lo.y + 1);
+            };
+            std::nth_element(covers.begin(), covers.begin() + kMostCovers, covers.end(),
+                             [&](const auto& a, const auto& b) { return area(a) > area(b); });
+            covers.resize(kMostCovers);
+            std::sort(covers.begin(), covers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        if (covers.empty()) return out;
+        const size_t last = covers.back().first;
+        for (size_t i = 0; i < last; ++i) {
+            if (!out[i] || !hideable(m_commands[i])) continue;
+            const PixelSpan span = reach(m_commands[i]);
+            for (const auto& [at, cover] : covers)
+                if (at > i && span.within(cover)) {
+                    out[i] = false;
+                    break;
+                }
+        }
+        return out;
+    }
+
+private:
+    const Material& materialOf(const DrawList::Command& c) const {
+        return c.state.material ? *c.state.material : m_fallback;
+    }
+
+    /// Where a vertex lands in the viewport's pixels; none when it lies outside the view's depth (or behind it).
+    std::optional<glm::vec2> pixelOf(const Vertex& v) const {
+        const glm::vec4 clip = m_viewProjection * glm::vec4(v.position, 1.0f);
+        if (clip.w <= 0.0f || clip.z < -clip.w || clip.z > clip.w) return {};
+        return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * m_viewport;
+    }
+
+    /// Its colours are wholly clear and its shader passes that on: blended, it changes no pixel.
+    bool clear(const DrawList::Command& c) const {
+        const Material& m = materialOf(c);
+        if (!m.shader()->keepsOpacity() || m.blend() == BlendMode::Opaque || !hideable(c)) return false;
+        if (m.color().a <= 0.0f) return true;
+        for (uint32_t i = 0; i < c.indexCount; ++i)
+            if (m_vertices[c.firstVertex + m_indices[c.firstIndex + i]].color.a > 0.0f) return false;
+        return true;
+    }
+
+    /// It writes only colour, so that what covers it wholly makes it as if it had never been drawn.
+    bool hideable(const DrawList::Command& c) const {
+        const StencilMode mode = c.state.stencil.mode;
+        return (mode == StencilMode::None || mode == StencilMode::Test) && !materialOf(c).depthWrite();
+    }
+
+    /// The pixels whose centres lie in its bounds on screen: all it can touch.
+    PixelSpan reach(const DrawList::Command& c) const {
+        glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (uint32_t i = 0; i < c.indexCount; ++i) {
+            const auto p = pixelOf(m_vertices[c.firstVertex + m_indices[c.firstIndex + i]]);
+            if (!p) return {glm::ivec2(0), glm::ivec2(m_viewport)};  // Clipped by depth: taken as reaching all.
+            lo = glm::min(lo, *p);
+            hi = glm::max(hi, *p);
+        }
+        lo = glm::max(lo, glm::vec2(0.0f));
+        hi = glm::min(hi, m_viewport);
+        // Centres at or inside the bounds.
+        return {glm::ivec2(glm::ceil(lo - 0.5f)), glm::ivec2(glm::floor(hi - 0.5f))};
+    }
+
+    /// The pixels an opaque quad surely paints over with opaque colour: those whose centres lie strictly inside it.
+    std::optional<PixelSpan> coverOf(const DrawList::Command& c) const {
+        if (!c.opaque || c.indexCount != 6 || c.state.clip || c.state.stencil.mode != StencilMode::None) return {};
+        const Material& m = materialOf(c);
+        if (!m.shader()->keepsOpacity() || m.blend() == BlendMode::Additive || m.depthTest() || m.color().a < 1.0f)
+            return {};
+        glm::vec2 corners[6];
+        glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (uint32_t i = 0; i < 6; ++i) {
+            const Vertex& v = m_vertices[c.firstVertex + m_indices[c.firstIndex + i]];
+            const auto p = pixelOf(v);
+            if (v.color.a < 1.0f || !p) return {};
+            corners[i] = *p;
+            lo = glm::min(lo, corners[i]);
+            hi = glm::max(hi, corners[i]);
+        }
+        // An upright rectangle: every corner on its bounds' corners, and the two triangles filling them.
+        constexpr float kSlack = 1e-3f;
+        float area = 0;
+        for (int t = 0; t < 6; t += 3) {
+            const glm::vec2 a = corners[t + 1] - corners[t], b = corners[t + 2] - corners[t];
+            area += std::abs(a.x * b.y - a.y * b.x) * 0.5f;
+        }
+        for (const glm::vec2 p : corners) {
+            const bool onX = std::abs(p.x - lo.x) < kSlack || std::abs(p.x - hi.x) < kSlack;
+            const bool onY = std::abs(p.y - lo.y) < kSlack || std::abs(p.y - hi.y) < kSlack;
+            if (!onX || !onY) return {};
+        }
+        const glm::vec2 size = hi - lo;
+        if (size.x * size.y < kLeastCoverPixels || std::abs(area - size.x * size.y) > kSlack * size.x * size.y)
+            return {};
+        // Centres strictly inside, whichever way GL breaks ties on the edges.
+        return PixelSpan{glm::ivec2(glm::floor(lo - 0.5f)) + 1, glm::ivec2(glm::ceil(hi - 0.5f)) - 1};
+    }
+
+    std::span<const DrawList::Command> m_commands;
+    std::span<const Vertex> m_vertices;
+    std::span<const uint32_t> m_indices;
+    glm::mat4 m_viewProjection;
+    glm::vec2 m_viewport;
+    const Material& m_fallback;
+};
+
 }  // namespace
 
 struct Renderer::Gpu {
     GLuint vao = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
+    std::vector<const DrawList::Command*> drawnCommands;  // This list's commands that draw, in order.
     std::vector<uint32_t> sortedIndices;
 };
 
@@ -186,27 +332,35 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
     if (list.empty() || pixels.z <= 0 || pixels.w <= 0) return;
 
     list.sort();
-    const auto commands = list.commands();
+    const glm::mat4 viewProjection = camera.viewProjection(vp.size().x / vp.size().y);
+    const auto all = list.commands();
     const auto indices = list.indices();
+    const std::vector<bool> drawn =
+        Occlusion(all, list.vertices(), indices, viewProjection, glm::vec2(pixels.z, pixels.w), *m_defaultMaterial)
+            .drawn();
+    auto& commands = m_gpu->drawnCommands;
+    commands.clear();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (drawn[i]) commands.push_back(&all[i]);
     auto& sorted = m_gpu->sortedIndices;
     sorted.clear();
     sorted.reserve(indices.size());
-    for (const auto& c : commands)
-        for (uint32_t i = 0; i < c.indexCount; ++i) sorted.push_back(c.firstVertex + indices[c.firstIndex + i]);
+    for (const DrawList::Command* c : commands)
+        for (uint32_t i = 0; i < c->indexCount; ++i) sorted.push_back(c->firstVertex + indices[c->firstIndex + i]);
+    m_stats.commands += int(all.size());
+    m_stats.vertices += int(list.vertices().size());
+    if (commands.empty()) return;
     const GlTime drawing(m_stats.glSeconds);
     upload(list.vertices(), sorted);
-    m_stats.commands += int(commands.size());
-    m_stats.vertices += int(list.vertices().size());
 
-    const glm::mat4 viewProjection = camera.viewProjection(vp.size().x / vp.size().y);
     size_t begin = 0;
     uint32_t offset = 0;
     while (begin < commands.size()) {
         size_t end = begin + 1;
-        uint32_t count = commands[begin].indexCount;
-        while (end < commands.size() && compatible(commands[end].state, commands[begin].state))
-            count += commands[end++].indexCount;
-        if (applyState(commands[begin].state, viewProjection, camera, size)) {
+        const DrawState& state = commands[begin]->state;
+        uint32_t count = commands[begin]->indexCount;
+        while (end < commands.size() && compatible(commands[end]->state, state)) count += commands[end++]->indexCount;
+        if (applyState(state, viewProjection, camera, size)) {
             glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(size_t(offset) * sizeof(uint32_t)));
             ++m_stats.drawCalls;

@@ -32,6 +32,9 @@ struct ShaderSource {
     std::string name;
     std::vector<ShaderPass> passes;
     std::vector<ShaderProperty> properties;
+    /// The first pass's alpha is the texture's times the vertex colour's times `_Color`'s, and it discards nothing:
+    /// an opaque picture drawn with it hides what lies beneath, and a clear one draws nothing.
+    bool keepsOpacity = false;
 };
 
 /// A named GPU program with one or more passes, found by the name that content gives in a material
@@ -54,6 +57,7 @@ public:
     const std::vector<ShaderProperty>& properties() const { return m_source.properties; }
     const ShaderProperty* property(std::string_view name) const;
     bool hasProperty(std::string_view name) const { return property(name) != nullptr; }
+    bool keepsOpacity() const { return m_source.keepsOpacity; }
 
     /// A linked pass, for the renderer (`detail/ShaderProgram.h`). Engine thread, context current.
     struct Program;

@@ -18,6 +18,7 @@ struct Sprite {
     glm::vec2 pivot{0.5f};   // The sprite's origin, as a fraction of its size from the bottom-left.
     glm::vec4 border{0.0f};  // Left, bottom, right, top insets in pixels that nine-slicing keeps unscaled.
     float pixelsPerUnit = kPixelsPerUnit;
+    bool opaque = false;  // Every pixel of the rectangle (and of the padding around it) is fully opaque.
 
     /// The whole texture as one sprite.
     static std::shared_ptr<Sprite> whole(std::shared_ptr<Texture> texture, std::string name = {}) {

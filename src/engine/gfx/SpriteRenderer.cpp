@@ -39,7 +39,7 @@ void SpriteRenderer::submit(const gfx::RenderContext& context) {
         v.position = glm::vec3(world * glm::vec4(v.position, 1.0f));
         v.extra = {uv.min, uv.max};  // The sprite's rectangle, for effects that work inside it.
     }
-    context.list.addQuad(sortKey(context), {drawMaterial(), sprite.texture}, quad);
+    context.list.addQuad(sortKey(context), {drawMaterial(), sprite.texture}, quad, sprite.opaque);
 }
 
 }  // namespace engine

@@ -290,7 +290,7 @@ void Canvas::submit(const gfx::RenderContext& context) {
         const std::shared_ptr<gfx::Texture> main = graphic.mainTexture();
         if (mesh.parts.empty()) {
             state.texture = main;
-            context.list.add(key, state, vertices, mesh.indices);
+            context.list.add(key, state, vertices, mesh.indices, mesh.opaque);
             continue;
         }
         for (const UiMesh::Part& part : mesh.parts) {

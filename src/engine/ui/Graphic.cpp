@@ -47,7 +47,9 @@ const UiMesh& Graphic::mesh() {
     object().getComponents(modifiers);
     for (IMeshModifier* modifier : modifiers) {
         auto* component = dynamic_cast<Component*>(modifier);
-        if (component && component->isActiveAndEnabled()) modifier->modifyMesh(m_mesh);
+        if (!component || !component->isActiveAndEnabled()) continue;
+        modifier->modifyMesh(m_mesh);
+        m_mesh.opaque = false;  // What a modifier made of it is not known to be opaque.
     }
     m_dirty = false;
     m_builtRevision = revision;

@@ -331,6 +331,7 @@ void Image::buildMesh(UiMesh& mesh) {
             break;
     }
     mesh.addQuad(area.min, area.max, uv.min, uv.max, color);
+    mesh.opaque = s && s->opaque;
 }
 
 }  // namespace engine

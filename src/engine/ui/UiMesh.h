@@ -21,11 +21,13 @@ struct UiMesh {
     std::vector<gfx::Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Part> parts;  // Empty: one part over all indices.
+    bool opaque = false;      // It shows only fully opaque pixels of its picture (one quad of an opaque sprite).
 
     void clear() {
         vertices.clear();
         indices.clear();
         parts.clear();
+        opaque = false;
     }
     bool empty() const { return indices.empty(); }
     /// A quad from its lower-left and upper-right corners and UVs.

@@ -111,6 +111,62 @@ TEST_F(Draw, ShapedStencilMaskShowsContentOnlyInsideItsOpaquePixels) {
     expectColor(at(image, 0, -24), {255, 0, 0, 255}, "after the pop nothing is masked in");
 }
 
+TEST_F(Draw, PiecesWhollyHiddenOrClearAreLeftOut) {
+    const auto green = solid({0, 255, 0, 255});
+    const auto red = solid({255, 0, 0, 255});
+    auto additive = std::make_shared<Material>(Shader::sprite());
+    additive->setBlend(BlendMode::Additive);
+    struct Piece {
+        std::array<Vertex, 4> corners;
+        DrawState state;
+        bool opaque = true;
+        int order = 1;
+    };
+    const Piece cover{quad(-32, -32, 32, 32), {nullptr, green}};
+    const Piece under{quad(-32, -32, 32, 32), {nullptr, red}, false, 0};
+    auto with = [](Piece p, auto&& change) {
+        change(p);
+        return p;
+    };
+    // The diamond's bounds are the whole target, but not its corners.
+    std::array<Vertex, 4> diamond = quad(-32, -32, 32, 32);
+    const glm::vec3 points[] = {{0, -32, 0}, {-32, 0, 0}, {0, 32, 0}, {32, 0, 0}};
+    for (size_t i = 0; i < 4; ++i) diamond[i].position = points[i];
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"an opaque cover hides what lies beneath", {under, cover}, 1},
+        {"nor what is beneath it in part", {with(under, [](Piece& p) { p.corners = quad(-8, -8, 8, 8); }), cover}, 1},
+        {"a cover in translucent colour",
+         {under, with(cover, [](Piece& p) { p.corners = quad(-32, -32, 32, 32, {1, 1, 1, 0.9f}); })},
+         2},
+        {"a cover not known to be opaque", {under, with(cover, [](Piece& p) { p.opaque = false; })}, 2},
+        {"an additive cover", {under, with(cover, [&](Piece& p) { p.state.material = additive; })}, 2},
+        {"a cover drawn first", {with(under, [](Piece& p) { p.order = 2; }), cover}, 2},
+        {"a piece reaching past the cover",
+         {under, with(cover, [](Piece& p) { p.corners = quad(-32, -32, 32, 30); })},
+         2},
+        {"a cover turned on its corner", {under, with(cover, [&](Piece& p) { p.corners = diamond; })}, 2},
+        {"a clipped cover", {under, with(cover, [](Piece& p) { p.state.clip = Rect{{-32, -32}, {0, 32}}; })}, 2},
+        {"a piece writing the stencil",
+         {with(under, [](Piece& p) { p.state.stencil = {StencilMode::Push, 1, false}; }), cover},
+         2},
+        {"a clear piece", {with(under, [](Piece& p) { p.corners = quad(-32, -32, 32, 32, {1, 1, 1, 0}); })}, 0},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        for (const Piece& p : c.pieces) list.addQuad({0, p.order}, p.state, p.corners, p.opaque);
+        renderer().beginFrame();
+        const Image image = draw(list);
+        EXPECT_EQ(renderer().stats().drawCalls, c.drawCalls) << c.name;
+        if (std::string_view(c.name) == "a cover turned on its corner")
+            expectColor(at(image, 30, 30), {255, 0, 0, 255}, "beside the diamond");
+    }
+}
+
 TEST_F(Draw, RejectsIndicesPastTheVertices) {
     DrawList list;
     const auto q = quad(0, 0, 1, 1);

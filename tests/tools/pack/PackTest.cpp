@@ -96,6 +96,9 @@ TEST(Pack, VersionListAndManifest) {
     auto files = threeBundles();
     files["d/bundle.yaml"] = "name: d\nmain: main.yaml\napp: false\n";
     files["d/main.yaml"] = "name: D\n";
+    files["c/pictures.yaml"] += "- {name: wall, svg: wall.svg}\n";
+    files["c/wall.svg"] =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8'/></svg>";
     Fixture fixture(files);
     packContent({fixture.content(), fixture.out(), 4, true});
     auto host = Fixture::tree(fixture.out() / "host"), app = Fixture::tree(fixture.out() / "app");
@@ -153,6 +156,8 @@ TEST(Pack, VersionListAndManifest) {
     EXPECT_EQ(json::parse(zipEntry(host["Android/c"], assets["materials"]["add"]))["blend"], "Additive");
     EXPECT_EQ(assets["sprites"]["coin"]["rect"][2], 136);
     EXPECT_EQ(assets["sprites"]["coin"]["rect"][3], 128);
+    EXPECT_EQ(assets["sprites"]["wall"]["opaque"], true) << "no pixel of it is clear";
+    EXPECT_FALSE(assets["sprites"]["dot"].contains("opaque"));
     EXPECT_FALSE(zipEntry(host["Android/c"], "sounds/tick.ogg").empty());
     EXPECT_FALSE(zipEntry(host["Android/c"], "atlas/0.png").empty());
 }

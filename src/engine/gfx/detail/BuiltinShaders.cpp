@@ -74,7 +74,8 @@ std::vector<ShaderProperty> spriteProperties(std::vector<ShaderProperty> more = 
 ShaderSource sprite(const char* name) {
     return {name,
             {{kVertex, fragment("void main() { emit(texture(_MainTex, v_uv) * v_color * _Color); }")}},
-            spriteProperties()};
+            spriteProperties(),
+            true};
 }
 
 // `_GrayDegree` 0 is full colour, 1 fully grey; `_Gray` scales the brightness (0 black, 1 as drawn).
@@ -89,7 +90,8 @@ void main() {
     c.rgb = mix(c.rgb, vec3(g), clamp(_GrayDegree, 0.0, 1.0)) * _Gray;
     emit(c);
 })")}},
-            spriteProperties({floatProperty("_GrayDegree", 1.0f), floatProperty("_Gray", 1.0f)})};
+            spriteProperties({floatProperty("_GrayDegree", 1.0f), floatProperty("_Gray", 1.0f)}),
+            true};
 }
 
 // `_Dissolove` 0 shows the whole picture, 1 none of it; a glowing rim of `_EdgeColor` runs along the edge.
@@ -138,7 +140,8 @@ void main() {
     emit(c);
 })")}},
             spriteProperties({floatProperty("_Shine", 0.0f), floatProperty("_ShineWidth", 0.12f),
-                              colorProperty("_ShineColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.8f))})};
+                              colorProperty("_ShineColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.8f))}),
+            true};
 }
 
 // Pass 0 down-samples with a 4-tap box; passes 1 and 2 blur horizontally and vertically with a 7-tap Gaussian.
@@ -187,7 +190,8 @@ void main() {
 })")}},
             spriteProperties({vectorProperty("_LightDir", glm::vec4(0.3f, 0.6f, -0.75f, 0.0f)),
                               colorProperty("_LightColor", glm::vec4(0.8f, 0.8f, 0.8f, 1.0f)),
-                              colorProperty("_Ambient", glm::vec4(0.35f, 0.35f, 0.4f, 1.0f))})};
+                              colorProperty("_Ambient", glm::vec4(0.35f, 0.35f, 0.4f, 1.0f))}),
+            true};
 }
 
 }  // namespace
