@@ -27,8 +27,6 @@ bool SkyManager::isNightMap(int32_t map) const {
 }
 
 void SkyManager::SetStatus(eSkyStatus status) {
-    m_SkyTweener.kill();
-    m_SkyTweener = {};
     float target = 0.0f;
     float seconds = kNightSeconds;
     engine::Ease ease = engine::Ease::Linear;
@@ -53,6 +51,12 @@ void SkyManager::SetStatus(eSkyStatus status) {
         default:
             return;
     }
+    // Every turn of the wheel asks again; the sky already on its way there (or there) keeps its pace, or a quick
+    // run of turns would hold it just short of its end.
+    const bool easing = m_SkyTweener.active();
+    if (easing ? target == m_SkyTarget : aniTime == target) return;
+    m_SkyTweener.kill();
+    m_SkyTarget = target;
     m_SkyTweener = engine::tween::to(
                        *this, [this] { return aniTime; }, [this](float v) { aniTime = v; }, target, seconds)
                        .setEase(ease);

@@ -48,6 +48,7 @@ private:
     engine::Ref<engine::Animator> m_SkyAni;
     float aniTime = 0.0f;
     engine::Tween m_SkyTweener;
+    float m_SkyTarget = 0.0f;  // Where the running tween takes `aniTime`.
     bool m_bNowNight = false;
 };
 

@@ -49,6 +49,16 @@ TEST_F(SkyTest, TheSkyEasesToEachStatusFromWhereItIs) {
     EXPECT_FLOAT_EQ(sky->AniTime(), 1);
 }
 
+TEST_F(SkyTest, AskingAgainOnTheWayKeepsThePace) {
+    sky->SetStatus(eSkyStatus::NIGHT);
+    seconds(0.75f);
+    sky->SetStatus(eSkyStatus::NIGHT);  // the next page of the night
+    seconds(0.8f);
+    EXPECT_FLOAT_EQ(sky->AniTime(), 1);
+    sky->SetStatus(eSkyStatus::NIGHT);
+    EXPECT_FALSE(sky->tweener().active());
+}
+
 TEST_F(SkyTest, ADayOnANightMapIsNight) {
     map->set_iCurrentMap(1);
     sky->SetStatus(eSkyStatus::DAY);
