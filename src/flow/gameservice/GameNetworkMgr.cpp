@@ -53,7 +53,19 @@ void GameNetworkMgr::InitData() {
         base::log::write(base::LogType::Warning, "GameNetworkMgr: the game has no service");
         return;
     }
+    m_iServiceCode = service;
     controller->addService(CurrentShared(), service);
+}
+
+void GameNetworkMgr::Leave() {
+    // The service joined, not the one the current game's number names now: that number may have moved since.
+    const int32_t service = Current().bound() ? m_iServiceCode : core::CGameDataMgr::getGameNoToServiceNo();
+    const bool bound = Current().bound();
+    if (auto* controller = MyMainController::_myMainController(); controller && service >= 0)
+        controller->removeService(service);
+    if (bound && !Current().bound()) return;  // its end has run
+    base::log::warn("GameNetworkMgr: the game's service {} had already gone; back to the lobby", service);
+    ended({});
 }
 
 void GameNetworkMgr::receive(const base::ByteArray& data) {
@@ -73,6 +85,10 @@ void GameNetworkMgr::receive(const base::ByteArray& data) {
 }
 
 void GameNetworkMgr::distroiedACK(const std::string& reason) {
+    ended(reason);
+}
+
+void GameNetworkMgr::ended(const std::string& reason) {
     Destroy();
     if (reason == kConnectionError || CLoadSceneProcess::_sCurrentSence() == kLoginScene) return;
     if (auto* process = CLoadSceneProcess::_loadSceneProcess()) process->loadSceneWithLoading(kLobbyScene, 1);

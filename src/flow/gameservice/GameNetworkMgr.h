@@ -27,6 +27,10 @@ public:
     /// Registers the user with the protocol controller under the service of the game being entered, which joins it.
     /// Nothing without a controller or for a game without a service.
     static void InitData();
+    /// The way back from a machine: removes the game's service, whose end loads the lobby. A service that has
+    /// already gone without its user hearing of it (replaced, forgotten with the registry, or never joined) would
+    /// never end, so the end runs here at once; the server is told all the same.
+    static void Leave();
     static void AddListener(RcvNetworkData listener);
     static bool revLoginData() { return m_bRevLoginData; }
     static size_t listenerCount() { return listeners().size(); }
@@ -38,7 +42,9 @@ public:
 
 private:
     static std::vector<RcvNetworkData>& listeners();
+    static void ended(const std::string& reason);
     static inline bool m_bRevLoginData = false;
+    static inline int32_t m_iServiceCode = -1;  // the service the user was registered under
 };
 
 }  // namespace flow

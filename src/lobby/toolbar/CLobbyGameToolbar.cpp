@@ -14,14 +14,13 @@
 #include "core/settings/CSysSettingsMgr.h"
 #include "core/stats/AttributionMgr.h"
 #include "core/stats/AttributionWatchTimer.h"
-#include "core/tables/CGameDataMgr.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "flow/protocol/MyMainController.h"
+#include "flow/gameservice/GameNetworkMgr.h"
 #include "lobby/Hooks.h"
 #include "lobby/coins/CCoinAniMgr.h"
 #include "lobby/notice/CToolBarNoticeData.h"
@@ -216,10 +215,8 @@ void CLobbyGameToolbar::onClickExitGame() {
 
 void CLobbyGameToolbar::onExitToLobby() {
     setEnterGame(false);
-    flow::MyMainController* controller = flow::MyMainController::_myMainController();
-    if (!controller) return;
     // The service's user loads the lobby once the service has gone.
-    controller->removeService(core::CGameDataMgr::getGameNoToServiceNo());
+    flow::GameNetworkMgr::Leave();
 }
 
 void CLobbyGameToolbar::setBtnHomeEnable(bool bEnable) {

@@ -7,10 +7,13 @@
 
 #include "app/Journey.h"
 #include "core/player/CPlayerMgr.h"
+#include "core/tables/CGameDataMgr.h"
 #include "flow/gameservice/GameNetworkMgr.h"
+#include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "lobby/machine/MachineModeMgr.h"
 #include "lobby/toolbar/CLobbyGameToolbar.h"
+#include "lobbymap/levels/MapInfoMgr.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
 #include "slot/panel/UIFreeSpinCongeratulations.h"
@@ -49,6 +52,11 @@ void enterMachine(Journey& game) {
     ASSERT_TRUE(frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData(); })) << "the game login";
     ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); })) << "the overlay goes with the game login";
 }
+
+/// A user that takes the game's service over in the registry, as any later registration under its number does.
+struct Squatter : net::ServiceUser {
+    void receive(const base::ByteArray&) override {}
+};
 
 }  // namespace
 
@@ -117,4 +125,40 @@ TEST(MachineJourney, GrantedFreeSpinsPlayThemselvesOutAndTheirDialogLeadsBack) {
         return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
     })) << "back in machine mode";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+// The home button's way back waits for the game's service to end. Where that service had already left the registry
+// without its user hearing of it, or the current game's number no longer named it, nothing ended it: the toolbar
+// took the lobby's layout and the player stayed in the machine for good.
+TEST(MachineJourney, HomeReachesTheLobbyWhenTheGamesServiceIsNoLongerThere) {
+    const struct {
+        const char* name;
+        void (*before)();
+    } cases[] = {
+        {"service taken over",
+         [] {
+             flow::MyMainController::_myMainController()->addService(std::make_shared<Squatter>(),
+                                                                     core::CGameDataMgr::getGameNoToServiceNo());
+         }},
+        {"game number moved", [] { LobbyMap::MapInfoMgr::set_iCurrentGameNo(4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testkit::TempDir home;
+        std::filesystem::create_directories(home / "config");
+        std::ofstream(home / "config" / "settings.ini") << "start-game = 3\n";
+        Journey::Options options;
+        options.client.home = home.path();
+        Journey game(options);
+        enterMachine(game);
+        if (testing::Test::HasFatalFailure()) return;
+        c.before();
+        game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+        EXPECT_TRUE(frameUntil(game, [] {
+            return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow() &&
+                   !CGameControlStructure::_gamecontrolstructure();
+        })) << "the lobby after the home button";
+        EXPECT_FALSE(flow::GameNetworkMgr::Current().bound());
+        game.shot(shotPath(std::string("home-") + (c.name[0] == 's' ? "taken" : "moved")));
+    }
 }
