@@ -59,11 +59,16 @@ void GameNetworkMgr::InitData() {
 
 void GameNetworkMgr::Leave() {
     // The service joined, not the one the current game's number names now: that number may have moved since.
-    const int32_t service = Current().bound() ? m_iServiceCode : core::CGameDataMgr::getGameNoToServiceNo();
     const bool bound = Current().bound();
+    const int32_t service = bound ? m_iServiceCode : core::CGameDataMgr::getGameNoToServiceNo();
     if (auto* controller = MyMainController::_myMainController(); controller && service >= 0)
         controller->removeService(service);
     if (bound && !Current().bound()) return;  // its end has run
+    // Already on the way to the lobby: a box's OK after the service's end has loaded it.
+    if (CLoadSceneProcess::_sCurrentSence() == kLobbyScene) {
+        Destroy();
+        return;
+    }
     base::log::warn("GameNetworkMgr: the game's service {} had already gone; back to the lobby", service);
     ended({});
 }
