@@ -14,6 +14,7 @@
 #include "engine/bundle/BundleAssets.h"
 #include "engine/bundle/BundleLoader.h"
 #include "engine/bundle/Manifest.h"
+#include "engine/gfx/RenderWorld.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/platform/PackedFiles.h"
 #include "engine/platform/System.h"
@@ -170,6 +171,7 @@ void App::runFrame(bool shown, gfx::Image* picture) {
     m_world->step(shown);
     if (!shown) {
         m_window->renderer().undrawnFrame();
+        gfx::RenderWorld::instance().warmFrame(m_window->renderer());
         return;
     }
     if (picture) *picture = m_window->renderer().readPixels();

@@ -90,19 +90,12 @@ void RenderWorld::renderCamera(Renderer& renderer, const IRenderCamera& camera) 
     }
 }
 
-void RenderWorld::renderFrame(Renderer& renderer) {
+std::vector<RenderWorld::Entry<IRenderCamera>> RenderWorld::drawingCameras() const {
     auto cameras = m_cameras;
     std::sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) {
         const float da = a.item->cameraDepth(), db = b.item->cameraDepth();
         return da != db ? da < db : a.id < b.id;
     });
-    const bool screenCamera =
-        std::any_of(cameras.begin(), cameras.end(), [](const auto& c) { return c.item->cameraTarget() == nullptr; });
-    if (!screenCamera) {
-        DrawList none;
-        CameraView black;
-        renderer.render(none, black);
-    }
     // A screen camera that clears the whole screen to its colour hides what the cameras before it drew: they are
     // not drawn at all (the lobby's camera over the start-up camera, which lives for the whole run, or a machine's
     // over the lobby's). Camera canvases of a camera that looks the same way are drawn by the one that draws.
@@ -113,13 +106,52 @@ void RenderWorld::renderFrame(Renderer& renderer) {
         const CameraView view = camera.cameraView();
         if (view.clear == ClearMode::Color && view.viewport == Rect{{0.0f, 0.0f}, {1.0f, 1.0f}}) first = i;
     }
-    for (size_t i = 0; i < cameras.size(); ++i) {
-        const auto& entry = cameras[i];
+    std::vector<Entry<IRenderCamera>> drawing;
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (i >= first || cameras[i].item->cameraTarget() != nullptr)
+            drawing.push_back(cameras[i]);  // cameras into pictures always draw
+    return drawing;
+}
+
+void RenderWorld::renderFrame(Renderer& renderer) {
+    const auto cameras = drawingCameras();
+    const bool screenCamera =
+        std::any_of(cameras.begin(), cameras.end(), [](const auto& c) { return c.item->cameraTarget() == nullptr; });
+    if (!screenCamera) {
+        DrawList none;
+        CameraView black;
+        renderer.render(none, black);
+    }
+    for (const auto& entry : cameras) {
         if (!registered(m_cameras, entry.id)) continue;
-        if (i < first && entry.item->cameraTarget() == nullptr) continue;  // cameras into pictures always draw
         renderCamera(renderer, *entry.item);
     }
     renderOverlay(renderer);
+}
+
+void RenderWorld::warmFrame(Renderer& renderer) {
+    for (const auto& entry : drawingCameras()) {
+        if (!registered(m_cameras, entry.id)) continue;
+        const IRenderCamera& camera = *entry.item;
+        const CameraView view = camera.cameraView();
+        RenderTexture* target = camera.cameraTarget();
+        const bool effects = std::any_of(camera.imageEffects().begin(), camera.imageEffects().end(),
+                                         [](IImageEffect* e) { return e && e->effectActive(); });
+        m_list.clear();
+        collect(view, renderer.targetSize(target), RenderSpace::World, m_list);
+        if (m_list.empty()) continue;
+        if (!effects) {
+            renderer.warm(m_list, view, target);
+            continue;
+        }
+        auto picture = RenderTexture::getTemporary(renderer.targetSize(target), true);
+        renderer.warm(m_list, view, picture.get());
+        RenderTexture::releaseTemporary(std::move(picture));
+    }
+    const CameraView view = CameraView::forCanvas(screen::current());
+    m_list.clear();
+    collect(view, renderer.targetSize(nullptr), RenderSpace::Overlay, m_list);
+    renderer.warm(m_list, view);
 }
 
 void RenderWorld::renderOverlay(Renderer& renderer) {

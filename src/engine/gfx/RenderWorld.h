@@ -42,6 +42,9 @@ public:
 
     /// Draws every camera and then the overlay. Without any camera to the screen, the screen is cleared black first.
     void renderFrame(Renderer& renderer);
+    /// What the frame would draw, handed to `Renderer::warm` instead (nothing is drawn): a frame that is not drawn
+    /// or shows a loading overlay has the driver build the programs the next drawn frames will need.
+    void warmFrame(Renderer& renderer);
     /// Draws one camera now, as it would in the frame (a capture into its target).
     void renderCamera(Renderer& renderer, const IRenderCamera& camera);
 
@@ -62,6 +65,8 @@ private:
     }
     void collect(const CameraView& view, glm::ivec2 targetSize, RenderSpace space, DrawList& list);
     void renderOverlay(Renderer& renderer);
+    /// The cameras that draw this frame, in order: a screen camera that clears the whole screen hides those before it.
+    std::vector<Entry<IRenderCamera>> drawingCameras() const;
 
     uint64_t m_nextId = 1;
     uint64_t m_removals = 0;  // Rises with every removal, so that a pass knows when its snapshot went stale.

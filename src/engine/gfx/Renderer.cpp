@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Log.h"
@@ -227,12 +228,51 @@ private:
 
 }  // namespace
 
+namespace {
+
+bool powerOfTwo(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+/// The kind of a texture as the driver's sampling code is built for it: its format, its filter and wrap, and whether
+/// each side is a power of two.
+uint32_t textureKind(const Texture& texture) {
+    const auto* target = dynamic_cast<const RenderTexture*>(&texture);
+    const bool half = target && target->format() == RenderFormat::RgbaHalf;
+    return uint32_t(half) | uint32_t(texture.filter()) << 1 | uint32_t(texture.wrap()) << 2 |
+           uint32_t(powerOfTwo(texture.width())) << 3 | uint32_t(powerOfTwo(texture.height())) << 4;
+}
+
+/// The kind of a target: the screen, or a picture's format and whether it has depth and stencil.
+uint32_t targetKind(const RenderTexture* target) {
+    if (!target) return 0;
+    return 1 | uint32_t(target->format() == RenderFormat::RgbaHalf) << 1 | uint32_t(target->hasDepth()) << 2;
+}
+
+/// One state as the driver builds programs for it. The stencil reference and the scissor are not part of it.
+struct Variant {
+    unsigned program;
+    uint32_t blend, depth, stencil, texture, target;
+    friend bool operator==(const Variant&, const Variant&) = default;
+};
+
+struct VariantHash {
+    size_t operator()(const Variant& v) const {
+        size_t h = v.program;
+        for (uint32_t part : {v.blend, v.depth, v.stencil, v.texture, v.target}) h = h * 1000003u ^ part;
+        return h;
+    }
+};
+
+}  // namespace
+
 struct Renderer::Gpu {
     GLuint vao = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     std::vector<const DrawList::Command*> drawnCommands;  // This list's commands that draw, in order.
     std::vector<uint32_t> sortedIndices;
+    std::unordered_set<Variant, VariantHash> variants;  // Drawn or warmed in this context.
 };
 
 Renderer::Renderer() : m_gpu(std::make_unique<Gpu>()), m_idleFrames(kDefaultIdleFrames) {
@@ -360,6 +400,7 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
         const DrawState& state = commands[begin]->state;
         uint32_t count = commands[begin]->indexCount;
         while (end < commands.size() && compatible(commands[end]->state, state)) count += commands[end++]->indexCount;
+        firstUse(state, target);
         if (applyState(state, viewProjection, camera, size)) {
             glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(size_t(offset) * sizeof(uint32_t)));
@@ -374,12 +415,59 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
     glDepthMask(GL_TRUE);
 }
 
+void Renderer::warm(DrawList& list, const CameraView& camera, RenderTexture* target) {
+    if (list.empty()) return;
+    list.sort();
+    const auto commands = list.commands();
+    std::optional<GlTime> time;
+    const glm::ivec2 size = targetSize(target);
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawState& state = commands[i].state;
+        if (i > 0 && compatible(state, commands[i - 1].state)) continue;
+        if (!firstUse(state, target)) continue;
+        if (!time) {
+            time.emplace(m_stats.glSeconds);
+            bindTarget(target);
+            const Rect vp = camera.pixelViewport(size);
+            glViewport(int(vp.min.x), int(vp.min.y), int(vp.size().x), int(vp.size().y));
+            // Three times the same corner: the driver sets up the whole pipeline and rasterises nothing.
+            static const Vertex kPoint[3]{};
+            static constexpr uint32_t kTriangle[] = {0, 1, 2};
+            upload(kPoint, kTriangle);
+        }
+        if (!applyState(state, glm::mat4(1.0f), camera, size)) continue;
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    }
+    if (!time) return;
+    setStencil({});
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+size_t Renderer::warmedStates() const {
+    return m_gpu->variants.size();
+}
+
+bool Renderer::firstUse(const DrawState& state, const RenderTexture* target) {
+    const Material& material = state.material ? *state.material : *m_defaultMaterial;
+    const std::shared_ptr<Texture> main = state.texture ? state.texture : material.mainTexture();
+    const Stencil& s = state.stencil;
+    const Shader::Program* program = programFor(material, 0, alphaClipOf(state));
+    const Variant variant{program ? program->name : 0u,
+                          uint32_t(material.blend()),
+                          uint32_t(material.depthTest()) | uint32_t(material.depthWrite()) << 1,
+                          uint32_t(s.mode) | uint32_t(s.colorWrite) << 2,
+                          textureKind(main ? *main : *Texture::white()),
+                          targetKind(target)};
+    return m_gpu->variants.insert(variant).second;
+}
+
 bool Renderer::applyState(const DrawState& state, const glm::mat4& viewProjection, const CameraView& camera,
                           glm::ivec2 targetSize) {
     const Material& material = state.material ? *state.material : *m_defaultMaterial;
     std::shared_ptr<Texture> main = state.texture ? state.texture : material.mainTexture();
-    const bool masking = state.stencil.mode == StencilMode::Push || state.stencil.mode == StencilMode::Pop;
-    if (!useProgram(material, 0, main.get(), viewProjection, masking ? kMaskAlphaClip : kNoAlphaClip)) return false;
+    if (!useProgram(material, 0, main.get(), viewProjection, alphaClipOf(state))) return false;
     setBlend(material.blend());
     if (material.depthTest()) {
         glEnable(GL_DEPTH_TEST);
@@ -402,11 +490,20 @@ bool Renderer::applyState(const DrawState& state, const glm::mat4& viewProjectio
     return true;
 }
 
+float Renderer::alphaClipOf(const DrawState& state) {
+    const bool masking = state.stencil.mode == StencilMode::Push || state.stencil.mode == StencilMode::Pop;
+    return masking ? kMaskAlphaClip : kNoAlphaClip;
+}
+
+const Shader::Program* Renderer::programFor(const Material& material, size_t pass, float /*alphaClip*/) {
+    const Shader::Program* program = material.shader()->program(pass);
+    return program ? program : Shader::sprite()->program(0);
+}
+
 bool Renderer::useProgram(const Material& material, size_t pass, Texture* mainTexture, const glm::mat4& viewProjection,
                           float alphaClip, bool transformUv) {
     Shader& shader = *material.shader();
-    const Shader::Program* program = shader.program(pass);
-    if (!program) program = Shader::sprite()->program(0);
+    const Shader::Program* program = programFor(material, pass, alphaClip);
     if (!program) return false;
     glUseProgram(program->name);
     glUniformMatrix4fv(program->location("u_viewProj"), 1, GL_FALSE, &viewProjection[0][0]);

@@ -44,6 +44,14 @@ public:
     /// Clears the camera's viewport as it asks, sorts `list` and draws it, merging neighbouring pieces of equal
     /// state into one draw call. `target` null draws to the screen.
     void render(DrawList& list, const CameraView& camera, RenderTexture* target = nullptr);
+    /// Has the GL driver build now the program variants that drawing `list` into `target` will need, so that the
+    /// frame that first shows them does not wait for the driver: each batch whose state (program, blending, depth,
+    /// stencil, the kind of its texture and of the target) this renderer has not drawn before is drawn once as a
+    /// triangle of no area, which covers no pixel. For the frames under a loading overlay and those not drawn.
+    void warm(DrawList& list, const CameraView& camera, RenderTexture* target = nullptr);
+    /// The states warmed or drawn so far.
+    size_t warmedStates() const;
+
     /// Draws `source` over the whole of `destination` (null: the screen) through pass `pass` of the material's
     /// shader, or as it is without a material. The material's "_MainTex" is `source` for this pass.
     void blit(Texture& source, RenderTexture* destination, const Material* material = nullptr, size_t pass = 0);
@@ -76,10 +84,18 @@ private:
     void uploadAhead();
 
     struct Gpu;
+    /// What the driver builds a program variant for, as a batch of `state` into `target` sets it up; remembers it
+    /// and returns whether it is new.
+    bool firstUse(const DrawState& state, const RenderTexture* target);
     void bindTarget(RenderTexture* target);
     /// Sets up a batch; false when nothing can draw it (no shader compiles).
     bool applyState(const DrawState& state, const glm::mat4& viewProjection, const CameraView& camera,
                     glm::ivec2 targetSize);
+    /// The one choice of GL program for a pass of a material (the shader's, or the plain sprite's when it does not
+    /// build); `firstUse` keys the driver's variants on it, so that a new program is warmed with no list to keep.
+    static const Shader::Program* programFor(const Material& material, size_t pass, float alphaClip);
+    /// Fragments at or below this are dropped: none normally, the fully clear ones while a mask writes the stencil.
+    static float alphaClipOf(const DrawState& state);
     bool useProgram(const Material& material, size_t pass, Texture* mainTexture, const glm::mat4& viewProjection,
                     float alphaClip, bool transformUv = true);
     void upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices);

@@ -167,6 +167,39 @@ TEST_F(Draw, PiecesWhollyHiddenOrClearAreLeftOut) {
     }
 }
 
+TEST_F(Draw, WarmingBuildsEachNewStateOnceAndCoversNoPixel) {
+    // A picture of a kind no other test draws (sides not powers of two, repeating, unfiltered), so that every
+    // state below is new to the renderer.
+    auto odd = solid({0, 0, 255, 255}, {3, 5});
+    odd->setWrap(WrapMode::Repeat);
+    odd->setFilter(FilterMode::Point);
+    auto additive = std::make_shared<Material>(Shader::sprite());
+    additive->setBlend(BlendMode::Additive);
+    DrawList list;
+    list.addQuad({0, 0}, {nullptr, odd}, quad(-32, -32, 32, 32));
+    list.addQuad({0, 1}, {additive, odd}, quad(-32, -32, 32, 32));
+    list.addQuad({0, 2}, {Material::create("Sprites/Grey"), odd}, quad(-32, -32, 32, 32));
+    list.addQuad({0, 3}, {nullptr, odd, {}, {StencilMode::Test, 1}}, quad(-32, -32, 32, 32));
+    list.addQuad({0, 4}, {nullptr, odd}, quad(0, 0, 8, 8));  // batched with nothing new: same state as the first
+
+    DrawList none;
+    draw(none);  // the target cleared red
+    const size_t before = renderer().warmedStates();
+    renderer().warm(list, m_camera, m_target.get());
+    EXPECT_EQ(renderer().warmedStates(), before + 4);
+    const Image image = renderer().readPixels(m_target.get());
+    for (const glm::vec2 p : {glm::vec2(0, 0), glm::vec2(4, 4), glm::vec2(-30, -30), glm::vec2(30, 30)})
+        expectColor(at(image, p.x, p.y), {255, 0, 0, 255}, "warming draws nothing");
+
+    // Warmed states are known to the frames that draw them, into this kind of target; another kind is new again.
+    renderer().warm(list, m_camera, m_target.get());
+    draw(list);
+    EXPECT_EQ(renderer().warmedStates(), before + 4);
+    auto half = RenderTexture::create({kSide, kSide}, false, "half", RenderFormat::RgbaHalf);
+    renderer().warm(list, m_camera, half.get());
+    EXPECT_EQ(renderer().warmedStates(), before + 8);
+}
+
 TEST_F(Draw, RejectsIndicesPastTheVertices) {
     DrawList list;
     const auto q = quad(0, 0, 1, 1);
