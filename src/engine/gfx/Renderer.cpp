@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <unordered_set>
@@ -256,6 +257,58 @@ struct Variant {
     friend bool operator==(const Variant&, const Variant&) = default;
 };
 
+/// A state met on the screen, as the driver sees it, whose other blendings and stencil forms are warmed ahead.
+struct Seed {
+    std::shared_ptr<Shader> shader;
+    bool depthTest, depthWrite;
+    uint32_t texture;  // textureKind
+    size_t next = 0;   // the next of its forms (kAheadForms) to warm
+};
+
+struct AheadForm {
+    BlendMode blend;
+    Stencil stencil;
+};
+
+// Every blending under every stencil form a canvas uses (a mask's shape pushed shown or hidden, its contents tested,
+// its shape popped), the plain ones first.
+constexpr AheadForm kAheadForms[] = {
+    {BlendMode::Alpha, {}},
+    {BlendMode::Additive, {}},
+    {BlendMode::Alpha, {StencilMode::Test, 1, true}},
+    {BlendMode::Additive, {StencilMode::Test, 1, true}},
+    {BlendMode::Alpha, {StencilMode::Push, 1, false}},
+    {BlendMode::Alpha, {StencilMode::Pop, 1, false}},
+    {BlendMode::Alpha, {StencilMode::Push, 1, true}},
+    {BlendMode::Opaque, {}},
+    {BlendMode::Opaque, {StencilMode::Test, 1, true}},
+    {BlendMode::Additive, {StencilMode::Push, 1, true}},
+    {BlendMode::Additive, {StencilMode::Push, 1, false}},
+    {BlendMode::Additive, {StencilMode::Pop, 1, false}},
+    {BlendMode::Opaque, {StencilMode::Push, 1, true}},
+    {BlendMode::Opaque, {StencilMode::Push, 1, false}},
+    {BlendMode::Opaque, {StencilMode::Pop, 1, false}},
+};
+
+/// A small picture of the given kind, for warming ahead without holding on to the picture that was met.
+std::shared_ptr<Texture> standIn(uint32_t kind) {
+    static std::vector<std::pair<uint32_t, std::shared_ptr<Texture>>> made;  // Engine thread.
+    for (const auto& [k, texture] : made)
+        if (k == kind) return texture;
+    const glm::ivec2 size(kind & 1u << 3 ? 1 : 3, kind & 1u << 4 ? 1 : 3);
+    std::shared_ptr<Texture> texture =
+        kind & 1u ? std::shared_ptr<Texture>(RenderTexture::create(size, false, "warm-up", RenderFormat::RgbaHalf))
+                  : Texture::create(Image(size, Color32(255)), "warm-up");
+    texture->setFilter(FilterMode((kind >> 1) & 1u));
+    texture->setWrap(WrapMode((kind >> 2) & 1u));
+    made.emplace_back(kind, texture);
+    return texture;
+}
+
+bool g_screenCovered = false;
+// What warming ahead may add to one wait behind an overlay (a machine's entry is some 14 frames).
+constexpr double kAheadSecondsPerCover = 0.1;
+
 struct VariantHash {
     size_t operator()(const Variant& v) const {
         size_t h = v.program;
@@ -273,6 +326,9 @@ struct Renderer::Gpu {
     std::vector<const DrawList::Command*> drawnCommands;  // This list's commands that draw, in order.
     std::vector<uint32_t> sortedIndices;
     std::unordered_set<Variant, VariantHash> variants;  // Drawn or warmed in this context.
+    std::deque<Seed> ahead;                             // Met on the screen, other forms still to warm.
+    std::unordered_set<uint64_t> seeded;                // Program and texture kind of every seed.
+    double aheadSpent = 0;                              // Seconds spent warming ahead under the present overlay.
 };
 
 Renderer::Renderer() : m_gpu(std::make_unique<Gpu>()), m_idleFrames(kDefaultIdleFrames) {
@@ -320,11 +376,13 @@ void Renderer::beginFrame() {
     if (detail::frameNumber() % kIdleCheckPeriod == 0) Texture::releaseIdle(m_idleFrames);
     const GlTime uploading(m_stats.glSeconds);
     uploadAhead();
+    warmAhead();
 }
 
 void Renderer::undrawnFrame() {
     detail::drainReleases();
     uploadAhead();
+    warmAhead();
 }
 
 void Renderer::uploadAhead() {
@@ -419,30 +477,60 @@ void Renderer::warm(DrawList& list, const CameraView& camera, RenderTexture* tar
     if (list.empty()) return;
     list.sort();
     const auto commands = list.commands();
-    std::optional<GlTime> time;
-    const glm::ivec2 size = targetSize(target);
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawState& state = commands[i].state;
         if (i > 0 && compatible(state, commands[i - 1].state)) continue;
-        if (!firstUse(state, target)) continue;
-        if (!time) {
-            time.emplace(m_stats.glSeconds);
-            bindTarget(target);
-            const Rect vp = camera.pixelViewport(size);
-            glViewport(int(vp.min.x), int(vp.min.y), int(vp.size().x), int(vp.size().y));
-            // Three times the same corner: the driver sets up the whole pipeline and rasterises nothing.
-            static const Vertex kPoint[3]{};
-            static constexpr uint32_t kTriangle[] = {0, 1, 2};
-            upload(kPoint, kTriangle);
-        }
-        if (!applyState(state, glm::mat4(1.0f), camera, size)) continue;
-        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        if (firstUse(state, target)) warmOne(state, camera, target);
     }
-    if (!time) return;
+}
+
+void Renderer::warmOne(const DrawState& state, const CameraView& camera, RenderTexture* target) {
+    const GlTime time(m_stats.glSeconds);
+    bindTarget(target);
+    const glm::ivec2 size = targetSize(target);
+    const Rect vp = camera.pixelViewport(size);
+    glViewport(int(vp.min.x), int(vp.min.y), int(vp.size().x), int(vp.size().y));
+    // Three times the same corner: the driver sets up the whole pipeline and rasterises nothing.
+    static const Vertex kPoint[3]{};
+    static constexpr uint32_t kTriangle[] = {0, 1, 2};
+    upload(kPoint, kTriangle);
+    if (applyState(state, glm::mat4(1.0f), camera, size)) glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
     setStencil({});
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+}
+
+void Renderer::setScreenCovered(bool covered) {
+    g_screenCovered = covered;
+}
+
+void Renderer::warmAhead() {
+    if (!g_screenCovered) {
+        m_gpu->aheadSpent = 0;
+        return;
+    }
+    auto& ahead = m_gpu->ahead;
+    while (m_gpu->aheadSpent < kAheadSecondsPerCover && !ahead.empty()) {
+        // The plainer forms of every seed before the rarer ones of any.
+        auto seed =
+            std::min_element(ahead.begin(), ahead.end(), [](const Seed& a, const Seed& b) { return a.next < b.next; });
+        if (seed->next == std::size(kAheadForms)) {
+            ahead.clear();
+            return;
+        }
+        const AheadForm& form = kAheadForms[seed->next++];
+        auto material = std::make_shared<Material>(seed->shader, "warm-up");
+        material->setBlend(form.blend);
+        material->setDepthTest(seed->depthTest);
+        material->setDepthWrite(seed->depthWrite);
+        const DrawState state{material, standIn(seed->texture), std::nullopt, form.stencil};
+        if (!firstUse(state, nullptr)) continue;
+        const auto start = std::chrono::steady_clock::now();
+        warmOne(state, CameraView::forCanvas(screen::current()), nullptr);
+        m_gpu->aheadSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return;  // One a frame: each may cost the driver a compile of tens of milliseconds.
+    }
 }
 
 size_t Renderer::warmedStates() const {
@@ -460,7 +548,10 @@ bool Renderer::firstUse(const DrawState& state, const RenderTexture* target) {
                           uint32_t(s.mode) | uint32_t(s.colorWrite) << 2,
                           textureKind(main ? *main : *Texture::white()),
                           targetKind(target)};
-    return m_gpu->variants.insert(variant).second;
+    if (!m_gpu->variants.insert(variant).second) return false;
+    if (!target && m_gpu->seeded.insert(uint64_t(variant.program) << 32 | variant.texture).second)
+        m_gpu->ahead.push_back({material.shader(), material.depthTest(), material.depthWrite(), variant.texture});
+    return true;
 }
 
 bool Renderer::applyState(const DrawState& state, const glm::mat4& viewProjection, const CameraView& camera,

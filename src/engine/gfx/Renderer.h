@@ -51,6 +51,10 @@ public:
     void warm(DrawList& list, const CameraView& camera, RenderTexture* target = nullptr);
     /// The states warmed or drawn so far.
     size_t warmedStates() const;
+    /// Whether a loading overlay covers the screen. While it does, each frame (drawn or not) also warms one state
+    /// ahead of its use: a state met so far on the screen under another of the blendings and stencil forms the
+    /// renderer sets, which what shows later (a win's glow, a masked panel) may take.
+    static void setScreenCovered(bool covered);
 
     /// Draws `source` over the whole of `destination` (null: the screen) through pass `pass` of the material's
     /// shader, or as it is without a material. The material's "_MainTex" is `source` for this pass.
@@ -84,6 +88,10 @@ private:
     void uploadAhead();
 
     struct Gpu;
+    /// Warms the next new state ahead, if the screen is covered; see `setScreenCovered`.
+    void warmAhead();
+    /// Draws `state` into `target` as a triangle of no area.
+    void warmOne(const DrawState& state, const CameraView& camera, RenderTexture* target);
     /// What the driver builds a program variant for, as a batch of `state` into `target` sets it up; remembers it
     /// and returns whether it is new.
     bool firstUse(const DrawState& state, const RenderTexture* target);

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "engine/app/App.h"
 #include "engine/bundle/BundleAssets.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -103,6 +104,7 @@ void UILoading::showKind(ELoadType kind, float seconds) {
     m_bTimeOutCallback = true;
     object().setActive(true);
     m_bActive = true;
+    engine::gfx::Renderer::setScreenCovered(true);  // the player waits: the GL driver may build programs ahead
     auto panel = [](engine::Ref<ADownloadMonitoring>& p, bool on) {
         if (p) p->SetActive(on);
     };
@@ -143,6 +145,7 @@ void UILoading::cancelNow() {
         if (*p) (*p)->SetActive(false);
     object().setActive(false);
     m_bActive = false;
+    engine::gfx::Renderer::setScreenCovered(false);
 }
 
 void UILoading::DelayCancel(float DelayTm) {
@@ -225,6 +228,7 @@ void UILoading::emancipationSchedule() {
 
 void UILoading::OnDestroy() {
     m_tick.cancel();
+    if (m_bActive) engine::gfx::Renderer::setScreenCovered(false);
 }
 
 }  // namespace ui

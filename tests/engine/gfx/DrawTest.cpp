@@ -200,6 +200,36 @@ TEST_F(Draw, WarmingBuildsEachNewStateOnceAndCoversNoPixel) {
     EXPECT_EQ(renderer().warmedStates(), before + 8);
 }
 
+TEST_F(Draw, UnderAnOverlayFramesWarmOtherFormsOfTheStatesMetOnTheScreen) {
+    auto odd = solid({0, 0, 255, 255}, {5, 3});
+    odd->setFilter(FilterMode::Point);
+    DrawList list;
+    list.addQuad({}, {nullptr, odd}, quad(-4, -4, 4, 4));
+    renderer().render(list, m_camera);  // met on the screen, with the plain sprite's blending
+
+    const size_t met = renderer().warmedStates();
+    renderer().beginFrame();
+    renderer().undrawnFrame();
+    EXPECT_EQ(renderer().warmedStates(), met) << "nothing ahead while the screen shows";
+    for (int frame = 0; frame < 40; ++frame) {
+        Renderer::setScreenCovered(frame % 2 == 0);  // each overlay may add a little to its wait
+        const size_t before = renderer().warmedStates();
+        renderer().undrawnFrame();
+        EXPECT_LE(renderer().warmedStates(), before + 1) << "one a frame";
+    }
+    Renderer::setScreenCovered(false);
+    EXPECT_GT(renderer().warmedStates(), met);
+
+    // Its additive blending, the first form ahead, has nothing left to build when a frame draws it.
+    auto additive = std::make_shared<Material>(Shader::sprite());
+    additive->setBlend(BlendMode::Additive);
+    DrawList glow;
+    glow.addQuad({}, {additive, odd}, quad(-4, -4, 4, 4));
+    const size_t warmed = renderer().warmedStates();
+    renderer().render(glow, m_camera);
+    EXPECT_EQ(renderer().warmedStates(), warmed);
+}
+
 TEST_F(Draw, RejectsIndicesPastTheVertices) {
     DrawList list;
     const auto q = quad(0, 0, 1, 1);
