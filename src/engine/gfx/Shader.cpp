@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <unordered_map>
 
 #include "base/Log.h"
 #include "engine/gfx/detail/BuiltinShaders.h"
@@ -21,6 +22,8 @@ constexpr const char* kAttributes[] = {"a_position", "a_uv", "a_color", "a_norma
 struct Library {
     std::mutex mutex;
     std::vector<std::shared_ptr<Shader>> shaders;  // Built-in first, then in the order defined.
+    // Linked programs by their two sources, while a pass holds them.
+    std::unordered_map<std::string, std::weak_ptr<Shader::Program>> linked;
 };
 
 Library& library() {
@@ -48,6 +51,10 @@ unsigned compileStage(GLenum stage, const std::string& body, std::string& log) {
     return 0;
 }
 
+std::string sourceKey(const ShaderPass& pass) {
+    return pass.vertex + '\0' + pass.fragment;
+}
+
 }  // namespace
 
 std::shared_ptr<Shader> Shader::find(std::string_view name) {
@@ -69,10 +76,8 @@ std::shared_ptr<Shader> Shader::define(ShaderSource source) {
         std::find_if(lib.shaders.begin(), lib.shaders.end(), [&](const auto& s) { return s->name() == source.name; });
     if (it == lib.shaders.end()) return lib.shaders.emplace_back(std::make_shared<Shader>(std::move(source)));
     Shader& shader = **it;
-    for (auto& program : shader.m_programs)
-        if (program) detail::releaseLater(detail::GlKind::Program, program->name);
     shader.m_source = std::move(source);
-    shader.m_programs.assign(shader.m_source.passes.size(), std::nullopt);
+    shader.m_programs.assign(shader.m_source.passes.size(), nullptr);
     shader.m_failed.assign(shader.m_source.passes.size(), false);
     return *it;
 }
@@ -88,16 +93,18 @@ std::vector<std::string> Shader::names() {
 void Shader::forgetAllGpu() {
     auto& lib = library();
     std::lock_guard lock(lib.mutex);
-    for (auto& s : lib.shaders) s->m_programs.assign(s->m_source.passes.size(), std::nullopt);
+    for (auto& s : lib.shaders) {
+        for (auto& program : s->m_programs)
+            if (program) program->name = 0;  // not ours to delete any more
+        s->m_programs.assign(s->m_source.passes.size(), nullptr);
+    }
+    lib.linked.clear();
 }
 
 Shader::Shader(ShaderSource source)
     : m_source(std::move(source)), m_programs(m_source.passes.size()), m_failed(m_source.passes.size(), false) {}
 
-Shader::~Shader() {
-    for (auto& program : m_programs)
-        if (program) detail::releaseLater(detail::GlKind::Program, program->name);
-}
+Shader::~Shader() = default;
 
 const ShaderProperty* Shader::property(std::string_view name) const {
     auto it = std::find_if(m_source.properties.begin(), m_source.properties.end(),
@@ -113,12 +120,19 @@ int Shader::Program::location(const std::string& uniform) const {
 const Shader::Program* Shader::program(size_t pass) {
     if (pass >= m_programs.size()) return nullptr;
     if (!m_programs[pass] && !m_failed[pass]) compile(pass);
-    return m_programs[pass] ? &*m_programs[pass] : nullptr;
+    return m_programs[pass].get();
 }
 
 void Shader::compile(size_t pass) {
-    std::string log;
     const ShaderPass& source = m_source.passes[pass];
+    const std::string key = sourceKey(source);
+    auto& lib = library();
+    {
+        std::lock_guard lock(lib.mutex);
+        if (auto it = lib.linked.find(key); it != lib.linked.end()) m_programs[pass] = it->second.lock();
+        if (m_programs[pass]) return;
+    }
+    std::string log;
     GLuint vs = compileStage(GL_VERTEX_SHADER, source.vertex, log);
     GLuint fs = vs ? compileStage(GL_FRAGMENT_SHADER, source.fragment, log) : 0;
     if (!fs) {
@@ -144,7 +158,10 @@ void Shader::compile(size_t pass) {
         m_failed[pass] = true;
         return;
     }
-    Program linked{program, {}};
+    auto linked = std::shared_ptr<Program>(new Program{program, {}}, [](Program* p) {
+        if (p->name) detail::releaseLater(detail::GlKind::Program, p->name);
+        delete p;
+    });
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -152,11 +169,13 @@ void Shader::compile(size_t pass) {
         GLint size = 0;
         GLenum type = 0;
         glGetActiveUniform(program, GLuint(i), sizeof uniform, nullptr, &size, &type, uniform);
-        std::string key(uniform);
-        if (auto bracket = key.find('['); bracket != std::string::npos) key.resize(bracket);
-        linked.locations[key] = glGetUniformLocation(program, uniform);
+        std::string uniformName(uniform);
+        if (auto bracket = uniformName.find('['); bracket != std::string::npos) uniformName.resize(bracket);
+        linked->locations[uniformName] = glGetUniformLocation(program, uniform);
     }
-    m_programs[pass] = std::move(linked);
+    m_programs[pass] = linked;
+    std::lock_guard lock(lib.mutex);
+    lib.linked[key] = linked;
 }
 
 }  // namespace engine::gfx

@@ -61,7 +61,9 @@ public:
 
     /// A linked pass, for the renderer (`detail/ShaderProgram.h`). Engine thread, context current.
     struct Program;
-    /// The program of `pass`, compiled on first use; null (logged once) when it fails to compile or link.
+    /// The program of `pass`, compiled on first use; null (logged once) when it fails to compile or link. Passes of
+    /// the same source share one program ("UI/Default" is "Sprites/Default"), so that the GL driver builds its
+    /// variants for them once.
     const Program* program(size_t pass);
 
     explicit Shader(ShaderSource source);
@@ -71,7 +73,7 @@ private:
     void compile(size_t pass);
 
     ShaderSource m_source;
-    std::vector<std::optional<Program>> m_programs;
+    std::vector<std::shared_ptr<Program>> m_programs;
     std::vector<bool> m_failed;
 };
 

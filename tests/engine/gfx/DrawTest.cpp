@@ -181,6 +181,8 @@ TEST_F(Draw, WarmingBuildsEachNewStateOnceAndCoversNoPixel) {
     list.addQuad({0, 2}, {Material::create("Sprites/Grey"), odd}, quad(-32, -32, 32, 32));
     list.addQuad({0, 3}, {nullptr, odd, {}, {StencilMode::Test, 1}}, quad(-32, -32, 32, 32));
     list.addQuad({0, 4}, {nullptr, odd}, quad(0, 0, 8, 8));  // batched with nothing new: same state as the first
+    // The interface's shader has the sprite's source, and so its program and variants.
+    list.addQuad({0, 5}, {Material::create("UI/Default"), odd}, quad(0, 0, 8, 8));
 
     DrawList none;
     draw(none);  // the target cleared red
