@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "app/Journey.h"
 #include "app/PracticeServer.h"
 #include "base/NumberParse.h"
+#include "bonus/BonusMgr.h"
 #include "core/player/CPlayerMgr.h"
 #include "engine/app/App.h"
 #include "engine/scene/World.h"
@@ -34,9 +36,11 @@ namespace soak {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kStartSeconds = 180;        // wall time a fresh client has to sign in and reach the machine
-constexpr int kStartCoins = 100'000'000;     // enough for every spin of the run, so that every round has wins to lose
-constexpr int kClientFrames = 30 * 60 * 60;  // a killed client never plays an hour of game time
+constexpr double kStartSeconds = 180;     // wall time a fresh client has to sign in and reach the machine
+constexpr int kStartCoins = 100'000'000;  // enough for every spin of the run, so that every round has wins to lose
+// The client of a run plays until it is killed, through as many server kills as come in a row (game time runs far
+// faster than wall time); it dies with the run in any case.
+constexpr int kClientFrames = 30 * 60 * 60 * 24 * 7;
 
 /// A child process whose standard output is read line by line.
 class Child {
@@ -77,8 +81,12 @@ public:
         int status = 0;
         if (::waitpid(m_pid, &status, WNOHANG) == 0) return true;
         m_pid = -1;
+        m_ended = WIFSIGNALED(status) ? fmt::format("killed by signal {}", WTERMSIG(status))
+                                      : fmt::format("exited with status {}", WEXITSTATUS(status));
         return false;
     }
+    /// How the child ended by itself, once `alive` has found it gone.
+    const std::string& ended() const { return m_ended; }
     /// The next whole line within `seconds`; none when there is none by then or the child is gone.
     std::optional<std::string> line(double seconds) {
         const auto deadline =
@@ -107,6 +115,7 @@ private:
     pid_t m_pid = -1;
     int m_out = -1;
     std::string m_buffer;
+    std::string m_ended;
 };
 
 /// What the client has told of its wallet so far.
@@ -115,9 +124,14 @@ struct Told {
     std::optional<int64_t> confirmed;  // the server's wallet after the last result the client had
     int64_t betSince = 0;              // bets pressed since then, whose results may have been settled unseen
     bool ready = false;
+    std::string place = "start";  // where the client last said it was
+    Clock::time_point readyAt;    // when it said so
+    int results = 0;              // results the client has had since it started
+    bool verbose = false;
 };
 
 void readLine(const std::string& line, Told& told) {
+    if (told.verbose) std::printf("  client: %s\n", line.c_str());
     std::istringstream in(line);
     std::string word;
     int64_t value = 0;
@@ -126,11 +140,15 @@ void readLine(const std::string& line, Told& told) {
         in >> told.player;
     } else if (word == "ready") {
         told.ready = true;
+        told.readyAt = Clock::now();
+    } else if (word == "place") {
+        in >> told.place;
     } else if (word == "spin" && in >> value) {
         told.betSince += value;
     } else if (word == "confirmed" && in >> value) {
         told.confirmed = value;
         told.betSince = 0;
+        ++told.results;
     }
 }
 
@@ -172,40 +190,109 @@ int runKills(const SoakOptions& options, int kills) {
     if (!server) return failed("the server did not start: " + error, 0);
     std::unique_ptr<Child> client;
     Told told;
+    told.verbose = options.verbose;
     std::string player;
-    int clientKills = 0, serverKills = 0, checkedWins = 0;
-    std::uniform_real_distribution<double> moment(0.05, 6.0);
-    for (int round = 0; round < kills; ++round) {
-        if (!server->ensureRunning(&error)) return failed("the server did not start again: " + error, round);
-        if (!client) {
-            client = std::make_unique<Child>(std::vector<std::string>{
-                (bin / "marlowen-soak").string(), "--kill-child", (folder / "client").string(), "--packed",
-                packed.string(), "--gateway", server->gateway(), "--assets", server->assets(), "--accounts",
-                server->accounts(), "--seed", std::to_string(random() % 100000)});
-            // The wallet is the player's: what the last client was told still stands for the next.
-            told.ready = false;
-            told.player.clear();
-            const auto deadline = Clock::now() + std::chrono::seconds(int(kStartSeconds));
-            while (!told.ready && Clock::now() < deadline) {
-                if (auto line = client->line(1.0)) readLine(*line, told);
-                if (!client->alive() && !told.ready) break;
-            }
-            if (!told.ready) return failed("the client did not reach its machine after a kill", round);
-            if (player.empty()) player = told.player;
-            if (told.player != player) {
-                return failed(fmt::format("the client came back as player {}, not {}", told.player, player), round);
-            }
-        }
-        // Play on for a random while, then kill one of the two.
-        const auto until =
-            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(moment(random)));
-        while (Clock::now() < until) {
+    int clientKills = 0, serverKills = 0, checkedWins = 0, recoveries = 0;
+    std::map<std::string, int> hits;  // kills by where the client was
+    // Half the kills cut a way in short: a fresh client's start-up and downloads, its sign-in, the lobby and the way
+    // into the machine, or the way back of a client whose server was killed; the others come while it plays. A way
+    // in is cut at a moment anywhere in the time it took last; the next one after a cut must get through.
+    double startSeconds = 5, backSeconds = 5;
+    std::uniform_real_distribution<double> share(0.0, 1.0);
+    bool mustReach = false;    // the last client was killed before it reached its machine: this one must reach it
+    bool recovering = false;   // the server was killed under the running client: it must find its way back
+    bool mustRecover = false;  // and the last server kill came before it had: this time it must
+    Clock::time_point clientStart;
+    auto readUntil = [&](Clock::time_point until) {
+        while (Clock::now() < until && client->alive()) {
             if (auto line = client->line(0.02)) readLine(*line, told);
         }
+        while (auto line = client->line(0.0)) readLine(*line, told);
+    };
+    auto seconds = [](double s) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+    };
+    auto startClient = [&] {
+        client = std::make_unique<Child>(std::vector<std::string>{
+            (bin / "marlowen-soak").string(), "--kill-child", (folder / "client").string(), "--packed", packed.string(),
+            "--gateway", server->gateway(), "--assets", server->assets(), "--accounts", server->accounts(), "--seed",
+            std::to_string(random() % 100000)});
+        clientStart = Clock::now();
+        // The wallet is the player's: what the last client was told still stands for the next.
+        told.ready = false;
+        told.player.clear();
+        told.place = "start";
+    };
+    // Whether the client has a result from the server as it runs now: one that is neither the wallet the server
+    // started with nor the last one the client had before (a spin refused while the server was gone ends on that).
+    auto playsOn = [&] {
+        const std::optional<int64_t> stale = told.confirmed;
+        const std::optional<int64_t> held = player.empty() ? std::nullopt : coinsOf(database, player);
+        const int before = told.results;
+        const auto deadline = Clock::now() + seconds(kStartSeconds);
+        while (Clock::now() < deadline && client->alive()) {
+            if (auto line = client->line(0.5)) readLine(*line, told);
+            if (told.results > before && told.confirmed != stale && told.confirmed != held) return true;
+        }
+        return false;
+    };
+    for (int round = 0; round < kills; ++round) {
+        if (!server->ensureRunning(&error)) return failed("the server did not start again: " + error, round);
+        const bool early = share(random) < 0.5;
+        Clock::time_point from = Clock::now();
+        double span = 6.0;
+        if (!client) {
+            startClient();
+            from = clientStart;
+            if (mustReach || !early) {
+                // The files a kill left behind must let the next start reach the machine.
+                const auto deadline = clientStart + seconds(kStartSeconds);
+                while (!told.ready && Clock::now() < deadline && client->alive()) {
+                    if (auto line = client->line(0.2)) readLine(*line, told);
+                }
+                if (!told.ready) {
+                    return failed(
+                        fmt::format("the client did not reach its machine after a kill (last at {})", told.place),
+                        round);
+                }
+                startSeconds = std::chrono::duration<double>(told.readyAt - clientStart).count();
+                from = Clock::now();
+            } else {
+                span = startSeconds;
+            }
+        } else if (recovering) {
+            if (mustRecover || !early) {
+                // The client that kept running must find its way back to a machine and play on once the server is up.
+                if (!playsOn()) {
+                    return failed(fmt::format("the client did not play on after the server came back (last at {}{})",
+                                              told.place, client->alive() ? "" : ", " + client->ended()),
+                                  round);
+                }
+                backSeconds = std::chrono::duration<double>(Clock::now() - from).count();
+                ++recoveries;
+                from = Clock::now();
+                mustRecover = false;
+            } else {
+                span = backSeconds;
+            }
+        }
+        const bool wayIn = recovering || !told.ready;  // the client is on its way in or back
+        recovering = false;
+        readUntil(from + seconds(share(random) * span));
+        if (!client->alive()) {
+            return failed(fmt::format("the client {} on its own (last at {})", client->ended(), told.place), round);
+        }
+        if (told.player.empty() == false && player.empty()) player = told.player;
+        if (!told.player.empty() && told.player != player) {
+            return failed(fmt::format("the client came back as player {}, not {}", told.player, player), round);
+        }
+        const std::string place = told.place;
         const bool killClient = std::uniform_int_distribution<int>(0, 1)(random) == 1;
         if (killClient) {
             client->kill();
             while (auto line = client->line(0.0)) readLine(*line, told);
+            mustReach = !told.ready;
+            mustRecover = false;
             client.reset();
             ++clientKills;
         } else {
@@ -215,10 +302,13 @@ int runKills(const SoakOptions& options, int kills) {
             while (Clock::now() < drained) {
                 if (auto line = client->line(0.05)) readLine(*line, told);
             }
+            mustRecover = wayIn;
+            recovering = true;
             ++serverKills;
         }
+        ++hits[place];
         // The server's wallet holds every confirmed result, less at most the bets whose results were not yet seen.
-        if (told.confirmed) {
+        if (told.confirmed && !player.empty()) {
             const auto coins = coinsOf(database, player);
             if (!coins) return failed("the database has lost player " + player, round + 1);
             if (*coins < *told.confirmed - told.betSince) {
@@ -228,12 +318,25 @@ int runKills(const SoakOptions& options, int kills) {
             }
             ++checkedWins;
         }
-        std::printf("kill %d: %s, wallet checked against %lld\n", round + 1, killClient ? "client" : "server",
+        std::printf("kill %d: %s at %s (%.1f s into the client), wallet checked against %lld\n", round + 1,
+                    killClient ? "client" : "server", place.c_str(),
+                    std::chrono::duration<double>(Clock::now() - clientStart).count(),
                     static_cast<long long>(told.confirmed.value_or(-1)));
         std::fflush(stdout);
     }
-    std::printf("%d kills (client %d, server %d), %d wallets checked: passed\n", kills, clientKills, serverKills,
-                checkedWins);
+    // The files the last kill left must still let a client start and play, and a running client play on.
+    if (!server->ensureRunning(&error)) return failed("the server did not start again: " + error, kills);
+    if (!client) startClient();
+    if (!playsOn()) {
+        return failed(fmt::format("the client did not play after the last kill (last at {}{})", told.place,
+                                  client->alive() ? "" : ", " + client->ended()),
+                      kills);
+    }
+    std::string where;
+    for (const auto& [name, count] : hits) where += fmt::format(" {} {}", name, count);
+    std::printf("killed at:%s\n", where.c_str());
+    std::printf("%d kills (client %d, server %d), %d wallets checked, %d recoveries after a server kill: passed\n",
+                kills, clientKills, serverKills, checkedWins, recoveries);
     client.reset();
     server.reset();
     std::filesystem::remove_all(folder, ec);
@@ -252,7 +355,7 @@ int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
         app::Journey game(journey);
         engine::World& world = game.client().world();
         bool wasPlaying = false, toldReady = false;
-        std::string toldPlayer;
+        std::string toldPlayer, toldPlace;
         for (int frame = 0; frame < kClientFrames && !game.client().quitting(); frame += 5) {
             // Whatever stands in the way of a spin is answered the way a player would.
             for (const char* name : {"BtnLogin", "BtnPlayNow", "BtnAccept", "BtnOK", "BtnOk"}) {
@@ -268,6 +371,19 @@ int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
             }
             auto* core = slot::CGameControlStructure::_gamecontrolstructure();
             const bool playing = slot::CGameControlStructure::isPlaying();
+            // Where the player is, so that the run can tell which part of the client's life a kill cut short.
+            const std::string& scene = flow::CLoadSceneProcess::_sCurrentSence();
+            std::string place = scene.empty() ? "start" : scene;
+            if (Bonus::BonusMgr::Instance().bonusRunning())
+                place = "bonus";
+            else if (ui::UILoading::IsShow())
+                place += "-loading";
+            else if (core && world.find("BtnSpin"))
+                place = playing ? "spinning" : "machine";
+            if (place != toldPlace) {
+                toldPlace = place;
+                std::printf("place %s\n", place.c_str());
+            }
             if (core && wasPlaying && !playing) {
                 std::printf("confirmed %u\n", core->scoreCorrection()._iServerFinalMoney());
             }
