@@ -13,6 +13,7 @@
 
 #include "base/Log.h"
 #include "engine/gfx/PixelJob.h"
+#include "engine/gfx/detail/BuiltinShaders.h"
 #include "engine/gfx/detail/GlResources.h"
 #include "engine/gfx/detail/ShaderProgram.h"
 
@@ -87,6 +88,16 @@ void setStencil(const Stencil& s) {
 constexpr size_t kMostCovers = 16;
 constexpr float kLeastCoverPixels = 32.0f * 32.0f;
 
+const std::shared_ptr<Shader>& uiShader() {
+    static const std::shared_ptr<Shader> shader = Shader::find("UI/Default");
+    return shader;
+}
+
+const std::shared_ptr<Shader>& fillShader() {
+    static const std::shared_ptr<Shader> shader = Shader::find(detail::kFillShader);
+    return shader;
+}
+
 /// Pixel columns and rows, inclusive, whose centres lie in an area of the viewport.
 struct PixelSpan {
     glm::ivec2 lo{0}, hi{-1};
@@ -139,6 +150,17 @@ public:
                 }
         }
         return out;
+    }
+
+    /// It paints every pixel it touches with opaque colour in the alpha blend, so that drawing it unblended gives
+    /// the same pixels for less work.
+    bool solid(const DrawList::Command& c) const {
+        const Material& m = materialOf(c);
+        if (!c.opaque || m.blend() != BlendMode::Alpha || !m.shader()->keepsOpacity() || m.color().a < 1.0f)
+            return false;
+        for (uint32_t i = 0; i < c.indexCount; ++i)
+            if (m_vertices[c.firstVertex + m_indices[c.firstIndex + i]].color.a < 1.0f) return false;
+        return true;
     }
 
 private:
@@ -433,9 +455,9 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
     const glm::mat4 viewProjection = camera.viewProjection(vp.size().x / vp.size().y);
     const auto all = list.commands();
     const auto indices = list.indices();
-    const std::vector<bool> drawn =
-        Occlusion(all, list.vertices(), indices, viewProjection, glm::vec2(pixels.z, pixels.w), *m_defaultMaterial)
-            .drawn();
+    Occlusion occlusion(all, list.vertices(), indices, viewProjection, glm::vec2(pixels.z, pixels.w),
+                        *m_defaultMaterial);
+    const std::vector<bool> drawn = occlusion.drawn();
     auto& commands = m_gpu->drawnCommands;
     commands.clear();
     for (size_t i = 0; i < all.size(); ++i)
@@ -457,9 +479,14 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
         size_t end = begin + 1;
         const DrawState& state = commands[begin]->state;
         uint32_t count = commands[begin]->indexCount;
-        while (end < commands.size() && compatible(commands[end]->state, state)) count += commands[end++]->indexCount;
-        firstUse(state, target);
+        bool solid = occlusion.solid(*commands[begin]);
+        while (end < commands.size() && compatible(commands[end]->state, state)) {
+            solid = solid && occlusion.solid(*commands[end]);
+            count += commands[end++]->indexCount;
+        }
+        firstUse(state, target, solid);
         if (applyState(state, viewProjection, camera, size)) {
+            if (solid) setBlend(BlendMode::Opaque);
             glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(size_t(offset) * sizeof(uint32_t)));
             ++m_stats.drawCalls;
@@ -537,13 +564,13 @@ size_t Renderer::warmedStates() const {
     return m_gpu->variants.size();
 }
 
-bool Renderer::firstUse(const DrawState& state, const RenderTexture* target) {
+bool Renderer::firstUse(const DrawState& state, const RenderTexture* target, bool unblended) {
     const Material& material = state.material ? *state.material : *m_defaultMaterial;
     const std::shared_ptr<Texture> main = state.texture ? state.texture : material.mainTexture();
     const Stencil& s = state.stencil;
-    const Shader::Program* program = programFor(material, 0, alphaClipOf(state));
+    const Shader::Program* program = programFor(material, 0, main.get(), alphaClipOf(state));
     const Variant variant{program ? program->name : 0u,
-                          uint32_t(material.blend()),
+                          uint32_t(unblended ? BlendMode::Opaque : material.blend()),
                           uint32_t(material.depthTest()) | uint32_t(material.depthWrite()) << 1,
                           uint32_t(s.mode) | uint32_t(s.colorWrite) << 2,
                           textureKind(main ? *main : *Texture::white()),
@@ -586,7 +613,11 @@ float Renderer::alphaClipOf(const DrawState& state) {
     return masking ? kMaskAlphaClip : kNoAlphaClip;
 }
 
-const Shader::Program* Renderer::programFor(const Material& material, size_t pass, float /*alphaClip*/) {
+const Shader::Program* Renderer::programFor(const Material& material, size_t pass, const Texture* mainTexture,
+                                            float /*alphaClip*/) {
+    const Shader* shader = material.shader().get();
+    if (!mainTexture && pass == 0 && (shader == Shader::sprite().get() || shader == uiShader().get()))
+        if (const Shader::Program* fill = fillShader()->program(0)) return fill;
     const Shader::Program* program = material.shader()->program(pass);
     return program ? program : Shader::sprite()->program(0);
 }
@@ -594,7 +625,7 @@ const Shader::Program* Renderer::programFor(const Material& material, size_t pas
 bool Renderer::useProgram(const Material& material, size_t pass, Texture* mainTexture, const glm::mat4& viewProjection,
                           float alphaClip, bool transformUv) {
     Shader& shader = *material.shader();
-    const Shader::Program* program = programFor(material, pass, alphaClip);
+    const Shader::Program* program = programFor(material, pass, mainTexture, alphaClip);
     if (!program) return false;
     glUseProgram(program->name);
     glUniformMatrix4fv(program->location("u_viewProj"), 1, GL_FALSE, &viewProjection[0][0]);

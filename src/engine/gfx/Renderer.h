@@ -93,15 +93,17 @@ private:
     /// Draws `state` into `target` as a triangle of no area.
     void warmOne(const DrawState& state, const CameraView& camera, RenderTexture* target);
     /// What the driver builds a program variant for, as a batch of `state` into `target` sets it up; remembers it
-    /// and returns whether it is new.
-    bool firstUse(const DrawState& state, const RenderTexture* target);
+    /// and returns whether it is new; `unblended`: the batch is drawn without blending (see `render`).
+    bool firstUse(const DrawState& state, const RenderTexture* target, bool unblended = false);
     void bindTarget(RenderTexture* target);
     /// Sets up a batch; false when nothing can draw it (no shader compiles).
     bool applyState(const DrawState& state, const glm::mat4& viewProjection, const CameraView& camera,
                     glm::ivec2 targetSize);
-    /// The one choice of GL program for a pass of a material (the shader's, or the plain sprite's when it does not
-    /// build); `firstUse` keys the driver's variants on it, so that a new program is warmed with no list to keep.
-    static const Shader::Program* programFor(const Material& material, size_t pass, float alphaClip);
+    /// The one choice of GL program for a pass of a material (the shader's, the plain fill's for a plain sprite with
+    /// no picture, or the plain sprite's when it does not build); `firstUse` keys the driver's variants on it, so that
+    /// a new program is warmed with no list to keep.
+    static const Shader::Program* programFor(const Material& material, size_t pass, const Texture* mainTexture,
+                                             float alphaClip);
     /// Fragments at or below this are dropped: none normally, the fully clear ones while a mask writes the stencil.
     static float alphaClipOf(const DrawState& state);
     bool useProgram(const Material& material, size_t pass, Texture* mainTexture, const glm::mat4& viewProjection,

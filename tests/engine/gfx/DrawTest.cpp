@@ -24,6 +24,27 @@ TEST_F(Draw, BlendsAlphaAndAdditive) {
     expectColor(at(image, 0, -16), {255, 0, 128, 255}, "additive");
 }
 
+// Opaque pictures in opaque colours are drawn unblended, and fills with no picture by a shader that samples none;
+// either must look as the plain blended sprite does, and a translucent piece sharing their call must still blend.
+TEST_F(Draw, OpaquePiecesAndFillsLookAsBlended) {
+    const auto green = solid({0, 255, 0, 255});
+    auto tinted = std::make_shared<Material>(Shader::sprite());
+    tinted->setColor("_Color", {1, 1, 1, 0.5f});
+    DrawList list;
+    list.addQuad({0, 0}, {}, quad(-32, -32, 32, 32, {1, 0, 0, 1}));
+    list.addQuad({0, 1}, {nullptr, green}, quad(-32, 0, 0, 32), true);
+    list.addQuad({0, 2}, {tinted, green}, quad(-32, -32, 0, 0), true);
+    list.addQuad({0, 3}, {nullptr, green}, quad(0, 0, 16, 32), true);
+    list.addQuad({0, 3}, {nullptr, green}, quad(16, 0, 32, 32, {1, 1, 1, 0.5f}), true);
+    list.addQuad({0, 4}, {tinted}, quad(0, -32, 32, 0, {0, 0, 1, 1}));
+    const Image image = draw(list);
+    expectColor(at(image, -16, 16), {0, 255, 0, 255}, "opaque");
+    expectColor(at(image, 8, 16), {0, 255, 0, 255}, "opaque beside a translucent piece");
+    expectColor(at(image, 24, 16), {128, 128, 0, 255}, "opaque picture in translucent colour");
+    expectColor(at(image, -16, -16), {128, 128, 0, 255}, "opaque picture in a translucent material");
+    expectColor(at(image, 16, -16), {128, 0, 128, 255}, "fill in a translucent material");
+}
+
 TEST_F(Draw, SortsByLayerThenOrderThenDepthThenSubmission) {
     const glm::vec4 green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white{1, 1, 1, 1};
     DrawList list;

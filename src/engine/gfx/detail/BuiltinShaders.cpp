@@ -194,10 +194,26 @@ void main() {
             true};
 }
 
+// The plain sprite with no picture: its colours alone, which is what sampling the white picture gives, without the
+// cost of sampling it for every pixel of a large fill.
+ShaderSource fill() {
+    return {std::string(kFillShader),
+            {{kVertex, fragment("void main() { emit(v_color * _Color); }")}},
+            spriteProperties(),
+            true};
+}
+
 }  // namespace
 
 std::vector<ShaderSource> builtinShaders() {
-    return {sprite("Sprites/Default"), sprite("UI/Default"), grey(), dissolve(), shine(), gaussianBlur(), litMesh()};
+    return {sprite("Sprites/Default"),
+            sprite("UI/Default"),
+            grey(),
+            dissolve(),
+            shine(),
+            gaussianBlur(),
+            litMesh(),
+            fill()};
 }
 
 }  // namespace engine::gfx::detail
