@@ -18,6 +18,7 @@ public:
     explicit MachineChoice(const std::filesystem::path& packed);
 
     const std::vector<int>& machines() const { return m_machines; }
+    bool vipRoom(int machine) const { return m_vipRooms.contains(machine); }
     /// The machine to go after next: one of those visited least, drawn at random. 0 when none is on offer.
     int choose(const std::map<int, int>& visits, std::mt19937_64& random) const;
     /// What the player presses and drags more often while after `machine`.

@@ -1,6 +1,8 @@
-// Memory and live objects over many scene changes: the player goes from the map into level 1's machine and back
-// with the home button, again and again. Each return to the map is measured once the map has settled; after the
-// first returns (caches, pools and the bundles opened for the run fill then), neither may keep growing.
+// Memory and live objects over many scene changes: the player goes from the map into every machine the packed
+// content holds in turn (the VIP rooms included) and back with the home button, again and again; with a bonus game
+// dealt, each visit to a machine that deals it spins and plays the bonus game to its end first. Each return to the
+// map is measured once the map has settled; once every machine has been entered (caches, pools and the bundles
+// opened for the run fill then), neither may keep growing.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -11,14 +13,19 @@
 
 #include <fmt/format.h>
 
+#include "MachineChoice.h"
 #include "Soak.h"
+#include "app/Client.h"
 #include "app/Journey.h"
+#include "app/PracticeServer.h"
+#include "bonus/BonusMgr.h"
 #include "engine/app/App.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/scenes/CLoadSceneProcess.h"
+#include "lobby/machine/MachineModeMgr.h"
 #include "lobbymap/Hooks.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "ui/loading/UILoading.h"
@@ -27,12 +34,20 @@ namespace soak {
 
 namespace {
 
-constexpr double kLoadSeconds = 600;  // game time while bundles open on other threads; a busy machine needs more
-constexpr int kWarmUpReturns = 5;
+constexpr double kLoadSeconds = 600;         // game time while bundles open on other threads; a busy machine needs more
+constexpr const char* kCoins = "100000000";  // enough for every spin of the run
+constexpr const char* kDiamonds = "100000";  // the VIP rooms bet diamonds
+constexpr int kBonusMachines[] = {3, 4, 5};  // the machines whose every spin deals the bonus game asked for
 // Growth allowed from the end of the warm-up to the last return: objects none beyond a screen's worth of
 // animation debris, memory what the allocator keeps in its pools.
 constexpr double kObjectSlack = 0.02;
 constexpr double kMemorySlackMegabytes = 40;
+
+std::filesystem::path programDir() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : self.parent_path();
+}
 
 long residentKilobytes() {
     std::ifstream status("/proc/self/status");
@@ -85,16 +100,47 @@ bool onMap() {
     return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();
 }
 
+/// Spins once and plays the bonus game the spin deals to its end, going on from its help page.
+void playBonus(app::Journey& game, int machine) {
+    game.waitFor("BtnSpin", kLoadSeconds).frames(15).press("BtnSpin");
+    const auto running = [] { return Bonus::BonusMgr::Instance().bonusRunning(); };
+    if (!frameUntil(game, running, 20000)) {
+        throw app::JourneyError(fmt::format("machine {:03d} dealt no bonus game", machine));
+    }
+    for (int i = 0; i < 60000 && running(); ++i) {
+        engine::Object* play = game.client().world().find("HelpPlay");
+        if (play && play->activeInHierarchy() && i % 30 == 0) game.press("HelpPlay");
+        game.frames(1);
+    }
+    if (running()) throw app::JourneyError(fmt::format("the bonus game of machine {:03d} never ended", machine));
+    if (!frameUntil(game, [] { return !ui::UILoading::IsShow(); })) {
+        throw app::JourneyError(fmt::format("machine {:03d} never came back from its bonus game", machine));
+    }
+}
+
 }  // namespace
 
 int runSceneChanges(const SoakOptions& options, int changes) {
+    const auto repeat = [&] {
+        std::string line = fmt::format("marlowen-soak --seed {} --scene-changes {}", options.seed, changes);
+        if (options.sceneBonus > 0) line += fmt::format(" --deal-bonus {}", options.sceneBonus);
+        return line;
+    };
+    const std::filesystem::path packed =
+        options.packed.empty() ? app::defaultPackedDir() : std::filesystem::absolute(options.packed);
+    const MachineChoice choice(packed);
+    const std::vector<int>& machines = choice.machines();
+    if (machines.empty()) {
+        std::printf("FAIL the packed content holds no machine\nrepeat: %s\n", repeat().c_str());
+        return 1;
+    }
     app::Journey::Options journey;
     const auto base = options.work.empty() ? std::filesystem::temp_directory_path() : options.work;
     journey.client.home = base / fmt::format("marlowen-scenes-{}", options.seed);
     std::error_code ec;
     std::filesystem::remove_all(journey.client.home, ec);
     std::filesystem::create_directories(journey.client.home / "config");
-    journey.client.packed = options.packed;
+    journey.client.packed = packed;
     journey.seed = options.seed;
     struct Sample {
         size_t objects;
@@ -102,7 +148,22 @@ int runSceneChanges(const SoakOptions& options, int changes) {
     };
     std::vector<Sample> samples;
     std::map<std::string, int> lastCensus;
+    const size_t warmUpReturns = machines.size();  // every machine entered once
     try {
+        // A server of the run's own: a player rich enough for every machine, and the bonus game asked for.
+        std::vector<std::string> arguments = {"--start-coins", kCoins, "--start-diamonds", kDiamonds};
+        if (options.sceneBonus > 0)
+            arguments.insert(arguments.end(), {"--deal-bonus", std::to_string(options.sceneBonus)});
+        std::string error;
+        const auto server = app::PracticeServer::start({.program = programDir() / "marlowen-server",
+                                                        .data = journey.client.home / "server",
+                                                        .host = packed / "host",
+                                                        .extraArguments = arguments},
+                                                       &error);
+        if (!server) throw app::JourneyError("the practice server did not start: " + error);
+        journey.client.gateways = {server->gateway()};
+        journey.client.assets = server->assets();
+        journey.client.accounts = server->accounts();
         app::Journey game(journey);
         if (!frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; })) {
             throw app::JourneyError("the login scene never came");
@@ -111,44 +172,62 @@ int runSceneChanges(const SoakOptions& options, int changes) {
         game.waitFor("BtnAccept").frames(12).press("BtnAccept");
         if (!frameUntil(game, signedIn)) throw app::JourneyError("the guest never signed in");
         if (!frameUntil(game, onMap, 20000)) throw app::JourneyError("the map never came");
-        if (LobbyMap::hooks().openMissionDialog.empty()) throw app::JourneyError("the map has no level dialog");
         for (int change = 0; change < changes; change += 2) {
-            game.waitFor("Level00", kLoadSeconds).frames(15).press("Level00");
-            game.waitFor("BtnPlay", kLoadSeconds).frames(15).press("BtnPlay");
+            const int machine = machines[samples.size() % machines.size()];
+            game.waitFor("Level00", kLoadSeconds).frames(15);
+            Lobby::MachineModeMgr::_instance().EnterGameMachine(machine, choice.vipRoom(machine));
             game.waitFor("BtnSpin", kLoadSeconds);
             if (!frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData() && !ui::UILoading::IsShow(); })) {
-                throw app::JourneyError("the machine never logged in");
+                throw app::JourneyError(fmt::format("machine {:03d} never logged in", machine));
             }
-            game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+            const bool bonus = options.sceneBonus > 0 && std::find(std::begin(kBonusMachines), std::end(kBonusMachines),
+                                                                   machine) != std::end(kBonusMachines);
+            if (bonus) playBonus(game, machine);
+            game.waitFor("upBar/BtnHome", kLoadSeconds).frames(10).press("upBar/BtnHome");
+            if (!frameUntil(game, onMap, 20000)) {
+                throw app::JourneyError(fmt::format("the lobby never came back from {:03d}", machine));
+            }
+            // A machine entered by its number comes back to machine mode, the lobby's other face: on to the map.
+            game.frames(30);
+            if (game.client().world().find("prelobbymachinemode")) game.waitFor("BtnMap", kLoadSeconds).press("BtnMap");
             game.waitFor("Level00", kLoadSeconds);
-            if (!frameUntil(game, onMap)) throw app::JourneyError("the map never came back");
+            if (!frameUntil(game, onMap))
+                throw app::JourneyError(fmt::format("the map never came back from {:03d}", machine));
             game.frames(60);
             const Sample sample{game.client().world().objectCount(), residentKilobytes()};
             samples.push_back(sample);
             auto census = censusOf(game.client().world());
             const std::string grown = samples.size() > 1 ? grownSince(lastCensus, census) : std::string();
             lastCensus = std::move(census);
-            std::printf("scene changes %d: live objects %zu, resident %.1f MB%s\n", change + 2, sample.objects,
-                        double(sample.kilobytes) / 1024, samples.size() > size_t(kWarmUpReturns) ? grown.c_str() : "");
+            std::printf("scene changes %d (machine %03d%s): live objects %zu, resident %.1f MB%s\n", change + 2,
+                        machine, bonus ? " and its bonus game" : "", sample.objects, double(sample.kilobytes) / 1024,
+                        grown.c_str());
             std::fflush(stdout);
         }
         if (!game.loggedErrors().empty()) throw app::JourneyError("an error was logged: " + game.loggedErrors()[0]);
     } catch (const std::exception& e) {
-        std::printf("FAIL %s\nrepeat: marlowen-soak --seed %llu --scene-changes %d\n", e.what(),
-                    static_cast<unsigned long long>(options.seed), changes);
+        std::printf("FAIL %s\nrepeat: %s\n", e.what(), repeat().c_str());
         return 1;
     }
     std::filesystem::remove_all(journey.client.home, ec);
-    if (samples.size() <= size_t(kWarmUpReturns)) {
-        std::printf("passed (too few returns to judge growth)\n");
+    if (samples.size() <= warmUpReturns) {
+        std::printf("passed (too few returns to judge growth: every machine is entered once first)\n");
         return 0;
     }
-    const Sample& settled = samples[kWarmUpReturns - 1];
+    const Sample& settled = samples[warmUpReturns - 1];
     size_t mostObjects = 0;
-    for (size_t i = kWarmUpReturns; i < samples.size(); ++i) mostObjects = std::max(mostObjects, samples[i].objects);
+    long fewestKilobytes = samples[warmUpReturns].kilobytes, mostKilobytes = fewestKilobytes;
+    for (size_t i = warmUpReturns; i < samples.size(); ++i) {
+        mostObjects = std::max(mostObjects, samples[i].objects);
+        fewestKilobytes = std::min(fewestKilobytes, samples[i].kilobytes);
+        mostKilobytes = std::max(mostKilobytes, samples[i].kilobytes);
+    }
     const double memoryGrowth = double(samples.back().kilobytes - settled.kilobytes) / 1024;
-    std::printf("after the warm-up: live objects %zu, at most %zu later; resident memory grew %.1f MB\n",
-                settled.objects, mostObjects, memoryGrowth);
+    std::printf(
+        "after every machine once: live objects %zu, at most %zu later; resident memory %.1f MB, later between %.1f "
+        "and %.1f MB, at the end %.1f MB (grew %.1f MB)\n",
+        settled.objects, mostObjects, double(settled.kilobytes) / 1024, double(fewestKilobytes) / 1024,
+        double(mostKilobytes) / 1024, double(samples.back().kilobytes) / 1024, memoryGrowth);
     if (double(mostObjects) > double(settled.objects) * (1 + kObjectSlack)) {
         std::printf("FAIL the live objects keep growing\n");
         return 1;

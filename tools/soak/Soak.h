@@ -27,6 +27,7 @@ struct SoakOptions {
     bool hangStacks = false;       // on a hang, print every thread's stack (through gdb) before ending
     double homeSeconds = 240;      // game seconds a player has to get home once the faults stop
     double wallMinutes = 0;        // >0: no further storm once this much wall time has passed (the run then ends)
+    int sceneBonus = 0;            // scene changes: >0, the bonus game the server deals on every spin of 003 to 005
 };
 
 /// The long run under faults: a random player plays the real client against the practice server while the line,
@@ -35,8 +36,9 @@ struct SoakOptions {
 /// status (0: passed); prints what it visited and injected, and on a failure the command that repeats it.
 int runSoak(const SoakOptions& options);
 
-/// Memory and the count of live objects over `changes` scene changes between the map and a machine: prints both at
-/// each return to the map and fails when they grow after the first returns. Returns the exit status.
+/// Memory and the count of live objects over `changes` scene changes between the map and every machine in turn
+/// (through the bonus game `options.sceneBonus` where it is dealt): prints both at each return to the map and fails
+/// when they grow once every machine has been entered. Returns the exit status.
 int runSceneChanges(const SoakOptions& options, int changes);
 
 }  // namespace soak

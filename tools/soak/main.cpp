@@ -29,8 +29,12 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1.0, 3600.0));
     cli.add_flag("--hang-stacks", options.hangStacks, "on a hang, print every thread's stack (needs gdb)");
     cli.add_option("--scene-changes", sceneChanges,
-                   "instead: this many scene changes between the map and a machine, memory and objects measured")
+                   "instead: this many scene changes between the map and every machine in turn, memory and objects "
+                   "measured")
         ->check(CLI::Range(2, 100000));
+    cli.add_option("--deal-bonus", options.sceneBonus,
+                   "with --scene-changes: every spin of games 003 to 005 deals this bonus game, played at each visit")
+        ->check(CLI::Range(1, 7));
     cli.add_option("--kills", kills, "instead: kill the client or the server at random moments this many times")
         ->check(CLI::Range(1, 100000));
     soak::KilledClient killed;
