@@ -28,6 +28,7 @@
 #include "lobby/machine/MachineModeMgr.h"
 #include "lobbymap/Hooks.h"
 #include "login/scene/CLoginMainProcess.h"
+#include "slot/core/CGameControlStructure.h"
 #include "ui/loading/UILoading.h"
 
 namespace soak {
@@ -113,9 +114,11 @@ void playBonus(app::Journey& game, int machine) {
         game.frames(1);
     }
     if (running()) throw app::JourneyError(fmt::format("the bonus game of machine {:03d} never ended", machine));
-    if (!frameUntil(game, [] { return !ui::UILoading::IsShow(); })) {
+    // The machine then shows the bonus game's win as the end of the spin that dealt it.
+    if (!frameUntil(game, [] { return !ui::UILoading::IsShow() && !slot::CGameControlStructure::isPlaying(); })) {
         throw app::JourneyError(fmt::format("machine {:03d} never came back from its bonus game", machine));
     }
+    game.frames(15);
 }
 
 }  // namespace
