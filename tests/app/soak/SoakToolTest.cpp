@@ -1,12 +1,14 @@
-// marlowen-soak over a short while of game time: a random player under faults passes; and a hang planted in the
-// client is caught and named with the line that repeats it.
+// marlowen-soak over a short while of game time: a random player under faults passes; a hang planted in the
+// client is caught and named with the line that repeats it; and the scene changes go through every machine.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,4 +53,27 @@ TEST(SoakTool, APlantedHangFailsWithTheLineThatRepeatsIt) {
     EXPECT_NE(run.out.find("repeat: marlowen-soak --seed 5 --minutes 2 --plant hang --hang-seconds 10\n"),
               std::string::npos)
         << run.out;
+}
+
+TEST(SoakTool, SceneChangesGoRoundEveryMachineAndThroughTheDealtBonusGame) {
+    // The machines the packed content holds, as the soak finds them: a scene bundle each.
+    const char* bin = std::getenv("MARLOWEN_BIN");
+    ASSERT_NE(bin, nullptr);
+    std::vector<std::string> machines;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(bin) / ".." / "packed" / "host" / "Android", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == 14 && name.starts_with("gameservice")) machines.push_back(name.substr(11));
+    }
+    ASSERT_GT(machines.size(), 1u);
+    // Every machine once and one more return, after which growth is judged.
+    const int changes = 2 * int(machines.size() + 1);
+    const SoakRun run = soak("--seed 9 --scene-changes " + std::to_string(changes) + " --deal-bonus 2");
+    EXPECT_EQ(run.status, 0) << run.out;
+    for (const std::string& machine : machines)
+        EXPECT_NE(run.out.find("(machine " + machine), std::string::npos) << machine << "\n" << run.out;
+    EXPECT_NE(run.out.find("(machine 003 and its bonus game)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("after every machine once: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("passed"), std::string::npos) << run.out;
 }
