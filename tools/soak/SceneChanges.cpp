@@ -101,13 +101,14 @@ bool onMap() {
     return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();
 }
 
-/// Spins once and plays the bonus game the spin deals to its end, going on from its help page.
-void playBonus(app::Journey& game, int machine) {
+/// Spins once and plays the bonus game the spin deals to its end, going on from its help page. Returns its type.
+int playBonus(app::Journey& game, int machine) {
     game.waitFor("BtnSpin", kLoadSeconds).frames(15).press("BtnSpin");
     const auto running = [] { return Bonus::BonusMgr::Instance().bonusRunning(); };
     if (!frameUntil(game, running, 20000)) {
         throw app::JourneyError(fmt::format("machine {:03d} dealt no bonus game", machine));
     }
+    const int type = Bonus::BonusMgr::Instance().m_iBonusType();
     for (int i = 0; i < 60000 && running(); ++i) {
         engine::Object* play = game.client().world().find("HelpPlay");
         if (play && play->activeInHierarchy() && i % 30 == 0) game.press("HelpPlay");
@@ -119,6 +120,7 @@ void playBonus(app::Journey& game, int machine) {
         throw app::JourneyError(fmt::format("machine {:03d} never came back from its bonus game", machine));
     }
     game.frames(15);
+    return type;
 }
 
 }  // namespace
@@ -185,7 +187,7 @@ int runSceneChanges(const SoakOptions& options, int changes) {
             }
             const bool bonus = options.sceneBonus > 0 && std::find(std::begin(kBonusMachines), std::end(kBonusMachines),
                                                                    machine) != std::end(kBonusMachines);
-            if (bonus) playBonus(game, machine);
+            const std::string played = bonus ? fmt::format(" and bonus game {}", playBonus(game, machine)) : "";
             game.waitFor("upBar/BtnHome", kLoadSeconds).frames(10).press("upBar/BtnHome");
             if (!frameUntil(game, onMap, 20000)) {
                 throw app::JourneyError(fmt::format("the lobby never came back from {:03d}", machine));
@@ -203,8 +205,7 @@ int runSceneChanges(const SoakOptions& options, int changes) {
             const std::string grown = samples.size() > 1 ? grownSince(lastCensus, census) : std::string();
             lastCensus = std::move(census);
             std::printf("scene changes %d (machine %03d%s): live objects %zu, resident %.1f MB%s\n", change + 2,
-                        machine, bonus ? " and its bonus game" : "", sample.objects, double(sample.kilobytes) / 1024,
-                        grown.c_str());
+                        machine, played.c_str(), sample.objects, double(sample.kilobytes) / 1024, grown.c_str());
             std::fflush(stdout);
         }
         if (!game.loggedErrors().empty()) throw app::JourneyError("an error was logged: " + game.loggedErrors()[0]);

@@ -73,7 +73,7 @@ TEST(SoakTool, SceneChangesGoRoundEveryMachineAndThroughTheDealtBonusGame) {
     EXPECT_EQ(run.status, 0) << run.out;
     for (const std::string& machine : machines)
         EXPECT_NE(run.out.find("(machine " + machine), std::string::npos) << machine << "\n" << run.out;
-    EXPECT_NE(run.out.find("(machine 003 and its bonus game)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("(machine 003 and bonus game 2)"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("after every machine once: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("passed"), std::string::npos) << run.out;
 }
