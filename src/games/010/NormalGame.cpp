@@ -46,7 +46,8 @@ void NormalGame::describe(engine::Type<NormalGame>& type) {
         .field("m_tBgEffectPar", &NormalGame::m_tBgEffectPar)
         .field("m_pLineObj", &NormalGame::m_pLineObj)
         .field("m_fEndDelay", &NormalGame::m_fEndDelay)
-        .field("m_pSpriteGroup", &NormalGame::m_pSpriteGroup);
+        .field("m_pSpriteGroup", &NormalGame::m_pSpriteGroup)
+        .field("m_tfWinEffect", &NormalGame::m_tfWinEffect);
 }
 
 NormalGame* NormalGame::Instance() {
@@ -101,8 +102,9 @@ void NormalGame::InitPlayBGM() {
 
 void NormalGame::SetWinEffect(engine::Object* go) {
     if (!go) return;
-    engine::Object* canvas = object().findChild("Canvas");
-    place(*go, canvas ? canvas : &object());
+    // The scene names a place clear of the reels; without one it stands on the layer over them.
+    engine::Object* spot = m_tfWinEffect ? m_tfWinEffect.get() : object().findChild("Canvas");
+    place(*go, spot ? spot : &object());
     for (const auto& c : go->components())
         if (auto* effect = dynamic_cast<slot::IWinEffect*>(c.get())) {
             m_WinEffect = effect;

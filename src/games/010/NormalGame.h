@@ -108,6 +108,7 @@ private:
     engine::Ref<engine::Object> m_pLineObj;
     float m_fEndDelay = 0.2f;
     engine::Ref<engine::Object> m_pSpriteGroup;
+    engine::Ref<engine::Object> m_tfWinEffect;  // Where the win pop-up stands, clear of the cells it marks.
 };
 
 }  // namespace GameService010

@@ -8,6 +8,9 @@
 #include "app/Journey.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/tables/CGameDataMgr.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CLoadSceneProcess.h"
@@ -17,6 +20,8 @@
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
 #include "slot/panel/UIFreeSpinCongeratulations.h"
+#include "slot/show/CGameControlWinEffect.h"
+#include "slot/show/UIWin.h"
 #include "testkit/TempDir.h"
 #include "ui/loading/UILoading.h"
 
@@ -51,6 +56,33 @@ void enterMachine(Journey& game) {
     game.waitFor("BtnSpin", 60);
     ASSERT_TRUE(frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData(); })) << "the game login";
     ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); })) << "the overlay goes with the game login";
+}
+
+/// An object's rectangle as a share of its screen (0 to 1 from the lower left), so that rectangles of different
+/// canvases compare.
+struct Box {
+    glm::vec2 min, max;
+    bool overlaps(const Box& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+    bool holds(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+Box screenBox(engine::Object& o) {
+    const auto screen = o.root().transform().worldCorners();
+    const glm::vec2 origin(screen[0]), span = glm::vec2(screen[2]) - origin;
+    const auto c = o.transform().worldCorners();
+    return {(glm::vec2(c[0]) - origin) / span, (glm::vec2(c[2]) - origin) / span};
+}
+
+/// The first active object of that name below `from`, depth first.
+engine::Object* activeNamed(engine::Object& from, std::string_view name) {
+    for (engine::Object* c : from.children()) {
+        if (!c->activeInHierarchy()) continue;
+        if (c->name() == name) return c;
+        if (engine::Object* found = activeNamed(*c, name)) return found;
+    }
+    return nullptr;
 }
 
 /// A user that takes the game's service over in the registry, as any later registration under its number does.
@@ -160,5 +192,39 @@ TEST(MachineJourney, HomeReachesTheLobbyWhenTheGamesServiceIsNoLongerThere) {
         })) << "the lobby after the home button";
         EXPECT_FALSE(flow::GameNetworkMgr::Current().bound());
         game.shot(shotPath(std::string("home-") + (c.name[0] == 's' ? "taken" : "moved")));
+    }
+}
+
+// The line win's pop-up counts each amount up over the panel's win counter. Standing in the title's place or over the
+// reels, it hid the machine's name or the very cells it was counting.
+TEST(MachineJourney, TheLineWinPopupStandsOverTheWinCounterClearOfTheTitleAndTheReels) {
+    const struct {
+        int game;
+        const char* reels;
+    } cases[] = {{3, "Window"}, {4, "Window"}, {5, "Window"}, {10, "NormalGame/Window"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("game " + std::to_string(c.game));
+        const testkit::TempDir home;
+        std::filesystem::create_directories(home / "config");
+        std::ofstream(home / "config" / "settings.ini") << "start-game = " << c.game << "\n";
+        Journey::Options options;
+        options.client.home = home.path();
+        Journey game(options);
+        enterMachine(game);
+        if (testing::Test::HasFatalFailure()) return;
+        engine::World& world = *engine::World::current();
+        auto* popup = world.findObjectOfType<slot::CGameControlWinEffect>(true);
+        auto* counter = world.findObjectOfType<slot::UIWin>();
+        ASSERT_TRUE(popup && counter);
+        engine::Object* plate = popup->object().findChild("Plate");
+        engine::Object& machine = popup->object().root();
+        engine::Object* title = activeNamed(machine, "Title");
+        engine::Object* reels = machine.findChild(c.reels);
+        ASSERT_TRUE(plate && title && reels);
+
+        const Box shown = screenBox(*plate);
+        EXPECT_TRUE(screenBox(counter->object()).holds((shown.min + shown.max) / 2.0f)) << "over the win counter";
+        EXPECT_FALSE(shown.overlaps(screenBox(*title))) << "clear of the title";
+        EXPECT_FALSE(shown.overlaps(screenBox(*reels))) << "clear of the reels";
     }
 }
