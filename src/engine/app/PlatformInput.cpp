@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <limits>
+
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/ScreenMapping.h"
 #include "engine/scene/World.h"
@@ -106,6 +108,8 @@ bool installInterface(World& world, const std::filesystem::path& fonts, std::str
         }
         UiFonts::setLibrary(std::move(library));
     }
+    // First in each frame, before anything lays out a text.
+    world.addPhaseHook(Phase::Input, base::Callback<>([] { UiFonts::settle(); }), std::numeric_limits<int>::min());
     Input::reset();
     Object& events = world.createObject("EventSystem");
     world.keepAcrossLoads(events);

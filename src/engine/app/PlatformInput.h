@@ -16,8 +16,8 @@ class ScreenMapping;
 void feedInput(const SDL_Event& event, const gfx::ScreenMapping& mapping);
 
 /// Sets up what every world of the client has: the drawing of shown frames, the fonts of canvas texts (from the
-/// packed `fonts` folder) and the event system in the persistent scene. False, with the reason, when the fonts are
-/// missing.
+/// packed `fonts` folder, their glyph atlas settled first in each frame) and the event system in the persistent
+/// scene. False, with the reason, when the fonts are missing.
 bool installInterface(World& world, const std::filesystem::path& fonts, std::string* error);
 
 }  // namespace engine

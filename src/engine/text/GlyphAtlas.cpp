@@ -95,6 +95,20 @@ void GlyphAtlas::clear() {
     m_glyphs.clear();
     ++m_epoch;
     ++m_version;
+    m_started = true;
+}
+
+bool GlyphAtlas::settle() {
+    if (m_started) {
+        // The frame after a start laid out again every text in view: what it took is what they need.
+        m_started = false;
+        m_pagesInView = std::max<size_t>(1, m_pages.size());
+        return false;
+    }
+    if (m_pages.size() <= m_pagesInView) return false;
+    base::log::info("Glyph atlas on {} pages, {} glyphs; starting again", m_pages.size(), m_glyphs.size());
+    clear();
+    return true;
 }
 
 }  // namespace engine::text

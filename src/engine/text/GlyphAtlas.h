@@ -79,6 +79,10 @@ struct AtlasGlyph {
 
 /// The glyph pictures of every font, in pages added on demand. When the last page is full, everything is dropped and
 /// `epoch()` rises: layouts made in an older epoch point at pictures that are gone and must be made again.
+///
+/// Glyphs stay until then, also those of texts long gone, so over a long run the texts in view come to draw from
+/// several pages, a draw call for each change of page. `settle`, called between frames, starts again once the atlas
+/// has grown past the pages that the texts in view took after the last start.
 class GlyphAtlas {
 public:
     static constexpr int kDefaultPageSize = 1024;
@@ -100,6 +104,10 @@ public:
     AtlasGlyph insert(const GlyphKey& key, const GlyphBitmap& bitmap);
     /// Drops every glyph and page.
     void clear();
+    /// Between frames, before any text is laid out: after a start, takes the pages then in use as what the texts in
+    /// view need; once the atlas holds more pages than that, drops everything (see `epoch`) so that they are made
+    /// again on as few pages as they need. Returns whether it dropped them.
+    bool settle();
 
 private:
     int m_pageSize;
@@ -108,6 +116,8 @@ private:
     std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> m_glyphs;
     uint64_t m_version = 0;
     uint64_t m_epoch = 0;
+    size_t m_pagesInView = 1;  // What the texts in view took after the last start.
+    bool m_started = false;    // Started again since the last settle.
 };
 
 }  // namespace engine::text

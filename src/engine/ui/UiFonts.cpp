@@ -57,4 +57,13 @@ std::shared_ptr<gfx::Texture> UiFonts::pageTexture(size_t index) {
     return texture;
 }
 
+void UiFonts::settle() {
+    Pages& p = pages();
+    if (!p.library || !p.library->atlas().settle()) return;
+    if (p.textures.size() > 1) {
+        p.textures.resize(1);
+        p.versions.resize(1);
+    }
+}
+
 }  // namespace engine

@@ -14,6 +14,10 @@ public:
     static text::FontLibrary* library();
     /// The texture of a glyph page, brought up to date with what the atlas drew since.
     static std::shared_ptr<gfx::Texture> pageTexture(size_t page);
+    /// Between frames (the app calls it first in each): lets the atlas start again when the texts in view have come
+    /// to draw from more pages than they need (`text::GlyphAtlas::settle`), and lets go of the pages' textures past
+    /// the first when it does.
+    static void settle();
 };
 
 }  // namespace engine

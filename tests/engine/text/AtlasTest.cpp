@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "SystemFonts.h"
 #include "engine/text/StandardFonts.h"
 #include "engine/text/TextLayout.h"
@@ -96,6 +98,49 @@ TEST(Atlas, StartsAgainWhenFullAndTheLayoutStillPointsAtItsGlyphs) {
     // Each glyph of the second text is stored now, and only once.
     EXPECT_EQ(library.atlas().glyphCount(), 26u);
     EXPECT_TRUE(log.errors().empty());
+}
+
+// The glyphs of texts gone from view stay until the atlas starts again; the texts in view then draw from the first
+// page and the next. Between frames the atlas starts again once it has grown past what was in view after its last
+// start, and a text that alone needs two pages is not made again frame after frame.
+TEST(Atlas, SettlesTheTextsInViewOnAsFewPagesAsTheyNeed) {
+    FontLibrary library(128, 4);  // One page holds the 26 letters of one case at size 24, not both.
+    const std::filesystem::path folders[] = {texttest::kSystemFonts};
+    loadStandardFonts(library, folders);
+    const Font& font = *library.font("body");
+    GlyphAtlas& atlas = library.atlas();
+    const auto pagesOf = [](const TextLayout& layout) {
+        std::set<uint16_t> pages;
+        for (const TextQuad& q : layout.quads) pages.insert(q.page);
+        return pages.size();
+    };
+    layoutText(library, font, "abcdefghijklmnopqrstuvwxyz", {}, {2000, 100});  // Shown, then gone.
+    EXPECT_FALSE(atlas.settle());
+    const TextLayout spilled = layoutText(library, font, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {2000, 100});
+    EXPECT_EQ(pagesOf(spilled), 2u);
+    const uint64_t epoch = atlas.epoch();
+    EXPECT_TRUE(atlas.settle());
+    EXPECT_GT(atlas.epoch(), epoch);  // The text in view is laid out again in the next frame...
+    const TextLayout again = layoutText(library, font, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {2000, 100});
+    EXPECT_EQ(pagesOf(again), 1u);  // ...on one page,
+    EXPECT_EQ(atlas.glyphCount(), 26u);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle());  // and stays there.
+
+    // Both cases in view at once take two pages: that is what they need, and it holds until a third is added.
+    layoutText(library, font, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {4000, 100});
+    ASSERT_EQ(atlas.pageCount(), 2u);
+    EXPECT_TRUE(atlas.settle());
+    const TextLayout both =
+        layoutText(library, font, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {4000, 100});
+    EXPECT_EQ(pagesOf(both), 2u);
+    const uint64_t settled = atlas.epoch();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle());
+    EXPECT_EQ(atlas.epoch(), settled);
+    TextSettings large;
+    large.size = 40;
+    layoutText(library, font, "abcdefghijklmnopqrstuvwxyz", large, {4000, 100});
+    ASSERT_EQ(atlas.pageCount(), 3u);
+    EXPECT_TRUE(atlas.settle());
 }
 
 TEST(Fonts, FindsFamiliesByNameAndStyle) {

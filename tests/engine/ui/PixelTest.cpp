@@ -216,6 +216,41 @@ TEST_F(Pixels, TextDrawsItsLettersInItsColour) {
     UiFonts::setLibrary(nullptr);
 }
 
+// A text shown after the glyphs of one gone filled most of the first glyph page draws from two, a call for each
+// change of page; settled between frames, as the app does first in each, it draws in one call, its letters intact.
+TEST_F(Pixels, TextInViewDrawsFromOneGlyphPageOnceTheAtlasSettles) {
+    auto library = std::make_shared<text::FontLibrary>(128, 4);  // One case of the alphabet at size 24 a page.
+    const std::filesystem::path folders[] = {"/usr/share/fonts"};
+    text::loadStandardFonts(*library, folders);
+    UiFonts::setLibrary(library);
+    const auto label = [this](const char* name, const char* words) -> Text& {
+        auto& text = box(name, nullptr, {0, 0}, {1200, 100}).addComponent<Text>();
+        text.setText(words);
+        text.setFontSize(24);
+        text.setAlignment(TextAnchor::MiddleCenter);
+        return text;
+    };
+    Text& gone = label("Gone", "abcdefghijklmnopqrstuvwxyz");
+    draw();
+    world.destroyImmediate(gone.object());
+    label("Shown", "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    draw();
+    gfx::Renderer& renderer = window().renderer();
+    EXPECT_GT(renderer.stats().drawCalls, 1);
+    int inked = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        UiFonts::settle();
+        const gfx::Image image = draw();
+        EXPECT_EQ(renderer.stats().drawCalls, 1) << "frame " << frame;
+        EXPECT_EQ(library->atlas().pageCount(), 1u);
+        if (frame > 0) continue;
+        for (int y = 340; y < 380; ++y)
+            for (int x = 0; x < 1280; ++x) inked += image.at(x, y).r > 200;
+    }
+    EXPECT_GT(inked, 2000);
+    UiFonts::setLibrary(nullptr);
+}
+
 // The kit's rays drawn as their shapes, turned and at the sizes the screens give them, show the very pixels of the
 // whole picture's quad, from a good deal fewer shaded.
 TEST_F(Pixels, RadialMeshesShowThePicturesOfTheirWholeQuads) {
