@@ -21,6 +21,7 @@ std::shared_ptr<Material> Material::clone() const {
 
 void Material::setShader(std::shared_ptr<Shader> shader) {
     m_shader = shader ? std::move(shader) : Shader::sprite();
+    m_stamp = newContentStamp();
 }
 
 const Material::Value* Material::find(std::string_view name) const {
@@ -34,6 +35,7 @@ void Material::set(std::string_view name, Value value) {
         m_values.emplace_back(std::string(name), std::move(value));
     else
         it->second = std::move(value);
+    m_stamp = newContentStamp();
 }
 
 void Material::setFloat(std::string_view name, float value) {

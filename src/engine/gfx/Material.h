@@ -55,19 +55,38 @@ public:
     std::shared_ptr<Texture> mainTexture() const { return getTexture("_MainTex"); }
     void setMainTexture(std::shared_ptr<Texture> texture);
     glm::vec2 mainTextureOffset() const { return m_offset; }
-    void setMainTextureOffset(glm::vec2 offset) { m_offset = offset; }
+    void setMainTextureOffset(glm::vec2 offset) {
+        m_offset = offset;
+        m_stamp = newContentStamp();
+    }
     glm::vec2 mainTextureScale() const { return m_scale; }
-    void setMainTextureScale(glm::vec2 scale) { m_scale = scale; }
+    void setMainTextureScale(glm::vec2 scale) {
+        m_scale = scale;
+        m_stamp = newContentStamp();
+    }
 
     BlendMode blend() const { return m_blend; }
-    void setBlend(BlendMode mode) { m_blend = mode; }
+    void setBlend(BlendMode mode) {
+        m_blend = mode;
+        m_stamp = newContentStamp();
+    }
     /// Depth test and write, for meshes in a 3D view. Sprites and canvases draw without.
     bool depthTest() const { return m_depthTest; }
-    void setDepthTest(bool on) { m_depthTest = on; }
+    void setDepthTest(bool on) {
+        m_depthTest = on;
+        m_stamp = newContentStamp();
+    }
     bool depthWrite() const { return m_depthWrite; }
-    void setDepthWrite(bool on) { m_depthWrite = on; }
+    void setDepthWrite(bool on) {
+        m_depthWrite = on;
+        m_stamp = newContentStamp();
+    }
 
     const std::vector<std::pair<std::string, Value>>& values() const { return m_values; }
+
+    /// Names its shader and values as they are now (a copy keeps it until either changes); the pixels of the
+    /// textures it holds have stamps of their own.
+    uint64_t contentStamp() const { return m_stamp; }
 
 private:
     void set(std::string_view name, Value value);
@@ -80,6 +99,7 @@ private:
     BlendMode m_blend = BlendMode::Alpha;
     bool m_depthTest = false;
     bool m_depthWrite = false;
+    uint64_t m_stamp = newContentStamp();
 };
 
 }  // namespace engine::gfx

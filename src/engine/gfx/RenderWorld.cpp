@@ -69,7 +69,7 @@ void RenderWorld::renderCamera(Renderer& renderer, const IRenderCamera& camera) 
     m_list.clear();
     collect(view, size, RenderSpace::World, m_list);
     if (effects.empty()) {
-        renderer.render(m_list, view, target);
+        renderer.render(m_list, view, target, true);
         return;
     }
     // The camera draws into a picture that the effects carry, one into the next, to the camera's destination.

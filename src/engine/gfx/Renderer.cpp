@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <deque>
@@ -163,6 +164,21 @@ public:
         return true;
     }
 
+    /// The pixels whose centres lie in its bounds on screen: all it can touch.
+    PixelSpan reach(const DrawList::Command& c) const {
+        glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (uint32_t i = 0; i < c.indexCount; ++i) {
+            const auto p = pixelOf(m_vertices[c.firstVertex + m_indices[c.firstIndex + i]]);
+            if (!p) return {glm::ivec2(0), glm::ivec2(m_viewport)};  // Clipped by depth: taken as reaching all.
+            lo = glm::min(lo, *p);
+            hi = glm::max(hi, *p);
+        }
+        lo = glm::max(lo, glm::vec2(0.0f));
+        hi = glm::min(hi, m_viewport);
+        // Centres at or inside the bounds.
+        return {glm::ivec2(glm::ceil(lo - 0.5f)), glm::ivec2(glm::floor(hi - 0.5f))};
+    }
+
 private:
     const Material& materialOf(const DrawList::Command& c) const {
         return c.state.material ? *c.state.material : m_fallback;
@@ -189,21 +205,6 @@ private:
     bool hideable(const DrawList::Command& c) const {
         const StencilMode mode = c.state.stencil.mode;
         return (mode == StencilMode::None || mode == StencilMode::Test) && !materialOf(c).depthWrite();
-    }
-
-    /// The pixels whose centres lie in its bounds on screen: all it can touch.
-    PixelSpan reach(const DrawList::Command& c) const {
-        glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-        for (uint32_t i = 0; i < c.indexCount; ++i) {
-            const auto p = pixelOf(m_vertices[c.firstVertex + m_indices[c.firstIndex + i]]);
-            if (!p) return {glm::ivec2(0), glm::ivec2(m_viewport)};  // Clipped by depth: taken as reaching all.
-            lo = glm::min(lo, *p);
-            hi = glm::max(hi, *p);
-        }
-        lo = glm::max(lo, glm::vec2(0.0f));
-        hi = glm::min(hi, m_viewport);
-        // Centres at or inside the bounds.
-        return {glm::ivec2(glm::ceil(lo - 0.5f)), glm::ivec2(glm::floor(hi - 0.5f))};
     }
 
     /// The pixels an opaque quad surely paints over with opaque colour: those whose centres lie strictly inside it.
@@ -247,6 +248,179 @@ private:
     glm::mat4 m_viewProjection;
     glm::vec2 m_viewport;
     const Material& m_fallback;
+};
+
+/// The screen's steady pieces: those drawn the same in frame after frame, before anything that changes where they
+/// lie. Their pixels over the camera's clear are kept in a picture, and later frames copy it back in place of
+/// drawing them again (a machine and its bar under a show that plays over them). Pieces are the same when their
+/// vertices, clip, material and textures are (by content stamp); a piece that masks, meets the depth or reads a
+/// render texture is never kept, and nor is anything drawn after a piece that is not kept and crosses its bounds,
+/// so that what is drawn after the copy lands on the very pixels it would have.
+class SteadyPieces {
+public:
+    enum class Use { None, Build, Hit };
+
+    /// Chooses how the frame's drawn `commands` go: `order` is set to all of them, to the kept ones first and then
+    /// the others (`Build`: copy the screen into the picture after the first `split`), or to the others alone
+    /// (`Hit`: copy the picture to the screen first).
+    Use plan(std::span<const DrawList::Command* const> commands, const Occlusion& occlusion,
+             std::span<const Vertex> vertices, std::span<const uint32_t> indices, const CameraView& camera,
+             const glm::mat4& viewProjection, glm::ivec2 size, std::vector<const DrawList::Command*>& order,
+             size_t& split) {
+        order.assign(commands.begin(), commands.end());
+        split = 0;
+        m_words.clear();
+        header(camera, viewProjection, size);
+        const size_t headerWords = m_words.size();
+        m_seen.clear();
+        m_grid.assign(size_t(cells(size.x)) * size_t(cells(size.y)), false);
+        m_size = size;
+        std::vector<const DrawList::Command*> kept, others;
+        std::vector<std::pair<size_t, size_t>> keptRanges;
+        double area = 0;
+        uint64_t keptHash = kSeed;
+        for (const DrawList::Command* c : commands) {
+            const size_t from = m_words.size();
+            const bool keepable = describe(*c, vertices, indices);
+            const uint64_t hash = hashOf(std::span(m_words).subspan(from));
+            m_seen.insert(hash);
+            const PixelSpan span = occlusion.reach(*c);
+            if (keepable && m_previous.contains(hash) && !crosses(span)) {
+                kept.push_back(c);
+                keptRanges.emplace_back(from, m_words.size());
+                area += double(span.hi.x - span.lo.x + 1) * double(span.hi.y - span.lo.y + 1);
+                keptHash = (keptHash ^ hash) * kPrime;
+            } else {
+                others.push_back(c);
+                mark(span);
+            }
+        }
+        std::swap(m_previous, m_seen);
+        // Copying the picture back costs about a layer over the whole screen: keep only what costs well more.
+        if (kept.empty() || area < kWorthScreens * double(size.x) * double(size.y)) {
+            m_lastKept = 0;
+            idle();
+            return Use::None;
+        }
+        m_candidate.assign(m_words.begin(), m_words.begin() + ptrdiff_t(headerWords));
+        for (const auto& [from, to] : keptRanges)
+            m_candidate.insert(m_candidate.end(), m_words.begin() + ptrdiff_t(from), m_words.begin() + ptrdiff_t(to));
+        if (m_picture && m_picture->size() == size && m_candidate == m_held) {
+            m_idle = 0;
+            order = std::move(others);
+            return Use::Hit;
+        }
+        // Kept only once the same pieces were steady in the frame before too: a picture made for pieces that
+        // change again at once would cost a copy and save nothing.
+        if (keptHash != m_lastKept) {
+            m_lastKept = keptHash;
+            idle();
+            return Use::None;
+        }
+        if (!m_picture || m_picture->size() != size) m_picture = RenderTexture::create(size, false, "steady pieces");
+        std::swap(m_held, m_candidate);
+        m_idle = 0;
+        split = kept.size();
+        order = std::move(kept);
+        order.insert(order.end(), others.begin(), others.end());
+        return Use::Build;
+    }
+
+    RenderTexture* picture() const { return m_picture.get(); }
+
+private:
+    static constexpr uint64_t kSeed = 1469598103934665603ull, kPrime = 1099511628211ull;
+    static constexpr int kCell = 16;  // pixels a side of the cells that note where changing pieces lie
+    static constexpr double kWorthScreens = 1.5;
+    static constexpr int kIdleFrames = 90;  // unused that long, the picture is given up
+
+    static int cells(int pixels) { return (pixels + kCell - 1) / kCell; }
+
+    static uint64_t hashOf(std::span<const uint32_t> words) {
+        uint64_t h = kSeed;
+        for (uint32_t w : words) h = (h ^ w) * kPrime;
+        return h;
+    }
+
+    void push(uint64_t v) {
+        m_words.push_back(uint32_t(v));
+        m_words.push_back(uint32_t(v >> 32));
+    }
+    void push(float v) { m_words.push_back(std::bit_cast<uint32_t>(v)); }
+    static_assert(sizeof(Vertex) % sizeof(uint32_t) == 0);
+
+    void header(const CameraView& camera, const glm::mat4& viewProjection, glm::ivec2 size) {
+        m_words.push_back(uint32_t(size.x));
+        m_words.push_back(uint32_t(size.y));
+        for (int i = 0; i < 16; ++i) push(viewProjection[i / 4][i % 4]);
+        for (int i = 0; i < 4; ++i) push(camera.background[i]);
+    }
+
+    /// Appends what the piece's pixels follow from; false when it may not be kept.
+    bool describe(const DrawList::Command& c, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+        bool keepable = c.state.stencil.mode == StencilMode::None;
+        const auto texture = [&](const Texture* t) {
+            if (dynamic_cast<const RenderTexture*>(t)) keepable = false;
+            push(t ? t->contentStamp() : 0);
+        };
+        const Material* m = c.state.material.get();
+        push(m ? m->contentStamp() : 0);
+        if (m) {
+            keepable = keepable && !m->depthTest() && !m->depthWrite();
+            for (const auto& [name, value] : m->values())
+                if (const auto* t = std::get_if<std::shared_ptr<Texture>>(&value)) texture(t->get());
+        }
+        texture(c.state.texture.get());
+        m_words.push_back(c.state.clip ? 1u : 0u);
+        if (c.state.clip)
+            for (float v : {c.state.clip->min.x, c.state.clip->min.y, c.state.clip->max.x, c.state.clip->max.y})
+                push(v);
+        m_words.push_back(c.indexCount);
+        for (uint32_t i = 0; i < c.indexCount; ++i) {
+            const Vertex& v = vertices[c.firstVertex + indices[c.firstIndex + i]];
+            const auto* words = reinterpret_cast<const uint32_t*>(&v);
+            m_words.insert(m_words.end(), words, words + sizeof(Vertex) / sizeof(uint32_t));
+        }
+        return keepable;
+    }
+
+    /// Visits the cells a span lies in, until `f` returns true; whether it did.
+    template <class F>
+    bool anyCell(const PixelSpan& span, F f) const {
+        const glm::ivec2 lo = glm::max(span.lo, glm::ivec2(0)) / kCell;
+        const glm::ivec2 hi = glm::min(span.hi, m_size - 1) / kCell;
+        if (span.hi.x < span.lo.x || span.hi.y < span.lo.y) return false;
+        for (int y = lo.y; y <= hi.y; ++y)
+            for (int x = lo.x; x <= hi.x; ++x)
+                if (f(size_t(y) * size_t(cells(m_size.x)) + size_t(x))) return true;
+        return false;
+    }
+    bool crosses(const PixelSpan& span) const {
+        return anyCell(span, [&](size_t cell) { return bool(m_grid[cell]); });
+    }
+    void mark(const PixelSpan& span) {
+        anyCell(span, [&](size_t cell) {
+            m_grid[cell] = true;
+            return false;
+        });
+    }
+
+    void idle() {
+        if (m_picture && ++m_idle >= kIdleFrames) {
+            m_picture.reset();
+            m_held.clear();
+        }
+    }
+
+    std::shared_ptr<RenderTexture> m_picture;
+    std::vector<uint32_t> m_held;       // the kept pieces the picture holds, described, after the view's header
+    std::vector<uint32_t> m_candidate;  // this frame's
+    std::vector<uint32_t> m_words;      // this frame's drawn pieces, described
+    std::unordered_set<uint64_t> m_previous, m_seen;  // the hashes of the last frame's pieces, and of this one's
+    std::vector<bool> m_grid;                         // cells that a piece not kept reaches into
+    glm::ivec2 m_size{0};
+    uint64_t m_lastKept = 0;
+    int m_idle = 0;
 };
 
 }  // namespace
@@ -345,12 +519,15 @@ struct Renderer::Gpu {
     GLuint vao = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
-    std::vector<const DrawList::Command*> drawnCommands;  // This list's commands that draw, in order.
+    std::vector<const DrawList::Command*> drawnCommands;    // This list's commands that draw, in order.
+    std::vector<const DrawList::Command*> orderedCommands;  // Those drawn now, in the order they are.
+    SteadyPieces steady;
     std::vector<uint32_t> sortedIndices;
     std::unordered_set<Variant, VariantHash> variants;  // Drawn or warmed in this context.
     std::deque<Seed> ahead;                             // Met on the screen, other forms still to warm.
     std::unordered_set<uint64_t> seeded;                // Program and texture kind of every seed.
     double aheadSpent = 0;                              // Seconds spent warming ahead under the present overlay.
+    bool copiesWarmed = false;                          // The steady pieces' copies have been warmed.
 };
 
 Renderer::Renderer() : m_gpu(std::make_unique<Gpu>()), m_idleFrames(kDefaultIdleFrames) {
@@ -427,7 +604,7 @@ void Renderer::upload(std::span<const Vertex> vertices, std::span<const uint32_t
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
 }
 
-void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* target) {
+void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* target, bool keepSteady) {
     ++m_stats.cameras;
     std::optional<GlTime> clearing(std::in_place, m_stats.glSeconds);
     bindTarget(target);
@@ -458,29 +635,49 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
     Occlusion occlusion(all, list.vertices(), indices, viewProjection, glm::vec2(pixels.z, pixels.w),
                         *m_defaultMaterial);
     const std::vector<bool> drawn = occlusion.drawn();
-    auto& commands = m_gpu->drawnCommands;
-    commands.clear();
+    auto& drawnCommands = m_gpu->drawnCommands;
+    drawnCommands.clear();
     for (size_t i = 0; i < all.size(); ++i)
-        if (drawn[i]) commands.push_back(&all[i]);
+        if (drawn[i]) drawnCommands.push_back(&all[i]);
+    m_stats.commands += int(all.size());
+    m_stats.vertices += int(list.vertices().size());
+    if (drawnCommands.empty()) return;
+    // Steady pieces are kept for the screen's camera that clears all of it.
+    auto& commands = m_gpu->orderedCommands;
+    size_t split = 0;
+    SteadyPieces::Use steady = SteadyPieces::Use::None;
+    if (keepSteady && !target && camera.clear == ClearMode::Color && pixels == glm::ivec4(0, 0, size))
+        steady = m_gpu->steady.plan(drawnCommands, occlusion, list.vertices(), indices, camera, viewProjection, size,
+                                    commands, split);
+    else
+        commands.assign(drawnCommands.begin(), drawnCommands.end());
     auto& sorted = m_gpu->sortedIndices;
     sorted.clear();
     sorted.reserve(indices.size());
     for (const DrawList::Command* c : commands)
         for (uint32_t i = 0; i < c->indexCount; ++i) sorted.push_back(c->firstVertex + indices[c->firstIndex + i]);
-    m_stats.commands += int(all.size());
-    m_stats.vertices += int(list.vertices().size());
-    if (commands.empty()) return;
     const GlTime drawing(m_stats.glSeconds);
+    if (steady == SteadyPieces::Use::Hit) {
+        copyPixels(m_gpu->steady.picture(), nullptr);
+        ++m_stats.drawCalls;
+    }
+    if (commands.empty()) return;
     upload(list.vertices(), sorted);
 
     size_t begin = 0;
     uint32_t offset = 0;
     while (begin < commands.size()) {
+        if (steady == SteadyPieces::Use::Build && begin == split) {
+            copyPixels(nullptr, m_gpu->steady.picture());
+            ++m_stats.drawCalls;
+        }
+        // The kept pieces and the others are never one call: the picture is taken between them.
+        const size_t last = steady == SteadyPieces::Use::Build && begin < split ? split : commands.size();
         size_t end = begin + 1;
         const DrawState& state = commands[begin]->state;
         uint32_t count = commands[begin]->indexCount;
         bool solid = occlusion.solid(*commands[begin]);
-        while (end < commands.size() && compatible(commands[end]->state, state)) {
+        while (end < last && compatible(commands[end]->state, state)) {
             solid = solid && occlusion.solid(*commands[end]);
             count += commands[end++]->indexCount;
         }
@@ -493,6 +690,10 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
         }
         offset += count;
         begin = end;
+    }
+    if (steady == SteadyPieces::Use::Build && split == commands.size()) {
+        copyPixels(nullptr, m_gpu->steady.picture());
+        ++m_stats.drawCalls;
     }
     setStencil({});
     glDisable(GL_SCISSOR_TEST);
@@ -535,6 +736,24 @@ void Renderer::setScreenCovered(bool covered) {
 void Renderer::warmAhead() {
     if (!g_screenCovered) {
         m_gpu->aheadSpent = 0;
+        return;
+    }
+    if (!m_gpu->copiesWarmed) {
+        // The copies of the screen's steady pieces into their picture and back are the driver's own programs, met
+        // first by the frame that keeps them: one pixel each way builds them.
+        m_gpu->copiesWarmed = true;
+        const auto start = std::chrono::steady_clock::now();
+        const GlTime time(m_stats.glSeconds);
+        const auto pixel = RenderTexture::create(glm::ivec2(1), false, "warm-up");
+        glDisable(GL_SCISSOR_TEST);
+        for (const bool back : {false, true}) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, back ? pixel->framebuffer() : 0);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, back ? 0 : pixel->framebuffer());
+            glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glFinish();
+        m_gpu->aheadSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return;
     }
     auto& ahead = m_gpu->ahead;
@@ -695,6 +914,10 @@ void Renderer::blit(Texture& source, RenderTexture* destination, const Material*
 
 void Renderer::copy(RenderTexture* source, RenderTexture* destination) {
     const GlTime time(m_stats.glSeconds);
+    copyPixels(source, destination);
+}
+
+void Renderer::copyPixels(RenderTexture* source, RenderTexture* destination) {
     const glm::ivec2 from = targetSize(source), to = targetSize(destination);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source ? source->framebuffer() : 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination ? destination->framebuffer() : 0);

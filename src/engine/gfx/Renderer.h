@@ -42,8 +42,11 @@ public:
     const FrameStats& lastFrame() const { return m_last; }
 
     /// Clears the camera's viewport as it asks, sorts `list` and draws it, merging neighbouring pieces of equal
-    /// state into one draw call. `target` null draws to the screen.
-    void render(DrawList& list, const CameraView& camera, RenderTexture* target = nullptr);
+    /// state into one draw call. `target` null draws to the screen. `keepSteady`, for a camera that clears the whole
+    /// screen: the pieces drawn the same frame after frame, before whatever changes where they lie, are kept in a
+    /// picture once they have stayed so, and copied back in place of drawing them while they stay so; the pixels
+    /// are the same either way.
+    void render(DrawList& list, const CameraView& camera, RenderTexture* target = nullptr, bool keepSteady = false);
     /// Has the GL driver build now the program variants that drawing `list` into `target` will need, so that the
     /// frame that first shows them does not wait for the driver: each batch whose state (program, blending, depth,
     /// stencil, the kind of its texture and of the target) this renderer has not drawn before is drawn once as a
@@ -96,6 +99,8 @@ private:
     /// and returns whether it is new; `unblended`: the batch is drawn without blending (see `render`).
     bool firstUse(const DrawState& state, const RenderTexture* target, bool unblended = false);
     void bindTarget(RenderTexture* target);
+    /// `copy` without counting its time (for a caller that counts it).
+    void copyPixels(RenderTexture* source, RenderTexture* destination);
     /// Sets up a batch; false when nothing can draw it (no shader compiles).
     bool applyState(const DrawState& state, const glm::mat4& viewProjection, const CameraView& camera,
                     glm::ivec2 targetSize);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_set>
@@ -35,7 +36,13 @@ Registry& registry() {
 
 }  // namespace
 
-Texture::Texture(glm::ivec2 size, std::string name) : m_name(std::move(name)), m_size(size) {
+uint64_t newContentStamp() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+Texture::Texture(glm::ivec2 size, std::string name)
+    : m_name(std::move(name)), m_size(size), m_stamp(newContentStamp()) {
     std::lock_guard lock(registry().mutex);
     registry().textures.insert(this);
 }
@@ -140,11 +147,13 @@ const std::shared_ptr<Texture>& Texture::white() {
 }
 
 void Texture::setFilter(FilterMode mode) {
+    if (mode != m_filter) m_stamp = newContentStamp();
     m_parametersDirty |= mode != m_filter;
     m_filter = mode;
 }
 
 void Texture::setWrap(WrapMode mode) {
+    if (mode != m_wrap) m_stamp = newContentStamp();
     m_parametersDirty |= mode != m_wrap;
     m_wrap = mode;
 }
@@ -154,6 +163,7 @@ void Texture::update(glm::ivec2 origin, const Image& patch) {
     m_source = {};  // Changed pixels are the texture's own from now on.
     if (!m_image) throw std::logic_error(fmt::format("texture {} has no CPU copy to update", m_name));
     m_image->paste(patch, origin);
+    m_stamp = newContentStamp();
     if (!patch.empty()) markRowsDirty(origin.y, origin.y + patch.height());
 }
 
@@ -175,6 +185,7 @@ void Texture::replacePixels(std::span<const uint8_t> rgba, glm::ivec4 changed) {
         throw std::invalid_argument(
             fmt::format("texture {}: {} bytes for {} x {}", m_name, rgba.size(), width(), height()));
     std::copy(rgba.begin(), rgba.end(), m_image->bytes().begin());
+    m_stamp = newContentStamp();
     const int top = std::clamp(changed.y, 0, m_size.y), bottom = std::clamp(changed.y + changed.w, 0, m_size.y);
     if (top < bottom && changed.z > 0) markRowsDirty(top, bottom);
 }
@@ -191,6 +202,7 @@ void Texture::resize(glm::ivec2 size) {
         for (int x = 0; x < keep.x; ++x) grown.set(x, y, m_image->at(x, y));
     m_image = std::move(grown);
     m_size = size;
+    m_stamp = newContentStamp();
     m_reallocate = true;
 }
 

@@ -77,6 +77,10 @@ public:
     /// Texture coordinates of a rectangle given in pixels from the top-left (x, y, width, height).
     Rect uvOfPixels(glm::vec4 pixelRect) const;
 
+    /// Names the texture's pixels, size, filter and wrap as they are now: no other texture, nor this one after a
+    /// change, has the same stamp. What was drawn from equal stamps (and equal vertices) is equal.
+    uint64_t contentStamp() const { return m_stamp; }
+
     bool resident() const { return m_glName != 0; }
     uint64_t lastUsedFrame() const { return m_lastUsed; }
     /// Drops the GPU copy now; it comes back on the next use.
@@ -148,6 +152,10 @@ private:
     bool m_reallocate = true;
     unsigned m_glName = 0;
     uint64_t m_lastUsed = 0;
+    uint64_t m_stamp;
 };
+
+/// A stamp never given before (see `Texture::contentStamp`, `Material::contentStamp`); any thread.
+uint64_t newContentStamp();
 
 }  // namespace engine::gfx
