@@ -188,6 +188,44 @@ TEST_F(Draw, PiecesWhollyHiddenOrClearAreLeftOut) {
     }
 }
 
+// The screen's camera keeps its steady pieces in a picture and copies it back: every frame must show what drawing
+// them again would, while a piece moves among them and a picture, a shared material and a piece change.
+TEST_F(Draw, SteadyPiecesCopiedBackLookAsDrawnAgain) {
+    auto sky = solid({20, 40, 200, 255}, {8, 8});
+    const auto haze = solid({255, 255, 255, 128});
+    auto layer = std::make_shared<Material>(Shader::sprite());
+    layer->setColor("_Color", {1, 1, 1, 0.5f});
+    glm::vec4 green{0, 1, 0, 1};
+    int copiedBack = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        if (frame == 12) sky->update({2, 2}, Image({3, 3}, Color32(250, 200, 0, 255)));
+        if (frame == 16) layer->setColor("_Color", {1, 0.5f, 1, 0.7f});
+        if (frame == 20) green = {0, 0.5f, 0, 1};
+        const float x = -50.0f + 4.0f * float(frame);  // crosses the blue piece drawn over it, then leaves it
+        DrawList list;
+        list.addQuad({0, 0}, {nullptr, sky}, quad(-60, -33, 60, 33), true);
+        list.addQuad({0, 1}, {layer, haze}, quad(-60, -33, 60, 33));
+        list.addQuad({0, 2}, {}, quad(x, -10, x + 4, 0, {1, 0, 0, 1}));
+        list.addQuad({0, 3}, {}, quad(-40, -12, -20, 2, {0, 0, 1, 0.5f}));
+        list.addQuad({0, 4}, {}, quad(20, 10, 40, 30, green));
+        DrawList again = list;
+        renderer().beginFrame();
+        renderer().render(list, m_camera, nullptr, true);
+        const int calls = renderer().stats().drawCalls;
+        const Image kept = renderer().readPixels();
+        renderer().beginFrame();
+        renderer().render(again, m_camera);
+        copiedBack += calls < renderer().stats().drawCalls;
+        const Image drawn = renderer().readPixels();
+        ASSERT_EQ(kept.size(), drawn.size());
+        int differ = 0;
+        for (int py = 0; py < drawn.height(); ++py)
+            for (int px = 0; px < drawn.width(); ++px) differ += kept.at(px, py) != drawn.at(px, py);
+        EXPECT_EQ(differ, 0) << "frame " << frame;
+    }
+    EXPECT_GE(copiedBack, 8) << "the steady pieces were copied back";
+}
+
 TEST_F(Draw, WarmingBuildsEachNewStateOnceAndCoversNoPixel) {
     // A picture of a kind no other test draws (sides not powers of two, repeating, unfiltered), so that every
     // state below is new to the renderer.
