@@ -273,8 +273,9 @@ public:
         header(camera, viewProjection, size);
         const size_t headerWords = m_words.size();
         m_seen.clear();
-        m_grid.assign(size_t(cells(size.x)) * size_t(cells(size.y)), false);
         m_size = size;
+        m_columns = cells(size.x);
+        m_grid.assign(size_t(m_columns) * size_t(cells(size.y)), 0);
         std::vector<const DrawList::Command*> kept, others;
         std::vector<std::pair<size_t, size_t>> keptRanges;
         double area = 0;
@@ -336,9 +337,15 @@ private:
 
     static int cells(int pixels) { return (pixels + kCell - 1) / kCell; }
 
+    /// Four lanes of FNV-1a over the words, so that they do not wait on one another, folded into one.
     static uint64_t hashOf(std::span<const uint32_t> words) {
+        uint64_t lane[4] = {kSeed, kSeed ^ 1, kSeed ^ 2, kSeed ^ 3};
+        size_t i = 0;
+        for (; i + 4 <= words.size(); i += 4)
+            for (size_t k = 0; k < 4; ++k) lane[k] = (lane[k] ^ words[i + k]) * kPrime;
+        for (; i < words.size(); ++i) lane[0] = (lane[0] ^ words[i]) * kPrime;
         uint64_t h = kSeed;
-        for (uint32_t w : words) h = (h ^ w) * kPrime;
+        for (uint64_t l : lane) h = (h ^ l ^ (l >> 29)) * kPrime;
         return h;
     }
 
@@ -384,25 +391,30 @@ private:
         return keepable;
     }
 
-    /// Visits the cells a span lies in, until `f` returns true; whether it did.
-    template <class F>
-    bool anyCell(const PixelSpan& span, F f) const {
+    /// The cells a span lies in, as columns and rows (inclusive); none when it is empty.
+    std::optional<std::pair<glm::ivec2, glm::ivec2>> cellsOf(const PixelSpan& span) const {
+        if (span.hi.x < span.lo.x || span.hi.y < span.lo.y) return {};
         const glm::ivec2 lo = glm::max(span.lo, glm::ivec2(0)) / kCell;
         const glm::ivec2 hi = glm::min(span.hi, m_size - 1) / kCell;
-        if (span.hi.x < span.lo.x || span.hi.y < span.lo.y) return false;
-        for (int y = lo.y; y <= hi.y; ++y)
-            for (int x = lo.x; x <= hi.x; ++x)
-                if (f(size_t(y) * size_t(cells(m_size.x)) + size_t(x))) return true;
-        return false;
+        if (hi.x < lo.x || hi.y < lo.y) return {};
+        return std::pair{lo, hi};
     }
     bool crosses(const PixelSpan& span) const {
-        return anyCell(span, [&](size_t cell) { return bool(m_grid[cell]); });
+        const auto area = cellsOf(span);
+        if (!area) return false;
+        const auto [lo, hi] = *area;
+        for (int y = lo.y; y <= hi.y; ++y) {
+            const uint8_t* row = m_grid.data() + size_t(y) * size_t(m_columns);
+            if (std::find(row + lo.x, row + hi.x + 1, uint8_t(1)) != row + hi.x + 1) return true;
+        }
+        return false;
     }
     void mark(const PixelSpan& span) {
-        anyCell(span, [&](size_t cell) {
-            m_grid[cell] = true;
-            return false;
-        });
+        const auto area = cellsOf(span);
+        if (!area) return;
+        const auto [lo, hi] = *area;
+        for (int y = lo.y; y <= hi.y; ++y)
+            std::fill_n(m_grid.data() + size_t(y) * size_t(m_columns) + size_t(lo.x), hi.x - lo.x + 1, uint8_t(1));
     }
 
     void idle() {
@@ -417,8 +429,9 @@ private:
     std::vector<uint32_t> m_candidate;  // this frame's
     std::vector<uint32_t> m_words;      // this frame's drawn pieces, described
     std::unordered_set<uint64_t> m_previous, m_seen;  // the hashes of the last frame's pieces, and of this one's
-    std::vector<bool> m_grid;                         // cells that a piece not kept reaches into
+    std::vector<uint8_t> m_grid;                      // cells that a piece not kept reaches into
     glm::ivec2 m_size{0};
+    int m_columns = 0;
     uint64_t m_lastKept = 0;
     int m_idle = 0;
 };
