@@ -253,7 +253,7 @@ private:
 /// The screen's steady pieces: those drawn the same in frame after frame, before anything that changes where they
 /// lie. Their pixels over the camera's clear are kept in a picture, and later frames copy it back in place of
 /// drawing them again (a machine and its bar under a show that plays over them). Pieces are the same when their
-/// vertices, clip, material and textures are (by content stamp); a piece that masks, meets the depth or reads a
+/// vertices, clip, material and textures are (by content stamp); a piece that masks, tests or writes depth or reads a
 /// render texture is never kept, and nor is anything drawn after a piece that is not kept and crosses its bounds,
 /// so that what is drawn after the copy lands on the very pixels it would have.
 class SteadyPieces {
