@@ -619,27 +619,32 @@ void Renderer::upload(std::span<const Vertex> vertices, std::span<const uint32_t
 
 void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* target, bool keepSteady) {
     ++m_stats.cameras;
-    std::optional<GlTime> clearing(std::in_place, m_stats.glSeconds);
     bindTarget(target);
     const glm::ivec2 size = targetSize(target);
     const Rect vp = camera.pixelViewport(size);
     const glm::ivec4 pixels(vp.min, vp.size());
-    glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xff);
-    GLbitfield bits = GL_STENCIL_BUFFER_BIT;
-    if (camera.clear != ClearMode::Nothing) bits |= GL_DEPTH_BUFFER_BIT;
-    if (camera.clear == ClearMode::Color) {
-        bits |= GL_COLOR_BUFFER_BIT;
-        glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+    // The colour is not cleared where the kept picture is copied over all of it.
+    const auto clear = [&](bool colour) {
+        const GlTime clearing(m_stats.glSeconds);
+        glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xff);
+        GLbitfield bits = GL_STENCIL_BUFFER_BIT;
+        if (camera.clear != ClearMode::Nothing) bits |= GL_DEPTH_BUFFER_BIT;
+        if (camera.clear == ClearMode::Color && colour) {
+            bits |= GL_COLOR_BUFFER_BIT;
+            glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+        }
+        glClear(bits);
+        glDisable(GL_SCISSOR_TEST);
+    };
+    if (list.empty() || pixels.z <= 0 || pixels.w <= 0) {
+        clear(true);
+        return;
     }
-    glClear(bits);
-    glDisable(GL_SCISSOR_TEST);
-    clearing.reset();
-    if (list.empty() || pixels.z <= 0 || pixels.w <= 0) return;
 
     list.sort();
     const glm::mat4 viewProjection = camera.viewProjection(vp.size().x / vp.size().y);
@@ -654,7 +659,10 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
         if (drawn[i]) drawnCommands.push_back(&all[i]);
     m_stats.commands += int(all.size());
     m_stats.vertices += int(list.vertices().size());
-    if (drawnCommands.empty()) return;
+    if (drawnCommands.empty()) {
+        clear(true);
+        return;
+    }
     // Steady pieces are kept for the screen's camera that clears all of it.
     auto& commands = m_gpu->orderedCommands;
     size_t split = 0;
@@ -664,6 +672,7 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
                                     commands, split);
     else
         commands.assign(drawnCommands.begin(), drawnCommands.end());
+    clear(steady != SteadyPieces::Use::Hit);
     auto& sorted = m_gpu->sortedIndices;
     sorted.clear();
     sorted.reserve(indices.size());
