@@ -160,7 +160,8 @@ void MapStages::mission(Request& request, int level) {
     put(m, level, 2);
     m.writeByte(earned);
     const Mission* row = missionOf(level, earned + 1);
-    const bool playing = named(request.playerId(), kPlaying) == level;
+    // The goals' counts belong to the mission in play: its level at the tier this answer offers.
+    const bool playing = named(request.playerId(), kPlaying) == level && named(request.playerId(), kTier) == earned + 1;
     const size_t goals = row ? row->goals.size() : 0;
     m.writeByte(static_cast<int>(goals));
     for (size_t i = 0; i < goals; ++i) {
@@ -190,11 +191,16 @@ void MapStages::enter(Request& request, int level, int tier) {
         request.reply(refusal);
         return;
     }
-    setNamed(request.playerId(), kPlaying, level);
-    setNamed(request.playerId(), kTier, tier);
-    const Mission* row = missionOf(level, tier);
-    for (size_t i = 0; i < (row ? row->goals.size() : 0); ++i)
-        setNamed(request.playerId(), workKey(static_cast<int>(i)), 0);
+    // Coming back to the mission in play goes on from its counts, which the client was told and shows; another
+    // level or tier starts its goals from nothing.
+    const bool resumes = named(request.playerId(), kPlaying) == level && named(request.playerId(), kTier) == tier;
+    if (!resumes) {
+        setNamed(request.playerId(), kPlaying, level);
+        setNamed(request.playerId(), kTier, tier);
+        const Mission* row = missionOf(level, tier);
+        for (size_t i = 0; i < (row ? row->goals.size() : 0); ++i)
+            setNamed(request.playerId(), workKey(static_cast<int>(i)), 0);
+    }
     base::ByteArray consent(base::Bytes{kStages, kEnter, 1});
     put(consent, level, 2);
     request.reply(consent);

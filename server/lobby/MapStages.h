@@ -16,7 +16,8 @@ namespace server::lobby {
 /// the consent to play a level at a star tier [11, 2], a map's stars [11, 10] and the tutorial's progress [11, 20]
 /// (stored, no reply). A level mission played in a game advances through `progress`: [11, 3] after each counted
 /// spin, [11, 5] when every goal is reached, and with it the stars, the next stage (pushed as field 6 of [10, 1] by
-/// the player data) and the star number of the login record.
+/// the player data) and the star number of the login record. One mission is in play at a time: entering it again
+/// goes on from its counts, entering another level or tier starts that one's goals from nothing.
 ///
 /// Stars are kept per level among the player's named values; the goals come from the mission table of the asset
 /// host ("readMapmission.ver": its message numbers and their first arguments as targets).

@@ -112,6 +112,31 @@ TEST(MapStages, AMissionPlayedToItsPassRaisesTheStage) {
     EXPECT_EQ(rig.lobby->players().find(rig.player)->guide, 50);
 }
 
+TEST(MapStages, EnteringTheMissionInPlayAgainGoesOnFromItsCounts) {
+    StageRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    const auto spin = [&] {
+        rig.gateway->run([&] { rig.stages->progress(rig.player, 100, 0, false); });
+        return payloadOf(c.receive());
+    };
+    EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 1}), (Bytes{11, 2, 1, 0, 1}));
+    EXPECT_EQ(spin(), (Bytes{11, 3, 0, 1, 1, 0, 0, 3, 0, 0, 1, 0}));
+    // Back on the map the level's mission shows the spin made; Play again goes on from it.
+    EXPECT_EQ(rig.ask(c, {11, 1, 0, 1}), (Bytes{11, 1, 1, 0, 1, 0, 1, 0, 0, 3, 0, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 1}), (Bytes{11, 2, 1, 0, 1}));
+    EXPECT_EQ(spin(), (Bytes{11, 3, 0, 1, 1, 0, 0, 3, 0, 0, 2, 0})) << "the second spin of the mission";
+
+    // With the one-star tier won, the mission offered is the two-star one: the one-star replay's counts are not its.
+    rig.lobby->players().setValue(rig.player, "map.level.1", "1");
+    EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 2}), (Bytes{11, 2, 1, 0, 1}));
+    EXPECT_EQ(spin(), (Bytes{11, 3, 0, 1, 1, 0, 1, 0xF4, 0, 0, 0, 0})) << "another tier starts from nothing";
+    EXPECT_EQ(rig.ask(c, {11, 2, 0, 1, 1}), (Bytes{11, 2, 1, 0, 1}));
+    EXPECT_EQ(spin(), (Bytes{11, 3, 0, 1, 1, 0, 0, 3, 0, 0, 1, 0}));
+    EXPECT_EQ(rig.ask(c, {11, 1, 0, 1}),
+              (Bytes{11, 1, 1, 0, 1, 1, 1, 0, 1, 0xF4, 0, 0, 0, 0, 0, 0, 0, 1, 1, 40, 0, 0, 0}));
+}
+
 TEST(MapStages, ThreeStarsAnswerTheFinishedForm) {
     StageRig rig;
     RawClient c(rig.gateway->port());
