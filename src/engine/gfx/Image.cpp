@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -53,6 +56,73 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+std::optional<glm::ivec2> pngSize(std::span<const uint8_t> bytes);
+
+// What libpng reads from and where its reason for failing goes.
+struct PngSource {
+    std::span<const uint8_t> bytes;
+    size_t at = 0;
+    char why[200] = {};
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t count) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source->bytes.size() - source->at) png_error(png, "the file ends early");
+    std::memcpy(out, source->bytes.data() + source->at, count);
+    source->at += count;
+}
+
+void pngFailed(png_structp png, png_const_charp message) {
+    auto* source = static_cast<PngSource*>(png_get_error_ptr(png));
+    std::snprintf(source->why, sizeof source->why, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void pngWarned(png_structp, png_const_charp) {}
+
+// The rows of the picture, read in place. Only plain data lives across the error jump: the caller owns the rest.
+bool readPngRows(PngSource& source, Image& into, png_bytep* rows) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, pngFailed, pngWarned);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::snprintf(source.why, sizeof source.why, "out of memory");
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, pngRead);
+    png_read_info(png, info);
+    if (int(png_get_image_width(png, info)) != into.width() || int(png_get_image_height(png, info)) != into.height())
+        png_error(png, "its header changed size");
+    const int type = png_get_color_type(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(into.width()) * 4) png_error(png, "its rows are not RGBA");
+    png_read_image(png, rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+// Reads the PNG file `bytes`, whose header gave `into` its size, as 8-bit RGBA rows from the top: palettes, grey,
+// fewer or more bits and transparency chunks turned into RGBA as the picture shows them. False, with the reason,
+// for a file that does not decode.
+bool readPng(std::span<const uint8_t> bytes, Image& into, std::string& why) {
+    std::vector<png_bytep> rows(size_t(into.height()));
+    const auto pixels = into.bytes();
+    for (size_t y = 0; y < rows.size(); ++y) rows[y] = pixels.data() + y * size_t(into.width()) * 4;
+    PngSource source{bytes};
+    if (readPngRows(source, into, rows.data())) return true;
+    why = source.why;
+    return false;
+}
+
 Surface surfaceOf(const Image& image) {
     // The surface borrows the image's bytes; the caller keeps the image alive.
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.bytes().data()), image.width(),
@@ -86,19 +156,29 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* 
         return std::nullopt;
     };
     if (bytes.empty()) return fail("no bytes");
+    // A PNG is read row by row straight into the picture: a 2048 x 2048 atlas page then needs its 16 MB once while
+    // it decodes, not three times over (the decoder's surface, its RGBA copy and ours), which three loading threads
+    // decoding a screen's pages at once made the peak of the process.
+    if (const auto size = pngSize(bytes)) {
+        Image image(*size);
+        std::string why;
+        if (!readPng(bytes, image, why)) return fail("not a PNG picture (" + why + ")");
+        return image;
+    }
     initCodecs();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     Surface loaded(rw ? IMG_Load_RW(rw, 1) : nullptr);
     if (!loaded) return fail(fmt::format("not a PNG or JPEG picture ({})", SDL_GetError()));
     if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > kMaxSide || loaded->h > kMaxSide)
         return fail(fmt::format("picture of {} x {} is out of range", loaded->w, loaded->h));
-    Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return fail(fmt::format("cannot convert picture ({})", SDL_GetError()));
-    Image image(glm::ivec2(rgba->w, rgba->h));
-    const size_t row = size_t(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.m_bytes[row * size_t(y)],
-                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, row);
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!loaded) return fail(fmt::format("cannot convert picture ({})", SDL_GetError()));
+    }
+    Image image(glm::ivec2(loaded->w, loaded->h));
+    if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.m_bytes.data(), loaded->w * 4) != 0)
+        return fail(fmt::format("cannot convert picture ({})", SDL_GetError()));
     return image;
 }
 
