@@ -1,6 +1,7 @@
 #include "assets/bundles/PackLoader.h"
 
 #include <filesystem>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -98,7 +99,14 @@ bool AssetBundleLoadLevelOperation::Update() {
 }
 
 bool AssetBundleLoadLevelOperation::IsDone() const {
-    if (m_requested) return m_abandoned || !m_request || m_request->done();
+    if (m_requested) {
+        if (m_abandoned || !m_request) return true;
+        if (!m_request->done()) return false;
+        // The scenes it replaced are gone: what only the cache still held of them (the map's pages under a machine)
+        // goes now, before the new screen's pictures join it, instead of at the next loading overlay.
+        if (!m_isAdditive && !std::exchange(m_swept, true)) PackLoader::bundleAssets().unloadUnused();
+        return true;
+    }
     std::string error;
     PackLoader::GetLoadedAssetBundle(m_bundleName, error);
     if (error.empty()) return false;

@@ -89,6 +89,7 @@ private:
     std::function<bool()> m_wanted;
     bool m_requested = false;
     bool m_abandoned = false;
+    mutable bool m_swept = false;  // what the scenes left behind let go once the new one is in
     std::shared_ptr<engine::SceneLoad> m_request;
 };
 

@@ -181,6 +181,39 @@ TEST_F(BundleJobs, AGameSceneLoadsAfterItsLanguageResources) {
     EXPECT_EQ(&resources->scene(), &world.persistentScene());
 }
 
+// A scene that takes the place of another lets go of what only the bundle cache still held, so that the pictures of
+// the screen left do not stay beside those of the one that came; what something still holds stays as it is.
+TEST_F(BundleJobs, ASceneInPlaceOfAnotherLetsGoWhatNothingHolds) {
+    content({{"kit", templateBundle("Kit"), {}, true},
+             {"help", templateBundle("Help"), {}, true},
+             {"prelobby", sceneBundle("preLobby"), {}, true},
+             {"game003resources.en_us", templateBundle("game003resources.en_us")},
+             {"gameservice003", sceneBundle("GameService003")}});
+    std::optional<BundleObject> kit, help;
+    job("kit", Type::TEMPLATE, kit, false);
+    job("help", Type::TEMPLATE, help, false);
+    ASSERT_TRUE(runUntil([&] { return kit && help; }));
+    const std::weak_ptr<engine::Template> left = kit->prefab;
+    const std::shared_ptr<engine::Template> held = help->prefab;
+    kit.reset();
+    help.reset();
+    ASSERT_FALSE(left.expired()) << "the cache holds it until a scene goes";
+
+    for (const auto& [scene, game] : {std::pair{"preLobby", 1}, std::pair{"GameService003", 3}}) {
+        auto chain = assets::CDataProcessingChainFactory::_Instance().getSceneData(scene, game);
+        bool done = false;
+        std::static_pointer_cast<assets::CDataProcessingChain>(chain)->_replyResult([&] { done = true; });
+        CExcutionStatusManager::_Instance().addData(chain);
+        ASSERT_TRUE(runUntil([&] { return done && world.scene(scene); })) << scene;
+        frame();
+    }
+    EXPECT_TRUE(world.find("GameService003Root"));
+    EXPECT_FALSE(world.find("preLobbyRoot"));
+    EXPECT_TRUE(left.expired());
+    EXPECT_EQ(bundles->templateOf("help"), held);
+    EXPECT_NE(bundles->templateOf("kit"), nullptr) << "made again when asked for";
+}
+
 TEST_F(BundleJobs, AnUnrecordedSavedFileIsPassedOverForThePackedCopy) {
     content({{"kit", templateBundle("Kit"), {}, true}});
     write(save() / "Android" / "kit", "left over from another version");
