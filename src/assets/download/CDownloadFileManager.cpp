@@ -213,8 +213,10 @@ void CDownloadFileManager::downloadRequisiteFiles() {
     job->_replyResult([this, pass](const CDownloadData::Data& data) {
         if (!current(pass)) return;
         if (!data.m_sError.empty()) {
-            showFailure([this, pass] {
-                if (current(pass)) downloadRequisiteFiles();
+            // The list may name a file the host does not hold (a list damaged on its way): the retry fetches the
+            // list again and the files it names, or the same wrong name would fail for good.
+            showFailure([this, pass, complete = m_uaDownloadComplete] {
+                if (current(pass)) CheckVerList([this, complete] { RunAllPreDownloadFile(complete); });
             });
             return;
         }

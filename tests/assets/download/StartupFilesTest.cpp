@@ -273,4 +273,24 @@ TEST_F(StartupFilesTest, AfterLoginAListWithoutDataFilesAsksForTheListAgain) {
     EXPECT_EQ(readTables, (std::vector<std::string>{"readVip.ver=v"}));
 }
 
+TEST_F(StartupFilesTest, AfterLoginADataFileTheListMisnamesIsFetchedUnderItsNameInAFreshList) {
+    // Two lines run together when a bit flipped on the way turns a line's end into '*': the second name becomes the
+    // first one's folder, which the host does not have.
+    publish("readVip.ver," + base::crc32Hex("new") + ",3,2,*" + row("readSystem.en_us.ver", "2008\tRetry", "2"));
+    write(root / "host" / "readVip.ver", "new");
+    write(root / "host" / "readSystem.en_us.ver", "2008\tRetry");
+    manager().CheckVerList([] {});
+    settle();
+    bool complete = false;
+    manager().RunAllPreDownloadFile([&complete] { complete = true; });
+    ASSERT_TRUE(runUntil([&] { return !messages.empty(); }));
+    EXPECT_EQ(messages, (std::vector<int>{2008}));
+
+    publish(row("readVip.ver", "new", "2") + row("readSystem.en_us.ver", "2008\tRetry", "2"));
+    ok();
+    ASSERT_TRUE(runUntil([&] { return complete; }));
+    EXPECT_EQ(readTables, (std::vector<std::string>{"readVip.ver=new", "readSystem.en_us.ver=2008\tRetry"}));
+    EXPECT_TRUE(manager().IsPreDownload());
+}
+
 }  // namespace
