@@ -272,6 +272,12 @@ void FaultProxy::clear() {
     });
 }
 
+bool FaultProxy::cutPending() const {
+    bool pending = false;
+    m->run([&] { pending = m->rules[0].budget || m->rules[1].budget; });
+    return pending;
+}
+
 size_t FaultProxy::connectionsAccepted() const {
     return m->accepted;
 }

@@ -38,6 +38,9 @@ public:
     /// Ends every fault in both directions: no delay, split, stall, corruption, refusal or cut still to come.
     void clear();
 
+    /// Whether a cut set by `cutAfter` still waits for its bytes.
+    bool cutPending() const;
+
     size_t connectionsAccepted() const;
     size_t openConnections() const;
     size_t bytesForwarded(Direction direction) const;

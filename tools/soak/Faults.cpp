@@ -29,7 +29,24 @@ std::vector<std::string> withBonus(std::vector<std::string> arguments, int type)
     return arguments;
 }
 
+constexpr const char* kKindNames[Faults::kKinds] = {
+    "line-delay",   "line-split", "line-stall",     "line-cut",   "line-cut-after", "line-refuse",
+    "host-corrupt", "host-fail",  "host-cut-after", "host-stall", "server-kill",
+};
+
 }  // namespace
+
+const char* Faults::kindName(Kind kind) {
+    return kKindNames[kind];
+}
+
+Faults::Kind Faults::kindOf(const std::string& what) {
+    const std::string name = what.substr(0, what.find(' '));
+    for (int kind = 0; kind < kKinds; ++kind) {
+        if (name == kKindNames[kind]) return Kind(kind);
+    }
+    return ServerKill;
+}
 
 Faults::Faults(const Options& options, std::mt19937_64& random)
     : m_options(options), m_random(random), m_serverArguments(options.server.extraArguments) {
@@ -69,99 +86,99 @@ std::string Faults::lineCounts() const {
 }
 
 std::string Faults::inject(double now) {
-    std::uniform_int_distribution<int> kindOf(0, 10);  // 10 kills the server
+    std::uniform_int_distribution<int> draw(0, kKinds - 1);
     std::uniform_real_distribution<double> lasting(1.0, 20.0);
     const Direction direction = std::uniform_int_distribution<int>(0, 1)(m_random) ? Direction::Up : Direction::Down;
     const double until = now + lasting(m_random);
-    const int kind = kindOf(m_random);
+    const auto kind = Kind(draw(m_random));
     std::string what;
     switch (kind) {
-        case 0: {
+        case LineDelay: {
             const auto delay = milliseconds(std::uniform_int_distribution<int>(5, 400)(m_random));
             m_line->setDelay(direction, delay);
-            undoAfter(now, until, [this, direction] {
+            undoAfter(LineDelay, now, until, [this, direction] {
                 m_line->setDelay(direction, milliseconds(0));
                 return std::string("line delay ends");
             });
             what = fmt::format("line-delay {} {} ms", nameOf(direction), delay.count());
             break;
         }
-        case 1: {
+        case LineSplit: {
             const size_t bytes = std::uniform_int_distribution<size_t>(1, 64)(m_random);
             const auto gap = milliseconds(std::uniform_int_distribution<int>(0, 4)(m_random));
             m_line->setSplit(direction, bytes, gap);
-            undoAfter(now, until, [this, direction] {
+            undoAfter(LineSplit, now, until, [this, direction] {
                 m_line->setSplit(direction, 0, milliseconds(0));
                 return std::string("line split ends");
             });
             what = fmt::format("line-split {} {} bytes", nameOf(direction), bytes);
             break;
         }
-        case 2:
+        case LineStall:
             m_line->stall(direction);
-            undoAfter(now, until, [this, direction] {
+            undoAfter(LineStall, now, until, [this, direction] {
                 m_line->resume(direction);
                 return std::string("line stall ends");
             });
             what = fmt::format("line-stall {}", nameOf(direction));
             break;
-        case 3:
+        case LineCut:
             m_line->cut();
             what = "line-cut";
             break;
-        case 4: {
+        case LineCutAfter: {
             const size_t bytes = std::uniform_int_distribution<size_t>(1, 600)(m_random);
             m_line->cutAfter(direction, bytes);
             what = fmt::format("line-cut-after {} {} bytes", nameOf(direction), bytes);
             break;
         }
-        case 5:
+        case LineRefuse:
             m_line->refuse(true);
-            undoAfter(now, until, [this] {
+            undoAfter(LineRefuse, now, until, [this] {
                 m_line->refuse(false);
                 return std::string("line refusal ends");
             });
             what = "line-refuse";
             break;
-        case 6: {
+        case HostCorrupt: {
             // Every so many bytes of what the host sends flips: headers and files alike.
             const size_t every = std::uniform_int_distribution<size_t>(50, 20000)(m_random);
             m_host->corrupt(Direction::Down, every);
-            undoAfter(now, until, [this] {
+            undoAfter(HostCorrupt, now, until, [this] {
                 m_host->corrupt(Direction::Down, 0);
                 return std::string("host corruption ends");
             });
             what = fmt::format("host-corrupt 1 byte in {}", every);
             break;
         }
-        case 7:
+        case HostFail:
             m_host->refuse(true);
             m_host->cut();
-            undoAfter(now, until, [this] {
+            undoAfter(HostFail, now, until, [this] {
                 m_host->refuse(false);
                 return std::string("host refusal ends");
             });
             what = "host-fail";
             break;
-        case 8: {
+        case HostCutAfter: {
             const size_t bytes = std::uniform_int_distribution<size_t>(1, 200000)(m_random);
             m_host->cutAfter(Direction::Down, bytes);
             what = fmt::format("host-cut-after {} bytes", bytes);
             break;
         }
-        case 9:
+        case HostStall:
             m_host->stall(Direction::Down);
-            undoAfter(now, until, [this] {
+            undoAfter(HostStall, now, until, [this] {
                 m_host->resume(Direction::Down);
                 return std::string("host stall ends");
             });
             what = "host-stall";
             break;
-        default:
+        default:  // ServerKill
             if (m_serverDown) return inject(now);
             m_server->kill();
             m_serverDown = true;
-            undoAfter(now, now + std::uniform_real_distribution<double>(0.0, 10.0)(m_random), [this] {
+            undoAfter(ServerKill, now, now + std::uniform_real_distribution<double>(0.0, 10.0)(m_random), [this] {
                 restartServer();
                 return std::string("server restarted");
             });
@@ -172,11 +189,19 @@ std::string Faults::inject(double now) {
     return what;
 }
 
-void Faults::undoAfter(double now, double until, std::function<std::string()> undo) {
+void Faults::undoAfter(Kind kind, double now, double until, std::function<std::string()> undo) {
     const auto wall =
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(until - now));
-    m_undo.emplace(until, Undo{wall, std::move(undo)});
+    m_undo.emplace(until, Undo{kind, wall, std::move(undo)});
+}
+
+unsigned Faults::inForce() const {
+    unsigned kinds = m_serverDown ? 1u << ServerKill : 0;
+    for (const auto& [until, undo] : m_undo) kinds |= 1u << undo.kind;
+    if (m_line->cutPending()) kinds |= 1u << LineCutAfter;
+    if (m_host->cutPending()) kinds |= 1u << HostCutAfter;
+    return kinds;
 }
 
 std::vector<std::string> Faults::expire(double now) {

@@ -18,6 +18,26 @@ namespace soak {
 /// asset host. Faults are drawn from the soak's random source and undone after a while of game time.
 class Faults {
 public:
+    /// The kinds of fault, as `inject` names them. The server's process serves the line and the asset host: both go
+    /// with it.
+    enum Kind {
+        LineDelay,
+        LineSplit,
+        LineStall,
+        LineCut,
+        LineCutAfter,
+        LineRefuse,
+        HostCorrupt,
+        HostFail,
+        HostCutAfter,
+        HostStall,
+        ServerKill,
+        kKinds
+    };
+    static const char* kindName(Kind kind);
+    /// The kind of the fault that `inject` described.
+    static Kind kindOf(const std::string& what);
+
     struct Options {
         app::PracticeServer::Options server;
         // The bonus type the server deals on every spin from a restart on (0: bonuses as the game deals them);
@@ -42,6 +62,9 @@ public:
     /// Ends every fault at once and makes sure the server runs: the calm after a storm.
     void calm();
     bool serverDown() const { return m_serverDown; }
+    /// The kinds of fault that hold now, a bit each: those whose time is not up, a cut still waiting for its bytes,
+    /// the server down.
+    unsigned inForce() const;
 
     /// Runs `edit` on the server's database while the server is stopped (it is started again after).
     void whileServerDown(const std::function<void(const std::filesystem::path&)>& edit);
@@ -62,11 +85,12 @@ private:
     bool m_serverDown = false;
     std::vector<std::string> m_serverArguments;  // the server's own, before the bonus it deals
     struct Undo {
+        Kind kind;
         std::chrono::steady_clock::time_point wall;  // or at this wall time, if that comes first
         std::function<std::string()> undo;
     };
     /// Undoes a fault at game time `until`, or once as much wall time has passed.
-    void undoAfter(double now, double until, std::function<std::string()> undo);
+    void undoAfter(Kind kind, double now, double until, std::function<std::string()> undo);
 
     std::multimap<double, Undo> m_undo;  // by game time
     std::map<std::string, int> m_counts;

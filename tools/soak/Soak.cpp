@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -64,8 +65,6 @@ constexpr int kFramesPerSecond = 30;
 constexpr double kStormSeconds[2] = {40, 240};
 constexpr double kMeanSecondsBetweenFaults = 9;
 constexpr double kCalmPlaySeconds[2] = {30, 120};  // play without faults between storms: any error is a fault
-// Errors that faults explain keep being logged a while after the faults stop (a report posted late, a time-out).
-constexpr double kAftermathSeconds = 45;
 constexpr double kWalletSettleSeconds = 20;
 // The stage the soak gives its player once it has one, so that the map offers every level and so every machine, and
 // the diamonds that the VIP rooms are played for.
@@ -97,22 +96,46 @@ void printRepeatOnCrash(int signal) {
 }
 #endif
 
-/// What a fault may make the client log: it lost its line or a download, or cannot read a file that a damaged
-/// download named, and says so.
-bool explainedByFaults(const std::string& error) {
-    static constexpr std::string_view kExplained[] = {
-        "donwloadFail", "download",     "Download",       "stalled",
-        "HTTP",         "connect",      "Connect",        "CRC",
-        "crc",          "bundle",       "Bundle",         "zip",
-        "manifest",     "version list", "VersionAndroid", "timed out",
-        "Timeout",      "refused",      "reset",          "closed",
-        "socket",       "Socket",       "curl",           "Failure when receiving",
-        "json",         "cannot read",
-    };
-    for (const auto word : kExplained) {
-        if (error.find(word) != std::string::npos) return true;
+constexpr unsigned bit(Faults::Kind kind) {
+    return 1u << kind;
+}
+
+// The faults that break a download: those of the asset host, and the server's end, whose process serves it.
+constexpr unsigned kDownloadFaults = bit(Faults::HostCorrupt) | bit(Faults::HostFail) | bit(Faults::HostCutAfter) |
+                                     bit(Faults::HostStall) | bit(Faults::ServerKill);
+// A broken download fails within a few seconds of the fault that broke it (its reply cut, refused, stalled past the
+// loader's patience or failing its CRC); the longest seen was 6 s of game time.
+constexpr double kDownloadSeconds = 15;
+
+/// An error that faults make the client log: what it says, the kinds of fault that can cause it, and how long after
+/// such a fault last held (game time) it can still come.
+struct Excuse {
+    std::string_view starts;  // the error begins with this
+    std::string_view says;    // and holds this further on (empty: anything)
+    unsigned faults;          // a bit for each kind
+    double seconds;
+};
+
+constexpr Excuse kExcuses[] = {
+    // A bundle whose download failed is read from the package, which does not hold it: three lines.
+    {"Failed downloading bundle ", ": cannot read ", kDownloadFaults, kDownloadSeconds},
+    {"載入檔案 失敗: bundle ", ": cannot read ", kDownloadFaults, kDownloadSeconds},
+    {"bundle ", ": cannot read ", kDownloadFaults, kDownloadSeconds},
+    {"account window: its bundle could not be loaded", "", kDownloadFaults, kDownloadSeconds},
+    {"social window: its bundle could not be loaded", "", kDownloadFaults, kDownloadSeconds},
+    // A version list with a bit flipped on its way names a data file the package lacks ("NAME:cannot read
+    // packed://NAME"), or none at all; the list is fetched again after OK.
+    {"", ":cannot read packed://", bit(Faults::HostCorrupt), kDownloadSeconds},
+    {"the version list names no data file", "", bit(Faults::HostCorrupt), kDownloadSeconds},
+};
+
+/// The excuse whose words the error has, if any.
+const Excuse* excuseFor(const std::string& error) {
+    for (const Excuse& excuse : kExcuses) {
+        if (!error.starts_with(excuse.starts)) continue;
+        if (excuse.says.empty() || error.find(excuse.says, excuse.starts.size()) != std::string::npos) return &excuse;
     }
-    return false;
+    return nullptr;
 }
 
 /// What the game logs as an error by its own rules when a player is quick (a switch pressed while it turns): no fault.
@@ -204,6 +227,7 @@ public:
         : m_options(options),
           m_random(options.seed),
           m_folder(freshFolder(options, fmt::format("marlowen-soak-{}", options.seed))) {
+        m_lastInForce.fill(-1e9);
         m_repeat = repeatLine(options);
         g_repeat = m_repeat;
         m_logHook = base::log::addHook([this](std::string_view text, std::string_view, base::LogType type) {
@@ -261,7 +285,12 @@ private:
     Monkey::Wish m_wish;
     std::unique_ptr<Watchdog> m_watchdog;
     double m_timeBefore = 0;  // game time of the clients that came before (a client that quit is opened again)
-    double m_lastFault = -1e9;
+    // Game time at which a fault of each kind last held.
+    std::array<double, Faults::kKinds> m_lastInForce;
+    double m_lastFaultOrCalm = -1e9;  // game time of the last fault's start or calm
+    void noteInForce();
+    /// The fault of a kind that `excuse` names that held most lately, and how long ago; none if none within its time.
+    std::optional<std::pair<Faults::Kind, double>> cause(const Excuse& excuse) const;
     int m_logHook = 0;
     std::mutex m_mutex;
     std::vector<std::string> m_errors;
@@ -370,20 +399,35 @@ void Soak::visit() {
     m_bonusSeen = bonus;
 }
 
+std::optional<std::pair<Faults::Kind, double>> Soak::cause(const Excuse& excuse) const {
+    std::optional<std::pair<Faults::Kind, double>> latest;
+    for (int kind = 0; kind < Faults::kKinds; ++kind) {
+        const double ago = now() - m_lastInForce[kind];
+        if ((excuse.faults & (1u << kind)) && ago <= excuse.seconds && (!latest || ago < latest->second))
+            latest = {Faults::Kind(kind), ago};
+    }
+    return latest;
+}
+
 bool Soak::checkErrors() {
     std::vector<std::string> errors;
     {
         std::lock_guard lock(m_mutex);
         errors.swap(m_errors);
     }
-    const bool faulty = now() - m_lastFault < kAftermathSeconds;
     for (const std::string& error : errors) {
-        if ((faulty && explainedByFaults(error)) || loggedByDesign(error)) {
+        if (loggedByDesign(error)) continue;
+        const Excuse* excuse = excuseFor(error);
+        const auto by = excuse ? cause(*excuse) : std::nullopt;
+        if (by) {
             ++m_expected[error.substr(0, 60)];
-            if (m_options.verbose) note("logged (explained by the faults): " + error);
+            if (m_options.verbose)
+                note(fmt::format("logged (explained by {} {:.1f} s before): {}", Faults::kindName(by->first),
+                                 by->second, error));
             continue;
         }
-        fail("an error was logged: " + error);
+        fail("an error was logged: " + error +
+             (excuse ? fmt::format(" (no fault that causes it held within {:g} s)", excuse->seconds) : ""));
         return false;
     }
     return true;
@@ -429,7 +473,7 @@ void Soak::openEveryLevel(int64_t player) {
         store.execute("UPDATE players SET level = MAX(level, ?), diamonds = MAX(diamonds, ?) WHERE id = ?",
                       {int64_t{kEveryLevel}, kDiamonds, player});
     });
-    m_lastFault = now();  // the client hears its server go
+    m_lastInForce[Faults::ServerKill] = now();  // the client hears its server go
     note(fmt::format("the server restarted with every level open to player {} and diamonds to bet", player));
 }
 
@@ -462,14 +506,16 @@ bool Soak::storm(double seconds) {
     double nextFault = now() + gap(m_random);
     while (now() < end) {
         if (now() >= nextFault) {
-            note("inject " + m_faults->inject(now()));
-            m_lastFault = now();
+            const std::string what = m_faults->inject(now());
+            note("inject " + what);
+            m_lastFaultOrCalm = now();
+            m_lastInForce[Faults::kindOf(what)] = now();
             nextFault = now() + gap(m_random);
         }
         for (const std::string& undone : m_faults->expire(now())) {
             if (m_options.verbose) note(undone);
         }
-        if (m_faults->serverDown()) m_lastFault = now();
+        noteInForce();
         if (!act()) return false;
     }
     return true;
@@ -503,9 +549,17 @@ void Soak::restartIfQuit(const std::string& done) {
     ++m_restarts;
 }
 
+void Soak::noteInForce() {
+    const unsigned kinds = m_faults->inForce();
+    for (int kind = 0; kind < Faults::kKinds; ++kind) {
+        if (kinds & (1u << kind)) m_lastInForce[kind] = now();
+    }
+}
+
 bool Soak::comeHome() {
+    noteInForce();  // what the calm ends held until now
     m_faults->calm();
-    m_lastFault = now();
+    m_lastFaultOrCalm = now();
     note("calm");
     const double deadline = now() + m_options.homeSeconds;
     while (now() < deadline) {
@@ -604,6 +658,16 @@ void Soak::plant() {
         note("planting a screen that takes no input");
         m_game->client().world().addPhaseHook(
             engine::Phase::Input, base::Callback<>(m_game->client().lifetime(), [] { engine::Input::reset(); }), 50);
+    } else if (m_options.plant == "error") {
+        // A download's failure logged within 45 s of a fault's start or the calm (where excusing every such error
+        // for that long would hide it), but long after any fault that breaks a download held: as the client would
+        // log it if it lost a download by its own fault.
+        if (now() - m_lastFaultOrCalm > 45 || cause({"", "", kDownloadFaults, kDownloadSeconds + 5})) return;
+        m_planted = true;
+        note("planting a download's failure that no fault explains");
+        base::log::error(
+            "Failed downloading bundle planted from packed://planted: bundle planted: cannot read "
+            "packed://planted");
     }
 }
 

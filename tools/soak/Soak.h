@@ -21,7 +21,7 @@ struct SoakOptions {
     double minutes = 10;           // game time on the stepped clock
     std::filesystem::path packed;  // the packer's output; empty: beside the program
     std::filesystem::path work;    // where homes go; empty: the temporary folder
-    std::string plant;             // "hang" or "stuck": a fault planted in the client, to see the soak catch it
+    std::string plant;             // "hang", "stuck" or "error": a fault planted in the client, to see it caught
     bool verbose = false;          // every action and fault, not only faults and scene changes
     double hangSeconds = 120;      // wall seconds without a finished frame that count as a hang
     bool hangStacks = false;       // on a hang, print every thread's stack (through gdb) before ending

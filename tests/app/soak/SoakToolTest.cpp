@@ -1,5 +1,6 @@
-// marlowen-soak over a short while of game time: a random player under faults passes; a hang planted in the
-// client is caught and named with the line that repeats it; and the scene changes go through every machine.
+// marlowen-soak over a short while of game time: a random player under faults passes; a hang or an unexplained error
+// planted in the client is caught and named with the line that repeats it; and the scene changes go through every
+// machine.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -53,6 +54,15 @@ TEST(SoakTool, APlantedHangFailsWithTheLineThatRepeatsIt) {
     EXPECT_NE(run.out.find("repeat: marlowen-soak --seed 5 --minutes 2 --plant hang --hang-seconds 10\n"),
               std::string::npos)
         << run.out;
+}
+
+TEST(SoakTool, AnErrorNoFaultExplainsFailsAlsoSoonAfterAFault) {
+    // A download's failure planted 20 s after the server came back, with no fault of the host since: only a host
+    // fault or the server's end, and only within a few seconds, excuses it.
+    const SoakRun run = soak("--seed 11 --minutes 1 --plant error");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("FAIL at game time"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("an error was logged: Failed downloading bundle planted"), std::string::npos) << run.out;
 }
 
 TEST(SoakTool, SceneChangesGoRoundEveryMachineAndThroughTheDealtBonusGame) {
