@@ -38,6 +38,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kStartSeconds = 180;     // wall time a fresh client has to sign in and reach the machine
 constexpr int kStartCoins = 100'000'000;  // enough for every spin of the run, so that every round has wins to lose
+constexpr int kBonusTypes = 7;            // the bonus games the server can deal
 // The client of a run plays until it is killed, through as many server kills as come in a row (game time runs far
 // faster than wall time); it dies with the run in any case.
 constexpr int kClientFrames = 30 * 60 * 60 * 24 * 7;
@@ -182,12 +183,26 @@ int runKills(const SoakOptions& options, int kills) {
     };
 
     std::string error;
+    const std::vector<std::string> serverArguments = {"--start-coins", std::to_string(kStartCoins)};
     auto server = app::PracticeServer::start({.program = bin / "marlowen-server",
                                               .data = folder / "server",
                                               .host = packed / "host",
-                                              .extraArguments = {"--start-coins", std::to_string(kStartCoins)}},
+                                              .extraArguments = serverArguments},
                                              &error);
     if (!server) return failed("the server did not start: " + error, 0);
+    // Every other start of the server after a kill deals a bonus game on every spin, each type in turn, so that
+    // kills also cut bonus games short.
+    int serverStarts = 0;
+    auto startServer = [&] {
+        if (server->running()) return true;
+        std::vector<std::string> arguments = serverArguments;
+        if (++serverStarts % 2 == 0) {
+            arguments.insert(arguments.end(),
+                             {"--deal-bonus", std::to_string(1 + (serverStarts / 2 - 1) % kBonusTypes)});
+        }
+        server->setExtraArguments(arguments);
+        return server->ensureRunning(&error);
+    };
     std::unique_ptr<Child> client;
     Told told;
     told.verbose = options.verbose;
@@ -237,7 +252,7 @@ int runKills(const SoakOptions& options, int kills) {
         return false;
     };
     for (int round = 0; round < kills; ++round) {
-        if (!server->ensureRunning(&error)) return failed("the server did not start again: " + error, round);
+        if (!startServer()) return failed("the server did not start again: " + error, round);
         const bool early = share(random) < 0.5;
         Clock::time_point from = Clock::now();
         double span = 6.0;
@@ -325,7 +340,7 @@ int runKills(const SoakOptions& options, int kills) {
         std::fflush(stdout);
     }
     // The files the last kill left must still let a client start and play, and a running client play on.
-    if (!server->ensureRunning(&error)) return failed("the server did not start again: " + error, kills);
+    if (!startServer()) return failed("the server did not start again: " + error, kills);
     if (!client) startClient();
     if (!playsOn()) {
         return failed(fmt::format("the client did not play after the last kill (last at {}{})", told.place,
@@ -357,8 +372,9 @@ int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
         bool wasPlaying = false, toldReady = false;
         std::string toldPlayer, toldPlace;
         for (int frame = 0; frame < kClientFrames && !game.client().quitting(); frame += 5) {
-            // Whatever stands in the way of a spin is answered the way a player would.
-            for (const char* name : {"BtnLogin", "BtnPlayNow", "BtnAccept", "BtnOK", "BtnOk"}) {
+            // Whatever stands in the way of a spin is answered the way a player would; a bonus game goes on from its
+            // help page and then ends by itself.
+            for (const char* name : {"BtnLogin", "BtnPlayNow", "BtnAccept", "BtnOK", "BtnOk", "HelpPlay"}) {
                 if (world.find(name) && !engine::EventSystem::isCovered(*world.find(name))) {
                     game.driver().click(name);
                     break;
