@@ -9,8 +9,13 @@ int main(int argc, char** argv) {
     CLI::App cli{"Marlowen, a social slot-machine game played for in-game coins."};
     app::ClientOptions options;
     app::addClientOptions(cli, options);
+    // A player's game follows the wall clock, so a slow download or bundle never holds a frame on screen; exact
+    // 1/30 s frames that wait for every transfer are for repeating a run frame by frame.
+    bool stepped = false;
     bool realTime = false;
-    cli.add_flag("--real-time", realTime, "follow the wall clock instead of exact 1/30 s frames");
+    auto* steppedFlag = cli.add_flag("--stepped", stepped,
+                                     "advance exactly 1/30 s a frame, each frame waiting for the loads in flight");
+    cli.add_flag("--real-time", realTime, "follow the wall clock (the default)")->excludes(steppedFlag);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -25,7 +30,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marlowen: %s\n", error.c_str());
         return 1;
     }
-    if (realTime) setup->app.clock = engine::ClockMode::RealTime;
+    setup->app.clock = stepped ? engine::ClockMode::Stepped : engine::ClockMode::RealTime;
     auto game = app::openClient(*setup, &error);
     if (!game) {
         std::fprintf(stderr, "marlowen: %s\n", error.c_str());
