@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "FxFixture.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/scene/Template.h"
@@ -389,7 +387,7 @@ TEST_F(Particles, SettingsLoadFromContentFields) {
     }
 }
 
-TEST_F(Particles, TwoThousandLiveParticlesCostLittleAFrame) {
+TEST_F(Particles, TwoThousandLiveParticlesDrawAsOnePiece) {
     ParticleSystem& ps = system();
     ps.m_startLifetime = 100;
     ps.m_maxParticles = 2000;
@@ -406,16 +404,11 @@ TEST_F(Particles, TwoThousandLiveParticlesCostLittleAFrame) {
     gfx::CameraView camera;
     gfx::DrawList list;
     constexpr int kFrames = 60;
-    const auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < kFrames; ++i) {
         world.step(false);
         list.clear();
         renderer.submit({camera, list, {1280, 720}});
     }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / kFrames;
-    RecordProperty("msPerFrame", std::to_string(ms));
-    std::printf("2000 particles: %.3f ms a frame (simulate and submit)\n", ms);
     EXPECT_EQ(list.size(), 1u) << "one piece for the whole system";
     EXPECT_EQ(list.vertices().size(), 8000u);
 }

@@ -1,10 +1,9 @@
 // The frame loop at scale: thousands of objects, per-frame finds by path, tasks and timers. Counts heap allocations
-// and reports the time a frame takes. A plain build replaces operator new to count; the sanitizers own operator new
+// (what a frame costs in time is the bench's to measure). A plain build replaces operator new to count; the sanitizers own operator new
 // and delete themselves, so under them the count comes from their allocation hooks instead.
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -110,13 +109,11 @@ TEST(FrameCost, ThousandsOfObjectsFindsAndTasksRunWithoutAllocating) {
     }
     long before = g_allocations.load();
     ASSERT_GT(before, 0) << "allocations are not being counted";
-    auto start = std::chrono::steady_clock::now();
     int found = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         for (int i = 0; i < kFindsPerFrame; ++i) found += world.find("Row3/Cell2") != nullptr;
         world.step();
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     long allocations = g_allocations.load() - before;
 
     EXPECT_EQ(found, kFrames * kFindsPerFrame);
@@ -124,21 +121,15 @@ TEST(FrameCost, ThousandsOfObjectsFindsAndTasksRunWithoutAllocating) {
     EXPECT_EQ(ticker.ticks, kFrames + 5 + 1);  // Warm-up frames, measured frames and the first step.
     EXPECT_GT(repeats, 0);
     EXPECT_EQ(allocations, 0) << "the frame loop allocated";
-    std::printf("[ measure ] %zu objects, %zu updaters, %d finds by path per frame: %.3f ms per frame\n",
-                world.objectCount(), spinners.size(), kFindsPerFrame + int(spinners.size()),
-                seconds * 1000.0 / kFrames);
 
     // Something blinks every frame, so no find can be remembered from one frame to the next.
     engine::Object& blink = *canvas.findChild("Panel0/Row1");
-    start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < kFrames; ++frame) {
         blink.setActive(frame % 2 == 0);
         for (int i = 0; i < kFindsPerFrame; ++i) found += world.find("Row3/Cell2") != nullptr;
         world.step();
     }
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("[ measure ] the same while the tree changes every frame: %.3f ms per frame\n",
-                seconds * 1000.0 / kFrames);
+    EXPECT_EQ(found, 2 * kFrames * kFindsPerFrame) << "a find must see the tree as it is after each change";
 }
 
 /// A stored reference and a few numbers, as a symbol cell has.
@@ -168,16 +159,10 @@ TEST(FrameCost, InstantiatingAndCloningATemplateOfFiftyObjects) {
         nullptr);
     engine::World world;
     constexpr int kCopies = 100;
-    auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kCopies; ++i) world.instantiate(source);
-    double instantiate = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     engine::Object& first = *world.activeScene().roots().front();
-    start = std::chrono::steady_clock::now();
     for (int i = 0; i < kCopies; ++i) world.clone(first);
-    double clone = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(world.objectCount(), size_t(2 * kCopies * 50));
-    std::printf("[ measure ] a 50-object template: instantiate %.3f ms, clone %.3f ms\n", instantiate * 1000 / kCopies,
-                clone * 1000 / kCopies);
 }
 
 }  // namespace
