@@ -1,6 +1,6 @@
 // The frame loop at scale: thousands of objects, per-frame finds by path, tasks and timers. Counts heap allocations
-// (what a frame costs in time is the bench's to measure). A plain build replaces operator new to count; the sanitizers own operator new
-// and delete themselves, so under them the count comes from their allocation hooks instead.
+// (what a frame costs in time is the bench's to measure). A plain build replaces operator new to count; the sanitizers
+// own operator new and delete themselves, so under them the count comes from their allocation hooks instead.
 #include <gtest/gtest.h>
 
 #include <atomic>
