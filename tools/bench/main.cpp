@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -57,9 +58,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-constexpr int kBonusGames = 7;        // Types 1 to 7.
-constexpr int kSpinsPerMachine = 3;   // Each drawn in mid-spin.
-constexpr int kBonusFrameStride = 5;  // A bonus game is drawn every fifth frame, over most of its play.
+constexpr int kBonusGames = 7;       // Types 1 to 7.
+constexpr int kSpinsPerMachine = 3;  // Each drawn in mid-spin.
+constexpr int kBonusSpan = 5;        // A bonus game plays for five times the frames of another screen at most.
 // The machines whose dealer the practice server can make deal big wins (--deal-big-wins), when they are packed.
 constexpr int kBigWinMachines[] = {5, 10};
 constexpr int kMapPages = 19;                // The wheel's pages, each turned to once.
@@ -70,35 +71,84 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// The frames drawn on one screen.
+/// The time since the system started this process (in its clock ticks, 10 ms here), so that loading the program and
+/// its libraries counts; 0 when the system does not say.
+double secondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The command's name, in brackets, may hold blanks: the fields are counted after it, from the third on.
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(line.substr(close + 1));
+    std::string field;
+    for (int n = 3; n < 22 && fields >> field;) ++n;
+    unsigned long long ticks = 0;
+    timespec now{};
+    if (!(fields >> ticks) || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return 0;
+    const double started = double(ticks) / double(sysconf(_SC_CLK_TCK));
+    return std::max(0.0, double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - started);
+}
+
+/// One frame as timed, against the floor of its moment.
+struct Frame {
+    double seconds = 0;  // whole frame to glFinish
+    double gl = 0;       // of it handing work to GL
+    double floor = 1;    // the floor timed last in the same client
+    int index = -1;      // the frame's place on its screen, from 1
+    int afterCover = 0;  // frames since a loading overlay lifted on the screen (this one the first); 0: none showed
+    std::string phase;   // what the screen was doing
+
+    double overFloor() const { return seconds / floor; }
+    std::string where() const {
+        std::string text = fmt::format("frame {} ({}", index, phase);
+        if (afterCover > 0) text += fmt::format(", the {} after a loading overlay lifted", ordinal(afterCover));
+        return text + ")";
+    }
+    static std::string ordinal(int n) {
+        const char* suffix = n % 100 / 10 == 1 ? "th"
+                             : n % 10 == 1     ? "st"
+                             : n % 10 == 2     ? "nd"
+                             : n % 10 == 3     ? "rd"
+                                               : "th";
+        return std::to_string(n) + suffix;
+    }
+};
+
+/// One screen: every frame shown on it is drawn and timed; the slowest outside a loading overlay is its hitch. The
+/// frames of its own moment (the wheel settling, mid-spin, the big win showing, the bonus game playing) give its
+/// median frame and logic time and its draw calls.
 struct Sample {
-    std::vector<double> frame;  // whole frame to glFinish, seconds
+    std::vector<double> frame;  // whole frame to glFinish, seconds, over the screen's moment
     std::vector<double> logic;  // the same without the time in GL
-    std::vector<double> hitch;  // frames outside a loading overlay
-    int drawCalls = 0;          // the most in one frame
-    double floor = 0;           // the floor timed in the same client just before, seconds
-    double slowestGl = 0;       // the time in GL of the slowest frame outside an overlay, seconds
+    int drawCalls = 0;          // the most in one frame of its moment
+    double floor = 0;           // the floor of its moment, seconds
+    int shown = 0;              // frames drawn on it
+    int sinceCover = -1;        // frames outside an overlay since one lifted; -1: none has shown on it
+    Frame slowest;              // outside a loading overlay, over its floor
+    Frame slowestCovered;       // under a loading overlay
     double longestWait = 0;     // the longest wait for downloads and bundle opens before a frame, seconds
 
+    bool hitched() const { return slowest.index > 0; }
     static double median(std::vector<double> values) {
         if (values.empty()) return 0;
         std::nth_element(values.begin(), values.begin() + long(values.size() / 2), values.end());
         return values[values.size() / 2];
     }
-    static double largest(const std::vector<double>& values) {
-        return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
-    }
 };
+
+double g_glSeconds = 0;   // the time in GL of every frame drawn so far
+double g_listSlower = 0;  // frames slower than this (seconds) are listed on standard error; 0: none
 
 // What a frame on the stepped clock waits at most for the downloads in flight (as the client's own frame does).
 constexpr std::chrono::milliseconds kTransferWait{3000};
 
-/// Draws one frame of the running client to glFinish into `sample`. On the stepped clock a frame first waits for the
-/// downloads and bundle opens in flight, which a frame in real time goes on without (they arrive on a later frame):
-/// that wait is done here before the frame is timed, so that the frame's time is what a player would see, and is
-/// kept apart.
-void drawFrame(app::Journey& game, Sample& sample) {
-    engine::App& client = game.client();
+/// Draws one frame of the running client to glFinish into `sample`, as the frame `phase` of its screen, against the
+/// floor `floor`; `moment`: one of the frames its medians are taken over. On the stepped clock a frame first waits for
+/// the downloads and bundle opens in flight, which a frame in real time goes on without (they arrive on a later
+/// frame): that wait is done here before the frame is timed, so that the frame's time is what a player would see, and
+/// is kept apart.
+void drawFrame(engine::App& client, Sample& sample, double floor, const std::string& phase, bool moment) {
     engine::gfx::Renderer& renderer = client.window().renderer();
     const auto waiting = Clock::now();
     client.web().waitForTransfers(kTransferWait);
@@ -109,17 +159,27 @@ void drawFrame(app::Journey& game, Sample& sample) {
     renderer.finish();
     const double whole = secondsSince(start);
     const engine::gfx::FrameStats& stats = renderer.stats();
-    sample.frame.push_back(whole);
-    sample.logic.push_back(std::max(0.0, whole - stats.glSeconds));
-    if (!ui::UILoading::IsShow()) {
-        if (whole > Sample::largest(sample.hitch)) sample.slowestGl = stats.glSeconds;
-        sample.hitch.push_back(whole);
+    g_glSeconds += stats.glSeconds;
+    const bool covered = ui::UILoading::IsShow();
+    Frame timed{whole, stats.glSeconds, floor, ++sample.shown, 0, phase};
+    if (g_listSlower > 0 && whole > g_listSlower)
+        std::fprintf(stderr, "slow frame: %.1f ms, %.1f in GL, %s, frame %d (%s), monotonic %.6f to %.6f\n",
+                     whole * 1000, stats.glSeconds * 1000, covered ? "covered" : "shown", timed.index, phase.c_str(),
+                     std::chrono::duration<double>(start.time_since_epoch()).count(),
+                     std::chrono::duration<double>(start.time_since_epoch()).count() + whole);
+    if (covered) {
+        sample.sinceCover = 0;
+        if (whole > sample.slowestCovered.seconds) sample.slowestCovered = std::move(timed);
+    } else {
+        if (sample.sinceCover >= 0) timed.afterCover = ++sample.sinceCover;
+        if (!sample.hitched() || timed.overFloor() > sample.slowest.overFloor()) sample.slowest = std::move(timed);
     }
-    sample.drawCalls = std::max(sample.drawCalls, stats.drawCalls);
-}
-
-void drawFrames(app::Journey& game, Sample& sample, int count) {
-    for (int i = 0; i < count; ++i) drawFrame(game, sample);
+    if (moment) {
+        if (sample.frame.empty()) sample.floor = floor;
+        sample.frame.push_back(whole);
+        sample.logic.push_back(std::max(0.0, whole - stats.glSeconds));
+        sample.drawCalls = std::max(sample.drawCalls, stats.drawCalls);
+    }
 }
 
 /// The floor: one draw call of two full-screen blended textures and 200 blended 64 x 64 sprites, to glFinish.
@@ -153,22 +213,22 @@ double measureFloor(engine::App& client, int frames) {
     return Sample::median(times);
 }
 
-/// Where the wall time of a run of undrawn frames went: the stepped clock's waits for downloads and for bundle opens
-/// (done before each frame), the frames' waits for picture decodes, and the rest (the frames themselves, and frames
-/// run while the server's answers are on their way).
+/// Where the wall time of a run of frames went: the stepped clock's waits for downloads and for bundle opens (done
+/// before each frame), the frames' waits for picture decodes, their time in GL, and the rest (the frames' own work,
+/// and frames run while the server's answers are on their way).
 struct Stretch {
-    double total = 0, downloads = 0, opens = 0, decodes = 0;
+    double total = 0, downloads = 0, opens = 0, decodes = 0, gl = 0;
     int frames = 0;
 };
 
-/// Runs undrawn frames until `done`; gives up after `seconds` of wall time (what is awaited comes from the server
-/// and the asset host, which run on the wall clock however fast the stepped frames go). With `stretch`, accounts
-/// for the time.
+/// Runs frames until `done`; gives up after `seconds` of wall time (what is awaited comes from the server and the
+/// asset host, which run on the wall clock however fast the stepped frames go). With `stretch`, accounts for the
+/// time.
 template <class F>
 bool frameUntil(app::Journey& game, F done, double seconds = 60, Stretch* stretch = nullptr) {
     const auto start = Clock::now();
     const auto until = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    const double decodes = engine::gfx::prefetchWaitSeconds();
+    const double decodes = engine::gfx::prefetchWaitSeconds(), gl = g_glSeconds;
     while (!done() && Clock::now() < until) {
         if (stretch) {
             auto step = Clock::now();
@@ -184,6 +244,7 @@ bool frameUntil(app::Journey& game, F done, double seconds = 60, Stretch* stretc
     if (stretch) {
         stretch->total += secondsSince(start);
         stretch->decodes += engine::gfx::prefetchWaitSeconds() - decodes;
+        stretch->gl += g_glSeconds - gl;
     }
     return done();
 }
@@ -312,10 +373,27 @@ private:
         m_floor = measureFloor(client, std::max(10, m_frames / 3));
         m_floors.push_back(m_floor);
     }
-    Sample& screen(const std::string& name) {
-        Sample& sample = m_screens[name];
-        if (sample.floor == 0) sample.floor = m_floor;
-        return sample;
+
+    /// Every frame `game` runs from now on is drawn and timed, as a player's is, on the current screen.
+    void drawEveryFrame(app::Journey& game) {
+        engine::App& client = game.client();
+        game.driver().setSteppedFrame([this, &client] { drawFrame(client, *m_screen, m_floor, m_phase, m_moment); });
+    }
+    /// The frames from now on show `screen`, doing `phase`.
+    void on(const std::string& screen, std::string phase) {
+        m_screen = &m_screens[screen];
+        m_phase = std::move(phase);
+    }
+    void doing(std::string phase) { m_phase = std::move(phase); }
+    /// Runs frames of the screen's moment, which its medians are taken over, while `more` (given the frames run).
+    template <class F>
+    void moment(app::Journey& game, F more) {
+        m_moment = true;
+        for (int i = 0; more(i); ++i) game.frames(1);
+        m_moment = false;
+    }
+    void moment(app::Journey& game, int count) {
+        moment(game, [count](int i) { return i < count; });
     }
 
     /// The practice server of one part of the run, with `arguments` for its dealer and its new players.
@@ -349,6 +427,7 @@ private:
     /// floor. Its parts: the settings and the practice server, the window with its GL context and the engine, and
     /// the start-up scene up to its first frame.
     void launch() {
+        m_started = secondsSinceProcessStart();
         const Folder folder("launch");
         app::ClientOptions options = m_options.client;
         if (options.home.empty()) options.home = folder.path;
@@ -370,7 +449,8 @@ private:
         client->frame(true);
         client->window().renderer().finish();
         const double firstFrame = secondsSince(start);
-        m_figures.emplace_back("launch_to_first_frame_s", firstFrame);
+        m_figures.emplace_back("launch_to_first_frame_s", m_started + firstFrame);
+        m_figures.emplace_back("launch_process_s", m_started);
         m_figures.emplace_back("launch_settings_and_server_s", prepared);
         m_figures.emplace_back("launch_window_and_engine_s", opened - prepared);
         m_figures.emplace_back("launch_first_scene_s", firstFrame - opened);
@@ -387,14 +467,19 @@ private:
         const auto practice = server(folder, {});
         app::Journey game(clientOf(folder, *practice));
         timeFloor(game.client());
+        on("sign_in", "signing in");
+        drawEveryFrame(game);
         signIn(game);
+        const std::string lobby = wanted("map") ? "map_turning" : "lobby";
+        on(lobby, "the map coming");
         require(frameUntil(game, lobbyReady), "the map never came");
+        doing("the map shown");
         game.waitFor("ScrolledMap", 60).frames(30);
         if (wanted("map")) {
-            Sample& map = screen("map_turning");
-            // Each drag turns the band a page; its settling frames are the ones drawn.
+            // Each drag turns the band a page; its settling frames are the screen's moment.
             // A page whose pictures are loading locks the screen until they are up: the next drag waits for it.
-            const auto wheelFree = [&game] {
+            const auto wheelFree = [this, &game] {
+                doing("a page loading");
                 require(frameUntil(game,
                                    [] {
                                        const auto* wheel = LobbyMap::SectorMap::_Instance();
@@ -404,11 +489,14 @@ private:
             };
             for (int page = 0; page < kMapPages; ++page) {
                 wheelFree();
+                doing("turning");
                 game.drag("ScrolledMap", -320, 0);
-                drawFrames(game, map, std::max(1, m_frames / kMapPages));
+                doing("settling");
+                moment(game, std::max(1, m_frames / kMapPages));
             }
             for (int page = 0; page < kMapPages; ++page) {
                 wheelFree();
+                doing("turning back");
                 game.drag("ScrolledMap", 320, 0);
                 game.frames(20);
             }
@@ -417,6 +505,7 @@ private:
         for (const int machine : m_machines.all) {
             const std::string name = fmt::format("machine{:02d}", machine);
             if (!wanted("machine" + std::to_string(machine))) continue;
+            on(name + "_spin", "entering");
             const auto entering = Clock::now();
             Lobby::MachineModeMgr::_instance().EnterGameMachine(machine, m_machines.vip.contains(machine));
             Stretch stretch;
@@ -425,17 +514,21 @@ private:
             m_figures.emplace_back(name + "_enter_s", entry);
             if (entry > slowestEntry) m_slowestEntry = {name, stretch};
             slowestEntry = std::max(slowestEntry, entry);
+            doing("ready");
             game.waitFor("BtnSpin", 60).frames(30);
             timeFloor(game.client());
-            Sample& spin = screen(name + "_spin");
             for (int round = 0; round < kSpinsPerMachine; ++round) {
+                doing("spinning");
                 game.press("BtnSpin");
-                drawFrames(game, spin, std::max(1, m_frames / kSpinsPerMachine));
+                moment(game, std::max(1, m_frames / kSpinsPerMachine));
                 require(frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }),
                         name + ": a spin never ended");
+                doing("between spins");
                 game.frames(15);
             }
+            doing("leaving");
             game.waitFor("upBar/BtnHome", 60).press("upBar/BtnHome");
+            on(lobby, "back from " + name);
             require(frameUntil(game, lobbyReady), name + ": the lobby never came back");
             game.frames(30);
         }
@@ -443,8 +536,8 @@ private:
         if (m_only.empty()) m_figures.emplace_back("peak_rss_mb", double(peakRssMegabytes()));
     }
 
-    /// A machine on a server that deals a big win on every paid spin: the overlay with its coins, drawn while it
-    /// shows.
+    /// A machine on a server that deals a big win on every paid spin: the overlay with its coins, its moment while
+    /// it shows.
     void bigWin(int machine) {
         const std::string name = fmt::format("big_win{:02d}", machine);
         const Folder home(name);
@@ -452,59 +545,80 @@ private:
         const auto practice = server(folder, {"--deal-big-wins"});
         app::Journey game(clientOf(folder, *practice, fmt::format("start-game = {}\n", machine)));
         timeFloor(game.client());
+        on("sign_in", "signing in");
+        drawEveryFrame(game);
         signIn(game);
+        on(name, "entering the machine");
         require(frameUntil(game, machineReady), name + ": the machine never became ready");
-        game.waitFor("BtnSpin", 60).frames(30).press("BtnSpin");
+        doing("ready");
+        game.waitFor("BtnSpin", 60).frames(30);
+        doing("spinning");
+        game.press("BtnSpin");
         const auto showing = [] {
             auto* overlay = slot::CGameControlBigWin::m_bigWin();
             return overlay && overlay->showing();
         };
         require(frameUntil(game, showing), name + ": no big win showed");
-        Sample& sample = screen(name);
-        for (int i = 0; i < m_frames && showing(); ++i) drawFrame(game, sample);
+        doing("the big win");
+        moment(game, [this, &showing](int i) { return i < m_frames && showing(); });
     }
 
-    /// Game 003 on a server that deals bonus `type` on every spin: the mini-game drawn over most of its play.
+    /// Game 003 on a server that deals bonus `type` on every spin: the mini-game, its moment while it plays.
     void bonus(int type) {
-        const Folder home("bonus" + std::to_string(type));
+        const std::string name = "bonus" + std::to_string(type);
+        const Folder home(name);
         const fs::path& folder = home.path;
         const auto practice = server(folder, {"--deal-bonus", std::to_string(type)});
         app::Journey game(clientOf(folder, *practice, "start-game = 3\n"));
         timeFloor(game.client());
+        on("sign_in", "signing in");
+        drawEveryFrame(game);
         signIn(game);
+        on(name, "entering game 003");
         require(frameUntil(game, machineReady), "game 003 never became ready");
-        game.waitFor("BtnSpin", 60).frames(30).press("BtnSpin");
+        doing("ready");
+        game.waitFor("BtnSpin", 60).frames(30);
+        doing("spinning");
+        game.press("BtnSpin");
         const auto playing = [] {
             engine::Object* host = Bonus::BonusMgr::Instance().m_goGameSelector();
             auto* selector = host ? host->getComponent<Bonus::BonusSelector>() : nullptr;
             return Bonus::BonusMgr::Instance().bonusRunning() && selector && selector->m_goBonusGame();
         };
         require(frameUntil(game, playing), fmt::format("bonus game {} never came", type));
-        Sample& sample = screen("bonus" + std::to_string(type));
-        for (int i = 0; i < m_frames && playing(); ++i) {
-            game.frames(kBonusFrameStride - 1);
-            if (playing()) drawFrame(game, sample);
-        }
+        doing("the bonus game");
+        moment(game, [this, &playing](int i) { return i < m_frames * kBonusSpan && playing(); });
     }
 
     void print() {
-        double frameRatio = 0, logicRatio = 0, hitchRatio = 0, longestWait = 0;
+        double frameRatio = 0, logicRatio = 0, longestWait = 0;
         int drawCalls = 0;
-        std::string worstFrame, worstLogic, worstHitch, mostCalls, waitedMost;
+        std::string worstFrame, worstLogic, worstHitch, worstCovered, mostCalls, waitedMost;
+        const Frame* slowest = nullptr;
+        const Frame* slowestCovered = nullptr;
         for (const auto& [name, sample] : m_screens) {
-            if (sample.frame.empty()) continue;
-            const double frame = Sample::median(sample.frame), logic = Sample::median(sample.logic);
-            std::printf("%s_frame_ms %.2f\n", name.c_str(), frame * 1000);
-            std::printf("%s_logic_ms %.2f\n", name.c_str(), logic * 1000);
-            std::printf("%s_hitch_ms %.2f\n", name.c_str(), Sample::largest(sample.hitch) * 1000);
-            std::printf("%s_draw_calls %d\n", name.c_str(), sample.drawCalls);
             const auto worse = [&name](double value, double& worst, std::string& where) {
                 if (value > worst) worst = value, where = name;
             };
-            worse(frame / sample.floor, frameRatio, worstFrame);
-            worse(logic / sample.floor, logicRatio, worstLogic);
-            worse(Sample::largest(sample.hitch) / sample.floor, hitchRatio, worstHitch);
-            if (sample.drawCalls > drawCalls) drawCalls = sample.drawCalls, mostCalls = name;
+            if (!sample.frame.empty()) {
+                const double frame = Sample::median(sample.frame), logic = Sample::median(sample.logic);
+                std::printf("%s_frame_ms %.2f\n", name.c_str(), frame * 1000);
+                std::printf("%s_logic_ms %.2f\n", name.c_str(), logic * 1000);
+                std::printf("%s_draw_calls %d\n", name.c_str(), sample.drawCalls);
+                worse(frame / sample.floor, frameRatio, worstFrame);
+                worse(logic / sample.floor, logicRatio, worstLogic);
+                if (sample.drawCalls > drawCalls) drawCalls = sample.drawCalls, mostCalls = name;
+            }
+            if (sample.hitched()) {
+                std::printf("%s_hitch_ms %.2f\n", name.c_str(), sample.slowest.seconds * 1000);
+                if (!slowest || sample.slowest.overFloor() > slowest->overFloor())
+                    slowest = &sample.slowest, worstHitch = name;
+            }
+            if (sample.slowestCovered.index > 0) {
+                std::printf("%s_covered_ms %.2f\n", name.c_str(), sample.slowestCovered.seconds * 1000);
+                if (!slowestCovered || sample.slowestCovered.seconds > slowestCovered->seconds)
+                    slowestCovered = &sample.slowestCovered, worstCovered = name;
+            }
             worse(sample.longestWait, longestWait, waitedMost);
         }
         // The heaviest bonus game: the one whose median frame is the slowest.
@@ -523,22 +637,27 @@ private:
         for (const auto& [name, value] : m_figures) std::printf("%s %.3f\n", name.c_str(), value);
         std::printf("frame_vs_floor %.2f\n", frameRatio);
         std::printf("logic_vs_floor %.2f\n", logicRatio);
-        std::printf("hitch_vs_floor %.2f\n", hitchRatio);
+        std::printf("hitch_vs_floor %.2f\n", slowest ? slowest->overFloor() : 0.0);
         std::printf("draw_calls %d\n", drawCalls);
         if (!m_only.empty()) std::printf("peak_rss_mb %ld\n", peakRssMegabytes());
         std::fprintf(stderr, "worst screens: frame %s, logic %s, hitch %s, draw calls %s\n", worstFrame.c_str(),
                      worstLogic.c_str(), worstHitch.c_str(), mostCalls.c_str());
-        if (const auto slowest = m_screens.find(worstHitch); slowest != m_screens.end())
-            std::fprintf(stderr, "slowest frame: %.1f ms on %s, %.1f ms of it in GL\n",
-                         Sample::largest(slowest->second.hitch) * 1000, worstHitch.c_str(),
-                         slowest->second.slowestGl * 1000);
+        if (slowest)
+            std::fprintf(stderr,
+                         "slowest frame outside a loading overlay: %.1f ms on %s, its %s, %.1f ms of it in GL\n",
+                         slowest->seconds * 1000, worstHitch.c_str(), slowest->where().c_str(), slowest->gl * 1000);
+        if (slowestCovered)
+            std::fprintf(stderr, "slowest frame under a loading overlay: %.1f ms on %s, its %s, %.1f ms of it in GL\n",
+                         slowestCovered->seconds * 1000, worstCovered.c_str(), slowestCovered->where().c_str(),
+                         slowestCovered->gl * 1000);
         std::fprintf(stderr, "longest wait for downloads and bundle opens before a drawn frame: %.1f ms on %s\n",
                      longestWait * 1000, waitedMost.c_str());
         if (const auto& [name, entry] = m_slowestEntry; !name.empty())
             std::fprintf(stderr,
                          "slowest machine entry: %s, %d frames in %.3f s, of it %.3f s waiting for downloads, %.3f s "
-                         "for bundle opens, %.3f s for picture decodes\n",
-                         name.c_str(), entry.frames, entry.total, entry.downloads, entry.opens, entry.decodes);
+                         "for bundle opens, %.3f s for picture decodes, %.3f s in GL\n",
+                         name.c_str(), entry.frames, entry.total, entry.downloads, entry.opens, entry.decodes,
+                         entry.gl);
     }
 
     app::Journey::Options m_options;
@@ -549,7 +668,11 @@ private:
     std::vector<double> m_floors;  // each part's floor, seconds
     double m_floor = 1;            // the current part's
     double m_serverStart = 0;
+    double m_started = 0;  // from the process's start to the launch, seconds
     std::map<std::string, Sample> m_screens;
+    Sample* m_screen = nullptr;                      // the screen the frames show
+    std::string m_phase;                             // what it is doing
+    bool m_moment = false;                           // the frames are of its moment
     std::pair<std::string, Stretch> m_slowestEntry;  // the machine whose entry took longest, and where its time went
     std::vector<std::pair<std::string, double>> m_figures;
 };
@@ -562,6 +685,10 @@ int main(int argc, char** argv) {
     app::addClientOptions(cli, options.client);
     int frames = 90;
     std::vector<std::string> screens;
+    double listSlower = 0;
+    cli.add_option("--list-slower", listSlower,
+                   "list each frame slower than this many ms on standard error, with its span on the monotonic clock "
+                   "(for a profile)");
     cli.add_option("--frames", frames, "frames drawn on each screen (90)")->check(CLI::Range(10, 100000));
     cli.add_option("--screens", screens,
                    "only these screens: map, machineN or machines, big-win, bonusN or bonuses (default: all; the "
@@ -574,6 +701,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marlowen-bench: %s\n", e.what());
         return 2;
     }
+    g_listSlower = listSlower / 1000;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     options.size = {1280, 720};
     try {

@@ -128,7 +128,11 @@ DriveReply Driver::fail(std::string reason) {
 
 void Driver::step() {
     if (m_app.options().clock == ClockMode::Stepped) {
-        m_app.frame(false);
+        if (m_steppedFrame) {
+            m_steppedFrame();
+        } else {
+            m_app.frame(false);
+        }
         return;
     }
     using Clock = std::chrono::steady_clock;

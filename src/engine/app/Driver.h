@@ -64,6 +64,9 @@ public:
 
     /// Runs one frame: drawn and paced in real time, neither in stepped time.
     void step();
+    /// In stepped time, runs `frame` in place of each undrawn frame (the benchmark draws and times every frame the
+    /// player would see); empty: the undrawn frame again.
+    void setSteppedFrame(std::function<void()> frame) { m_steppedFrame = std::move(frame); }
 
 private:
     DriveReply fail(std::string reason);
@@ -74,6 +77,7 @@ private:
     bool onScreen(const Object& object) const;
 
     App& m_app;
+    std::function<void()> m_steppedFrame;
     bool m_quit = false;
     int m_failures = 0;
     int m_hook = 0;
