@@ -219,6 +219,7 @@ void Texture::releaseGpu() {
 void Texture::destroyGpu() {
     detail::releaseLater(detail::GlKind::Texture, m_glName);
     m_glName = 0;
+    m_rowsAhead = 0;
     m_reallocate = true;
     m_parametersDirty = true;
 }
@@ -243,19 +244,29 @@ size_t Texture::residentCount() {
 
 size_t Texture::uploadAhead(size_t budgetBytes) {
     std::vector<std::shared_ptr<Texture>> ready, waiting;  // held past the lock: the last hold may go with them
+    std::shared_ptr<Texture> banded;                       // goes up in part, the rows that the budget leaves
+    int bandRows = 0;
     {
         std::lock_guard lock(registry().mutex);
         auto& ahead = registry().ahead;
         size_t bytes = 0;
-        for (auto it = ahead.begin(); it != ahead.end();) {
-            if (!ready.empty() && bytes >= budgetBytes) break;
+        for (auto it = ahead.begin(); it != ahead.end() && bytes < budgetBytes;) {
             auto texture = it->weak.lock();
             if (!texture || !texture->pixelsAtHand()) {
                 waiting.push_back(std::move(texture));
                 ++it;
                 continue;
             }
-            bytes += size_t(texture->m_size.x) * size_t(texture->m_size.y) * 4;
+            const size_t row = size_t(texture->m_size.x) * 4;
+            const size_t rest =
+                size_t(texture->m_size.y - texture->m_rowsAhead) * row;  // all of it, or what bands left
+            if (rest > budgetBytes - bytes) {
+                // Too big for what is left of this frame's share: its next rows now, the rest on the next frames.
+                bandRows = int(std::max<size_t>(1, (budgetBytes - bytes) / row));
+                banded = std::move(texture);
+                break;
+            }
+            bytes += rest;
             texture->m_ahead = false;
             ready.push_back(std::move(texture));
             it = ahead.erase(it);
@@ -267,7 +278,39 @@ size_t Texture::uploadAhead(size_t budgetBytes) {
         glBindTexture(GL_TEXTURE_2D, t->m_glName);
         t->sendPixels();
     }
+    if (banded) banded->sendBand(bandRows);
     return ready.size();
+}
+
+void Texture::sendBand(int rows) {
+    if (!ensureImage()) return finishBands();  // Broken: nothing to send, as for a whole picture.
+    if (!m_glName) createGpu();
+    glBindTexture(GL_TEXTURE_2D, m_glName);
+    if (m_parametersDirty) applyParameters();
+    if (m_reallocate) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        m_reallocate = false;
+        markRowsDirty(0, m_size.y);
+    }
+    // What is left after this band goes up with the next ones, or at the first draw.
+    if (m_dirtyTop < m_dirtyBottom) {
+        const int bottom = std::min(m_dirtyTop + rows, m_dirtyBottom);
+        uploadRows(m_dirtyTop, bottom);
+        m_dirtyTop = m_rowsAhead = bottom;
+    }
+    if (m_dirtyTop >= m_dirtyBottom) finishBands();
+}
+
+void Texture::finishBands() {
+    m_dirtyTop = m_dirtyBottom = 0;
+    m_rowsAhead = 0;
+    if (m_source) m_image.reset();  // Made again from its source when asked for, as after a whole upload.
+    if (m_ahead) {
+        m_ahead = false;
+        std::lock_guard lock(registry().mutex);
+        std::erase_if(registry().ahead, [this](const auto& a) { return a.texture == this; });
+    }
 }
 
 void Texture::uploadSoon(const std::shared_ptr<Texture>& texture) {
@@ -291,6 +334,7 @@ void Texture::forgetAllGpu() {
 
 void Texture::forgetGpu() {
     m_glName = 0;
+    m_rowsAhead = 0;
     m_reallocate = true;
     m_parametersDirty = true;
 }
@@ -350,6 +394,7 @@ void Texture::upload() {
         m_reallocate = false;
     } else {
         uploadRows(m_dirtyTop, m_dirtyBottom);
+        if (m_rowsAhead > 0) return finishBands();
     }
     m_dirtyTop = m_dirtyBottom = 0;
 }

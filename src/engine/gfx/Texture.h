@@ -19,8 +19,8 @@ class PixelJob;
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 
-/// Pictures decoded ahead go up at about one 1024 x 1024 picture a frame (one at least, however big): a screen's pages
-/// then go up over the frames before it shows instead of all in its first.
+/// Pictures decoded ahead go up at about one 1024 x 1024 picture a frame, a bigger one in bands of rows over several
+/// frames: a screen's pages then go up over the frames before it shows instead of all in its first.
 inline constexpr size_t kAheadUploadBytesPerFrame = size_t{4} << 20;
 
 /// A picture for drawing. It goes to the GPU on first use and leaves it again when unused for long (`releaseIdle`);
@@ -81,7 +81,8 @@ public:
     /// change, has the same stamp. What was drawn from equal stamps (and equal vertices) is equal.
     uint64_t contentStamp() const { return m_stamp; }
 
-    bool resident() const { return m_glName != 0; }
+    /// On the GPU whole (not partly sent up ahead).
+    bool resident() const { return m_glName != 0 && m_rowsAhead == 0; }
     uint64_t lastUsedFrame() const { return m_lastUsed; }
     /// Drops the GPU copy now; it comes back on the next use.
     void releaseGpu();
@@ -93,8 +94,10 @@ public:
     static size_t residentCount();
     /// Sends pictures decoded on the loading threads that have not been drawn yet to the GPU, ahead of their first
     /// draw, so that the frame that first shows a screen does not upload them all at once: oldest first, those whose
-    /// pixels are ready, until `budgetBytes` have gone (at least one picture, whatever its size). A picture drawn
-    /// before its turn goes up at its draw. Engine thread, context current. Returns how many went up.
+    /// pixels are ready, until `budgetBytes` have gone. A picture bigger than what is left of the budget goes up in
+    /// bands of rows, as many as the budget leaves each frame (one at least), and is resident once all are up. A
+    /// picture drawn before its turn (or its last band) goes up at its draw, whole or its rest. Engine thread,
+    /// context current. Returns how many went up whole this call.
     static size_t uploadAhead(size_t budgetBytes);
     /// Number of pictures waiting to go up ahead of their first draw.
     static size_t aheadCount();
@@ -134,6 +137,10 @@ private:
     bool pixelsAtHand() const;
     void markRowsDirty(int top, int bottom);
     void uploadRows(int top, int bottom);
+    /// Sends the next `rows` rows of a picture going up ahead in bands, allocating it on the GPU first.
+    void sendBand(int rows);
+    /// The last band is up: the picture is resident and leaves the line.
+    void finishBands();
 
     std::string m_name;
     glm::ivec2 m_size{0};
@@ -150,6 +157,7 @@ private:
     int m_dirtyTop = 0;
     int m_dirtyBottom = 0;
     bool m_reallocate = true;
+    int m_rowsAhead = 0;  // Rows from the top sent in bands so far; 0: none, or the picture is up whole.
     unsigned m_glName = 0;
     uint64_t m_lastUsed = 0;
     uint64_t m_stamp;

@@ -37,6 +37,17 @@ protected:
         list.addQuad({}, {nullptr, texture}, quad(-32, -32, 32, 32));
         return draw(list);
     }
+    // Whether `texture`, drawn over the whole target, shows `expected` texel for texel.
+    bool showsWhole(const std::shared_ptr<Texture>& texture, const Image& expected) {
+        texture->setFilter(FilterMode::Point);
+        const Image drawn = frame(texture);
+        const glm::vec2 texel = glm::vec2(kSide) / glm::vec2(expected.size());
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (at(drawn, -32 + (float(x) + 0.5f) * texel.x, 32 - (float(y) + 0.5f) * texel.y) != expected.at(x, y))
+                    return false;
+        return true;
+    }
 };
 
 }  // namespace
@@ -100,8 +111,8 @@ TEST_F(PictureLoading, APictureThatDoesNotDecodeStaysBlankAndIsNamedOnce) {
     EXPECT_NE(error.find("garbage"), std::string::npos) << error;
 }
 
-// Each frame sends the oldest ready pictures up to the budget, one at least; none is lost, and one drawn before its
-// turn goes up at its draw and leaves the queue.
+// Each frame sends the oldest ready pictures up to the budget; none is lost, and one drawn before its turn goes up at
+// its draw and leaves the queue.
 TEST_F(PictureLoading, TheUploadBudgetDefersButNeverLosesAPicture) {
     std::vector<File> files;
     std::vector<std::shared_ptr<Texture>> textures;
@@ -111,7 +122,7 @@ TEST_F(PictureLoading, TheUploadBudgetDefersButNeverLosesAPicture) {
     }
     PixelJob::waitForThreads();
     EXPECT_EQ(Texture::aheadCount(), 4u);
-    EXPECT_EQ(Texture::uploadAhead(1), 1u) << "one at least, however small the budget";
+    EXPECT_EQ(Texture::uploadAhead(8 * 8 * 4), 1u);
     EXPECT_TRUE(textures[0]->resident()) << "oldest first";
     EXPECT_FALSE(textures[1]->resident());
 
@@ -132,6 +143,39 @@ TEST_F(PictureLoading, TheUploadBudgetDefersButNeverLosesAPicture) {
     Texture::releaseIdle(0);
     EXPECT_TRUE(textures[1]->resident()) << "sent up ahead, it stays until its first draw";
     EXPECT_FALSE(textures[3]->resident()) << "drawn and idle, it goes";
+}
+
+// A picture bigger than a frame's share goes up in bands of rows over several frames, the next picture in line taking
+// what the share leaves; it counts as up only once whole, and one drawn between its bands shows whole.
+TEST_F(PictureLoading, ABigPictureGoesUpInBandsOfRows) {
+    const Image bigPicture = pattern({6, 8}), nextPicture = pattern({5, 8}), smallPicture = pattern({2, 2});
+    const File files[] = {File(bigPicture), File(nextPicture), File(smallPicture)};
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const File& file : files) textures.push_back(Texture::decodeLater(file.view(), file.bytes));
+    const auto &big = textures[0], &next = textures[1], &small = textures[2];
+    PixelJob::waitForThreads();
+
+    const size_t threeRows = 6 * 4 * 3;
+    EXPECT_EQ(Texture::uploadAhead(threeRows), 0u);
+    EXPECT_EQ(Texture::uploadAhead(threeRows), 0u);
+    EXPECT_FALSE(big->resident()) << "six rows of eight are up";
+    EXPECT_EQ(Texture::aheadCount(), 3u);
+    EXPECT_EQ(Texture::uploadAhead(threeRows), 1u) << "its last two rows, then a row of the next";
+    EXPECT_TRUE(big->resident());
+    EXPECT_FALSE(next->resident());
+    EXPECT_EQ(Texture::aheadCount(), 2u);
+    EXPECT_TRUE(showsWhole(big, bigPicture));
+
+    EXPECT_TRUE(showsWhole(next, nextPicture)) << "drawn between its bands, it sent the rest";
+    EXPECT_TRUE(next->resident());
+    EXPECT_EQ(Texture::uploadAhead(threeRows), 1u);
+    EXPECT_TRUE(small->resident());
+    EXPECT_EQ(Texture::aheadCount(), 0u);
+
+    // Its pixels were let go once it was up whole: it goes up again from its file after its GPU copy went.
+    big->releaseGpu();
+    renderer().beginFrame();
+    EXPECT_TRUE(showsWhole(big, bigPicture));
 }
 
 // A prefetch is taken by the texture made of those very bytes; one nothing takes is given up and lets its bundle go,
