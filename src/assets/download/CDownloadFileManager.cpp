@@ -11,6 +11,7 @@
 #include "assets/download/PreDownloadRun.h"
 #include "assets/files/CFileManager.h"
 #include "assets/files/CIO.h"
+#include "assets/files/DiskWriter.h"
 #include "assets/jobs/CDownloadData.h"
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "base/Log.h"
@@ -341,8 +342,16 @@ engine::Task CDownloadFileManager::RunDownloadFile(std::shared_ptr<CDownloadData
     }
     if (error.empty()) {
         base::log::info("寫入檔案:{}", name);
-        files.WriteOrdinary(request->bytes(), name, data->_sFileSavePath(), error);
-        if (error.empty()) CVerification::GetInstance().addVerificationLocalData(name, data->_sFileSavePath());
+        // Written and flushed on the writer's thread while the frames go on; recorded once it is on disk.
+        const std::string folder = data->_sFileSavePath();
+        const auto written = DiskWriter::run([request, name, folder] {
+            std::string failure;
+            CFileManager::GetInstance().WriteOrdinary(request->bytes(), name, folder, failure);
+            return failure;
+        });
+        co_await engine::until([written] { return written->done.load(std::memory_order_acquire); });
+        error = written->error;
+        if (error.empty()) CVerification::GetInstance().addVerificationLocalData(name, folder);
     }
     if (!error.empty()) {
         base::log::warn("下載檔案失敗:{} url:{} ({})", name, address, error);

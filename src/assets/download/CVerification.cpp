@@ -8,6 +8,7 @@
 #include "assets/files/CFileManager.h"
 #include "assets/files/CIO.h"
 #include "assets/files/CWWWIO.h"
+#include "assets/files/DiskWriter.h"
 #include "base/Hash.h"
 #include "base/Log.h"
 #include "base/NumberFormat.h"
@@ -220,6 +221,7 @@ std::vector<VerificationData> CVerification::getNeedDownloadPreList() {
 }
 
 void CVerification::loadLocalRecord() {
+    DiskWriter::flush();  // a record on its way to the disk is read as it will be
     const std::string stored =
         KestIO::CWWWIO::TrimText(CIO::ReadFile(kLocalRecordName, IoSpecification::DEFAULT_SAVE_PATH()));
     if (stored.empty()) return;
@@ -239,9 +241,18 @@ void CVerification::writeLocalRecord() const {
     for (const auto& [name, record] : m_dictionaryLocalDataInfo) {
         text += fmt::format("{}\t{}\t{}\n", name, record.sHash, record.lTick);
     }
-    std::string error;
-    CFileManager::GetInstance().WriteSafety(text, kLocalRecordName, error);
-    if (!error.empty()) base::log::warn("local verification record not saved: {}", error);
+    // Protected here, written on the writer's thread after the files it lists, and in the order recorded.
+    const auto cipher = core::CDES::TryEncryptDES(text);
+    if (!cipher) {
+        base::log::warn("local verification record not saved: its protected form cannot be made");
+        return;
+    }
+    DiskWriter::run([cipher = *cipher, folder = CFileManager::GetInstance().GetDefaultPath()] {
+        std::string error;
+        CIO::WriteFile(false, cipher, kLocalRecordName, folder, error);
+        if (!error.empty()) base::log::warn("local verification record not saved: {}", error);
+        return error;
+    });
 }
 
 }  // namespace assets

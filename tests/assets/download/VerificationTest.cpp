@@ -1,5 +1,6 @@
 #include "assets/AssetFixture.h"
 #include "assets/download/StoreLink.h"
+#include "assets/files/DiskWriter.h"
 #include "base/Hash.h"
 #include "engine/platform/System.h"
 
@@ -93,6 +94,8 @@ TEST_F(VerificationTest, TheRecordIsProtectedAndSurvivesARestart) {
     v.onInitVersionList(row("a.ver", "alpha"), "VersionAndroid.ver");
     write(save() / "a.ver", "alpha");
     v.addVerificationLocalData("a.ver", save().string());
+    assets::DiskWriter::flush();
+    ASSERT_FALSE(read(save() / "LocalVerification.ver").empty());
     EXPECT_EQ(read(save() / "LocalVerification.ver").find("a.ver"), std::string::npos);
 
     CVerification::Destroy();

@@ -1,13 +1,17 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "assets/AssetFixture.h"
 #include "assets/files/CFileManager.h"
 #include "assets/files/CHttpWebRequest.h"
 #include "assets/files/CIO.h"
+#include "assets/files/DiskWriter.h"
 #include "core/protect/ProtectionKeys.h"
 
 namespace {
@@ -186,6 +190,36 @@ TEST_F(FileStoreTest, SynchronousAddressReadsBlockUntilTheAnswer) {
     EXPECT_EQ(http.ReadFile("lines.ver", host), "a\r\nb\n");
     EXPECT_EQ(http.ReadFileToArr("lines.ver", host), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(http.ReadFileToBytes("missing.ver", host).empty());
+}
+
+// Writes run on the writer's thread, one after the other in the order asked; each answers its reason when it fails,
+// and a flush waits for every write asked before it.
+TEST(DiskWriter, WritesRunInOrderOffTheAskingThread) {
+    std::mutex mutex;
+    std::vector<int> order;
+    std::atomic<bool> release{false};
+    const auto asker = std::this_thread::get_id();
+    std::vector<std::shared_ptr<const assets::DiskWriter::Pending>> pending;
+    pending.push_back(assets::DiskWriter::run([&] {
+        while (!release) std::this_thread::yield();  // holds the queue until the asker has gone on
+        std::lock_guard lock(mutex);
+        order.push_back(0);
+        return std::string(std::this_thread::get_id() == asker ? "ran on the asking thread" : "");
+    }));
+    for (int i = 1; i < 4; ++i)
+        pending.push_back(assets::DiskWriter::run([&, i] {
+            std::lock_guard lock(mutex);
+            order.push_back(i);
+            return std::string(i == 2 ? "disk full" : "");
+        }));
+    EXPECT_FALSE(pending[0]->done) << "the asker does not wait for the write";
+    release = true;
+    assets::DiskWriter::flush();
+    for (const auto& each : pending) EXPECT_TRUE(each->done);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(pending[0]->error, "");
+    EXPECT_EQ(pending[1]->error, "");
+    EXPECT_EQ(pending[2]->error, "disk full");
 }
 
 }  // namespace

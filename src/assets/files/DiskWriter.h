@@ -1,0 +1,27 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace assets {
+
+/// Writes files on a thread of its own, one after the other in the order asked, so that no frame waits for the disk:
+/// a file written safely is flushed to it, which can take a tenth of a second and more. Asked from any thread; the
+/// writes left at the end of the run are done before it ends.
+class DiskWriter {
+public:
+    /// What a write answers once it has run: `error` empty when written, else the reason. Read `error` only once
+    /// `done`.
+    struct Pending {
+        std::atomic<bool> done{false};
+        std::string error;
+    };
+
+    /// Queues `write`, which does the writing and returns the reason it failed (empty: written).
+    static std::shared_ptr<const Pending> run(std::function<std::string()> write);
+    /// Blocks until every write asked so far has run: before reading back a file that may still be on its way.
+    static void flush();
+};
+
+}  // namespace assets
