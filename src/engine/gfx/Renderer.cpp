@@ -25,15 +25,21 @@ namespace {
 /// Adds the wall time of its scope to a frame's GL seconds.
 class GlTime {
 public:
-    explicit GlTime(double& total) : m_total(total), m_start(std::chrono::steady_clock::now()) {}
-    ~GlTime() { m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+    explicit GlTime(double& total) : m_total(total), m_start(std::chrono::steady_clock::now()) { ++t_depth; }
+    ~GlTime() {
+        // Only the outermost counts: a warm-up inside the frame's upload step is timed once.
+        if (--t_depth == 0)
+            m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+    }
     GlTime(const GlTime&) = delete;
     GlTime& operator=(const GlTime&) = delete;
 
 private:
+    static thread_local int t_depth;
     double& m_total;
     std::chrono::steady_clock::time_point m_start;
 };
+thread_local int GlTime::t_depth = 0;
 
 }  // namespace
 

@@ -401,14 +401,26 @@ void Texture::upload() {
 
 void Texture::uploadRows(int top, int bottom) {
     const int count = bottom - top;
-    Image band(glm::ivec2(m_size.x, count));
     const size_t row = size_t(m_size.x) * 4;
+    // The rows turned over in a buffer kept from one upload to the next: a fresh one of megabytes each time would
+    // cost the frame its pages again. One past the upload share is let go after use.
+    static std::unique_ptr<uint8_t[]> band;
+    static size_t room = 0;
+    const size_t bytes = row * size_t(count);
+    if (bytes > room) {
+        band.reset();
+        band.reset(new uint8_t[bytes]);
+        room = bytes;
+    }
     const auto source = m_image->bytes();
     for (int y = 0; y < count; ++y)
         std::copy_n(source.begin() + std::ptrdiff_t(size_t(top + y) * row), row,
-                    band.bytes().begin() + std::ptrdiff_t(size_t(count - 1 - y) * row));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_size.y - bottom, m_size.x, count, GL_RGBA, GL_UNSIGNED_BYTE,
-                    band.bytes().data());
+                    band.get() + std::ptrdiff_t(size_t(count - 1 - y) * row));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_size.y - bottom, m_size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, band.get());
+    if (room > kAheadUploadBytesPerFrame) {
+        band.reset();
+        room = 0;
+    }
 }
 
 }  // namespace engine::gfx
