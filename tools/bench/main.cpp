@@ -127,7 +127,7 @@ struct Sample {
     int sinceCover = -1;        // frames outside an overlay since one lifted; -1: none has shown on it
     Frame slowest;              // outside a loading overlay, over its floor
     Frame slowestCovered;       // under a loading overlay
-    double longestWait = 0;     // the longest wait for downloads and bundle opens before a frame, seconds
+    double longestWait = 0;     // the longest stepped-clock wait of a frame (downloads, opens, decodes), seconds
 
     bool hitched() const { return slowest.index > 0; }
     static double median(std::vector<double> values) {
@@ -145,19 +145,25 @@ constexpr std::chrono::milliseconds kTransferWait{3000};
 
 /// Draws one frame of the running client to glFinish into `sample`, as the frame `phase` of its screen, against the
 /// floor `floor`; `moment`: one of the frames its medians are taken over. On the stepped clock a frame first waits for
-/// the downloads and bundle opens in flight, which a frame in real time goes on without (they arrive on a later
-/// frame): that wait is done here before the frame is timed, so that the frame's time is what a player would see, and
-/// is kept apart.
+/// the downloads and bundle opens in flight, and for the pictures of a screen it makes, which a frame in real time
+/// goes on without (they arrive on a later frame): those waits are not counted in the frame's time, so that it is
+/// what a player would see, and are kept apart.
 void drawFrame(engine::App& client, Sample& sample, double floor, const std::string& phase, bool moment) {
     engine::gfx::Renderer& renderer = client.window().renderer();
     const auto waiting = Clock::now();
     client.web().waitForTransfers(kTransferWait);
     client.bundleLoader().waitForOpens();
-    sample.longestWait = std::max(sample.longestWait, secondsSince(waiting));
+    double waited = secondsSince(waiting);
     const auto start = Clock::now();
+    const double decodes = engine::gfx::prefetchWaitSeconds();
     client.frame(true);
     renderer.finish();
-    const double whole = secondsSince(start);
+    // A screen made of a bundle waits in its frame for the bundle's pictures to decode on the stepped clock alone;
+    // in real time the frames go on meanwhile. That wait is kept apart too.
+    const double decoding = engine::gfx::prefetchWaitSeconds() - decodes;
+    const double whole = std::max(0.0, secondsSince(start) - decoding);
+    waited += decoding;
+    sample.longestWait = std::max(sample.longestWait, waited);
     const engine::gfx::FrameStats& stats = renderer.stats();
     g_glSeconds += stats.glSeconds;
     const bool covered = ui::UILoading::IsShow();
@@ -650,7 +656,8 @@ private:
             std::fprintf(stderr, "slowest frame under a loading overlay: %.1f ms on %s, its %s, %.1f ms of it in GL\n",
                          slowestCovered->seconds * 1000, worstCovered.c_str(), slowestCovered->where().c_str(),
                          slowestCovered->gl * 1000);
-        std::fprintf(stderr, "longest wait for downloads and bundle opens before a drawn frame: %.1f ms on %s\n",
+        std::fprintf(stderr,
+                     "longest wait of a drawn frame for downloads, bundle opens and picture decodes: %.1f ms on %s\n",
                      longestWait * 1000, waitedMost.c_str());
         if (const auto& [name, entry] = m_slowestEntry; !name.empty())
             std::fprintf(stderr,
