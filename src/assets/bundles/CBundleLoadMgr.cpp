@@ -9,6 +9,7 @@
 #include "assets/files/IoSpecification.h"
 #include "assets/jobs/CAssetBundleData.h"
 #include "base/Log.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/bundle/BundleAssets.h"
 #include "engine/bundle/Manifest.h"
 #include "engine/gfx/PixelJob.h"
@@ -32,6 +33,8 @@ struct FetchGuard {
 // The longest a screen waits for its pictures to decode before it is made all the same (a slow machine's first
 // frame then waits for the rest).
 constexpr std::chrono::seconds kPictureWait{5};
+// Seconds of sound decoded ahead of a screen a frame: some milliseconds of the frame.
+constexpr double kSoundSecondsAFrame = 2.0;
 
 }  // namespace
 using EDownloadCompleteType = CAssetBundleEnum::EDownloadCompleteType;
@@ -164,6 +167,18 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
                     return engine::gfx::prefetchesDone(keep) || std::chrono::steady_clock::now() > until;
                 });
             }
+        }
+        if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) {
+            // Its sounds decode in full when they are made: made ahead, a few seconds of sound a frame, so that the
+            // frame that makes the screen (a bonus game over the reels, with no overlay) decodes none of them.
+            const auto seconds = [](const std::shared_ptr<void>& built) {
+                const auto clip = std::static_pointer_cast<engine::AudioClip>(built);
+                return clip->streamed() ? 0.0 : clip->length();  // a streamed one decodes as it plays
+            };
+            size_t next = 0;
+            while (data->_bInOperation() &&
+                   !PackLoader::bundleAssets().buildAhead(name, "sounds", seconds, kSoundSecondsAFrame, next))
+                co_await engine::nextFrame();
         }
         if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) {
             if (engine::World* world = engine::World::current()) {

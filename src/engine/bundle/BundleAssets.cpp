@@ -109,6 +109,20 @@ void BundleAssets::prefetchPictures(std::string_view name) {
     }
 }
 
+bool BundleAssets::buildAhead(std::string_view name, std::string_view kind, const Weigh& weigh, double share,
+                              size_t& next) {
+    const auto bundle = find(name);
+    const AssetKind* found = findAssetKind(kind);
+    if (!bundle || !found) return true;
+    const auto assets = bundle->assets(kind);
+    const size_t first = next;
+    for (double spent = 0; next < assets.size() && (next == first || spent < share); ++next) {
+        const auto built = resolve(*found, AssetName{bundle->name(), assets[next]->name});
+        if (built && weigh) spent += weigh(built);
+    }
+    return next >= assets.size();
+}
+
 std::shared_ptr<Template> BundleAssets::templateOf(std::string_view name) {
     if (auto it = m_templates.find(name); it != m_templates.end()) return it->second;
     auto bundle = find(name);

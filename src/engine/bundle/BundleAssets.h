@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +48,13 @@ public:
     /// (its pictures were let go since it opened), so that a screen made of it again need not decode them on the
     /// engine thread. Engine thread.
     void prefetchPictures(std::string_view name);
+    /// How much of a frame's share building an asset took (the seconds of a sound decoded in full, say).
+    using Weigh = std::function<double(const std::shared_ptr<void>& built)>;
+    /// Builds ahead of the screen that uses them the assets of `kind` in the open bundle `name`, from the `next`th
+    /// on (which it moves on), until their weights reach `share` (one at least), so that a screen's costly assets are
+    /// made over the frames before it instead of in the frame that makes it. True once every one has been built or
+    /// tried (one that fails is logged and left to its first use). Engine thread.
+    bool buildAhead(std::string_view name, std::string_view kind, const Weigh& weigh, double share, size_t& next);
     /// The template that is the bundle's `main.json`, or null (with the reason logged).
     std::shared_ptr<Template> templateOf(std::string_view bundle);
     /// Scenes live in the bundle named after them in lower case ("preLobby" in "prelobby").

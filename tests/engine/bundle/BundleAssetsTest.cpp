@@ -86,6 +86,35 @@ TEST_F(BundleAssetsTest, ResolvesNamesInTheOwnBundleAndInOthers) {
     EXPECT_EQ(assets->get<TestPicture>("kit:coin", "winpanel")->bytes, "kit atlas 2");
 }
 
+// Assets built ahead of their screen: from where the last call stopped, until their weights fill the share (one at
+// least); one that fails is tried once, and the screen then finds every one built.
+TEST_F(BundleAssetsTest, AssetsAreBuiltAheadAShareAtATime) {
+    const std::string sprites = R"({"sprites": {
+        "a": {"atlas": "atlas/0.png"}, "b": {"atlas": "atlas/0.png"}, "broken": {"atlas": "atlas/0.png"},
+        "c": {"atlas": "atlas/0.png"}}})";
+    assets->add(open("bonus", R"({"kind": "template", "name": "Bonus", "root": {"name": "Bonus"}})", sprites,
+                     {{"atlas/0.png", "atlas"}}));
+    loads = 0;
+    const auto weigh = [](const std::shared_ptr<void>&) { return 1.0; };
+    testkit::LogCapture log;
+    size_t next = 0;
+    EXPECT_FALSE(assets->buildAhead("bonus", "sprites", weigh, 0.0, next)) << "one at least";
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(assets->buildAhead("bonus", "sprites", weigh, 1.0, next));
+    EXPECT_EQ(loads, 2);
+    EXPECT_TRUE(assets->buildAhead("bonus", "sprites", weigh, 5.0, next)) << "the one that fails weighs nothing";
+    EXPECT_EQ(loads, 4);
+    EXPECT_TRUE(log.contains("cannot decode"));
+    EXPECT_TRUE(assets->buildAhead("bonus", "sprites", weigh, 5.0, next));
+    EXPECT_EQ(loads, 4) << "each is tried once";
+    for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(assets->get<TestPicture>(name, "bonus")) << name;
+    EXPECT_EQ(loads, 4) << "the screen finds them built";
+
+    size_t none = 0;
+    EXPECT_TRUE(assets->buildAhead("closed", "sprites", weigh, 1.0, none));
+    EXPECT_TRUE(assets->buildAhead("bonus", "no such kind", weigh, 1.0, none));
+}
+
 TEST_F(BundleAssetsTest, TemplatesAndScenes) {
     assets->add(open("winpanel", R"({"kind": "template", "name": "WinPanel", "root": {"name": "WinPanel"}})", "{}"));
     assets->add(open("prelobby", R"({"kind": "scene", "name": "preLobby", "roots": [{"name": "Root"}]})", "{}"));
