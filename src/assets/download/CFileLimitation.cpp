@@ -9,6 +9,7 @@
 #include "assets/download/CVerification.h"
 #include "assets/files/CFileManager.h"
 #include "assets/files/CIO.h"
+#include "assets/files/DiskWriter.h"
 #include "base/Log.h"
 #include "base/NumberParse.h"
 
@@ -48,6 +49,7 @@ void CFileLimitation::Destroy() {
 
 // The order file is read at once, so that no use recorded during start-up can come before the names it holds.
 CFileLimitation::CFileLimitation() {
+    DiskWriter::flush();  // an order on its way to the disk is read as it will be
     const auto& files = CFileManager::GetInstance();
     const std::string text = CIO::ReadFile(kUseOrderFileName, files.GetDefaultPath());
     if (text.empty()) return;
@@ -128,9 +130,13 @@ void CFileLimitation::writeUpdateFileOrder() const {
         if (!text.empty()) text += ',';
         text += name;
     }
-    std::string error;
-    CFileManager::GetInstance().WriteOrdinary(false, text, kUseOrderFileName,
-                                              CFileManager::GetInstance().GetDefaultPath(), error);
+    // Written on the writer's thread, in the order the uses came: a bundle opening never waits for the disk.
+    DiskWriter::run([text = std::move(text), folder = CFileManager::GetInstance().GetDefaultPath()] {
+        std::string error;
+        CFileManager::GetInstance().WriteOrdinary(false, text, kUseOrderFileName, folder, error);
+        if (!error.empty()) base::log::warn("bundle cache: the use order not saved: {}", error);
+        return error;
+    });
 }
 
 }  // namespace assets

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "assets/AssetFixture.h"
+#include "assets/files/DiskWriter.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ TEST_F(CacheLimitTest, The97thBundleEvictsTheLeastRecentlyUsedWithItsManifest) {
     EXPECT_EQ(cache.order().front(), "b02");
 
     // The order survives a restart as the file "b02,b03,...".
+    assets::DiskWriter::flush();
     EXPECT_TRUE(read(root / "data" / "Android" / "UseOrderFile.ver").starts_with("b02,b03,"));
     CFileLimitation::Destroy();
     EXPECT_EQ(CFileLimitation::getInstance().order().size(), 96u);
