@@ -13,6 +13,7 @@
 #include "assets/download/CFileLimitation.h"
 #include "assets/download/CVerification.h"
 #include "assets/files/CWWWIO.h"
+#include "assets/files/DiskWriter.h"
 #include "assets/files/IoSpecification.h"
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "engine/platform/PackedFiles.h"
@@ -64,6 +65,7 @@ protected:
         };
     }
     void TearDown() override {
+        assets::DiskWriter::flush();  // nothing left to write into the next test's folders
         assets::CExcutionStatusManager::setTaskStarter({});
         assets::CExcutionStatusManager::doDestroy();
         assets::CDownloadFileManager::resetForTests();
@@ -103,6 +105,7 @@ protected:
             web->poll();
             world.step();
         }
+        assets::DiskWriter::flush();  // and what they wrote is on disk
     }
 
     static void write(const fs::path& file, const std::string& bytes) {
