@@ -22,6 +22,7 @@
 #include "lobbymap/ring/MapDec.h"
 #include "lobbymap/sky/SkyManager.h"
 #include "lobbymap/wheel/SectorController.h"
+#include "lobbymap/wheel/SectorMap.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/text/UIModifiedCharGenerator.h"
@@ -59,6 +60,13 @@ TEST_F(MapJourney, DragsTurnTheWheelAndANewMapRollsItOn) {
     game.waitFor("ScrolledMap/P04/P04_LSector", kBundleSeconds).frames(10);
     ASSERT_NE(LobbyMap::SectorController::_Instance(), nullptr);
     EXPECT_EQ(page(), 1) << "stage 10 lies on the second page";
+    // The wheel stays locked while the page's pictures go up.
+    ASSERT_TRUE(game.until(
+        [] {
+            const auto* wheel = LobbyMap::SectorMap::_Instance();
+            return !wheel || !wheel->_MapLoading();
+        },
+        kBundleSeconds));
     EXPECT_EQ(LobbyMap::MapInfoMgr::Instance()->iMaxLevel(), 10);
 
     game.drag("ScrolledMap", -320, 0).frames(45);
