@@ -59,7 +59,7 @@ TEST(SoakTool, APlantedHangFailsWithTheLineThatRepeatsIt) {
 TEST(SoakTool, AnErrorNoFaultExplainsFailsAlsoSoonAfterAFault) {
     // A download's failure planted 20 s after the server came back, with no fault of the host since: only a host
     // fault or the server's end, and only within a few seconds, excuses it.
-    const SoakRun run = soak("--seed 11 --minutes 1 --plant error");
+    const SoakRun run = soak("--seed 11 --minutes 2 --plant error");
     EXPECT_EQ(run.status, 1) << run.out;
     EXPECT_NE(run.out.find("FAIL at game time"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("an error was logged: Failed downloading bundle planted"), std::string::npos) << run.out;
