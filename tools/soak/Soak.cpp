@@ -661,8 +661,10 @@ void Soak::plant() {
     } else if (m_options.plant == "error") {
         // A download's failure logged within 45 s of a fault's start or the calm (where excusing every such error
         // for that long would hide it), but long after any fault that breaks a download held: as the client would
-        // log it if it lost a download by its own fault.
-        if (now() - m_lastFaultOrCalm > 45 || cause({"", "", kDownloadFaults, kDownloadSeconds + 5})) return;
+        // log it if it lost a download by its own fault. Such a moment depends on how the faults fell in wall time;
+        // if none has come by the last quarter of the run, the error goes in at the first moment no fault explains.
+        const bool late = now() > m_options.minutes * 60 * 0.75;
+        if ((now() - m_lastFaultOrCalm > 45 && !late) || cause({"", "", kDownloadFaults, kDownloadSeconds + 5})) return;
         m_planted = true;
         note("planting a download's failure that no fault explains");
         base::log::error(
