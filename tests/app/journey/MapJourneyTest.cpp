@@ -120,7 +120,15 @@ TEST_F(MapJourney, DragsTurnTheWheelAndANewMapRollsItOn) {
 
 TEST_F(MapJourney, TheSkyTheLandmarkAndTheEmblemFollowTheWheel) {
     Journey game(options());
-    game.waitFor("ScrolledMap/P04/P04_LSector", kBundleSeconds).frames(45);
+    game.waitFor("ScrolledMap/P04/P04_LSector", kBundleSeconds).frames(10);
+    // The level buttons mount once the page's pictures are up, which a busy machine takes longer over.
+    ASSERT_TRUE(game.until(
+        [] {
+            const auto* wheel = LobbyMap::SectorMap::_Instance();
+            return wheel && !wheel->_MapLoading();
+        },
+        kBundleSeconds));
+    game.frames(45);
     auto* buildings = game.client().world().find("Building")->getComponent<LobbyMap::BuildingManager>();
     ASSERT_NE(buildings, nullptr);
     const auto standing = [&] { return buildings->logoAt(buildings->currentIndex()); };
