@@ -121,11 +121,11 @@ TEST_F(MapJourney, DragsTurnTheWheelAndANewMapRollsItOn) {
 TEST_F(MapJourney, TheSkyTheLandmarkAndTheEmblemFollowTheWheel) {
     Journey game(options());
     game.waitFor("ScrolledMap/P04/P04_LSector", kBundleSeconds).frames(10);
-    // The level buttons mount once the page's pictures are up, which a busy machine takes longer over.
+    // The level buttons mount once the page's pictures are up, which takes more frames on some machines.
     ASSERT_TRUE(game.until(
         [] {
-            const auto* wheel = LobbyMap::SectorMap::_Instance();
-            return wheel && !wheel->_MapLoading();
+            return core::CBlackBoardMode::getObjectStatus(core::ERecordObject::LOBBY_MAP_SET) ==
+                   core::ERecordStatus::COMPLETED;
         },
         kBundleSeconds));
     game.frames(45);
