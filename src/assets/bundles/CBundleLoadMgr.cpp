@@ -1,5 +1,6 @@
 #include "assets/bundles/CBundleLoadMgr.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "assets/Hooks.h"
@@ -13,6 +14,8 @@
 #include "engine/bundle/BundleAssets.h"
 #include "engine/bundle/Manifest.h"
 #include "engine/gfx/PixelJob.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Texture.h"
 #include "engine/scene/World.h"
 
 namespace assets {
@@ -35,6 +38,40 @@ struct FetchGuard {
 constexpr std::chrono::seconds kPictureWait{5};
 // Seconds of sound decoded ahead of a screen a frame: some milliseconds of the frame.
 constexpr double kSoundSecondsAFrame = 2.0;
+// The most frames a screen waits for its pictures to go up before it is made all the same (a frame sends about one
+// 1024 x 1024 picture up).
+constexpr int kPicturesUpFrames = 30;
+
+// The bundle's pictures began decoding on the loading threads when it opened: a screen is made once they are done,
+// so that its first frame waits for no decode. On a stepped clock the frame waits instead, as it waits for bundle
+// opens, so that the screen comes on the same frame every run.
+engine::Task picturesDecoded(std::string name) {
+    const engine::World* world = engine::World::current();
+    // A bundle opened before (its screen made and gone since) decodes its pictures again from here.
+    PackLoader::bundleAssets().prefetchPictures(name);
+    const auto bundle = PackLoader::bundleAssets().find(name);
+    if (bundle && world && world->clock().mode() == engine::ClockMode::Stepped) {
+        engine::gfx::waitForPrefetches(bundle.get());
+    } else if (bundle) {
+        const auto until = std::chrono::steady_clock::now() + kPictureWait;
+        co_await engine::until([keep = bundle.get(), until] {
+            return engine::gfx::prefetchesDone(keep) || std::chrono::steady_clock::now() > until;
+        });
+    }
+}
+
+// Sends the decoded pictures of the bundle up to the GPU, first in line, over the frames before its screen is made:
+// a screen that shows with no overlay over it (a dialog, or the login screen as its overlay lifts) would send them
+// up whole in its first frame.
+engine::Task picturesUp(std::string name) {
+    const auto pictures = PackLoader::bundleAssets().pictures(name);
+    for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
+    const auto up = [&pictures] {
+        if (!engine::gfx::Renderer::current()) return true;  // nothing draws, nothing goes up
+        return std::ranges::all_of(pictures, [](const auto& p) { return p->resident(); });
+    };
+    for (int frame = 0; frame < kPicturesUpFrames && !up(); ++frame) co_await engine::nextFrame();
+}
 
 }  // namespace
 using EDownloadCompleteType = CAssetBundleEnum::EDownloadCompleteType;
@@ -129,6 +166,14 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
             error = operation->error();
             result.prefab = operation->GetAsset();
         } else {
+            if (data->_bPicturesFirst()) {
+                // Opened first, so that its pictures go up before the scene is made of them (a failure to open is
+                // the scene's own, below).
+                auto opening = PackLoader::LoadAssetAsync(name, data->_sAssetName());
+                co_await engine::until([opening] { return opening->IsDone(); });
+                if (opening->error().empty() && data->_bInOperation()) co_await picturesDecoded(name);
+                if (opening->error().empty() && data->_bInOperation()) co_await picturesUp(name);
+            }
             std::weak_ptr<CAssetBundleData> job = data;
             auto operation = PackLoader::LoadLevelAsync(name, data->_sAssetName(), data->_bIsAdditive(), [job] {
                 auto alive = job.lock();
@@ -151,23 +196,7 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
             data->renewDownload();
             continue;
         }
-        if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) {
-            // The bundle's pictures began decoding on the loading threads when it opened: the screen is made once
-            // they are done, so that its first frame waits for no decode.
-            // On a stepped clock the frame waits instead, as it waits for bundle opens.
-            const engine::World* world = engine::World::current();
-            // A bundle opened before (its screen made and gone since) decodes its pictures again from here.
-            PackLoader::bundleAssets().prefetchPictures(name);
-            const auto bundle = PackLoader::bundleAssets().find(name);
-            if (bundle && world && world->clock().mode() == engine::ClockMode::Stepped) {
-                engine::gfx::waitForPrefetches(bundle.get());
-            } else if (bundle) {
-                const auto until = std::chrono::steady_clock::now() + kPictureWait;
-                co_await engine::until([keep = bundle.get(), until] {
-                    return engine::gfx::prefetchesDone(keep) || std::chrono::steady_clock::now() > until;
-                });
-            }
-        }
+        if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) co_await picturesDecoded(name);
         if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) {
             // Its sounds decode in full when they are made: made ahead, a few seconds of sound a frame, so that the
             // frame that makes the screen (a bonus game over the reels, with no overlay) decodes none of them.
@@ -180,6 +209,8 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
                    !PackLoader::bundleAssets().buildAhead(name, "sounds", seconds, kSoundSecondsAFrame, next))
                 co_await engine::nextFrame();
         }
+        if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate() && data->_bPicturesFirst())
+            co_await picturesUp(name);
         if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) {
             if (engine::World* world = engine::World::current()) {
                 engine::Object& instance = world->instantiate(*result.prefab);

@@ -42,6 +42,10 @@ public:
     const std::string& _sSubfolders() const { return m_sSubfolders; }
     bool _bIsAdditive() const { return m_bIsAdditive; }
     bool _bInstantiateTemplate() const { return m_bInstantiateTemplate; }
+    /// Whether its pictures go up to the GPU before its template is instantiated or its scene made, so that the
+    /// first frame that shows them sends none up: a dialog, or a screen that shows as its overlay lifts.
+    bool _bPicturesFirst() const { return m_bPicturesFirst; }
+    void _bPicturesFirst(bool first) { m_bPicturesFirst = first; }
     EDownloadCompleteType _eDownloadCompleteType() const { return m_eDownloadCompleteType; }
     const std::shared_ptr<CDownloadData>& _downaloaddata() const { return m_downaloaddata; }
     /// A fresh file job for another attempt after message 2008 (a job is never run twice).
@@ -67,6 +71,7 @@ private:
     std::string m_sSubfolders = std::string(core::CConfiguration::CURRENT_MAIN_BUILD_FILE);
     bool m_bIsAdditive = false;
     bool m_bInstantiateTemplate = false;
+    bool m_bPicturesFirst = false;
     EDownloadCompleteType m_eDownloadCompleteType = EDownloadCompleteType::TEMPLATE;
     std::shared_ptr<CDownloadData> m_downaloaddata;
 };

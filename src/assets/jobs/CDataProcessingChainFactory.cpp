@@ -6,6 +6,7 @@
 
 #include "assets/Language.h"
 #include "assets/relink/AssetsPool.h"
+#include "core/CConfiguration.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -42,7 +43,11 @@ std::shared_ptr<CAssetBundleData> CDataProcessingChainFactory::getGameResources(
 }
 
 std::shared_ptr<CAssetBundleData> CDataProcessingChainFactory::getScenes(const std::string& sSceneName, int) {
-    return CAssetBundleData::create(sSceneName, EDownloadCompleteType::SCENES, {}, false, true);
+    auto job = CAssetBundleData::create(sSceneName, EDownloadCompleteType::SCENES, {}, false, true);
+    // The login screen shows as its overlay lifts, on the frame it is made: its pictures go up under the overlay.
+    // The map sends its own pages up, and a machine's first frames are under the overlay.
+    job->_bPicturesFirst(sSceneName == core::CConfiguration::BUNDLE_SCENE_LOGIN);
+    return job;
 }
 
 void CDataProcessingChainFactory::onResourcesLoad(const CAssetBundleData::Data& data) {

@@ -1,5 +1,6 @@
 #include "engine/bundle/BundleAssets.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <set>
@@ -7,6 +8,7 @@
 #include "base/Log.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/PixelJob.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/scene/Value.h"
 
 namespace engine {
@@ -121,6 +123,20 @@ bool BundleAssets::buildAhead(std::string_view name, std::string_view kind, cons
         if (built && weigh) spent += weigh(built);
     }
     return next >= assets.size();
+}
+
+std::vector<std::shared_ptr<gfx::Texture>> BundleAssets::pictures(std::string_view name) {
+    std::vector<std::shared_ptr<gfx::Texture>> pages;
+    const auto bundle = find(name);
+    const AssetKind* sprites = findAssetKind("sprites");
+    if (!bundle || !sprites) return pages;
+    for (const BundleAsset* asset : bundle->assets("sprites")) {
+        const auto sprite =
+            std::static_pointer_cast<gfx::Sprite>(resolve(*sprites, AssetName{bundle->name(), asset->name}));
+        if (sprite && sprite->texture && std::ranges::find(pages, sprite->texture) == pages.end())
+            pages.push_back(sprite->texture);
+    }
+    return pages;
 }
 
 std::shared_ptr<Template> BundleAssets::templateOf(std::string_view name) {

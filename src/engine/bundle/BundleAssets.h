@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 #include <typeindex>
+#include <vector>
 
 #include "engine/bundle/Bundle.h"
 #include "engine/scene/AssetRef.h"
@@ -14,6 +15,10 @@
 #include "engine/scene/Template.h"
 
 namespace engine {
+
+namespace gfx {
+class Texture;
+}
 
 /// The open bundles as the scene core sees them: it resolves the assets that stored fields name (`name` in the
 /// field's own bundle, `bundle:name` in another), gives a bundle's template, and serves scene documents by name.
@@ -55,6 +60,9 @@ public:
     /// made over the frames before it instead of in the frame that makes it. True once every one has been built or
     /// tried (one that fails is logged and left to its first use). Engine thread.
     bool buildAhead(std::string_view name, std::string_view kind, const Weigh& weigh, double share, size_t& next);
+    /// The atlas pages that the sprites of the open bundle `name` draw from, each once, its sprites built to find
+    /// them: for sending a screen's pictures up ahead of the frame that shows it. Engine thread.
+    std::vector<std::shared_ptr<gfx::Texture>> pictures(std::string_view name);
     /// The template that is the bundle's `main.json`, or null (with the reason logged).
     std::shared_ptr<Template> templateOf(std::string_view bundle);
     /// Scenes live in the bundle named after them in lower case ("preLobby" in "prelobby").

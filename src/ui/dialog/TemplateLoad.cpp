@@ -24,6 +24,7 @@ void loadThroughJobs(const std::string& bundle, UILoading::ELoadType overlay, Te
         assets::CAssetBundleData::replyResult(
             [done](const assets::CAssetBundleData::Data& reply) { done(reply.m_result.instance.get()); }),
         false, true);
+    job->_bPicturesFirst(true);  // A dialog shows on the frame it is made, its overlay gone.
     chain->addData(job);
     assets::CExcutionStatusManager::_Instance().addData(chain, assets::CExcutionStatusManager::ESceneType::OTHER);
 }
