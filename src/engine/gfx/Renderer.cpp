@@ -571,6 +571,10 @@ Renderer::Renderer() : m_gpu(std::make_unique<Gpu>()), m_idleFrames(kDefaultIdle
         glVertexAttribPointer(slot, attributes[slot].size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<const void*>(attributes[slot].offset));
     }
+    // A fill without a picture draws with a program of its own, which the first screen with a plain panel or veil
+    // (a dialog over the login screen) would build in its frame: it is warmed ahead from the first overlay on, as a
+    // program met on the screen is, its plain blending first.
+    if (fillShader()) m_gpu->ahead.push_back({fillShader(), false, false, textureKind(*Texture::white())});
     g_current = this;
 }
 
