@@ -9,6 +9,7 @@
 #include "assets/download/CDownload.h"
 #include "assets/download/CFileLimitation.h"
 #include "assets/download/PreDownloadRun.h"
+#include "assets/download/RegisteredRun.h"
 #include "assets/files/CFileManager.h"
 #include "assets/files/CIO.h"
 #include "assets/files/DiskWriter.h"
@@ -169,16 +170,43 @@ void CDownloadFileManager::onEndLoadLocalRequisiteFiles(const std::string& text,
 
 // ---- After login ---------------------------------------------------------------------------------------------------
 
-void CDownloadFileManager::AskPreDownload(base::Callback<> ok) {
-    auto& verification = CVerification::GetInstance();
-    int64_t total = 0;
-    for (const auto& entry : verification.getNeedRequisiteFileList()) total += entry.lSize;
-    for (const auto& entry : verification.getNeedDownloadPreList()) total += entry.lSize;
-    if (total <= 0) {
-        ok();
-        return;
+namespace {
+
+// The question after login: what the data and pre-download files lack, found by reading and hashing their copies on
+// the disk writer's thread while the frames go on. Registered as a job, so the change to the login scene drops it.
+class MissingFilesQuestion final : public RegisteredRun {
+public:
+    explicit MissingFilesQuestion(base::Callback<> ok) : m_ok(std::move(ok)) {}
+
+    engine::Task runAction() override {
+        const auto self = shared_from_this();
+        auto& verification = CVerification::GetInstance();
+        std::vector<VerificationData> files = verification.getRequisiteFileList();
+        for (auto& entry : verification.getPreFileList()) files.push_back(std::move(entry));
+        const auto check = verification.checkLater(files);
+        co_await engine::until([check] { return check->ready(); });
+        CExcutionStatusManager::_Instance().removeData(self);
+        if (!_bInOperation()) co_return;
+        finish();
+        int64_t total = 0;
+        for (const auto& entry : CVerification::GetInstance().takeNeeded(*check)) total += entry.lSize;
+        if (total <= 0) {
+            m_ok();
+            co_return;
+        }
+        hooks().showFileMessage(CDownloadFileManager::kMessageFilesMissing,
+                                core::CStringConversionTool::BytesToString(total), m_ok);
     }
-    hooks().showFileMessage(kMessageFilesMissing, core::CStringConversionTool::BytesToString(total), ok);
+
+private:
+    base::Callback<> m_ok;
+};
+
+}  // namespace
+
+void CDownloadFileManager::AskPreDownload(base::Callback<> ok) {
+    CExcutionStatusManager::_Instance().addData(std::make_shared<MissingFilesQuestion>(std::move(ok)),
+                                                ESceneType::OTHER);
 }
 
 void CDownloadFileManager::RunAllPreDownloadFile(base::Callback<> complete) {

@@ -220,6 +220,62 @@ std::vector<VerificationData> CVerification::getNeedDownloadPreList() {
     return list;
 }
 
+std::shared_ptr<CVerification::Check> CVerification::checkLater(const std::vector<VerificationData>& entries) const {
+    auto check = std::make_shared<Check>();
+    const auto& files = CFileManager::GetInstance();
+    for (const VerificationData& entry : entries) {
+        Check::File& file = check->m_files.emplace_back();
+        file.entry = entry;
+        file.listed = GetFileHash(entry.sFileName);
+        file.safe = IsSafeEntry(entry.sFileName, entry.sSubfolder) && !file.listed.empty();
+        if (!file.safe) continue;
+        file.saved = CIO::PathCombine(entry.sSubfolder, files.GetDefaultPath());
+        file.packed = files.StreamRelativeName(entry.sFileName, files.GetStreamAssetSubfolders(entry.sSubfolder));
+        if (const auto* record = m_dictionaryLocalDataInfo.get(lower(entry.sFileName))) file.record = *record;
+    }
+    DiskWriter::run([check] {
+        check->run();
+        return std::string();
+    });
+    return check;
+}
+
+void CVerification::Check::run() {
+    // The same tests as `isVerificationHashOk` and `isStreamFileVerificationHashOk`, on what the engine thread took.
+    for (File& file : m_files) {
+        if (!file.safe) continue;
+        const std::string& name = file.entry.sFileName;
+        const std::string& listed = file.listed;
+        if (file.record && file.record->sHash == listed && CIO::IsFileExists(name, file.saved)) {
+            const int64_t now = GetFileLastWriteTime(name, file.saved);
+            if (file.record->lTick == now) {
+                file.savedPasses = true;
+            } else if (GetFileHash(name, file.saved) == listed) {
+                file.savedPasses = true;
+                file.recordAgain = VerificationLocalData{.sHash = listed, .lTick = now};
+            }
+        }
+        if (file.savedPasses) continue;
+        const auto bytes = engine::platform::PackedFiles::readAll(file.packed);
+        file.packedPasses = bytes && GetFileHash(*bytes) == listed;
+    }
+    m_done.store(true, std::memory_order_release);
+}
+
+std::vector<VerificationData> CVerification::takeNeeded(Check& check) {
+    std::vector<VerificationData> needed;
+    bool recorded = false;
+    for (Check::File& file : check.m_files) {
+        if (file.recordAgain) {
+            m_dictionaryLocalDataInfo.set(lower(file.entry.sFileName), *file.recordAgain);
+            recorded = true;
+        }
+        if (!file.savedPasses && !file.packedPasses) needed.push_back(std::move(file.entry));
+    }
+    if (recorded) writeLocalRecord();
+    return needed;
+}
+
 void CVerification::loadLocalRecord() {
     DiskWriter::flush();  // a record on its way to the disk is read as it will be
     const std::string stored =

@@ -1,5 +1,8 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,6 +81,36 @@ public:
     /// Entries whose saved copy and packed copy both fail their checks.
     std::vector<VerificationData> getNeedRequisiteFileList();
     std::vector<VerificationData> getNeedDownloadPreList();
+
+    /// A check of listed files' copies made on the disk writer's thread, after the writes asked before it, so that
+    /// reading and hashing them (megabytes of packed bundles) takes the engine thread no frame. `takeNeeded` once
+    /// `ready`.
+    class Check {
+    public:
+        bool ready() const { return m_done.load(std::memory_order_acquire); }
+
+    private:
+        friend class CVerification;
+        struct File {
+            VerificationData entry;
+            std::string listed;  // what its copies must hash to
+            bool safe = false;
+            std::string saved;                            // the save folder joined with its subfolder
+            std::string packed;                           // its path in the package
+            std::optional<VerificationLocalData> record;  // its record as the check began
+            bool savedPasses = false, packedPasses = false;
+            std::optional<VerificationLocalData> recordAgain;  // the saved copy passed by its bytes at a new time
+        };
+        void run();
+
+        std::vector<File> m_files;
+        std::atomic<bool> m_done{false};
+    };
+    /// Starts checking `entries` as `getNeedDownloadPreList` does, on the disk writer's thread.
+    std::shared_ptr<Check> checkLater(const std::vector<VerificationData>& entries) const;
+    /// The entries of a ready check whose saved and packed copies both fail; a saved copy that passed by its bytes is
+    /// recorded again, as `isVerificationHashOk` records it. Engine thread.
+    std::vector<VerificationData> takeNeeded(Check& check);
 
     /// Whether a listed name and subfolder stay inside the folders they are joined to.
     static bool IsSafeEntry(std::string_view name, std::string_view subfolder);

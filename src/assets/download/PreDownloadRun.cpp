@@ -15,7 +15,11 @@ std::shared_ptr<PreDownloadRun> PreDownloadRun::create(uint64_t pass) {
 engine::Task PreDownloadRun::runAction() {
     const auto self = shared_from_this();
     auto& manager = CDownloadFileManager::getInstance();
-    const auto list = CVerification::GetInstance().getNeedDownloadPreList();
+    // The copies are read and hashed on the disk writer's thread: megabytes of packed bundles.
+    const auto check = CVerification::GetInstance().checkLater(CVerification::GetInstance().getPreFileList());
+    co_await engine::until([check] { return check->ready(); });
+    if (!_bInOperation()) co_return;
+    const auto list = CVerification::GetInstance().takeNeeded(*check);
     if (!list.empty()) hooks().showSchedule(int(list.size()));
     for (const VerificationData& entry : list) {
         if (!_bInOperation()) break;

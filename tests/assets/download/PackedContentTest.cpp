@@ -46,7 +46,7 @@ TEST_F(PackedContentTest, AnEmptyHomeStartsAndFetchesWhatIsOnlyOnTheHost) {
     manager.LoadLocalRequisiteFile([&loaded] { loaded = true; });
     ASSERT_TRUE(runUntil([&] { return loaded; }));
     manager.AskPreDownload([&asked] { asked = true; });
-    ASSERT_TRUE(asked) << "everything flagged for after login is packed";
+    ASSERT_TRUE(runUntil([&] { return asked; })) << "everything flagged for after login is packed";
     manager.RunAllPreDownloadFile([&fetched] { fetched = true; });
     ASSERT_TRUE(runUntil([&] { return fetched; }));
     EXPECT_TRUE(messages.empty());

@@ -131,6 +131,7 @@ TEST_F(StartupFilesTest, AfterLoginMissingFilesAreAskedForAndFetched) {
 
     bool asked = false;
     manager().AskPreDownload([&asked] { asked = true; });
+    settle();  // the files are read and hashed off the engine thread first
     EXPECT_EQ(messages, (std::vector<int>{1136}));
     EXPECT_EQ(messageText, "2.9KB");  // 3 + 3000 bytes
     ok();
@@ -149,6 +150,7 @@ TEST_F(StartupFilesTest, AfterLoginMissingFilesAreAskedForAndFetched) {
     messages.clear();
     bool again = false;
     manager().AskPreDownload([&again] { again = true; });
+    settle();
     EXPECT_TRUE(again);
     EXPECT_TRUE(messages.empty());
 }
@@ -169,6 +171,7 @@ TEST_F(StartupFilesTest, APreDownloadFileThatFailsIsSkippedAndAskedForNextTime) 
     EXPECT_FALSE(fs::exists(save() / "Android" / "slot004"));
 
     manager().AskPreDownload([] {});
+    settle();
     EXPECT_EQ(messages, (std::vector<int>{1136}));
     EXPECT_EQ(messageText, "2.0KB");
 }

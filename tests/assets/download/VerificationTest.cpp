@@ -133,4 +133,37 @@ TEST_F(VerificationTest, NeedListsLeaveOutFilesWhoseSavedOrPackedCopyPasses) {
     EXPECT_EQ(need, (std::vector<std::string>{"none.ver", "game003"}));
 }
 
+TEST_F(VerificationTest, TheCheckOnTheWritersThreadFindsWhatTheNeedListsFind) {
+    auto& v = CVerification::GetInstance();
+    const std::string folder = save().string();
+    v.onInitVersionList(row("packed.ver", "p", "2") + row("saved.ver", "s", "2") + row("touched.ver", "t", "2") +
+                            row("none.ver", "n", "2") + row("../outside.ver", "x", "2") +
+                            row("kit", "k", "1", "Android") + row("game003", "g", "1", "Android"),
+                        "VersionAndroid.ver");
+    write(root / "app" / "packed.ver", "p");
+    write(root / "app" / "none.ver", "stale");
+    write(root / "data" / "outside.ver", "x");
+    write(root / "app" / "Android" / "kit", "k");
+    for (const char* name : {"saved.ver", "touched.ver"}) {
+        write(save() / name, name[0] == 's' ? "s" : "t");
+        v.addVerificationLocalData(name, folder);
+    }
+    const auto touched = fs::last_write_time(save() / "touched.ver") + std::chrono::seconds(5);
+    fs::last_write_time(save() / "touched.ver", touched);
+
+    std::vector<assets::VerificationData> files = v.getRequisiteFileList();
+    for (const auto& entry : v.getPreFileList()) files.push_back(entry);
+    const auto check = v.checkLater(files);
+    assets::DiskWriter::flush();
+    ASSERT_TRUE(check->ready());
+    std::vector<std::string> need;
+    for (const auto& e : v.takeNeeded(*check)) need.push_back(e.sFileName);
+    EXPECT_EQ(need, (std::vector<std::string>{"none.ver", "../outside.ver", "game003"}));
+
+    // The touched copy passed by its bytes and was recorded at its new time: at that time it passes by the record.
+    write(save() / "touched.ver", "T");
+    fs::last_write_time(save() / "touched.ver", touched);
+    EXPECT_TRUE(v.isVerificationHashOk("touched.ver", folder));
+}
+
 }  // namespace

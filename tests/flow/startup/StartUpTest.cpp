@@ -11,6 +11,7 @@
 
 #include "assets/Hooks.h"
 #include "assets/download/CVerification.h"
+#include "assets/files/DiskWriter.h"
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "core/CConfiguration.h"
 #include "core/messages/CMessageLibrary.h"
@@ -168,6 +169,16 @@ TEST_F(StartUp, ThePatchStepAsksFirstAndTheNoviceGuideGoesStraightToTheLobby) {
             main->RunNoviceGuide();
         }
         world.step(false);
+        if (patch) {
+            // The question waits for its files to be read and hashed off the engine thread: its job runs here.
+            const auto& entries = CExcutionStatusManager::_Instance().entries();
+            ASSERT_EQ(entries.size(), 1u);
+            world.startTask(entries.front().data->runAction());
+            for (int frame = 0; frame < 100 && asked.empty(); ++frame) {
+                assets::DiskWriter::flush();
+                world.step(false);
+            }
+        }
         const bool lobby = !CExcutionStatusManager::_Instance().entries().empty();
         if (patch) {
             EXPECT_EQ(asked, std::vector<int>{1136});
