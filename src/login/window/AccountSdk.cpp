@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "assets/files/DiskWriter.h"
 #include "base/Log.h"
 #include "base/NumberParse.h"
 #include "core/protect/ProtectedFile.h"
@@ -37,6 +38,21 @@ int number(const json& object, const char* key) {
 
 std::filesystem::path fileOf(const char* name) {
     return core::CSysSettingsMgr::clientFolder() / name;
+}
+
+// Written (or, for an empty text, removed) on the disk writer's thread in the order asked: a write flushed to the
+// disk can hold the frame that answers the login for a tenth of a second and more.
+void keepFile(const char* name, std::string text, const char* failure) {
+    assets::DiskWriter::run([file = fileOf(name), text = std::move(text), failure] {
+        std::string error;
+        if (text.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        } else if (!core::writeProtectedFile(file, text, error)) {
+            base::log::warn("account window: {}: {}", failure, error);
+        }
+        return error;
+    });
 }
 
 }  // namespace
@@ -78,6 +94,7 @@ void AccountSdk::show(Page page) {
 void AccountSdk::loadFiles() {
     if (m_filesLoaded) return;
     m_filesLoaded = true;
+    assets::DiskWriter::flush();  // as last written
     for (auto [file, into] : {std::pair{kRememberedFile, &m_remembered}, std::pair{kGuestFile, &m_guest}}) {
         const json saved = json::parse(core::readProtectedFile(fileOf(file)), nullptr, false);
         if (!saved.is_object()) continue;
@@ -95,21 +112,13 @@ void AccountSdk::saveRemembered() {
                         {"key", m_remembered.key},
                         {"name", m_remembered.name},
                         {"social_id", m_remembered.socialId}};
-    std::string error;
-    if (!core::writeProtectedFile(fileOf(kRememberedFile), saved.dump(), error))
-        base::log::warn("account window: the login could not be remembered: {}", error);
+    keepFile(kRememberedFile, saved.dump(), "the login could not be remembered");
 }
 
 void AccountSdk::saveGuest(const std::string& uid, const std::string& key) {
     m_guest = {.type = 3, .uid = uid, .key = key, .name = {}, .socialId = {}};
-    std::string error;
-    if (uid.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(fileOf(kGuestFile), ignored);
-        return;
-    }
-    if (!core::writeProtectedFile(fileOf(kGuestFile), json{{"type", 3}, {"uid", uid}, {"key", key}}.dump(), error))
-        base::log::warn("account window: the guest could not be kept: {}", error);
+    keepFile(kGuestFile, uid.empty() ? std::string() : json{{"type", 3}, {"uid", uid}, {"key", key}}.dump(),
+             "the guest could not be kept");
 }
 
 void AccountSdk::forgetRemembered() {
