@@ -38,6 +38,21 @@ void ArgeementView::Awake() {
     m_btnCloseAgreementView->onClick().addListener(base::Callback<>(lifetime(), [this] { CloseReadAgreementView(); }));
 }
 
+void ArgeementView::Start() {
+    if (!core::CSysSettingsMgr::LoadSettings().bAgreementReaded()) startTask(layOutAhead());
+}
+
+engine::Task ArgeementView::layOutAhead() {
+    // The prompt's texts are laid out (their letters drawn into the glyph pages) one a frame while the login intro
+    // plays, rather than all in the frame that opens the prompt.
+    co_await engine::seconds(kLayOutAfterSeconds);
+    const auto texts = m_rtfAcceptView->getComponentsInChildren<engine::Text>(true);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) co_await engine::nextFrame();
+        texts[i]->layout();
+    }
+}
+
 void ArgeementView::setButtons(bool on) {
     m_btnAccept->setInteractable(on);
     m_btnReadAgreement->setInteractable(on);

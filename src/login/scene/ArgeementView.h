@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
 #include "engine/scene/TypeFwd.h"
 #include "engine/tween/Tween.h"
 
@@ -20,10 +21,13 @@ namespace Login {
 class ArgeementView : public engine::Component {
 public:
     static constexpr int kMessageAcceptInfo = 1137;
+    /// When the prompt's texts are laid out ahead, after the login screen shows.
+    static constexpr float kLayOutAfterSeconds = 0.5f;
 
     static void describe(engine::Type<ArgeementView>& type);
 
     void Awake() override;
+    void Start() override;
     /// Asks for the agreement, then runs `onAccept`; runs it at once when it was accepted before.
     void OpenAcceptView(std::function<void()> onAccept);
     void OpenReadAgreementView();
@@ -32,6 +36,7 @@ public:
 private:
     void accept();
     void setButtons(bool on);
+    engine::Task layOutAhead();
 
     engine::Ref<engine::Text> m_textAcceptInfo;
     engine::Ref<engine::Image> m_imgMask;
