@@ -126,8 +126,7 @@ void AccountSdk::forgetRemembered() {
         AccountService::post("/account/forget", {{"uid", m_remembered.uid}, {"key", m_remembered.key}},
                              [](const json&) {});
     m_remembered = {};
-    std::error_code ignored;
-    std::filesystem::remove(fileOf(kRememberedFile), ignored);
+    keepFile(kRememberedFile, {}, "the login could not be forgotten");  // after a write still on its way
 }
 
 std::string AccountSdk::accountLabel() const {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "assets/files/CWWWIO.h"
+#include "assets/files/DiskWriter.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/WebLoader.h"
 #include "engine/scene/Object.h"
@@ -61,6 +62,7 @@ protected:
         AccountSdk::instance().reset();
         ui::TemplateLoad::setSource(nullptr);
         engine::platform::Paths::clearHome();
+        assets::DiskWriter::flush();  // the window's files are written on the writer's thread
         std::filesystem::remove_all(home);
     }
     // Lets the account service answer.
