@@ -102,7 +102,9 @@ TEST_F(AccountWindowSdk, AGuestIsKeptRememberedAndForgottenAtLogout) {
     EXPECT_EQ(guest.login_type, LoginType::PLAY_NOW);
     EXPECT_TRUE(accounts.checkToken(guest.uid, guest.token));
 
-    // The next window signs in by itself as the same account, unless the player switches.
+    // The next window, at the next launch (the files are read again), signs in by itself as the same account,
+    // unless the player switches.
+    sdk.reset();
     CDravikSDKMgr::_instance().ShowLogin();
     EXPECT_EQ(sdk.page(), AccountSdk::Page::Remembered);
     sdk.rememberedTimeUp();
@@ -111,9 +113,10 @@ TEST_F(AccountWindowSdk, AGuestIsKeptRememberedAndForgottenAtLogout) {
     EXPECT_EQ(last().uid, guest.uid);
     EXPECT_NE(last().token, guest.token);
 
-    // Logged out, the window asks again; the guest is still the device's.
+    // Logged out, the window asks again, also at the next launch; the guest is still the device's.
     CDravikSDKMgr::_instance().Logout();
     settle();
+    sdk.reset();
     CDravikSDKMgr::_instance().ShowLogin();
     EXPECT_EQ(sdk.page(), AccountSdk::Page::Choose);
     sdk.playNow();
