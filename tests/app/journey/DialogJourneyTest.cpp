@@ -6,13 +6,20 @@
 #include <fstream>
 
 #include <iterator>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "app/Journey.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/dialog/TemplateLoad.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/UIMsgBox.h"
 
@@ -107,6 +114,30 @@ TEST_F(DialogJourney, ADialogLoadsBehindItsSpinnerAndClosesOnce) {
     EXPECT_TRUE(ui::DialogMgr::DoesCloseAllDialogs());
     game.press("BtnDialog").waitFor("BtnCollect", kBundleSeconds).frames(8).key("escape").frames(10);
     EXPECT_TRUE(ui::DialogMgr::DoesCloseAllDialogs()) << "the back key closes it too";
+    EXPECT_TRUE(game.loggedErrors().empty());
+}
+
+TEST_F(DialogJourney, ADialogIsMadeWithItsPicturesAlreadyUp) {
+    Journey game(options());
+    game.waitFor("BtnDialog");
+    // The account window has a page of its own. Checked as it is made, before any frame draws it: a page not up yet
+    // would go up whole in that frame.
+    std::optional<int> pictures, up;
+    ui::TemplateLoad::start("accountwindow", ui::UILoading::ELoadType::Transparent, [&](engine::Object* made) {
+        ui::UILoading::Cancel();
+        pictures = up = 0;
+        if (!made) return;
+        for (const engine::Image* image : made->getComponentsInChildren<engine::Image>(true)) {
+            if (!image->sprite() || !image->sprite()->texture) continue;
+            ++*pictures;
+            if (image->sprite()->texture->resident()) ++*up;
+        }
+        engine::destroy(made);
+    });
+    for (int frame = 0; frame < 3000 && !pictures; ++frame) game.frames(1);
+    ASSERT_TRUE(pictures.has_value()) << "the dialog never came";
+    EXPECT_GT(*pictures, 0);
+    EXPECT_EQ(*up, *pictures);
     EXPECT_TRUE(game.loggedErrors().empty());
 }
 
