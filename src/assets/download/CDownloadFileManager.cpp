@@ -173,7 +173,8 @@ void CDownloadFileManager::onEndLoadLocalRequisiteFiles(const std::string& text,
 namespace {
 
 // The question after login: what the data and pre-download files lack, found by reading and hashing their copies on
-// the disk writer's thread while the frames go on. Registered as a job, so the change to the login scene drops it.
+// the disk writer's thread while the frames go on (in real time). Registered as a job, so the change to the login
+// scene drops it.
 class MissingFilesQuestion final : public RegisteredRun {
 public:
     explicit MissingFilesQuestion(base::Callback<> ok) : m_ok(std::move(ok)) {}
@@ -184,7 +185,7 @@ public:
         std::vector<VerificationData> files = verification.getRequisiteFileList();
         for (auto& entry : verification.getPreFileList()) files.push_back(std::move(entry));
         const auto check = verification.checkLater(files);
-        co_await engine::until([check] { return check->ready(); });
+        if (!check->ready()) co_await engine::until([check] { return check->ready(); });
         CExcutionStatusManager::_Instance().removeData(self);
         if (!_bInOperation()) co_return;
         finish();

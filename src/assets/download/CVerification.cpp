@@ -16,6 +16,7 @@
 #include "core/protect/CDES.h"
 #include "engine/platform/PackedFiles.h"
 #include "engine/platform/System.h"
+#include "engine/scene/World.h"
 
 namespace assets {
 
@@ -238,6 +239,13 @@ std::shared_ptr<CVerification::Check> CVerification::checkLater(const std::vecto
         return std::string();
     });
     return check;
+}
+
+bool CVerification::Check::ready() const {
+    const engine::World* world = engine::World::current();
+    if (!m_done.load(std::memory_order_acquire) && world && world->clock().mode() == engine::ClockMode::Stepped)
+        DiskWriter::flush();  // the check runs among the writes
+    return m_done.load(std::memory_order_acquire);
 }
 
 void CVerification::Check::run() {

@@ -87,7 +87,9 @@ public:
     /// `ready`.
     class Check {
     public:
-        bool ready() const { return m_done.load(std::memory_order_acquire); }
+        /// Whether its answers are in. On a stepped clock it waits for them first, as a stepped frame waits for
+        /// downloads and picture decodes, so that a driven run comes out the same however busy the machine is.
+        bool ready() const;
 
     private:
         friend class CVerification;

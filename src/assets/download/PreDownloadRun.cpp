@@ -17,7 +17,7 @@ engine::Task PreDownloadRun::runAction() {
     auto& manager = CDownloadFileManager::getInstance();
     // The copies are read and hashed on the disk writer's thread: megabytes of packed bundles.
     const auto check = CVerification::GetInstance().checkLater(CVerification::GetInstance().getPreFileList());
-    co_await engine::until([check] { return check->ready(); });
+    if (!check->ready()) co_await engine::until([check] { return check->ready(); });
     if (!_bInOperation()) co_return;
     const auto list = CVerification::GetInstance().takeNeeded(*check);
     if (!list.empty()) hooks().showSchedule(int(list.size()));
