@@ -772,16 +772,18 @@ void Renderer::warmAhead() {
     }
     if (!m_gpu->copiesWarmed) {
         // The copies of the screen's steady pieces into their picture and back are the driver's own programs, met
-        // first by the frame that keeps them: one pixel each way builds them.
+        // first by the frame that keeps them: a copy of the whole screen each way builds them (a single pixel goes
+        // another way through the driver, which left the first frame that kept pieces twice as slow as the next).
         m_gpu->copiesWarmed = true;
         const auto start = std::chrono::steady_clock::now();
         const GlTime time(m_stats.glSeconds);
-        const auto pixel = RenderTexture::create(glm::ivec2(1), false, "warm-up");
+        const glm::ivec2 size = targetSize(nullptr);
+        const auto picture = RenderTexture::create(size, false, "warm-up");
         glDisable(GL_SCISSOR_TEST);
         for (const bool back : {false, true}) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, back ? pixel->framebuffer() : 0);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, back ? 0 : pixel->framebuffer());
-            glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, back ? picture->framebuffer() : 0);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, back ? 0 : picture->framebuffer());
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glFinish();
