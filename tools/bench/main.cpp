@@ -90,6 +90,23 @@ double secondsSinceProcessStart() {
     return std::max(0.0, double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - started);
 }
 
+/// What a frame asked of GL beyond drawing, as its counts give it: "" when nothing.
+std::string glWork(const engine::gfx::FrameStats& s) {
+    std::vector<std::string> parts;
+    const auto mb = [](size_t bytes) { return double(bytes) / double(1 << 20); };
+    if (s.bytesAtDraw > 0)
+        parts.push_back(
+            fmt::format("{:.1f} MB of pictures sent up at the draw ({} whole)", mb(s.bytesAtDraw), s.picturesAtDraw));
+    if (s.bytesAhead > 0) parts.push_back(fmt::format("{:.1f} MB ahead", mb(s.bytesAhead)));
+    if (s.picturesMade > 0) parts.push_back(fmt::format("{} pictures made on the engine thread", s.picturesMade));
+    if (s.programsLinked > 0) parts.push_back(fmt::format("{} programs linked", s.programsLinked));
+    if (s.targetsMade > 0) parts.push_back(fmt::format("{} render textures made", s.targetsMade));
+    if (s.newStates > 0) parts.push_back(fmt::format("{} states new to the driver", s.newStates));
+    std::string text;
+    for (const auto& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
 /// One frame as timed, against the floor of its moment.
 struct Frame {
     double seconds = 0;  // whole frame to glFinish
@@ -98,6 +115,7 @@ struct Frame {
     int index = -1;      // the frame's place on its screen, from 1
     int afterCover = 0;  // frames since a loading overlay lifted on the screen (this one the first); 0: none showed
     std::string phase;   // what the screen was doing
+    std::string work;    // what it asked of GL beyond drawing (see glWork)
 
     double overFloor() const { return seconds / floor; }
     std::string where() const {
@@ -119,6 +137,7 @@ struct Frame {
 /// frames of its own moment (the wheel settling, mid-spin, the big win showing, the bonus game playing) give its
 /// median frame and logic time and its draw calls.
 struct Sample {
+    std::string name;
     std::vector<double> frame;  // whole frame to glFinish, seconds, over the screen's moment
     std::vector<double> logic;  // the same without the time in GL
     int drawCalls = 0;          // the most in one frame of its moment
@@ -167,12 +186,13 @@ void drawFrame(engine::App& client, Sample& sample, double floor, const std::str
     const engine::gfx::FrameStats& stats = renderer.stats();
     g_glSeconds += stats.glSeconds;
     const bool covered = ui::UILoading::IsShow();
-    Frame timed{whole, stats.glSeconds, floor, ++sample.shown, 0, phase};
+    Frame timed{whole, stats.glSeconds, floor, ++sample.shown, 0, phase, glWork(stats)};
     if (g_listSlower > 0 && whole > g_listSlower)
-        std::fprintf(stderr, "slow frame: %.1f ms, %.1f in GL, %s, frame %d (%s), monotonic %.6f to %.6f\n",
-                     whole * 1000, stats.glSeconds * 1000, covered ? "covered" : "shown", timed.index, phase.c_str(),
-                     std::chrono::duration<double>(start.time_since_epoch()).count(),
-                     std::chrono::duration<double>(start.time_since_epoch()).count() + whole);
+        std::fprintf(stderr, "slow frame: %.1f ms, %.1f in GL, %s, %s frame %d (%s), monotonic %.6f to %.6f%s%s\n",
+                     whole * 1000, stats.glSeconds * 1000, covered ? "covered" : "shown", sample.name.c_str(),
+                     timed.index, phase.c_str(), std::chrono::duration<double>(start.time_since_epoch()).count(),
+                     std::chrono::duration<double>(start.time_since_epoch()).count() + whole,
+                     timed.work.empty() ? "" : "; ", timed.work.c_str());
     if (covered) {
         sample.sinceCover = 0;
         if (whole > sample.slowestCovered.seconds) sample.slowestCovered = std::move(timed);
@@ -388,6 +408,7 @@ private:
     /// The frames from now on show `screen`, doing `phase`.
     void on(const std::string& screen, std::string phase) {
         m_screen = &m_screens[screen];
+        m_screen->name = screen;
         m_phase = std::move(phase);
     }
     void doing(std::string phase) { m_phase = std::move(phase); }
@@ -648,14 +669,17 @@ private:
         if (!m_only.empty()) std::printf("peak_rss_mb %ld\n", peakRssMegabytes());
         std::fprintf(stderr, "worst screens: frame %s, logic %s, hitch %s, draw calls %s\n", worstFrame.c_str(),
                      worstLogic.c_str(), worstHitch.c_str(), mostCalls.c_str());
+        const auto workOf = [](const Frame& f) { return f.work.empty() ? std::string() : "; " + f.work; };
         if (slowest)
             std::fprintf(stderr,
-                         "slowest frame outside a loading overlay: %.1f ms on %s, its %s, %.1f ms of it in GL\n",
-                         slowest->seconds * 1000, worstHitch.c_str(), slowest->where().c_str(), slowest->gl * 1000);
+                         "slowest frame outside a loading overlay: %.1f ms on %s, its %s, %.1f ms of it in GL%s\n",
+                         slowest->seconds * 1000, worstHitch.c_str(), slowest->where().c_str(), slowest->gl * 1000,
+                         workOf(*slowest).c_str());
         if (slowestCovered)
-            std::fprintf(stderr, "slowest frame under a loading overlay: %.1f ms on %s, its %s, %.1f ms of it in GL\n",
+            std::fprintf(stderr,
+                         "slowest frame under a loading overlay: %.1f ms on %s, its %s, %.1f ms of it in GL%s\n",
                          slowestCovered->seconds * 1000, worstCovered.c_str(), slowestCovered->where().c_str(),
-                         slowestCovered->gl * 1000);
+                         slowestCovered->gl * 1000, workOf(*slowestCovered).c_str());
         std::fprintf(stderr,
                      "longest wait of a drawn frame for downloads, bundle opens and picture decodes: %.1f ms on %s\n",
                      longestWait * 1000, waitedMost.c_str());

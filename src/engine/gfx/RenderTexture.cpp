@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/gfx/detail/GlResources.h"
 
 namespace engine::gfx {
@@ -68,6 +69,7 @@ unsigned RenderTexture::framebuffer() {
 }
 
 void RenderTexture::createGpu() {
+    if (FrameStats* stats = Renderer::counting()) ++stats->targetsMade;
     unsigned& texture = glName();
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -590,6 +590,10 @@ Renderer* Renderer::current() {
     return g_current;
 }
 
+FrameStats* Renderer::counting() {
+    return g_current ? &g_current->m_stats : nullptr;
+}
+
 void Renderer::beginFrame() {
     detail::drainReleases();
     detail::advanceFrame();
@@ -713,7 +717,7 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
             solid = solid && occlusion.solid(*commands[end]);
             count += commands[end++]->indexCount;
         }
-        firstUse(state, target, solid);
+        if (firstUse(state, target, solid)) ++m_stats.newStates;
         if (applyState(state, viewProjection, camera, size)) {
             if (solid) setBlend(BlendMode::Opaque);
             glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,

@@ -20,6 +20,14 @@ struct FrameStats {
     int vertices = 0;
     int cameras = 0;       // Draw lists rendered.
     double glSeconds = 0;  // Wall time spent handing work to GL (clearing, uploading, drawing, blits, finish).
+    // What GL was asked that costs more than drawing, to tell what a slow frame paid for.
+    size_t bytesAtDraw = 0;  // Picture bytes sent up by the draw that needed them (whole, a rest, changed rows).
+    int picturesAtDraw = 0;  // Pictures sent up whole by their draw, not ahead of it.
+    size_t bytesAhead = 0;   // Picture bytes sent up ahead of their draw.
+    int picturesMade = 0;    // Pictures whose pixels the engine thread made again from their source or waited for.
+    int programsLinked = 0;  // GL programs compiled and linked.
+    int targetsMade = 0;     // Render textures given their GPU storage.
+    int newStates = 0;       // Drawn states new to the driver, which builds a variant for each (not warmed ahead).
 };
 
 /// Draws draw lists for cameras into the screen or a render texture, runs full-screen passes and reads pixels back.
@@ -40,6 +48,9 @@ public:
     const FrameStats& stats() const { return m_stats; }
     /// The counts of the frame before the current one.
     const FrameStats& lastFrame() const { return m_last; }
+    /// The counts of the frame in progress of the open window's renderer, for the work counted where it is asked
+    /// (pictures, programs, render textures); null without one. Engine thread.
+    static FrameStats* counting();
 
     /// Clears the camera's viewport as it asks, sorts `list` and draws it, merging neighbouring pieces of equal
     /// state into one draw call. `target` null draws to the screen. `keepSteady`, for a camera that clears the whole

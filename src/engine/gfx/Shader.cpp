@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "base/Log.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/gfx/detail/BuiltinShaders.h"
 #include "engine/gfx/detail/GlResources.h"
 #include "engine/gfx/detail/ShaderProgram.h"
@@ -146,6 +147,7 @@ void Shader::compile(size_t pass) {
     glAttachShader(program, fs);
     for (GLuint slot = 0; slot < std::size(kAttributes); ++slot) glBindAttribLocation(program, slot, kAttributes[slot]);
     glLinkProgram(program);
+    if (FrameStats* stats = Renderer::counting()) ++stats->programsLinked;
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;

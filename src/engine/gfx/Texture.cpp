@@ -12,6 +12,7 @@
 
 #include "base/Log.h"
 #include "engine/gfx/PixelJob.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/gfx/detail/GlResources.h"
 
 namespace engine::gfx {
@@ -32,6 +33,20 @@ struct Registry {
 Registry& registry() {
     static Registry* r = new Registry;  // Never destroyed: textures may die during static destruction.
     return *r;
+}
+
+bool g_sendingAhead = false;  // The pixels going up now go ahead of their draw (engine thread).
+
+/// Counts picture bytes sent up in the frame's counts, ahead or at the draw; `whole`: a whole picture.
+void countSent(size_t bytes, bool whole) {
+    FrameStats* stats = Renderer::counting();
+    if (!stats) return;
+    if (g_sendingAhead) {
+        stats->bytesAhead += bytes;
+    } else {
+        stats->bytesAtDraw += bytes;
+        stats->picturesAtDraw += whole;
+    }
 }
 
 }  // namespace
@@ -103,8 +118,11 @@ bool Texture::ensureImage() const {
     if (m_pending) {
         const auto job = std::move(m_pending);
         m_pending.reset();
+        if (!job->ready())
+            if (FrameStats* stats = Renderer::counting()) ++stats->picturesMade;
         m_image = job->take();
     } else if (m_source) {
+        if (FrameStats* stats = Renderer::counting()) ++stats->picturesMade;
         m_image = m_source();
     } else {
         return false;
@@ -273,12 +291,14 @@ size_t Texture::uploadAhead(size_t budgetBytes) {
         }
     }
     glActiveTexture(GL_TEXTURE0);
+    g_sendingAhead = true;
     for (const auto& t : ready) {
         if (!t->m_glName) t->createGpu();
         glBindTexture(GL_TEXTURE_2D, t->m_glName);
         t->sendPixels();
     }
     if (banded) banded->sendBand(bandRows);
+    g_sendingAhead = false;
     return ready.size();
 }
 
@@ -385,11 +405,13 @@ void Texture::upload() {
                                  bytes.begin() + std::ptrdiff_t(size_t(top + 1) * row),
                                  bytes.begin() + std::ptrdiff_t(size_t(bottom) * row));
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+            countSent(bytes.size(), true);
             m_image.reset();
         } else {
             const Image rows = m_image->flipped();
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          rows.bytes().data());
+            countSent(rows.bytes().size(), true);
         }
         m_reallocate = false;
     } else {
@@ -417,6 +439,7 @@ void Texture::uploadRows(int top, int bottom) {
         std::copy_n(source.begin() + std::ptrdiff_t(size_t(top + y) * row), row,
                     band.get() + std::ptrdiff_t(size_t(count - 1 - y) * row));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_size.y - bottom, m_size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, band.get());
+    countSent(bytes, false);
     if (room > kAheadUploadBytesPerFrame) {
         band.reset();
         room = 0;
