@@ -108,6 +108,7 @@ void BonusMgr::StartBonus(const base::ByteArray& _btData, slot::GameInstance* _g
                                                             ui::UILoading::Cancel();
                                                         }),
                                     false, true);
+    job->_bPicturesFirst(true);  // the cutscene comes over the reels, with no overlay
     assets::CExcutionStatusManager::_Instance().addData(job, assets::CExcutionStatusManager::ESceneType::GAME);
 }
 

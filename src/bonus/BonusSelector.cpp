@@ -47,6 +47,19 @@ void BonusSelector::StartBonus(int _iBonusType, const base::ByteArray& _btData, 
     m_GameInstance = _GameInstance;
     m_CutscenesAni->object().setActive(true);
     m_CutscenesAni->PlayCutscenes(_iBonusType, base::Callback<>::member(this, &BonusSelector::OnStartCutscenesOver));
+    // The mini-game is made ready while the cutscene plays: its bundle opened, its sounds built and its pictures
+    // sent up, so that the game shows whole in its first frame once the cutscene is over.
+    if (const std::string& bundle = bundleNames()[size_t(_iBonusType)]; !bundle.empty()) {
+        engine::Ref<BonusSelector> self(this);
+        const auto job = Bundle::create(bundle, Bundle::EDownloadCompleteType::TEMPLATE,
+                                        Bundle::replyResult(lifetime(),
+                                                            [self](const Bundle::Data& data) {
+                                                                if (self) self->m_readyGame = data.m_result.prefab;
+                                                            }),
+                                        false, false);
+        job->_bPicturesFirst(true);
+        assets::CExcutionStatusManager::_Instance().addData(job, assets::CExcutionStatusManager::ESceneType::GAME);
+    }
 }
 
 void BonusSelector::OnStartCutscenesOver() {
@@ -62,10 +75,12 @@ void BonusSelector::OnStartCutscenesOver() {
                                                             if (self) self->onGameLoaded(data.m_result.instance.get());
                                                         }),
                                     false, true);
+    job->_bPicturesFirst(true);  // at once when the cutscene's time was enough
     assets::CExcutionStatusManager::_Instance().addData(job, assets::CExcutionStatusManager::ESceneType::GAME);
 }
 
 void BonusSelector::onGameLoaded(engine::Object* game) {
+    m_readyGame.reset();
     m_goBonusGame_ = game;
     if (m_CutscenesAni) m_CutscenesAni->object().setActive(false);
     BonusGameInstance* instance = game ? game->getComponent<BonusGameInstance>() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TypeFwd.h"
 #include "engine/ui/Canvas.h"
 #include "slot/game/GameInstance.h"
@@ -70,6 +72,8 @@ private:
     base::ByteArray m_btData;
     engine::Ref<engine::Camera> m_camGameCamera;
     bool m_bGameHidden = false;
+    // The mini-game's template, readied while the cutscene plays (its pictures up, its sounds built).
+    std::shared_ptr<engine::Template> m_readyGame;
 };
 
 }  // namespace Bonus

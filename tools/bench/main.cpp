@@ -98,6 +98,7 @@ std::string glWork(const engine::gfx::FrameStats& s) {
         parts.push_back(
             fmt::format("{:.1f} MB of pictures sent up at the draw ({} whole)", mb(s.bytesAtDraw), s.picturesAtDraw));
     if (s.bytesAhead > 0) parts.push_back(fmt::format("{:.1f} MB ahead", mb(s.bytesAhead)));
+    if (s.bytesStored > 0) parts.push_back(fmt::format("{:.1f} MB of storage made for them", mb(s.bytesStored)));
     if (s.picturesMade > 0) parts.push_back(fmt::format("{} pictures made on the engine thread", s.picturesMade));
     if (s.programsLinked > 0) parts.push_back(fmt::format("{} programs linked", s.programsLinked));
     if (s.targetsMade > 0) parts.push_back(fmt::format("{} render textures made", s.targetsMade));

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
+#include <utility>
+#include <vector>
 
 #include "assets/Hooks.h"
 #include "assets/bundles/PackLoader.h"
@@ -38,6 +41,8 @@ struct FetchGuard {
 constexpr std::chrono::seconds kPictureWait{5};
 // Seconds of sound decoded ahead of a screen a frame: some milliseconds of the frame.
 constexpr double kSoundSecondsAFrame = 2.0;
+// Sprites made ahead of a screen a frame.
+constexpr double kSpritesAFrame = 64;
 // The most frames a screen waits for its pictures to go up before it is made all the same (a frame sends about one
 // 1024 x 1024 picture up).
 constexpr int kPicturesUpFrames = 30;
@@ -60,11 +65,44 @@ engine::Task picturesDecoded(std::string name) {
     }
 }
 
+// Decodes the sounds of the open bundle not built yet on a thread of their own, as the sounds' loader makes them,
+// while the frames go on, and hands them to the bundle cache; one that does not decode is left to the loader, which
+// names the fault.
+engine::Task soundsDecodedAside(std::string name) {
+    auto& assets = PackLoader::bundleAssets();
+    const auto bundle = assets.find(name);
+    if (!bundle) co_return;
+    std::vector<std::pair<std::string, std::string>> files;  // each sound, and its file
+    for (const engine::BundleAsset* sound : bundle->assets("sounds"))
+        if (!sound->file.empty() && !assets.built(name, "sounds", sound->name))
+            files.emplace_back(sound->name, sound->file);
+    if (files.empty()) co_return;
+    using Clips = std::vector<std::pair<std::string, std::shared_ptr<engine::AudioClip>>>;
+    auto decoding = std::async(std::launch::async, [bundle, files] {
+        Clips clips;
+        for (const auto& [sound, file] : files)
+            if (const auto bytes = bundle->file(file))
+                if (auto made = engine::AudioClip::fromOgg(sound, *bytes)) clips.emplace_back(sound, made.clip);
+        return clips;
+    });
+    co_await engine::until(
+        [&decoding] { return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    for (auto& [sound, clip] : decoding.get()) assets.adopt(name, "sounds", sound, std::move(clip));
+}
+
 // Sends the decoded pictures of the bundle up to the GPU, first in line, over the frames before its screen is made:
 // a screen that shows with no overlay over it (a dialog, or the login screen as its overlay lifts) would send them
 // up whole in its first frame.
 engine::Task picturesUp(std::string name) {
+    // Its sprites made a few dozen a frame (each reads its entry, and the first of a page reads the page's file).
+    size_t next = 0;
+    const auto one = [](const std::shared_ptr<void>&) { return 1.0; };
+    while (!PackLoader::bundleAssets().buildAhead(name, "sprites", one, kSpritesAFrame, next))
+        co_await engine::nextFrame();
     const auto pictures = PackLoader::bundleAssets().pictures(name);
+    // Their pixels stay until each is drawn: what the screen makes as it starts may read them (a repeating picture
+    // cut from a page), which would otherwise decode the page again.
+    for (const auto& picture : pictures) picture->keepPixelsUntilDrawn();
     for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
     const auto up = [&pictures] {
         if (!engine::gfx::Renderer::current()) return true;  // nothing draws, nothing goes up
@@ -196,21 +234,26 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
             data->renewDownload();
             continue;
         }
-        if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) co_await picturesDecoded(name);
-        if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) {
+        // What a screen made of the template needs is made ready before it: by the job that makes it, or by one that
+        // only opens the template to ready the screen ahead of its time (its pictures first).
+        const bool readies = data->_bInstantiateTemplate() || data->_bPicturesFirst();
+        if (result.prefab && data->_bInOperation() && readies) co_await picturesDecoded(name);
+        if (result.prefab && data->_bInOperation() && readies) {
             // Its sounds decode in full when they are made: made ahead, a few seconds of sound a frame, so that the
             // frame that makes the screen (a bonus game over the reels, with no overlay) decodes none of them.
             const auto seconds = [](const std::shared_ptr<void>& built) {
                 const auto clip = std::static_pointer_cast<engine::AudioClip>(built);
                 return clip->streamed() ? 0.0 : clip->length();  // a streamed one decodes as it plays
             };
+            // A screen shown with no overlay has them decoded on a thread of their own: a clip costs some
+            // milliseconds a second of it, more than such a frame can spare.
+            if (data->_bPicturesFirst()) co_await soundsDecodedAside(name);
             size_t next = 0;
             while (data->_bInOperation() &&
                    !PackLoader::bundleAssets().buildAhead(name, "sounds", seconds, kSoundSecondsAFrame, next))
                 co_await engine::nextFrame();
         }
-        if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate() && data->_bPicturesFirst())
-            co_await picturesUp(name);
+        if (result.prefab && data->_bInOperation() && data->_bPicturesFirst()) co_await picturesUp(name);
         if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) {
             if (engine::World* world = engine::World::current()) {
                 engine::Object& instance = world->instantiate(*result.prefab);

@@ -125,6 +125,16 @@ bool BundleAssets::buildAhead(std::string_view name, std::string_view kind, cons
     return next >= assets.size();
 }
 
+void BundleAssets::adopt(std::string_view name, std::string_view kind, std::string_view asset,
+                         std::shared_ptr<void> built) {
+    if (!built || !find(name)) return;
+    m_built.emplace(std::make_tuple(std::string(name), std::string(kind), std::string(asset)), std::move(built));
+}
+
+bool BundleAssets::built(std::string_view name, std::string_view kind, std::string_view asset) const {
+    return m_built.contains(std::make_tuple(std::string(name), std::string(kind), std::string(asset)));
+}
+
 std::vector<std::shared_ptr<gfx::Texture>> BundleAssets::pictures(std::string_view name) {
     std::vector<std::shared_ptr<gfx::Texture>> pages;
     const auto bundle = find(name);

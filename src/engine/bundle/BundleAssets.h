@@ -60,6 +60,12 @@ public:
     /// made over the frames before it instead of in the frame that makes it. True once every one has been built or
     /// tried (one that fails is logged and left to its first use). Engine thread.
     bool buildAhead(std::string_view name, std::string_view kind, const Weigh& weigh, double share, size_t& next);
+    /// Takes an asset of the open bundle `name` built elsewhere from the bundle's own file, as its kind's loader
+    /// would build it (a sound decoded off the engine thread), as if it had been built here; one built already
+    /// stays. Engine thread.
+    void adopt(std::string_view name, std::string_view kind, std::string_view asset, std::shared_ptr<void> built);
+    /// Whether that asset of the bundle `name` has been built (and is held here).
+    bool built(std::string_view name, std::string_view kind, std::string_view asset) const;
     /// The atlas pages that the sprites of the open bundle `name` draw from, each once, its sprites built to find
     /// them: for sending a screen's pictures up ahead of the frame that shows it. Engine thread.
     std::vector<std::shared_ptr<gfx::Texture>> pictures(std::string_view name);

@@ -613,7 +613,8 @@ void Renderer::undrawnFrame() {
 
 void Renderer::uploadAhead() {
     dropStalePrefetches(kPrefetchAge);
-    Texture::uploadAhead(kAheadUploadBytesPerFrame);
+    // Under a loading overlay a frame may take longer: the storage the pictures need is not counted there.
+    Texture::uploadAhead(kAheadUploadBytesPerFrame, !g_screenCovered);
 }
 
 glm::ivec2 Renderer::targetSize(const RenderTexture* target) const {

@@ -24,6 +24,7 @@ struct FrameStats {
     size_t bytesAtDraw = 0;  // Picture bytes sent up by the draw that needed them (whole, a rest, changed rows).
     int picturesAtDraw = 0;  // Pictures sent up whole by their draw, not ahead of it.
     size_t bytesAhead = 0;   // Picture bytes sent up ahead of their draw.
+    size_t bytesStored = 0;  // GPU storage made for pictures that go up ahead in bands (the driver clears it).
     int picturesMade = 0;    // Pictures whose pixels the engine thread made again from their source or waited for.
     int programsLinked = 0;  // GL programs compiled and linked.
     int targetsMade = 0;     // Render textures given their GPU storage.

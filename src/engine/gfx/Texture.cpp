@@ -148,6 +148,10 @@ bool Texture::decoded() const {
     return pixelsAtHand() || m_glName != 0;
 }
 
+void Texture::keepPixelsUntilDrawn() {
+    if (!m_drawn) m_keepPixels = true;
+}
+
 void Texture::holdBack() {
     if (!m_ahead) return;
     m_ahead = false;
@@ -238,6 +242,7 @@ void Texture::destroyGpu() {
     detail::releaseLater(detail::GlKind::Texture, m_glName);
     m_glName = 0;
     m_rowsAhead = 0;
+    m_banding = false;
     m_reallocate = true;
     m_parametersDirty = true;
 }
@@ -260,7 +265,7 @@ size_t Texture::residentCount() {
                                 [](Texture* t) { return t->m_glName != 0; }));
 }
 
-size_t Texture::uploadAhead(size_t budgetBytes) {
+size_t Texture::uploadAhead(size_t budgetBytes, bool countStorage) {
     std::vector<std::shared_ptr<Texture>> ready, waiting;  // held past the lock: the last hold may go with them
     std::shared_ptr<Texture> banded;                       // goes up in part, the rows that the budget leaves
     int bandRows = 0;
@@ -278,13 +283,19 @@ size_t Texture::uploadAhead(size_t budgetBytes) {
             const size_t row = size_t(texture->m_size.x) * 4;
             const size_t rest =
                 size_t(texture->m_size.y - texture->m_rowsAhead) * row;  // all of it, or what bands left
-            if (rest > budgetBytes - bytes) {
-                // Too big for what is left of this frame's share: its next rows now, the rest on the next frames.
-                bandRows = int(std::max<size_t>(1, (budgetBytes - bytes) / row));
+            // The driver clears a picture's storage as it makes it, which costs more than sending rows into it.
+            const size_t storage =
+                countStorage && (!texture->m_glName || texture->m_reallocate) ? size_t(texture->m_size.y) * row : 0;
+            if (rest + storage > budgetBytes - bytes) {
+                // Too big for what is left of this frame's share: its next rows now, the rest on the next frames;
+                // a frame that makes its storage sends only the rows the share leaves after it, maybe none.
+                const size_t left = budgetBytes - bytes;
+                bandRows = storage > 0 ? int(left > storage ? (left - storage) / row : 0)
+                                       : int(std::max<size_t>(1, left / row));
                 banded = std::move(texture);
                 break;
             }
-            bytes += rest;
+            bytes += rest + storage;
             texture->m_ahead = false;
             ready.push_back(std::move(texture));
             it = ahead.erase(it);
@@ -311,10 +322,12 @@ void Texture::sendBand(int rows) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         m_reallocate = false;
+        m_banding = true;
+        if (FrameStats* stats = Renderer::counting()) stats->bytesStored += size_t(m_size.x) * size_t(m_size.y) * 4;
         markRowsDirty(0, m_size.y);
     }
     // What is left after this band goes up with the next ones, or at the first draw.
-    if (m_dirtyTop < m_dirtyBottom) {
+    if (m_dirtyTop < m_dirtyBottom && rows > 0) {
         const int bottom = std::min(m_dirtyTop + rows, m_dirtyBottom);
         uploadRows(m_dirtyTop, bottom);
         m_dirtyTop = m_rowsAhead = bottom;
@@ -325,7 +338,9 @@ void Texture::sendBand(int rows) {
 void Texture::finishBands() {
     m_dirtyTop = m_dirtyBottom = 0;
     m_rowsAhead = 0;
-    if (m_source) m_image.reset();  // Made again from its source when asked for, as after a whole upload.
+    m_banding = false;
+    // Made again from its source when asked for, as after a whole upload.
+    if (m_source && !m_keepPixels) m_image.reset();
     if (m_ahead) {
         m_ahead = false;
         std::lock_guard lock(registry().mutex);
@@ -355,6 +370,7 @@ void Texture::forgetAllGpu() {
 void Texture::forgetGpu() {
     m_glName = 0;
     m_rowsAhead = 0;
+    m_banding = false;
     m_reallocate = true;
     m_parametersDirty = true;
 }
@@ -366,6 +382,11 @@ unsigned Texture::bind() {
     if (!m_glName) createGpu();
     glBindTexture(GL_TEXTURE_2D, m_glName);
     sendPixels();
+    if (m_keepPixels) {
+        // Drawn: the pixels kept for the screen's start go, as they would have gone when the picture went up.
+        m_keepPixels = false;
+        if (m_source && resident()) m_image.reset();
+    }
     return m_glName;
 }
 
@@ -397,7 +418,7 @@ void Texture::upload() {
     if (m_reallocate) {
         // GL's rows run from the bottom, so that v = 0 is the bottom of the picture. A copy that is dropped after
         // the upload is turned over in place.
-        if (m_source) {
+        if (m_source && !m_keepPixels) {
             const auto bytes = m_image->bytes();
             const size_t row = size_t(m_size.x) * 4;
             for (int top = 0, bottom = m_size.y - 1; top < bottom; ++top, --bottom)
@@ -416,7 +437,7 @@ void Texture::upload() {
         m_reallocate = false;
     } else {
         uploadRows(m_dirtyTop, m_dirtyBottom);
-        if (m_rowsAhead > 0) return finishBands();
+        if (m_banding) return finishBands();
     }
     m_dirtyTop = m_dirtyBottom = 0;
 }

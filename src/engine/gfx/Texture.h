@@ -82,7 +82,7 @@ public:
     uint64_t contentStamp() const { return m_stamp; }
 
     /// On the GPU whole (not partly sent up ahead).
-    bool resident() const { return m_glName != 0 && m_rowsAhead == 0; }
+    bool resident() const { return m_glName != 0 && !m_banding; }
     uint64_t lastUsedFrame() const { return m_lastUsed; }
     /// Drops the GPU copy now; it comes back on the next use.
     void releaseGpu();
@@ -96,9 +96,11 @@ public:
     /// draw, so that the frame that first shows a screen does not upload them all at once: oldest first, those whose
     /// pixels are ready, until `budgetBytes` have gone. A picture bigger than what is left of the budget goes up in
     /// bands of rows, as many as the budget leaves each frame (one at least), and is resident once all are up. A
-    /// picture drawn before its turn (or its last band) goes up at its draw, whole or its rest. Engine thread,
-    /// context current. Returns how many went up whole this call.
-    static size_t uploadAhead(size_t budgetBytes);
+    /// picture drawn before its turn (or its last band) goes up at its draw, whole or its rest. `countStorage`,
+    /// for a frame the player sees: making a picture's storage on the GPU counts against the budget as its size
+    /// does (the driver clears it, which costs more than the rows sent into it), so that the frame that makes a big
+    /// one sends nothing else. Engine thread, context current. Returns how many went up whole this call.
+    static size_t uploadAhead(size_t budgetBytes, bool countStorage = false);
     /// Number of pictures waiting to go up ahead of their first draw.
     static size_t aheadCount();
     /// Puts `texture` first among those that go up ahead: for a picture made by code that is to show once it is up.
@@ -106,6 +108,10 @@ public:
     /// Takes a picture out of those that go up ahead: its pixels are read to make another first (`uploadSoon` or
     /// its first draw sends it up after that).
     void holdBack();
+    /// Keeps the CPU copy of a picture that goes up ahead until its first draw, instead of letting it go once up:
+    /// for a screen's pages sent up before it is made, whose pixels what it makes may read as it starts (a
+    /// repeating picture cut from a page), which would otherwise decode the page again.
+    void keepPixelsUntilDrawn();
     /// Whether the CPU copy is at hand, or made on the loading threads and ready to take without waiting (or the
     /// picture is on the GPU already).
     bool decoded() const;
@@ -150,6 +156,7 @@ private:
     mutable bool m_broken = false;                // Its pixels could not be made: nothing to upload.
     bool m_ahead = false;                         // Waiting to go up ahead of its first draw.
     bool m_drawn = false;                         // Bound at least once.
+    bool m_keepPixels = false;                    // The CPU copy stays until the first draw (keepPixelsUntilDrawn).
     FilterMode m_filter = FilterMode::Bilinear;
     WrapMode m_wrap = WrapMode::Clamp;
     bool m_parametersDirty = true;
@@ -157,7 +164,8 @@ private:
     int m_dirtyTop = 0;
     int m_dirtyBottom = 0;
     bool m_reallocate = true;
-    int m_rowsAhead = 0;  // Rows from the top sent in bands so far; 0: none, or the picture is up whole.
+    int m_rowsAhead = 0;     // Rows from the top sent in bands so far.
+    bool m_banding = false;  // Its storage made for bands of rows, not all of them sent yet.
     unsigned m_glName = 0;
     uint64_t m_lastUsed = 0;
     uint64_t m_stamp;

@@ -3,14 +3,19 @@
 // and a connection lost in the middle of a mini-game, which leaves nothing of it behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/Journey.h"
 #include "bonus/BonusMgr.h"
 #include "bonus/BonusSelector.h"
 #include "bonus/common/BonusCamera.h"
 #include "core/player/CPlayerMgr.h"
+#include "engine/app/App.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Window.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "login/scene/CLoginMainProcess.h"
@@ -107,6 +112,35 @@ TEST(BonusJourney, ADiceBonusPlaysItselfAndReturnsToTheMachineOnTheServersWallet
     ASSERT_TRUE(frameUntil(game, [] { return !CGameControlStructure::isPlaying(); }));
     EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
     EXPECT_EQ(reports(home.path()), "") << "no game reported a score other than the server's";
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+// The mini-game is readied while the cutscene plays over the reels: its pages go up ahead, a frame's share at a time,
+// so that the frame that first shows it sends up only what it makes by code (the penguin game's repeating ice) and
+// its letters, and decodes no page again for what reads their pixels as it starts.
+TEST(BonusJourney, TheMiniGamesPicturesAreUpBeforeItShows) {
+    const testkit::TempDir home;
+    writeSettings(home, 4);
+    Journey::Options options;
+    options.client.home = home.path();
+    Journey game(options);
+    enterMachine(game);
+    engine::App& client = game.client();
+    size_t mostAtDraw = 0;  // picture bytes a frame sent up at its draw, from the spin to the game's first frame
+    std::optional<engine::gfx::FrameStats> first;
+    game.driver().setSteppedFrame([&] {
+        client.frame(true);
+        const engine::gfx::FrameStats& stats = client.window().renderer().stats();
+        mostAtDraw = std::max(mostAtDraw, stats.bytesAtDraw);
+        if (!first && selector() && selector()->m_goBonusGame()) first = stats;
+    });
+    game.frames(5);  // the machine drawn, its pictures up
+    mostAtDraw = 0;
+    game.press("BtnSpin");
+    ASSERT_TRUE(frameUntil(game, [&] { return first.has_value(); })) << "the penguin game";
+    game.driver().setSteppedFrame({});
+    EXPECT_EQ(first->picturesMade, 0) << "no page decoded again on the engine thread";
+    EXPECT_LT(mostAtDraw, size_t{1} << 20) << "no page went up at its draw";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 

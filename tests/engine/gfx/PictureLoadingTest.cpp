@@ -178,6 +178,58 @@ TEST_F(PictureLoading, ABigPictureGoesUpInBandsOfRows) {
     EXPECT_TRUE(showsWhole(big, bigPicture));
 }
 
+// In a frame the player sees, the frame that makes a big picture's storage sends no rows besides; its rows follow on
+// the next frames, and each frame's counts say what went up, ahead or at the draw.
+TEST_F(PictureLoading, AFrameInViewMakesABigPicturesStorageAlone) {
+    const Image bigPicture = pattern({6, 8}), smallPicture = pattern({2, 2});
+    const File files[] = {File(bigPicture), File(smallPicture)};
+    renderer().beginFrame();
+    const auto big = Texture::decodeLater(files[0].view(), files[0].bytes);
+    const auto small = Texture::decodeLater(files[1].view(), files[1].bytes);
+    PixelJob::waitForThreads();
+
+    const size_t row = 6 * 4, threeRows = 3 * row;
+    EXPECT_EQ(Texture::uploadAhead(threeRows, true), 0u);
+    EXPECT_EQ(renderer().stats().bytesStored, 8 * row);
+    EXPECT_EQ(renderer().stats().bytesAhead, 0u) << "its storage alone";
+    EXPECT_FALSE(big->resident());
+    EXPECT_EQ(Texture::uploadAhead(threeRows, true), 0u);
+    EXPECT_EQ(Texture::uploadAhead(threeRows, true), 0u);
+    EXPECT_FALSE(big->resident()) << "six rows of eight are up";
+    EXPECT_EQ(Texture::uploadAhead(threeRows, true), 1u) << "its last two rows, then the small one's storage and a row";
+    EXPECT_TRUE(big->resident());
+    EXPECT_FALSE(small->resident());
+    EXPECT_EQ(renderer().stats().bytesAhead, 8 * row + 2 * 4);
+    EXPECT_EQ(renderer().stats().bytesStored, 8 * row + 2 * 2 * 4);
+
+    EXPECT_TRUE(showsWhole(big, bigPicture));
+    EXPECT_TRUE(showsWhole(small, smallPicture)) << "drawn before its last band, it sent the rest";
+    EXPECT_EQ(renderer().stats().bytesAtDraw, size_t{2 * 4});
+    EXPECT_EQ(renderer().stats().picturesAtDraw, 0) << "none went up whole at its draw";
+}
+
+// Pixels kept until the first draw are read without decoding the picture again; drawn, they go as the others' went
+// once up.
+TEST_F(PictureLoading, PixelsKeptUntilTheFirstDrawAreNotDecodedAgain) {
+    const Image picture = pattern({4, 4});
+    const File kept(picture), plain(pattern({3, 4}));
+    renderer().beginFrame();
+    const auto page = Texture::decodeLater(kept.view(), kept.bytes);
+    const auto other = Texture::decodeLater(plain.view(), plain.bytes);
+    page->keepPixelsUntilDrawn();
+    PixelJob::waitForThreads();
+    EXPECT_EQ(Texture::uploadAhead(size_t{1} << 20, true), 2u);
+    ASSERT_NE(page->image(), nullptr);
+    EXPECT_TRUE(samePixels(*page->image(), picture));
+    EXPECT_EQ(renderer().stats().picturesMade, 0) << "its pixels were kept";
+    ASSERT_NE(other->image(), nullptr);
+    EXPECT_EQ(renderer().stats().picturesMade, 1) << "decoded again";
+
+    EXPECT_TRUE(showsWhole(page, picture));
+    ASSERT_NE(page->image(), nullptr);
+    EXPECT_EQ(renderer().stats().picturesMade, 2) << "let go at its first draw";
+}
+
 // A prefetch is taken by the texture made of those very bytes; one nothing takes is given up and lets its bundle go,
 // and so does a texture dropped while its decode waits.
 TEST(PictureLoadingThreads, PrefetchesAreTakenOrDroppedWithWhatTheyHold) {
