@@ -149,7 +149,9 @@ bool Texture::decoded() const {
 }
 
 void Texture::keepPixelsUntilDrawn() {
-    if (!m_drawn) m_keepPixels = true;
+    if (m_drawn) return;
+    m_keepPixels = true;
+    m_lastUsed = detail::frameNumber();  // kept for as long as an unused picture stays on the GPU at most
 }
 
 void Texture::holdBack() {
@@ -252,6 +254,11 @@ size_t Texture::releaseIdle(uint64_t idleFrames) {
     size_t released = 0;
     std::lock_guard lock(registry().mutex);
     for (Texture* t : registry().textures) {
+        if (t->m_keepPixels && t->resident() && now - t->m_lastUsed >= idleFrames) {
+            // Kept for a first draw that has not come: they go as they would have gone once up.
+            t->m_keepPixels = false;
+            if (t->m_source) t->m_image.reset();
+        }
         if (!t->m_glName || !t->releasable() || !t->m_drawn || now - t->m_lastUsed < idleFrames) continue;
         t->destroyGpu();
         ++released;

@@ -110,7 +110,8 @@ public:
     void holdBack();
     /// Keeps the CPU copy of a picture that goes up ahead until its first draw, instead of letting it go once up:
     /// for a screen's pages sent up before it is made, whose pixels what it makes may read as it starts (a
-    /// repeating picture cut from a page), which would otherwise decode the page again.
+    /// repeating picture cut from a page), which would otherwise decode the page again. One not drawn by the time
+    /// `releaseIdle` would release an unused picture lets them go then.
     void keepPixelsUntilDrawn();
     /// Whether the CPU copy is at hand, or made on the loading threads and ready to take without waiting (or the
     /// picture is on the GPU already).

@@ -228,6 +228,21 @@ TEST_F(PictureLoading, PixelsKeptUntilTheFirstDrawAreNotDecodedAgain) {
     EXPECT_TRUE(showsWhole(page, picture));
     ASSERT_NE(page->image(), nullptr);
     EXPECT_EQ(renderer().stats().picturesMade, 2) << "let go at its first draw";
+
+    // One never drawn lets them go when an unused picture would leave the GPU.
+    const File unseen(picture);
+    const auto idle = Texture::decodeLater(unseen.view(), unseen.bytes);
+    idle->keepPixelsUntilDrawn();
+    PixelJob::waitForThreads();
+    Texture::uploadAhead(size_t{1} << 20, true);
+    Texture::releaseIdle(1000);
+    ASSERT_NE(idle->image(), nullptr);
+    EXPECT_EQ(renderer().stats().picturesMade, 2) << "not idle for long yet";
+    renderer().beginFrame();
+    Texture::releaseIdle(1);
+    ASSERT_NE(idle->image(), nullptr);
+    EXPECT_EQ(renderer().stats().picturesMade, 1) << "decoded again in this frame";
+    EXPECT_TRUE(idle->resident()) << "still up for its first draw";
 }
 
 // A prefetch is taken by the texture made of those very bytes; one nothing takes is given up and lets its bundle go,
