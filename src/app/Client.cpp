@@ -222,8 +222,9 @@ std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientS
     flow::MyMainController::configure(
         {.clock = setup.transportClock ? setup.transportClock : &base::SystemClock::instance(),
          .transport = setup.transport,
-         .prepare = [server = setup.server] {
-             if (server) server->ensureRunning();
+         // Weak: the server ends with its setup, not with the last client of the process to configure the run.
+         .prepare = [server = std::weak_ptr(setup.server)] {
+             if (const auto running = server.lock()) running->ensureRunning();
          }});
     // A machine entered straight after the login, outside the map: the lobby enters it as machine mode would.
     flow::hooks().directGameNumber.connect([game = setup.settings.startGame] { return game > 2 ? game : 0; });

@@ -7,10 +7,16 @@
 // the load of a shared machine moves it. The "_vs_floor" figures are the worst screen's over its floor: `frame` is
 // the median whole frame, `logic` the median frame without the time spent in GL (update, layout and building the
 // draw lists), `hitch` the slowest frame outside a loading overlay.
+//
+// SIGTERM, SIGINT and SIGHUP stop a run at the next frame: the parts under way unwind, so that their practice
+// servers are stopped and waited for and their folders removed, and the bench then ends as the signal would have
+// ended it. A second signal ends it at once.
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -42,6 +48,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/Window.h"
+#include "engine/platform/System.h"
 #include "engine/platform/WebLoader.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/scenes/CLoadSceneProcess.h"
@@ -66,6 +73,38 @@ constexpr int kBigWinMachines[] = {5, 10};
 constexpr int kMapPages = 19;                // The wheel's pages, each turned to once.
 constexpr const char* kCoins = "100000000";  // Enough for every spin of the run at any machine's first bet.
 constexpr const char* kDiamonds = "100000";  // The VIP rooms bet diamonds.
+
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+volatile std::sig_atomic_t g_stopSignal = 0;  // the signal that asked the run to stop; 0: none
+static_assert(std::atomic<bool>::is_always_lock_free, "the quit request is set from a signal handler");
+
+void askToStop(int signal) {
+    if (g_stopSignal != 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    g_stopSignal = signal;
+    engine::platform::requestQuit();  // the client's own waits end too
+}
+
+/// Taken before the window opens: the video system would otherwise turn them into a window-close request, which
+/// the bench's waits did not heed, and give them back while no window is open.
+void catchStopSignals() {
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    struct sigaction action{};
+    action.sa_handler = askToStop;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kStopSignals) sigaction(signal, &action, nullptr);
+}
+
+struct Stopped : std::runtime_error {
+    Stopped() : std::runtime_error("stopped") {}
+};
+
+void stopIfAsked() {
+    if (g_stopSignal != 0) throw Stopped();
+}
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -257,6 +296,7 @@ bool frameUntil(app::Journey& game, F done, double seconds = 60, Stretch* stretc
     const auto until = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const double decodes = engine::gfx::prefetchWaitSeconds(), gl = g_glSeconds;
     while (!done() && Clock::now() < until) {
+        stopIfAsked();
         if (stretch) {
             auto step = Clock::now();
             game.client().web().waitForTransfers(kTransferWait);
@@ -377,6 +417,7 @@ public:
             if (wanted("big-win") && std::count(m_machines.all.begin(), m_machines.all.end(), machine)) bigWin(machine);
         for (int type = 1; type <= kBonusGames; ++type)
             if (wanted("bonus" + std::to_string(type))) bonus(type);
+        stopIfAsked();
         print();
         return 0;
     }
@@ -417,7 +458,10 @@ private:
     template <class F>
     void moment(app::Journey& game, F more) {
         m_moment = true;
-        for (int i = 0; more(i); ++i) game.frames(1);
+        for (int i = 0; more(i); ++i) {
+            stopIfAsked();
+            game.frames(1);
+        }
         m_moment = false;
     }
     void moment(app::Journey& game, int count) {
@@ -426,6 +470,7 @@ private:
 
     /// The practice server of one part of the run, with `arguments` for its dealer and its new players.
     std::shared_ptr<app::PracticeServer> server(const fs::path& folder, std::vector<std::string> arguments) {
+        stopIfAsked();
         arguments.insert(arguments.end(), {"--start-coins", kCoins, "--start-diamonds", kDiamonds});
         std::string error;
         const auto start = Clock::now();
@@ -734,12 +779,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_listSlower = listSlower / 1000;
+    catchStopSignals();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     options.size = {1280, 720};
     try {
         Bench bench(options, frames, {screens.begin(), screens.end()});
         return bench.run();
     } catch (const std::exception& e) {
+        // A wait cut short by a stop request fails as well: the signal is what ended the run.
+        if (const int signal = g_stopSignal) {
+            std::fprintf(stderr, "marlowen-bench: stopped by signal %d\n", signal);
+            std::signal(signal, SIG_DFL);
+            std::raise(signal);
+        }
         std::fprintf(stderr, "marlowen-bench: %s\n", e.what());
         return 1;
     }
