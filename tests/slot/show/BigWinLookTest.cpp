@@ -108,14 +108,22 @@ TEST_F(BigWinLook, ItsVeilRaysHaloBannerAndAmountShowAndItsRaysDrawAsTheirPictur
     // Reference pixels from the middle, y up.
     auto at = [&](float x, float y) { return image.at(640 + int(std::lround(x)), 360 - int(std::lround(y))); };
 
-    // The veil darkens the corners, which nothing else reaches.
+    // The veil darkens the corners, which nothing else reaches, by its own colour (#05021a at 0.8) while its tiers
+    // play and it cannot be tapped yet: a disabled button's tint once halved it.
     int veiled = 0;
+    const auto veil = [](int under, int over) { return (under * 51 + over * 204 + 127) / 255; };
+    const Color32 expected(veil(background.r, 0x05), veil(background.g, 0x02), veil(background.b, 0x1a), 255);
     for (auto [x, y] : {std::pair{-620.0f, 340.0f}, {620, 340}, {-620, -340}, {620, -340}}) {
-        veiled = std::max(veiled, brightness(at(x, y)));
-        EXPECT_LT(brightness(at(x, y)), brightness(background) * 7 / 10) << "veil at " << x << ", " << y;
+        const Color32 c = at(x, y);
+        veiled = std::max(veiled, brightness(c));
+        EXPECT_NEAR(c.r, expected.r, 3) << "veil at " << x << ", " << y;
+        EXPECT_NEAR(c.g, expected.g, 3) << "veil at " << x << ", " << y;
+        EXPECT_NEAR(c.b, expected.b, 3) << "veil at " << x << ", " << y;
     }
 
-    // Twelve rays turn round the middle: bright runs round a circle.
+    // Twelve rays turn round the middle: bright runs round a circle. The rays cover about a third of it, so the
+    // line between dark and bright lies halfway to the fifth brightest part, below the banner's gems that the circle
+    // crosses.
     const float radius = 340;
     std::vector<int> ring;
     for (int i = 0; i < 720; ++i) {
@@ -124,7 +132,7 @@ TEST_F(BigWinLook, ItsVeilRaysHaloBannerAndAmountShowAndItsRaysDrawAsTheirPictur
     }
     std::vector<int> sorted = ring;
     std::sort(sorted.begin(), sorted.end());
-    const int between = sorted[sorted.size() / 4], bright = (between + sorted[sorted.size() * 19 / 20]) / 2;
+    const int between = sorted[sorted.size() / 4], bright = (between + sorted[sorted.size() * 4 / 5]) / 2;
     int runs = 0;
     for (size_t i = 0; i < ring.size(); ++i) runs += ring[i] > bright && ring[(i + 1) % ring.size()] <= bright;
     EXPECT_GE(runs, 10) << "rays";
