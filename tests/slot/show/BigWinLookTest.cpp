@@ -16,11 +16,13 @@
 #include "engine/bundle/BundleAssets.h"
 #include "engine/fx/FxTypes.h"
 #include "engine/fx/ParticleRandom.h"
+#include "engine/gfx/BaseRenderer.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/RenderWorld.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Window.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RadialMesh.h"
 #include "slot/show/CGameControlBigWin.h"
 
@@ -92,10 +94,18 @@ TEST_F(BigWinLook, ItsVeilRaysHaloBannerAndAmountShowAndItsRaysDrawAsTheirPictur
     engine::Object& o = world.instantiate(*show);
     auto* bigWin = o.getComponent<slot::CGameControlBigWin>();
     ASSERT_TRUE(bigWin);
+    // Particles sort by their own order, not by their place in the canvas: the flash, the coins and their glints
+    // must sort over the overlay (its veil), not under it and the machine's bar.
+    engine::Object* overlay = o.findChild("Overlay");
+    ASSERT_TRUE(overlay && overlay->getComponent<engine::Canvas>());
+    const int overlayOrder = overlay->getComponent<engine::Canvas>()->sortingOrder();
+    const auto particles = overlay->getComponentsInChildren<engine::BaseRenderer>(true);
+    EXPECT_GE(particles.size(), 4u);
+    for (const engine::BaseRenderer* r : particles) EXPECT_GT(r->sortingOrder(), overlayOrder) << r->object().name();
     frames(1);  // started, its overlay hidden
     bigWin->showBigWinMoney(100'000, 1000, [] {});
-    // 4.3 s: the second tier's banner up with its flash, the amount counting, coins in the air.
-    constexpr int kFrames = 129;
+    // 5 s: the second tier's banner up, its flash just gone, the amount counting, coins in the air.
+    constexpr int kFrames = 150;
     frames(kFrames);
     auto draw = [] {
         engine::gfx::Renderer& renderer = window().renderer();
