@@ -324,7 +324,12 @@ public:
             idle();
             return Use::None;
         }
-        if (!m_picture || m_picture->size() != size) m_picture = RenderTexture::create(size, false, "steady pieces");
+        if (!m_picture || m_picture->size() != size) {
+            // From the pool, where the copies' warm-up left a picture of the screen's size: the first frame that
+            // keeps pieces then makes no storage on a frame the player sees.
+            RenderTexture::releaseTemporary(std::move(m_picture));
+            m_picture = RenderTexture::getTemporary(size);
+        }
         std::swap(m_held, m_candidate);
         m_idle = 0;
         split = kept.size();
@@ -425,7 +430,7 @@ private:
 
     void idle() {
         if (m_picture && ++m_idle >= kIdleFrames) {
-            m_picture.reset();
+            RenderTexture::releaseTemporary(std::move(m_picture));
             m_held.clear();
         }
     }
@@ -783,7 +788,7 @@ void Renderer::warmAhead() {
         const auto start = std::chrono::steady_clock::now();
         const GlTime time(m_stats.glSeconds);
         const glm::ivec2 size = targetSize(nullptr);
-        const auto picture = RenderTexture::create(size, false, "warm-up");
+        auto picture = RenderTexture::getTemporary(size);
         glDisable(GL_SCISSOR_TEST);
         for (const bool back : {false, true}) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, back ? picture->framebuffer() : 0);
@@ -792,6 +797,7 @@ void Renderer::warmAhead() {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glFinish();
+        RenderTexture::releaseTemporary(std::move(picture));
         m_gpu->aheadSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return;
     }
