@@ -213,10 +213,13 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
                 if (opening->error().empty() && data->_bInOperation()) co_await picturesUp(name);
             }
             std::weak_ptr<CAssetBundleData> job = data;
-            auto operation = PackLoader::LoadLevelAsync(name, data->_sAssetName(), data->_bIsAdditive(), [job] {
-                auto alive = job.lock();
-                return alive && alive->_bInOperation();
-            });
+            auto operation = PackLoader::LoadLevelAsync(
+                name, data->_sAssetName(), data->_bIsAdditive(),
+                [job] {
+                    auto alive = job.lock();
+                    return alive && alive->_bInOperation();
+                },
+                data->_bGamePicturesFirst());
             co_await engine::until([operation] { return operation->IsDone(); });
             error = operation->error();
         }

@@ -1,5 +1,6 @@
 #include "assets/bundles/PackLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -12,12 +13,22 @@
 #include "engine/bundle/Bundle.h"
 #include "engine/bundle/BundleAssets.h"
 #include "engine/bundle/BundleLoader.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/scene/World.h"
 
 namespace AssetBundles {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
+
+// A scene made once its pictures are up waits at most this long for them (a slow machine's first frame then sends
+// up the rest)...
+constexpr std::chrono::seconds kPicturesFirstWait{3};
+// ...and sends up this much of them a frame besides the frame's own share: the overlay's frames take a few
+// milliseconds more each, and a machine's two or three large pages are up in three or four frames.
+constexpr size_t kPicturesFirstShare = size_t{8} << 20;
 
 std::string join(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
@@ -78,24 +89,58 @@ bool AssetBundleLoadManifestOperation::Update() {
 }
 
 AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName,
-                                                             bool isAdditive, std::function<bool()> wanted)
+                                                             bool isAdditive, std::function<bool()> wanted,
+                                                             bool picturesFirst)
     : m_bundleName(std::move(bundleName)),
       m_levelName(std::move(levelName)),
       m_isAdditive(isAdditive),
-      m_wanted(std::move(wanted)) {}
+      m_wanted(std::move(wanted)),
+      m_picturesFirst(picturesFirst) {}
 
 bool AssetBundleLoadLevelOperation::Update() {
     if (m_requested) return false;
     std::string error;
     if (!PackLoader::GetLoadedAssetBundle(m_bundleName, error)) return error.empty();
-    m_requested = true;
     engine::World* world = engine::World::current();
     if ((m_wanted && !m_wanted()) || !world) {
+        m_requested = true;
         m_abandoned = true;
+        m_pages.clear();
         return false;
     }
+    if (m_picturesFirst && !picturesUp()) return true;
+    m_requested = true;
+    m_pages.clear();
     m_request = world->loadScene(m_levelName, m_isAdditive ? engine::LoadMode::Additive : engine::LoadMode::Single);
     return false;
+}
+
+bool AssetBundleLoadLevelOperation::picturesUp() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!m_waitingSince) {
+        m_waitingSince = now;
+        // The sprites the scene will take, built now: their pages become textures that take over the decodes the
+        // bundle began when it opened, first in line to go up.
+        engine::BundleAssets& assets = PackLoader::bundleAssets();
+        const auto bundle = assets.find(m_bundleName);
+        const engine::AssetKind* sprites = engine::findAssetKind(typeid(engine::gfx::Sprite));
+        if (!bundle || !sprites) return true;
+        for (const engine::BundleAsset* entry : bundle->assets(sprites->name)) {
+            const auto sprite = std::static_pointer_cast<engine::gfx::Sprite>(
+                assets.resolve(*sprites, engine::AssetName{bundle->name(), entry->name}));
+            if (sprite && sprite->texture && std::ranges::find(m_pages, sprite->texture) == m_pages.end())
+                m_pages.push_back(sprite->texture);
+        }
+        for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
+    }
+    const auto up = [](const auto& page) { return page->resident(); };
+    if (std::ranges::all_of(m_pages, up) || now - *m_waitingSince > kPicturesFirstWait) return true;
+    // The screen is covered: a larger share than a frame's own goes up, so that the wait is a few frames.
+    const auto start = std::chrono::steady_clock::now();
+    engine::gfx::Texture::uploadAhead(kPicturesFirstShare);
+    if (engine::gfx::Renderer* renderer = engine::gfx::Renderer::current())
+        renderer->countGlTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return std::ranges::all_of(m_pages, up);
 }
 
 bool AssetBundleLoadLevelOperation::IsDone() const {
@@ -168,12 +213,12 @@ std::shared_ptr<AssetBundleLoadAssetOperationFull> PackLoader::LoadAssetAsync(st
 }
 
 std::shared_ptr<AssetBundleLoadLevelOperation> PackLoader::LoadLevelAsync(std::string bundleName, std::string levelName,
-                                                                          bool isAdditive,
-                                                                          std::function<bool()> wanted) {
+                                                                          bool isAdditive, std::function<bool()> wanted,
+                                                                          bool picturesFirst) {
     info(fmt::format("Loading {} from {} bundle", levelName, bundleName));
     LoadAssetBundle(bundleName, false);
     auto operation = std::make_shared<AssetBundleLoadLevelOperation>(std::move(bundleName), std::move(levelName),
-                                                                     isAdditive, std::move(wanted));
+                                                                     isAdditive, std::move(wanted), picturesFirst);
     m_InProgressOperations.push_back(operation);
     return operation;
 }

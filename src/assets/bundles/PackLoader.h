@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,9 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace gfx {
+class Texture;
+}
 class Bundle;
 class BundleAssets;
 class BundleLoad;
@@ -75,22 +79,32 @@ public:
 };
 
 /// Opens the scene of a bundle, in place of the loaded scenes or added to them. `wanted` is asked when the bundle is
-/// open: an abandoned open loads nothing.
+/// open: an abandoned open loads nothing. With `picturesFirst` (a screen made behind a loading overlay) the scene
+/// is made only once the bundle's atlas pages are decoded and on the GPU, sent up in bands over the frames before,
+/// so that its first frame sends none of them up whole; the screen is covered meanwhile, and more of them goes up a
+/// frame than a shown screen sends.
 class AssetBundleLoadLevelOperation final : public AssetBundleLoadOperation {
 public:
     AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive,
-                                  std::function<bool()> wanted = {});
+                                  std::function<bool()> wanted = {}, bool picturesFirst = false);
     bool Update() override;
     bool IsDone() const override;
 
 private:
+    /// Whether the bundle's pages are up (or the wait has lasted long enough); sends this frame's share of them.
+    bool picturesUp();
+
     std::string m_bundleName, m_levelName;
     bool m_isAdditive;
     std::function<bool()> m_wanted;
+    bool m_picturesFirst;
     bool m_requested = false;
     bool m_abandoned = false;
     mutable bool m_swept = false;  // what the scenes left behind let go once the new one is in
     std::shared_ptr<engine::SceneLoad> m_request;
+    // The pages waited for, held until the scene is made; and since when.
+    std::vector<std::shared_ptr<engine::gfx::Texture>> m_pages;
+    std::optional<std::chrono::steady_clock::time_point> m_waitingSince;
 };
 
 /// The bundle manager: the manifest, the open bundles, the transfers in flight and the errors, driven once a frame
@@ -117,7 +131,8 @@ public:
                                                                              std::string assetName);
     static std::shared_ptr<AssetBundleLoadLevelOperation> LoadLevelAsync(std::string bundleName, std::string levelName,
                                                                          bool isAdditive,
-                                                                         std::function<bool()> wanted = {});
+                                                                         std::function<bool()> wanted = {},
+                                                                         bool picturesFirst = false);
     /// The open bundle; none while it or a dependency is in transfer, or when its error is recorded.
     static std::shared_ptr<const engine::Bundle> GetLoadedAssetBundle(const std::string& bundleName,
                                                                       std::string& error);

@@ -47,6 +47,11 @@ public:
     bool _bPicturesFirst() const { return m_bPicturesFirst; }
     void _bPicturesFirst(bool first) { m_bPicturesFirst = first; }
     EDownloadCompleteType _eDownloadCompleteType() const { return m_eDownloadCompleteType; }
+    /// A game's scene, made only once its pictures and those of the bundles it depends on (its game's) are on the
+    /// GPU: one made behind the loading overlay, which would otherwise send them all up in its first frame and stop
+    /// the overlay's animation for it.
+    bool _bGamePicturesFirst() const { return m_bGamePicturesFirst; }
+    void _bGamePicturesFirst(bool first) { m_bGamePicturesFirst = first; }
     const std::shared_ptr<CDownloadData>& _downaloaddata() const { return m_downaloaddata; }
     /// A fresh file job for another attempt after message 2008 (a job is never run twice).
     const std::shared_ptr<CDownloadData>& renewDownload();
@@ -72,6 +77,7 @@ private:
     bool m_bIsAdditive = false;
     bool m_bInstantiateTemplate = false;
     bool m_bPicturesFirst = false;
+    bool m_bGamePicturesFirst = false;
     EDownloadCompleteType m_eDownloadCompleteType = EDownloadCompleteType::TEMPLATE;
     std::shared_ptr<CDownloadData> m_downaloaddata;
 };

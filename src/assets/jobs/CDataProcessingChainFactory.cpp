@@ -42,11 +42,13 @@ std::shared_ptr<CAssetBundleData> CDataProcessingChainFactory::getGameResources(
                                     false, true);
 }
 
-std::shared_ptr<CAssetBundleData> CDataProcessingChainFactory::getScenes(const std::string& sSceneName, int) {
+std::shared_ptr<CAssetBundleData> CDataProcessingChainFactory::getScenes(const std::string& sSceneName,
+                                                                         int gameNumber) {
     auto job = CAssetBundleData::create(sSceneName, EDownloadCompleteType::SCENES, {}, false, true);
     // The login screen shows as its overlay lifts, on the frame it is made: its pictures go up under the overlay.
-    // The map sends its own pages up, and a machine's first frames are under the overlay.
+    // The map sends its own pages up. A machine is made behind the overlay once its pictures and its game's are up.
     job->_bPicturesFirst(sSceneName == core::CConfiguration::BUNDLE_SCENE_LOGIN);
+    job->_bGamePicturesFirst(gameNumber > 2);
     return job;
 }
 
