@@ -119,17 +119,25 @@ bool AssetBundleLoadLevelOperation::picturesUp() {
     const auto now = std::chrono::steady_clock::now();
     if (!m_waitingSince) {
         m_waitingSince = now;
-        // The sprites the scene will take, built now: their pages become textures that take over the decodes the
-        // bundle began when it opened, first in line to go up.
+        // The sprites the scene can take (its bundle's and those of the bundles it depends on, a machine's game
+        // among them), built now: their pages become textures that take over the decodes begun when their bundles
+        // opened, or begin them, first in line to go up.
         engine::BundleAssets& assets = PackLoader::bundleAssets();
-        const auto bundle = assets.find(m_bundleName);
         const engine::AssetKind* sprites = engine::findAssetKind(typeid(engine::gfx::Sprite));
-        if (!bundle || !sprites) return true;
-        for (const engine::BundleAsset* entry : bundle->assets(sprites->name)) {
-            const auto sprite = std::static_pointer_cast<engine::gfx::Sprite>(
-                assets.resolve(*sprites, engine::AssetName{bundle->name(), entry->name}));
-            if (sprite && sprite->texture && std::ranges::find(m_pages, sprite->texture) == m_pages.end())
-                m_pages.push_back(sprite->texture);
+        std::vector<std::string> bundles{m_bundleName};
+        if (const engine::Manifest* manifest = PackLoader::manifest()) {
+            const auto needs = manifest->dependencies(m_bundleName);
+            bundles.insert(bundles.end(), needs.begin(), needs.end());
+        }
+        for (const std::string& name : bundles) {
+            const auto bundle = assets.find(name);
+            if (!bundle || !sprites) continue;
+            for (const engine::BundleAsset* entry : bundle->assets(sprites->name)) {
+                const auto sprite = std::static_pointer_cast<engine::gfx::Sprite>(
+                    assets.resolve(*sprites, engine::AssetName{bundle->name(), entry->name}));
+                if (sprite && sprite->texture && std::ranges::find(m_pages, sprite->texture) == m_pages.end())
+                    m_pages.push_back(sprite->texture);
+            }
         }
         for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
     }
