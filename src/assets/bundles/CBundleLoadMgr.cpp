@@ -257,6 +257,9 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
                 co_await engine::nextFrame();
         }
         if (result.prefab && data->_bInOperation() && data->_bPicturesFirst()) co_await picturesUp(name);
+        // Jobs that load side by side are made in their order.
+        if (const auto earlier = data->_after(); earlier && earlier->_bInOperation())
+            co_await engine::until([earlier] { return !earlier->_bInOperation(); });
         if (result.prefab && data->_bInOperation() && data->_bInstantiateTemplate()) {
             if (engine::World* world = engine::World::current()) {
                 engine::Object& instance = world->instantiate(*result.prefab);

@@ -42,6 +42,10 @@ public:
     const std::string& _sSubfolders() const { return m_sSubfolders; }
     bool _bIsAdditive() const { return m_bIsAdditive; }
     bool _bInstantiateTemplate() const { return m_bInstantiateTemplate; }
+    /// Made (and answered) only once `earlier` has answered or stopped: jobs that load side by side, to be made in
+    /// their order, each after the one before.
+    void _after(const std::shared_ptr<IExcutionData>& earlier) { m_after = earlier; }
+    std::shared_ptr<IExcutionData> _after() const { return m_after.lock(); }
     /// Whether its pictures go up to the GPU before its template is instantiated or its scene made, so that the
     /// first frame that shows them sends none up: a dialog, or a screen that shows as its overlay lifts.
     bool _bPicturesFirst() const { return m_bPicturesFirst; }
@@ -78,6 +82,7 @@ private:
     bool m_bInstantiateTemplate = false;
     bool m_bPicturesFirst = false;
     bool m_bGamePicturesFirst = false;
+    std::weak_ptr<IExcutionData> m_after;
     EDownloadCompleteType m_eDownloadCompleteType = EDownloadCompleteType::TEMPLATE;
     std::shared_ptr<CDownloadData> m_downaloaddata;
 };

@@ -1,7 +1,6 @@
 #include "slot/game/SlotGameEntry.h"
 
 #include "assets/jobs/CAssetBundleData.h"
-#include "assets/jobs/CDataProcessingChain.h"
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "base/Log.h"
 #include "core/messages/CMessageLibrary.h"
@@ -68,22 +67,25 @@ void SlotGameEntry::CustomInit() {
     addWaitMatter(EDeliveryRelayStation::BUNDLE_WIN_EFFECT);
     addWaitMatter(EDeliveryRelayStation::BUNDLE_BIG_WIN_EFFECT);
     addOwnMatters();
-    auto chain = assets::CDataProcessingChain::create(assets::ELoadType::NONE, false);
+    // The four load side by side (their files, opens, picture decodes and sounds), each made after the one before,
+    // so that the machine waits for the slowest instead of for all of them in turn.
     engine::Ref<SlotGameEntry> self(this);
+    std::shared_ptr<assets::IExcutionData> before;
     const auto job = [&](const std::string& bundle, void (SlotGameEntry::*reply)(engine::Object*)) {
-        chain->addData(Bundle::create(bundle, Bundle::EDownloadCompleteType::TEMPLATE,
-                                      Bundle::replyResult(lifetime(),
-                                                          [self, reply](const Bundle::Data& data) {
-                                                              if (self)
-                                                                  (self.get()->*reply)(data.m_result.instance.get());
-                                                          }),
-                                      false, true));
+        auto load = Bundle::create(bundle, Bundle::EDownloadCompleteType::TEMPLATE,
+                                   Bundle::replyResult(lifetime(),
+                                                       [self, reply](const Bundle::Data& data) {
+                                                           if (self) (self.get()->*reply)(data.m_result.instance.get());
+                                                       }),
+                                   false, true);
+        load->_after(before);
+        before = load;
+        assets::CExcutionStatusManager::_Instance().addData(load, assets::CExcutionStatusManager::ESceneType::GAME);
     };
     job(controlPanelBundle(), &SlotGameEntry::setGameControlMgr);
     job("preSocialSystem", &SlotGameEntry::SetSocialSystem);
     job(info().winEffectBundle, &SlotGameEntry::OnWinEffectCallback);
     job("preUIBigWin", &SlotGameEntry::OnBigWinCallback);
-    assets::CExcutionStatusManager::_Instance().addData(chain, assets::CExcutionStatusManager::ESceneType::GAME);
 }
 
 void SlotGameEntry::SetSocialSystem(engine::Object* go) {
