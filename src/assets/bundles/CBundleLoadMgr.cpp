@@ -219,7 +219,13 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
                     auto alive = job.lock();
                     return alive && alive->_bInOperation();
                 },
-                data->_bGamePicturesFirst());
+                data->_bGamePicturesFirst(),
+                [job] {
+                    // Made in its order among jobs that load side by side.
+                    auto alive = job.lock();
+                    const auto earlier = alive ? alive->_after() : nullptr;
+                    return !earlier || !earlier->_bInOperation();
+                });
             co_await engine::until([operation] { return operation->IsDone(); });
             error = operation->error();
         }

@@ -90,12 +90,13 @@ bool AssetBundleLoadManifestOperation::Update() {
 
 AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName,
                                                              bool isAdditive, std::function<bool()> wanted,
-                                                             bool picturesFirst)
+                                                             bool picturesFirst, std::function<bool()> ready)
     : m_bundleName(std::move(bundleName)),
       m_levelName(std::move(levelName)),
       m_isAdditive(isAdditive),
       m_wanted(std::move(wanted)),
-      m_picturesFirst(picturesFirst) {}
+      m_picturesFirst(picturesFirst),
+      m_ready(std::move(ready)) {}
 
 bool AssetBundleLoadLevelOperation::Update() {
     if (m_requested) return false;
@@ -109,6 +110,7 @@ bool AssetBundleLoadLevelOperation::Update() {
         return false;
     }
     if (m_picturesFirst && !picturesUp()) return true;
+    if (m_ready && !m_ready()) return true;
     m_requested = true;
     m_pages.clear();
     m_request = world->loadScene(m_levelName, m_isAdditive ? engine::LoadMode::Additive : engine::LoadMode::Single);
@@ -222,11 +224,12 @@ std::shared_ptr<AssetBundleLoadAssetOperationFull> PackLoader::LoadAssetAsync(st
 
 std::shared_ptr<AssetBundleLoadLevelOperation> PackLoader::LoadLevelAsync(std::string bundleName, std::string levelName,
                                                                           bool isAdditive, std::function<bool()> wanted,
-                                                                          bool picturesFirst) {
+                                                                          bool picturesFirst,
+                                                                          std::function<bool()> ready) {
     info(fmt::format("Loading {} from {} bundle", levelName, bundleName));
     LoadAssetBundle(bundleName, false);
-    auto operation = std::make_shared<AssetBundleLoadLevelOperation>(std::move(bundleName), std::move(levelName),
-                                                                     isAdditive, std::move(wanted), picturesFirst);
+    auto operation = std::make_shared<AssetBundleLoadLevelOperation>(
+        std::move(bundleName), std::move(levelName), isAdditive, std::move(wanted), picturesFirst, std::move(ready));
     m_InProgressOperations.push_back(operation);
     return operation;
 }

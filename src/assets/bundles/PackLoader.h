@@ -79,14 +79,15 @@ public:
 };
 
 /// Opens the scene of a bundle, in place of the loaded scenes or added to them. `wanted` is asked when the bundle is
-/// open: an abandoned open loads nothing. With `picturesFirst` (a screen made behind a loading overlay) the scene
-/// is made only once the bundle's atlas pages are decoded and on the GPU, sent up in bands over the frames before,
-/// so that its first frame sends none of them up whole; the screen is covered meanwhile, and more of them goes up a
-/// frame than a shown screen sends.
+/// open: an abandoned open loads nothing; the scene is made once `ready` says so (none: at once). With `picturesFirst`
+/// (a screen made behind a loading overlay) the scene is made only once the bundle's atlas pages are decoded and on the
+/// GPU, sent up in bands over the frames before, so that its first frame sends none of them up whole; the screen is
+/// covered meanwhile, and more of them goes up a frame than a shown screen sends.
 class AssetBundleLoadLevelOperation final : public AssetBundleLoadOperation {
 public:
     AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive,
-                                  std::function<bool()> wanted = {}, bool picturesFirst = false);
+                                  std::function<bool()> wanted = {}, bool picturesFirst = false,
+                                  std::function<bool()> ready = {});
     bool Update() override;
     bool IsDone() const override;
 
@@ -98,6 +99,7 @@ private:
     bool m_isAdditive;
     std::function<bool()> m_wanted;
     bool m_picturesFirst;
+    std::function<bool()> m_ready;
     bool m_requested = false;
     bool m_abandoned = false;
     mutable bool m_swept = false;  // what the scenes left behind let go once the new one is in
@@ -132,7 +134,8 @@ public:
     static std::shared_ptr<AssetBundleLoadLevelOperation> LoadLevelAsync(std::string bundleName, std::string levelName,
                                                                          bool isAdditive,
                                                                          std::function<bool()> wanted = {},
-                                                                         bool picturesFirst = false);
+                                                                         bool picturesFirst = false,
+                                                                         std::function<bool()> ready = {});
     /// The open bundle; none while it or a dependency is in transfer, or when its error is recorded.
     static std::shared_ptr<const engine::Bundle> GetLoadedAssetBundle(const std::string& bundleName,
                                                                       std::string& error);

@@ -5,10 +5,21 @@
 
 namespace assets {
 
-std::shared_ptr<CDataProcessingChain> CDataProcessingChain::create(ELoadType eLoadType, bool bShowProgress) {
+namespace {
+
+engine::Task runCounted(std::shared_ptr<IExcutionData> job, std::shared_ptr<int> running) {
+    co_await job->runAction();
+    --*running;
+}
+
+}  // namespace
+
+std::shared_ptr<CDataProcessingChain> CDataProcessingChain::create(ELoadType eLoadType, bool bShowProgress,
+                                                                   bool bSideBySide) {
     std::shared_ptr<CDataProcessingChain> chain(new CDataProcessingChain());
     chain->m_eLoadType = eLoadType;
     chain->m_bShowProgress = bShowProgress;
+    chain->m_bSideBySide = bSideBySide;
     chain->init();
     return chain;
 }
@@ -61,6 +72,15 @@ std::shared_ptr<IExcutionData> CDataProcessingChain::getNextData() const {
 engine::Task CDataProcessingChain::runAction() {
     auto self = std::static_pointer_cast<CDataProcessingChain>(shared_from_this());
     hooks().showLoading(m_eLoadType);
+    if (m_bSideBySide) {
+        auto running = std::make_shared<int>(0);
+        for (const auto& job : std::vector(m_listData)) {
+            if (!job->_bInOperation()) continue;
+            ++*running;
+            CExcutionStatusManager::startTask(runCounted(job, running));
+        }
+        if (*running > 0) co_await engine::until([running] { return *running == 0; });
+    }
     while (auto job = getNextData()) {
         co_await job->runAction();
         // A job that failed stays in operation and runs again; one that fails without waiting would otherwise

@@ -10,10 +10,13 @@ namespace assets {
 /// Several jobs one after another behind one loading overlay, showing their mean progress. A chain is a job itself
 /// and may sit in another chain. It runs the first job still in operation until none is left, so a job that failed
 /// and stayed in operation runs again at once; stopped, it stops its jobs and never calls its completion. It never
-/// hides the overlay: the receiver of the last reply or of the completion does.
+/// hides the overlay: the receiver of the last reply or of the completion does. `bSideBySide`: its jobs all start at
+/// once (bundle jobs that wait for the one before to be made keep their order, `CAssetBundleData::_after`), and
+/// those that failed run again one after another.
 class CDataProcessingChain final : public IExcutionData {
 public:
-    static std::shared_ptr<CDataProcessingChain> create(ELoadType eLoadType, bool bShowProgress);
+    static std::shared_ptr<CDataProcessingChain> create(ELoadType eLoadType, bool bShowProgress,
+                                                        bool bSideBySide = false);
 
     /// Appends a job; its progress action becomes the chain's display.
     void addData(std::shared_ptr<IExcutionData> data);
@@ -48,6 +51,7 @@ private:
     std::vector<std::shared_ptr<IExcutionData>> m_listData;
     base::Callback<> m_replyResult;
     bool m_bShowProgress = true;
+    bool m_bSideBySide = false;
 };
 
 }  // namespace assets

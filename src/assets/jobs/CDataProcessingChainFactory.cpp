@@ -30,9 +30,15 @@ CDataProcessingChainFactory& CDataProcessingChainFactory::_Instance() {
 
 std::shared_ptr<IExcutionData> CDataProcessingChainFactory::getSceneData(const std::string& sSceneName,
                                                                          int _iGameNumbering) {
-    auto chain = CDataProcessingChain::create(ELoadType::General, true);
-    if (_iGameNumbering > 2) chain->addData(getGameResources(sSceneName, _iGameNumbering));
-    chain->addData(getScenes(sSceneName, _iGameNumbering));
+    // A machine's language assets and its scene load side by side; the scene is made once they are.
+    auto chain = CDataProcessingChain::create(ELoadType::General, true, _iGameNumbering > 2);
+    auto scene = getScenes(sSceneName, _iGameNumbering);
+    if (_iGameNumbering > 2) {
+        auto resources = getGameResources(sSceneName, _iGameNumbering);
+        scene->_after(resources);
+        chain->addData(resources);
+    }
+    chain->addData(scene);
     return chain;
 }
 

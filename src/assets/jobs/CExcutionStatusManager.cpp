@@ -31,14 +31,18 @@ void CExcutionStatusManager::setTaskStarter(TaskStarter start) {
     starter() = std::move(start);
 }
 
+void CExcutionStatusManager::startTask(engine::Task task) {
+    if (starter()) {
+        starter()(std::move(task));
+        return;
+    }
+    core::CTaskRunner::getInstance().RunStartTask(std::move(task));
+}
+
 void CExcutionStatusManager::addData(std::shared_ptr<IExcutionData> data, ESceneType eSceneType) {
     if (!data) return;
     m_listData.push_back({data, eSceneType});
-    if (starter()) {
-        starter()(data->runAction());
-        return;
-    }
-    core::CTaskRunner::getInstance().RunStartTask(data->runAction());
+    startTask(data->runAction());
 }
 
 void CExcutionStatusManager::removeData(const std::shared_ptr<IExcutionData>& data) {

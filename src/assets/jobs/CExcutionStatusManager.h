@@ -26,6 +26,8 @@ public:
     /// Where jobs run in place of the core's task runner (tests run them on a component of their own).
     static void setTaskStarter(TaskStarter starter);
 
+    /// Starts a task where the jobs run (a chain's jobs that run side by side).
+    static void startTask(engine::Task task);
     /// Registers the job and starts it: a file job has started its transfer when this returns.
     void addData(std::shared_ptr<IExcutionData> data, ESceneType eSceneType = ESceneType::OTHER);
     /// Removes every entry holding this job.
