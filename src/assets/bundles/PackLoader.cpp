@@ -106,24 +106,47 @@ bool AssetBundleLoadLevelOperation::Update() {
     if ((m_wanted && !m_wanted()) || !world) {
         m_requested = true;
         m_abandoned = true;
-        m_pages.clear();
+        m_pages.reset();
         return false;
     }
-    if (m_picturesFirst && !picturesUp()) return true;
+    if (m_picturesFirst && !picturesUp(*world)) return true;
     if (m_ready && !m_ready()) return true;
     m_requested = true;
-    m_pages.clear();
+    m_pages.reset();
     m_request = world->loadScene(m_levelName, m_isAdditive ? engine::LoadMode::Additive : engine::LoadMode::Single);
     return false;
 }
 
-bool AssetBundleLoadLevelOperation::picturesUp() {
+namespace {
+
+bool allUp(const std::vector<std::shared_ptr<engine::gfx::Texture>>& pages) {
+    return std::ranges::all_of(pages, [](const auto& page) { return page->resident(); });
+}
+
+// While a scene waits for its pages, a larger share of them than a frame's own goes up at the end of each frame,
+// after its drawing, its time counted in the frame's: the screen is covered, and the wait is a few frames.
+engine::Task sendAhead(std::weak_ptr<const std::vector<std::shared_ptr<engine::gfx::Texture>>> pages) {
+    for (;;) {
+        co_await engine::endOfFrame();
+        const auto held = pages.lock();
+        if (!held || allUp(*held)) co_return;
+        const auto start = std::chrono::steady_clock::now();
+        engine::gfx::Texture::uploadAhead(kPicturesFirstShare);
+        if (engine::gfx::Renderer* renderer = engine::gfx::Renderer::current())
+            renderer->countGlTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+}  // namespace
+
+bool AssetBundleLoadLevelOperation::picturesUp(engine::World& world) {
     const auto now = std::chrono::steady_clock::now();
-    if (!m_waitingSince) {
+    if (!m_pages) {
         m_waitingSince = now;
         // The sprites the scene can take (its bundle's and those of the bundles it depends on, a machine's game
         // among them), built now: their pages become textures that take over the decodes begun when their bundles
         // opened, or begin them, first in line to go up.
+        auto pages = std::make_shared<std::vector<std::shared_ptr<engine::gfx::Texture>>>();
         engine::BundleAssets& assets = PackLoader::bundleAssets();
         const engine::AssetKind* sprites = engine::findAssetKind(typeid(engine::gfx::Sprite));
         std::vector<std::string> bundles{m_bundleName};
@@ -137,20 +160,15 @@ bool AssetBundleLoadLevelOperation::picturesUp() {
             for (const engine::BundleAsset* entry : bundle->assets(sprites->name)) {
                 const auto sprite = std::static_pointer_cast<engine::gfx::Sprite>(
                     assets.resolve(*sprites, engine::AssetName{bundle->name(), entry->name}));
-                if (sprite && sprite->texture && std::ranges::find(m_pages, sprite->texture) == m_pages.end())
-                    m_pages.push_back(sprite->texture);
+                if (sprite && sprite->texture && std::ranges::find(*pages, sprite->texture) == pages->end())
+                    pages->push_back(sprite->texture);
             }
         }
-        for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
+        for (auto it = pages->rbegin(); it != pages->rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
+        m_pages = pages;
+        if (!allUp(*pages)) world.startTask(sendAhead(pages));
     }
-    const auto up = [](const auto& page) { return page->resident(); };
-    if (std::ranges::all_of(m_pages, up) || now - *m_waitingSince > kPicturesFirstWait) return true;
-    // The screen is covered: a larger share than a frame's own goes up, so that the wait is a few frames.
-    const auto start = std::chrono::steady_clock::now();
-    engine::gfx::Texture::uploadAhead(kPicturesFirstShare);
-    if (engine::gfx::Renderer* renderer = engine::gfx::Renderer::current())
-        renderer->countGlTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    return std::ranges::all_of(m_pages, up);
+    return allUp(*m_pages) || now - m_waitingSince > kPicturesFirstWait;
 }
 
 bool AssetBundleLoadLevelOperation::IsDone() const {

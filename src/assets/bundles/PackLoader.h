@@ -92,8 +92,8 @@ public:
     bool IsDone() const override;
 
 private:
-    /// Whether the bundle's pages are up (or the wait has lasted long enough); sends this frame's share of them.
-    bool picturesUp();
+    /// Whether the bundle's pages are up (or the wait has lasted long enough); the first call starts sending them.
+    bool picturesUp(engine::World& world);
 
     std::string m_bundleName, m_levelName;
     bool m_isAdditive;
@@ -105,8 +105,8 @@ private:
     mutable bool m_swept = false;  // what the scenes left behind let go once the new one is in
     std::shared_ptr<engine::SceneLoad> m_request;
     // The pages waited for, held until the scene is made; and since when.
-    std::vector<std::shared_ptr<engine::gfx::Texture>> m_pages;
-    std::optional<std::chrono::steady_clock::time_point> m_waitingSince;
+    std::shared_ptr<const std::vector<std::shared_ptr<engine::gfx::Texture>>> m_pages;
+    std::chrono::steady_clock::time_point m_waitingSince;
 };
 
 /// The bundle manager: the manifest, the open bundles, the transfers in flight and the errors, driven once a frame
