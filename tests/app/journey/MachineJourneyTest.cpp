@@ -4,10 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "app/Journey.h"
+#include "assets/bundles/PackLoader.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/tables/CGameDataMgr.h"
+#include "engine/bundle/BundleAssets.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -46,12 +51,18 @@ bool signedIn() {
     return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
 }
 
-/// A guest signs in, and the client enters game 003 right after the login (the settings' start-game).
-void enterMachine(Journey& game) {
+/// A guest signs in.
+void signIn(Journey& game) {
     ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
     game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
     game.waitFor("BtnAccept").frames(12).press("BtnAccept");
     ASSERT_TRUE(frameUntil(game, signedIn));
+}
+
+/// A guest signs in, and the client enters game 003 right after the login (the settings' start-game).
+void enterMachine(Journey& game) {
+    signIn(game);
+    if (testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(frameUntil(game, [] { return core::CPlayerMgr::instance()._iMoney() > 0; })) << "the player's coins";
     game.waitFor("BtnSpin", 60);
     ASSERT_TRUE(frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData(); })) << "the game login";
@@ -128,6 +139,34 @@ TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
         return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
     })) << "machine mode over the lobby";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+// A machine is made behind the overlay once its game's pictures are on the GPU, so that its first frame sends none
+// of them up whole and the overlay's animation goes on.
+TEST(MachineJourney, AMachineIsMadeWithItsPicturesAlreadyUp) {
+    const testkit::TempDir home;
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini") << "start-game = 3\n";
+    Journey::Options options;
+    options.client.home = home.path();
+    Journey game(options);
+    engine::World& world = game.client().world();
+    signIn(game);
+    if (testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(frameUntil(game, [&] { return world.scene("GameService003") != nullptr; }));
+    // Checked before the frame that first draws it.
+    EXPECT_TRUE(ui::UILoading::IsShow());
+    engine::BundleAssets& assets = AssetBundles::PackLoader::bundleAssets();
+    const auto bundle = assets.find("gameservice003");
+    ASSERT_TRUE(bundle);
+    std::set<std::shared_ptr<engine::gfx::Texture>> pages;
+    for (const engine::BundleAsset* entry : bundle->assets("sprites")) {
+        const auto sprite = assets.get<engine::gfx::Sprite>(entry->name, "gameservice003");
+        ASSERT_TRUE(sprite && sprite->texture) << entry->name;
+        pages.insert(sprite->texture);
+    }
+    EXPECT_EQ(pages.size(), 2u);
+    for (const auto& page : pages) EXPECT_TRUE(page->resident()) << page->name();
 }
 
 TEST(MachineJourney, GrantedFreeSpinsPlayThemselvesOutAndTheirDialogLeadsBack) {

@@ -181,6 +181,30 @@ TEST_F(BundleJobs, AGameSceneLoadsAfterItsLanguageResources) {
     EXPECT_EQ(&resources->scene(), &world.persistentScene());
 }
 
+// Jobs that load side by side, each after the one before, are made and answered in their order even when a later
+// bundle is open first (read from the package while the first downloads).
+TEST_F(BundleJobs, JobsSideBySideAreMadeInTheirOrder) {
+    content({{"panel", templateBundle("Panel")},
+             {"social", templateBundle("Social"), {}, true},
+             {"bigwin", templateBundle("BigWin"), {}, true}});
+    std::vector<std::string> made;
+    std::shared_ptr<assets::IExcutionData> before;
+    for (const std::string name : {"panel", "social", "bigwin"}) {
+        auto load = CAssetBundleData::create(
+            name, Type::TEMPLATE,
+            [&made, name](const CAssetBundleData::Data& data) {
+                made.push_back(data.m_result.instance ? data.m_result.instance->name() : "nothing from " + name);
+            },
+            false, true);
+        load->_after(before);
+        before = load;
+        CExcutionStatusManager::_Instance().addData(load);
+    }
+    ASSERT_TRUE(runUntil([&] { return made.size() == 3; }));
+    EXPECT_EQ(made, (std::vector<std::string>{"panel", "social", "bigwin"}));
+    EXPECT_TRUE(messages.empty());
+}
+
 // A scene that takes the place of another lets go of what only the bundle cache still held, so that the pictures of
 // the screen left do not stay beside those of the one that came; what something still holds stays as it is.
 TEST_F(BundleJobs, ASceneInPlaceOfAnotherLetsGoWhatNothingHolds) {

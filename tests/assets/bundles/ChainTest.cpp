@@ -107,6 +107,25 @@ TEST_F(Chains, AStoppedChainEndsWithItsRunningJobAndNeverCompletes) {
     EXPECT_TRUE(CExcutionStatusManager::_Instance().entries().empty());
 }
 
+TEST_F(Chains, SideBySideJobsStartAtOnceAndTheChainEndsWithTheSlowest) {
+    auto chain = CDataProcessingChain::create(ELoadType::NONE, false, true);
+    std::vector<std::shared_ptr<FakeJob>> jobs = {
+        std::make_shared<FakeJob>(2, true), std::make_shared<FakeJob>(5, true), std::make_shared<FakeJob>(1, true)};
+    for (auto& job : jobs) chain->addData(job);
+    int completed = 0;
+    chain->_replyResult([&] { ++completed; });
+    CExcutionStatusManager::_Instance().addData(chain);
+    for (const auto& job : jobs) EXPECT_EQ(job->started, 1);
+    for (int i = 0; i < 4; ++i) world.step();
+    EXPECT_EQ(completed, 0) << "the second job still works";
+    EXPECT_TRUE(chain->_bInOperation());
+    for (int i = 0; i < 3; ++i) world.step();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(chain->_bInOperation());
+    for (const auto& job : jobs) EXPECT_EQ(job->started, 1) << "none ran twice";
+    EXPECT_TRUE(CExcutionStatusManager::_Instance().entries().empty());
+}
+
 TEST_F(Chains, TheRegistryStopsJobsByTheirSceneType) {
     using Scene = CExcutionStatusManager::ESceneType;
     auto& registry = CExcutionStatusManager::_Instance();
