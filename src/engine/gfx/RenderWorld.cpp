@@ -60,22 +60,27 @@ void RenderWorld::collect(const CameraView& view, glm::ivec2 targetSize, RenderS
 
 void RenderWorld::renderCamera(Renderer& renderer, const IRenderCamera& camera) {
     const CameraView view = camera.cameraView();
+    m_list.clear();
+    collect(view, renderer.targetSize(camera.cameraTarget()), RenderSpace::World, m_list);
+    renderCollected(renderer, camera, view, m_list);
+}
+
+void RenderWorld::renderCollected(Renderer& renderer, const IRenderCamera& camera, const CameraView& view,
+                                  DrawList& list) {
     RenderTexture* target = camera.cameraTarget();
     const glm::ivec2 size = renderer.targetSize(target);
     std::vector<IImageEffect*> effects;
     for (IImageEffect* effect : camera.imageEffects())
         if (effect && effect->effectActive()) effects.push_back(effect);
 
-    m_list.clear();
-    collect(view, size, RenderSpace::World, m_list);
     if (effects.empty()) {
-        renderer.render(m_list, view, target, true);
+        renderer.render(list, view, target, true);
         return;
     }
     // The camera draws into a picture that the effects carry, one into the next, to the camera's destination.
     auto picture = RenderTexture::getTemporary(size, true);
     if (view.clear != ClearMode::Color) renderer.copy(target, picture.get());
-    renderer.render(m_list, view, picture.get());
+    renderer.render(list, view, picture.get());
     for (size_t i = 0; i < effects.size(); ++i) {
         const bool last = i + 1 == effects.size();
         auto next = last ? nullptr : RenderTexture::getTemporary(size, true);
@@ -88,6 +93,12 @@ void RenderWorld::renderCamera(Renderer& renderer, const IRenderCamera& camera) 
         RenderTexture::releaseTemporary(std::move(picture));
         picture = std::move(next);
     }
+}
+
+bool RenderWorld::plainScreenCamera(const IRenderCamera& camera) {
+    if (camera.cameraTarget() != nullptr) return false;
+    return std::none_of(camera.imageEffects().begin(), camera.imageEffects().end(),
+                        [](IImageEffect* e) { return e && e->effectActive(); });
 }
 
 std::vector<RenderWorld::Entry<IRenderCamera>> RenderWorld::drawingCameras() const {
@@ -122,11 +133,42 @@ void RenderWorld::renderFrame(Renderer& renderer) {
         CameraView black;
         renderer.render(none, black);
     }
-    for (const auto& entry : cameras) {
-        if (!registered(m_cameras, entry.id)) continue;
-        renderCamera(renderer, *entry.item);
+    // Every list first: a later screen camera, or the overlay, that paints the whole screen with one opaque piece
+    // (the loading overlay's mask) hides what the screen cameras before it would draw. Those are only warmed, so
+    // that the driver still builds what they will need once shown, and the overlay's own frames stay light.
+    m_lists.resize(std::max(m_lists.size(), cameras.size()));
+    std::vector<CameraView> views(cameras.size());
+    std::vector<bool> collected(cameras.size(), false);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        m_lists[i].clear();
+        if (!registered(m_cameras, cameras[i].id)) continue;
+        views[i] = cameras[i].item->cameraView();
+        collect(views[i], renderer.targetSize(cameras[i].item->cameraTarget()), RenderSpace::World, m_lists[i]);
+        collected[i] = true;
     }
-    renderOverlay(renderer);
+    const CameraView overlayView = CameraView::forCanvas(screen::current());
+    m_list.clear();
+    collect(overlayView, renderer.targetSize(nullptr), RenderSpace::Overlay, m_list);
+    size_t hidden = 0;  // the screen cameras before this one are hidden
+    if (renderer.coversScreen(m_list, overlayView)) {
+        hidden = cameras.size();
+    } else {
+        for (size_t i = cameras.size(); i-- > 1;) {
+            if (collected[i] && plainScreenCamera(*cameras[i].item) && renderer.coversScreen(m_lists[i], views[i])) {
+                hidden = i;
+                break;
+            }
+        }
+    }
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (!collected[i] || !registered(m_cameras, cameras[i].id)) continue;
+        if (i < hidden && plainScreenCamera(*cameras[i].item)) {
+            renderer.warm(m_lists[i], views[i]);
+            continue;
+        }
+        renderCollected(renderer, *cameras[i].item, views[i], m_lists[i]);
+    }
+    if (!m_list.empty()) renderer.render(m_list, overlayView);
 }
 
 void RenderWorld::warmFrame(Renderer& renderer) {
@@ -152,13 +194,6 @@ void RenderWorld::warmFrame(Renderer& renderer) {
     m_list.clear();
     collect(view, renderer.targetSize(nullptr), RenderSpace::Overlay, m_list);
     renderer.warm(m_list, view);
-}
-
-void RenderWorld::renderOverlay(Renderer& renderer) {
-    const CameraView view = CameraView::forCanvas(screen::current());
-    m_list.clear();
-    collect(view, renderer.targetSize(nullptr), RenderSpace::Overlay, m_list);
-    if (!m_list.empty()) renderer.render(m_list, view);
 }
 
 }  // namespace engine::gfx

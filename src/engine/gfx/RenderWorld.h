@@ -32,7 +32,8 @@ private:
 
 /// The frame's render pass: every registered camera, in depth order, collects the renderables its culling mask
 /// selects into a draw list, which is sorted, batched and drawn into the camera's target (then through its image
-/// effects); overlay renderables follow over the whole screen. Engine thread.
+/// effects); overlay renderables follow over the whole screen. A screen camera wholly hidden by a later list's opaque
+/// piece is warmed instead of drawn. Engine thread.
 class RenderWorld {
 public:
     static RenderWorld& instance();
@@ -64,7 +65,10 @@ private:
         return std::any_of(entries.begin(), entries.end(), [id](const Entry<T>& e) { return e.id == id; });
     }
     void collect(const CameraView& view, glm::ivec2 targetSize, RenderSpace space, DrawList& list);
-    void renderOverlay(Renderer& renderer);
+    /// Draws a camera's collected list into its target, through its image effects.
+    void renderCollected(Renderer& renderer, const IRenderCamera& camera, const CameraView& view, DrawList& list);
+    /// A camera that draws straight to the screen, without image effects.
+    static bool plainScreenCamera(const IRenderCamera& camera);
     /// The cameras that draw this frame, in order: a screen camera that clears the whole screen hides those before it.
     std::vector<Entry<IRenderCamera>> drawingCameras() const;
 
@@ -73,6 +77,7 @@ private:
     std::vector<Entry<IRenderable>> m_renderables;
     std::vector<Entry<IRenderCamera>> m_cameras;
     DrawList m_list;
+    std::vector<DrawList> m_lists;  // One a drawing camera, kept for their room.
 };
 
 }  // namespace engine::gfx

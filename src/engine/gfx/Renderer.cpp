@@ -159,6 +159,14 @@ public:
         return out;
     }
 
+    /// Whether one piece paints every pixel of the viewport with opaque colour.
+    bool coversAll() const {
+        const PixelSpan all{glm::ivec2(0), glm::ivec2(m_viewport) - 1};
+        for (const DrawList::Command& c : m_commands)
+            if (const auto cover = coverOf(c); cover && all.within(*cover)) return true;
+        return false;
+    }
+
     /// It paints every pixel it touches with opaque colour in the alpha blend, so that drawing it unblended gives
     /// the same pixels for less work.
     bool solid(const DrawList::Command& c) const {
@@ -741,6 +749,17 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+}
+
+bool Renderer::coversScreen(DrawList& list, const CameraView& camera) const {
+    const glm::ivec2 size = targetSize(nullptr);
+    const Rect vp = camera.pixelViewport(size);
+    if (list.empty() || size.x <= 0 || size.y <= 0 || glm::ivec4(vp.min, vp.size()) != glm::ivec4(0, 0, size))
+        return false;
+    list.sort();
+    const Occlusion occlusion(list.commands(), list.vertices(), list.indices(),
+                              camera.viewProjection(vp.size().x / vp.size().y), glm::vec2(size), *m_defaultMaterial);
+    return occlusion.coversAll();
 }
 
 void Renderer::warm(DrawList& list, const CameraView& camera, RenderTexture* target) {

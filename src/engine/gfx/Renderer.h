@@ -64,6 +64,9 @@ public:
     /// stencil, the kind of its texture and of the target) this renderer has not drawn before is drawn once as a
     /// triangle of no area, which covers no pixel. For the frames under a loading overlay and those not drawn.
     void warm(DrawList& list, const CameraView& camera, RenderTexture* target = nullptr);
+    /// Whether drawing `list` for `camera` to the screen paints every pixel of it with one opaque piece (a loading
+    /// overlay's mask), so that nothing drawn to the screen before it shows. Sorts the list.
+    bool coversScreen(DrawList& list, const CameraView& camera) const;
     /// The states warmed or drawn so far.
     size_t warmedStates() const;
     /// Whether a loading overlay covers the screen. While it does, each frame (drawn or not) also warms one state

@@ -220,6 +220,39 @@ TEST_F(Components, AScreenCameraThatClearsTheWholeScreenHidesTheScreenCamerasBef
     EXPECT_EQ(renderer().stats().drawCalls, 3) << "one that covers part of the screen";
 }
 
+TEST_F(Components, AScreenCameraUnderALaterOpaqueCoverIsWarmedNotDrawn) {
+    // A loading overlay's mask over the whole screen, drawn by a later camera that keeps the colour below: the
+    // screen camera under it would draw nothing that shows.
+    sprite("a", kGreen, kGreen, {0, 0, 0});
+    camera->setDepth(-20);
+    camera->setCullingMask(1u << 0);
+    auto& below = world.createObject("Below").addComponent<Camera>();
+    below.setDepth(-10);
+    below.setCullingMask(1u << 0);
+    auto& above = world.createObject("Above").addComponent<Camera>();
+    above.setDepth(0);
+    above.setClearFlags(ClearMode::DepthOnly);
+    above.setCullingMask(1u << 1);
+    for (Camera* c : {&below, &above}) c->transform().setPosition({0, 0, -10});
+    auto& cover = sprite("cover", kBlue, kBlue, {0, 0, 0});
+    cover.object().setLayer(1);
+    cover.transform().setLocalScale({1000, 1000, 1});
+    auto opaque = std::make_shared<Sprite>(*cover.sprite());
+    opaque->opaque = true;
+    cover.setSprite(opaque);
+    const auto middle = [this] {
+        const Image screen = renderer().readPixels();
+        return screen.at(screen.width() / 2, screen.height() / 2);
+    };
+    frame();
+    EXPECT_EQ(renderer().stats().drawCalls, 2) << "the picture's camera and the cover";
+    EXPECT_EQ(middle(), kBlue);
+    cover.setColor({1, 1, 1, 0.5f});
+    frame();
+    EXPECT_EQ(renderer().stats().drawCalls, 3) << "a translucent cover shows what is under it";
+    EXPECT_NE(middle(), kBlue);
+}
+
 TEST_F(Components, BusyScreenOfOneAtlasIsAHandfulOfDrawCalls) {
     // 300 sprites cut from two atlas pages over three sorting orders: one call per change of page along the order,
     // whatever the orders and depths in between.
