@@ -26,9 +26,10 @@ constexpr std::string_view kFileScheme = "file://";
 // A scene made once its pictures are up waits at most this long for them (a slow machine's first frame then sends
 // up the rest)...
 constexpr std::chrono::seconds kPicturesFirstWait{3};
-// ...and sends up this much of them a frame besides the frame's own share: the overlay's frames take a few
-// milliseconds more each, and a machine's two or three large pages are up in three or four frames.
-constexpr size_t kPicturesFirstShare = size_t{8} << 20;
+// ...and sends up this much of them a frame besides the frame's own share, which doubles it: a machine's two or
+// three large pages are up in four or five frames, each some 25 ms more on a quiet machine (the driver takes 3 ms a
+// megabyte), so that the overlay's own frames go on.
+constexpr size_t kPicturesFirstShare = size_t{4} << 20;
 
 std::string join(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
