@@ -183,7 +183,7 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
     CFileLimitation::getInstance().LimitFile(name);
     // A scene made once its pictures are up: the pages of the open bundles it depends on (a machine's game, whose
     // pictures went with its last machine) decode while its own file comes.
-    if (data->_bPicturesFirst())
+    if (data->_bGamePicturesFirst())
         for (const std::string& dependency : manifest->dependencies(name))
             PackLoader::bundleAssets().prefetchPictures(dependency);
     bool retriedQuietly = false;
