@@ -48,7 +48,7 @@ struct Rig {
             LobbyService::Access::BeforeLogin);
         server::lobby::registerServices(*lobby);
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList({25'003}));
-        notices = std::make_shared<BigWinNotices>(*lobby, std::map<int, std::string>{{3, "Coral Crown"}}, 7);
+        notices = std::make_shared<BigWinNotices>(*lobby, std::map<int, std::string>{{3, "Dolphin Reef"}}, 7);
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
     // A settled spin, told on the gateway's thread as the game services tell theirs: a push from any other thread
@@ -90,12 +90,12 @@ TEST(BigWinNotices, ABigWinGoesToTheOthersAndALonePlayerHearsMadeUpOnes) {
     rig.spin({first, 3, 100, 2'999});  // not quite 30 times the bet
     rig.spin({first, 3, 100, 3'000});
     const Bytes notice = payloadOf(other.receive(kWait));
-    EXPECT_EQ(notice, rig.notices->announcement("3@p0", "Player0", 3'000, "Coral Crown", 0, 0).bytes());
+    EXPECT_EQ(notice, rig.notices->announcement("3@p0", "Player0", 3'000, "Dolphin Reef", 0, 0).bytes());
     base::ByteArray read(notice);
     read.setPosition(2);
     EXPECT_EQ(read.readUInt(3), 1240u);
     EXPECT_EQ(read.readStringByLength(), "3@p0");
-    EXPECT_EQ(read.readStringByLength(), "Player0,3000,Coral Crown") << "the message's places, split at commas";
+    EXPECT_EQ(read.readStringByLength(), "Player0,3000,Dolphin Reef") << "the message's places, split at commas";
 
     for (int i = 0; i < BigWinNotices::kMadeUpEvery - 2; ++i) rig.spin({first, 3, 100, 0});
     base::ByteArray madeUp(payloadOf(winner.receive(kWait)));

@@ -19,7 +19,7 @@ constexpr int kMostLines = 3;     // the box starts again with one line after th
 
 // Messages of any length: the list's rows take the height their text needs.
 constexpr const char* kNews[] = {
-    "Lucky_Fox won 2,500,000 coins on Coral Crown.",
+    "Lucky_Fox won 2,500,000 coins on Dolphin Reef.",
     ("Weekend bonus: every spin on the map's third island pays double stars until Sunday night, and the wheel "
      "turns twice."),
     "New machine unlocked: Dragon Lanterns.",
@@ -28,7 +28,7 @@ constexpr const char* kNews[] = {
     "The daily challenge resets in 2 hours: three more big wins to reach the chest.",
 };
 constexpr const char* kChat[] = {
-    "Mira: who is on Coral Crown?",
+    "Mira: who is on Dolphin Reef?",
     "Lucky_Fox: me! the dolphins pay today",
     "Mira: three wilds in a row, wow",
     "Ken: wait for me, I'm coming",

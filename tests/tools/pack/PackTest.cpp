@@ -45,7 +45,7 @@ std::map<std::string, std::string> threeBundles() {
         {"b/ring.svg", svg("#00f", 60, 40)},
         {"a/bundle.yaml", "name: a\nmain: main.yaml\n"},
         {"a/main.yaml", "name: A\nX::Y: {m_s: 'b:ring'}\n"},
-        {"tables/readGameMachine.ver", "3\t3\t100,20,500,10\tCoral Crown\r\n4\t4\t100,20,500,10\tGreen Highlands"},
+        {"tables/readGameMachine.ver", "3\t3\t100,20,500,10\tDolphin Reef\r\n4\t4\t100,20,500,10\tGreen Highlands"},
         {"tables/readMaplevel.ver.yaml",
          "rows:\n  - repeat: {count: 3, from: 1, as: s}\n    row: ['${s}', '${s + 2}', 'Stage ${s}']\n"},
     };
@@ -139,7 +139,7 @@ TEST(Pack, VersionListAndManifest) {
         EXPECT_EQ(app.count(path), e.inApp ? 1u : 0u) << path;
     }
     EXPECT_EQ(rows.size(), 7u);
-    EXPECT_EQ(host["readGameMachine.ver"], "3\t3\t100,20,500,10\tCoral Crown\n4\t4\t100,20,500,10\tGreen Highlands\n");
+    EXPECT_EQ(host["readGameMachine.ver"], "3\t3\t100,20,500,10\tDolphin Reef\n4\t4\t100,20,500,10\tGreen Highlands\n");
     EXPECT_EQ(host["readMaplevel.ver"], "1\t3\tStage 1\n2\t4\tStage 2\n3\t5\tStage 3\n");
 
     json manifest = json::parse(zipEntry(host["Android/Android"], "main.json"));
