@@ -14,7 +14,6 @@
 #include "engine/bundle/BundleAssets.h"
 #include "engine/bundle/BundleLoader.h"
 #include "engine/gfx/Renderer.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/World.h"
 
@@ -148,23 +147,14 @@ bool AssetBundleLoadLevelOperation::picturesUp(engine::World& world) {
         // among them), built now: their pages become textures that take over the decodes begun when their bundles
         // opened, or begin them, first in line to go up.
         auto pages = std::make_shared<std::vector<std::shared_ptr<engine::gfx::Texture>>>();
-        engine::BundleAssets& assets = PackLoader::bundleAssets();
-        const engine::AssetKind* sprites = engine::findAssetKind(typeid(engine::gfx::Sprite));
         std::vector<std::string> bundles{m_bundleName};
         if (const engine::Manifest* manifest = PackLoader::manifest()) {
             const auto needs = manifest->dependencies(m_bundleName);
             bundles.insert(bundles.end(), needs.begin(), needs.end());
         }
-        for (const std::string& name : bundles) {
-            const auto bundle = assets.find(name);
-            if (!bundle || !sprites) continue;
-            for (const engine::BundleAsset* entry : bundle->assets(sprites->name)) {
-                const auto sprite = std::static_pointer_cast<engine::gfx::Sprite>(
-                    assets.resolve(*sprites, engine::AssetName{bundle->name(), entry->name}));
-                if (sprite && sprite->texture && std::ranges::find(*pages, sprite->texture) == pages->end())
-                    pages->push_back(sprite->texture);
-            }
-        }
+        for (const std::string& name : bundles)
+            for (auto& page : PackLoader::bundleAssets().pictures(name))
+                if (std::ranges::find(*pages, page) == pages->end()) pages->push_back(std::move(page));
         for (auto it = pages->rbegin(); it != pages->rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
         m_pages = pages;
         if (!allUp(*pages)) world.startTask(sendAhead(pages));
