@@ -17,6 +17,7 @@
 #include "Faults.h"
 #include "MachineChoice.h"
 #include "Monkey.h"
+#include "ReadyText.h"
 #include "Watchdog.h"
 #include "assets/bundles/CBundleLoadMgr.h"
 #include "assets/jobs/CAssetBundleData.h"
@@ -78,23 +79,30 @@ constexpr int kServiceBlock = 1000;  // a game scene is named "GameService" and 
 // The line that repeats this run, printed on any failure. Never destroyed: the leak check's report comes after the
 // static destructors have run.
 std::string& g_repeat = *new std::string;
+// What the run visited and injected so far and where its files are, renewed as it goes: what a crash, the
+// sanitizer's end or a hang prints before its finding, when nothing may be formatted or locked any more.
+ReadyText g_summary;
+
+/// The summary, the finding and the line that repeats the run, with write(2) alone.
+void printFailure(std::string_view finding) {
+    g_summary.write(STDOUT_FILENO);
+    ReadyText::writeAll(STDOUT_FILENO, finding);
+    ReadyText::writeAll(STDOUT_FILENO, g_repeat);
+    ReadyText::writeAll(STDOUT_FILENO, "\n");
+}
 
 #ifdef MARLOWEN_SOAK_SANITIZED
 void printRepeatOnDeath() {
-    std::fprintf(stdout, "FAIL the sanitizer ended the run\n%s\n", g_repeat.c_str());
-    std::fflush(stdout);
+    printFailure("FAIL the sanitizer ended the run\n");
 }
-#else
-/// A crash prints the line that repeats it, then ends the process as the signal would have.
+#endif
+
+/// A crash prints what the run did and the line that repeats it, then ends the process as the signal would have.
 void printRepeatOnCrash(int signal) {
-    static constexpr char kHead[] = "FAIL a crash\n";
-    (void)!::write(STDOUT_FILENO, kHead, sizeof kHead - 1);
-    (void)!::write(STDOUT_FILENO, g_repeat.data(), g_repeat.size());
-    (void)!::write(STDOUT_FILENO, "\n", 1);
+    printFailure("FAIL a crash\n");
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
-#endif
 
 constexpr unsigned bit(Faults::Kind kind) {
     return 1u << kind;
@@ -272,7 +280,11 @@ private:
     bool stuck(const std::string& what);
     void plant();
     int fail(const std::string& why);
+    std::string summaryText() const;
     void summary() const;
+    /// Keeps the summary ready for a crash or a hang; at most once a second of game time unless `now`.
+    void renewSummary(bool now = false);
+    double m_summaryRenewed = -1e9;
 
     SoakOptions m_options;
     std::mt19937_64 m_random;
@@ -312,6 +324,13 @@ private:
 void Soak::note(const std::string& what) {
     std::printf("%8.1f %s\n", now(), what.c_str());
     std::fflush(stdout);
+    renewSummary(true);
+}
+
+void Soak::renewSummary(bool now) {
+    if (!m_faults || (!now && this->now() - m_summaryRenewed < 1)) return;
+    m_summaryRenewed = this->now();
+    g_summary.renew(summaryText() + fmt::format("the run's files are kept in {}\n", m_folder.string()));
 }
 
 void Soak::openClient() {
@@ -538,6 +557,7 @@ bool Soak::act() {
     plant();
     if (!checkErrors()) return false;
     restartIfQuit(done);
+    renewSummary();
     return true;
 }
 
@@ -652,6 +672,12 @@ void Soak::plant() {
         m_game->client().world().addPhaseHook(engine::Phase::Update, base::Callback<>(m_game->client().lifetime(), [] {
                                                   for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
                                               }));
+    } else if (m_options.plant == "crash") {
+        // A frame that ends the process as a bad read would.
+        m_planted = true;
+        note("planting a crash");
+        m_game->client().world().addPhaseHook(
+            engine::Phase::Update, base::Callback<>(m_game->client().lifetime(), [] { std::raise(SIGSEGV); }));
     } else if (m_options.plant == "stuck" && where() == Place::Elsewhere) {
         // Nothing the player does reaches the game any more, as under a blocker that was never taken down.
         m_planted = true;
@@ -687,32 +713,40 @@ int Soak::fail(const std::string& why) {
 }
 
 void Soak::summary() const {
-    std::string scenes, machines, bonuses, faults, expected;
+    std::fputs(summaryText().c_str(), stdout);
+}
+
+std::string Soak::summaryText() const {
+    std::string scenes, machines, bonuses, faults, text;
     for (const auto& [name, count] : m_scenes) scenes += fmt::format(" {} {}", name.empty() ? "(start)" : name, count);
     for (const auto& [machine, count] : m_machines) machines += fmt::format(" {:03d} {}", machine, count);
     for (const auto& [type, count] : m_bonuses) {
         if (count > 0) bonuses += fmt::format(" type{} {}", type, count);
     }
     for (const auto& [kind, count] : m_faults->counts()) faults += fmt::format(" {} {}", kind, count);
-    std::printf("visited scenes:%s\n", scenes.c_str());
-    std::printf("visited machines:%s\n", machines.empty() ? " none" : machines.c_str());
-    std::printf("visited bonus games:%s\n", bonuses.empty() ? " none" : bonuses.c_str());
-    std::printf("injected:%s\n", faults.empty() ? " nothing" : faults.c_str());
-    std::printf("storms %d, homecomings %d, wallet checks %d, client restarts %d, errors explained by faults %zu\n",
-                m_storms, m_homecomings, m_walletChecks, m_restarts, m_expected.size());
-    for (const auto& [error, count] : m_expected) std::printf("  logged %dx: %s\n", count, error.c_str());
-    std::printf("game time %.0f s\n", now());
+    text += fmt::format("visited scenes:{}\n", scenes);
+    text += fmt::format("visited machines:{}\n", machines.empty() ? " none" : machines);
+    text += fmt::format("visited bonus games:{}\n", bonuses.empty() ? " none" : bonuses);
+    text += fmt::format("injected:{}\n", faults.empty() ? " nothing" : faults);
+    text +=
+        fmt::format("storms {}, homecomings {}, wallet checks {}, client restarts {}, errors explained by faults {}\n",
+                    m_storms, m_homecomings, m_walletChecks, m_restarts, m_expected.size());
+    for (const auto& [error, count] : m_expected) text += fmt::format("  logged {}x: {}\n", count, error);
+    text += fmt::format("game time {:.0f} s\n", now());
+    return text;
 }
 
 int Soak::run() {
 #ifdef MARLOWEN_SOAK_SANITIZED
+    // The sanitizer reports the faults of memory itself, then calls back; an abort or a bad instruction it leaves.
     __sanitizer_set_death_callback(printRepeatOnDeath);
+    for (const int signal : {SIGILL, SIGABRT}) std::signal(signal, printRepeatOnCrash);
 #else
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, printRepeatOnCrash);
 #endif
     std::printf("marlowen-soak: seed %llu, %g minutes of game time, files in %s\n",
                 static_cast<unsigned long long>(m_options.seed), m_options.minutes, m_folder.c_str());
-    m_watchdog = std::make_unique<Watchdog>(m_options.hangSeconds, m_repeat, m_options.hangStacks);
+    m_watchdog = std::make_unique<Watchdog>(m_options.hangSeconds, m_repeat, &g_summary, m_options.hangStacks);
     try {
         Faults::Options faults;
         faults.server.program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "marlowen-server";
@@ -722,6 +756,7 @@ int Soak::run() {
         faults.nextBonus = [this] { return nextBonus(); };
         m_faults = std::make_unique<Faults>(faults, m_random);
         m_choice = std::make_unique<MachineChoice>(packedOf(m_options));
+        renewSummary(true);
         openClient();
         const double end = m_options.minutes * 60;
         std::uniform_real_distribution<double> length(kStormSeconds[0], kStormSeconds[1]);

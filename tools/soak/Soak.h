@@ -21,13 +21,13 @@ struct SoakOptions {
     double minutes = 10;           // game time on the stepped clock
     std::filesystem::path packed;  // the packer's output; empty: beside the program
     std::filesystem::path work;    // where homes go; empty: the temporary folder
-    std::string plant;             // "hang", "stuck" or "error": a fault planted in the client, to see it caught
-    bool verbose = false;          // every action and fault, not only faults and scene changes
-    double hangSeconds = 120;      // wall seconds without a finished frame that count as a hang
-    bool hangStacks = false;       // on a hang, print every thread's stack (through gdb) before ending
-    double homeSeconds = 240;      // game seconds a player has to get home once the faults stop
-    double wallMinutes = 0;        // >0: no further storm once this much wall time has passed (the run then ends)
-    int sceneBonus = 0;            // scene changes: >0, the bonus game the server deals on every spin of 003 to 005
+    std::string plant;         // "hang", "crash", "stuck" or "error": a fault planted in the client, to see it caught
+    bool verbose = false;      // every action and fault, not only faults and scene changes
+    double hangSeconds = 120;  // wall seconds without a finished frame that count as a hang
+    bool hangStacks = false;   // on a hang, print every thread's stack (through gdb) before ending
+    double homeSeconds = 240;  // game seconds a player has to get home once the faults stop
+    double wallMinutes = 0;    // >0: no further storm once this much wall time has passed (the run then ends)
+    int sceneBonus = 0;        // scene changes: >0, the bonus game the server deals on every spin of 003 to 005
 };
 
 /// The long run under faults: a random player plays the real client against the practice server while the line,

@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
     cli.add_option("--packed", options.packed, "the packer's output (beside the program)");
     cli.add_option("--work", options.work, "folder for the run's homes (the temporary folder)");
     cli.add_option("--plant", options.plant,
-                   "plant a fault in the client to see it caught: hang, stuck or error (one no fault explains)")
-        ->check(CLI::IsMember({"hang", "stuck", "error"}));
+                   "plant a fault in the client to see it caught: hang, crash, stuck or error (one no fault explains)")
+        ->check(CLI::IsMember({"hang", "crash", "stuck", "error"}));
     cli.add_option("--hang-seconds", options.hangSeconds, "wall seconds without a finished frame that fail (120)")
         ->check(CLI::Range(1.0, 3600.0));
     cli.add_flag("--hang-stacks", options.hangStacks, "on a hang, print every thread's stack (needs gdb)");

@@ -1,10 +1,11 @@
-// marlowen-soak over a short while of game time: a random player under faults passes; a hang or an unexplained error
-// planted in the client is caught and named with the line that repeats it; and the scene changes go through every
-// machine.
+// marlowen-soak over a short while of game time: a random player under faults passes; a hang, a crash or an
+// unexplained error planted in the client is caught and named with what the run did and the line that repeats it;
+// and the scene changes go through every machine.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,14 +47,40 @@ TEST(SoakTool, AShortRunUnderFaultsPassesWithEveryHomecoming) {
     EXPECT_NE(run.out.find("passed"), std::string::npos) << run.out;
 }
 
-TEST(SoakTool, APlantedHangFailsWithTheLineThatRepeatsIt) {
-    const SoakRun run = soak("--seed 5 --minutes 2 --plant hang --hang-seconds 10");
-    EXPECT_EQ(run.status, 3) << run.out;
-    EXPECT_NE(run.out.find("FAIL hang"), std::string::npos) << run.out;
-    // The repeat keeps every option that changes the run, the watchdog's limit too.
-    EXPECT_NE(run.out.find("repeat: marlowen-soak --seed 5 --minutes 2 --plant hang --hang-seconds 10\n"),
-              std::string::npos)
-        << run.out;
+TEST(SoakTool, APlantedHangOrCrashFailsWithWhatTheRunDidAndTheLineThatRepeatsIt) {
+    // Neither ends through the run's own failure path: the watchdog and the crash handler print the summary kept
+    // ready (the storm's first fault comes at 4 s, the plant at 15 s), where the files are, the finding, the repeat.
+    struct Case {
+        const char* arguments;
+        int status;  // 0: any failure (a crash ends by its signal, or by the sanitizer's exit)
+        std::vector<std::string> findings;
+        const char* repeat;
+    };
+    const Case cases[] = {
+        {"--seed 5 --minutes 2 --plant hang --hang-seconds 10",
+         3,
+         {"FAIL hang: no frame ended for "},
+         // The repeat keeps every option that changes the run, the watchdog's limit too.
+         "repeat: marlowen-soak --seed 5 --minutes 2 --plant hang --hang-seconds 10\n"},
+        {"--seed 5 --minutes 2 --plant crash",
+         0,
+         {"FAIL a crash\n", "FAIL the sanitizer ended the run\n"},
+         "repeat: marlowen-soak --seed 5 --minutes 2 --plant crash\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const SoakRun run = soak(c.arguments);
+        if (c.status) EXPECT_EQ(run.status, c.status) << run.out;
+        EXPECT_NE(run.status, 0) << run.out;
+        size_t finding = std::string::npos;
+        for (const std::string& words : c.findings) finding = std::min(finding, run.out.find(words));
+        ASSERT_NE(finding, std::string::npos) << run.out;
+        EXPECT_LT(run.out.find("visited scenes:"), finding) << run.out;
+        EXPECT_LT(run.out.find("injected: "), finding) << run.out;
+        EXPECT_EQ(run.out.find("injected: nothing"), std::string::npos) << run.out;
+        EXPECT_LT(run.out.find("the run's files are kept in " + testing::TempDir()), finding) << run.out;
+        EXPECT_EQ(run.out.find(c.repeat, finding), run.out.rfind("repeat: ")) << run.out;
+    }
 }
 
 TEST(SoakTool, AnErrorNoFaultExplainsFailsAlsoSoonAfterAFault) {
