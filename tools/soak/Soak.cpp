@@ -362,6 +362,7 @@ void Soak::openClient() {
     client.world().addPhaseHook(engine::Phase::EndOfFrame, base::Callback<>(client.lifetime(), [this] {
                                     m_lastTime = now();
                                     m_watchdog->beat(now());
+                                    renewSummary();
                                 }));
     m_scene.clear();
 }
@@ -557,7 +558,6 @@ bool Soak::act() {
     plant();
     if (!checkErrors()) return false;
     restartIfQuit(done);
-    renewSummary();
     return true;
 }
 
