@@ -1,5 +1,7 @@
 #include "core/protect/CDES.h"
 
+#include <mutex>
+
 #include "base/Des.h"
 #include "base/Hex.h"
 #include "core/protect/ProtectionKeys.h"
@@ -8,7 +10,10 @@ namespace core {
 
 namespace {
 
+// The key and IV are set on the engine thread while file writers may be ciphering on theirs, so every use takes a
+// copy under the lock.
 struct Keys {
+    std::mutex lock;
     std::string key = ProtectionKeys{}.desKey;
     std::string iv = ProtectionKeys{}.desIv;
 };
@@ -16,6 +21,16 @@ struct Keys {
 Keys& keys() {
     static Keys instance;
     return instance;
+}
+
+struct KeyPair {
+    std::string key, iv;
+};
+
+KeyPair current() {
+    Keys& k = keys();
+    const std::lock_guard hold(k.lock);
+    return {k.key, k.iv};
 }
 
 }  // namespace
@@ -35,7 +50,8 @@ std::optional<std::string> CDES::TryEncryptDES(std::string_view text, std::strin
 }
 
 std::optional<std::string> CDES::TryEncryptDES(std::string_view text) {
-    return TryEncryptDES(text, keys().key, keys().iv);
+    const KeyPair k = current();
+    return TryEncryptDES(text, k.key, k.iv);
 }
 
 std::string CDES::EncryptDES(std::string_view text, std::string_view key, std::string_view iv) {
@@ -44,7 +60,8 @@ std::string CDES::EncryptDES(std::string_view text, std::string_view key, std::s
 }
 
 std::string CDES::EncryptDES(std::string_view text) {
-    return EncryptDES(text, keys().key, keys().iv);
+    const KeyPair k = current();
+    return EncryptDES(text, k.key, k.iv);
 }
 
 std::string CDES::DecryptDES(std::string_view hex, std::string_view key, std::string_view iv) {
@@ -56,20 +73,23 @@ std::string CDES::DecryptDES(std::string_view hex, std::string_view key, std::st
 }
 
 std::string CDES::DecryptDES(std::string_view hex) {
-    return DecryptDES(hex, keys().key, keys().iv);
+    const KeyPair k = current();
+    return DecryptDES(hex, k.key, k.iv);
 }
 
 void CDES::SetKey(std::string key) {
+    const std::lock_guard hold(keys().lock);
     keys().key = std::move(key);
 }
 void CDES::SetIV(std::string iv) {
+    const std::lock_guard hold(keys().lock);
     keys().iv = std::move(iv);
 }
-const std::string& CDES::key() {
-    return keys().key;
+std::string CDES::key() {
+    return current().key;
 }
-const std::string& CDES::iv() {
-    return keys().iv;
+std::string CDES::iv() {
+    return current().iv;
 }
 
 }  // namespace core

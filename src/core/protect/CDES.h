@@ -6,8 +6,8 @@
 namespace core {
 
 /// The cipher of protected text files: DES in CBC mode with PKCS#7 padding over the UTF-8 text, written as upper-case
-/// hex. The key and IV are texts of 8 ASCII characters, set from the settings (`ProtectionKeys::apply`). Engine
-/// thread.
+/// hex. The key and IV are texts of 8 ASCII characters, set from the settings (`ProtectionKeys::apply`). Any
+/// thread: the file writers cipher off the engine thread.
 class CDES {
 public:
     enum class DESType { Encrypt = 0, Decrypt = 1 };
@@ -27,8 +27,8 @@ public:
 
     static void SetKey(std::string key);
     static void SetIV(std::string iv);
-    static const std::string& key();
-    static const std::string& iv();
+    static std::string key();
+    static std::string iv();
 
 private:
     static std::optional<std::string> DES(DESType type, std::string_view key, std::string_view iv,

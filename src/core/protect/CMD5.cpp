@@ -1,5 +1,7 @@
 #include "core/protect/CMD5.h"
 
+#include <mutex>
+
 #include "base/Hash.h"
 #include "core/protect/ProtectionKeys.h"
 
@@ -13,9 +15,19 @@ constexpr uint32_t kLow30Bits = 0x3FFFFFFF;
 constexpr uint32_t kAlphabetMask = 61;  // 0x3D: the game's codes never use positions with bit 2 set
 constexpr int kShift = 5;
 
-std::string& saltText() {
-    static std::string salt = ProtectionKeys{}.codeSalt;
-    return salt;
+struct Salt {
+    std::mutex lock;
+    std::string text = ProtectionKeys{}.codeSalt;
+};
+
+Salt& saltHolder() {
+    static Salt instance;
+    return instance;
+}
+
+std::string saltText() {
+    const std::lock_guard hold(saltHolder().lock);
+    return saltHolder().text;
 }
 
 }  // namespace
@@ -38,9 +50,10 @@ std::array<std::string, 4> CMD5::getMD5HashToShort(std::string_view text) {
 }
 
 void CMD5::SetSalt(std::string salt) {
-    saltText() = std::move(salt);
+    const std::lock_guard hold(saltHolder().lock);
+    saltHolder().text = std::move(salt);
 }
-const std::string& CMD5::salt() {
+std::string CMD5::salt() {
     return saltText();
 }
 

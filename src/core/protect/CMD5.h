@@ -19,7 +19,7 @@ public:
 
     /// The salt, from the settings (`ProtectionKeys::apply`).
     static void SetSalt(std::string salt);
-    static const std::string& salt();
+    static std::string salt();
 };
 
 }  // namespace core

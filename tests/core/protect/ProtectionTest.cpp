@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,21 @@ TEST_F(Protection, ReadingToleratesMissingPaddedAndForeignFiles) {
     EXPECT_EQ(core::readProtectedFile(m_dir / "padded"), "");
     std::ofstream(m_dir / "plain") << "clear text\n";
     EXPECT_EQ(core::readProtectedFile(m_dir / "plain"), "clear text");
+}
+
+// A file writer ciphers on its own thread while the next launch sets the keys again; each cipher sees one whole key.
+TEST_F(Protection, KeysCanBeSetWhileAnotherThreadCiphers) {
+    const core::ProtectionKeys keys;
+    const std::string expected = CDES::EncryptDES("remembered login", keys.desKey, keys.desIv);
+    keys.apply();
+    std::thread writer([&] {
+        for (int i = 0; i < 2000; ++i) {
+            ASSERT_EQ(CDES::EncryptDES("remembered login"), expected);
+            ASSERT_FALSE(CMD5::getMD5HashToShort("device-1")[0].empty());
+        }
+    });
+    for (int i = 0; i < 2000; ++i) keys.apply();
+    writer.join();
 }
 
 TEST(ShortCodes, FourSaltedCodesOfSixCharacters) {
