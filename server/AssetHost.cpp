@@ -1,5 +1,8 @@
 #include "server/AssetHost.h"
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <stdexcept>
@@ -43,6 +46,21 @@ struct AssetHost::Impl {
     std::mutex logLock;
     std::filesystem::path reportLog;
     int port = 0;
+    std::atomic<bool> stopping{false}, done{false};
+
+    // The listener ends on a failed accept (a connection aborted before it was taken, a short moment out of
+    // buffers), closing its socket: the host would refuse every client from then on while the rest of the server
+    // went on. It listens again on its port instead, until it is stopped.
+    void serve() {
+        while (!http.listen_after_bind() && !stopping) {
+            base::log::warn("asset host: stopped listening on port {} ({}); listening again", port,
+                            std::strerror(errno));
+            while (!stopping && !http.bind_to_port("127.0.0.1", port))
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (stopping) break;
+        }
+        done = true;
+    }
 
     void report(const httplib::Request& request, httplib::Response& response) {
         std::string line;
@@ -75,13 +93,18 @@ AssetHost::AssetHost(AssetHostOptions options) : m(std::make_unique<Impl>()) {
     m->port = options.port == 0 ? m->http.bind_to_any_port("127.0.0.1") : options.port;
     if (options.port != 0 && !m->http.bind_to_port("127.0.0.1", options.port)) m->port = -1;
     if (m->port <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options.port));
-    m->thread = std::thread([impl = m.get()] { impl->http.listen_after_bind(); });
+    m->thread = std::thread([impl = m.get()] { impl->serve(); });
     // Stopping before the accept loop runs would not stop it: wait for it.
     while (!m->http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 AssetHost::~AssetHost() {
-    m->http.stop();
+    // A stop that comes while the listener is set up again finds none running: it is asked until the loop ends.
+    m->stopping = true;
+    while (!m->done) {
+        m->http.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (m->thread.joinable()) m->thread.join();
 }
 

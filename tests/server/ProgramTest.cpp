@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <asio.hpp>
 
@@ -66,6 +70,43 @@ TEST(AssetHost, ServesPackedFilesAndAppendsReports) {
     EXPECT_EQ(first, "message=line\\nbreak\\ttab\ttype=Error");
     EXPECT_EQ(second, "message=second\ttype=Log");
     EXPECT_FALSE(std::getline(log, third));
+}
+
+// The descriptor of this process's socket listening on `port`; -1 when there is none.
+int listenerOn(int port) {
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        sockaddr_in at{};
+        socklen_t atSize = sizeof at;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &atSize) == 0 && at.sin_family == AF_INET &&
+            ntohs(at.sin_port) == port)
+            return fd;
+    }
+    return -1;
+}
+
+TEST(AssetHost, ListensAgainWhenItsListenerFails) {
+    // A failed accept ends the listener and closes its socket; the host must not then refuse every client for good.
+    TempDir dir;
+    server::AssetHost host({dir.path / "host", dir.path / "reports.log", 0});
+    const std::string request = "GET " + std::string(server::AssetHost::kAssetPath) + "/Android/lobby HTTP/1.0\r\n\r\n";
+    for (int failure = 0; failure < 2; ++failure) {
+        const int listener = listenerOn(host.port());
+        ASSERT_GE(listener, 0);
+        ASSERT_EQ(::shutdown(listener, SHUT_RD), 0);  // its waiting accept fails
+        std::string answer;
+        for (int tries = 0; tries < 100 && answer.find("bundle bytes") == std::string::npos; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            try {
+                answer = http(host.port(), request);
+            } catch (const std::exception&) {  // refused while it sets up again
+            }
+        }
+        EXPECT_NE(answer.find("\r\n\r\nbundle bytes"), std::string::npos) << "after failure " << failure + 1;
+    }
 }
 
 TEST(Program, PrintsItsAddressesServesAndStopsOnSigterm) {
