@@ -59,7 +59,8 @@ struct FaultProxy::Impl {
     Rules rules[2];
     bool refusing = false;
     std::set<std::shared_ptr<Link>> links;
-    std::atomic<size_t> accepted{0}, open{0};
+    std::atomic<size_t> accepted{0}, open{0}, refused{0}, upstreamFailures{0};
+    std::string lastUpstreamError;  // on the proxy's thread
     std::atomic<size_t> forwarded[2] = {0, 0};
 
     Rules& of(Direction d) { return rules[static_cast<int>(d)]; }
@@ -70,6 +71,7 @@ struct FaultProxy::Impl {
             if (ec) return;
             ++accepted;
             if (refusing) {
+                ++refused;
                 asio::error_code ignored;
                 link->client.close(ignored);
             } else {
@@ -77,7 +79,13 @@ struct FaultProxy::Impl {
                 ++open;
                 link->server.async_connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(targetPort)},
                                            [this, link](const asio::error_code& e) {
-                                               if (e) return close(link);
+                                               if (e) {
+                                                   if (!link->closed) {  // not a cut meanwhile
+                                                       ++upstreamFailures;
+                                                       lastUpstreamError = e.message();
+                                                   }
+                                                   return close(link);
+                                               }
                                                asio::error_code ignored;
                                                link->client.set_option(tcp::no_delay(true), ignored);
                                                link->server.set_option(tcp::no_delay(true), ignored);
@@ -288,6 +296,20 @@ size_t FaultProxy::openConnections() const {
 
 size_t FaultProxy::bytesForwarded(Direction direction) const {
     return m->forwarded[static_cast<int>(direction)];
+}
+
+size_t FaultProxy::connectionsRefused() const {
+    return m->refused;
+}
+
+size_t FaultProxy::upstreamFailures() const {
+    return m->upstreamFailures;
+}
+
+std::string FaultProxy::lastUpstreamError() const {
+    std::string error;
+    m->run([&] { error = m->lastUpstreamError; });
+    return error;
 }
 
 }  // namespace testkit

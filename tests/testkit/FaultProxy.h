@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <string>
 
 namespace testkit {
 
@@ -44,6 +45,11 @@ public:
     size_t connectionsAccepted() const;
     size_t openConnections() const;
     size_t bytesForwarded(Direction direction) const;
+    /// Connections closed on arrival while refusing.
+    size_t connectionsRefused() const;
+    /// Connections closed because the server behind would not take them, and the last reason it gave.
+    size_t upstreamFailures() const;
+    std::string lastUpstreamError() const;
 
 private:
     struct Impl;

@@ -1,10 +1,17 @@
 #include "Faults.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "base/NumberParse.h"
+#include "server/AssetHost.h"
 #include "server/store/Store.h"
 
 namespace soak {
@@ -33,6 +40,39 @@ constexpr const char* kKindNames[Faults::kKinds] = {
     "line-delay",   "line-split", "line-stall",     "line-cut",   "line-cut-after", "line-refuse",
     "host-corrupt", "host-fail",  "host-cut-after", "host-stall", "server-kill",
 };
+
+/// Asks 127.0.0.1:`port` for `path` over plain HTTP, with a few seconds' patience; says what came back.
+std::string ask(int port, const std::string& path) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return fmt::format("not asked: {}", std::strerror(errno));
+    const timeval patience{3, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<uint16_t>(port));
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0) {
+        answer = fmt::format("no connection ({})", std::strerror(errno));
+    } else {
+        const std::string request = "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
+        std::string reply;
+        char buffer[4096];
+        ssize_t n = ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+        while (n > 0 && (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) reply.append(buffer, size_t(n));
+        const std::string status = reply.substr(0, reply.find('\r'));
+        if (n < 0 && reply.empty()) {
+            answer = fmt::format("no answer ({})", std::strerror(errno));
+        } else if (reply.empty()) {
+            answer = "closed without an answer";
+        } else {
+            answer = fmt::format("'{}', {} bytes", status, reply.size());
+        }
+    }
+    ::close(fd);
+    return answer;
+}
 
 }  // namespace
 
@@ -83,6 +123,18 @@ std::string Faults::lineCounts() const {
     return fmt::format("the line's proxy accepted {} connections, {} open, {} bytes up, {} down",
                        m_line->connectionsAccepted(), m_line->openConnections(), m_line->bytesForwarded(Direction::Up),
                        m_line->bytesForwarded(Direction::Down));
+}
+
+std::string Faults::hostReport() const {
+    const std::string path = std::string(server::AssetHost::kAssetPath) + "/VersionAndroid.ver";
+    const std::string failure = m_host->lastUpstreamError();
+    return fmt::format(
+        "the host's proxy accepted {} connections, {} open, {} refused, {} the host would not take{}; the host {}, "
+        "asked directly: {}; through its proxy: {}",
+        m_host->connectionsAccepted(), m_host->openConnections(), m_host->connectionsRefused(),
+        m_host->upstreamFailures(), failure.empty() ? "" : " (last: " + failure + ")",
+        m_server->running() ? "running" : "not running", ask(portOf(m_server->assets()), path),
+        ask(m_host->port(), path));
 }
 
 std::string Faults::inject(double now) {

@@ -71,6 +71,9 @@ public:
 
     /// What passed the line's proxy: connections accepted and open, bytes each way.
     std::string lineCounts() const;
+    /// What the asset host's proxy saw (connections accepted, open, refused, and those the host would not take), and
+    /// whether the host answers for its version list when asked directly and through the proxy.
+    std::string hostReport() const;
     /// Counts of the faults injected, by kind.
     const std::map<std::string, int>& counts() const { return m_counts; }
 

@@ -643,9 +643,9 @@ bool Soak::stuck(const std::string& what) {
     flow::MyMainController* controller = flow::MyMainController::_myMainController();
     net::ServiceConqueror* services = controller ? controller->serviceManager() : nullptr;
     net::CConnectManager* line = services ? services->connection() : nullptr;
-    std::string state = fmt::format(", the line {} ({})",
+    std::string state = fmt::format(", the line {} ({}), {}",
                                     line ? fmt::format("in state {}", int(line->getState())) : std::string("absent"),
-                                    m_faults->lineCounts());
+                                    m_faults->lineCounts(), m_faults->hostReport());
     if (flow::CLoadSceneProcess::_sCurrentSence() == "preLogin") {
         engine::Object* button = m_game->client().world().find("BtnLogin");
         const auto* control = button ? button->getComponent<engine::Button>() : nullptr;
