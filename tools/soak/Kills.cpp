@@ -176,9 +176,23 @@ int runKills(const SoakOptions& options, int kills) {
     const auto packed = options.packed.empty() ? app::defaultPackedDir() : options.packed;
     const auto database = folder / "server" / server::store::Store::kFileName;
     const std::string repeat = fmt::format("repeat: marlowen-soak --seed {} --kills {}", options.seed, kills);
+    int clientKills = 0, serverKills = 0, checkedWins = 0, recoveries = 0, clientStarts = 0, serverStarts = 0;
+    std::map<std::string, int> hits;  // kills by where the client was
+    auto killedAt = [&] {
+        std::string where;
+        for (const auto& [name, count] : hits) where += fmt::format(" {} {}", name, count);
+        return where.empty() ? std::string(" nowhere yet") : where;
+    };
+    // What the run did so far, the finding, the line that repeats it and where its files are.
     auto failed = [&](const std::string& why, int round) {
+        std::printf(
+            "kills %d (client %d, server %d), client starts %d, server starts %d, %d wallets checked, %d recoveries "
+            "after a server kill\nkilled at:%s\n",
+            clientKills + serverKills, clientKills, serverKills, clientStarts, serverStarts + 1, checkedWins,
+            recoveries, killedAt().c_str());
         std::printf("FAIL after %d kills: %s\n%s\nthe run's files are kept in %s\n", round, why.c_str(), repeat.c_str(),
                     folder.c_str());
+        std::fflush(stdout);
         return 1;
     };
 
@@ -192,7 +206,6 @@ int runKills(const SoakOptions& options, int kills) {
     if (!server) return failed("the server did not start: " + error, 0);
     // Every other start of the server after a kill deals a bonus game on every spin, each type in turn, so that
     // kills also cut bonus games short.
-    int serverStarts = 0;
     auto startServer = [&] {
         if (server->running()) return true;
         std::vector<std::string> arguments = serverArguments;
@@ -207,8 +220,6 @@ int runKills(const SoakOptions& options, int kills) {
     Told told;
     told.verbose = options.verbose;
     std::string player;
-    int clientKills = 0, serverKills = 0, checkedWins = 0, recoveries = 0;
-    std::map<std::string, int> hits;  // kills by where the client was
     // Half the kills cut a way in short: a fresh client's start-up and downloads, its sign-in, the lobby and the way
     // into the machine, or the way back of a client whose server was killed; the others come while it plays. A way
     // in is cut at a moment anywhere in the time it took last; the next one after a cut must get through.
@@ -233,6 +244,7 @@ int runKills(const SoakOptions& options, int kills) {
             "--gateway", server->gateway(), "--assets", server->assets(), "--accounts", server->accounts(), "--seed",
             std::to_string(random() % 100000)});
         clientStart = Clock::now();
+        ++clientStarts;
         // The wallet is the player's: what the last client was told still stands for the next.
         told.ready = false;
         told.player.clear();
@@ -347,9 +359,7 @@ int runKills(const SoakOptions& options, int kills) {
                                   client->alive() ? "" : ", " + client->ended()),
                       kills);
     }
-    std::string where;
-    for (const auto& [name, count] : hits) where += fmt::format(" {} {}", name, count);
-    std::printf("killed at:%s\n", where.c_str());
+    std::printf("killed at:%s\n", killedAt().c_str());
     std::printf("%d kills (client %d, server %d), %d wallets checked, %d recoveries after a server kill: passed\n",
                 kills, clientKills, serverKills, checkedWins, recoveries);
     client.reset();

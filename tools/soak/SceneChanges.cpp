@@ -135,24 +135,40 @@ int runSceneChanges(const SoakOptions& options, int changes) {
         options.packed.empty() ? app::defaultPackedDir() : std::filesystem::absolute(options.packed);
     const MachineChoice choice(packed);
     const std::vector<int>& machines = choice.machines();
-    if (machines.empty()) {
-        std::printf("FAIL the packed content holds no machine\nrepeat: %s\n", repeat().c_str());
-        return 1;
-    }
     app::Journey::Options journey;
     const auto base = options.work.empty() ? std::filesystem::temp_directory_path() : options.work;
     journey.client.home = base / fmt::format("marlowen-scenes-{}", options.seed);
-    std::error_code ec;
-    std::filesystem::remove_all(journey.client.home, ec);
-    std::filesystem::create_directories(journey.client.home / "config");
-    journey.client.packed = packed;
-    journey.seed = options.seed;
     struct Sample {
         size_t objects;
         long kilobytes;
     };
     std::vector<Sample> samples;
     std::map<std::string, int> lastCensus;
+    int made = 0;         // scene changes so far
+    int lastMachine = 0;  // the machine last entered
+    // What the run did so far, the finding, the line that repeats it and where its files are.
+    const auto failed = [&](const std::string& why) {
+        std::printf("scene changes %d of %d, %zu returns to the map measured", made, changes, samples.size());
+        if (lastMachine) std::printf(", machine %03d entered last", lastMachine);
+        if (!samples.empty()) {
+            std::printf(
+                "; live objects %zu at the first return, %zu at the last; resident %.1f MB at the first, %.1f MB at "
+                "the "
+                "last",
+                samples.front().objects, samples.back().objects, double(samples.front().kilobytes) / 1024,
+                double(samples.back().kilobytes) / 1024);
+        }
+        std::printf("\nFAIL %s\nrepeat: %s\nthe run's files are kept in %s\n", why.c_str(), repeat().c_str(),
+                    journey.client.home.c_str());
+        std::fflush(stdout);
+        return 1;
+    };
+    std::error_code ec;
+    std::filesystem::remove_all(journey.client.home, ec);
+    std::filesystem::create_directories(journey.client.home / "config");
+    if (machines.empty()) return failed("the packed content holds no machine");
+    journey.client.packed = packed;
+    journey.seed = options.seed;
     const size_t warmUpReturns = machines.size();  // every machine entered once
     try {
         // A server of the run's own: a player rich enough for every machine, and the bonus game asked for.
@@ -181,7 +197,9 @@ int runSceneChanges(const SoakOptions& options, int changes) {
             const int machine = machines[samples.size() % machines.size()];
             game.waitFor("Level00", kLoadSeconds).frames(15);
             Lobby::MachineModeMgr::_instance().EnterGameMachine(machine, choice.vipRoom(machine));
+            lastMachine = machine;
             game.waitFor("BtnSpin", kLoadSeconds);
+            ++made;
             if (!frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData() && !ui::UILoading::IsShow(); })) {
                 throw app::JourneyError(fmt::format("machine {:03d} never logged in", machine));
             }
@@ -198,6 +216,7 @@ int runSceneChanges(const SoakOptions& options, int changes) {
             game.waitFor("Level00", kLoadSeconds);
             if (!frameUntil(game, onMap))
                 throw app::JourneyError(fmt::format("the map never came back from {:03d}", machine));
+            ++made;
             game.frames(60);
             const Sample sample{game.client().world().objectCount(), residentKilobytes()};
             samples.push_back(sample);
@@ -210,11 +229,10 @@ int runSceneChanges(const SoakOptions& options, int changes) {
         }
         if (!game.loggedErrors().empty()) throw app::JourneyError("an error was logged: " + game.loggedErrors()[0]);
     } catch (const std::exception& e) {
-        std::printf("FAIL %s\nrepeat: %s\n", e.what(), repeat().c_str());
-        return 1;
+        return failed(e.what());
     }
-    std::filesystem::remove_all(journey.client.home, ec);
     if (samples.size() <= warmUpReturns) {
+        std::filesystem::remove_all(journey.client.home, ec);
         std::printf("passed (too few returns to judge growth: every machine is entered once first)\n");
         return 0;
     }
@@ -232,14 +250,10 @@ int runSceneChanges(const SoakOptions& options, int changes) {
         "and %.1f MB, at the end %.1f MB (grew %.1f MB)\n",
         settled.objects, mostObjects, double(settled.kilobytes) / 1024, double(fewestKilobytes) / 1024,
         double(mostKilobytes) / 1024, double(samples.back().kilobytes) / 1024, memoryGrowth);
-    if (double(mostObjects) > double(settled.objects) * (1 + kObjectSlack)) {
-        std::printf("FAIL the live objects keep growing\n");
-        return 1;
-    }
-    if (memoryGrowth > kMemorySlackMegabytes) {
-        std::printf("FAIL resident memory keeps growing\n");
-        return 1;
-    }
+    if (double(mostObjects) > double(settled.objects) * (1 + kObjectSlack))
+        return failed("the live objects keep growing");
+    if (memoryGrowth > kMemorySlackMegabytes) return failed("resident memory keeps growing");
+    std::filesystem::remove_all(journey.client.home, ec);
     std::printf("passed\n");
     return 0;
 }

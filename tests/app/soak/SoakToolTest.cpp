@@ -92,6 +92,36 @@ TEST(SoakTool, AnErrorNoFaultExplainsFailsAlsoSoonAfterAFault) {
     EXPECT_NE(run.out.find("an error was logged: Failed downloading bundle planted"), std::string::npos) << run.out;
 }
 
+TEST(SoakTool, AFailedKillOrSceneChangeRunSaysWhatItDidBeforeTheLineThatRepeatsIt) {
+    // Without packed content neither gets far: each prints its figures so far, the finding, the repeat line and
+    // where its files are.
+    const std::string empty = testing::TempDir() + "soak-no-content";
+    std::filesystem::create_directories(empty);
+    struct Case {
+        const char* arguments;
+        const char* did;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"--seed 3 --kills 4", "kills 0 (client 0, server 0), client starts 1, server starts 1, 0 wallets checked",
+         "marlowen-kills-3"},
+        {"--seed 3 --scene-changes 4", "scene changes 0 of 4, 0 returns to the map measured", "marlowen-scenes-3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const SoakRun run = soak(std::string(c.arguments) + " --packed " + empty);
+        EXPECT_EQ(run.status, 1) << run.out;
+        const size_t finding = run.out.find("FAIL ");
+        ASSERT_NE(finding, std::string::npos) << run.out;
+        EXPECT_LT(run.out.find(c.did), finding) << run.out;
+        const size_t repeat = run.out.find(std::string("repeat: marlowen-soak ") + c.arguments + "\n", finding);
+        EXPECT_NE(repeat, std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(std::string("the run's files are kept in ") + testing::TempDir() + c.folder, repeat),
+                  std::string::npos)
+            << run.out;
+    }
+}
+
 TEST(SoakTool, SceneChangesGoRoundEveryMachineAndThroughTheDealtBonusGame) {
     // The machines the packed content holds, as the soak finds them: a scene bundle each.
     const char* bin = std::getenv("MARLOWEN_BIN");
