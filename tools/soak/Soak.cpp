@@ -277,6 +277,10 @@ private:
     bool act();
     void restartIfQuit(const std::string& done);
     bool signIn();
+    /// Starts the while a player has to get home (or signed in): returns its end in game time.
+    double homeFrom();
+    /// Whether that while is over: its game time and at least `homeWallSeconds` of wall time have passed.
+    bool homeTimeOver(double deadline) const;
     bool stuck(const std::string& what);
     void plant();
     int fail(const std::string& why);
@@ -300,6 +304,8 @@ private:
     // Game time at which a fault of each kind last held.
     std::array<double, Faults::kKinds> m_lastInForce;
     double m_lastFaultOrCalm = -1e9;  // game time of the last fault's start or calm
+    double m_homeFrom = 0;            // game time, and wall time, since which the player has been heading home
+    std::chrono::steady_clock::time_point m_homeWallFrom;
     void noteInForce();
     /// The fault of a kind that `excuse` names that held most lately, and how long ago; none if none within its time.
     std::optional<std::pair<Faults::Kind, double>> cause(const Excuse& excuse) const;
@@ -581,8 +587,8 @@ bool Soak::comeHome() {
     m_faults->calm();
     m_lastFaultOrCalm = now();
     note("calm");
-    const double deadline = now() + m_options.homeSeconds;
-    while (now() < deadline) {
+    const double deadline = homeFrom();
+    while (!homeTimeOver(deadline)) {
         visit();
         if (!checkErrors()) return false;
         const Place place = where();
@@ -603,11 +609,22 @@ bool Soak::comeHome() {
     return stuck("not back at the lobby or the login screen");
 }
 
+double Soak::homeFrom() {
+    m_homeFrom = now();
+    m_homeWallFrom = std::chrono::steady_clock::now();
+    return m_homeFrom + m_options.homeSeconds;
+}
+
+bool Soak::homeTimeOver(double deadline) const {
+    return now() >= deadline && std::chrono::steady_clock::now() - m_homeWallFrom >=
+                                    std::chrono::duration<double>(m_options.homeWallSeconds);
+}
+
 bool Soak::signIn() {
     // With the faults over, a guest signs in again and lands on the map, where the wallet is the server's.
-    const double deadline = now() + m_options.homeSeconds;
+    const double deadline = homeFrom();
     engine::World& world = m_game->client().world();
-    while (now() < deadline) {
+    while (!homeTimeOver(deadline)) {
         visit();
         if (!checkErrors()) return false;
         if (where() == Place::Lobby) {
@@ -655,11 +672,13 @@ bool Soak::stuck(const std::string& what) {
     } else if (flow::CLoadSceneProcess::_sCurrentSence() == "preLobby") {
         state += lobbyGates();
     }
-    fail(fmt::format("stuck: {} {:.0f} s after the faults stopped (scene '{}', {}, {}{}{}); on screen: {}", what,
-                     m_options.homeSeconds, flow::CLoadSceneProcess::_sCurrentSence(), open,
-                     ui::UILoading::IsShow() ? "the overlay up" : "no overlay",
-                     box.ok ? ", the message box says \"" + box.text + "\"" : "", state,
-                     m_game->tree().substr(0, 2000)));
+    fail(fmt::format(
+        "stuck: {} {:.0f} s after the faults stopped ({:.0f} s of wall time) (scene '{}', {}, {}{}{}); on "
+        "screen: {}",
+        what, now() - m_homeFrom,
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - m_homeWallFrom).count(),
+        flow::CLoadSceneProcess::_sCurrentSence(), open, ui::UILoading::IsShow() ? "the overlay up" : "no overlay",
+        box.ok ? ", the message box says \"" + box.text + "\"" : "", state, m_game->tree().substr(0, 2000)));
     return false;
 }
 

@@ -26,8 +26,11 @@ struct SoakOptions {
     double hangSeconds = 120;  // wall seconds without a finished frame that count as a hang
     bool hangStacks = false;   // on a hang, print every thread's stack (through gdb) before ending
     double homeSeconds = 240;  // game seconds a player has to get home once the faults stop
-    double wallMinutes = 0;    // >0: no further storm once this much wall time has passed (the run then ends)
-    int sceneBonus = 0;        // scene changes: >0, the bonus game the server deals on every spin of 003 to 005
+    // ... and at least this much wall time: the client's retries, the asset host and the proxies live in wall time,
+    // while on a quiet screen the stepped clock can run 240 s in a few wall seconds
+    double homeWallSeconds = 60;
+    double wallMinutes = 0;  // >0: no further storm once this much wall time has passed (the run then ends)
+    int sceneBonus = 0;      // scene changes: >0, the bonus game the server deals on every spin of 003 to 005
 };
 
 /// The long run under faults: a random player plays the real client against the practice server while the line,
