@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,25 +45,28 @@ constexpr std::chrono::seconds kPictureWait{5};
 constexpr double kSoundSecondsAFrame = 2.0;
 // Sprites made ahead of a screen a frame.
 constexpr double kSpritesAFrame = 64;
-// The most frames a screen waits for its pictures to go up before it is made all the same (a frame sends about one
-// 1024 x 1024 picture up).
-constexpr int kPicturesUpFrames = 30;
+// What a covered screen's pages send up a frame besides the frame's own share, which doubles it: a machine's two or
+// three large pages are up in four or five frames, each some 25 ms more on a quiet machine (the driver takes 3 ms a
+// megabyte), so that the overlay's own frames go on.
+constexpr size_t kCoveredShare = size_t{4} << 20;
 
-// The bundle's pictures began decoding on the loading threads when it opened: a screen is made once they are done,
-// so that its first frame waits for no decode. On a stepped clock the frame waits instead, as it waits for bundle
-// opens, so that the screen comes on the same frame every run.
-engine::Task picturesDecoded(std::string name) {
-    const engine::World* world = engine::World::current();
-    // A bundle opened before (its screen made and gone since) decodes its pictures again from here.
-    PackLoader::bundleAssets().prefetchPictures(name);
-    const auto bundle = PackLoader::bundleAssets().find(name);
-    if (bundle && world && world->clock().mode() == engine::ClockMode::Stepped) {
-        engine::gfx::waitForPrefetches(bundle.get());
-    } else if (bundle) {
-        const auto until = std::chrono::steady_clock::now() + kPictureWait;
-        co_await engine::until([keep = bundle.get(), until] {
-            return engine::gfx::prefetchesDone(keep) || std::chrono::steady_clock::now() > until;
-        });
+// The bundles' pictures began decoding on the loading threads when they opened: a screen is made once they are
+// done, so that its first frame waits for no decode. On a stepped clock the frame waits instead, as it waits for
+// bundle opens, so that the screen comes on the same frame every run.
+engine::Task picturesDecoded(std::vector<std::string> names) {
+    for (const std::string& name : names) {
+        const engine::World* world = engine::World::current();
+        // A bundle opened before (its screen made and gone since) decodes its pictures again from here.
+        PackLoader::bundleAssets().prefetchPictures(name);
+        const auto bundle = PackLoader::bundleAssets().find(name);
+        if (bundle && world && world->clock().mode() == engine::ClockMode::Stepped) {
+            engine::gfx::waitForPrefetches(bundle.get());
+        } else if (bundle) {
+            const auto until = std::chrono::steady_clock::now() + kPictureWait;
+            co_await engine::until([keep = bundle.get(), until] {
+                return engine::gfx::prefetchesDone(keep) || std::chrono::steady_clock::now() > until;
+            });
+        }
     }
 }
 
@@ -90,25 +95,67 @@ engine::Task soundsDecodedAside(std::string name) {
     for (auto& [sound, clip] : decoding.get()) assets.adopt(name, "sounds", sound, std::move(clip));
 }
 
-// Sends the decoded pictures of the bundle up to the GPU, first in line, over the frames before its screen is made:
-// a screen that shows with no overlay over it (a dialog, or the login screen as its overlay lifts) would send them
-// up whole in its first frame.
-engine::Task picturesUp(std::string name) {
-    // Its sprites made a few dozen a frame (each reads its entry, and the first of a page reads the page's file).
-    size_t next = 0;
+// The bundles whose pages a job sends up first: its own, and those it depends on when it says so.
+std::vector<std::string> pictureBundles(const std::string& name, const CPicturesFirst& how) {
+    std::vector<std::string> bundles{name};
+    if (const engine::Manifest* manifest = PackLoader::manifest(); manifest && how.bDependencies)
+        for (std::string& dependency : manifest->dependencies(name))
+            if (std::ranges::find(bundles, dependency) == bundles.end()) bundles.push_back(std::move(dependency));
+    return bundles;
+}
+
+using Pages = std::vector<std::shared_ptr<engine::gfx::Texture>>;
+
+bool allUp(const Pages& pages) {
+    if (!engine::gfx::Renderer::current()) return true;  // nothing draws, nothing goes up
+    return std::ranges::all_of(pages, [](const auto& page) { return page->resident(); });
+}
+
+// While a covered screen waits for its pages, a larger share of them than a frame's own goes up at the end of each
+// frame, after its drawing, its time counted in the frame's: the wait is a few frames.
+engine::Task sendAhead(std::weak_ptr<const Pages> pages) {
+    for (;;) {
+        co_await engine::endOfFrame();
+        const auto held = pages.lock();
+        if (!held || allUp(*held)) co_return;
+        const auto start = std::chrono::steady_clock::now();
+        engine::gfx::Texture::uploadAhead(kCoveredShare);
+        if (engine::gfx::Renderer* renderer = engine::gfx::Renderer::current())
+            renderer->countGlTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+double realSeconds() {
+    const engine::World* world = engine::World::current();
+    return world ? world->clock().realtimeAsDouble() : 0.0;
+}
+
+// Sends the decoded pages of the bundles up to the GPU, first in line, over the frames before their screen is made,
+// and waits until they are all up or `how` has waited long enough: a screen that shows with no overlay over it (a
+// dialog, or the login screen as its overlay lifts) would send them up whole in its first frame, and one made behind
+// the loading overlay would stop the overlay's animation for that frame.
+engine::Task picturesUp(std::vector<std::string> bundles, CPicturesFirst how) {
+    const double since = realSeconds();
+    // Their sprites made a few dozen a frame (each reads its entry, and the first of a page reads the page's file),
+    // all at once behind an overlay.
+    const double spritesAFrame = how.bCovered ? std::numeric_limits<double>::infinity() : kSpritesAFrame;
     const auto one = [](const std::shared_ptr<void>&) { return 1.0; };
-    while (!PackLoader::bundleAssets().buildAhead(name, "sprites", one, kSpritesAFrame, next))
-        co_await engine::nextFrame();
-    const auto pictures = PackLoader::bundleAssets().pictures(name);
+    for (const std::string& name : bundles) {
+        size_t next = 0;
+        while (!PackLoader::bundleAssets().buildAhead(name, "sprites", one, spritesAFrame, next))
+            co_await engine::nextFrame();
+    }
+    auto pages = std::make_shared<Pages>();
+    for (const std::string& name : bundles)
+        for (auto& page : PackLoader::bundleAssets().pictures(name))
+            if (std::ranges::find(*pages, page) == pages->end()) pages->push_back(std::move(page));
     // Their pixels stay until each is drawn: what the screen makes as it starts may read them (a repeating picture
     // cut from a page), which would otherwise decode the page again.
-    for (const auto& picture : pictures) picture->keepPixelsUntilDrawn();
-    for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
-    const auto up = [&pictures] {
-        if (!engine::gfx::Renderer::current()) return true;  // nothing draws, nothing goes up
-        return std::ranges::all_of(pictures, [](const auto& p) { return p->resident(); });
-    };
-    for (int frame = 0; frame < kPicturesUpFrames && !up(); ++frame) co_await engine::nextFrame();
+    for (const auto& page : *pages) page->keepPixelsUntilDrawn();
+    for (auto it = pages->rbegin(); it != pages->rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
+    if (how.bCovered && !allUp(*pages))
+        if (engine::World* world = engine::World::current()) world->startTask(sendAhead(pages));
+    while (!allUp(*pages) && realSeconds() - since <= how.fWaitSeconds) co_await engine::nextFrame();
 }
 
 }  // namespace
@@ -181,11 +228,12 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
         co_return;
     }
     CFileLimitation::getInstance().LimitFile(name);
-    // A scene made once its pictures are up: the pages of the open bundles it depends on (a machine's game, whose
-    // pictures went with its last machine) decode while its own file comes.
-    if (data->_bGamePicturesFirst())
-        for (const std::string& dependency : manifest->dependencies(name))
-            PackLoader::bundleAssets().prefetchPictures(dependency);
+    // The pages of the open bundles whose pictures go up with its own (a machine's game, whose pictures went with
+    // its last machine) decode while its own file comes.
+    const std::optional<CPicturesFirst> picturesFirst = data->_picturesFirst();
+    if (picturesFirst)
+        for (const std::string& bundle : pictureBundles(name, *picturesFirst))
+            if (bundle != name) PackLoader::bundleAssets().prefetchPictures(bundle);
     bool retriedQuietly = false;
     for (;;) {
         {
@@ -209,13 +257,14 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
             error = operation->error();
             result.prefab = operation->GetAsset();
         } else {
-            if (data->_bPicturesFirst()) {
-                // Opened first, so that its pictures go up before the scene is made of them (a failure to open is
-                // the scene's own, below).
+            if (picturesFirst) {
+                // Opened first (with the bundles it depends on), so that its pictures go up before the scene is
+                // made of them (a failure to open is the scene's own, below).
                 auto opening = PackLoader::LoadAssetAsync(name, data->_sAssetName());
                 co_await engine::until([opening] { return opening->IsDone(); });
-                if (opening->error().empty() && data->_bInOperation()) co_await picturesDecoded(name);
-                if (opening->error().empty() && data->_bInOperation()) co_await picturesUp(name);
+                const auto bundles = pictureBundles(name, *picturesFirst);
+                if (opening->error().empty() && data->_bInOperation()) co_await picturesDecoded(bundles);
+                if (opening->error().empty() && data->_bInOperation()) co_await picturesUp(bundles, *picturesFirst);
             }
             std::weak_ptr<CAssetBundleData> job = data;
             auto operation = PackLoader::LoadLevelAsync(
@@ -224,7 +273,6 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
                     auto alive = job.lock();
                     return alive && alive->_bInOperation();
                 },
-                data->_bGamePicturesFirst(),
                 [job] {
                     // Made in its order among jobs that load side by side.
                     auto alive = job.lock();
@@ -251,7 +299,7 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
         // What a screen made of the template needs is made ready before it: by the job that makes it, or by one that
         // only opens the template to ready the screen ahead of its time (its pictures first).
         const bool readies = data->_bInstantiateTemplate() || data->_bPicturesFirst();
-        if (result.prefab && data->_bInOperation() && readies) co_await picturesDecoded(name);
+        if (result.prefab && data->_bInOperation() && readies) co_await picturesDecoded({name});
         if (result.prefab && data->_bInOperation() && readies) {
             // Its sounds decode in full when they are made: made ahead, a few seconds of sound a frame, so that the
             // frame that makes the screen (a bonus game over the reels, with no overlay) decodes none of them.
@@ -267,7 +315,8 @@ engine::Task CBundleLoadMgr::CreateAssetBundle(std::shared_ptr<CAssetBundleData>
                    !PackLoader::bundleAssets().buildAhead(name, "sounds", seconds, kSoundSecondsAFrame, next))
                 co_await engine::nextFrame();
         }
-        if (result.prefab && data->_bInOperation() && data->_bPicturesFirst()) co_await picturesUp(name);
+        if (result.prefab && data->_bInOperation() && picturesFirst)
+            co_await picturesUp(pictureBundles(name, *picturesFirst), *picturesFirst);
         // Jobs that load side by side are made in their order.
         if (const auto earlier = data->_after(); earlier && earlier->_bInOperation())
             co_await engine::until([earlier] { return !earlier->_bInOperation(); });

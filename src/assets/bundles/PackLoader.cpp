@@ -13,22 +13,12 @@
 #include "engine/bundle/Bundle.h"
 #include "engine/bundle/BundleAssets.h"
 #include "engine/bundle/BundleLoader.h"
-#include "engine/gfx/Renderer.h"
-#include "engine/gfx/Texture.h"
 #include "engine/scene/World.h"
 
 namespace AssetBundles {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
-
-// A scene made once its pictures are up waits at most this long for them (a slow machine's first frame then sends
-// up the rest)...
-constexpr std::chrono::seconds kPicturesFirstWait{3};
-// ...and sends up this much of them a frame besides the frame's own share, which doubles it: a machine's two or
-// three large pages are up in four or five frames, each some 25 ms more on a quiet machine (the driver takes 3 ms a
-// megabyte), so that the overlay's own frames go on.
-constexpr size_t kPicturesFirstShare = size_t{4} << 20;
 
 std::string join(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
@@ -90,12 +80,11 @@ bool AssetBundleLoadManifestOperation::Update() {
 
 AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName,
                                                              bool isAdditive, std::function<bool()> wanted,
-                                                             bool picturesFirst, std::function<bool()> ready)
+                                                             std::function<bool()> ready)
     : m_bundleName(std::move(bundleName)),
       m_levelName(std::move(levelName)),
       m_isAdditive(isAdditive),
       m_wanted(std::move(wanted)),
-      m_picturesFirst(picturesFirst),
       m_ready(std::move(ready)) {}
 
 bool AssetBundleLoadLevelOperation::Update() {
@@ -106,60 +95,12 @@ bool AssetBundleLoadLevelOperation::Update() {
     if ((m_wanted && !m_wanted()) || !world) {
         m_requested = true;
         m_abandoned = true;
-        m_pages.reset();
         return false;
     }
-    if (m_picturesFirst && !picturesUp(*world)) return true;
     if (m_ready && !m_ready()) return true;
     m_requested = true;
-    m_pages.reset();
     m_request = world->loadScene(m_levelName, m_isAdditive ? engine::LoadMode::Additive : engine::LoadMode::Single);
     return false;
-}
-
-namespace {
-
-bool allUp(const std::vector<std::shared_ptr<engine::gfx::Texture>>& pages) {
-    return std::ranges::all_of(pages, [](const auto& page) { return page->resident(); });
-}
-
-// While a scene waits for its pages, a larger share of them than a frame's own goes up at the end of each frame,
-// after its drawing, its time counted in the frame's: the screen is covered, and the wait is a few frames.
-engine::Task sendAhead(std::weak_ptr<const std::vector<std::shared_ptr<engine::gfx::Texture>>> pages) {
-    for (;;) {
-        co_await engine::endOfFrame();
-        const auto held = pages.lock();
-        if (!held || allUp(*held)) co_return;
-        const auto start = std::chrono::steady_clock::now();
-        engine::gfx::Texture::uploadAhead(kPicturesFirstShare);
-        if (engine::gfx::Renderer* renderer = engine::gfx::Renderer::current())
-            renderer->countGlTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-}
-
-}  // namespace
-
-bool AssetBundleLoadLevelOperation::picturesUp(engine::World& world) {
-    const auto now = std::chrono::steady_clock::now();
-    if (!m_pages) {
-        m_waitingSince = now;
-        // The sprites the scene can take (its bundle's and those of the bundles it depends on, a machine's game
-        // among them), built now: their pages become textures that take over the decodes begun when their bundles
-        // opened, or begin them, first in line to go up.
-        auto pages = std::make_shared<std::vector<std::shared_ptr<engine::gfx::Texture>>>();
-        std::vector<std::string> bundles{m_bundleName};
-        if (const engine::Manifest* manifest = PackLoader::manifest()) {
-            const auto needs = manifest->dependencies(m_bundleName);
-            bundles.insert(bundles.end(), needs.begin(), needs.end());
-        }
-        for (const std::string& name : bundles)
-            for (auto& page : PackLoader::bundleAssets().pictures(name))
-                if (std::ranges::find(*pages, page) == pages->end()) pages->push_back(std::move(page));
-        for (auto it = pages->rbegin(); it != pages->rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
-        m_pages = pages;
-        if (!allUp(*pages)) world.startTask(sendAhead(pages));
-    }
-    return allUp(*m_pages) || now - m_waitingSince > kPicturesFirstWait;
 }
 
 bool AssetBundleLoadLevelOperation::IsDone() const {
@@ -233,12 +174,11 @@ std::shared_ptr<AssetBundleLoadAssetOperationFull> PackLoader::LoadAssetAsync(st
 
 std::shared_ptr<AssetBundleLoadLevelOperation> PackLoader::LoadLevelAsync(std::string bundleName, std::string levelName,
                                                                           bool isAdditive, std::function<bool()> wanted,
-                                                                          bool picturesFirst,
                                                                           std::function<bool()> ready) {
     info(fmt::format("Loading {} from {} bundle", levelName, bundleName));
     LoadAssetBundle(bundleName, false);
-    auto operation = std::make_shared<AssetBundleLoadLevelOperation>(
-        std::move(bundleName), std::move(levelName), isAdditive, std::move(wanted), picturesFirst, std::move(ready));
+    auto operation = std::make_shared<AssetBundleLoadLevelOperation>(std::move(bundleName), std::move(levelName),
+                                                                     isAdditive, std::move(wanted), std::move(ready));
     m_InProgressOperations.push_back(operation);
     return operation;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,9 +13,6 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
-namespace gfx {
-class Texture;
-}
 class Bundle;
 class BundleAssets;
 class BundleLoad;
@@ -79,34 +75,23 @@ public:
 };
 
 /// Opens the scene of a bundle, in place of the loaded scenes or added to them. `wanted` is asked when the bundle is
-/// open: an abandoned open loads nothing; the scene is made once `ready` says so (none: at once). With `picturesFirst`
-/// (a screen made behind a loading overlay) the scene is made only once the bundle's atlas pages are decoded and on the
-/// GPU, sent up in bands over the frames before, so that its first frame sends none of them up whole; the screen is
-/// covered meanwhile, and more of them goes up a frame than a shown screen sends.
+/// open: an abandoned open loads nothing; the scene is made once `ready` says so (none: at once).
 class AssetBundleLoadLevelOperation final : public AssetBundleLoadOperation {
 public:
     AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive,
-                                  std::function<bool()> wanted = {}, bool picturesFirst = false,
-                                  std::function<bool()> ready = {});
+                                  std::function<bool()> wanted = {}, std::function<bool()> ready = {});
     bool Update() override;
     bool IsDone() const override;
 
 private:
-    /// Whether the bundle's pages are up (or the wait has lasted long enough); the first call starts sending them.
-    bool picturesUp(engine::World& world);
-
     std::string m_bundleName, m_levelName;
     bool m_isAdditive;
     std::function<bool()> m_wanted;
-    bool m_picturesFirst;
     std::function<bool()> m_ready;
     bool m_requested = false;
     bool m_abandoned = false;
     mutable bool m_swept = false;  // what the scenes left behind let go once the new one is in
     std::shared_ptr<engine::SceneLoad> m_request;
-    // The pages waited for, held until the scene is made; and since when.
-    std::shared_ptr<const std::vector<std::shared_ptr<engine::gfx::Texture>>> m_pages;
-    std::chrono::steady_clock::time_point m_waitingSince;
 };
 
 /// The bundle manager: the manifest, the open bundles, the transfers in flight and the errors, driven once a frame
@@ -134,7 +119,6 @@ public:
     static std::shared_ptr<AssetBundleLoadLevelOperation> LoadLevelAsync(std::string bundleName, std::string levelName,
                                                                          bool isAdditive,
                                                                          std::function<bool()> wanted = {},
-                                                                         bool picturesFirst = false,
                                                                          std::function<bool()> ready = {});
     /// The open bundle; none while it or a dependency is in transfer, or when its error is recorded.
     static std::shared_ptr<const engine::Bundle> GetLoadedAssetBundle(const std::string& bundleName,

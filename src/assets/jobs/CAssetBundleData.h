@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "assets/jobs/ADataConverterPackage.h"
@@ -14,6 +15,24 @@ namespace assets {
 struct CAssetBundleEnum {
     /// What a bundle job opens.
     enum class EDownloadCompleteType { TEMPLATE = 0, SCENES = 1 };
+};
+
+/// How a bundle job sends the pages of its screen up to the GPU before it instantiates the template or makes the
+/// scene, so that the first frame that draws them sends none of them up whole (`CBundleLoadMgr`).
+struct CPicturesFirst {
+    /// The pages of the bundles it depends on go up too (a machine's game's, which its scene draws from).
+    bool bDependencies = false;
+    /// Made behind a loading overlay that stays until it is made: its sprites are built in one frame and more of its
+    /// pages goes up a frame than a shown screen's frame sends, since the overlay's frames may take longer.
+    bool bCovered = false;
+    /// The longest it waits for them, in seconds of the world's real time (stepped with the frames on a stepped
+    /// clock); then it is made all the same and its first frame sends up the rest.
+    double fWaitSeconds = 1.0;
+
+    /// A dialog, or a screen that shows as its overlay lifts: its own pages, a second at most (30 frames).
+    static CPicturesFirst shown() { return {}; }
+    /// A game's scene behind the loading overlay: its pages and its game's, three seconds at most.
+    static CPicturesFirst behindOverlay() { return {.bDependencies = true, .bCovered = true, .fWaitSeconds = 3.0}; }
 };
 
 /// What a bundle job opened: the instance of its template, or the template itself when it was not to be
@@ -46,16 +65,18 @@ public:
     /// their order, each after the one before.
     void _after(const std::shared_ptr<IExcutionData>& earlier) { m_after = earlier; }
     std::shared_ptr<IExcutionData> _after() const { return m_after.lock(); }
-    /// Whether its pictures go up to the GPU before its template is instantiated or its scene made, so that the
-    /// first frame that shows them sends none up: a dialog, or a screen that shows as its overlay lifts.
-    bool _bPicturesFirst() const { return m_bPicturesFirst; }
-    void _bPicturesFirst(bool first) { m_bPicturesFirst = first; }
+    /// Whether its pictures go up to the GPU before its template is instantiated or its scene made, and how
+    /// (`CPicturesFirst`); `_bPicturesFirst(true)` sends them as a shown screen's (a dialog's).
+    bool _bPicturesFirst() const { return m_picturesFirst.has_value(); }
+    void _bPicturesFirst(bool first) {
+        if (first)
+            m_picturesFirst = CPicturesFirst::shown();
+        else
+            m_picturesFirst.reset();
+    }
+    const std::optional<CPicturesFirst>& _picturesFirst() const { return m_picturesFirst; }
+    void _picturesFirst(const CPicturesFirst& how) { m_picturesFirst = how; }
     EDownloadCompleteType _eDownloadCompleteType() const { return m_eDownloadCompleteType; }
-    /// A game's scene, made only once its pictures and those of the bundles it depends on (its game's) are on the
-    /// GPU: one made behind the loading overlay, which would otherwise send them all up in its first frame and stop
-    /// the overlay's animation for it.
-    bool _bGamePicturesFirst() const { return m_bGamePicturesFirst; }
-    void _bGamePicturesFirst(bool first) { m_bGamePicturesFirst = first; }
     const std::shared_ptr<CDownloadData>& _downaloaddata() const { return m_downaloaddata; }
     /// A fresh file job for another attempt after message 2008 (a job is never run twice).
     const std::shared_ptr<CDownloadData>& renewDownload();
@@ -80,8 +101,7 @@ private:
     std::string m_sSubfolders = std::string(core::CConfiguration::CURRENT_MAIN_BUILD_FILE);
     bool m_bIsAdditive = false;
     bool m_bInstantiateTemplate = false;
-    bool m_bPicturesFirst = false;
-    bool m_bGamePicturesFirst = false;
+    std::optional<CPicturesFirst> m_picturesFirst;
     std::weak_ptr<IExcutionData> m_after;
     EDownloadCompleteType m_eDownloadCompleteType = EDownloadCompleteType::TEMPLATE;
     std::shared_ptr<CDownloadData> m_downaloaddata;

@@ -53,8 +53,8 @@ std::shared_ptr<CAssetBundleData> CDataProcessingChainFactory::getScenes(const s
     auto job = CAssetBundleData::create(sSceneName, EDownloadCompleteType::SCENES, {}, false, true);
     // The login screen shows as its overlay lifts, on the frame it is made: its pictures go up under the overlay.
     // The map sends its own pages up. A machine is made behind the overlay once its pictures and its game's are up.
-    job->_bPicturesFirst(sSceneName == core::CConfiguration::BUNDLE_SCENE_LOGIN);
-    job->_bGamePicturesFirst(gameNumber > 2);
+    if (sSceneName == core::CConfiguration::BUNDLE_SCENE_LOGIN) job->_bPicturesFirst(true);
+    if (gameNumber > 2) job->_picturesFirst(CPicturesFirst::behindOverlay());
     return job;
 }
 
