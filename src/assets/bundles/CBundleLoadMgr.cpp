@@ -149,9 +149,11 @@ engine::Task picturesUp(std::vector<std::string> bundles, CPicturesFirst how) {
     for (const std::string& name : bundles)
         for (auto& page : PackLoader::bundleAssets().pictures(name))
             if (std::ranges::find(*pages, page) == pages->end()) pages->push_back(std::move(page));
-    // Their pixels stay until each is drawn: what the screen makes as it starts may read them (a repeating picture
-    // cut from a page), which would otherwise decode the page again.
-    for (const auto& page : *pages) page->keepPixelsUntilDrawn();
+    // A shown screen's pixels stay until each is drawn: what it makes as it starts may read them (a repeating
+    // picture cut from a page), which would otherwise decode the page again. Behind an overlay, which stays until
+    // the screen is ready, that would hold them (16 MB a large page) for all the frames until it lifts.
+    if (!how.bCovered)
+        for (const auto& page : *pages) page->keepPixelsUntilDrawn();
     for (auto it = pages->rbegin(); it != pages->rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
     if (how.bCovered && !allUp(*pages))
         if (engine::World* world = engine::World::current()) world->startTask(sendAhead(pages));

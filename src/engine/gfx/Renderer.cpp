@@ -803,6 +803,9 @@ void Renderer::warmAhead() {
         // The copies of the screen's steady pieces into their picture and back are the driver's own programs, met
         // first by the frame that keeps them: a copy of the whole screen each way builds them (a single pixel goes
         // another way through the driver, which left the first frame that kept pieces twice as slow as the next).
+        // Not in a frame that made a picture's storage (the driver clears it): the picture these copies need is a
+        // second one, and the two in one frame stopped the overlay for their sum.
+        if (m_stats.bytesStored > 0) return;
         m_gpu->copiesWarmed = true;
         const auto start = std::chrono::steady_clock::now();
         const GlTime time(m_stats.glSeconds);
