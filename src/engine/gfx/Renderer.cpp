@@ -559,7 +559,8 @@ struct Renderer::Gpu {
     std::deque<Seed> ahead;                             // Met on the screen, other forms still to warm.
     std::unordered_set<uint64_t> seeded;                // Program and texture kind of every seed.
     double aheadSpent = 0;                              // Seconds spent warming ahead under the present overlay.
-    bool copiesWarmed = false;                          // The steady pieces' copies have been warmed.
+    int copiesWarmed = 0;                               // Steps of warming the steady pieces' copies done (of 3).
+    std::shared_ptr<RenderTexture> copyPicture;         // The picture they are warmed with, meanwhile.
 };
 
 Renderer::Renderer() : m_gpu(std::make_unique<Gpu>()), m_idleFrames(kDefaultIdleFrames) {
@@ -799,27 +800,31 @@ void Renderer::warmAhead() {
         m_gpu->aheadSpent = 0;
         return;
     }
-    if (!m_gpu->copiesWarmed) {
+    if (m_gpu->copiesWarmed < 3) {
         // The copies of the screen's steady pieces into their picture and back are the driver's own programs, met
         // first by the frame that keeps them: a copy of the whole screen each way builds them (a single pixel goes
         // another way through the driver, which left the first frame that kept pieces twice as slow as the next).
-        // Not in a frame that made a picture's storage (the driver clears it): the picture these copies need is a
-        // second one, and the two in one frame stopped the overlay for their sum.
+        // One step a covered frame, the picture's storage, the copy in and the copy back, and none in a frame that
+        // made a page's storage: together they stopped the overlay for their sum.
         if (m_stats.bytesStored > 0) return;
-        m_gpu->copiesWarmed = true;
         const auto start = std::chrono::steady_clock::now();
         const GlTime time(m_stats.glSeconds);
-        const glm::ivec2 size = targetSize(nullptr);
-        auto picture = RenderTexture::getTemporary(size);
-        glDisable(GL_SCISSOR_TEST);
-        for (const bool back : {false, true}) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, back ? picture->framebuffer() : 0);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, back ? 0 : picture->framebuffer());
+        const int step = m_gpu->copiesWarmed++;
+        if (step == 0) {
+            m_gpu->copyPicture = RenderTexture::getTemporary(targetSize(nullptr));
+            m_gpu->copyPicture->framebuffer();  // its storage
+        } else {
+            const bool back = step == 2;
+            const glm::ivec2 size = m_gpu->copyPicture->size();
+            const unsigned picture = m_gpu->copyPicture->framebuffer();
+            glDisable(GL_SCISSOR_TEST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, back ? picture : 0);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, back ? 0 : picture);
             glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glFinish();
-        RenderTexture::releaseTemporary(std::move(picture));
+        if (step == 2) RenderTexture::releaseTemporary(std::move(m_gpu->copyPicture));
         m_gpu->aheadSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return;
     }

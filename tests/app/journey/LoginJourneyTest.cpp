@@ -8,6 +8,8 @@
 #include "app/Journey.h"
 #include "app/PracticeServer.h"
 #include "core/settings/CSysSettingsMgr.h"
+#include "engine/app/App.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "flow/protocol/MyMainController.h"
@@ -90,6 +92,32 @@ TEST(LoginJourney, PlayNowSignsInAndTheNextLaunchSignsInByItself) {
     ASSERT_TRUE(frameUntil(again, signedIn));
     EXPECT_EQ(CLoginMainProcess::getLoginType(), LoginType::PLAY_NOW);
     EXPECT_TRUE(again.loggedErrors().empty()) << again.loggedErrors().front();
+}
+
+// Under the first loading overlay the screen copies' picture is made and a page's storage too, each costing the
+// driver a long frame: no covered frame does both, and the login screen's page is up before it shows.
+TEST(LoginJourney, TheFirstOverlaysFramesMakeOneCostlyThingEach) {
+    const testkit::TempDir home;
+    Journey::Options options;
+    options.client.home = home.path();
+    Journey game(options);
+    engine::App& client = game.client();
+    int both = 0, pictures = 0, storages = 0;
+    game.driver().setSteppedFrame([&] {
+        client.frame(true);
+        if (!ui::UILoading::IsShow()) return;
+        const engine::gfx::FrameStats& stats = client.window().renderer().stats();
+        pictures += stats.targetsMade;
+        storages += stats.bytesStored > 0;
+        both += stats.targetsMade > 0 && stats.bytesStored > 0;
+    });
+    ASSERT_TRUE(frameUntil(game, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.waitFor("BtnLogin", 20);
+    game.driver().setSteppedFrame({});
+    EXPECT_GT(pictures, 0) << "the copies' picture made under the overlay";
+    EXPECT_GT(storages, 0) << "the login screen's page sent up under the overlay";
+    EXPECT_EQ(both, 0);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
 namespace {
