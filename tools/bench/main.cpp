@@ -36,6 +36,7 @@
 #include "app/Journey.h"
 #include "app/PracticeServer.h"
 #include "app/Settings.h"
+#include "assets/files/DiskWriter.h"
 #include "bonus/BonusMgr.h"
 #include "bonus/BonusSelector.h"
 #include "core/settings/Preferences.h"
@@ -202,6 +203,18 @@ double g_listSlower = 0;  // frames slower than this (seconds) are listed on sta
 // What a frame on the stepped clock waits at most for the downloads in flight (as the client's own frame does).
 constexpr std::chrono::milliseconds kTransferWait{3000};
 
+// The longest that one drawn frame waited for the disk writer's thread, and on which screen.
+struct {
+    double seconds = 0;
+    std::string screen;
+} g_longestWrite;
+
+/// What the stepped clock's frames have waited in all within their own step: for picture decodes and for the disk
+/// writer's thread.
+double steppedWaits() {
+    return engine::gfx::prefetchWaitSeconds() + assets::DiskWriter::steppedWaitSeconds();
+}
+
 /// Draws one frame of the running client to glFinish into `sample`, as the frame `phase` of its screen, against the
 /// floor `floor`; `moment`: one of the frames its medians are taken over. On the stepped clock a frame first waits for
 /// the downloads and bundle opens in flight, and for the pictures of a screen it makes, which a frame in real time
@@ -214,12 +227,15 @@ void drawFrame(engine::App& client, Sample& sample, double floor, const std::str
     client.bundleLoader().waitForOpens();
     double waited = secondsSince(waiting);
     const auto start = Clock::now();
-    const double decodes = engine::gfx::prefetchWaitSeconds();
+    const double decodes = steppedWaits(), writes = assets::DiskWriter::steppedWaitSeconds();
     client.frame(true);
     renderer.finish();
-    // A screen made of a bundle waits in its frame for the bundle's pictures to decode on the stepped clock alone;
-    // in real time the frames go on meanwhile. That wait is kept apart too.
-    const double decoding = engine::gfx::prefetchWaitSeconds() - decodes;
+    // A screen made of a bundle waits in its frame for the bundle's pictures to decode on the stepped clock alone,
+    // and the files checked after the sign-in for the disk writer's thread; in real time the frames go on
+    // meanwhile. Those waits are kept apart too.
+    const double decoding = steppedWaits() - decodes;
+    if (const double writing = assets::DiskWriter::steppedWaitSeconds() - writes; writing > g_longestWrite.seconds)
+        g_longestWrite = {writing, sample.name};
     const double whole = std::max(0.0, secondsSince(start) - decoding);
     waited += decoding;
     sample.longestWait = std::max(sample.longestWait, waited);
@@ -294,7 +310,7 @@ template <class F>
 bool frameUntil(app::Journey& game, F done, double seconds = 60, Stretch* stretch = nullptr) {
     const auto start = Clock::now();
     const auto until = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    const double decodes = engine::gfx::prefetchWaitSeconds(), gl = g_glSeconds;
+    const double decodes = steppedWaits(), gl = g_glSeconds;
     while (!done() && Clock::now() < until) {
         stopIfAsked();
         if (stretch) {
@@ -310,7 +326,7 @@ bool frameUntil(app::Journey& game, F done, double seconds = 60, Stretch* stretc
     }
     if (stretch) {
         stretch->total += secondsSince(start);
-        stretch->decodes += engine::gfx::prefetchWaitSeconds() - decodes;
+        stretch->decodes += steppedWaits() - decodes;
         stretch->gl += g_glSeconds - gl;
     }
     return done();
@@ -727,12 +743,14 @@ private:
                          slowestCovered->seconds * 1000, worstCovered.c_str(), slowestCovered->where().c_str(),
                          slowestCovered->gl * 1000, workOf(*slowestCovered).c_str());
         std::fprintf(stderr,
-                     "longest wait of a drawn frame for downloads, bundle opens and picture decodes: %.1f ms on %s\n",
-                     longestWait * 1000, waitedMost.c_str());
+                     "longest wait of a drawn frame for downloads, bundle opens, picture decodes and disk writes: %.1f "
+                     "ms on %s (for the disk writes alone: %.1f ms on %s)\n",
+                     longestWait * 1000, waitedMost.c_str(), g_longestWrite.seconds * 1000,
+                     g_longestWrite.screen.empty() ? "none" : g_longestWrite.screen.c_str());
         if (const auto& [name, entry] = m_slowestEntry; !name.empty())
             std::fprintf(stderr,
                          "slowest machine entry: %s, %d frames in %.3f s, of it %.3f s waiting for downloads, %.3f s "
-                         "for bundle opens, %.3f s for picture decodes, %.3f s in GL\n",
+                         "for bundle opens, %.3f s for picture decodes and disk writes, %.3f s in GL\n",
                          name.c_str(), entry.frames, entry.total, entry.downloads, entry.opens, entry.decodes,
                          entry.gl);
     }

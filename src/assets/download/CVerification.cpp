@@ -244,7 +244,7 @@ std::shared_ptr<CVerification::Check> CVerification::checkLater(const std::vecto
 bool CVerification::Check::ready() const {
     const engine::World* world = engine::World::current();
     if (!m_done.load(std::memory_order_acquire) && world && world->clock().mode() == engine::ClockMode::Stepped)
-        DiskWriter::flush();  // the check runs among the writes
+        DiskWriter::flushForSteppedFrame();  // the check runs among the writes
     return m_done.load(std::memory_order_acquire);
 }
 

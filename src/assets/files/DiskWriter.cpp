@@ -1,5 +1,7 @@
 #include "assets/files/DiskWriter.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -92,6 +94,20 @@ std::shared_ptr<const DiskWriter::Pending> DiskWriter::run(std::function<std::st
 
 void DiskWriter::flush() {
     writer().flush();
+}
+
+namespace {
+std::atomic<double> g_steppedWait{0.0};
+}  // namespace
+
+void DiskWriter::flushForSteppedFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    writer().flush();
+    g_steppedWait.fetch_add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+double DiskWriter::steppedWaitSeconds() {
+    return g_steppedWait.load();
 }
 
 }  // namespace assets

@@ -22,6 +22,12 @@ public:
     static std::shared_ptr<const Pending> run(std::function<std::string()> write);
     /// Blocks until every write asked so far has run: before reading back a file that may still be on its way.
     static void flush();
+    /// `flush` for a frame of the stepped clock, which waits for the writes where a frame in real time goes on
+    /// without them (they answer on a later frame); the time it waited is counted (`steppedWaitSeconds`), so that a
+    /// measurement can keep it out of the frame's time, as it keeps the waits for downloads.
+    static void flushForSteppedFrame();
+    /// The seconds `flushForSteppedFrame` has waited in all.
+    static double steppedWaitSeconds();
 };
 
 }  // namespace assets
