@@ -49,7 +49,7 @@ void CFileLimitation::Destroy() {
 
 // The order file is read at once, so that no use recorded during start-up can come before the names it holds.
 CFileLimitation::CFileLimitation() {
-    DiskWriter::flush();  // an order on its way to the disk is read as it will be
+    DiskWriter::flush(std::string(kUseOrderFileName));  // an order on its way to the disk is read as it will be
     const auto& files = CFileManager::GetInstance();
     const std::string text = CIO::ReadFile(kUseOrderFileName, files.GetDefaultPath());
     if (text.empty()) return;
@@ -131,12 +131,14 @@ void CFileLimitation::writeUpdateFileOrder() const {
         text += name;
     }
     // Written on the writer's thread, in the order the uses came: a bundle opening never waits for the disk.
-    DiskWriter::run([text = std::move(text), folder = CFileManager::GetInstance().GetDefaultPath()] {
-        std::string error;
-        CFileManager::GetInstance().WriteOrdinary(false, text, kUseOrderFileName, folder, error);
-        if (!error.empty()) base::log::warn("bundle cache: the use order not saved: {}", error);
-        return error;
-    });
+    DiskWriter::run(
+        [text = std::move(text), folder = CFileManager::GetInstance().GetDefaultPath()] {
+            std::string error;
+            CFileManager::GetInstance().WriteOrdinary(false, text, kUseOrderFileName, folder, error);
+            if (!error.empty()) base::log::warn("bundle cache: the use order not saved: {}", error);
+            return error;
+        },
+        std::string(kUseOrderFileName));
 }
 
 }  // namespace assets

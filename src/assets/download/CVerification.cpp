@@ -285,7 +285,7 @@ std::vector<VerificationData> CVerification::takeNeeded(Check& check) {
 }
 
 void CVerification::loadLocalRecord() {
-    DiskWriter::flush();  // a record on its way to the disk is read as it will be
+    DiskWriter::flush(std::string(kLocalRecordName));  // a record on its way to the disk is read as it will be
     const std::string stored =
         KestIO::CWWWIO::TrimText(CIO::ReadFile(kLocalRecordName, IoSpecification::DEFAULT_SAVE_PATH()));
     if (stored.empty()) return;
@@ -311,12 +311,14 @@ void CVerification::writeLocalRecord() const {
         base::log::warn("local verification record not saved: its protected form cannot be made");
         return;
     }
-    DiskWriter::run([cipher = *cipher, folder = CFileManager::GetInstance().GetDefaultPath()] {
-        std::string error;
-        CIO::WriteFile(false, cipher, kLocalRecordName, folder, error);
-        if (!error.empty()) base::log::warn("local verification record not saved: {}", error);
-        return error;
-    });
+    DiskWriter::run(
+        [cipher = *cipher, folder = CFileManager::GetInstance().GetDefaultPath()] {
+            std::string error;
+            CIO::WriteFile(false, cipher, kLocalRecordName, folder, error);
+            if (!error.empty()) base::log::warn("local verification record not saved: {}", error);
+            return error;
+        },
+        std::string(kLocalRecordName));
 }
 
 }  // namespace assets

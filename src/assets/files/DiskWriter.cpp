@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -14,6 +15,7 @@ namespace {
 struct Job {
     std::function<std::string()> write;
     std::shared_ptr<DiskWriter::Pending> pending;
+    std::string file;
 };
 
 class Writer {
@@ -31,8 +33,9 @@ public:
     void push(Job job) {
         {
             std::lock_guard lock(m_mutex);
-            m_queue.push_back(std::move(job));
             ++m_asked;
+            if (!job.file.empty()) m_lastFor[job.file] = m_asked;
+            m_queue.push_back(std::move(job));
         }
         m_wake.notify_all();
     }
@@ -41,6 +44,16 @@ public:
         std::unique_lock lock(m_mutex);
         const uint64_t asked = m_asked;
         m_idle.wait(lock, [&] { return m_written >= asked; });
+    }
+
+    void flush(const std::string& file) {
+        std::unique_lock lock(m_mutex);
+        const auto last = m_lastFor.find(file);
+        if (last == m_lastFor.end()) return;
+        const uint64_t asked = last->second;  // the writes run in the order asked
+        m_idle.wait(lock, [&] { return m_written >= asked; });
+        if (const auto still = m_lastFor.find(file); still != m_lastFor.end() && still->second <= m_written)
+            m_lastFor.erase(still);
     }
 
 private:
@@ -72,11 +85,12 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake, m_idle;
-    std::deque<Job> m_queue;  // guarded
-    uint64_t m_asked = 0;     // guarded
-    uint64_t m_written = 0;   // guarded
-    bool m_stopping = false;  // guarded
-    std::thread m_thread;     // last: it starts once the rest is made
+    std::deque<Job> m_queue;                    // guarded
+    uint64_t m_asked = 0;                       // guarded
+    uint64_t m_written = 0;                     // guarded
+    std::map<std::string, uint64_t> m_lastFor;  // guarded: the number of the last write asked for each named file
+    bool m_stopping = false;                    // guarded
+    std::thread m_thread;                       // last: it starts once the rest is made
 };
 
 Writer& writer() {
@@ -86,14 +100,18 @@ Writer& writer() {
 
 }  // namespace
 
-std::shared_ptr<const DiskWriter::Pending> DiskWriter::run(std::function<std::string()> write) {
+std::shared_ptr<const DiskWriter::Pending> DiskWriter::run(std::function<std::string()> write, std::string file) {
     auto pending = std::make_shared<Pending>();
-    writer().push({std::move(write), pending});
+    writer().push({std::move(write), pending, std::move(file)});
     return pending;
 }
 
 void DiskWriter::flush() {
     writer().flush();
+}
+
+void DiskWriter::flush(const std::string& file) {
+    writer().flush(file);
 }
 
 namespace {

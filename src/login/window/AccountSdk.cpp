@@ -43,16 +43,18 @@ std::filesystem::path fileOf(const char* name) {
 // Written (or, for an empty text, removed) on the disk writer's thread in the order asked: a write flushed to the
 // disk can hold the frame that answers the login for a tenth of a second and more.
 void keepFile(const char* name, std::string text, const char* failure) {
-    assets::DiskWriter::run([file = fileOf(name), text = std::move(text), failure] {
-        std::string error;
-        if (text.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove(file, ignored);
-        } else if (!core::writeProtectedFile(file, text, error)) {
-            base::log::warn("account window: {}: {}", failure, error);
-        }
-        return error;
-    });
+    assets::DiskWriter::run(
+        [file = fileOf(name), text = std::move(text), failure] {
+            std::string error;
+            if (text.empty()) {
+                std::error_code ignored;
+                std::filesystem::remove(file, ignored);
+            } else if (!core::writeProtectedFile(file, text, error)) {
+                base::log::warn("account window: {}: {}", failure, error);
+            }
+            return error;
+        },
+        name);
 }
 
 }  // namespace
@@ -94,8 +96,8 @@ void AccountSdk::show(Page page) {
 void AccountSdk::loadFiles() {
     if (m_filesLoaded) return;
     m_filesLoaded = true;
-    assets::DiskWriter::flush();  // as last written
     for (auto [file, into] : {std::pair{kRememberedFile, &m_remembered}, std::pair{kGuestFile, &m_guest}}) {
+        assets::DiskWriter::flush(file);  // as last written
         const json saved = json::parse(core::readProtectedFile(fileOf(file)), nullptr, false);
         if (!saved.is_object()) continue;
         into->type = number(saved, "type");

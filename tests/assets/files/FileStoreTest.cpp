@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <mutex>
 #include <thread>
@@ -220,6 +221,33 @@ TEST(DiskWriter, WritesRunInOrderOffTheAskingThread) {
     EXPECT_EQ(pending[0]->error, "");
     EXPECT_EQ(pending[1]->error, "");
     EXPECT_EQ(pending[2]->error, "disk full");
+}
+
+// A flush for one file waits for its writes and those asked before them, and not for a slow write asked after them
+// (a download flushed to the disk) nor when nothing for that file is on its way.
+TEST(DiskWriter, AFlushForAFileWaitsForItsOwnWritesAlone) {
+    std::atomic<bool> release{false};
+    std::atomic<int> orders{0};
+    const auto order = [&] {
+        ++orders;
+        return std::string();
+    };
+    assets::DiskWriter::run(order, "order.txt");
+    assets::DiskWriter::run(order, "order.txt");
+    const auto slow = assets::DiskWriter::run([&] {
+        // Let go after a while all the same: a flush that waited for it then fails instead of hanging.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!release && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        return std::string();
+    });
+    assets::DiskWriter::flush("order.txt");
+    EXPECT_EQ(orders, 2);
+    assets::DiskWriter::flush("record.txt");
+    assets::DiskWriter::flush("order.txt");  // its writes are done
+    EXPECT_FALSE(slow->done) << "neither flush waited for the other write";
+    release = true;
+    assets::DiskWriter::flush();
+    EXPECT_TRUE(slow->done);
 }
 
 }  // namespace
