@@ -51,6 +51,8 @@
 #include "engine/gfx/Window.h"
 #include "engine/platform/System.h"
 #include "engine/platform/WebLoader.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/UiFonts.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "lobby/machine/MachineModeMgr.h"
@@ -742,6 +744,10 @@ private:
                          "slowest frame under a loading overlay: %.1f ms on %s, its %s, %.1f ms of it in GL%s\n",
                          slowestCovered->seconds * 1000, worstCovered.c_str(), slowestCovered->where().c_str(),
                          slowestCovered->gl * 1000, workOf(*slowestCovered).c_str());
+        if (const engine::text::FontLibrary* fonts = engine::UiFonts::library())
+            std::fprintf(stderr, "glyph atlas: started again %llu times under a loading overlay, %llu times full\n",
+                         static_cast<unsigned long long>(fonts->atlas().settledStarts()),
+                         static_cast<unsigned long long>(fonts->atlas().fullStarts()));
         std::fprintf(stderr,
                      "longest wait of a drawn frame for downloads, bundle opens, picture decodes and disk writes: %.1f "
                      "ms on %s (for the disk writes alone: %.1f ms on %s)\n",

@@ -795,6 +795,10 @@ void Renderer::setScreenCovered(bool covered) {
     g_screenCovered = covered;
 }
 
+bool Renderer::screenCovered() {
+    return g_screenCovered;
+}
+
 void Renderer::warmAhead() {
     if (!g_screenCovered) {
         m_gpu->aheadSpent = 0;

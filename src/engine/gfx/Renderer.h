@@ -73,6 +73,7 @@ public:
     /// ahead of its use: a state met so far on the screen under another of the blendings and stencil forms the
     /// renderer sets, which what shows later (a win's glow, a masked panel) may take.
     static void setScreenCovered(bool covered);
+    static bool screenCovered();
 
     /// Draws `source` over the whole of `destination` (null: the screen) through pass `pass` of the material's
     /// shader, or as it is without a material. The material's "_MainTex" is `source` for this pass.

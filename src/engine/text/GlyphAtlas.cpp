@@ -23,10 +23,7 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
 }  // namespace
 
 AtlasPage::AtlasPage(int size, uint64_t firstVersion)
-    : m_size(size), m_pixels(static_cast<size_t>(size) * size * kBytesPerPixel, 0), m_version(firstVersion) {
-    // A new page must reach the texture in full, transparent included.
-    m_dirty = {0, 0, size, size};
-}
+    : m_size(size), m_pixels(static_cast<size_t>(size) * size * kBytesPerPixel, 0), m_version(firstVersion) {}
 
 std::optional<PixelRect> AtlasPage::dirty() const {
     if (m_dirty.empty()) return std::nullopt;
@@ -54,7 +51,11 @@ void AtlasPage::write(const PixelRect& rect, const uint8_t* rgba) {
         uint8_t* dst = m_pixels.data() + (static_cast<size_t>(rect.y + row) * m_size + rect.x) * kBytesPerPixel;
         std::memcpy(dst, rgba + row * rowBytes, rowBytes);
     }
-    m_dirty = unite(m_dirty, rect);
+    // The gap goes up with the picture: a texture that held an older page keeps its pixels where nothing was written,
+    // and filtering at the picture's edge reads the gap.
+    const int x0 = std::max(rect.x - kGap, 0), y0 = std::max(rect.y - kGap, 0);
+    const int x1 = std::min(rect.x + rect.width + kGap, m_size), y1 = std::min(rect.y + rect.height + kGap, m_size);
+    m_dirty = unite(m_dirty, {x0, y0, x1 - x0, y1 - y0});
     ++m_version;
 }
 
@@ -76,6 +77,7 @@ AtlasGlyph GlyphAtlas::insert(const GlyphKey& key, const GlyphBitmap& bitmap) {
         if (!rect && static_cast<int>(m_pages.size()) >= m_maxPages) {
             base::log::info("Glyph atlas full after {} glyphs; starting again", m_glyphs.size());
             clear();
+            ++m_fullStarts;
         }
         if (!rect) {
             m_pages.emplace_back(m_pageSize, ++m_version);
@@ -98,16 +100,19 @@ void GlyphAtlas::clear() {
     m_started = true;
 }
 
-bool GlyphAtlas::settle() {
+bool GlyphAtlas::settle(bool screenCovered) {
     if (m_started) {
         // The frame after a start laid out again every text in view: what it took is what they need.
         m_started = false;
         m_pagesInView = std::max<size_t>(1, m_pages.size());
         return false;
     }
-    if (m_pages.size() <= m_pagesInView) return false;
+    // Until the screen is covered the texts in view draw from a page more: a draw call for each change of page costs
+    // the frames less than the one frame that makes them all again.
+    if (m_pages.size() <= m_pagesInView || !screenCovered) return false;
     base::log::info("Glyph atlas on {} pages, {} glyphs; starting again", m_pages.size(), m_glyphs.size());
     clear();
+    ++m_settledStarts;
     return true;
 }
 

@@ -17,10 +17,11 @@ struct PixelRect {
 /// One square page of glyph pictures: straight (not premultiplied) RGBA, 8 bits a channel, rows from the top. Plain
 /// glyphs are white with their coverage in alpha, so the vertex colour tints them; colour glyphs keep their colours.
 /// The uploader copies `dirty()` into its texture when `version()` moved, then calls `markClean()`. Versions only
-/// rise, also across a restart of the atlas, whose new pages are dirty in full.
+/// rise, also across a restart of the atlas. Only what was written is dirty, with the gap around it: a texture that
+/// showed an older page takes the new one's pictures without sending the rest, which no quad samples.
 class AtlasPage {
 public:
-    /// A new page is dirty in full. `firstVersion` lets a page that replaces a dropped one continue its count.
+    /// A new page is transparent and clean. `firstVersion` lets a page that replaces a dropped one continue its count.
     explicit AtlasPage(int size, uint64_t firstVersion = 1);
 
     int size() const { return m_size; }
@@ -32,7 +33,7 @@ public:
 
     /// Shelf packing: the place for a picture of that size with a gap around it, or nothing when the page is full.
     std::optional<PixelRect> allocate(int width, int height);
-    /// Copies RGBA rows (`width` × 4 bytes each) into the page at `rect`.
+    /// Copies RGBA rows (`width` × 4 bytes each) into the page at `rect`, and marks it dirty with the gap around it.
     void write(const PixelRect& rect, const uint8_t* rgba);
 
 private:
@@ -82,7 +83,8 @@ struct AtlasGlyph {
 ///
 /// Glyphs stay until then, also those of texts long gone, so over a long run the texts in view come to draw from
 /// several pages, a draw call for each change of page. `settle`, called between frames, starts again once the atlas
-/// has grown past the pages that the texts in view took after the last start.
+/// has grown past the pages that the texts in view took after the last start, at a moment a loading overlay covers
+/// the screen: laying out every text again and sending the pages up is not a frame the player should see.
 class GlyphAtlas {
 public:
     static constexpr int kDefaultPageSize = 1024;
@@ -105,9 +107,12 @@ public:
     /// Drops every glyph and page.
     void clear();
     /// Between frames, before any text is laid out: after a start, takes the pages then in use as what the texts in
-    /// view need; once the atlas holds more pages than that, drops everything (see `epoch`) so that they are made
-    /// again on as few pages as they need. Returns whether it dropped them.
-    bool settle();
+    /// view need; once the atlas holds more pages than that and `screenCovered`, drops everything (see `epoch`) so
+    /// that they are made again on as few pages as they need. Returns whether it dropped them.
+    bool settle(bool screenCovered);
+    /// How often the atlas started again: settled between frames, and forced by a full last page.
+    uint64_t settledStarts() const { return m_settledStarts; }
+    uint64_t fullStarts() const { return m_fullStarts; }
 
 private:
     int m_pageSize;
@@ -118,6 +123,7 @@ private:
     uint64_t m_epoch = 0;
     size_t m_pagesInView = 1;  // What the texts in view took after the last start.
     bool m_started = false;    // Started again since the last settle.
+    uint64_t m_settledStarts = 0, m_fullStarts = 0;
 };
 
 }  // namespace engine::text

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/gfx/Image.h"
+#include "engine/gfx/Renderer.h"
 
 namespace engine {
 namespace {
@@ -58,12 +59,9 @@ std::shared_ptr<gfx::Texture> UiFonts::pageTexture(size_t index) {
 }
 
 void UiFonts::settle() {
+    // The textures stay when the atlas starts again: a page made again in one sends up only what is written to it.
     Pages& p = pages();
-    if (!p.library || !p.library->atlas().settle()) return;
-    if (p.textures.size() > 1) {
-        p.textures.resize(1);
-        p.versions.resize(1);
-    }
+    if (p.library) p.library->atlas().settle(gfx::Renderer::screenCovered());
 }
 
 }  // namespace engine

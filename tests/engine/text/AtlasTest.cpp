@@ -73,6 +73,22 @@ TEST(Atlas, PacksWithoutOverlapAndSaysWhenFull) {
     EXPECT_FALSE(page.allocate(100, 1).has_value());
 }
 
+// A page, new or in place of a dropped one, sends up what was written to it and the gap around it, which a texture
+// that held older pictures must not keep; nothing else.
+TEST(Atlas, APageIsDirtyWhereWrittenWithTheGapAroundIt) {
+    AtlasPage page(64);
+    EXPECT_FALSE(page.dirty().has_value());
+    const std::vector<uint8_t> picture(10 * 7 * 4, 255);
+    const PixelRect first = *page.allocate(10, 7);
+    page.write(first, picture.data());
+    EXPECT_EQ(page.dirty(), (PixelRect{first.x - 1, first.y - 1, 12, 9}));
+    page.markClean();
+    PixelRect last;
+    while (const auto r = page.allocate(10, 7)) last = *r;  // Down to the last shelf, with its gap below.
+    page.write(last, picture.data());
+    EXPECT_EQ(page.dirty(), (PixelRect{last.x - 1, last.y - 1, 12, 9}));
+}
+
 TEST(Atlas, StartsAgainWhenFullAndTheLayoutStillPointsAtItsGlyphs) {
     testkit::LogCapture log;
     FontLibrary library(128, 1);  // Room for a few dozen glyphs of size 24.
@@ -87,8 +103,8 @@ TEST(Atlas, StartsAgainWhenFullAndTheLayoutStillPointsAtItsGlyphs) {
     const TextLayout second = layoutText(library, font, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {2000, 100});
     EXPECT_GT(library.atlas().epoch(), epoch);  // The first layout is stale now.
     EXPECT_EQ(second.atlasEpoch, library.atlas().epoch());
-    // The page that replaced the dropped one goes up in full, and its version keeps rising for the uploader.
-    EXPECT_EQ(library.atlas().page(0).dirty(), (PixelRect{0, 0, 128, 128}));
+    // The page that replaced the dropped one has its pictures to send, and its version keeps rising for the uploader.
+    EXPECT_TRUE(library.atlas().page(0).dirty().has_value());
     EXPECT_GT(library.atlas().page(0).version(), firstVersion);
     ASSERT_EQ(second.quads.size(), 26u);
     for (const TextQuad& q : second.quads) {
@@ -101,8 +117,8 @@ TEST(Atlas, StartsAgainWhenFullAndTheLayoutStillPointsAtItsGlyphs) {
 }
 
 // The glyphs of texts gone from view stay until the atlas starts again; the texts in view then draw from the first
-// page and the next. Between frames the atlas starts again once it has grown past what was in view after its last
-// start, and a text that alone needs two pages is not made again frame after frame.
+// page and the next. Between frames, under a loading overlay, the atlas starts again once it has grown past what was
+// in view after its last start, and a text that alone needs two pages is not made again frame after frame.
 TEST(Atlas, SettlesTheTextsInViewOnAsFewPagesAsTheyNeed) {
     FontLibrary library(128, 4);  // One page holds the 26 letters of one case at size 24, not both.
     const std::filesystem::path folders[] = {texttest::kSystemFonts};
@@ -115,32 +131,35 @@ TEST(Atlas, SettlesTheTextsInViewOnAsFewPagesAsTheyNeed) {
         return pages.size();
     };
     layoutText(library, font, "abcdefghijklmnopqrstuvwxyz", {}, {2000, 100});  // Shown, then gone.
-    EXPECT_FALSE(atlas.settle());
+    EXPECT_FALSE(atlas.settle(true));
     const TextLayout spilled = layoutText(library, font, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {2000, 100});
     EXPECT_EQ(pagesOf(spilled), 2u);
     const uint64_t epoch = atlas.epoch();
-    EXPECT_TRUE(atlas.settle());
+    // The player would see the frame that makes every text again: it waits for a loading overlay.
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle(false));
+    EXPECT_EQ(atlas.epoch(), epoch);
+    EXPECT_TRUE(atlas.settle(true));
     EXPECT_GT(atlas.epoch(), epoch);  // The text in view is laid out again in the next frame...
     const TextLayout again = layoutText(library, font, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {2000, 100});
     EXPECT_EQ(pagesOf(again), 1u);  // ...on one page,
     EXPECT_EQ(atlas.glyphCount(), 26u);
-    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle());  // and stays there.
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle(true));  // and stays there.
 
     // Both cases in view at once take two pages: that is what they need, and it holds until a third is added.
     layoutText(library, font, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {4000, 100});
     ASSERT_EQ(atlas.pageCount(), 2u);
-    EXPECT_TRUE(atlas.settle());
+    EXPECT_TRUE(atlas.settle(true));
     const TextLayout both =
         layoutText(library, font, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {4000, 100});
     EXPECT_EQ(pagesOf(both), 2u);
     const uint64_t settled = atlas.epoch();
-    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle());
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle(true));
     EXPECT_EQ(atlas.epoch(), settled);
     TextSettings large;
     large.size = 40;
     layoutText(library, font, "abcdefghijklmnopqrstuvwxyz", large, {4000, 100});
     ASSERT_EQ(atlas.pageCount(), 3u);
-    EXPECT_TRUE(atlas.settle());
+    EXPECT_TRUE(atlas.settle(true));
 }
 
 TEST(Fonts, FindsFamiliesByNameAndStyle) {
