@@ -745,9 +745,11 @@ private:
                          slowestCovered->seconds * 1000, worstCovered.c_str(), slowestCovered->where().c_str(),
                          slowestCovered->gl * 1000, workOf(*slowestCovered).c_str());
         if (const engine::text::FontLibrary* fonts = engine::UiFonts::library())
-            std::fprintf(stderr, "glyph atlas: started again %llu times under a loading overlay, %llu times full\n",
-                         static_cast<unsigned long long>(fonts->atlas().settledStarts()),
-                         static_cast<unsigned long long>(fonts->atlas().fullStarts()));
+            std::fprintf(
+                stderr, "glyph atlas: started again %llu times under a loading overlay, %llu in view, %llu when full\n",
+                static_cast<unsigned long long>(fonts->atlas().coveredStarts()),
+                static_cast<unsigned long long>(fonts->atlas().shownStarts()),
+                static_cast<unsigned long long>(fonts->atlas().fullStarts()));
         std::fprintf(stderr,
                      "longest wait of a drawn frame for downloads, bundle opens, picture decodes and disk writes: %.1f "
                      "ms on %s (for the disk writes alone: %.1f ms on %s)\n",

@@ -101,18 +101,23 @@ void GlyphAtlas::clear() {
 }
 
 bool GlyphAtlas::settle(bool screenCovered) {
+    const bool coverBegins = screenCovered && !m_covered;
+    m_covered = screenCovered;
     if (m_started) {
         // The frame after a start laid out again every text in view: what it took is what they need.
         m_started = false;
         m_pagesInView = std::max<size_t>(1, m_pages.size());
+        m_glyphsInView = m_glyphs.size();
         return false;
     }
-    // Until the screen is covered the texts in view draw from a page more: a draw call for each change of page costs
-    // the frames less than the one frame that makes them all again.
-    if (m_pages.size() <= m_pagesInView || !screenCovered) return false;
+    // A loading overlay coming up hides a start: then the glyphs of the texts left behind go while the last page is
+    // over half taken, so that the next screen does not spill onto a new page while the player looks at it.
+    const bool crowded = coverBegins && m_glyphs.size() > m_glyphsInView && !m_pages.empty() &&
+                         m_pages.back().rowsTaken() * 2 > m_pageSize;
+    if (!crowded && m_pages.size() <= m_pagesInView) return false;
     base::log::info("Glyph atlas on {} pages, {} glyphs; starting again", m_pages.size(), m_glyphs.size());
     clear();
-    ++m_settledStarts;
+    ++(screenCovered ? m_coveredStarts : m_shownStarts);
     return true;
 }
 

@@ -33,6 +33,8 @@ public:
 
     /// Shelf packing: the place for a picture of that size with a gap around it, or nothing when the page is full.
     std::optional<PixelRect> allocate(int width, int height);
+    /// Rows from the top that pictures have taken so far, their gaps included.
+    int rowsTaken() const { return m_shelfY + m_shelfHeight; }
     /// Copies RGBA rows (`width` × 4 bytes each) into the page at `rect`, and marks it dirty with the gap around it.
     void write(const PixelRect& rect, const uint8_t* rgba);
 
@@ -83,8 +85,9 @@ struct AtlasGlyph {
 ///
 /// Glyphs stay until then, also those of texts long gone, so over a long run the texts in view come to draw from
 /// several pages, a draw call for each change of page. `settle`, called between frames, starts again once the atlas
-/// has grown past the pages that the texts in view took after the last start, at a moment a loading overlay covers
-/// the screen: laying out every text again and sending the pages up is not a frame the player should see.
+/// has grown past the pages that the texts in view took after the last start. Mostly it starts again before that,
+/// as a loading overlay comes up over a page more than half taken: the frame that lays out every text again is then
+/// one the player does not see, and the next screen's texts find room on the page.
 class GlyphAtlas {
 public:
     static constexpr int kDefaultPageSize = 1024;
@@ -107,11 +110,13 @@ public:
     /// Drops every glyph and page.
     void clear();
     /// Between frames, before any text is laid out: after a start, takes the pages then in use as what the texts in
-    /// view need; once the atlas holds more pages than that and `screenCovered`, drops everything (see `epoch`) so
-    /// that they are made again on as few pages as they need. Returns whether it dropped them.
+    /// view need; drops everything (see `epoch`), so that they are made again on as few pages as they need, once the
+    /// atlas holds more pages than that, or as a loading overlay comes up (`screenCovered` now and not in the last
+    /// call) over an atlas that grew since and has its last page over half taken. Returns whether it dropped them.
     bool settle(bool screenCovered);
-    /// How often the atlas started again: settled between frames, and forced by a full last page.
-    uint64_t settledStarts() const { return m_settledStarts; }
+    /// How often the atlas started again: between frames under a loading overlay and in view, and when full.
+    uint64_t coveredStarts() const { return m_coveredStarts; }
+    uint64_t shownStarts() const { return m_shownStarts; }
     uint64_t fullStarts() const { return m_fullStarts; }
 
 private:
@@ -122,8 +127,10 @@ private:
     uint64_t m_version = 0;
     uint64_t m_epoch = 0;
     size_t m_pagesInView = 1;  // What the texts in view took after the last start.
-    bool m_started = false;    // Started again since the last settle.
-    uint64_t m_settledStarts = 0, m_fullStarts = 0;
+    size_t m_glyphsInView = 0;
+    bool m_started = false;  // Started again since the last settle.
+    bool m_covered = false;  // In the last settle.
+    uint64_t m_coveredStarts = 0, m_shownStarts = 0, m_fullStarts = 0;
 };
 
 }  // namespace engine::text

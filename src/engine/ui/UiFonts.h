@@ -14,9 +14,9 @@ public:
     static text::FontLibrary* library();
     /// The texture of a glyph page, brought up to date with what the atlas drew since.
     static std::shared_ptr<gfx::Texture> pageTexture(size_t page);
-    /// Between frames (the app calls it first in each): lets the atlas start again under a loading overlay when the
-    /// texts in view have come to draw from more pages than they need (`text::GlyphAtlas::settle`). The pages'
-    /// textures stay, and take only the rows written to the pages that replace them.
+    /// Between frames (the app calls it first in each): lets the atlas start again as a loading overlay comes up or
+    /// when the texts in view have come to draw from more pages than they need (`text::GlyphAtlas::settle`). The
+    /// pages' textures stay, and take only the rows written to the pages that replace them.
     static void settle();
 };
 

@@ -117,8 +117,8 @@ TEST(Atlas, StartsAgainWhenFullAndTheLayoutStillPointsAtItsGlyphs) {
 }
 
 // The glyphs of texts gone from view stay until the atlas starts again; the texts in view then draw from the first
-// page and the next. Between frames, under a loading overlay, the atlas starts again once it has grown past what was
-// in view after its last start, and a text that alone needs two pages is not made again frame after frame.
+// page and the next. Between frames the atlas starts again once it has grown past what was in view after its last
+// start, and a text that alone needs two pages is not made again frame after frame.
 TEST(Atlas, SettlesTheTextsInViewOnAsFewPagesAsTheyNeed) {
     FontLibrary library(128, 4);  // One page holds the 26 letters of one case at size 24, not both.
     const std::filesystem::path folders[] = {texttest::kSystemFonts};
@@ -131,35 +131,58 @@ TEST(Atlas, SettlesTheTextsInViewOnAsFewPagesAsTheyNeed) {
         return pages.size();
     };
     layoutText(library, font, "abcdefghijklmnopqrstuvwxyz", {}, {2000, 100});  // Shown, then gone.
-    EXPECT_FALSE(atlas.settle(true));
+    EXPECT_FALSE(atlas.settle(false));
     const TextLayout spilled = layoutText(library, font, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {2000, 100});
     EXPECT_EQ(pagesOf(spilled), 2u);
     const uint64_t epoch = atlas.epoch();
-    // The player would see the frame that makes every text again: it waits for a loading overlay.
-    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle(false));
-    EXPECT_EQ(atlas.epoch(), epoch);
-    EXPECT_TRUE(atlas.settle(true));
+    EXPECT_TRUE(atlas.settle(false));
     EXPECT_GT(atlas.epoch(), epoch);  // The text in view is laid out again in the next frame...
     const TextLayout again = layoutText(library, font, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {2000, 100});
     EXPECT_EQ(pagesOf(again), 1u);  // ...on one page,
     EXPECT_EQ(atlas.glyphCount(), 26u);
-    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle(true));  // and stays there.
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle(false));  // and stays there.
 
     // Both cases in view at once take two pages: that is what they need, and it holds until a third is added.
     layoutText(library, font, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {4000, 100});
     ASSERT_EQ(atlas.pageCount(), 2u);
-    EXPECT_TRUE(atlas.settle(true));
+    EXPECT_TRUE(atlas.settle(false));
     const TextLayout both =
         layoutText(library, font, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", {}, {4000, 100});
     EXPECT_EQ(pagesOf(both), 2u);
     const uint64_t settled = atlas.epoch();
-    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle(true));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle(false));
     EXPECT_EQ(atlas.epoch(), settled);
     TextSettings large;
     large.size = 40;
     layoutText(library, font, "abcdefghijklmnopqrstuvwxyz", large, {4000, 100});
     ASSERT_EQ(atlas.pageCount(), 3u);
+    EXPECT_TRUE(atlas.settle(false));
+}
+
+// A loading overlay coming up over a page more than half taken by glyphs laid out since the last start hides a start,
+// so that the next screen finds room on the page; once a cover, and not for a page with room or nothing new.
+TEST(Atlas, StartsAgainAsAnOverlayComesUpOverACrowdedPage) {
+    FontLibrary library(128, 4);  // The 26 letters of one case at size 30 take most of a page.
+    const std::filesystem::path folders[] = {texttest::kSystemFonts};
+    loadStandardFonts(library, folders);
+    const Font& font = *library.font("body");
+    GlyphAtlas& atlas = library.atlas();
+    TextSettings settings;
+    settings.size = 30;
+    layoutText(library, font, "ab", settings, {2000, 100});
+    EXPECT_FALSE(atlas.settle(true));  // Room left on the page.
+    EXPECT_FALSE(atlas.settle(false));
+    layoutText(library, font, "abcdefghijklmnopqrstuvwxyz", settings, {2000, 100});
+    ASSERT_EQ(atlas.pageCount(), 1u);
+    EXPECT_FALSE(atlas.settle(false));  // In view: the page still serves.
+    const uint64_t epoch = atlas.epoch();
     EXPECT_TRUE(atlas.settle(true));
+    EXPECT_GT(atlas.epoch(), epoch);
+    layoutText(library, font, "abcdefghijklmnopqrstuvwxyz", settings, {2000, 100});  // Still in view under the overlay.
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(atlas.settle(true));
+    EXPECT_FALSE(atlas.settle(false));
+    EXPECT_FALSE(atlas.settle(true));  // The next cover: nothing new since the start.
+    EXPECT_EQ(atlas.glyphCount(), 26u);
 }
 
 TEST(Fonts, FindsFamiliesByNameAndStyle) {
