@@ -23,6 +23,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/UiFonts.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "lobby/machine/MachineModeMgr.h"
@@ -228,6 +230,11 @@ int runSceneChanges(const SoakOptions& options, int changes) {
             std::fflush(stdout);
         }
         if (!game.loggedErrors().empty()) throw app::JourneyError("an error was logged: " + game.loggedErrors()[0]);
+        if (const engine::text::FontLibrary* fonts = engine::UiFonts::library())
+            std::printf("glyph atlas: started again %llu times under a loading overlay, %llu in view, %llu when full\n",
+                        static_cast<unsigned long long>(fonts->atlas().coveredStarts()),
+                        static_cast<unsigned long long>(fonts->atlas().shownStarts()),
+                        static_cast<unsigned long long>(fonts->atlas().fullStarts()));
     } catch (const std::exception& e) {
         return failed(e.what());
     }
