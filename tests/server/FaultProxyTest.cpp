@@ -1,6 +1,10 @@
 // The fault proxy that the transport tests and the soak put in front of the gateway and the asset host: what a
-// server sends before it closes its end reaches the client whole, whatever the proxy holds back at that moment.
+// server sends before it closes its end reaches the client whole, whatever the proxy holds back at that moment; a
+// failed accept does not end its listening.
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -95,4 +99,39 @@ TEST(FaultProxy, DeliversAllThatAServerSentBeforeItClosed) {
             std::this_thread::sleep_for(milliseconds(5));
         EXPECT_EQ(proxy.openConnections(), 0u);
     }
+}
+
+TEST(FaultProxy, TakesConnectionsAgainAfterAFailedAccept) {
+    // A moment out of descriptors: the accept of a connection already made fails. Once descriptors are free again the
+    // proxy takes that connection after all, through to the server.
+    asio::io_context io;
+    tcp::acceptor server(io, {asio::ip::address_v4::loopback(), 0});
+    testkit::FaultProxy proxy(server.local_endpoint().port());
+    tcp::socket client(io);
+    client.open(tcp::v4());
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    const int lowestFree = ::dup(0);  // with the limit there no descriptor can be made: every one under it is taken
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit none = before;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    asio::error_code ec;
+    client.connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(proxy.port())}, ec);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (proxy.failedAccepts() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(milliseconds(1));
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    ASSERT_FALSE(ec) << ec.message();
+    ASSERT_GT(proxy.failedAccepts(), 0u);
+    while (proxy.connectionsAccepted() == 0 && std::chrono::steady_clock::now() < deadline + std::chrono::seconds(5))
+        std::this_thread::sleep_for(milliseconds(1));
+    ASSERT_EQ(proxy.connectionsAccepted(), 1u);
+    tcp::socket upstream(io);
+    server.accept(upstream);
+    asio::write(upstream, asio::buffer(std::string("through")));
+    upstream.close();
+    const std::vector<uint8_t> got = readToTheEnd(client);
+    EXPECT_EQ(std::string(got.begin(), got.end()), "through");
 }

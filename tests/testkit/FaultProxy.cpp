@@ -53,13 +53,14 @@ struct FaultProxy::Impl {
 
     asio::io_context io;
     tcp::acceptor acceptor{io};
+    asio::steady_timer acceptAgain{io};
     std::thread thread;
     int targetPort = 0;
     int port = 0;
     Rules rules[2];
     bool refusing = false;
     std::set<std::shared_ptr<Link>> links;
-    std::atomic<size_t> accepted{0}, open{0}, refused{0}, upstreamFailures{0};
+    std::atomic<size_t> accepted{0}, open{0}, refused{0}, upstreamFailures{0}, failedAccepts{0};
     std::string lastUpstreamError;  // on the proxy's thread
     std::atomic<size_t> forwarded[2] = {0, 0};
 
@@ -68,7 +69,17 @@ struct FaultProxy::Impl {
     void accept() {
         auto link = std::make_shared<Link>(io);
         acceptor.async_accept(link->client, [this, link](const asio::error_code& ec) {
-            if (ec) return;
+            if (!acceptor.is_open()) return;  // closed: the proxy is going
+            if (ec) {
+                // A connection given up before it was taken, or a moment short of descriptors or buffers: the
+                // listener is still there and takes the next ones. Not at once, or it would spin on the same failure.
+                ++failedAccepts;
+                acceptAgain.expires_after(std::chrono::milliseconds(10));
+                acceptAgain.async_wait([this](const asio::error_code& e) {
+                    if (!e) accept();
+                });
+                return;
+            }
             ++accepted;
             if (refusing) {
                 ++refused;
@@ -218,6 +229,7 @@ FaultProxy::~FaultProxy() {
     m->run([this] {
         asio::error_code ignored;
         m->acceptor.close(ignored);
+        m->acceptAgain.cancel();
         m->cutAll();
     });
     m->io.stop();
@@ -288,6 +300,10 @@ bool FaultProxy::cutPending() const {
 
 size_t FaultProxy::connectionsAccepted() const {
     return m->accepted;
+}
+
+size_t FaultProxy::failedAccepts() const {
+    return m->failedAccepts;
 }
 
 size_t FaultProxy::openConnections() const {

@@ -43,6 +43,8 @@ public:
     bool cutPending() const;
 
     size_t connectionsAccepted() const;
+    /// Accepts that failed (the proxy takes the next connections all the same).
+    size_t failedAccepts() const;
     size_t openConnections() const;
     size_t bytesForwarded(Direction direction) const;
     /// Connections closed on arrival while refusing.

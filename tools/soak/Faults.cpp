@@ -120,18 +120,18 @@ std::filesystem::path Faults::database() const {
 }
 
 std::string Faults::lineCounts() const {
-    return fmt::format("the line's proxy accepted {} connections, {} open, {} bytes up, {} down",
-                       m_line->connectionsAccepted(), m_line->openConnections(), m_line->bytesForwarded(Direction::Up),
-                       m_line->bytesForwarded(Direction::Down));
+    return fmt::format("the line's proxy accepted {} connections ({} accepts failed), {} open, {} bytes up, {} down",
+                       m_line->connectionsAccepted(), m_line->failedAccepts(), m_line->openConnections(),
+                       m_line->bytesForwarded(Direction::Up), m_line->bytesForwarded(Direction::Down));
 }
 
 std::string Faults::hostReport() const {
     const std::string path = std::string(server::AssetHost::kAssetPath) + "/VersionAndroid.ver";
     const std::string failure = m_host->lastUpstreamError();
     return fmt::format(
-        "the host's proxy accepted {} connections, {} open, {} refused, {} the host would not take{}; the host {}, "
-        "asked directly: {}; through its proxy: {}",
-        m_host->connectionsAccepted(), m_host->openConnections(), m_host->connectionsRefused(),
+        "the host's proxy accepted {} connections ({} accepts failed), {} open, {} refused, {} the host would not "
+        "take{}; the host {}, asked directly: {}; through its proxy: {}",
+        m_host->connectionsAccepted(), m_host->failedAccepts(), m_host->openConnections(), m_host->connectionsRefused(),
         m_host->upstreamFailures(), failure.empty() ? "" : " (last: " + failure + ")",
         m_server->running() ? "running" : "not running", ask(portOf(m_server->assets()), path),
         ask(m_host->port(), path));
