@@ -67,6 +67,7 @@ constexpr double kStormSeconds[2] = {40, 240};
 constexpr double kMeanSecondsBetweenFaults = 9;
 constexpr double kCalmPlaySeconds[2] = {30, 120};  // play without faults between storms: any error is a fault
 constexpr double kWalletSettleSeconds = 20;
+constexpr int kPlantRounds = 4;  // plays without faults after the run's end, at most, for a plant still to go in
 // The stage the soak gives its player once it has one, so that the map offers every level and so every machine, and
 // the diamonds that the VIP rooms are played for.
 constexpr int kEveryLevel = 108;
@@ -283,6 +284,7 @@ private:
     bool homeTimeOver(double deadline) const;
     bool stuck(const std::string& what);
     void plant();
+    bool plantWaits() const { return !m_options.plant.empty() && !m_planted; }
     int fail(const std::string& why);
     std::string summaryText() const;
     void summary() const;
@@ -590,6 +592,7 @@ bool Soak::comeHome() {
     const double deadline = homeFrom();
     while (!homeTimeOver(deadline)) {
         visit();
+        plant();
         if (!checkErrors()) return false;
         const Place place = where();
         if (place != Place::Elsewhere) {
@@ -626,6 +629,7 @@ bool Soak::signIn() {
     engine::World& world = m_game->client().world();
     while (!homeTimeOver(deadline)) {
         visit();
+        plant();
         if (!checkErrors()) return false;
         if (where() == Place::Lobby) {
             note("signed in");
@@ -707,7 +711,8 @@ void Soak::plant() {
         // A download's failure logged within 45 s of a fault's start or the calm (where excusing every such error
         // for that long would hide it), but long after any fault that breaks a download held: as the client would
         // log it if it lost a download by its own fault. Such a moment depends on how the faults fell in wall time;
-        // if none has come by the last quarter of the run, the error goes in at the first moment no fault explains.
+        // if none has come by the last quarter of the run, the error goes in at the first moment no fault explains,
+        // in the storm, the homecoming or the play the run adds for it.
         const bool late = now() > m_options.minutes * 60 * 0.75;
         if ((now() - m_lastFaultOrCalm > 45 && !late) || cause({"", "", kDownloadFaults, kDownloadSeconds + 5})) return;
         m_planted = true;
@@ -790,6 +795,12 @@ int Soak::run() {
             if (!comeHome()) break;
             if (now() < end && !play(std::min(calmLength(m_random), end - now()))) break;
         }
+        // A storm can hold a fault that explains the planted error until the run's end: the player plays on
+        // without faults until it has gone in, or a run that must fail would pass.
+        for (int round = 0; !m_failed && plantWaits() && round < kPlantRounds; ++round) {
+            if (!play(kCalmPlaySeconds[0])) break;
+        }
+        if (!m_failed && plantWaits()) fail("the planted " + m_options.plant + " never went in");
     } catch (const std::exception& e) {
         if (!m_failed) fail(std::string("the soak could not go on: ") + e.what());
     }

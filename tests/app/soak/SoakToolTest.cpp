@@ -85,11 +85,15 @@ TEST(SoakTool, APlantedHangOrCrashFailsWithWhatTheRunDidAndTheLineThatRepeatsIt)
 
 TEST(SoakTool, AnErrorNoFaultExplainsFailsAlsoSoonAfterAFault) {
     // A download's failure planted 20 s after the server came back, with no fault of the host since: only a host
-    // fault or the server's end, and only within a few seconds, excuses it.
-    const SoakRun run = soak("--seed 11 --minutes 2 --plant error");
-    EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(run.out.find("FAIL at game time"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("an error was logged: Failed downloading bundle planted"), std::string::npos) << run.out;
+    // fault or the server's end, and only within a few seconds, excuses it. A run whose storm ends before any moment
+    // where it can go in (nothing is planted in its first 15 s) plants it after the calm all the same.
+    for (const char* arguments : {"--seed 11 --minutes 2 --plant error", "--seed 11 --minutes 0.25 --plant error"}) {
+        SCOPED_TRACE(arguments);
+        const SoakRun run = soak(arguments);
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.out.find("FAIL at game time"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("an error was logged: Failed downloading bundle planted"), std::string::npos) << run.out;
+    }
 }
 
 TEST(SoakTool, AFailedKillOrSceneChangeRunSaysWhatItDidBeforeTheLineThatRepeatsIt) {
