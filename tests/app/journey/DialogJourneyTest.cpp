@@ -134,8 +134,9 @@ TEST_F(DialogJourney, ADialogIsMadeWithItsPicturesAlreadyUp) {
         }
         engine::destroy(made);
     });
-    for (int frame = 0; frame < 3000 && !pictures; ++frame) game.frames(1);
-    ASSERT_TRUE(pictures.has_value()) << "the dialog never came";
+    // Its bundle comes from the asset host, is written to the disk and opened on other threads, at the wall clock's
+    // pace; a quiet stepped frame takes a fraction of a millisecond, so a count of frames alone runs out under load.
+    ASSERT_TRUE(game.until([&] { return pictures.has_value(); }, kBundleSeconds)) << "the dialog never came";
     EXPECT_GT(*pictures, 0);
     EXPECT_EQ(*up, *pictures);
     EXPECT_TRUE(game.loggedErrors().empty());
