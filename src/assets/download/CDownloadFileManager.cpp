@@ -34,6 +34,7 @@ using ESceneType = CExcutionStatusManager::ESceneType;
 namespace {
 
 constexpr auto kPriority = engine::platform::LoadPriority::Lowest;
+constexpr long kStatusNotFound = 404;
 static_assert(std::is_same_v<CDownloadFileManager::OnDownloadComplete, CDownloadData::OnDownloadComplete>,
               "a file job's completion slot has the manager's completion type");
 
@@ -63,6 +64,7 @@ void CDownloadFileManager::resetForTests() {
     manager.m_listRequisiteCopy.clear();
     manager.m_bPreDownload = false;
     manager.m_afterLoginRun.reset();
+    manager.m_refetch.reset();
 }
 
 void CDownloadFileManager::runComplete() {
@@ -108,6 +110,14 @@ void CDownloadFileManager::readVERIFICATION_FILE() {
 }
 
 void CDownloadFileManager::onReadVerList(const std::string& text) {
+    if (!CVerification::IsWholeVersionList(text)) {
+        // Read as it stands, the list would name files and hashes the host does not have until the next start.
+        base::log::warn("the version list came damaged");
+        showFailure([this, pass = m_uPass] {
+            if (current(pass)) runDownloadVerList();
+        });
+        return;
+    }
     auto& verification = CVerification::GetInstance();
     verification.onInitVersionList(text, CVerification::kVersionListName);
     if (CVerification::isLastVersionAPK()) {
@@ -115,6 +125,35 @@ void CDownloadFileManager::onReadVerList(const std::string& text) {
         return;
     }
     hooks().showFileMessage(kMessageNewerApplication, "", [] { CVerification::UpdateApk(); });
+}
+
+void CDownloadFileManager::doubtVersionList() {
+    if (refetchingVersionList()) return;
+    auto underWay = std::make_shared<bool>(true);
+    m_refetch = underWay;
+    CExcutionStatusManager::startTask(refetchVersionList(std::move(underWay)));
+}
+
+bool CDownloadFileManager::refetchingVersionList() const {
+    const auto underWay = m_refetch.lock();
+    return underWay && *underWay;
+}
+
+engine::Task CDownloadFileManager::refetchVersionList(std::shared_ptr<bool> underWay) {
+    // Not registered: the change to the login scene, often what a wrong list led to, does not stop it.
+    auto job = CDownloadData::create(CVerification::kVersionListName, "", kPriority, false);
+    auto text = std::make_shared<std::string>();
+    job->_replyResult([text](const CDownloadData::Data& data) {
+        if (data.m_sError.empty() && data.m_result && data.m_result->m_www) *text = data.m_result->m_www->text();
+    });
+    co_await job->runAction();
+    *underWay = false;
+    if (getInstance().m_refetch.lock() != underWay) co_return;  // forgotten meanwhile
+    if (text->empty() || !CVerification::IsWholeVersionList(*text)) {
+        base::log::warn("the version list could not be fetched again");
+        co_return;
+    }
+    CVerification::GetInstance().onInitVersionList(*text, CVerification::kVersionListName);
 }
 
 void CDownloadFileManager::askForVersionListAgain(std::function<void()> resume) {
@@ -360,15 +399,18 @@ engine::Task CDownloadFileManager::RunDownloadFile(std::shared_ptr<CDownloadData
     base::log::info("下載檔案:{}", name);
     co_await download.StartDownloadAsyn(request, data);
     std::string error = request->error();
+    // Only listed files have a CRC to meet; a file the list does not name is taken as it came.
+    const std::string listed = CVerification::GetInstance().GetFileHash(name);
+    bool listWrong = !listed.empty() && request->status() == kStatusNotFound;
     if (error.empty()) {
-        // Only listed files have a CRC to meet; a file the list does not name is taken as it came.
-        const std::string listed = CVerification::GetInstance().GetFileHash(name);
         const std::string actual = CVerification::GetFileHash(request->bytes());
         if (!listed.empty() && actual != listed) {
             error =
                 fmt::format("CRC {} of {} bytes differs from the listed {}", actual, request->bytes().size(), listed);
+            listWrong = true;  // the file or the list came damaged: either way a fresh list does no harm
         }
     }
+    if (listWrong) doubtVersionList();
     if (error.empty()) {
         base::log::info("寫入檔案:{}", name);
         // Written and flushed on the writer's thread while the frames go on; recorded once it is on disk.

@@ -26,9 +26,10 @@ class PreDownloadRun;
 /// 4. `RunDownloadFile`: a file job is served from the saved copy when it matches the version list, else from the
 ///    packed copy when that matches, else downloaded, checked against the listed CRC, saved and recorded.
 ///
-/// A failure shows message 2008, whose OK repeats the failed step. Everything runs on the engine thread; the passes'
-/// jobs, and the after-login run as a whole, are registered under `OTHER`, so the change to the login scene stops them
-/// and drops their completion, also while a message box waits for its OK.
+/// A failure shows message 2008, whose OK repeats the failed step; a version list that comes damaged counts as one.
+/// A list in hand that proves wrong later is fetched again (`doubtVersionList`). Everything runs on the engine thread;
+/// the passes' jobs, and the after-login run as a whole, are registered under `OTHER`, so the change to the login scene
+/// stops them and drops their completion, also while a message box waits for its OK.
 class CDownloadFileManager {
 public:
     static constexpr int kMessageFileFailed = 2008;
@@ -59,6 +60,12 @@ public:
 
     /// Reads the saved version list.
     void readVERIFICATION_FILE();
+    /// The version list in hand proved wrong (a listed file the host does not have or whose bytes miss their CRC, a
+    /// scene it does not name): a fresh one is fetched and, if whole, read in its place, quietly and outside every
+    /// pass, unless such a fetch is already under way. A damaged list is never kept for good.
+    void doubtVersionList();
+    /// Whether the fetch `doubtVersionList` started is still under way.
+    bool refetchingVersionList() const;
     /// Starts the pre-download run, registered under `OTHER`.
     void RunPreDownload();
 
@@ -82,6 +89,8 @@ private:
 
     void runDownloadVerList();
     void onReadVerList(const std::string& text);
+    /// Fetches the list for `doubtVersionList`; `underWay` lives as long as the fetch does.
+    static engine::Task refetchVersionList(std::shared_ptr<bool> underWay);
     void loadLocalRequisiteFilesProcess();
     void onEndLoadLocalRequisiteFiles(const std::string& text, const std::string& name, const std::string& error);
     void downloadRequisiteFilesProcess();
@@ -107,6 +116,7 @@ private:
     bool m_bPreDownload = false;
     uint64_t m_uPass = 0;
     std::shared_ptr<AfterLoginRun> m_afterLoginRun;
+    std::weak_ptr<bool> m_refetch;
     std::map<std::string, DataFileReader> m_readers;
 };
 

@@ -1,5 +1,6 @@
 #include "assets/download/CVerification.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <fmt/format.h>
@@ -94,6 +95,24 @@ void CVerification::onInitVersionList(std::string_view content, std::string_view
         }
         m_dictionaryFileVerInfo.emplace(lower(entry.sFileName), std::move(entry));
     }
+}
+
+bool CVerification::IsWholeVersionList(std::string_view content) {
+    const std::string text = KestIO::CWWWIO::TrimText(content);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n' && c != '\r') || byte == 0x7f) return false;
+    }
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::string_view line : split(text, '\n')) {
+        const auto fields = split(line, ',');
+        if (fields.size() < kFullLineFields) continue;
+        const std::string_view hash = fields[1], size = fields[2];
+        const bool hex =
+            hash.size() == 8 && std::ranges::all_of(hash, [&](char c) { return isDigit(c) || (c >= 'a' && c <= 'f'); });
+        if (!hex || size.empty() || !std::ranges::all_of(size, isDigit)) return false;
+    }
+    return true;
 }
 
 float CVerification::GetFileVerification() const {

@@ -46,6 +46,10 @@ public:
 
     /// Replaces the version map by the entries of the list's text.
     void onInitVersionList(std::string_view content, std::string_view fileName);
+    /// Whether a list's text is whole as far as its form can tell: no control character but the line ends, and on
+    /// every full line a hash of 8 lower-case hex digits and a decimal size. A copy damaged on its way mostly shows
+    /// here: a flipped bit turns a digit, a comma or a point into a control character and a hex letter into a capital.
+    static bool IsWholeVersionList(std::string_view content);
     /// The application version of the version row; 0 without one or when it is no number.
     float GetFileVerification() const;
     /// Whether the built-in file version is at least the listed application version.

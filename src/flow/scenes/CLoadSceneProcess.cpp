@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "assets/download/CDownloadFileManager.h"
 #include "assets/download/CVerification.h"
 #include "assets/jobs/CDataProcessingChainFactory.h"
 #include "assets/jobs/CExcutionStatusManager.h"
@@ -84,6 +85,14 @@ engine::Task CLoadSceneProcess::changeScene(std::string sceneName, int gameNumbe
         co_return;
     }
     m_sCurrentSence = sceneName;
+    if (!sceneListed(sceneName)) {
+        // The list in hand may be a copy damaged on its way: a fresh one decides.
+        auto& downloads = assets::CDownloadFileManager::getInstance();
+        downloads.doubtVersionList();
+        if (downloads.refetchingVersionList())
+            co_await engine::until([&downloads] { return !downloads.refetchingVersionList(); });
+        if (m_sCurrentSence != sceneName) co_return;  // another scene was asked for meanwhile
+    }
     if (!sceneListed(sceneName)) {
         // A scene the host does not offer would leave the player behind the overlay for good: say so, and go back
         // to where the player can start again (the login scene; without one, out of the game).

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "app/Journey.h"
 #include "app/PracticeServer.h"
 #include "assets/download/CDownloadFileManager.h"
+#include "assets/download/CVerification.h"
 #include "base/Hash.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/settings/CSysSettingsMgr.h"
@@ -126,6 +128,27 @@ TEST(StartUpJourney, ASignInAsksAboutThePreDownloadRunsItAndLoadsTheLobby) {
         EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
     }
     server.reset();
+}
+
+// The list in hand lost the lobby's line on its way (a comma turned into a control character): the host's list, fetched
+// again, names it, and the sign-in goes on to the lobby instead of a message and back to the login, for good.
+TEST(StartUpJourney, ALobbyTheListInHandLostIsFoundInAFreshList) {
+    Journey game;
+    ASSERT_TRUE(frameUntil(game, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    std::ifstream in(app::defaultPackedDir() / "host" / "VersionAndroid.ver", std::ios::binary);
+    std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto lobby = list.find("\nprelobby,");
+    ASSERT_NE(lobby, std::string::npos);
+    list[lobby + 9] = '\x0c';
+    assets::CVerification::GetInstance().onInitVersionList(list, "VersionAndroid.ver");
+
+    game.waitFor("BtnLogin", 20).frames(5).press("BtnLogin").waitFor("BtnPlayNow").frames(8).press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(frameUntil(
+        game, [] { return ui::DialogMgr::_eMoveToScene() == ui::EExcutedScene::LOBBYMAP || !messageBox().empty(); }));
+    EXPECT_EQ(messageBox(), "");
+    EXPECT_EQ(CLoadSceneProcess::_sCurrentSence(), "preLobby");
+    EXPECT_NE(assets::CVerification::GetInstance().GetEntry("prelobby"), nullptr);
 }
 
 // The gateway dies under a signed-in player: the client goes back to the login scene with the lost-connection

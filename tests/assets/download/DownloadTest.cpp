@@ -123,6 +123,30 @@ TEST_F(DownloadTest, AlteredTruncatedOrMissingFilesFailAndLeaveNothingBehind) {
     }
 }
 
+// The list in hand came damaged while the host's is whole: the file's failure brings the host's list in its place,
+// and the file comes under the name and hash that list gives.
+TEST_F(DownloadTest, AListInHandThatProvesWrongIsFetchedAgain) {
+    write(root / "host" / "Android" / "slot003", "reels");
+    struct Case {
+        const char* what;
+        std::string inHand;  // the damaged row
+        const char* asked;   // the name as the damaged list spells it
+    } cases[] = {{"a name the host does not have", row("sLot003", "reels", "1", "Android"), "sLot003"},
+                 {"a hash the file does not meet", row("slot003", "reelz", "1", "Android"), "slot003"}};
+    for (const auto& c : cases) {
+        list(row("slot003", "reels", "1", "Android"));
+        CVerification::GetInstance().onInitVersionList("Version,2.17\n" + c.inHand, "VersionAndroid.ver");
+        EXPECT_NE(fetch(c.asked, "Android").m_sError, "") << c.what;
+        ASSERT_TRUE(runUntil([] { return !CDownloadFileManager::getInstance().refetchingVersionList(); })) << c.what;
+        const auto* entry = CVerification::GetInstance().GetEntry("slot003");
+        ASSERT_NE(entry, nullptr) << c.what;
+        EXPECT_EQ(entry->sFileName, "slot003") << c.what;
+        EXPECT_EQ(fetch(entry->sFileName, "Android").m_sError, "") << c.what;
+        EXPECT_EQ(read(save() / "Android" / "slot003"), "reels") << c.what;
+        fs::remove(save() / "Android" / "slot003");
+    }
+}
+
 TEST_F(DownloadTest, AFileThatCannotBeWrittenIsAFailedDownload) {
     write(root / "host" / "Android" / "slot003", "reels");
     list(row("slot003", "reels", "0", "Android"));

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "assets/AssetFixture.h"
 #include "base/Hash.h"
 #include "core/messages/CMessageLibrary.h"
@@ -58,6 +60,32 @@ TEST_F(StartupFilesTest, TheVersionListIsFetchedAndAFailureRetriesAfterOk) {
     ok();
     ASSERT_TRUE(runUntil([&] { return current; }));
     EXPECT_EQ(CVerification::GetInstance().getRequisiteFileList().size(), 1u);
+}
+
+// Damage as a flipped bit leaves it: a list read as it stands would name files and hashes the host does not have.
+TEST_F(StartupFilesTest, AVersionListThatComesDamagedIsFetchedAgainAfterOk) {
+    const std::string hash = base::crc32Hex("v");
+    std::string capitals = hash;  // crc32("v") has hex letters
+    for (char& c : capitals) c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (const std::string& rows : {
+             "readVip.ver\x0c" + hash + ",1,2,\n",                // a comma
+             "readVip.ver," + hash.substr(0, 7) + "\x13,1,2,\n",  // a digit of the hash
+             "readVip.ver," + hash + ",\x11,2,\n",                // the size
+             "readVip.ver," + capitals + ",1,2,\n",               // a hex letter
+         }) {
+        messages.clear();
+        publish(rows);
+        bool current = false;
+        manager().CheckVerList([&current] { current = true; });
+        ASSERT_TRUE(runUntil([&] { return !messages.empty(); })) << rows;
+        EXPECT_EQ(messages, (std::vector<int>{2008})) << rows;
+        EXPECT_FALSE(current);
+
+        publish(row("readVip.ver", "v", "2"));
+        ok();
+        ASSERT_TRUE(runUntil([&] { return current; })) << rows;
+        EXPECT_EQ(CVerification::GetInstance().GetFileHash("readVip.ver"), hash) << rows;
+    }
 }
 
 TEST_F(StartupFilesTest, ANewerApplicationStopsAtMessage2) {
