@@ -41,8 +41,9 @@ void connectLogin(const std::string& accountService, const std::string& socialPi
         });
         f.mainServerTerminated.connect([]() -> std::function<void()> {
             engine::Ref<CLoginMainProcess> scene = CLoginMainProcess::m_logMainProcess();
-            return [scene] {
-                if (scene) scene->OnMainServerTerminated();
+            const int attempt = scene ? scene->loginAttempt() : 0;
+            return [scene, attempt] {
+                if (scene) scene->OnMainServerTerminated(attempt);
             };
         });
         f.onGetInstancePlayerID.connect([](const base::ByteArray& message) {

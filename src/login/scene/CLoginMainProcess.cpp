@@ -100,10 +100,15 @@ void CLoginMainProcess::OnClickLogin() {
 }
 
 void CLoginMainProcess::OnClickTestLogin() {
+    if (m_bAnswerTaken) {
+        base::log::warn("login: the test panel's login pressed while another is logging in; passed over");
+        return;
+    }
     setButtons(false);
     m_bTestLogin = true;
     m_bWayInAsked = true;
     m_bAnswerTaken = true;  // the device login is the login: no window's answer is taken meanwhile
+    ++m_iLoginAttempt;
     m_TestBtns->object().setActive(false);
     m_ArgeementView->OpenAcceptView([this] { ConnectMainServer(); });
 }
@@ -128,6 +133,7 @@ void CLoginMainProcess::OnLoginSDKResponse(std::optional<DravikLoginResult> resu
         return;
     }
     m_bAnswerTaken = true;
+    ++m_iLoginAttempt;
     setButtons(false);
     m_loginResult = std::move(result);
     m_ArgeementView->OpenAcceptView([this] { ConnectMainServer(); });
@@ -177,7 +183,13 @@ void CLoginMainProcess::OnAccoundBinding(bool success) {
     if (auto* main = flow::XMain::m_instance()) main->LoadLobbyScene();
 }
 
-void CLoginMainProcess::OnMainServerTerminated() {
+void CLoginMainProcess::OnMainServerTerminated(int attempt) {
+    // The message of the line before (the one that brought the player back here) can be answered while the next
+    // login already connects: that login goes on, and a second one must not start under it.
+    if (attempt != m_iLoginAttempt) {
+        base::log::info("login: the message of an ended line answered while a later login goes on");
+        return;
+    }
     m_eLoginType = LoginType::NONE;
     InitUI();
 }

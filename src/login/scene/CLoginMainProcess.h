@@ -42,8 +42,11 @@ public:
 
     /// The first connection acknowledgement after the connect: the login request goes out.
     void MymainControlerConnectionAckLoginAgain();
-    /// The OK of the lost-connection message.
-    void OnMainServerTerminated();
+    /// The OK of the lost-connection message shown while `attempt` was the latest login: the buttons come back, unless
+    /// a login begun since goes on (the message was of a line before it).
+    void OnMainServerTerminated(int attempt);
+    /// The number of logins begun on this screen (an answer of the account window or the test panel's login taken).
+    int loginAttempt() const { return m_iLoginAttempt; }
     CLoginProtocol& protocol() { return *m_protocol; }
     bool testLogin() const { return m_bTestLogin; }
 
@@ -78,6 +81,7 @@ private:
     bool m_bTestLogin = false;
     bool m_bWayInAsked = false;   // the player has pressed a way in: the intro's end opens no window then
     bool m_bAnswerTaken = false;  // an answer of the account window is being logged in with
+    int m_iLoginAttempt = 0;
     int m_iVersionTaps = 0;
     std::shared_ptr<CLoginProtocol> m_protocol = std::make_shared<CLoginProtocol>();
     std::optional<DravikLoginResult> m_loginResult;

@@ -15,6 +15,7 @@
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CGameProcess.h"
 #include "flow/scenes/CLoadSceneProcess.h"
+#include "flow/startup/XMain.h"
 #include "login/protocol/CBindingProtocol.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "login/sdk/CDravikSDKMgr.h"
@@ -197,6 +198,47 @@ TEST(LoginJourney, ASecondAnswerOfTheAccountWindowIsNoSecondLogin) {
                    }))
         << "scene " << flow::CLoadSceneProcess::_sCurrentSence() << (ui::UILoading::IsShow() ? ", overlay up" : "");
     EXPECT_FALSE(connectedAgain) << "the second answer connected again";
+}
+
+TEST(LoginJourney, TheLastLinesEndAnsweredDuringTheNextLoginLeavesThatLoginAlone) {
+    // Back on the login screen the message of the line that ended waits for its OK while the remembered login goes
+    // on. Its OK gave the buttons back as if this login had failed: the account window then answered again,
+    // connected a second time under the login, and the lobby waited behind its overlay for a player record that
+    // was asked for on a line never logged in.
+    const testkit::TempDir home;  // The two launches' one home, and no other run's.
+    const Journey::Options options = rememberedPlayNow(home);
+    Journey again(options);
+    ASSERT_TRUE(frameUntil(again, [] { return CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    flow::XMain::_sTerminatedAckMsg(flow::XMain::kConnectionError);
+    constexpr const char* kOk = "UIMsgBox(Clone)/Body/Ok/BtnOk";
+    again.waitFor(kOk);
+    ASSERT_TRUE(frameUntil(again, signedIn));
+    again.driver().click(kOk);
+    ASSERT_TRUE(frameUntil(again, [] { return !ui::UIMsgBox::IsShow(); }));
+    EXPECT_FALSE(loginButtonUsable(again)) << "the login under way was taken for failed";
+    // Every other way in meanwhile: the window's answer and the test panel's login.
+    Login::CDravikSDKMgr::_instance().ShowLogin();
+    Login::AccountSdk::instance().rememberedTimeUp();
+    int taps = 0;
+    bool connectedAgain = false;
+    ASSERT_TRUE(frameUntil(
+        again,
+        [&] {
+            if (CLoginMainProcess::m_logMainProcess() && taps <= CLoginMainProcess::kTapsToTestPanel)
+                taps +=
+                    again.driver().click(taps < CLoginMainProcess::kTapsToTestPanel ? "BtnVersion" : "BtnTestLogin").ok
+                        ? 1
+                        : 0;
+            auto* controller = flow::MyMainController::_myMainController();
+            auto* services = controller ? controller->serviceManager() : nullptr;
+            auto* line = services ? services->connection() : nullptr;
+            using State = net::CConnectManager::State;
+            connectedAgain = connectedAgain || (line && line->getState() <= State::CONNECT_WAIT_SUCCESS);
+            return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();
+        }))
+        << "scene " << flow::CLoadSceneProcess::_sCurrentSence() << (ui::UILoading::IsShow() ? ", overlay up" : "");
+    EXPECT_GT(taps, CLoginMainProcess::kTapsToTestPanel) << "the test panel's login was not pressed";
+    EXPECT_FALSE(connectedAgain) << "a second way in connected again";
 }
 
 TEST(LoginJourney, AMakerAccountAndASocialProfileSignIn) {
