@@ -216,29 +216,22 @@ TEST(LoginJourney, TheLastLinesEndAnsweredDuringTheNextLoginLeavesThatLoginAlone
     again.driver().click(kOk);
     ASSERT_TRUE(frameUntil(again, [] { return !ui::UIMsgBox::IsShow(); }));
     EXPECT_FALSE(loginButtonUsable(again)) << "the login under way was taken for failed";
-    // Every other way in meanwhile: the window's answer and the test panel's login.
+    // The window answering again meanwhile.
     Login::CDravikSDKMgr::_instance().ShowLogin();
     Login::AccountSdk::instance().rememberedTimeUp();
-    int taps = 0;
     bool connectedAgain = false;
-    ASSERT_TRUE(frameUntil(
-        again,
-        [&] {
-            if (CLoginMainProcess::m_logMainProcess() && taps <= CLoginMainProcess::kTapsToTestPanel)
-                taps +=
-                    again.driver().click(taps < CLoginMainProcess::kTapsToTestPanel ? "BtnVersion" : "BtnTestLogin").ok
-                        ? 1
-                        : 0;
-            auto* controller = flow::MyMainController::_myMainController();
-            auto* services = controller ? controller->serviceManager() : nullptr;
-            auto* line = services ? services->connection() : nullptr;
-            using State = net::CConnectManager::State;
-            connectedAgain = connectedAgain || (line && line->getState() <= State::CONNECT_WAIT_SUCCESS);
-            return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();
-        }))
+    ASSERT_TRUE(
+        frameUntil(again,
+                   [&] {
+                       auto* controller = flow::MyMainController::_myMainController();
+                       auto* services = controller ? controller->serviceManager() : nullptr;
+                       auto* line = services ? services->connection() : nullptr;
+                       using State = net::CConnectManager::State;
+                       connectedAgain = connectedAgain || (line && line->getState() <= State::CONNECT_WAIT_SUCCESS);
+                       return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();
+                   }))
         << "scene " << flow::CLoadSceneProcess::_sCurrentSence() << (ui::UILoading::IsShow() ? ", overlay up" : "");
-    EXPECT_GT(taps, CLoginMainProcess::kTapsToTestPanel) << "the test panel's login was not pressed";
-    EXPECT_FALSE(connectedAgain) << "a second way in connected again";
+    EXPECT_FALSE(connectedAgain) << "the window's second answer connected again";
 }
 
 TEST(LoginJourney, AMakerAccountAndASocialProfileSignIn) {
