@@ -135,6 +135,34 @@ Journey::Options rememberedPlayNow(const testkit::TempDir& home) {
     return options;
 }
 
+// The account window asked for again and its remembered login answered at once, while the login goes on to the lobby
+// (a message box on the way answered OK): whether the lobby came, and whether a line connected again meanwhile.
+struct SecondAnswer {
+    bool lobby = false;
+    bool connectedAgain = false;
+    std::string where;  // the scene and the overlay when the lobby did not come
+};
+
+SecondAnswer answerAgainOnTheWayToTheLobby(Journey& again) {
+    Login::CDravikSDKMgr::_instance().ShowLogin();
+    Login::AccountSdk::instance().rememberedTimeUp();
+    SecondAnswer answer;
+    answer.lobby = frameUntil(again, [&] {
+        auto* controller = flow::MyMainController::_myMainController();
+        auto* services = controller ? controller->serviceManager() : nullptr;
+        auto* line = services ? services->connection() : nullptr;
+        using State = net::CConnectManager::State;
+        answer.connectedAgain = answer.connectedAgain || (line && line->getState() <= State::CONNECT_WAIT_SUCCESS);
+        if (again.client().world().find("UIMsgBox(Clone)/Body/Ok/BtnOk"))
+            again.driver().click("UIMsgBox(Clone)/Body/Ok/BtnOk");
+        return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();
+    });
+    if (!answer.lobby)
+        answer.where =
+            "scene " + flow::CLoadSceneProcess::_sCurrentSence() + (ui::UILoading::IsShow() ? ", overlay up" : "");
+    return answer;
+}
+
 }  // namespace
 
 TEST(LoginJourney, AWayInPressedDuringTheIntroIsTheOnlyLogin) {
@@ -181,23 +209,9 @@ TEST(LoginJourney, ASecondAnswerOfTheAccountWindowIsNoSecondLogin) {
     Journey again(options);
     ASSERT_TRUE(frameUntil(again, signedIn));
     // The window again, its remembered login completed at once, while the login scene still goes on to the lobby.
-    Login::CDravikSDKMgr::_instance().ShowLogin();
-    Login::AccountSdk::instance().rememberedTimeUp();
-    bool connectedAgain = false;
-    ASSERT_TRUE(
-        frameUntil(again,
-                   [&] {
-                       auto* controller = flow::MyMainController::_myMainController();
-                       auto* services = controller ? controller->serviceManager() : nullptr;
-                       auto* line = services ? services->connection() : nullptr;
-                       using State = net::CConnectManager::State;
-                       connectedAgain = connectedAgain || (line && line->getState() <= State::CONNECT_WAIT_SUCCESS);
-                       if (again.client().world().find("UIMsgBox(Clone)/Body/Ok/BtnOk"))
-                           again.driver().click("UIMsgBox(Clone)/Body/Ok/BtnOk");
-                       return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();
-                   }))
-        << "scene " << flow::CLoadSceneProcess::_sCurrentSence() << (ui::UILoading::IsShow() ? ", overlay up" : "");
-    EXPECT_FALSE(connectedAgain) << "the second answer connected again";
+    const SecondAnswer second = answerAgainOnTheWayToTheLobby(again);
+    ASSERT_TRUE(second.lobby) << second.where;
+    EXPECT_FALSE(second.connectedAgain) << "the second answer connected again";
 }
 
 TEST(LoginJourney, TheLastLinesEndAnsweredDuringTheNextLoginLeavesThatLoginAlone) {
@@ -217,21 +231,9 @@ TEST(LoginJourney, TheLastLinesEndAnsweredDuringTheNextLoginLeavesThatLoginAlone
     ASSERT_TRUE(frameUntil(again, [] { return !ui::UIMsgBox::IsShow(); }));
     EXPECT_FALSE(loginButtonUsable(again)) << "the login under way was taken for failed";
     // The window answering again meanwhile.
-    Login::CDravikSDKMgr::_instance().ShowLogin();
-    Login::AccountSdk::instance().rememberedTimeUp();
-    bool connectedAgain = false;
-    ASSERT_TRUE(
-        frameUntil(again,
-                   [&] {
-                       auto* controller = flow::MyMainController::_myMainController();
-                       auto* services = controller ? controller->serviceManager() : nullptr;
-                       auto* line = services ? services->connection() : nullptr;
-                       using State = net::CConnectManager::State;
-                       connectedAgain = connectedAgain || (line && line->getState() <= State::CONNECT_WAIT_SUCCESS);
-                       return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();
-                   }))
-        << "scene " << flow::CLoadSceneProcess::_sCurrentSence() << (ui::UILoading::IsShow() ? ", overlay up" : "");
-    EXPECT_FALSE(connectedAgain) << "the window's second answer connected again";
+    const SecondAnswer second = answerAgainOnTheWayToTheLobby(again);
+    ASSERT_TRUE(second.lobby) << second.where;
+    EXPECT_FALSE(second.connectedAgain) << "the window's second answer connected again";
 }
 
 TEST(LoginJourney, AMakerAccountAndASocialProfileSignIn) {
