@@ -22,6 +22,7 @@
 #include "slot/reels/ReelTypes.h"
 #include "slot/show/DisplayObj.h"
 #include "slot/show/ShowTypes.h"
+#include "testkit/machine/Machine.h"
 
 using namespace GameService003;
 
@@ -51,33 +52,28 @@ protected:
     }
 
     void SetUp() override {
+        using testkit::Node;
         RecordedCells::opened.clear();
-        engine::Object& machine = world.createObject("Machine");
-        machine.setActive(false);
-        engine::Object& templates = world.createObject("Templates", &machine);
-        engine::Object& cell = world.createObject("Cell", &templates);
-        cell.transform().setRect(true);
-        cell.transform().setSizeDelta({150, 150});
-        cell.addComponent<engine::Image>();
-        cell.addComponent<SlotUnit>();
-        engine::Object& cells = world.createObject("Cells", &templates);
-        cells.addComponent<RecordedCells>();
-        templates.setActive(false);
-        engine::Object& reels = world.createObject("Reels", &machine);
-        engine::Value::List paths;
-        for (int c = 0; c < kColumns; ++c) {
-            engine::Object& o = world.createObject("Reel" + std::to_string(c), &reels);
-            o.addComponent<SlotBar>().setCellPrototype(&cell);
-            paths.emplace_back("Reels/Reel" + std::to_string(c));
-        }
-        engine::Object& display = world.createObject("Display", &machine);
-        display.addComponent<slot::DisplayObj>().setTemplates(&cells, nullptr);
-        game = &world.createObject("Game", &machine).addComponent<NormalGame>();
-        root = &machine.addComponent<GameRoot>();
-        engine::setField(*root, "m_NormalGame", engine::Value("Game"));
-        engine::setField(*root, "m_DisplayObj", engine::Value("Display"));
-        engine::setField(*root, "m_SlotBar", engine::Value(std::move(paths)));
-        machine.setActive(true);
+        Node reels("Reels");
+        for (int c = 0; c < kColumns; ++c)
+            reels.child(
+                Node("Reel" + std::to_string(c)).with("GameService003::SlotBar", {{"m_slotUnit", "Templates/Cell"}}));
+        engine::Object& machine = testkit::build(
+            world,
+            Node("Machine")
+                .with("GameService003::GameRoot",
+                      {{"m_NormalGame", "Game"},
+                       {"m_DisplayObj", "Display"},
+                       {"m_SlotBar", testkit::texts(testkit::numbered("Reels/Reel", kColumns))}})
+                .children(
+                    {Node("Templates")
+                         .inactive()
+                         .children({Node("Cell").size(150, 150).with("engine::Image").with("GameService003::SlotUnit"),
+                                    Node("Cells").with("test::RecordedCells")}),
+                     reels, Node("Display").with("slot::DisplayObj", {{"m_templateSlotUnitFXs", "Templates/Cells"}}),
+                     Node("Game").with("GameService003::NormalGame")}));
+        root = machine.getComponent<GameRoot>();
+        game = machine.findChild("Game")->getComponent<NormalGame>();
         frames(1);
         root->NetworkHandle(base::ByteArray(writeLogin(Board{})));
     }

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "PanelFixture.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
@@ -17,6 +16,7 @@
 #include "slot/panel/UIAllButton.h"
 #include "slot/reels/ReelTypes.h"
 #include "slot/reels/SlotBar.h"
+#include "testkit/machine/PanelTest.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/msgbox/MsgBoxData.h"
 
@@ -40,52 +40,55 @@ public:
     std::vector<std::vector<int>> shown;
 };
 
-std::string machineJson() {
-    std::string reels, rollers;
+/// Five reels of 3, 4, 5, 4 and 3 rows under the machine's window, a recording cell effect and an instant win pop-up.
+testkit::Node machineNode() {
+    using testkit::Fields;
+    using testkit::Node;
+    Node reels("Reels");
     for (int r = 0; r < kReels; ++r) {
         const int rows = kRows[size_t(r)];
-        reels += std::string(r ? "," : "") + R"({"name": "Reel)" + std::to_string(r) +
-                 R"(", "components": [{"type": "GameService005::SlotRoller", "fields": {"m_slotUnit":
-                 "Templates/Cell", "rollerIndex": )" +
-                 std::to_string(r) + R"(, "m_iSlotRow": )" + std::to_string(rows + 1) + R"(, "m_fStartPos": )" +
-                 std::to_string((rows - 1) * 50) + R"(, "m_fAddSpeed": 5, "m_fMaxSpeed": 50, "m_iDelayStopCount": )" +
-                 std::to_string(r + 2) + R"(, "m_iFillerMin": 0, "m_iFillerMax": 10}}]})";
-        rollers += std::string(r ? "," : "") + "\"Window/Reels/Reel" + std::to_string(r) + "\"";
+        reels.child(Node("Reel" + std::to_string(r))
+                        .with("GameService005::SlotRoller", {{"m_slotUnit", "Templates/Cell"},
+                                                             {"rollerIndex", r},
+                                                             {"m_iSlotRow", rows + 1},
+                                                             {"m_fStartPos", (rows - 1) * 50},
+                                                             {"m_fAddSpeed", 5},
+                                                             {"m_fMaxSpeed", 50},
+                                                             {"m_iDelayStopCount", r + 2},
+                                                             {"m_iFillerMin", 0},
+                                                             {"m_iFillerMax", 10}}));
     }
-    std::string icons;
-    for (int s = 0; s <= MAX_ICON; ++s) icons += std::string(s ? "," : "") + "\"sym-" + std::to_string(s) + "\"";
-    return R"({"kind": "template", "name": "Machine", "root": {"name": "Machine", "components": [
-        {"type": "GameService005::SpriteCollection", "fields": {"m_sSpriteMgr": [
-          {"m_SpriteName": "m_GameIcon", "m_TargerSprite": [)" +
-           icons + R"(]}, {"m_SpriteName": "flashFrameIcons", "m_TargerSprite": ["frame-0", "frame-1"]}]}},
-        {"type": "GameService005::CGame05Main", "fields": {"slotmachine": "Window", "m_sprIcon": [)" +
-           icons + R"(]}}],
-        "children": [
-          {"name": "Templates", "active": false, "children": [
-            {"name": "Cell", "rect": {"size": [150, 100]}, "components": [{"type": "engine::Image"},
-              {"type": "slot::SlotUnit"}]},
-            {"name": "Fx", "components": [{"type": "test005::RecordingFx"}]}]},
-          {"name": "Popup", "components": [{"type": "slottest::InstantWin"}]},
-          {"name": "Window", "components": [{"type": "GameService005::SlotMachine", "fields": {
-            "m_templateIconFx": "Templates/Fx", "m_tfIconFx": "Window", "roller": [)" +
-           rollers + R"(]}}],
-            "children": [{"name": "Reels", "children": [)" +
-           reels + "]}]}]}}";
+    const engine::Value icons = testkit::texts(testkit::numbered("sym-", MAX_ICON + 1));
+    const engine::Value::List sprites{
+        Fields{{"m_SpriteName", "m_GameIcon"}, {"m_TargerSprite", icons}},
+        Fields{{"m_SpriteName", "flashFrameIcons"}, {"m_TargerSprite", testkit::texts({"frame-0", "frame-1"})}}};
+    return Node("Machine")
+        .with("GameService005::SpriteCollection", {{"m_sSpriteMgr", sprites}})
+        .with("GameService005::CGame05Main", {{"slotmachine", "Window"}, {"m_sprIcon", icons}})
+        .children({Node("Templates")
+                       .inactive()
+                       .children({Node("Cell").size(150, 100).with("engine::Image").with("slot::SlotUnit"),
+                                  Node("Fx").with("test005::RecordingFx")}),
+                   Node("Popup").with("testkit::InstantWin"),
+                   Node("Window")
+                       .with("GameService005::SlotMachine",
+                             {{"m_templateIconFx", "Templates/Fx"},
+                              {"m_tfIconFx", "Window"},
+                              {"roller", testkit::texts(testkit::numbered("Window/Reels/Reel", kReels))}})
+                       .child(reels)});
 }
 
-class Machine005 : public slottest::PanelTest {
+class Machine005 : public testkit::PanelTest {
 protected:
     Machine005() {
         slot::registerReelTypes();
         registerGame005Types();
         engine::registerType<RecordingFx>("test005::RecordingFx");
         auto& p = makePanel();
-        auto source = std::make_shared<engine::Template>(engine::Document::parse(machineJson(), "machine"),
-                                                         std::make_shared<slottest::SpriteLibrary>());
-        root = &world.instantiate(*source);
+        root = &testkit::build(world, machineNode());
         main = root->getComponent<CGame05Main>();
         machine = main->slotmachine();
-        popup = root->findChild("Popup")->getComponent<slottest::InstantWin>();
+        popup = root->findChild("Popup")->getComponent<testkit::InstantWin>();
         machine->setGameControlMgr(p);
         machine->init();
         machine->SetWinEffect(&popup->object());
@@ -121,7 +124,7 @@ protected:
     engine::Object* root = nullptr;
     CGame05Main* main = nullptr;
     SlotMachine* machine = nullptr;
-    slottest::InstantWin* popup = nullptr;
+    testkit::InstantWin* popup = nullptr;
     RecordingFx* fx = nullptr;
     int washEnds = 0;
 };
@@ -138,7 +141,7 @@ TEST_F(Machine005, ASpinShowsEachRecordAddsItsAmountAndEndsOnceOnTheServersWalle
     spin(kTwoWays, final, 300);
     until(MachineState::STOP, 60);
     until(MachineState::IDLE);
-    slottest::PanelTest::finishSpin(400);
+    testkit::PanelTest::finishSpin(400);
     EXPECT_EQ(popup->amounts, (std::vector<int64_t>{200, 100}));
     EXPECT_EQ(fx->shown, (std::vector<std::vector<int>>{{0, 3, 7}, {8, 12, 16}}));
     EXPECT_EQ(washEnds, 1);

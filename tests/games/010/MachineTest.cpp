@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "PanelFixture.h"
 #include "core/CoreTypes.h"
 #include "core/report/ErrorLogReport.h"
 #include "engine/scene/Object.h"
@@ -18,50 +17,51 @@
 #include "games/010/rules/Messages.h"
 #include "slot/panel/UIAllButton.h"
 #include "slot/reels/ReelTypes.h"
+#include "testkit/machine/PanelTest.h"
 
 using namespace GameService010;
 
 namespace {
 
-std::string machineJson() {
-    std::string icons, reels, reelPaths, beams, beamPaths;
-    for (int s = 0; s <= kMaxSymbol; ++s) icons += std::string(s ? "," : "") + "\"sym-" + std::to_string(s) + "\"";
+/// Five reels of four cells with their beams, the presentation and the backgrounds, and an instant win pop-up.
+testkit::Node machineNode() {
+    using testkit::Fields;
+    using testkit::Node;
+    Node reels("Reels"), beams("Beams");
     for (int c = 0; c < kColumns; ++c) {
-        const std::string n = std::to_string(c), comma = c ? "," : "";
-        reels += comma + R"({"name": "Reel)" + n + R"(", "components": [{"type": "GameService010::SlotBar", "fields": {
-            "m_slotUnit": "Templates/Cell", "m_iSlotRow": 4, "m_fMargin": 8, "m_iFillerMin": 0,
-            "m_iFillerMax": 12}}]})";
-        reelPaths += comma + "\"NormalGame/Window/Reels/Reel" + n + "\"";
-        beams += comma + R"({"name": "Beam)" + n +
-                 R"(", "components": [{"type": "GameService010::ParticleMoving", "fields": {
-            "m_goParticle": "Templates/Beam"}}]})";
-        beamPaths += comma + "\"NormalGame/Window/Beams/Beam" + n + "\"";
+        reels.child(Node("Reel" + std::to_string(c))
+                        .with("GameService010::SlotBar", {{"m_slotUnit", "Templates/Cell"},
+                                                          {"m_iSlotRow", 4},
+                                                          {"m_fMargin", 8},
+                                                          {"m_iFillerMin", 0},
+                                                          {"m_iFillerMax", 12}}));
+        beams.child(Node("Beam" + std::to_string(c))
+                        .with("GameService010::ParticleMoving", {{"m_goParticle", "Templates/Beam"}}));
     }
-    return R"({"kind": "template", "name": "Machine", "root": {"name": "Machine", "components": [
-        {"type": "slot::SpritePool", "fields": {"m_sSpriteMgr": [{"m_SpriteName": "m_GameIcon", "m_TargerSprite": [)" +
-           icons + R"(]}]}},
-        {"type": "GameService010::GameService010Main", "fields": {"m_normalGame": "NormalGame",
-          "m_displayObj": "NormalGame/Window/Display", "m_changeBG": "NormalGame",
-          "m_arrSlotBar": [)" +
-           reelPaths + R"(], "m_particleMoving": [)" + beamPaths + R"(], "m_sprIcon": [)" + icons + R"(]}}],
-        "children": [
-          {"name": "Templates", "active": false, "children": [
-            {"name": "Cell", "rect": {"size": [160, 160]}, "components": [{"type": "engine::Image"},
-              {"type": "GameService010::SlotUnit"}]},
-            {"name": "Frame", "components": [{"type": "engine::Image"}]},
-            {"name": "Beam", "components": [{"type": "engine::Image"}]}]},
-          {"name": "Popup", "components": [{"type": "slottest::InstantWin"}]},
-          {"name": "NormalGame", "components": [{"type": "GameService010::NormalGame"},
-            {"type": "GameService010::ChangeBackground"}],
-            "children": [
-              {"name": "Canvas"},
-              {"name": "Window", "children": [
-                {"name": "Reels", "children": [)" +
-           reels + R"(]},
-                {"name": "Display", "components": [{"type": "GameService010::DisplayObj", "fields": {
-                  "m_Line": "Templates/Frame"}}]},
-                {"name": "Beams", "children": [)" +
-           beams + "]}]}]}]}}";
+    const engine::Value icons = testkit::texts(testkit::numbered("sym-", kMaxSymbol + 1));
+    const engine::Value::List sprites{Fields{{"m_SpriteName", "m_GameIcon"}, {"m_TargerSprite", icons}}};
+    return Node("Machine")
+        .with("slot::SpritePool", {{"m_sSpriteMgr", sprites}})
+        .with("GameService010::GameService010Main",
+              {{"m_normalGame", "NormalGame"},
+               {"m_displayObj", "NormalGame/Window/Display"},
+               {"m_changeBG", "NormalGame"},
+               {"m_arrSlotBar", testkit::texts(testkit::numbered("NormalGame/Window/Reels/Reel", kColumns))},
+               {"m_particleMoving", testkit::texts(testkit::numbered("NormalGame/Window/Beams/Beam", kColumns))},
+               {"m_sprIcon", icons}})
+        .children({Node("Templates")
+                       .inactive()
+                       .children({Node("Cell").size(160, 160).with("engine::Image").with("GameService010::SlotUnit"),
+                                  Node("Frame").with("engine::Image"), Node("Beam").with("engine::Image")}),
+                   Node("Popup").with("testkit::InstantWin"),
+                   Node("NormalGame")
+                       .with("GameService010::NormalGame")
+                       .with("GameService010::ChangeBackground")
+                       .children({Node("Canvas"),
+                                  Node("Window").children({reels,
+                                                           Node("Display").with("GameService010::DisplayObj",
+                                                                                {{"m_Line", "Templates/Frame"}}),
+                                                           beams})})});
 }
 
 // Boards row by row, top row first. Nothing pays on the quiet board; two treasures on reel 4 pay 20 tenths of the
@@ -80,7 +80,7 @@ const Board kScatters = board({{{0, 12, 2, 3, 4}, {5, 6, 12, 8, 0}, {1, 2, 3, 12
 constexpr int64_t kTreasureWin = 50;
 constexpr uint32_t kBet = 500;
 
-class Machine010 : public slottest::PanelTest {
+class Machine010 : public testkit::PanelTest {
 protected:
     Machine010() {
         core::registerCoreTypes();
@@ -88,12 +88,10 @@ protected:
         registerGame010Types();
         reporter = &world.createObject("Reports").addComponent<core::ErrorLogReport>();
         auto& p = makePanel();
-        auto source = std::make_shared<engine::Template>(engine::Document::parse(machineJson(), "machine"),
-                                                         std::make_shared<slottest::SpriteLibrary>());
-        root = &world.instantiate(*source);
+        root = &testkit::build(world, machineNode());
         main = root->getComponent<GameService010Main>();
         game = root->findChild("NormalGame")->getComponent<NormalGame>();
-        popup = root->findChild("Popup")->getComponent<slottest::InstantWin>();
+        popup = root->findChild("Popup")->getComponent<testkit::InstantWin>();
         main->setGameControlMgr(&p.object());
         game->SetWinEffect(&popup->object());
         p.onWashScoreEnd.add([this] { ++washEnds; });
@@ -127,7 +125,7 @@ protected:
     engine::Object* root = nullptr;
     GameService010Main* main = nullptr;
     NormalGame* game = nullptr;
-    slottest::InstantWin* popup = nullptr;
+    testkit::InstantWin* popup = nullptr;
     int washEnds = 0;
     uint32_t final = 0;
     std::vector<int> leftAtStart;  // Free games still owed as each free game starts.

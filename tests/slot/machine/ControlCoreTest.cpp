@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "PanelFixture.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/tables/CGameDataMgr.h"
@@ -18,11 +17,12 @@
 #include "slot/panel/UIFreeSpinTip.h"
 #include "slot/panel/UITotalBet.h"
 #include "slot/panel/UITotalDoubleBet.h"
+#include "testkit/machine/PanelTest.h"
 #include "ui/buttons/UIButtonLongPress.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/msgbox/MsgBoxData.h"
 
-using namespace slottest;
+using namespace testkit;
 using slot::CGameControlStructure;
 using slot::EDisplayType;
 using slot::EProcessType;

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "PanelFixture.h"
 #include "core/Hooks.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -18,9 +17,10 @@
 #include "slot/panel/UIAllButton.h"
 #include "slot/show/CGameUnlockLevelEffect.h"
 #include "slot/show/ShowTypes.h"
+#include "testkit/machine/PanelTest.h"
 #include "ui/dialog/TemplateLoad.h"
 
-using namespace slottest;
+using namespace testkit;
 using slot::CGameControlMission;
 using slot::CGameControlStructure;
 using Step = CGameControlMission::E_Step;

@@ -1,0 +1,49 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/ByteArray.h"
+#include "engine/scene/World.h"
+#include "slot/panel/CGameControlMgr.h"
+#include "testkit/machine/Machine.h"
+
+namespace testkit {
+
+/// A stepped world with a standard control panel made from small templates: a button block, a total bet, a win
+/// counter, an info button, a free-spin tip and a two-bar task panel. Game 3 in machine mode with bets
+/// 500, 100, 2500 and step 100 unless a test changes the tables or the mission context before `makePanel`.
+/// Everything it hooks (the slot hooks, the log) it unhooks when it ends.
+class PanelTest : public ::testing::Test {
+public:
+    /// The result of a spin as the server sends it, with the wallet after it and its win.
+    static base::ByteArray result(uint32_t finalMoney, uint32_t win);
+
+protected:
+    PanelTest();
+    ~PanelTest() override;
+
+    slot::CGameControlMgr& makePanel();
+    void frames(int n);
+    /// The machine's service answers its login (the fixture's panel starts so); `Destroy` of the game's user undoes it.
+    static void answerGameLogin();
+    /// Runs frames until the spin has ended (at most `limit` frames).
+    void finishSpin(int limit = 200);
+
+    uint32_t coins() const;
+    void setCoins(uint32_t coins);
+    std::string winText() const;
+    std::string betText() const;
+
+    engine::World world;
+    slot::CGameControlMgr* panel = nullptr;
+    int exits = 0;                     // the toolbar's way back to the lobby
+    std::vector<std::string> reports;  // errors logged while the test runs
+
+private:
+    int m_logHook = 0;
+};
+
+}  // namespace testkit
