@@ -12,7 +12,7 @@
 
 namespace app {
 
-/// What the player may set in the one settings file (`Paths::settingsFile()`, see docs/architecture.md "Settings").
+/// What the player may set in the one settings file (`Paths::settingsFile()`, see README.md, "Where its files live").
 /// Every key is optional; an absent file means all defaults.
 struct Settings {
     int startGame = 0;  // start-game: a machine entered straight after the login (its number)

@@ -74,8 +74,8 @@ struct AudioMixerParameter {
 
 /// A tree of groups that channels play into. Each group sums its channels and child groups, applies its volume and,
 /// when it has a duck, lowers itself while the group that sends to that duck sounds. Levels are decibels
-/// (kSilentDb..kFullDb). Content describes a mixer (see docs/architecture.md, "Sound and video"); `AudioSystem`
-/// runs it.
+/// (kSilentDb..kFullDb). Content describes a mixer as a data asset (the game's is
+/// content/ui/uitoolbar/data/GameAudioMixer.yaml); `AudioSystem` runs it.
 class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
 public:
     using Duck = AudioMixerDuck;
@@ -96,8 +96,8 @@ public:
 
     /// Checks the configuration: unique names, parents declared first, sends to groups with ducks, no cycles.
     static Created create(Config config);
-    /// Reads the data asset form (`{"type": "engine::AudioMixerAsset", "fields": ...}`, docs/architecture.md) and
-    /// creates the mixer named `name`.
+    /// Reads the data asset form (`{"type": "engine::AudioMixerAsset", "fields": {"groups": ..., "parameters": ...}}`)
+    /// and creates the mixer named `name`.
     static Created parse(std::string name, std::string_view json);
 
     const std::string& name() const { return m_config.name; }
