@@ -17,6 +17,7 @@
 #include <CLI/CLI.hpp>
 
 #include "base/Log.h"
+#include "base/protocol/GameMessages.h"
 #include "server/AssetHost.h"
 #include "server/EchoService.h"
 #include "server/Gateway.h"
@@ -38,7 +39,6 @@
 
 namespace {
 constexpr int64_t kBigWinTimes = 30;  // A win of this many times the bet is a big win for the missions.
-constexpr uint8_t kNewMission = 12;   // Game message: the next level's mission begins in the same machine.
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
         std::vector<std::weak_ptr<server::games::GameService>> weakGames(games.services.begin(), games.services.end());
         stages->onEnter([services = std::move(weakGames)](uint32_t session) {
             for (const auto& weak : services)
-                if (auto game = weak.lock()) game->pushTo(session, base::ByteArray(base::Bytes{kNewMission}));
+                if (auto game = weak.lock())
+                    game->pushTo(session, base::ByteArray(base::Bytes{base::protocol::kMsgNewMission}));
         });
         server::lobby::registerFriendLevels(*lobby);
         // Machine mode: its unlocks follow the stage, its ranks what was won in each machine's room.

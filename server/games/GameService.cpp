@@ -6,20 +6,13 @@
 #include <sstream>
 
 #include "base/Log.h"
+#include "base/protocol/GameMessages.h"
 
 namespace server::games {
 
+using namespace base::protocol;
+
 namespace {
-
-void writeBig(base::ByteArray& out, int64_t value, int count) {
-    out.writeI(static_cast<int>(value), count);
-}
-
-base::ByteArray message(std::initializer_list<uint8_t> head) {
-    base::ByteArray out;
-    for (const uint8_t b : head) out.writeByte(b);
-    return out;
-}
 
 std::vector<std::string> split(const std::string& text, char by) {
     std::vector<std::string> parts;
@@ -62,16 +55,16 @@ void GameService::onJoin(const Client& client) {
     const auto player = m_wallets.playerOf(client);
     if (!player) {
         // Only a signed-in player plays; the client shows the refusal and goes back.
-        client.push(message({10}));
+        client.push(base::ByteArray(base::Bytes{kMsgLoginRefused}));
         return;
     }
     // Granted once: the record stays, at a count of 0, when the spins are used up.
     if (m_freeSpinGift && m_wallets.value(*player, freeSpinKey(m_game)).empty())
         grantFreeSpins(m_wallets, *player, m_game, m_freeSpinGift->count, m_freeSpinGift->bet);
     if (const FreeSpins free = freeSpins(*player); free.count > 0) {
-        base::ByteArray out = message({kFreeSpins, static_cast<uint8_t>(free.count)});
-        writeBig(out, free.bet, 3);
-        client.push(out);
+        std::vector<uint8_t> out{kMsgFreeSpins, static_cast<uint8_t>(free.count)};
+        writeBigEndian(out, static_cast<uint32_t>(free.bet), 3);
+        client.push(base::ByteArray(std::move(out)));
     }
     const auto login = m_dealer->login(m_random);
     client.push(base::ByteArray(login));
@@ -91,22 +84,22 @@ void GameService::receive(const Client& client, const base::ByteArray& payload) 
     if (payload.empty()) return;
     const uint8_t main = payload[0];
     switch (main) {
-        case kSpin:
-        case kGemSpin: {
+        case kMsgSpin:
+        case kMsgGemSpin: {
             base::ByteArray reader = payload;
             reader.setPosition(1);
             spin(client, main, reader.readUInt(3));
             return;
         }
-        case kBonus: {
+        case kMsgBonus: {
             auto it = m_pendingBonus.find(client.session());
             if (it == m_pendingBonus.end()) return;
             client.push(base::ByteArray(it->second));
             m_pendingBonus.erase(it);
             return;
         }
-        case kBonusRecord:
-        case kSpinEnd:
+        case kMsgBonusRecord:
+        case kMsgSpinEnd:
             return;
         default:
             base::log::warn("game {}: message {} is not one of the game service's", m_game, int(main));
@@ -114,13 +107,11 @@ void GameService::receive(const Client& client, const base::ByteArray& payload) 
 }
 
 void GameService::refuse(const Client& client, uint8_t main, int code) {
-    base::ByteArray out = message({main, 0});
-    writeBig(out, code, 3);
-    client.push(out);
+    client.push(base::ByteArray(writeError(main, code)));
 }
 
 void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
-    const bool gems = main == kGemSpin;
+    const bool gems = main == kMsgGemSpin;
     const auto player = m_wallets.playerOf(client);
     if (!player) return refuse(client, main, kMessageNotSignedIn);
     if (gems && !m_dealer->gemMachine()) return refuse(client, main, kMessageBetRefused);
@@ -151,11 +142,7 @@ void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
     else
         m_pendingBonus.erase(client.session());
 
-    base::ByteArray out = message({main, 1});
-    writeBig(out, clampWallet(*wallet), 4);
-    writeBig(out, deal.win, 4);
-    out.writeBytes(std::span<const uint8_t>(deal.board));
-    client.push(out);
+    client.push(base::ByteArray(writeResult(main, clampWallet(*wallet), deal.win, deal.board)));
 
     const SpinRecord record{*player, m_game, freeSpin ? 0 : bet, deal.win, deal.bonus, freeSpin, gems};
     for (const auto& listener : m_listeners) listener(client, record);

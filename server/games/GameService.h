@@ -60,13 +60,6 @@ public:
 
     GameService(int game, std::unique_ptr<Dealer> dealer, Wallets& wallets, Limits limits, uint64_t seed);
 
-    static constexpr uint8_t kFreeSpins = 122;
-    static constexpr uint8_t kLogin = 11;
-    static constexpr uint8_t kSpin = 121;
-    static constexpr uint8_t kGemSpin = 131;
-    static constexpr uint8_t kBonus = 19;
-    static constexpr uint8_t kBonusRecord = 18;
-    static constexpr uint8_t kSpinEnd = 110;
     static constexpr int kMessageBetRefused = 2001;
     static constexpr int kMessageNoCoins = 22;
     static constexpr int kMessageNoDiamonds = 30;

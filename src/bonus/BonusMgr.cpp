@@ -5,6 +5,7 @@
 #include "assets/jobs/CAssetBundleData.h"
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "base/Utf.h"
+#include "base/protocol/GameMessages.h"
 #include "bonus/BonusSelector.h"
 #include "bonus/Hooks.h"
 #include "bonus/common/rules/BonusPacket.h"
@@ -17,7 +18,6 @@
 namespace Bonus {
 
 namespace {
-constexpr uint8_t kRecord = 18;
 using Bundle = assets::CAssetBundleData;
 }  // namespace
 
@@ -50,7 +50,7 @@ void BonusMgr::reset() {
 
 base::ByteArray BonusMgr::recordMessage(const std::string& record) {
     base::ByteArray out;
-    out.writeByte(kRecord);
+    out.writeByte(base::protocol::kMsgBonusRecord);
     for (const char16_t unit : base::utf8ToUtf16(record)) {
         out.writeByte(static_cast<uint8_t>(unit & 0xff));
         out.writeByte(static_cast<uint8_t>(unit >> 8));

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "games/common/rules/SpinMessage.h"
+#include "base/protocol/GameMessages.h"
 #include "server/games/Dealer003.h"
 #include "server/games/Dealer004.h"
 #include "server/games/Dealer005.h"
@@ -20,10 +20,9 @@ namespace {
 
 using server::games::Dealer;
 
-constexpr int kSpinsPerWay = 40;     // spins for each bet and each forced setting
-constexpr int kMaxBonusType = 7;     // bonus types 1 to 7
-constexpr int kBetRefused = 2'001;   // the server's refusal of a bet outside the limits
-constexpr uint8_t kGemResult = 131;  // a result in gem-machine mode
+constexpr int kSpinsPerWay = 40;    // spins for each bet and each forced setting
+constexpr int kMaxBonusType = 7;    // bonus types 1 to 7
+constexpr int kBetRefused = 2'001;  // the server's refusal of a bet outside the limits
 constexpr int64_t kStartWallet = 1'000'000;
 
 /// Writes one game's messages as numbered files.
@@ -45,12 +44,11 @@ public:
             for (int i = 0; i < kSpinsPerWay; ++i) {
                 const server::games::Deal deal = dealer.spin(bet, random);
                 m_wallet = std::max<int64_t>(0, m_wallet - bet + deal.win + deal.bonus);
-                auto result = GameRules::writeResult(static_cast<uint32_t>(std::min<int64_t>(m_wallet, UINT32_MAX)),
-                                                     deal.win, deal.board);
-                if (gems) result[0] = kGemResult;
-                add(result);
+                add(base::protocol::writeResult(gems ? base::protocol::kMsgGemSpin : base::protocol::kMsgSpin,
+                                                static_cast<uint32_t>(std::min<int64_t>(m_wallet, UINT32_MAX)),
+                                                deal.win, deal.board));
             }
-        add(GameRules::writeError(GameRules::kMsgResult, kBetRefused));
+        add(base::protocol::writeError(base::protocol::kMsgSpin, kBetRefused));
     }
 
     int count() const { return m_count; }

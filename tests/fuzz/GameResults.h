@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "base/ByteArray.h"
-#include "slot/game/SpinResultHead.h"
+#include "base/protocol/GameMessages.h"
 
 namespace fuzz {
 
@@ -16,8 +16,8 @@ inline constexpr int64_t kLargestBet = 0xFF'FFFF;
 
 /// The shared entry's reading of a result: its head at the game's length, or the refusal's message number.
 inline void readHead(const base::ByteArray& packet, int resultLength) {
-    (void)slot::SpinResultHead::parse(packet, resultLength);
-    (void)slot::SpinResultHead::errorMessageNumber(packet);
+    (void)base::protocol::SpinResultHead::parse(packet.bytes(), resultLength);
+    (void)base::protocol::SpinResultHead::errorMessageNumber(packet.bytes());
 }
 
 /// A broken promise is a finding, as a crash is: it names what broke and aborts.

@@ -25,7 +25,7 @@ struct Read {
 
 Read readBody(const std::vector<uint8_t>& body) {
     // The body is what follows the result's head: place it after ten bytes of a status-1 head.
-    std::vector<uint8_t> packet = {kMsgResult, kStatusResult, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> packet = {kMsgSpin, kStatusResult, 0, 0, 0, 0, 0, 0, 0, 0};
     packet.insert(packet.end(), body.begin(), body.end());
     const auto result = readResult(packet);
     EXPECT_TRUE(result);

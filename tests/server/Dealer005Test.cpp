@@ -25,7 +25,7 @@ int spinsWanted() {
 }
 
 Board decoded(const server::games::Deal& deal) {
-    std::vector<uint8_t> packet{kMsgResult, kStatusResult, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> packet{kMsgSpin, kStatusResult, 0, 0, 0, 0, 0, 0, 0, 0};
     packet.insert(packet.end(), deal.board.begin(), deal.board.end());
     const auto result = readResult(packet);
     EXPECT_TRUE(result);

@@ -33,7 +33,7 @@ TEST(Dealer010, ResultsHoldOneBoardPerFreeGameAndTheMachineReturnsNinetyToNinety
     for (int i = 0; i < spins; ++i) {
         const auto deal = dealer.spin(kBet, random);
         ASSERT_EQ(deal.board.size() % kCells, 0u);
-        std::vector<uint8_t> packet{kMsgResult, kStatusResult, 0, 0, 0, 0, 0, 0, 0, 0};
+        std::vector<uint8_t> packet{kMsgSpin, kStatusResult, 0, 0, 0, 0, 0, 0, 0, 0};
         packet.insert(packet.end(), deal.board.begin(), deal.board.end());
         const auto result = readResult(packet);
         ASSERT_TRUE(result);

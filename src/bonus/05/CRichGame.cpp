@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/ByteArray.h"
+#include "base/protocol/GameMessages.h"
 #include "bonus/05/CRichView.h"
 #include "bonus/BonusMgr.h"
 #include "engine/scene/Type.h"
@@ -19,7 +20,7 @@ void CRichGame::describe(engine::Type<CRichGame>& type) {
 
 base::ByteArray CRichGame::testPacket() {
     base::ByteArray packet;
-    packet.writeByte(19);
+    packet.writeByte(base::protocol::kMsgBonus);
     packet.writeByte(5);
     packet.writeI(m_iBetMoney, 4);
     packet.writeI(m_iFinalMoney, 4);

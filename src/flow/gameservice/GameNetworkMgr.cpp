@@ -1,6 +1,7 @@
 #include "flow/gameservice/GameNetworkMgr.h"
 
 #include "base/Log.h"
+#include "base/protocol/GameMessages.h"
 #include "core/tables/CGameDataMgr.h"
 #include "flow/dispatch/ProtocolLinks.h"
 #include "flow/protocol/MyMainController.h"
@@ -10,7 +11,6 @@ namespace flow {
 
 namespace {
 
-constexpr int kGameLogin = 11;
 constexpr const char* kConnectionError = "ConnectionError";
 constexpr const char* kLoginScene = "preLogin";
 constexpr const char* kLobbyScene = "preLobby";
@@ -74,7 +74,7 @@ void GameNetworkMgr::Leave() {
 }
 
 void GameNetworkMgr::receive(const base::ByteArray& data) {
-    if (!data.empty() && data[0] == kGameLogin) {
+    if (!data.empty() && data[0] == base::protocol::kMsgLogin) {
         if (m_bRevLoginData) return;
         m_bRevLoginData = true;
     }

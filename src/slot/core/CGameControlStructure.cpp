@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "base/NumberFormat.h"
 #include "base/ServiceHardSocket.h"
+#include "base/protocol/GameMessages.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/resources/ResourceManager.h"
 #include "core/tables/CGameDataMgr.h"
@@ -38,10 +39,7 @@ namespace slot {
 
 namespace {
 
-constexpr uint8_t kSpinRequest = 121;
-constexpr uint8_t kGemSpinRequest = 131;
-constexpr uint8_t kBonusRequest = 19;
-constexpr uint8_t kSpinEnd = 110;
+namespace protocol = base::protocol;
 constexpr float kNewMissionFade = 1.5f;
 const glm::vec3 kMissionTargetPosition{0, 301, 0};
 
@@ -273,14 +271,14 @@ void CGameControlStructure::ActionStart() {
 
 void CGameControlStructure::c2sBet() {
     base::ByteArray request;
-    request.writeByte(_isGemMachineMode() ? kGemSpinRequest : kSpinRequest);
+    request.writeByte(_isGemMachineMode() ? protocol::kMsgGemSpin : protocol::kMsgSpin);
     request.writeBytes(base::ServiceHardSocket::intto3Bytes(m_ibetMoney));
     flow::GameNetworkMgr::Current().send(request);
 }
 
 void CGameControlStructure::c2sBonusResult() {
     base::ByteArray request;
-    request.writeByte(kBonusRequest);
+    request.writeByte(protocol::kMsgBonus);
     flow::GameNetworkMgr::Current().send(request);
 }
 
@@ -295,7 +293,7 @@ void CGameControlStructure::startWashPoint() {
     m_scorecorrection->_itempGameWin(m_iWinMoney);
     hooks().waitQueueToDataQueue();
     base::ByteArray end;
-    end.writeByte(kSpinEnd);
+    end.writeByte(protocol::kMsgSpinEnd);
     flow::CClientToServer::sendMainServiceOrGameService(end);
     if (m_iWinMoney <= 0) {
         completeBrushMoney();

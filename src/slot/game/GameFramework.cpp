@@ -2,6 +2,7 @@
 
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "base/Log.h"
+#include "base/protocol/GameMessages.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/util/CArrays.h"
 #include "engine/scene/Object.h"
@@ -17,11 +18,6 @@
 #include "ui/sound/SoundPlayer.h"
 
 namespace slot {
-
-namespace {
-constexpr uint8_t kLoginRefused = 10;
-constexpr uint8_t kLoginAccepted = 11;
-}  // namespace
 
 void GameFramework::describe(engine::Type<GameFramework>& type) {
     type.field("gameInstance", &GameFramework::m_gameInstance);
@@ -60,9 +56,9 @@ void GameFramework::createService() {
 
 void GameFramework::NetworkHandle(const base::ByteArray& Data) {
     if (Data.empty()) return;
-    if (Data[0] == kLoginRefused) {
+    if (Data[0] == base::protocol::kMsgLoginRefused) {
         RcvGameLoginFail(Data);
-    } else if (Data[0] == kLoginAccepted) {
+    } else if (Data[0] == base::protocol::kMsgLogin) {
         RcvGameLoginSuccess(Data);
     }
 }

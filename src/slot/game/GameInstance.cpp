@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/protocol/GameMessages.h"
 #include "core/util/CArrays.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -10,11 +11,6 @@
 #include "slot/mission/CGameControlMission.h"
 
 namespace slot {
-
-namespace {
-constexpr uint8_t kFreeSpins = 122;
-constexpr uint8_t kNewMission = 12;
-}  // namespace
 
 void GameInstance::describe(engine::Type<GameInstance>& type) {
     type.field("m_GameCamera", &GameInstance::m_GameCamera).field("m_gamehelp", &GameInstance::m_gamehelp);
@@ -60,9 +56,9 @@ void GameInstance::setupCommunication() {
 
 void GameInstance::NetworkGameInstanceHandle(const base::ByteArray& data) {
     if (data.empty()) return;
-    if (data[0] == kFreeSpins) {
+    if (data[0] == base::protocol::kMsgFreeSpins) {
         revFreeSpinData(data);
-    } else if (data[0] == kNewMission) {
+    } else if (data[0] == base::protocol::kMsgNewMission) {
         CGameControlMission::setNewMissionReady();
     }
 }

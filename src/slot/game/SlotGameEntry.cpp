@@ -20,11 +20,7 @@ namespace slot {
 
 namespace {
 
-constexpr uint8_t kGameLogin = 11;
-constexpr uint8_t kBonus = 19;
-constexpr uint8_t kSpinResult = 121;
-constexpr uint8_t kGemSpinResult = 131;
-constexpr int kBonusWinAt = 6;
+namespace protocol = base::protocol;
 
 using Bundle = assets::CAssetBundleData;
 
@@ -136,16 +132,16 @@ void SlotGameEntry::gameInitialData(const base::ByteArray&) {
 void SlotGameEntry::NetworkHandle(const base::ByteArray& data) {
     if (data.empty()) return;
     switch (data[0]) {
-        case kGameLogin:
+        case protocol::kMsgLogin:
             onInitialBoard(data);
             return;
-        case kBonus:
+        case protocol::kMsgBonus:
             startBonus(data);
             return;
-        case kSpinResult:
+        case protocol::kMsgSpin:
             RcvGameStart(data);
             return;
-        case kGemSpinResult:
+        case protocol::kMsgGemSpin:
             if (info().gemMachine) {
                 RcvGameStart(data);
             }
@@ -161,7 +157,7 @@ void SlotGameEntry::OnPlayClick() {
 }
 
 void SlotGameEntry::RcvGameStart(const base::ByteArray& data) {
-    const auto head = SpinResultHead::parse(data, info().resultLength);
+    const auto head = SpinResultHead::parse(data.bytes(), info().resultLength);
     if (!head) {
         refuseSpin(data);
         return;
@@ -171,7 +167,7 @@ void SlotGameEntry::RcvGameStart(const base::ByteArray& data) {
 }
 
 void SlotGameEntry::refuseSpin(const base::ByteArray& data) {
-    const auto read = SpinResultHead::errorMessageNumber(data);
+    const auto read = SpinResultHead::errorMessageNumber(data.bytes());
     const int32_t number = read.value_or(SpinResultHead::kUnreadableMessage);
     const bool known = read && core::CMessageLibrary::GetSystemMsg(number) != std::to_string(number);
     const std::string text =
@@ -189,8 +185,8 @@ void SlotGameEntry::startBonus(const base::ByteArray& data) {
     if (hooks().startBonus.empty()) {
         // No bonus host in this build: the server's bonus win is credited as it is.
         base::ByteArray reader(data.bytes());
-        reader.setPosition(kBonusWinAt);
-        BonusOver(data.length() >= kBonusWinAt + 4 ? int32_t(reader.readUInt(4)) : m_iLastBonusWin);
+        reader.setPosition(protocol::kBonusWinAt);
+        BonusOver(data.length() >= protocol::kBonusWinAt + 4 ? int32_t(reader.readUInt(4)) : m_iLastBonusWin);
         return;
     }
     hooks().startBonus(data, &object(), base::Callback<int32_t>::member(this, &SlotGameEntry::BonusOver));

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/protocol/GameMessages.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "slot/game/GameInstance.h"
-#include "slot/game/SpinResultHead.h"
 
 namespace engine::gfx {
 struct Sprite;
@@ -19,6 +19,7 @@ namespace slot {
 
 class CGameControlBigWin;
 class CGameControlMgr;
+using base::protocol::SpinResultHead;
 
 /// What differs between the machines that share `SlotGameEntry`.
 struct SlotGameInfo {
@@ -30,7 +31,7 @@ struct SlotGameInfo {
     /// The trace text of its refused-spin report ("gameService003\\...").
     std::string errorTrace;
     /// The least length of a whole result; a shorter one of status 1 cannot be played out and is refused.
-    int resultLength = SpinResultHead::kBoardOffset;
+    int resultLength = base::protocol::kBoardOffset;
 };
 
 /// The entry object that every machine shares: it loads the control panel, the room's social panel, the win

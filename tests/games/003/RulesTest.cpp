@@ -152,8 +152,8 @@ TEST(Messages, ResultsAndLoginsReadOnlyWhenWholeAndSuccessful) {
     EXPECT_EQ(decodeBoard(result->board), b);
 
     EXPECT_FALSE(readResult(std::span(packet).first(kResultLength - 1))) << "short";
-    EXPECT_FALSE(readResult(writeError(kMsgResult, 1005)));
-    EXPECT_EQ(writeError(kMsgResult, 1005), (std::vector<uint8_t>{121, 0, 0x00, 0x03, 0xED}));
+    EXPECT_FALSE(readResult(writeError(kMsgSpin, 1005)));
+    EXPECT_EQ(writeError(kMsgSpin, 1005), (std::vector<uint8_t>{121, 0, 0x00, 0x03, 0xED}));
 
     const auto login = writeLogin(b);
     EXPECT_EQ(decodeBoard(*readLoginBoard(login)), b);

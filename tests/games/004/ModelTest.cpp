@@ -19,7 +19,7 @@ namespace {
 constexpr int C = 1, O = 2, L = 5, B1 = 6;
 
 base::ByteArray result(uint32_t win, const Board& board, const LineCodes& codes) {
-    std::vector<uint8_t> packet = {kMsgResult, kStatusResult, 0, 0, 0x27, 0x10};
+    std::vector<uint8_t> packet = {kMsgSpin, kStatusResult, 0, 0, 0x27, 0x10};
     for (int i = 3; i >= 0; --i) packet.push_back(static_cast<uint8_t>(win >> (8 * i)));
     const auto body = writeResultBody(board, codes);
     packet.insert(packet.end(), body.begin(), body.end());
@@ -85,7 +85,7 @@ TEST_F(Model004, AWinUnlikeTheServersIsReportedAndTheClientsStands) {
 }
 
 TEST_F(Model004, ARefusedOrShortResultLeavesNoSpinToPlay) {
-    model.setSpinData(base::ByteArray(std::vector<uint8_t>{kMsgResult, 0, 0, 0, 22}), 80);
+    model.setSpinData(base::ByteArray(std::vector<uint8_t>{kMsgSpin, 0, 0, 0, 22}), 80);
     EXPECT_FALSE(model.getSpinViewData());
     EXPECT_FALSE(model.getRewardData());
     auto cut = result(0, kLogin, {}).bytes();

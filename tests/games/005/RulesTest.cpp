@@ -181,7 +181,7 @@ TEST(Messages, CellsOutsideTheSymbolsAndShortPacketsAreRefused) {
     EXPECT_FALSE(validBoard(readResult(packet)->cells));
     packet.pop_back();
     EXPECT_FALSE(readResult(packet)) << "19 bytes";
-    EXPECT_FALSE(readResult(writeError(kMsgResult, 2001)));
+    EXPECT_FALSE(readResult(writeError(kMsgSpin, 2001)));
 }
 
 TEST(Messages, TheLoginBoardIsPlainSymbolsWithElevenShownAsTen) {

@@ -114,7 +114,7 @@ protected:
         panel->allButton()->spinButton()->click();
         watch();
         frames(3);
-        main->NetworkHandle(base::ByteArray(writeResult(kMsgResult, final, win, mainBoard, freeBoards)));
+        main->NetworkHandle(base::ByteArray(writeResult(kMsgSpin, final, win, mainBoard, freeBoards)));
         for (int i = 0; i < 30 * 600 && (washEnds == ends || slot::CGameControlStructure::isPlaying()); ++i) {
             frames(1);
             watch();
@@ -182,7 +182,7 @@ TEST_F(Machine010, ReelsStopInTheirRhythmAndASuspenseHoldsTheReelsRightOfTheSeco
         const uint32_t after = coins() - kBet;
         panel->allButton()->spinButton()->click();
         frames(3);
-        main->NetworkHandle(base::ByteArray(writeResult(kMsgResult, after, 0, board, {})));
+        main->NetworkHandle(base::ByteArray(writeResult(kMsgSpin, after, 0, board, {})));
         for (int f = 0; f < 300; ++f) {
             frames(1);
             for (int c = 0; c < kColumns; ++c) {

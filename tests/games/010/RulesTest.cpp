@@ -216,9 +216,9 @@ TEST(Messages, ResultsCarryTheirFreeBoardsAndOnlyWholeOnes) {
     Board other = main;
     other[7] = kWildX3;
     const std::vector<Board> free{other, main};
-    const auto packet = writeResult(kMsgGemResult, 0x01020304, 1'234, main, free);
+    const auto packet = writeResult(kMsgGemSpin, 0x01020304, 1'234, main, free);
     ASSERT_EQ(packet.size(), size_t(kResultLength + 2 * kCells));
-    EXPECT_EQ(packet[0], kMsgGemResult);
+    EXPECT_EQ(packet[0], kMsgGemSpin);
     const auto result = readResult(packet);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->money, 0x01020304u);

@@ -26,14 +26,14 @@ TEST(ServerData, BadBoardsBecomeTheLoginBoardAndMarkThePacket) {
     const Board login = filled(4), main = filled(2), free = filled(7);
     const std::vector<Board> frees{free, free};
 
-    const ServerData good = ServerData::read(packetOf(writeResult(kMsgResult, 5'000, 300, main, frees)), login);
+    const ServerData good = ServerData::read(packetOf(writeResult(kMsgSpin, 5'000, 300, main, frees)), login);
     EXPECT_FALSE(good.m_bBadPacket);
     EXPECT_EQ(good._iMoney(), 5'000u);
     EXPECT_EQ(good._iWinMoney(), 300u);
     EXPECT_EQ(good.m_arrServerData, main);
     EXPECT_EQ(good.m_FreeGameData, frees);
 
-    auto bytes = writeResult(kMsgResult, 5'000, 300, main, frees);
+    auto bytes = writeResult(kMsgSpin, 5'000, 300, main, frees);
     bytes[kBoardOffset + 3] = kMaxSymbol + 1;  // a cell of the main board
     bytes[kResultLength + kCells + 14] = 200;  // a cell of the second free board
     bytes.push_back(1);                        // and a byte that is no whole board

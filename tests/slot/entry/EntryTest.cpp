@@ -14,7 +14,6 @@
 #include "slot/SlotTypes.h"
 #include "slot/game/GameFramework.h"
 #include "slot/game/SlotGameEntry.h"
-#include "slot/game/SpinResultHead.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
@@ -43,34 +42,6 @@ public:
 };
 
 }  // namespace
-
-TEST(SpinResultHead, ReadsTheHeadAndTakesEveryRefusalDownOnePath) {
-    const auto head = slot::SpinResultHead::parse(bytes({121, 1, 0, 1, 0x86, 0xA0, 0, 0, 0x01, 0xF4, 7}));
-    ASSERT_TRUE(head);
-    EXPECT_EQ(head->m_iFinalMoney, 100000u);
-    EXPECT_EQ(head->m_iWin, 500u);
-
-    struct Case {
-        base::ByteArray packet;
-        std::optional<int32_t> number;
-    };
-    const std::vector<Case> refusals = {
-        {bytes({121, 0, 0, 0, 22}), 22},         // refused with its message
-        {bytes({121, 2, 0, 0x03, 0xE8}), 1000},  // any status but 1 is a refusal
-        {bytes({121, 0, 22}), std::nullopt},     // too short to name a message
-        {bytes({121, 1, 0, 0}), std::nullopt},   // a success too short to read
-    };
-    for (const auto& c : refusals) {
-        EXPECT_FALSE(slot::SpinResultHead::parse(c.packet));
-        EXPECT_EQ(slot::SpinResultHead::errorMessageNumber(c.packet), c.number);
-    }
-    // A game whose results hold a board of 15 bytes after the head: a shorter success names no message either, so
-    // the machine shows its unreadable-reply message and leaves.
-    const base::ByteArray shortBoard = bytes({121, 1, 0, 1, 0x86, 0xA0, 0, 0, 0x01, 0xF4, 7, 7, 7});
-    EXPECT_TRUE(slot::SpinResultHead::parse(shortBoard));
-    EXPECT_FALSE(slot::SpinResultHead::parse(shortBoard, 25));
-    EXPECT_EQ(slot::SpinResultHead::errorMessageNumber(shortBoard), std::nullopt);
-}
 
 TEST(GameNetworkMgr, DeliversInOrderAndTheGameLoginOncePerJoinedService) {
     flow::GameNetworkMgr::Destroy();

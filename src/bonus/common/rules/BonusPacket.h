@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "base/protocol/GameMessages.h"
+
 namespace Bonus {
 
 /// The bonus packet [19, type, bet (4), server win (4), the game's own bytes...], integers big-endian, as the game
@@ -12,11 +14,11 @@ namespace Bonus {
 /// short to hold reads as 0, so a cut packet plays out as a game of nothing rather than reading past its end.
 class BonusPacket {
 public:
-    static constexpr uint8_t kMain = 19;
-    static constexpr size_t kTypeAt = 1;
-    static constexpr size_t kBetAt = 2;
-    static constexpr size_t kWinAt = 6;
-    static constexpr size_t kDataAt = 10;  // The mini-game's own bytes start here.
+    static constexpr uint8_t kMain = base::protocol::kMsgBonus;
+    static constexpr size_t kTypeAt = base::protocol::kBonusTypeAt;
+    static constexpr size_t kBetAt = base::protocol::kBonusBetAt;
+    static constexpr size_t kWinAt = base::protocol::kBonusWinAt;
+    static constexpr size_t kDataAt = base::protocol::kBonusDataAt;  // The mini-game's own bytes start here.
 
     explicit BonusPacket(std::span<const uint8_t> bytes) : m_bytes(bytes.begin(), bytes.end()) {}
 

@@ -5,12 +5,12 @@
 namespace GameService003 {
 
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet) {
-    const auto head = GameRules::readResultHead(packet, kResultLength);
+    const auto head = base::protocol::SpinResultHead::parse(packet, kResultLength);
     if (!head) return std::nullopt;
     SpinResult result;
-    result.money = head->money;
-    result.win = head->win;
-    std::copy_n(packet.begin() + GameRules::kBoardOffset, kBoardBytes, result.board.begin());
+    result.money = head->m_iFinalMoney;
+    result.win = head->m_iWin;
+    std::copy_n(packet.begin() + base::protocol::kBoardOffset, kBoardBytes, result.board.begin());
     return result;
 }
 
@@ -29,7 +29,7 @@ std::vector<uint8_t> writeLogin(const Board& board) {
 }
 
 std::vector<uint8_t> writeResult(uint32_t money, uint32_t win, const Board& board) {
-    return GameRules::writeResult(money, win, encodeBoard(board));
+    return base::protocol::writeResult(kMsgSpin, money, win, encodeBoard(board));
 }
 
 }  // namespace GameService003

@@ -4,21 +4,21 @@
 #include <span>
 #include <vector>
 
+#include "base/protocol/GameMessages.h"
 #include "games/003/rules/Board.h"
-#include "games/common/rules/SpinMessage.h"
 
 namespace GameService003 {
 
 // The login [11, board (8)]; the result [121, 1, money (4), win (4), board (8)] or [121, 0, message (3)].
-using GameRules::kMsgBonus;
-using GameRules::kMsgLogin;
-using GameRules::kMsgResult;
-using GameRules::kStatusError;
-using GameRules::kStatusResult;
-using GameRules::writeError;
+using base::protocol::kMsgBonus;
+using base::protocol::kMsgLogin;
+using base::protocol::kMsgSpin;
+using base::protocol::kStatusError;
+using base::protocol::kStatusResult;
+using base::protocol::writeError;
 inline constexpr int kLoginLength = 1 + kBoardBytes;
-inline constexpr int kResultLength = 2 + 4 + 4 + kBoardBytes;
-inline constexpr int kErrorLength = 2 + 3;
+inline constexpr int kResultLength = base::protocol::kBoardOffset + kBoardBytes;
+inline constexpr int kErrorLength = base::protocol::kErrorNumberAt + base::protocol::kErrorNumberBytes;
 
 /// A spin result as it travels. The board stays raw: a cell outside the symbols is the reader's to handle.
 struct SpinResult {

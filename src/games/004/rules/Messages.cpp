@@ -16,11 +16,11 @@ bool boardInRange(const Board& board) {
 }
 
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet) {
-    const auto head = GameRules::readResultHead(packet, kResultLength);
+    const auto head = base::protocol::SpinResultHead::parse(packet, kResultLength);
     if (!head) return std::nullopt;
     SpinResult result;
-    result.money = head->money;
-    result.win = head->win;
+    result.money = head->m_iFinalMoney;
+    result.win = head->m_iWin;
     for (int cell = 0; cell < kCells; ++cell) result.board[cell] = packet[kBoardAt + cell];
     for (int line = 0; line < kLines; ++line) result.codes[line] = packet[kCodesAt + line];
     return result;

@@ -4,20 +4,20 @@
 #include <span>
 #include <vector>
 
+#include "base/protocol/GameMessages.h"
 #include "games/004/rules/Symbols.h"
-#include "games/common/rules/SpinMessage.h"
 
 namespace GameService004 {
 
 // The login [11, board (9)]; the result [121, 1, money (4), win (4), board (9), line codes (8)]; the bonus host's
 // packet [19, ...].
-using GameRules::kMsgBonus;
-using GameRules::kMsgLogin;
-using GameRules::kMsgResult;
-using GameRules::kStatusResult;
+using base::protocol::kMsgBonus;
+using base::protocol::kMsgLogin;
+using base::protocol::kMsgSpin;
+using base::protocol::kStatusResult;
 
 inline constexpr int kLoginLength = 1 + kCells;
-inline constexpr int kBoardAt = GameRules::kBoardOffset;
+inline constexpr int kBoardAt = base::protocol::kBoardOffset;
 inline constexpr int kCodesAt = kBoardAt + kCells;
 inline constexpr int kResultLength = kCodesAt + kLines;
 inline constexpr int MIN_LINE_CODE = 0;

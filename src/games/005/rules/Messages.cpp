@@ -3,11 +3,11 @@
 namespace GameService005 {
 
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet) {
-    const auto head = GameRules::readResultHead(packet, kResultLength);
-    if (!head || packet[0] != kMsgResult) return std::nullopt;
+    const auto head = base::protocol::SpinResultHead::parse(packet, kResultLength);
+    if (!head || packet[0] != kMsgSpin) return std::nullopt;
     SpinResult result;
-    result.money = head->money;
-    result.win = head->win;
+    result.money = head->m_iFinalMoney;
+    result.win = head->m_iWin;
     for (int cell = 0; cell < kCells; ++cell) {
         const uint8_t byte = packet[size_t(kBoardOffset + cell / 2)];
         const int nibble = cell % 2 == 0 && cell != kCells - 1 ? byte >> 4 : byte & 0x0F;
@@ -49,7 +49,7 @@ std::vector<uint8_t> writeLogin(const Board& board) {
 }
 
 std::vector<uint8_t> writeResult(uint32_t money, uint32_t win, const Board& board) {
-    return GameRules::writeResult(money, win, encodeBoard(board));
+    return base::protocol::writeResult(kMsgSpin, money, win, encodeBoard(board));
 }
 
 }  // namespace GameService005

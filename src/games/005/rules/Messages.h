@@ -5,20 +5,20 @@
 #include <span>
 #include <vector>
 
+#include "base/protocol/GameMessages.h"
 #include "games/005/rules/Board.h"
-#include "games/common/rules/SpinMessage.h"
 
 namespace GameService005 {
 
 // The login [11, 19 cells, one plain symbol a byte]; the result [121, 1, wallet (4), win (4), 19 cells in 10 bytes]
 // or [121, 0, message (3)].
-using GameRules::kBoardOffset;
-using GameRules::kMsgBonus;
-using GameRules::kMsgLogin;
-using GameRules::kMsgResult;
-using GameRules::kStatusError;
-using GameRules::kStatusResult;
-using GameRules::writeError;
+using base::protocol::kBoardOffset;
+using base::protocol::kMsgBonus;
+using base::protocol::kMsgLogin;
+using base::protocol::kMsgSpin;
+using base::protocol::kStatusError;
+using base::protocol::kStatusResult;
+using base::protocol::writeError;
 inline constexpr int kLoginLength = 1 + kCells;
 /// The result's cells travel two a byte, each nibble the symbol plus 1 (the even cell high); cell 18 sits alone in
 /// the low nibble of the last byte.

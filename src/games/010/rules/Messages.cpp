@@ -6,16 +6,6 @@ namespace GameService010 {
 
 namespace {
 
-uint32_t readBig(std::span<const uint8_t> bytes, int at, int count) {
-    uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value = value << 8 | bytes[at + i];
-    return value;
-}
-
-void writeBig(std::vector<uint8_t>& out, uint32_t value, int count) {
-    for (int i = count - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
 BoardBytes boardAt(std::span<const uint8_t> bytes, size_t at) {
     BoardBytes board{};
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), kCells, board.begin());
@@ -25,10 +15,11 @@ BoardBytes boardAt(std::span<const uint8_t> bytes, size_t at) {
 }  // namespace
 
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet) {
-    if (packet.size() < size_t(kResultLength) || packet[1] != kStatusResult) return std::nullopt;
+    const auto head = base::protocol::SpinResultHead::parse(packet, kResultLength);
+    if (!head) return std::nullopt;
     SpinResult result;
-    result.money = readBig(packet, 2, 4);
-    result.win = readBig(packet, 6, 4);
+    result.money = head->m_iFinalMoney;
+    result.win = head->m_iWin;
     result.board = boardAt(packet, kBoardOffset);
     size_t at = kResultLength;
     for (; at + kCells <= packet.size(); at += kCells) result.freeBoards.push_back(boardAt(packet, at));
@@ -62,12 +53,7 @@ std::vector<uint8_t> writeBoards(const Board& board, std::span<const Board> free
 
 std::vector<uint8_t> writeResult(uint8_t main, uint32_t money, uint32_t win, const Board& board,
                                  std::span<const Board> freeBoards) {
-    std::vector<uint8_t> out{main, kStatusResult};
-    writeBig(out, money, 4);
-    writeBig(out, win, 4);
-    const auto boards = writeBoards(board, freeBoards);
-    out.insert(out.end(), boards.begin(), boards.end());
-    return out;
+    return base::protocol::writeResult(main, money, win, writeBoards(board, freeBoards));
 }
 
 }  // namespace GameService010

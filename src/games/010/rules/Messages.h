@@ -5,19 +5,20 @@
 #include <span>
 #include <vector>
 
+#include "base/protocol/GameMessages.h"
 #include "games/010/rules/Board.h"
 
 namespace GameService010 {
 
-/// Main numbers of the game service that the game reads and the server writes.
-inline constexpr uint8_t kMsgLogin = 11;       // [11, board (15)]
-inline constexpr uint8_t kMsgResult = 121;     // [121, 1, wallet (4), win (4), board (15), free boards (15 each)]
-inline constexpr uint8_t kMsgGemResult = 131;  // The same in gem-machine mode, the wallet being diamonds.
-
-inline constexpr uint8_t kStatusResult = 1;
-inline constexpr uint8_t kStatusError = 0;
+// The login [11, board (15)]; the result [121, 1, wallet (4), win (4), board (15), free boards (15 each)], or the
+// same as [131] in gem-machine mode, the wallet being diamonds.
+using base::protocol::kBoardOffset;
+using base::protocol::kMsgGemSpin;
+using base::protocol::kMsgLogin;
+using base::protocol::kMsgSpin;
+using base::protocol::kStatusError;
+using base::protocol::kStatusResult;
 inline constexpr int kLoginLength = 1 + kCells;
-inline constexpr int kBoardOffset = 10;
 inline constexpr int kResultLength = kBoardOffset + kCells;
 
 using BoardBytes = std::array<uint8_t, kCells>;
