@@ -1,12 +1,9 @@
 #include "slot/core/CGameControlStructure.h"
 
-#include <array>
 #include "lobbymap/levels/CGameMissionInfo.h"
-#include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
 
 #include "base/Log.h"
-#include "base/NumberFormat.h"
 #include "base/ServiceHardSocket.h"
 #include "base/protocol/GameMessages.h"
 #include "core/player/CPlayerMgr.h"
@@ -28,12 +25,6 @@
 #include "slot/mission/CMissionTarget.h"
 #include "slot/mission/UITaskUnit.h"
 #include "ui/Hooks.h"
-#include "ui/dialog/DialogViewSetUp.h"
-#include "ui/msgbox/UIMsgBox.h"
-#include "ui/sound/AudioPlayer.h"
-#include "ui/sound/SoundPlayer.h"
-#include "ui/text/UIModifiedCharGenerator.h"
-#include "ui/tween/CAcTweenCore.h"
 
 namespace slot {
 
@@ -42,25 +33,6 @@ namespace {
 namespace protocol = base::protocol;
 constexpr float kNewMissionFade = 1.5f;
 const glm::vec3 kMissionTargetPosition{0, 301, 0};
-
-/// Default, smallest, largest and step of the machine or level being played, or none when its table lacks it.
-std::optional<std::array<int32_t, 4>> betLimits() {
-    const auto& context = LobbyMap::CGameMissionInfo::_instance();
-    const int32_t game = context._iCurrentGameNo();
-    const auto fromRow = [](const auto* row) -> std::optional<std::array<int32_t, 4>> {
-        if (!row) return std::nullopt;
-        return std::array<int32_t, 4>{row->_iDefaultBet(), row->_iMinBet(), row->_iMaxBet(), row->_iLvBet()};
-    };
-    if (LobbyMap::MapInfoMgr::bStandAlonePlay()) return fromRow(core::CGameDataMgr::getGameMachine().get(game));
-    if (context._isMahcineMode()) return fromRow(core::CGameDataMgr::getLobbyMachine().get(game));
-    if (context._isGemMahcineMode()) return fromRow(core::CGameDataMgr::getVipMachine().get(game));
-    const auto* stage = core::CGameDataMgr::getStageData(context._iCurrentLevel());
-    const int32_t star = context._iCurrentStar();
-    if (!stage || star < 0 || star > 2) return std::nullopt;
-    const auto& bets = stage->getBetLv(static_cast<ReadFile::E_BetLv>(star));
-    if (bets.size() < 4) return std::nullopt;
-    return std::array<int32_t, 4>{bets[0], bets[1], bets[2], bets[3]};
-}
 
 }  // namespace
 
@@ -99,15 +71,9 @@ void CGameControlStructure::onExit() {
 
 void CGameControlStructure::addWaitWork(EDisplayType eDisplayType, EProcessType eExitType, std::string sShowValue,
                                         WaitWork::OnEndBundleLoad onendbundleload) {
-    WaitWork work{eDisplayType, eExitType, std::move(sShowValue), std::move(onendbundleload)};
-    // Exits run last and in order; of the other items the newest runs first.
-    if (eExitType == EProcessType::EXIT) {
-        m_waitworkListData.push_back(std::move(work));
-    } else {
-        m_waitworkListData.insert(m_waitworkListData.begin(), std::move(work));
-    }
+    CWaitWorkQueue::add({eDisplayType, eExitType, std::move(sShowValue), std::move(onendbundleload)});
     auto* live = _gamecontrolstructure();
-    if (live && live->m_stateGameState == GameState::NO_ACTION) live->runWaitworkData();
+    if (live && live->m_stateGameState == GameState::NO_ACTION) live->m_waitWork->runNext();
 }
 
 void CGameControlStructure::RevPlayerGiftSuccess(const base::ByteArray& data) {
@@ -143,23 +109,12 @@ void CGameControlStructure::_iUseMoeny(uint32_t money) {
 }
 
 void CGameControlStructure::_iBetMoney(int32_t bet) {
-    m_ibetMoney = bet;
+    m_bet._iBetMoney(bet);
     setMoneyText();
 }
 
 void CGameControlStructure::setBet() {
-    if (const auto limits = betLimits()) {
-        m_ibetMoney = (*limits)[0];
-        m_iMinBet = (*limits)[1];
-        m_iMaxBet = (*limits)[2];
-        m_ileastBet = (*limits)[3];
-    } else {
-        base::log::write(
-            base::LogType::Warning,
-            "get maplevelData null:" + std::to_string(LobbyMap::CGameMissionInfo::_instance()._iCurrentGameNo()));
-    }
-    // A bet of 0 (no table read yet) would spin for nothing.
-    if (m_ibetMoney <= 0) m_ibetMoney = m_iMinBet;
+    m_bet.readLimits();
 }
 
 // ---- Waking, stepping, destruction ----
@@ -170,7 +125,11 @@ void CGameControlStructure::Awake() {
     core::CBlackBoardMode::addDelegate(
         core::CBlackBoardMode::DelegateStatusUpdate::member(this, &CGameControlStructure::DelegateStatusUpdate));
     if (m_goResource) CGameControlResources::addResource(*m_goResource);
-    m_audioclipBrush = CGameControlResources::getSound(CGameControlResources::SOUND_BRUSH);
+    m_countUp = std::make_unique<CWinCountUp>(
+        CWinCountUp::Links{[this] { return _iUseMoeny(); }, [this](uint32_t money) { _iUseMoeny(money); },
+                           [this] { return getWinMoney(); }, [this] { completeBrushMoney(); },
+                           CGameControlResources::getSound(CGameControlResources::SOUND_BRUSH)},
+        m_cnimationcurveFlash, m_cnimationcurveBrushMoney, m_iWinMoney);
     m_controlMission = std::make_unique<CGameControlMission>(*this);
     m_controlMission->setCurrentLevelStar(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(),
                                           LobbyMap::CGameMissionInfo::_instance()._iCurrentStar());
@@ -182,20 +141,8 @@ void CGameControlStructure::Awake() {
 }
 
 void CGameControlStructure::Update() {
-    const float delta = world().clock().deltaTime();
-    if (m_bRunBrushMoney) {
-        m_actweenBrushMoney->UpdateTween(true);
-    } else if (m_bRunFlash) {
-        m_actweenFlash->UpdateTween(true);
-    }
-    if (m_bNoAnimationDelay) {
-        m_fNoAnimationDelayTime += delta;
-        if (m_fNoAnimationDelayTime >= kNoAnimationExitSeconds) {
-            m_bNoAnimationDelay = false;
-            m_fNoAnimationDelayTime = 0;
-            onExit();
-        }
-    }
+    if (m_countUp) m_countUp->tick();
+    m_waitWork->tick(world().clock().deltaTime());
     if (m_controlMission) m_controlMission->tick();
 }
 
@@ -206,9 +153,9 @@ void CGameControlStructure::OnDestroy() {
     onPauseGame.clear();
     onWashScoreEnd.clear();
     onStartGame.clear();
-    m_waitworkListData.clear();
+    CWaitWorkQueue::clear();
     if (m_scorecorrection) m_scorecorrection->DoDestory();
-    if (m_audioplayerBrush) m_audioplayerBrush->Stop();
+    if (m_countUp) m_countUp->finish();
     if (m_gamecontrolstructure.get() == this) m_gamecontrolstructure = nullptr;
     // The live mission belongs to this core and goes with it.
     if (m_controlMission && CGameControlMission::_controlMisson() == m_controlMission.get()) {
@@ -264,7 +211,7 @@ void CGameControlStructure::ActionStart() {
     } else {
         onStartGame.raise();
     }
-    if (!_bOffLine() && !m_freeSpinInfo.m_bFreeSpinMode) _iUseMoeny(_iUseMoeny() - uint32_t(m_ibetMoney));
+    if (!_bOffLine() && !m_freeSpinInfo.m_bFreeSpinMode) _iUseMoeny(_iUseMoeny() - uint32_t(_iBetMoney()));
     m_stateGameState = GameState::PLAYING;
     if (m_gameTask) m_gameTask->startCountdown();
 }
@@ -272,7 +219,7 @@ void CGameControlStructure::ActionStart() {
 void CGameControlStructure::c2sBet() {
     base::ByteArray request;
     request.writeByte(_isGemMachineMode() ? protocol::kMsgGemSpin : protocol::kMsgSpin);
-    request.writeBytes(base::ServiceHardSocket::intto3Bytes(m_ibetMoney));
+    request.writeBytes(base::ServiceHardSocket::intto3Bytes(_iBetMoney()));
     flow::GameNetworkMgr::Current().send(request);
 }
 
@@ -299,64 +246,14 @@ void CGameControlStructure::startWashPoint() {
         completeBrushMoney();
         return;
     }
-    m_iFinalPreviousMoney = _iUseMoeny();
-    m_iFinalMoney = m_iFinalPreviousMoney + uint32_t(m_iWinMoney);
-    m_iWinMoneyTemp = m_iWinMoney;
-    if (m_freeSpinInfo.m_bFreeSpinMode) m_freeSpinInfo.m_iWinScoreByFreeSpin += uint32_t(m_iWinMoney);
-    startFlash();
+    m_freeSpinInfo.addWin(uint32_t(m_iWinMoney));
+    m_countUp->start();
     hooks().showGameCoinCollectAni(0.0f, {});
 }
 
-void CGameControlStructure::startFlash() {
-    if (!m_actweenFlash) {
-        m_actweenFlash = std::make_shared<AcTween::CAcTweenCore>(1.0f, 0.0f, kFlashSeconds);
-        if (!m_cnimationcurveFlash.keys().empty()) m_actweenFlash->setAnimationCurve(m_cnimationcurveFlash);
-        m_actweenFlash->setUpdateCallBack([this](float v) {
-            if (auto* counter = getWinMoney()) counter->SetColor(1, 1, 1, v);
-        });
-        m_actweenFlash->setAniEndCallBack([this] { startBrushMoney(); });
-    }
-    m_bRunFlash = true;
-    m_actweenFlash->reStartPlayTween(true);
-}
-
-void CGameControlStructure::startBrushMoney() {
-    if (!m_actweenBrushMoney) {
-        m_actweenBrushMoney = std::make_shared<AcTween::CAcTweenCore>(1.0f, 0.0f, kBrushSeconds);
-        if (!m_cnimationcurveBrushMoney.keys().empty()) {
-            m_actweenBrushMoney->setAnimationCurve(m_cnimationcurveBrushMoney);
-        }
-        m_actweenBrushMoney->setUpdateCallBack([this](float v) { onBrushMoney(v); });
-        m_actweenBrushMoney->setAniEndCallBack([this] { completeBrushMoney(); });
-    }
-    m_bRunFlash = false;
-    m_bRunBrushMoney = true;
-    if (m_audioclipBrush) ui::SoundPlayer::PlayLoopSound(m_audioclipBrush, m_audioplayerBrush);
-    m_actweenBrushMoney->reStartPlayTween(true);
-}
-
-void CGameControlStructure::onBrushMoney(float v) {
-    const uint32_t total = uint32_t(m_iWinMoneyTemp);
-    const uint32_t counted = v < 1.0f ? uint32_t(float(total) * v) : total;
-    const int64_t rest = int64_t(total) - int64_t(counted);
-    if (v < 1.0f && rest <= m_iWinMoney) {
-        _iUseMoeny(m_iFinalPreviousMoney + counted);
-        m_iWinMoney = int32_t(rest);
-    } else {
-        // The end, or a curve that went back: the wallet jumps to its final value.
-        _iUseMoeny(m_iFinalMoney);
-        m_iWinMoney = 0;
-    }
-    if (auto* counter = getWinMoney()) counter->ShowWords(base::formatNumber(int64_t(m_iWinMoney), "N0"));
-}
-
 void CGameControlStructure::completeBrushMoney() {
-    if (m_audioplayerBrush) {
-        m_audioplayerBrush->Stop();
-        m_audioplayerBrush.reset();
-    }
-    m_bRunBrushMoney = false;
-    m_scorecorrection->checkServerClientFinalScore(m_ibetMoney);
+    if (m_countUp) m_countUp->finish();
+    m_scorecorrection->checkServerClientFinalScore(_iBetMoney());
     m_buyGiftAmount->UpdateFinalAmount();
     if (m_gameTask && m_gameTask->getMission()) {
         CGameTask* task = m_gameTask.get();
@@ -368,12 +265,12 @@ void CGameControlStructure::completeBrushMoney() {
 }
 
 void CGameControlStructure::checkWaitWorkListData() {
-    if (m_waitworkListData.empty()) {
+    if (CWaitWorkQueue::items().empty()) {
         setControlStateInit();
         return;
     }
     m_onGameEndCallback.raise();
-    runWaitworkData();
+    m_waitWork->runNext();
 }
 
 void CGameControlStructure::setControlStateInit() {
@@ -399,68 +296,6 @@ void CGameControlStructure::DelegateStatusUpdate(core::BoardKey key) {
     if (m_stateGameState != GameState::NO_ACTION) return;
     if (key != core::BoardKey(core::ERecordObject::WAIT_GAME_END_GOBACK_LOBBY)) return;
     if (core::CBlackBoardMode::getObjectStatus(key) == core::ERecordStatus::WAITING) onExit();
-}
-
-void CGameControlStructure::runWaitworkData() {
-    if (m_waitworkListData.empty()) return;
-    // Taken off before it shows, so that a display that answers at once runs the next item, not this one.
-    WaitWork work = std::move(m_waitworkListData.front());
-    m_waitworkListData.erase(m_waitworkListData.begin());
-    switch (work.m_eDisplayType) {
-        case EDisplayType::BUNDLE:
-            showAnimation(work);
-            break;
-        case EDisplayType::MASSAGE:
-            showUIMassage(work);
-            break;
-        case EDisplayType::IDLE:
-            if (m_controlMission) m_controlMission->setRunSpinEnd();
-            break;
-    }
-}
-
-void CGameControlStructure::processEnd(EProcessType type) {
-    if (type == EProcessType::EXIT) {
-        onExit();
-        return;
-    }
-    if (type != EProcessType::NOT_EXIT) return;
-    // The last item has played out: the spin it held open ends here (the home button stays locked until then).
-    if (m_waitworkListData.empty()) {
-        if (m_stateGameState == GameState::PLAYING) setControlStateInit();
-        return;
-    }
-    runWaitworkData();
-}
-
-void CGameControlStructure::showAnimation(const WaitWork& work) {
-    // Without a bundle, or with one the host lacks (its dialog would never close), the delayed exit stands in.
-    if (work.m_sValue.empty() || !CGameControlResources::bundleListed(work.m_sValue)) {
-        m_bNoAnimationDelay = true;
-        m_fNoAnimationDelayTime = 0;
-        return;
-    }
-    engine::Ref<CGameControlStructure> self(this);
-    const EProcessType type = work.m_eProcessType;
-    std::function<void()> closing;
-    if (type != EProcessType::MissionPass) {
-        closing = [self, type] {
-            if (self) self->processEnd(type);
-        };
-    }
-    ui::DialogViewSetUp::openGameControlAnimation(work.m_sValue, work.m_onendbundleload, closing, {});
-}
-
-void CGameControlStructure::showUIMassage(const WaitWork& work) {
-    engine::Ref<CGameControlStructure> self(this);
-    const EProcessType type = work.m_eProcessType;
-    ui::UIMsgBox::Show(work.m_sValue, {}, [self, type] {
-        if (type == EProcessType::EXIT) {
-            onExit();
-        } else if (self) {
-            self->processEnd(type);
-        }
-    });
 }
 
 // ---- The next level mission ----
@@ -567,11 +402,7 @@ void CGameControlStructure::startNewMission() {
 // ---- Free spins ----
 
 void CGameControlStructure::setFreeSpinInfo(uint8_t _freeSpinCount, uint32_t _uintBet) {
-    if (_freeSpinCount != 0) {
-        m_freeSpinInfo.m_bFreeSpinMode = true;
-        CFreeSpinInfo::_byteFreeSpin(_freeSpinCount);
-        m_freeSpinInfo.m_uintBet = _uintBet;
-    }
+    m_freeSpinInfo.grant(_freeSpinCount, _uintBet);
     base::log::write(base::LogType::Log,
                      "freeSpin:" + std::to_string(_freeSpinCount) + " FreeBet:" + std::to_string(_uintBet));
 }
@@ -581,14 +412,7 @@ void CGameControlStructure::checkFreeSpinAndFreenSpinRun() {
 }
 
 void CGameControlStructure::onFreeSpinOneRoundEnd() {
-    if (m_freeSpinInfo.m_bFreeSpinMode && CFreeSpinInfo::_byteFreeSpin() > 0) {
-        const uint8_t left = CFreeSpinInfo::_byteFreeSpin() - 1;
-        CFreeSpinInfo::_byteFreeSpin(left);
-        if (left == 0) {
-            m_freeSpinInfo.m_bFreeSpinMode = false;
-            m_freeSpinInfo.m_bReadyEndFreeSpin = true;
-        }
-    }
+    m_freeSpinInfo.countSpin();
     refreshFreeSpinAndShowCongeratulation();
 }
 

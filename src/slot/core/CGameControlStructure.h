@@ -23,9 +23,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "slot/core/CBuyGiftAmount.h"
+#include "slot/core/CControlBet.h"
 #include "slot/core/CFreeSpinInfo.h"
 #include "slot/core/CGameTask.h"
 #include "slot/core/CScoreCorrection.h"
+#include "slot/core/CWaitWorkQueue.h"
+#include "slot/core/CWinCountUp.h"
 #include "slot/core/WaitWork.h"
 #include "ui/sound/AudioPlayer.h"
 #include "ui/text/UIModifiedCharGenerator.h"
@@ -61,6 +64,11 @@ class UITaskUnit;
 /// work that waits for the end of a spin. One lives per slot scene, reached through `_gamecontrolstructure()`.
 /// Abstract: the standard, gem and two-part-bet panels supply the visible parts. Engine thread.
 ///
+/// Each concern is a small class of its own that the core calls: the bet and its limits (`CControlBet`), the count
+/// of the win into the wallet (`CWinCountUp`), the money check (`CScoreCorrection`) and the gift bought during a
+/// spin (`CBuyGiftAmount`), free spins (`CFreeSpinInfo`), the after-spin work (`CWaitWorkQueue`) and the level
+/// mission (`CGameControlMission`). What the lobby's events add to a machine goes into those, not here.
+///
 /// A game drives it in this order: `SetCanvasCamera` and listeners on `onStartGame`, `onPauseGame` and
 /// `onWashScoreEnd`; on `onStartGame` it starts its reels and calls `c2sBet`; with the result it calls
 /// `setGameResultInfo`, `switchStopBtn`, `setTotalWin` for each amount it presents, `c2sBonusResult` for a bonus, and
@@ -90,7 +98,7 @@ public:
                             WaitWork::OnEndBundleLoad onendbundleload = {});
     /// A main-service message 18: the gift tracker's.
     static void RevPlayerGiftSuccess(const base::ByteArray& data);
-    static const std::vector<WaitWork>& waitWork() { return m_waitworkListData; }
+    static const std::vector<WaitWork>& waitWork() { return CWaitWorkQueue::items(); }
 
     // ---- Spin state and bet ----
     GameState _stateGameState() const { return m_stateGameState; }
@@ -100,14 +108,14 @@ public:
     void _bAutoSpin(bool on) { m_bAutoSpin = on; }
     EStopState _eStopState() const { return m_eStopState; }
     void _eStopState(EStopState state) { m_eStopState = state; }
-    int32_t _ileastBet() const { return m_ileastBet; }
-    int32_t _iMaxBet() const { return m_iMaxBet; }
-    int32_t _iMinBet() const { return m_iMinBet; }
-    int32_t _iBetMoney() const { return m_ibetMoney; }
+    int32_t _ileastBet() const { return m_bet._ileastBet(); }
+    int32_t _iMaxBet() const { return m_bet._iMaxBet(); }
+    int32_t _iMinBet() const { return m_bet._iMinBet(); }
+    int32_t _iBetMoney() const { return m_bet._iBetMoney(); }
     /// Stores the bet and shows it.
     void _iBetMoney(int32_t bet);
-    const std::optional<std::vector<int32_t>>& _iArrBetMoney() const { return m_iArrBetMoney; }
-    void _iArrBetMoney(std::optional<std::vector<int32_t>> parts) { m_iArrBetMoney = std::move(parts); }
+    const std::optional<std::vector<int32_t>>& _iArrBetMoney() const { return m_bet._iArrBetMoney(); }
+    void _iArrBetMoney(std::optional<std::vector<int32_t>> parts) { m_bet._iArrBetMoney(std::move(parts)); }
     int32_t iWinMoney() const { return m_iWinMoney; }
     void AddWinMoney(int32_t money) { m_iWinMoney += money; }
     void SetWinMoney(int32_t money) { m_iWinMoney = money; }
@@ -150,6 +158,7 @@ public:
     void setFreeSpinInfo(uint8_t _freeSpinCount, uint32_t _uintBet);
     void checkFreeSpinAndFreenSpinRun();
     CFreeSpinInfo& freeSpinInfo() { return m_freeSpinInfo; }
+    CWaitWorkQueue& waitWorkQueue() { return *m_waitWork; }
     CScoreCorrection& scoreCorrection() { return *m_scorecorrection; }
     CBuyGiftAmount& buyGiftAmount() { return *m_buyGiftAmount; }
     CGameControlMission* controlMission() const { return m_controlMission.get(); }
@@ -207,53 +216,30 @@ protected:
 
 private:
     void DelegateStatusUpdate(core::BoardKey key);
-    void runWaitworkData();
-    void showAnimation(const WaitWork& work);
-    void showUIMassage(const WaitWork& work);
-    void processEnd(EProcessType type);
-    void startFlash();
-    void startBrushMoney();
-    void onBrushMoney(float v);
     void completeBrushMoney();
     void onFreeSpinOneRoundEnd();
-    void checkLobbyRequest();
 
     std::unique_ptr<CScoreCorrection> m_scorecorrection;
     std::unique_ptr<CBuyGiftAmount> m_buyGiftAmount = std::make_unique<CBuyGiftAmount>();
     CFreeSpinInfo m_freeSpinInfo;
-    std::shared_ptr<AcTween::CAcTweenCore> m_actweenFlash;
-    std::shared_ptr<AcTween::CAcTweenCore> m_actweenBrushMoney;
-    bool m_bRunFlash = false;
-    bool m_bRunBrushMoney = false;
+    CControlBet m_bet;
+    std::unique_ptr<CWinCountUp> m_countUp;
+    std::unique_ptr<CWaitWorkQueue> m_waitWork = std::make_unique<CWaitWorkQueue>(*this);
     std::unique_ptr<CGameControlMission> m_controlMission;
     engine::Ref<CGameTask> m_gameTask;
-    std::shared_ptr<ui::AudioPlayer> m_audioplayerBrush;
-    std::shared_ptr<engine::AudioClip> m_audioclipBrush;
-    bool m_bNoAnimationDelay = false;
-    float m_fNoAnimationDelayTime = 0;
     GameState m_stateGameState = GameState::NO_ACTION;
     bool m_bAutoSpin = false;
     EStopState m_eStopState = EStopState::STOP;
     delegateGetSymbolSprite m_CallbackSymbolSprite;
     base::Event<> m_onGameEndCallback;
-    int32_t m_ileastBet = 100;
-    int32_t m_iMaxBet = 2000;
-    int32_t m_iMinBet = 100;
-    int32_t m_ibetMoney = 0;
-    std::optional<std::vector<int32_t>> m_iArrBetMoney;
     int32_t m_iWinMoney = 0;
-    int32_t m_iWinMoneyTemp = 0;
-    uint32_t m_iFinalMoney = 0;
-    uint32_t m_iFinalPreviousMoney = 0;
 
-    static inline std::vector<WaitWork> m_waitworkListData;
     static inline engine::Ref<CGameControlStructure> m_gamecontrolstructure;
 
 public:
-    /// Seconds after which an animation item without a bundle leaves the machine.
-    static constexpr float kNoAnimationExitSeconds = 3.0f;
-    static constexpr float kFlashSeconds = 0.4f;
-    static constexpr float kBrushSeconds = 0.75f;
+    static constexpr float kNoAnimationExitSeconds = CWaitWorkQueue::kNoAnimationExitSeconds;
+    static constexpr float kFlashSeconds = CWinCountUp::kFlashSeconds;
+    static constexpr float kBrushSeconds = CWinCountUp::kBrushSeconds;
 };
 
 }  // namespace slot
