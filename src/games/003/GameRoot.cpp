@@ -1,10 +1,10 @@
 #include "games/003/GameRoot.h"
 
-#include "core/util/CArrays.h"
+#include "engine/scene/Placement.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
-#include "flow/dispatch/MainService.h"
 #include "games/003/NormalGame.h"
 #include "games/003/rules/Messages.h"
 #include "slot/panel/CGameControlMgr.h"
@@ -20,22 +20,6 @@ void MachineTheme::describe(engine::Type<MachineTheme>& type) {
         .field("m_templateWildFXs", &MachineTheme::m_templateWildFXs);
 }
 
-namespace {
-engine::Ref<GameRoot> g_root;
-
-slot::IWinEffect* winEffectOf(engine::Object& o) {
-    for (const auto& c : o.components())
-        if (auto* effect = dynamic_cast<slot::IWinEffect*>(c.get())) return effect;
-    return nullptr;
-}
-
-void place(engine::Object& o, engine::Object* parent) {
-    o.setParent(parent, false);
-    o.transform().setLocalScale({1, 1, 1});
-    o.transform().setLocalPosition({0, 0, 0});
-}
-}  // namespace
-
 void GameRoot::describe(engine::Type<GameRoot>& type) {
     type.base<slot::SlotGameEntry>()
         .field("m_NormalGame", &GameRoot::m_NormalGame)
@@ -50,18 +34,16 @@ void GameRoot::describe(engine::Type<GameRoot>& type) {
 
 const slot::SlotGameInfo& GameRoot::info() const {
     // Machine 31 is a VIP room of machine mode: played for diamonds, its results come as 131.
-    static const slot::SlotGameInfo info{3, true, "preUIWinEffect", "gameService003\\GameRoot\\RevGameResult"};
+    static const slot::SlotGameInfo info{kGameNo, true, "preUIWinEffect", "gameService003\\GameRoot\\RevGameResult"};
     return info;
 }
 
 GameRoot* GameRoot::Instance() {
-    if (!g_root)
-        if (engine::World* world = engine::World::current()) g_root = world->findObjectOfType<GameRoot>();
-    return g_root.get();
+    return engine::SceneSingleton<GameRoot>::get();
 }
 
 void GameRoot::Awake() {
-    g_root = this;
+    engine::SceneSingleton<GameRoot>::claim(*this);
     if (m_SpritePool) world().clone(*m_SpritePool, &object(), false).setActive(true);
     for (size_t i = 0; i < m_Themes.size(); ++i)
         if (engine::Object* scenery = m_Themes[i].m_goRoot.get()) scenery->setActive(i == 0);
@@ -73,7 +55,7 @@ void GameRoot::Awake() {
 }
 
 void GameRoot::OnDestroy() {
-    if (g_root.get() == this) g_root = nullptr;
+    engine::SceneSingleton<GameRoot>::release(*this);
 }
 
 SlotBar* GameRoot::reel(int column) const {
@@ -95,7 +77,7 @@ void GameRoot::onWinEffect(engine::Object* go) {
     engine::Object* chosen = go;
     if (m_SpecialSlotWin) {
         engine::Object& special = world().instantiate(*m_SpecialSlotWin, m_tfForWinEffect.get());
-        if (winEffectOf(special)) {
+        if (special.getComponent<slot::IWinEffect>()) {
             chosen = &special;
             if (go) go->setActive(false);
         } else {
@@ -103,12 +85,8 @@ void GameRoot::onWinEffect(engine::Object* go) {
         }
     }
     if (!chosen) return;
-    place(*chosen, m_tfForWinEffect ? m_tfForWinEffect.get() : &object());
-    for (const auto& c : chosen->components())
-        if (dynamic_cast<slot::IWinEffect*>(c.get())) {
-            m_WinEffect = c.get();
-            break;
-        }
+    engine::placeUnder(*chosen, m_tfForWinEffect ? m_tfForWinEffect.get() : &object());
+    m_WinEffect = dynamic_cast<engine::Component*>(chosen->getComponent<slot::IWinEffect>());
     chosen->setActive(false);
 }
 
@@ -117,8 +95,7 @@ void GameRoot::onInitialBoard(const base::ByteArray& data) {
     const auto bytes = readLoginBoard(data.bytes());
     const auto board = bytes ? decodeBoard(*bytes) : std::nullopt;
     if (!board) {
-        flow::MainService::sendScoreErrorToGoogle(
-            "[Packet] : " + core::CArrays::ToString(std::span<const uint8_t>(data.bytes())), kPacketTrace);
+        reportBadPacket(data);
         return;
     }
     m_iAryInitData = *board;
@@ -141,9 +118,7 @@ void GameRoot::onSpinStart() {
 
 void GameRoot::onSpinResult(const slot::SpinResultHead&, const base::ByteArray& data) {
     m_ServerData = ServerData::read(data, m_iAryInitData);
-    if (!m_ServerData.m_bBoardRead)
-        flow::MainService::sendScoreErrorToGoogle(
-            "[Packet] : " + core::CArrays::ToString(std::span<const uint8_t>(data.bytes())), kPacketTrace);
+    if (!m_ServerData.m_bBoardRead) reportBadPacket(data);
     if (slot::DisplayObj* display = slot::DisplayObj::Instance())
         for (int c = 0; c < kColumns; ++c)
             if (m_ServerData.m_bIsWild[c]) display->openWild(c);

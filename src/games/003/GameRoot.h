@@ -36,8 +36,7 @@ class GameRoot : public slot::SlotGameEntry {
 public:
     static void describe(engine::Type<GameRoot>& type);
     static GameRoot* Instance();
-    static constexpr const char* kPacketTrace = "GameService003封包解析錯誤";
-    static constexpr const char* kWinTrace = "GameSrvice003盤面計算錯誤";
+    static constexpr int32_t kGameNo = 3;
 
     const slot::SlotGameInfo& info() const override;
 

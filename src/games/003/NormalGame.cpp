@@ -1,14 +1,13 @@
 #include "games/003/NormalGame.h"
 
-#include "core/util/CArrays.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "flow/dispatch/MainService.h"
 #include "games/003/GameRoot.h"
 #include "games/003/SoundMgr.h"
+#include "slot/game/GameReports.h"
 #include "slot/panel/CGameControlMgr.h"
-#include "slot/show/CGameControlBigWin.h"
 #include "slot/show/DisplayObj.h"
 
 namespace GameService003 {
@@ -18,8 +17,7 @@ namespace {
 engine::Object* spawn(const engine::AssetRef<engine::Template>& source, engine::Object* parent) {
     if (!source || !parent) return nullptr;
     engine::Object& o = parent->world().instantiate(*source, parent);
-    o.transform().setLocalPosition({0, 0, 0});
-    o.transform().setLocalScale({1, 1, 1});
+    engine::placeUnder(o, parent);
     return &o;
 }
 
@@ -169,8 +167,8 @@ void NormalGame::setSetData() {
         flow::MainService::sendScoreErrorToGoogle(
             "[client] Win:" + std::to_string(m_RoundData->totalWin()) + " Bet:" + std::to_string(bet) +
                 "[Service] Win:" + std::to_string(data.m_iTotalWin) +
-                "[Game] Packet:" + core::CArrays::ToString(std::span<const uint8_t>(data.m_btAryServerData.bytes())),
-            GameRoot::kWinTrace);
+                "[Game] Packet:" + slot::packetText(data.m_btAryServerData.bytes()),
+            slot::winTrace(GameRoot::kGameNo));
     m_listNormalBar.clear();
     m_listWildBar.clear();
     m_bHasWildLine = false;
@@ -363,19 +361,7 @@ engine::Task NormalGame::bonusLater() {
 void NormalGame::setWashScore() {
     m_bFinishWashPoint = false;
     m_eNormalGaneState = ENormalGameState::WASH_SCORE;
-    GameRoot* root = GameRoot::Instance();
-    slot::CGameControlMgr* core = root ? root->control() : nullptr;
-    if (!core) return;
-    const int64_t bet = core->_iBetMoney(), win = core->iWinMoney();
-    slot::CGameControlBigWin* bigWin = root->bigWin();
-    if (!bigWin || slot::CGameControlBigWin::tierOf(win, bet) == 0) {
-        core->startWashPoint();
-        return;
-    }
-    engine::Ref<slot::CGameControlMgr> panel(core);
-    bigWin->showBigWinMoney(win, bet, [panel] {
-        if (panel) panel->startWashPoint();
-    });
+    if (GameRoot* root = GameRoot::Instance()) root->endSpin();
 }
 
 }  // namespace GameService003

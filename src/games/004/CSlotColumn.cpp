@@ -14,16 +14,6 @@
 
 namespace GameService004 {
 
-namespace {
-
-IIconFX* iconFXOf(engine::Object& o) {
-    for (const auto& c : o.components())
-        if (auto* fx = dynamic_cast<IIconFX*>(c.get())) return fx;
-    return nullptr;
-}
-
-}  // namespace
-
 void CSlotColumn::describe(engine::Type<CSlotColumn>& type) {
     type.required("m_templateUnit", &CSlotColumn::m_templateUnit)
         .required("m_templateIconFX", &CSlotColumn::m_templateIconFX)
@@ -55,7 +45,7 @@ void CSlotColumn::init(int rows, float pitch, CSlotIcon* icons, const engine::Cu
         if (i == 0 || !m_templateIconFX) continue;
         engine::Object& fxObject = world().clone(*m_templateIconFX, fxParent ? fxParent : &object(), false);
         fxObject.setActive(true);
-        if (IIconFX* fx = iconFXOf(fxObject)) {
+        if (IIconFX* fx = fxObject.getComponent<IIconFX>()) {
             fx->init();
             m_IconFXs.push_back(fx);
             m_fx.emplace_back(&fxObject);
@@ -267,7 +257,7 @@ void CSlotColumn::resetIconFX() {
     m_IconFXs.clear();
     for (auto& go : m_fx) {
         if (!go) continue;
-        if (IIconFX* fx = iconFXOf(*go)) {
+        if (IIconFX* fx = go->getComponent<IIconFX>()) {
             fx->resetIconFX();
             m_IconFXs.push_back(fx);
         }

@@ -56,9 +56,9 @@ void GameService004_Game::describe(engine::Type<GameService004_Game>& type) {
         .required("m_SlotIcons", &GameService004_Game::m_SlotIcons);
 }
 
-const slot::SlotGameInfo& GameService004_Game::info() const {
-    static const slot::SlotGameInfo info{4, false, "preUIWinEffect", "GameService004_Model.unpackSpinData(_data)",
-                                         kResultLength};
+const slot::SlotGameInfo& GameService004_Game::description() {
+    static const slot::SlotGameInfo info{GameService004_Model::kGameNo, false, "preUIWinEffect",
+                                         "GameService004_Model.unpackSpinData(_data)", kResultLength};
     return info;
 }
 

@@ -21,7 +21,9 @@ public:
     static void describe(engine::Type<GameService004_Game>& type);
     static constexpr int32_t UNIT_BET = 80;
 
-    const slot::SlotGameInfo& info() const override;
+    /// What the framework knows of the game; its view judges the big win by it.
+    static const slot::SlotGameInfo& description();
+    const slot::SlotGameInfo& info() const override { return description(); }
 
     GameService004_View* view() const { return m_GameService004View.get(); }
     const GameService004_Model* model() const { return m_GameModel.get(); }

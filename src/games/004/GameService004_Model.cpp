@@ -3,25 +3,17 @@
 #include <span>
 #include <string>
 
-#include "core/util/CArrays.h"
 #include "flow/dispatch/MainService.h"
 #include "games/004/rules/Messages.h"
+#include "slot/game/GameReports.h"
 
 namespace GameService004 {
-
-namespace {
-
-std::string packetText(const base::ByteArray& data) {
-    return core::CArrays::ToString(std::span<const uint8_t>(data.bytes()));
-}
-
-}  // namespace
 
 void GameService004_Model::initSlotModel(const base::ByteArray& _btAryInitData) {
     m_iAryInitData = readLoginBoard(_btAryInitData.bytes());
     // A short or foreign login board still lays out (empty cells stand for what is missing), and it is reported.
     if (_btAryInitData.length() < kLoginLength || !boardInRange(m_iAryInitData))
-        flow::MainService::sendScoreErrorToGoogle("[Packet] : " + packetText(_btAryInitData), kPacketTrace);
+        slot::reportBadPacket(kGameNo, _btAryInitData.bytes());
     m_InitData.m_iArySlotInitData.assign(m_iAryInitData.begin(), m_iAryInitData.end());
 }
 
@@ -40,7 +32,7 @@ void GameService004_Model::unpackSpinData(const base::ByteArray& data) {
         m_GameData->m_iAryLineRewardState = result->codes;
         return;
     }
-    flow::MainService::sendScoreErrorToGoogle("[Packet] : " + packetText(data), kPacketTrace);
+    slot::reportBadPacket(kGameNo, data.bytes());
     m_GameData->m_iArySpinData = m_iAryInitData;
     m_GameData->m_iAryLineRewardState = {};
 }
@@ -60,8 +52,8 @@ void GameService004_Model::setSpinData(const base::ByteArray& _btArySpinData, in
         flow::MainService::sendScoreErrorToGoogle("[client] Win:" + std::to_string(reward->m_iPlayerWin) +
                                                       " Bet:" + std::to_string(m_GameData->m_iBet) +
                                                       " [Service] Win:" + std::to_string(m_iPlayerWin_Server) +
-                                                      " [Game] Packet:" + packetText(_btArySpinData),
-                                                  kWinTrace);
+                                                      " [Game] Packet:" + slot::packetText(_btArySpinData.bytes()),
+                                                  slot::winTrace(kGameNo));
     spin->m_btArySpinData = _btArySpinData.bytes();
     spin->m_iPlayerWin_Server = m_iPlayerWin_Server;
     spin->m_iPlayerMoney_Server = m_iPlayerMoney_Server;

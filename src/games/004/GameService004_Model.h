@@ -29,8 +29,7 @@ public:
     static constexpr int TOTAL_SLOT_NUM = kCells;
     static constexpr int TOTAL_LINE_NUM = kLines;
     static constexpr int BET_UNIT = CGameService004GameData::BET_UNIT;
-    static constexpr const char* kPacketTrace = "GameService004封包解析錯誤";
-    static constexpr const char* kWinTrace = "GameSrvice004盤面計算錯誤";
+    static constexpr int32_t kGameNo = 4;
 
     void initSlotModel(const base::ByteArray& _btAryInitData) override;
     void setSpinData(const base::ByteArray& _btArySpinData, int32_t _iBet) override;

@@ -4,10 +4,13 @@
 
 #include "base/Callback.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "games/004/GameService004_Game.h"
 #include "slot/panel/CGameControlMgr.h"
+#include "slot/show/BigWinRule.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "slot/show/IWinEffect.h"
 
@@ -15,17 +18,10 @@ namespace GameService004 {
 
 namespace {
 
-slot::IWinEffect* winEffectOf(engine::Object& o) {
-    for (const auto& c : o.components())
-        if (auto* effect = dynamic_cast<slot::IWinEffect*>(c.get())) return effect;
-    return nullptr;
-}
-
 engine::Object& cloneUnder(engine::Object& prototype, engine::Object* parent) {
     engine::Object& go = prototype.world().clone(prototype, parent, false);
     go.setActive(true);
-    go.transform().setLocalPosition({0, 0, 0});
-    go.transform().setLocalScale({1, 1, 1});
+    engine::placeUnder(go, parent);
     return go;
 }
 
@@ -90,11 +86,7 @@ void GameService004_View::showBonusReward(int32_t _iBonusReward,
 
 void GameService004_View::bigWinOrEnd(int64_t win, std::function<void()> end) {
     const int64_t bet = m_gameCtrlMgr ? m_gameCtrlMgr->_iBetMoney() : 0;
-    if (m_bigWin && bet > 0 && win >= kBigWinBets * bet) {
-        m_bigWin->showBigWinMoney(win, bet, std::move(end));
-        return;
-    }
-    if (end) end();
+    slot::bigWinThen(m_bigWin.get(), GameService004_Game::description().bigWin, win, bet, std::move(end));
 }
 
 void GameService004_View::showSlotReward(const RewardDataPtr& _rewardData,
@@ -153,20 +145,14 @@ void GameService004_View::setReadyToSpin() {
 
 void GameService004_View::setWinEffect(engine::Object* _goWinEffect) {
     engine::Object* chosen = _goWinEffect;
-    if (m_GameWin && winEffectOf(*m_GameWin)) {
+    if (m_GameWin && m_GameWin->getComponent<slot::IWinEffect>()) {
         if (_goWinEffect) _goWinEffect->setActive(false);
         chosen = &cloneUnder(*m_GameWin, &object());
     } else if (_goWinEffect) {
-        _goWinEffect->setParent(&object(), false);
-        _goWinEffect->transform().setLocalScale({1, 1, 1});
-        _goWinEffect->transform().setLocalPosition({0, 0, 0});
+        engine::placeUnder(*_goWinEffect, &object());
     }
     if (!chosen) return;
-    for (const auto& c : chosen->components())
-        if (dynamic_cast<slot::IWinEffect*>(c.get())) {
-            m_winEffect = c.get();
-            break;
-        }
+    m_winEffect = dynamic_cast<engine::Component*>(chosen->getComponent<slot::IWinEffect>());
     chosen->setActive(false);
 }
 

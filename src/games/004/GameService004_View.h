@@ -25,8 +25,6 @@ public:
 
     static constexpr int SLOT_ROW = kRows;
     static constexpr int SLOT_COLUMN = kColumns;
-    /// A win of this many bets or more shows the big win.
-    static constexpr int kBigWinBets = 30;
     /// The win display's time; the cell effects end within it.
     static constexpr float kEarnSeconds = 2.0f;
 

@@ -1,27 +1,19 @@
 #include "games/005/CGame05Main.h"
 
-#include "core/util/CArrays.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
-#include "flow/dispatch/MainService.h"
 #include "games/005/rules/Messages.h"
 #include "slot/panel/CGameControlMgr.h"
 
 namespace GameService005 {
-
-namespace {
-engine::Ref<CGame05Main> g_main;
-}  // namespace
 
 void CGame05Main::describe(engine::Type<CGame05Main>& type) {
     type.base<slot::SlotGameEntry>().field("slotmachine", &CGame05Main::m_slotmachine);
 }
 
 CGame05Main* CGame05Main::Instance() {
-    if (!g_main)
-        if (engine::World* world = engine::World::current()) g_main = world->findObjectOfType<CGame05Main>();
-    return g_main.get();
+    return engine::SceneSingleton<CGame05Main>::get();
 }
 
 const slot::SlotGameInfo& CGame05Main::info() const {
@@ -30,17 +22,12 @@ const slot::SlotGameInfo& CGame05Main::info() const {
 }
 
 void CGame05Main::Awake() {
-    g_main = this;
+    engine::SceneSingleton<CGame05Main>::claim(*this);
     m_bOffline = false;
 }
 
 void CGame05Main::OnDestroy() {
-    if (g_main.get() == this) g_main = nullptr;
-}
-
-void CGame05Main::reportPacket(const base::ByteArray& data) const {
-    flow::MainService::sendScoreErrorToGoogle(
-        "[Packet] : " + core::CArrays::ToString(std::span<const uint8_t>(data.bytes())), kPacketTrace);
+    engine::SceneSingleton<CGame05Main>::release(*this);
 }
 
 void CGame05Main::onPanel(slot::CGameControlMgr& panel) {
@@ -58,7 +45,7 @@ void CGame05Main::onInitialBoard(const base::ByteArray& data) {
     const auto board = readLoginBoard(data.bytes());
     if (!board) {
         // A login board that cannot be shown: the machine keeps its own first board.
-        reportPacket(data);
+        reportBadPacket(data);
     } else {
         m_initResult = *board;
     }
@@ -76,7 +63,7 @@ void CGame05Main::onSpinResult(const slot::SpinResultHead& head, const base::Byt
     const auto board = result ? validBoard(result->cells) : std::nullopt;
     if (!board) {
         // A cell outside the symbols: reported, and the spin stops on the login board.
-        reportPacket(data);
+        reportBadPacket(data);
         m_spinResult = m_initResult;
     } else {
         m_spinResult = *board;

@@ -16,7 +16,6 @@ public:
     static void describe(engine::Type<CGame05Main>& type);
     /// The entry object of the scene, found on first use and forgotten when it goes.
     static CGame05Main* Instance();
-    static constexpr const char* kPacketTrace = "GameService005封包解析錯誤";
 
     const slot::SlotGameInfo& info() const override;
     SlotMachine* slotmachine() const { return m_slotmachine.get(); }
@@ -36,7 +35,6 @@ protected:
 private:
     void Awake() override;
     void OnDestroy() override;
-    void reportPacket(const base::ByteArray& data) const;
 
     engine::Ref<SlotMachine> m_slotmachine;
     bool m_bOffline = false;  // A test switch; always off in a running game.

@@ -1,5 +1,6 @@
 #include "games/005/FlashFramesController.h"
 
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -7,8 +8,7 @@
 namespace GameService005 {
 
 void placeAtCell(engine::Object& o, engine::Object* parent, const engine::Object& cell, float lift) {
-    o.setParent(parent, false);
-    o.transform().setLocalScale({1, 1, 1});
+    engine::placeUnder(o, parent);
     o.transform().setPosition(cell.transform().position());
     o.transform().setLocalPosition(o.transform().localPosition() + glm::vec3(0, lift, 0));
 }

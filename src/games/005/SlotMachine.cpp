@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -13,22 +14,6 @@
 #include "slot/show/IWinEffect.h"
 
 namespace GameService005 {
-
-namespace {
-
-void place(engine::Object& o, engine::Object* parent) {
-    o.setParent(parent, false);
-    o.transform().setLocalScale({1, 1, 1});
-    o.transform().setLocalPosition({0, 0, 0});
-}
-
-IIconFX* iconFxOf(engine::Object& o) {
-    for (const auto& c : o.components())
-        if (auto* fx = dynamic_cast<IIconFX*>(c.get())) return fx;
-    return nullptr;
-}
-
-}  // namespace
 
 void SlotMachine::describe(engine::Type<SlotMachine>& type) {
     type.base<slot::MachineSound>()
@@ -71,13 +56,9 @@ void SlotMachine::SetWinEffect(engine::Object* go) {
     if (!go) return;
     // The scene names a place clear of the reels; without one it stands at the centre of the machine's parent.
     engine::Object* spot = m_tfWinEffect ? m_tfWinEffect.get() : object().parent();
-    place(*go, spot ? spot : &object());
-    for (const auto& c : go->components())
-        if (auto* effect = dynamic_cast<slot::IWinEffect*>(c.get())) {
-            m_WinEffect = effect;
-            m_WinEffectComponent = c.get();
-            break;
-        }
+    engine::placeUnder(*go, spot ? spot : &object());
+    if ((m_WinEffect = go->getComponent<slot::IWinEffect>()))
+        m_WinEffectComponent = dynamic_cast<engine::Component*>(m_WinEffect);
     go->setActive(false);  // It shows itself for each amount.
 }
 
@@ -106,11 +87,11 @@ void SlotMachine::Init() {
     if (m_templateIconFx) {
         engine::Object* parent = m_tfIconFx ? m_tfIconFx.get() : &object();
         engine::Object& fx = world().clone(*m_templateIconFx, parent, false);
-        place(fx, parent);
+        engine::placeUnder(fx, parent);
         fx.setName("IconFX");
         fx.setActive(true);
         m_iconFxObject = &fx;
-        m_IconFX = iconFxOf(fx);
+        m_IconFX = fx.getComponent<IIconFX>();
     }
     if (m_IconFX) {
         std::vector<SlotRoller*> reels;
@@ -397,17 +378,14 @@ void SlotMachine::stepBonus(float dt) {
 // ---- The end of a spin ----
 
 void SlotMachine::RunBigWin() {
-    slot::CGameControlMgr* p = panel();
-    if (!p) return;
-    const int64_t win = p->iWinMoney(), bet = p->_iBetMoney();
+    if (!panel()) return;
     CGame05Main* main = CGame05Main::Instance();
-    slot::CGameControlBigWin* bigWin = main ? main->bigWin() : nullptr;
-    if (!bigWin || bet <= 0 || win < int64_t(kBigWinTimes) * bet) {
+    if (!main) {
         RunStartWashPoint();
         return;
     }
     engine::Ref<SlotMachine> self(this);
-    bigWin->showBigWinMoney(win, bet, [self] {
+    main->endSpin([self] {
         if (self) self->RunStartWashPoint();
     });
 }

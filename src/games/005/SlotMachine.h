@@ -39,7 +39,6 @@ public:
     static constexpr float showTotalWinDuration = 0.5f;
     static constexpr float kShowStartClock = 2.0f;
     static constexpr float kAutoEndWait = 0.6f;
-    static constexpr int kBigWinTimes = 30;
     static constexpr float kLineWinMusic = 0.5f;
     static constexpr float kReelLoopMusic = 0.6f;
     enum Clip { kMusic = 0, kSpinStart = 1, kReelLoop = 2, kReelStop = 3, kLineWin = 4 };

@@ -1,5 +1,6 @@
 #include "games/010/DisplayObj.h"
 
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -20,8 +21,7 @@ void findShared(engine::World& world, engine::Ref<slot::SpriteAnim>& anim, engin
 engine::Image* make(engine::Object& prototype, engine::Object& parent, glm::vec3 at) {
     engine::Object& o = parent.world().clone(prototype, &parent, false);
     o.setName(prototype.name());
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale({1, 1, 1});
+    engine::placeUnder(o, &parent, at);
     o.setActive(false);
     return o.getComponent<engine::Image>();
 }

@@ -1,18 +1,13 @@
 #include "games/010/GameService010Main.h"
 
-#include "core/util/CArrays.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
-#include "flow/dispatch/MainService.h"
 #include "games/010/NormalGame.h"
 #include "games/010/SoundMgr.h"
 #include "games/010/rules/Messages.h"
 
 namespace GameService010 {
-
-namespace {
-engine::Ref<GameService010Main> g_main;
-}  // namespace
 
 void GameService010Main::describe(engine::Type<GameService010Main>& type) {
     type.base<slot::SlotGameEntry>()
@@ -30,17 +25,15 @@ const slot::SlotGameInfo& GameService010Main::info() const {
 }
 
 GameService010Main* GameService010Main::Instance() {
-    if (!g_main)
-        if (engine::World* world = engine::World::current()) g_main = world->findObjectOfType<GameService010Main>();
-    return g_main.get();
+    return engine::SceneSingleton<GameService010Main>::get();
 }
 
 void GameService010Main::Awake() {
-    g_main = this;
+    engine::SceneSingleton<GameService010Main>::claim(*this);
 }
 
 void GameService010Main::OnDestroy() {
-    if (g_main.get() == this) g_main = nullptr;
+    engine::SceneSingleton<GameService010Main>::release(*this);
 }
 
 SlotBar* GameService010Main::reel(int column) const {
@@ -97,11 +90,6 @@ void GameService010Main::onWinEffect(engine::Object* go) {
     if (NormalGame* game = m_normalGame.get()) game->SetWinEffect(go);
 }
 
-void GameService010Main::reportPacket(const base::ByteArray& data) const {
-    flow::MainService::sendScoreErrorToGoogle(
-        "[Packet] : " + core::CArrays::ToString(std::span<const uint8_t>(data.bytes())), kPacketTrace);
-}
-
 void GameService010Main::showBoard(const Board& board) {
     for (int cell = 0; cell < kCells; ++cell)
         if (SlotUnit* unit = cellAt(cell)) unit->setSprite(board[size_t(cell)]);
@@ -112,7 +100,7 @@ void GameService010Main::onInitialBoard(const base::ByteArray& data) {
     const auto bytes = readLoginBoard(data.bytes());
     const auto board = bytes ? decodeBoard(*bytes) : std::nullopt;
     if (!board) {
-        reportPacket(data);
+        reportBadPacket(data);
         return;
     }
     m_initialBoard = *board;
@@ -130,7 +118,7 @@ void GameService010Main::onSpinStart() {
 
 void GameService010Main::onSpinResult(const slot::SpinResultHead&, const base::ByteArray& data) {
     m_serverData = ServerData::read(data, m_initialBoard);
-    if (m_serverData.m_bBadPacket) reportPacket(data);
+    if (m_serverData.m_bBadPacket) reportBadPacket(data);
     m_bServerAlready = true;
     if (NormalGame* game = m_normalGame.get()) game->setData(data);
 }

@@ -24,7 +24,6 @@ class GameService010Main : public slot::SlotGameEntry {
 public:
     static void describe(engine::Type<GameService010Main>& type);
     static GameService010Main* Instance();
-    static constexpr const char* kPacketTrace = "GameService010封包解析錯誤";
 
     const slot::SlotGameInfo& info() const override;
 
@@ -64,7 +63,6 @@ protected:
 private:
     void Awake() override;
     void OnDestroy() override;
-    void reportPacket(const base::ByteArray& data) const;
     void showBoard(const Board& board);
 
     engine::Ref<slot::CGameControlMgr> m_GameControlMgr;

@@ -3,25 +3,22 @@
 #include <algorithm>
 
 #include "core/timers/DelayTimerList.h"
-#include "core/util/CArrays.h"
+#include "engine/scene/Placement.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
-#include "flow/dispatch/MainService.h"
 #include "games/010/DisplayObj.h"
 #include "games/010/GameService010Main.h"
 #include "games/010/LinePosData.h"
 #include "games/010/SlotBar.h"
 #include "games/010/SoundMgr.h"
 #include "slot/panel/CGameControlMgr.h"
-#include "slot/show/CGameControlBigWin.h"
 #include "slot/show/IWinEffect.h"
 
 namespace GameService010 {
 
 namespace {
-
-engine::Ref<NormalGame> g_game;
 
 GameService010Main* mainOf() {
     return GameService010Main::Instance();
@@ -32,10 +29,8 @@ void play(const SoundMgr::Clip SoundMgr::* clip, float musicVolume = 1) {
 }
 
 engine::Object* place(engine::Object& o, engine::Object* parent) {
-    o.setParent(parent, false);
+    engine::placeUnder(o, parent);
     o.setActive(true);
-    o.transform().setLocalScale({1, 1, 1});
-    o.transform().setLocalPosition({0, 0, 0});
     return &o;
 }
 
@@ -51,13 +46,11 @@ void NormalGame::describe(engine::Type<NormalGame>& type) {
 }
 
 NormalGame* NormalGame::Instance() {
-    if (!g_game)
-        if (engine::World* world = engine::World::current()) g_game = world->findObjectOfType<NormalGame>();
-    return g_game.get();
+    return engine::SceneSingleton<NormalGame>::get();
 }
 
 void NormalGame::Start() {
-    g_game = this;
+    engine::SceneSingleton<NormalGame>::claim(*this);
 }
 
 const FinalResult* NormalGame::current() const {
@@ -70,7 +63,7 @@ const FinalResult* NormalGame::current() const {
 // ---- Set-up ----
 
 void NormalGame::init(slot::CGameControlMgr* panel) {
-    g_game = this;
+    engine::SceneSingleton<NormalGame>::claim(*this);
     if (m_pSpriteGroup) place(world().clone(*m_pSpriteGroup, &object(), false), &object());
     if (!m_ControllerMgr) m_ControllerMgr = panel;
     if (m_pBgCreater && m_tBgEffectPar)
@@ -105,12 +98,8 @@ void NormalGame::SetWinEffect(engine::Object* go) {
     // The scene names a place clear of the reels; without one it stands on the layer over them.
     engine::Object* spot = m_tfWinEffect ? m_tfWinEffect.get() : object().findChild("Canvas");
     place(*go, spot ? spot : &object());
-    for (const auto& c : go->components())
-        if (auto* effect = dynamic_cast<slot::IWinEffect*>(c.get())) {
-            m_WinEffect = effect;
-            m_winEffectComponent = c.get();
-            break;
-        }
+    if ((m_WinEffect = go->getComponent<slot::IWinEffect>()))
+        m_winEffectComponent = dynamic_cast<engine::Component*>(m_WinEffect);
     go->setActive(false);  // It shows itself for each win.
 }
 
@@ -383,11 +372,7 @@ bool NormalGame::freeGamePending() {
         size_t(m_iFreeGameIndex) < main->m_serverData.m_FreeGameData.size())
         return true;
     // Fewer boards than free games: the free games end with the last board.
-    flow::MainService::sendScoreErrorToGoogle(
-        "[Packet] : " +
-            (main ? core::CArrays::ToString(std::span<const uint8_t>(main->m_serverData.m_arrFreeGameInfo.bytes()))
-                  : std::string()),
-        GameService010Main::kPacketTrace);
+    if (main) main->reportBadPacket(main->m_serverData.m_arrFreeGameInfo);
     m_iFreeGameCount = 0;
     return false;
 }
@@ -417,17 +402,15 @@ void NormalGame::RunBigWin() {
     m_iAllWinMoney = 0;
     slot::CGameControlMgr* panel = m_ControllerMgr.get();
     if (!panel) return;
-    const int64_t win = panel->iWinMoney(), bet = panel->_iBetMoney();
     GameService010Main* main = mainOf();
-    slot::CGameControlBigWin* bigWin = main ? main->bigWin() : nullptr;
-    if (bigWin && bet > 0 && win >= kBigWinTimes * bet) {
-        engine::Ref<NormalGame> self(this);
-        bigWin->showBigWinMoney(win, bet, [self] {
-            if (self) self->RunBigWinOver();
-        });
+    if (!main) {
+        RunBigWinOver();
         return;
     }
-    RunBigWinOver();
+    engine::Ref<NormalGame> self(this);
+    main->endSpin([self] {
+        if (self) self->RunBigWinOver();
+    });
 }
 
 void NormalGame::RunBigWinOver() {

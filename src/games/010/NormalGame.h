@@ -50,7 +50,6 @@ public:
     static constexpr float kExpectNext = 1.5f;   // ... and between the others; the timer runs twice as fast.
     static constexpr float kPopupSeconds = 2.0f;
     static constexpr float kWinDuck = 0.7f;
-    static constexpr int kBigWinTimes = 30;
 
     void init(slot::CGameControlMgr* panel);
     void InitPlayBGM();

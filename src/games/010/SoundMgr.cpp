@@ -1,15 +1,10 @@
 #include "games/010/SoundMgr.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
-#include "engine/scene/World.h"
 #include "ui/sound/MusicPlayer.h"
 
 namespace GameService010 {
-
-namespace {
-engine::Ref<SoundMgr> g_sound;
-}  // namespace
 
 void SoundMgr::describe(engine::Type<SoundMgr>& type) {
     type.base<slot::MachineSound>()
@@ -26,9 +21,7 @@ void SoundMgr::describe(engine::Type<SoundMgr>& type) {
 }
 
 SoundMgr* SoundMgr::Instance() {
-    if (!g_sound)
-        if (engine::World* world = engine::World::current()) g_sound = world->findObjectOfType<SoundMgr>();
-    return g_sound.get();
+    return engine::SceneSingleton<SoundMgr>::get();
 }
 
 void SoundMgr::PlaySound(const Clip& clip, float musicVolume) {

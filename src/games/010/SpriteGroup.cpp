@@ -1,15 +1,10 @@
 #include "games/010/SpriteGroup.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
-#include "engine/scene/World.h"
 #include "games/010/rules/Board.h"
 
 namespace GameService010 {
-
-namespace {
-engine::Ref<SpriteGroup> g_group;
-}  // namespace
 
 void SpriteGroup::describe(engine::Type<SpriteGroup>& type) {
     type.field("m_SprWinEffect", &SpriteGroup::m_SprWinEffect)
@@ -35,13 +30,11 @@ void SpriteGroup::describe(engine::Type<SpriteGroup>& type) {
 }
 
 SpriteGroup* SpriteGroup::Instance() {
-    if (!g_group)
-        if (engine::World* world = engine::World::current()) g_group = world->findObjectOfType<SpriteGroup>();
-    return g_group.get();
+    return engine::SceneSingleton<SpriteGroup>::get();
 }
 
 void SpriteGroup::OnDestroy() {
-    if (g_group.get() == this) g_group = nullptr;
+    engine::SceneSingleton<SpriteGroup>::release(*this);
 }
 
 SpriteList SpriteGroup::list(const SpriteField& field) {

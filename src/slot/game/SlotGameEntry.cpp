@@ -7,11 +7,13 @@
 #include "core/util/CArrays.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "flow/dispatch/MainService.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
+#include "slot/game/GameReports.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "ui/msgbox/UIMsgBox.h"
@@ -101,9 +103,7 @@ void SlotGameEntry::OnWinEffectCallback(engine::Object* go) {
 void SlotGameEntry::OnBigWinCallback(engine::Object* go) {
     if (go) {
         // Over the whole machine: at the entry's centre and scale.
-        go->setParent(&object(), false);
-        go->transform().setLocalScale({1, 1, 1});
-        go->transform().setLocalPosition({0, 0, 0});
+        engine::placeUnder(*go, &object());
         m_BigWin = go->getComponent<CGameControlBigWin>();
     }
     onBigWin(go);
@@ -196,6 +196,28 @@ void SlotGameEntry::BonusOver(int32_t win) {
     m_iLastBonusWin = win;
     onBonusOver(win);
     hooks().socialOuttoBonus();
+}
+
+// ---- The end of a spin ----
+
+void SlotGameEntry::endSpin(std::function<void()> then) {
+    const CGameControlMgr* core = gameControlMgr();
+    endSpin(core ? core->iWinMoney() : 0, std::move(then));
+}
+
+void SlotGameEntry::endSpin(int64_t win, std::function<void()> then) {
+    CGameControlMgr* core = gameControlMgr();
+    if (!then) {
+        engine::Ref<CGameControlMgr> panel(core);
+        then = [panel] {
+            if (panel) panel->startWashPoint();
+        };
+    }
+    bigWinThen(bigWin(), info().bigWin, win, core ? core->_iBetMoney() : 0, std::move(then));
+}
+
+void SlotGameEntry::reportBadPacket(const base::ByteArray& data) const {
+    slot::reportBadPacket(info().gameNo, data.bytes());
 }
 
 }  // namespace slot

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "slot/game/GameInstance.h"
+#include "slot/show/BigWinRule.h"
 
 namespace engine::gfx {
 struct Sprite;
@@ -32,6 +34,8 @@ struct SlotGameInfo {
     std::string errorTrace;
     /// The least length of a whole result; a shorter one of status 1 cannot be played out and is refused.
     int resultLength = base::protocol::kBoardOffset;
+    /// When a spin ends with the big win (`endSpin`).
+    BigWinRule bigWin{};
 };
 
 /// The entry object that every machine shares: it loads the control panel, the room's social panel, the win
@@ -66,6 +70,16 @@ public:
 
     /// The last bonus win, handed to `onBonusOver` again when a packet plays no game.
     int32_t lastBonusWin() const { return m_iLastBonusWin; }
+
+    // ---- What every game's spin ends with ----
+    /// Ends the spin's presentation: the big win when the panel's running win reaches the game's rule
+    /// (`SlotGameInfo::bigWin`) at the panel's bet, then `then`, which is by default the core's `startWashPoint`
+    /// (the spin end, the count-up, the money check, the task bars and the after-spin queue follow from it).
+    void endSpin(std::function<void()> then = {});
+    /// The same, judged on `win` instead: the line win alone of a game whose rule says `lineWinOnly`.
+    void endSpin(int64_t win, std::function<void()> then);
+    /// Reports a packet the game cannot read (`slot::reportBadPacket` under this game's number).
+    void reportBadPacket(const base::ByteArray& data) const;
 
 protected:
     // ---- What the game fills in ----

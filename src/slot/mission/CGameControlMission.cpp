@@ -4,6 +4,7 @@
 #include "core/messages/CMessageLibrary.h"
 #include "core/tables/CGameDataMgr.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -205,10 +206,8 @@ void CGameControlMission::openLevelEffect(bool newLevel, int32_t nextLevel, int3
             return;
         }
         engine::Object* canvas = firstChildCanvas(core->object());
-        go->setParent(canvas, false);
+        engine::placeUnder(*go, canvas, kLevelEffectPosition);
         go->setSiblingIndex(0);
-        go->transform().setLocalScale({1, 1, 1});
-        go->transform().setLocalPosition(kLevelEffectPosition);
         engine::Component* effect = go->getComponent("slot::CGameUnlockLevelEffect");
         m_unlockLevelEffect = effect;
         if (!effect || hooks().setLevelEffectEnd.empty()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "slot/reels/CBarManager.h"
@@ -47,8 +48,7 @@ void CBarUnit::init(CBarManager* _Mother, const SpriteList& arySName, const Spri
         engine::Object& blur = world().instantiate(*m_objBlur, &object());
         blur.transform().setRect(true);
         blur.transform().setSizeDelta({float(m_iWidth), float(n * m_iHeight)});
-        blur.transform().setLocalPosition({0, float(m_iHeight), 0});
-        blur.transform().setLocalScale({1, 1, 1});
+        engine::placeUnder(blur, &object(), {0, float(m_iHeight), 0});
         m_BlurImage = blur.getComponent<engine::RawImage>();
         if (engine::RawImage* raw = m_BlurImage.get()) raw->setTexture(m_texRunBlur);
         applyBlurWindow();
@@ -62,8 +62,7 @@ void CBarUnit::init(CBarManager* _Mother, const SpriteList& arySName, const Spri
         engine::Object& cell = world().instantiate(*m_templatesSlotUnit, &object());
         CSlotUnit* unit = cell.getComponent<CSlotUnit>();
         if (unit) unit->init(m_iWidth, m_iHeight, arySName, arySBlurName);
-        cell.transform().setLocalPosition({0, -float(k * m_iHeight), 0});
-        cell.transform().setLocalScale({1, 1, 1});
+        engine::placeUnder(cell, &object(), {0, -float(k * m_iHeight), 0});
         cell.setName(std::to_string(k));
         m_listSlotUnit.emplace_back(unit);
     }

@@ -1,6 +1,6 @@
 #include "slot/reels/SpritePool.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
@@ -9,10 +9,6 @@ namespace slot {
 void SpritePool::sSpriteMgr::describe(engine::Type<sSpriteMgr>& type) {
     type.field("m_SpriteName", &sSpriteMgr::m_SpriteName).field("m_TargerSprite", &sSpriteMgr::m_TargerSprite);
 }
-
-namespace {
-engine::Ref<SpritePool> g_pool;
-}  // namespace
 
 SpriteList SpritePool::shared(const std::vector<engine::AssetRef<engine::gfx::Sprite>>& refs) {
     SpriteList list;
@@ -25,9 +21,7 @@ void SpritePool::describe(engine::Type<SpritePool>& type) {
 }
 
 SpritePool* SpritePool::Instance() {
-    if (!g_pool)
-        if (engine::World* world = engine::World::current()) g_pool = world->findObjectOfType<SpritePool>();
-    if (SpritePool* pool = g_pool.get()) {
+    if (SpritePool* pool = engine::SceneSingleton<SpritePool>::get()) {
         pool->ensureFilled();
         return pool;
     }
@@ -35,7 +29,7 @@ SpritePool* SpritePool::Instance() {
 }
 
 void SpritePool::Awake() {
-    if (!g_pool) g_pool = this;
+    engine::SceneSingleton<SpritePool>::claimFirst(*this);
 }
 
 void SpritePool::ensureFilled() {
@@ -57,7 +51,7 @@ const SpriteList& SpritePool::list(const std::string& name) {
 
 void SpritePool::OnDestroy() {
     m_SpriteDic.clear();
-    if (g_pool.get() == this) g_pool = nullptr;
+    engine::SceneSingleton<SpritePool>::release(*this);
 }
 
 }  // namespace slot

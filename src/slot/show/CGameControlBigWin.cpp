@@ -4,6 +4,7 @@
 #include "base/ServiceHardSocket.h"
 #include "core/messages/CMessageLibrary.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
@@ -14,7 +15,6 @@
 namespace slot {
 
 namespace {
-engine::Ref<CGameControlBigWin> g_live;
 constexpr uint8_t kShareMain = 12, kShareSub = 14, kShareDone = 1;
 }  // namespace
 
@@ -95,11 +95,11 @@ void CGameControlBigWin::describe(engine::Type<CGameControlBigWin>& type) {
 }
 
 CGameControlBigWin* CGameControlBigWin::m_bigWin() {
-    return g_live.get();
+    return engine::SceneSingleton<CGameControlBigWin>::live();
 }
 
 void CGameControlBigWin::AddClickEventForNoviceGuidance(std::function<void()> _event) {
-    if (CGameControlBigWin* live = g_live.get()) live->m_onClickToNoviceGuidance = std::move(_event);
+    if (CGameControlBigWin* live = m_bigWin()) live->m_onClickToNoviceGuidance = std::move(_event);
 }
 
 int CGameControlBigWin::tierOf(int64_t win, int64_t bet) {
@@ -119,7 +119,7 @@ void CGameControlBigWin::Start() {
         back->onClick().addListener(base::Callback<>::member(this, &CGameControlBigWin::skipShare));
         back->setInteractable(false);
     }
-    g_live = this;
+    engine::SceneSingleton<CGameControlBigWin>::claim(*this);
 }
 
 bool CGameControlBigWin::showing() const {
@@ -240,7 +240,7 @@ void CGameControlBigWin::OnDestroy() {
     }
     m_seqTween.kill();
     m_tweenBuf.kill();
-    if (g_live.get() == this) g_live = nullptr;
+    engine::SceneSingleton<CGameControlBigWin>::release(*this);
 }
 
 }  // namespace slot

@@ -7,6 +7,7 @@
 #include "core/tables/CGameDataMgr.h"
 #include "core/tables/CMapStageSet.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -212,10 +213,7 @@ void BgCreator::Awake() {
         if (!holder) return;
         for (auto& image : images)
             if (engine::Image* i = image.get()) {
-                const glm::vec3 at = i->transform().localPosition();
-                i->object().setParent(holder, false);
-                i->transform().setLocalPosition(at);
-                i->transform().setLocalScale({1, 1, 1});
+                engine::placeUnder(i->object(), holder, i->transform().localPosition());
             }
     };
     // Transforms keep their place and size; with a holder missing they stay where they are, as the images do.
@@ -242,10 +240,7 @@ void BgCreator::SetOtherBg(const std::string& sTransName, int _iIndex) {
     if (!holder || _iIndex <= 0 || _iIndex >= static_cast<int>(OtherBg.size())) return;
     engine::Image* image = OtherBg[_iIndex].get();
     if (!image) return;
-    const glm::vec3 at = image->transform().localPosition();
-    image->object().setParent(holder, false);
-    image->transform().setLocalPosition(at);
-    image->transform().setLocalScale({1, 1, 1});
+    engine::placeUnder(image->object(), holder, image->transform().localPosition());
 }
 
 }  // namespace slot

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -25,9 +26,7 @@ void CLineManager::describe(engine::Type<CLineManager>& type) {
 void CLineManager::Awake() {
     const auto container = [this](const char* name) {
         engine::Object& o = world().createObject(name, nullptr);
-        o.setParent(&object(), false);
-        o.transform().setLocalPosition({0, 0, 0});
-        o.transform().setLocalScale({1, 1, 1});
+        engine::placeUnder(o, &object());
         return &o;
     };
     m_DefaultLineTransform = container("Line");
@@ -43,10 +42,8 @@ void CLineManager::addLine(std::vector<glm::vec3> _v3Destination, std::shared_pt
                            const engine::Template* _LineStart, const engine::Template* _LineEnd, float _fDelayShow) {
     const int k = GetLineCount();
     engine::Object& o = world().createObject("Line" + std::to_string(k), nullptr);
-    o.setParent(m_DefaultLineTransform.get(), false);
+    engine::placeUnder(o, m_DefaultLineTransform.get());
     o.transform().setRect(true);
-    o.transform().setLocalPosition({0, 0, 0});
-    o.transform().setLocalScale({1, 1, 1});
     o.addComponent<engine::Image>();
     auto& strip = o.addComponent<CShowLineBaseMeshEffect>();
     strip.setDestination(std::move(_v3Destination));

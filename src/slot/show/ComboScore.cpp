@@ -5,6 +5,7 @@
 
 #include "base/NumberFormat.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -79,8 +80,7 @@ void ComboScore::makePlaces(size_t count) {
     while (aWinScore.size() < count && m_pNumber) {
         const size_t index = aWinScore.size();
         engine::Object& number = world().instantiate(*m_pNumber, &object());
-        number.transform().setLocalScale({1, 1, 1});
-        number.transform().setLocalPosition({0, 0, 0});
+        engine::placeUnder(number, &object());
         number.setName("aNumber2_" + std::to_string(index));
         engine::Image* image = number.getComponent<engine::Image>();
         aWinScore.emplace_back(image);

@@ -1,15 +1,12 @@
 #include "slot/show/DisplayObj.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace slot {
-
-namespace {
-engine::Ref<DisplayObj> g_display;
-}
 
 void DisplayObj::describe(engine::Type<DisplayObj>& type) {
     type.field("m_templateSlotUnitFXs", &DisplayObj::m_templateSlotUnitFXs)
@@ -17,28 +14,21 @@ void DisplayObj::describe(engine::Type<DisplayObj>& type) {
 }
 
 DisplayObj* DisplayObj::Instance() {
-    return g_display.get();
-}
-
-IFXAnis* DisplayObj::fxOf(engine::Object& o) {
-    for (const auto& c : o.components())
-        if (auto* fx = dynamic_cast<IFXAnis*>(c.get())) return fx;
-    return nullptr;
+    return engine::SceneSingleton<DisplayObj>::live();
 }
 
 void DisplayObj::init() {
-    if (g_display && g_display.get() != this) {
+    if (!engine::SceneSingleton<DisplayObj>::claimFirst(*this)) {
         world().destroy(*this);
         return;
     }
-    g_display = this;
     const auto make = [this](const engine::Ref<engine::Object>& source, engine::Ref<engine::Object>& into) {
         if (!source || into) return static_cast<IFXAnis*>(nullptr);
         engine::Object& o = world().clone(*source, &object(), false);
         o.transform().setLocalPosition({0, 0, 0});
         o.setActive(true);
         into = &o;
-        IFXAnis* fx = fxOf(o);
+        IFXAnis* fx = o.getComponent<IFXAnis>();
         if (fx) fx->initFX();
         return fx;
     };
@@ -63,7 +53,7 @@ void DisplayObj::closeWild(int column) {
 }
 
 void DisplayObj::OnDestroy() {
-    if (g_display.get() == this) g_display = nullptr;
+    engine::SceneSingleton<DisplayObj>::release(*this);
 }
 
 }  // namespace slot

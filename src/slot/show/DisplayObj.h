@@ -29,7 +29,6 @@ public:
 
 private:
     void OnDestroy() override;
-    static IFXAnis* fxOf(engine::Object& o);
 
     engine::Ref<engine::Object> m_templateSlotUnitFXs, m_templateWildFXs;  // Prototypes of the two sets.
     IFXAnis* m_SlotUnitFXs = nullptr;

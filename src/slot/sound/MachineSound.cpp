@@ -1,6 +1,6 @@
 #include "slot/sound/MachineSound.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "ui/sound/MusicPlayer.h"
@@ -10,7 +10,6 @@ namespace slot {
 void MachineSound::describe(engine::Type<MachineSound>&) {}
 
 namespace {
-engine::Ref<MachineSound> g_sound;
 constexpr int kFadeTicks = 30;
 }  // namespace
 
@@ -21,9 +20,7 @@ ui::AudioPlayerPtr& MachineSound::playerOf(Players& players, const std::shared_p
 }
 
 MachineSound* MachineSound::Instance() {
-    if (!g_sound)
-        if (engine::World* world = engine::World::current()) g_sound = world->findObjectOfType<MachineSound>();
-    return g_sound.get();
+    return engine::SceneSingleton<MachineSound>::get();
 }
 
 void MachineSound::playOnce(const std::shared_ptr<engine::AudioClip>& clip, float musicVolume, bool replace) {
@@ -82,7 +79,7 @@ void MachineSound::OnDestroy() {
     m_loops.clear();
     m_last.clear();
     ui::MusicPlayer::Stop();
-    if (g_sound.get() == this) g_sound = nullptr;
+    engine::SceneSingleton<MachineSound>::release(*this);
 }
 
 }  // namespace slot

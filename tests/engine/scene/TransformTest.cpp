@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -142,3 +143,25 @@ TEST_F(TransformTest, WorldPlacementFollowsEveryAncestorChange) {
 }
 
 }  // namespace
+
+TEST_F(TransformTest, PlacingUnderAParentTakesItsScaleAndPlaceButKeepsTheTurn) {
+    engine::Transform& holder = make("Holder");
+    holder.setLocalScale({2, 2, 2});
+    holder.setLocalPosition({100, 50, 0});
+    engine::Transform& loaded = make("Loaded");
+    loaded.setLocalScale({0.5f, 3, 1});
+    loaded.setLocalPosition({7, 8, 9});
+    loaded.setLocalEulerAngles({0, 0, 90});
+
+    engine::placeUnder(loaded.object(), &holder.object());
+    EXPECT_EQ(loaded.object().parent(), &holder.object());
+    expectNear(loaded.localScale(), {1, 1, 1});
+    expectNear(loaded.position(), {100, 50, 0});
+    expectNear(loaded.localEulerAngles(), {0, 0, 90});
+
+    engine::placeUnder(loaded.object(), &holder.object(), {10, 0, 0});
+    expectNear(loaded.position(), {120, 50, 0});  // the spot is in the parent's units
+    engine::placeUnder(loaded.object(), nullptr, {1, 2, 3});
+    EXPECT_EQ(loaded.object().parent(), nullptr);
+    expectNear(loaded.position(), {1, 2, 3});
+}

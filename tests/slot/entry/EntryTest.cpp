@@ -13,6 +13,7 @@
 #include "slot/Hooks.h"
 #include "slot/SlotTypes.h"
 #include "slot/game/GameFramework.h"
+#include "slot/game/GameReports.h"
 #include "slot/game/SlotGameEntry.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
@@ -42,6 +43,16 @@ public:
 };
 
 }  // namespace
+
+TEST(GameReports, TracesAndPacketTextAreTheFixedOnesOfEachGame) {
+    // Reports are told apart by these texts, the win trace's spelling included.
+    EXPECT_EQ(slot::packetTrace(3), "GameService003封包解析錯誤");
+    EXPECT_EQ(slot::packetTrace(10), "GameService010封包解析錯誤");
+    EXPECT_EQ(slot::winTrace(4), "GameSrvice004盤面計算錯誤");
+    EXPECT_EQ(slot::winTrace(15), "GameSrvice015盤面計算錯誤");
+    const std::vector<uint8_t> packet{121, 1, 0, 255};
+    EXPECT_EQ(slot::packetText(packet), "[121, 1, 0, 255]");
+}
 
 TEST(GameNetworkMgr, DeliversInOrderAndTheGameLoginOncePerJoinedService) {
     flow::GameNetworkMgr::Destroy();

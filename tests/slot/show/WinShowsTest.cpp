@@ -2,6 +2,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "slot/show/BigWinRule.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "slot/show/CGameControlWinEffect.h"
 #include "slot/show/CGameUnlockLevelEffect.h"
@@ -121,6 +122,39 @@ TEST_F(ShowWorld, ABigWinEndsOnATapAfterItsTiersOrThirtySecondsAfterItsCount) {
     bigWin.skipShare();
     EXPECT_EQ(ends, 3) << "a second tap ends nothing";
     EXPECT_EQ(guide, 1);
+}
+
+TEST_F(ShowWorld, ASpinEndsWithTheBigWinOnlyWhereItsGamesRuleIsReached) {
+    engine::Object& o = child("BigWin");
+    engine::registerType<BigWin>("Test::BigWin");
+    auto& bigWin = o.addComponent<BigWin>();
+    engine::Object& shareObject = child("Share", &o);
+    bigWin.wire(shareObject.addComponent<CBigWinFBShare>());
+    frames(1);
+
+    const BigWinRule atLeast30{}, above30{30, true}, atLeast50{50};
+    struct Case {
+        BigWinRule rule;
+        int64_t win, bet;
+        bool shows;
+    };
+    for (const Case& c : std::vector<Case>{{atLeast30, 29'999, 1000, false},
+                                           {atLeast30, 30'000, 1000, true},
+                                           {above30, 30'000, 1000, false},
+                                           {above30, 30'001, 1000, true},
+                                           {atLeast50, 49'999, 1000, false},
+                                           {atLeast50, 50'000, 1000, true},
+                                           {atLeast30, 30'000, 0, false}}) {
+        int ends = 0;
+        bigWinThen(&bigWin, c.rule, c.win, c.bet, [&] { ++ends; });
+        // The end waits for the overlay, or comes at once.
+        EXPECT_EQ(ends, c.shows ? 0 : 1) << c.rule.times << (c.rule.above ? " above, " : " at least, ") << c.win;
+        if (c.shows) bigWin.skipShare();
+        EXPECT_EQ(ends, 1) << c.win;
+    }
+    int ends = 0;
+    bigWinThen(nullptr, atLeast30, 100'000, 1000, [&] { ++ends; });
+    EXPECT_EQ(ends, 1) << "without the overlay the spin ends at once";
 }
 
 TEST(GameHelpPages, PagesAreNamedByGameAndPageInTheLanguageFolder) {
