@@ -13,10 +13,7 @@
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
 #include "flow/FlowTypes.h"
-#include "games/003/Game003Types.h"
-#include "games/004/Game004Types.h"
-#include "games/005/Game005Types.h"
-#include "games/010/Game010Types.h"
+#include "games/GameTypes.h"
 #include "lobby/LobbyTypes.h"
 #include "lobbymap/LobbyMapTypes.h"
 #include "login/LoginTypes.h"
@@ -52,10 +49,7 @@ void registerTypes() {
         slot::registerSlotTypes();
         Lobby::registerLobbyTypes();
         activities::registerActivitiesTypes();
-        GameService003::registerGame003Types();
-        GameService004::registerGame004Types();
-        GameService005::registerGame005Types();
-        GameService010::registerGame010Types();
+        games::registerGameTypes();
         Bonus::registerBonusTypes();
         return true;
     }();

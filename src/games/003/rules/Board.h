@@ -5,12 +5,12 @@
 #include <span>
 #include <vector>
 
+#include "games/common/rules/FiveByThree.h"
+
 namespace GameService003 {
 
-/// Five reels of three rows. A cell's index is row × 5 + column: 0 to 4 the top row, 10 to 14 the bottom one.
-inline constexpr int kColumns = 5;
-inline constexpr int kRows = 3;
-inline constexpr int kCells = kColumns * kRows;
+using namespace GameRules::FiveByThree;
+
 /// Symbols 0 (the highest paying) to 9 pay; 10 is the scatter that starts the bonus, 11 the wild.
 inline constexpr int MIN_ICON = 0;
 inline constexpr int MAX_ICON = 11;
@@ -20,12 +20,6 @@ inline constexpr int kWildSymbol = 11;
 inline constexpr int kBonusTrigger = 2;
 /// The board travels as 16 nibbles in 8 bytes, high nibble first; the sixteenth is not used.
 inline constexpr int kBoardBytes = 8;
-
-using Board = std::array<int, kCells>;
-
-inline constexpr int cellIndex(int column, int row) {
-    return row * kColumns + column;
-}
 
 /// The 16 nibbles of 8 bytes, high nibble of each byte first. Missing bytes read as 0.
 std::array<int, 16> readNibbles(std::span<const uint8_t> bytes);

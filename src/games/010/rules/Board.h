@@ -4,12 +4,11 @@
 #include <optional>
 #include <span>
 
+#include "games/common/rules/FiveByThree.h"
+
 namespace GameService010 {
 
-/// Five reels of three rows. A cell's index is row × 5 + reel: 0 to 4 the top row, 10 to 14 the bottom one.
-inline constexpr int kColumns = 5;
-inline constexpr int kRows = 3;
-inline constexpr int kCells = kColumns * kRows;
+using namespace GameRules::FiveByThree;
 
 /// Symbols 0 to 8 pay (8 the highest; 6, 7 and 8 also pay for two in a row), 9 to 11 are wilds that multiply a
 /// line by 2, 3 and 5, 12 is the free-game scatter and 13 the treasure that pays anywhere.
@@ -22,11 +21,6 @@ inline constexpr int kTreasureSymbol = 13;
 inline constexpr int kMaxSymbol = 13;
 inline constexpr int kSymbols = kMaxSymbol + 1;
 
-using Board = std::array<int, kCells>;
-
-inline constexpr int cellIndex(int reel, int row) {
-    return row * kColumns + reel;
-}
 inline constexpr bool isWild(int symbol) {
     return symbol >= kWildX2 && symbol <= kWildX5;
 }
