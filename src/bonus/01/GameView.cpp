@@ -105,24 +105,19 @@ void GameView::showChosen(BUTTON first, BUTTON last, BUTTON chosen) {
 }
 
 void GameView::OnSelectOdd() {
-    showChosen(BUTTON::ODD, BUTTON::EVEN, BUTTON::ODD);
-    if (engine::Button* odd = button(BUTTON::ODD)) odd->setInteractable(false);
-    if (engine::Button* even = button(BUTTON::EVEN)) even->setInteractable(true);
-    const auto i = static_cast<size_t>(IMAGE::X2);
-    if (i < m_ImgSet.size() && m_ImgSet[i] && m_sprX2.size() > 1) m_ImgSet[i]->setSprite(m_sprX2[1].shared());
-    if (engine::Button* start = button(BUTTON::START)) {
-        start->setInteractable(true);
-        start->object().setActive(true);
-        if (auto* image = dynamic_cast<engine::Image*>(start->targetGraphic())) image->setColor(kShown);
-    }
-    if (DiceGame* game = m_DiceGame.get()) game->setHasBet(true);
-    DiceGameData::Instance().m_X2Bet = BET_X2::ODD;
+    selectX2(BET_X2::ODD);
 }
 
 void GameView::OnSelectEven() {
-    showChosen(BUTTON::ODD, BUTTON::EVEN, BUTTON::EVEN);
-    if (engine::Button* even = button(BUTTON::EVEN)) even->setInteractable(false);
-    if (engine::Button* odd = button(BUTTON::ODD)) odd->setInteractable(true);
+    selectX2(BET_X2::EVEN);
+}
+
+void GameView::selectX2(BET_X2 choice) {
+    const BUTTON chosen = choice == BET_X2::ODD ? BUTTON::ODD : BUTTON::EVEN;
+    const BUTTON other = choice == BET_X2::ODD ? BUTTON::EVEN : BUTTON::ODD;
+    showChosen(BUTTON::ODD, BUTTON::EVEN, chosen);
+    if (engine::Button* b = button(chosen)) b->setInteractable(false);
+    if (engine::Button* b = button(other)) b->setInteractable(true);
     const auto i = static_cast<size_t>(IMAGE::X2);
     if (i < m_ImgSet.size() && m_ImgSet[i] && m_sprX2.size() > 1) m_ImgSet[i]->setSprite(m_sprX2[1].shared());
     if (engine::Button* start = button(BUTTON::START)) {
@@ -131,7 +126,7 @@ void GameView::OnSelectEven() {
         if (auto* image = dynamic_cast<engine::Image*>(start->targetGraphic())) image->setColor(kShown);
     }
     if (DiceGame* game = m_DiceGame.get()) game->setHasBet(true);
-    DiceGameData::Instance().m_X2Bet = BET_X2::EVEN;
+    DiceGameData::Instance().m_X2Bet = choice;
 }
 
 void GameView::OnSelectDice(engine::Button* pressed) {

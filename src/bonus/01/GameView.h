@@ -52,6 +52,8 @@ public:
 
 private:
     void pressLook(BUTTON b);
+    /// The odd or even choice made: its button pressed and locked, the other free, the start button ready.
+    void selectX2(BET_X2 choice);
     /// The chosen look on `chosen`, the own look on the other buttons from `first` to `last`.
     void showChosen(BUTTON first, BUTTON last, BUTTON chosen);
     engine::Task waitThen(float seconds, DiceAniCallBack done, engine::Object* hide);
