@@ -7,6 +7,7 @@
 #include "engine/ui/UiTypes.h"
 #include "games/003/Game003Types.h"
 #include "games/003/SlotBar.h"
+#include "testkit/machine/Machine.h"
 
 using namespace GameService003;
 
@@ -21,20 +22,15 @@ protected:
         registerGame003Types();
     }
     SlotBar& reel(int column) {
-        engine::Object& cell = world.createObject("Cell");
-        cell.transform().setRect(true);
-        cell.transform().setSizeDelta({150, 150});
-        cell.addComponent<engine::Image>();
-        cell.addComponent<SlotUnit>();
-        cell.setActive(false);
-        engine::Object& reels = world.createObject("Reels");
-        for (int c = 0; c < column; ++c) world.createObject("Before", &reels);
-        engine::Object& o = world.createObject("Reel", &reels);
-        o.setActive(false);
-        auto& bar = o.addComponent<SlotBar>();
-        bar.setCellPrototype(&cell);
-        o.setActive(true);
-        return bar;
+        using testkit::Node;
+        Node reels("Reels");
+        for (int c = 0; c < column; ++c) reels.child(Node("Before"));
+        reels.child(Node("Reel").with("GameService003::SlotBar", {{"m_slotUnit", "Cell"}}));
+        engine::Object& machine = testkit::build(
+            world, Node("Machine").children(
+                       {Node("Cell").inactive().size(150, 150).with("engine::Image").with("GameService003::SlotUnit"),
+                        reels}));
+        return *machine.findChild("Reels/Reel")->getComponent<SlotBar>();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.step(false);

@@ -17,6 +17,7 @@
 #include "games/004/CSlotIcon.h"
 #include "games/004/CSlotUnit.h"
 #include "games/004/Game004Types.h"
+#include "testkit/machine/Machine.h"
 #include "ui/DialogTypes.h"
 
 using namespace GameService004;
@@ -51,30 +52,28 @@ protected:
     }
 
     CSlotColumn& column(const engine::Curve& stop) {
-        engine::Object& root = world.createObject("Machine");
-        engine::Object& protos = world.createObject("Protos", &root);
-        engine::Object& cell = world.createObject("Cell", &protos);
-        cell.transform().setRect(true);
-        cell.addComponent<engine::Image>();
-        engine::setField(cell.addComponent<CSlotUnit>(), "m_imgIcon", engine::Value("Protos/Cell"));
-        engine::Object& fx = world.createObject("Fx", &protos);
-        fx.transform().setRect(true);
-        engine::Object& glow = world.createObject("Glow", &fx);
-        glow.transform().setRect(true);
-        glow.addComponent<engine::Image>();
-        auto& shine = fx.addComponent<CShineIconFx>();
-        engine::setField(shine, "m_imgBonusFX", engine::Value("Protos/Fx/Glow"));
-        protos.setActive(false);
-        icons = &world.createObject("Icons", &root).addComponent<CSlotIcon>();
-        for (int s = 0; s < 12; ++s)
-            icons->m_SlotIcon.emplace_back(engine::AssetName{"test", "sym-" + std::to_string(s)},
-                                           std::make_shared<engine::gfx::Sprite>());
-        engine::Object& effects = world.createObject("Effects", &root);
-        engine::Object& o = world.createObject("Reel", &root);
-        o.transform().setRect(true);
-        auto& c = o.addComponent<CSlotColumn>();
-        engine::setField(c, "m_templateUnit", engine::Value("Protos/Cell"));
-        engine::setField(c, "m_templateIconFX", engine::Value("Protos/Fx"));
+        using testkit::Node;
+        engine::Object& root = testkit::build(
+            world, Node("Machine").children(
+                       {Node("Protos").inactive().children(
+                            {Node("Cell")
+                                 .rect()
+                                 .with("engine::Image")
+                                 .with("GameService004::CSlotUnit", {{"m_imgIcon", "Protos/Cell"}}),
+                             Node("Fx")
+                                 .rect()
+                                 .with("GameService004::CShineIconFx",
+                                       {{"m_imgBonusFX", "Protos/Fx/Glow"}, {"m_IconAni", "Protos/Fx"}})
+                                 .with("ui::CAniWithCallback")
+                                 .child(Node("Glow").rect().with("engine::Image"))}),
+                        Node("Icons").with("GameService004::CSlotIcon",
+                                           {{"m_SlotIcon", testkit::texts(testkit::numbered("sym-", 12))}}),
+                        Node("Effects"),
+                        Node("Reel").rect().with("GameService004::CSlotColumn", {{"m_templateUnit", "Protos/Cell"},
+                                                                                 {"m_templateIconFX", "Protos/Fx"}})}));
+        icons = root.findChild("Icons")->getComponent<CSlotIcon>();
+        engine::Object& effects = *root.findChild("Effects");
+        auto& c = *root.findChild("Reel")->getComponent<CSlotColumn>();
         c.init(3, kPitch, icons, kSpeedUpCurve, stop, kBlink, &effects);
         c.setInitColumnIcon({5, 5, 5});
         return c;

@@ -25,7 +25,13 @@ Node& Node::children(std::vector<Node> nodes) & {
     return *this;
 }
 
+Node& Node::rect() & {
+    m_rect = true;
+    return *this;
+}
+
 Node& Node::size(float width, float height) & {
+    m_rect = true;
     m_size = {width, height};
     return *this;
 }
@@ -38,7 +44,7 @@ Node& Node::inactive() & {
 engine::Value Node::value() const {
     Fields object{{"name", m_name}};
     if (!m_active) object.push_back({"active", false});
-    if (!m_size.empty()) object.push_back({"rect", Fields{{"size", m_size}}});
+    if (m_rect) object.push_back({"rect", m_size.empty() ? Fields{} : Fields{{"size", m_size}}});
     if (!m_components.empty()) object.push_back({"components", m_components});
     if (!m_children.empty()) {
         engine::Value::List children;

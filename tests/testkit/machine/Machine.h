@@ -39,6 +39,9 @@ public:
     Node&& child(Node node) && { return std::move(child(std::move(node))); }
     Node& children(std::vector<Node> nodes) &;
     Node&& children(std::vector<Node> nodes) && { return std::move(children(std::move(nodes))); }
+    /// Makes the object a rectangle of the default size.
+    Node& rect() &;
+    Node&& rect() && { return std::move(rect()); }
     /// Makes the object a rectangle of this size.
     Node& size(float width, float height) &;
     Node&& size(float width, float height) && { return std::move(size(width, height)); }
@@ -53,6 +56,7 @@ public:
 private:
     std::string m_name;
     bool m_active = true;
+    bool m_rect = false;
     engine::Value::List m_size;
     engine::Value::List m_components;
     std::vector<Node> m_children;
