@@ -34,6 +34,8 @@
 #include "server/lobby/PlayerData.h"
 #include "server/lobby/RestartCountdown.h"
 #include "server/lobby/Services.h"
+#include "server/social/Chat.h"
+#include "server/social/Friends.h"
 #include "server/store/Players.h"
 #include "server/store/Store.h"
 
@@ -75,6 +77,15 @@ int main(int argc, char** argv) {
     app.add_option("--restart-after", restartAfter,
                    "every sign-in hears a restart count-down of this many seconds, then the client quits (practice)")
         ->check(CLI::Range(1, 86'400));
+    std::optional<int64_t> friendRequestAfter;
+    app.add_option("--friend-request-after", friendRequestAfter,
+                   "a made-up player asks to be friends this many seconds after each sign-in (practice)")
+        ->check(CLI::Range(int64_t{0}, int64_t{86'400}));
+    std::optional<int64_t> chatAfter;
+    app.add_option("--chat-after", chatAfter,
+                   "made-up players write in the world channel and privately this many seconds after each sign-in "
+                   "(practice)")
+        ->check(CLI::Range(int64_t{0}, int64_t{86'400}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -149,6 +160,13 @@ int main(int argc, char** argv) {
                 bigWins->spin({spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win, spin.gems});
             });
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));
+        // Friends and chat, with the made-up players who live on the server.
+        const auto friends = server::social::registerFriends(*lobby, seed, friendRequestAfter);
+        const auto chat = server::social::registerChat(*lobby, data / "host", seed, chatAfter);
+        for (const auto& game : games.services)
+            game->addSpinListener([friends](const server::Client&, const server::games::SpinRecord& spin) {
+                friends->recordSpin(spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win, spin.gems);
+            });
         std::shared_ptr<server::lobby::RestartCountdown> countdown;
         if (restartAfter) countdown = server::lobby::registerRestartCountdown(*lobby, *restartAfter);
         server::Gateway gateway({.port = port, .seed = seed}, registry);
@@ -157,18 +175,23 @@ int main(int argc, char** argv) {
         std::printf("gateway 127.0.0.1:%d\nassets http://127.0.0.1:%d\naccounts http://127.0.0.1:%d\n", gateway.port(),
                     assets.port(), accountHost.port());
         std::fflush(stdout);
-        // The count-down's messages go out on the gateway's thread, once a second.
+        // What comes due (the count-down's messages, the made-up players' doings) goes out on the gateway's
+        // thread, once a second.
         std::optional<std::jthread> ticker;
-        if (countdown)
-            ticker.emplace([&gateway, countdown](std::stop_token stop) {
-                std::mutex mutex;
-                std::condition_variable_any wake;
-                std::unique_lock lock(mutex);
-                while (!stop.stop_requested()) {
-                    wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
-                    if (!stop.stop_requested()) gateway.run([&countdown] { countdown->tick(); });
-                }
-            });
+        ticker.emplace([&gateway, countdown, friends, chat](std::stop_token stop) {
+            std::mutex mutex;
+            std::condition_variable_any wake;
+            std::unique_lock lock(mutex);
+            while (!stop.stop_requested()) {
+                wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
+                if (stop.stop_requested()) break;
+                gateway.run([&] {
+                    if (countdown) countdown->tick();
+                    friends->tick();
+                    chat->tick();
+                });
+            }
+        });
         int signal = 0;
         sigwait(&stopSignals, &signal);
         ticker.reset();

@@ -41,6 +41,10 @@ void LobbyService::onLobbyJoined(std::function<void(const Client&, int64_t)> lis
     m_lobbyJoined.push_back(std::move(listener));
 }
 
+void LobbyService::onServiceJoined(std::function<void(const Client&, int64_t)> listener) {
+    m_serviceJoined.push_back(std::move(listener));
+}
+
 void LobbyService::onLogout(std::function<void(uint32_t, int64_t)> listener) {
     m_logout.push_back(std::move(listener));
 }
@@ -118,7 +122,14 @@ int64_t LobbyService::now() const {
 void LobbyService::onJoin(const Client& client) {
     std::unique_lock lock(m_connectionsMutex);
     Connection& c = m_connections[client.session()];
-    c.joined.insert_or_assign(client.service(), client);
+    const bool first = c.joined.insert_or_assign(client.service(), client).second;
+    if (client.service() != kMainService && client.service() != kLobbyService) {
+        if (!first || c.player == 0) return;
+        const int64_t player = c.player;
+        lock.unlock();
+        for (const auto& listener : m_serviceJoined) listener(client, player);
+        return;
+    }
     if (client.service() != kLobbyService || c.player == 0 || c.lobbyAnnounced) return;
     c.lobbyAnnounced = true;
     const int64_t player = c.player;

@@ -59,6 +59,10 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
         arguments.insert(arguments.end(), {"--free-spins", std::to_string(free->first), std::to_string(free->second)});
     if (settings.practiceRestart)
         arguments.insert(arguments.end(), {"--restart-after", std::to_string(*settings.practiceRestart)});
+    if (settings.practiceFriendRequest)
+        arguments.insert(arguments.end(), {"--friend-request-after", std::to_string(*settings.practiceFriendRequest)});
+    if (settings.practiceChat)
+        arguments.insert(arguments.end(), {"--chat-after", std::to_string(*settings.practiceChat)});
     return arguments;
 }
 

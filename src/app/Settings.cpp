@@ -151,6 +151,12 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (ec != std::errc{} || end != value.data() + value.size() || seconds < 1 || seconds > 86'400)
                 return fail(fmt::format("practice-restart '{}' is not 1 to 86400 seconds", value));
             settings.practiceRestart = seconds;
+        } else if (key == "practice-friend-request" || key == "practice-chat") {
+            int seconds = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+            if (ec != std::errc{} || end != value.data() + value.size() || seconds < 0 || seconds > 86'400)
+                return fail(fmt::format("{} '{}' is not 0 to 86400 seconds", key, value));
+            (key == "practice-chat" ? settings.practiceChat : settings.practiceFriendRequest) = seconds;
         } else if (key == "window") {
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));

@@ -30,6 +30,12 @@ struct Settings {
     /// practice-restart: the practice server tells every sign-in that it restarts in this many seconds (1 to 86400),
     /// counting down, and the client quits when the time is up; unset tells nothing.
     std::optional<int> practiceRestart;
+    /// practice-friend-request: a made-up player of the practice server asks to be friends this many seconds (0 to
+    /// 86400) after each sign-in; unset: one asks a few minutes in.
+    std::optional<int> practiceFriendRequest;
+    /// practice-chat: made-up players write in the world channel and privately this many seconds (0 to 86400)
+    /// after each sign-in; unset: they talk in the world channel now and then.
+    std::optional<int> practiceChat;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)

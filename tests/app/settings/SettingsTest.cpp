@@ -18,7 +18,8 @@ TEST(Settings, ReadsEveryKeyWithCommentsAndBlanks) {
     const auto settings = app::Settings::parse(
         "# comment\n\n  start-scene = preLogin  # the login\r\nwindow=1680x720\nfullscreen = on\nsound = off\n"
         "practice-free-spins = 3, 500\n"
-        "practice-restart = 90\n",
+        "practice-restart = 90\n"
+        "practice-friend-request = 0\npractice-chat = 5\n",
         "settings.ini", &error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->startScene, "preLogin");
@@ -27,6 +28,8 @@ TEST(Settings, ReadsEveryKeyWithCommentsAndBlanks) {
     EXPECT_FALSE(settings->sound);
     EXPECT_EQ(settings->practiceFreeSpins, (std::pair{3, 500}));
     EXPECT_EQ(settings->practiceRestart, 90);
+    EXPECT_EQ(settings->practiceFriendRequest, 0);
+    EXPECT_EQ(settings->practiceChat, 5);
 }
 
 TEST(Settings, ProtectionKeysDefaultToTheGameValues) {
@@ -67,6 +70,8 @@ TEST(Settings, AFaultNamesFileAndLine) {
         {"file-iv = abc defg", "s.ini:1: file-iv must be 8 printable ASCII characters"},
         {"code-salt =", "s.ini:1: code-salt is empty"},
         {"practice-restart = 0", "s.ini:1: practice-restart '0' is not 1 to 86400 seconds"},
+        {"practice-chat = -1", "s.ini:1: practice-chat '-1' is not 0 to 86400 seconds"},
+        {"practice-friend-request = soon", "s.ini:1: practice-friend-request 'soon' is not 0 to 86400 seconds"},
         {"gateway = 127.0.0.1", "s.ini:1: gateway '127.0.0.1' is not HOST:PORT"},
         {"gateway = host:99999", "s.ini:1: gateway 'host:99999' is not HOST:PORT"},
         {"assets = http://assets.example/",
