@@ -1,5 +1,6 @@
 // marlowen-server: the practice server. Gateway and asset host on loopback until SIGTERM.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -60,14 +61,18 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(int64_t{20}, int64_t{2'000'000'000}));
     app.add_option("--start-diamonds", server::store::Players::startDiamonds, "diamonds of a new player")
         ->check(CLI::Range(int64_t{0}, int64_t{2'000'000'000}));
-    std::optional<int> dealBonus;
-    app.add_option("--deal-bonus", dealBonus,
-                   "every spin of games 003, 004 and 005 deals a bonus of this type (0-255; practice)")
-        ->check(CLI::Range(0, 255));
-    bool dealFreeGames = false;
-    app.add_flag("--deal-free-games", dealFreeGames, "every paid spin of game 010 wins free games (practice)");
-    bool dealBigWins = false;
-    app.add_flag("--deal-big-wins", dealBigWins, "every paid spin of games 004, 005 and 010 is a big win (practice)");
+    // The dealers' practice settings, one switch each.
+    using server::games::kPracticeSwitches;
+    std::array<std::optional<int>, kPracticeSwitches.size()> practiceValues;
+    std::array<bool, kPracticeSwitches.size()> practiceFlags{};
+    for (size_t i = 0; i < kPracticeSwitches.size(); ++i) {
+        const auto& practice = kPracticeSwitches[i];
+        const std::string help = server::games::practiceHelp(practice);
+        if (practice.most > 0)
+            app.add_option(practice.name, practiceValues[i], help)->check(CLI::Range(0, practice.most));
+        else
+            app.add_flag(practice.name, practiceFlags[i], help);
+    }
     std::vector<int64_t> freeSpinGift;
     app.add_option("--free-spins", freeSpinGift,
                    "COUNT BET: a player's first visit of each coin machine grants COUNT free spins at BET (practice)")
@@ -116,8 +121,11 @@ int main(int argc, char** argv) {
         server::accounts::Accounts accounts(store);
         server::lobby::registerLogin(*lobby, accounts);
         // The slot games, each on its own service.
-        const auto games =
-            server::games::registerGames(registry, *lobby, data / "host", seed, dealBonus, dealFreeGames, dealBigWins);
+        server::games::PracticeSettings practice;
+        for (size_t i = 0; i < kPracticeSwitches.size(); ++i)
+            if (practiceValues[i] || practiceFlags[i])
+                practice[kPracticeSwitches[i].setting] = practiceValues[i].value_or(1);
+        const auto games = server::games::registerGames(registry, *lobby, data / "host", seed, practice);
         // The VIP rooms play for diamonds, which free spins never pay for.
         if (freeSpinGift.size() == 2)
             for (const auto& game : games.services)

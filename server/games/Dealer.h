@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace server::games {
@@ -13,10 +16,29 @@ struct Deal {
     std::vector<uint8_t> bonusPacket;  // That bonus's packet [19, ...]; empty without a bonus.
 };
 
+/// A practice setting: it forces one feature on every spin of each dealer that honours it, so that the feature can
+/// be seen at once. Each has one switch of the server (`kPracticeSwitches` in Games.h); all are off in play.
+enum class Practice {
+    Bonus,      // every spin deals a bonus of the setting's type
+    FreeGames,  // every spin wins free games
+    BigWins,    // every spin wins at least the game's big-win threshold
+};
+
+/// The settings in force, each with its value (the bonus type for `Bonus`, 1 for a plain switch).
+using PracticeSettings = std::map<Practice, int>;
+
 /// One game's outcomes: its boards, their pays (by the game's own rules, which the client shares) and its login
 /// board. Each game has one dealer; the game service around it is shared.
+///
+/// A dealer says what the server's registry needs of it as static members: `kGame`, `kMachines` (the machines that
+/// run the game, each on service 25000 plus its number), `kPractice` (the practice settings it honours, which its
+/// `honours` returns) and, when its rules differ from the usual 30 times the bet, `kBigWinBets`. A dealer whose game
+/// starts bonus games takes the bonus deals in its constructor.
 class Dealer {
 public:
+    /// The least win, in bets, that the client celebrates as a big win.
+    static constexpr int kBigWinBets = 30;
+
     virtual ~Dealer() = default;
     /// The game-login message [11, ...] a joining player sees first.
     virtual std::vector<uint8_t> login(std::mt19937_64& random) = 0;
@@ -26,6 +48,18 @@ public:
     virtual int betStep() const = 0;
     /// The game also plays for diamonds (spin 131, in gem-machine mode); other games refuse 131.
     virtual bool gemMachine() const { return false; }
+    /// The practice settings this dealer honours (its `kPractice`); none by default.
+    virtual std::span<const Practice> honours() const { return {}; }
+
+    /// Takes on the settings it honours and ignores the others.
+    void practise(const PracticeSettings& settings);
+
+protected:
+    /// The value of a practice setting in force, or none.
+    std::optional<int> forced(Practice setting) const;
+
+private:
+    PracticeSettings m_practice;
 };
 
 }  // namespace server::games

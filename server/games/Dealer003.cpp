@@ -20,8 +20,8 @@ constexpr std::array<std::string_view, kColumns> kStrips = {
     "978645983769418W598362B9W7859314687095", "97086598734968W53298B692878596W1497065",
     "98765B98749856987B529687749851983607",
 };
-// One spin in this many lands a whole wild reel somewhere.
-constexpr int kWildReelOdds = 5;
+// This many spins in 1,000 land a whole wild reel somewhere. Each one more in 1,000 adds about 0.2 % to the return.
+constexpr int kWildReelsPerThousand = 191;
 
 int symbolOf(char c) {
     return c == 'B' ? kBonusSymbol : c == 'W' ? kWildSymbol : c - '0';
@@ -36,7 +36,7 @@ Board Dealer003::board(std::mt19937_64& random, bool allowBonus) {
         const auto stop = std::uniform_int_distribution<size_t>(0, strip.size() - 1)(random);
         for (int r = 0; r < kRows; ++r) b[cellIndex(c, r)] = symbolOf(strip[(stop + r) % strip.size()]);
     }
-    if (std::uniform_int_distribution<int>(0, kWildReelOdds - 1)(random) == 0) {
+    if (std::uniform_int_distribution<int>(0, 999)(random) < kWildReelsPerThousand) {
         const int c = std::uniform_int_distribution<int>(1, kColumns - 1)(random);
         for (int r = 0; r < kRows; ++r) b[cellIndex(c, r)] = kWildSymbol;
     }
@@ -53,9 +53,10 @@ std::vector<uint8_t> Dealer003::login(std::mt19937_64& random) {
 }
 
 Deal Dealer003::spin(int64_t bet, std::mt19937_64& random) {
+    const std::optional<int> forcedBonus = forced(Practice::Bonus);
     const bool mayBonus = !m_bonuses.empty() && std::uniform_int_distribution<int>(1, kBonusKeepOdds)(random) == 1;
-    Board b = board(random, mayBonus || m_forcedBonus);
-    if (m_forcedBonus) {
+    Board b = board(random, mayBonus || forcedBonus);
+    if (forcedBonus) {
         // Three bonus symbols on the first three reels' middle row, the rest of the board as dealt.
         for (int c = 0; c < kColumns; ++c)
             for (int r = 0; r < kRows; ++r)
@@ -66,11 +67,7 @@ Deal Dealer003::spin(int64_t bet, std::mt19937_64& random) {
     const auto bytes = encodeBoard(b);
     const int64_t win = std::clamp<int64_t>(round.totalWin(), 0, UINT32_MAX);
     Deal deal{{bytes.begin(), bytes.end()}, static_cast<uint32_t>(win), 0, {}};
-    if (static_cast<int>(bonusCells(b).size()) <= kBonusTrigger) return deal;
-    std::optional<BonusDeal> bonus = m_bonuses.dealForSpin(m_forcedBonus, bet, random);
-    if (!bonus) return deal;
-    deal.bonus = bonus->win;
-    deal.bonusPacket = std::move(bonus->packet);
+    if (static_cast<int>(bonusCells(b).size()) > kBonusTrigger) m_bonuses.addToSpin(deal, forcedBonus, bet, random);
     return deal;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <optional>
 
 #include "games/003/rules/Board.h"
 #include "server/games/Dealer.h"
@@ -13,31 +12,30 @@ namespace server::games {
 class Dealer003 final : public Dealer {
 public:
     static constexpr int kGame = 3;
-    static constexpr int kService = 25'003;
     /// The machines that deal game 003: its own and the skins that wear it (their services are 25000 + each).
     static constexpr std::array<int, 4> kMachines{kGame, 8, 30, 31};
     /// One board in this many that shows three bonus symbols keeps them; the others lose the extra ones, which keeps
-    /// the machine's return, with every bonus game dealt, near 97 % (about one bonus in 600 spins).
+    /// the machine's return, with every bonus game dealt, near 96 % (about one bonus in 600 spins).
     static constexpr int kBonusKeepOdds = 12;
 
-    explicit Dealer003(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
+    /// A forced bonus puts three bonus symbols on the middle row; a type the server does not deal comes as a packet
+    /// of its head alone, with no win.
+    static constexpr std::array kPractice{Practice::Bonus};
 
-    /// Every spin deals a bonus of `type` (a practice setting, so that each mini-game can be reached); a type the
-    /// server does not deal comes as a packet of its head alone, with no win.
-    void forceBonus(std::optional<int> type) { m_forcedBonus = type; }
+    explicit Dealer003(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
     int betStep() const override { return 10; }
     /// Its VIP room (machine 31) plays for diamonds.
     bool gemMachine() const override { return true; }
+    std::span<const Practice> honours() const override { return kPractice; }
 
     /// A board from the strips; with `allowBonus` false, bonus symbols past two become the lowest paying symbol.
     static GameService003::Board board(std::mt19937_64& random, bool allowBonus = false);
 
 private:
     BonusDeals m_bonuses;
-    std::optional<int> m_forcedBonus;
 };
 
 }  // namespace server::games

@@ -80,9 +80,10 @@ std::vector<uint8_t> Dealer004::login(std::mt19937_64& random) {
 }
 
 Deal Dealer004::spin(int64_t bet, std::mt19937_64& random) {
+    const std::optional<int> forcedBonus = forced(Practice::Bonus);
     Board b = board(random);
-    if (m_forcedBigWins) b.fill(std::uniform_int_distribution<int>(kCherry, kBlue7)(random));
-    if (m_forcedBonus) {
+    if (forced(Practice::BigWins)) b.fill(std::uniform_int_distribution<int>(kCherry, kBlue7)(random));
+    if (forcedBonus) {
         for (int c = 0; c < kColumns; ++c) b[cellIndex(c, kBonusRow)] = kBonus;
     } else {
         // A bonus line without a bonus to deal would leave the player waiting for it.
@@ -91,11 +92,7 @@ Deal Dealer004::spin(int64_t bet, std::mt19937_64& random) {
     const LineCodes codes = lineCodesOf(b);
     const auto body = writeResultBody(b, codes);
     Deal deal{body, CGameService004Checker::evaluate(b, codes, bet).m_iPlayerWin, 0, {}};
-    if (!hasBonusLine(b)) return deal;
-    std::optional<BonusDeal> bonus = m_bonuses.dealForSpin(m_forcedBonus, bet, random);
-    if (!bonus) return deal;
-    deal.bonus = bonus->win;
-    deal.bonusPacket = std::move(bonus->packet);
+    if (hasBonusLine(b)) m_bonuses.addToSpin(deal, forcedBonus, bet, random);
     return deal;
 }
 

@@ -64,15 +64,16 @@ std::vector<uint8_t> Dealer005::login(std::mt19937_64& random) {
 }
 
 Deal Dealer005::spin(int64_t bet, std::mt19937_64& random) {
+    const std::optional<int> forcedBonus = forced(Practice::Bonus);
     Board b = board(random);
-    if (m_forcedBigWins) {
+    if (forced(Practice::BigWins)) {
         const int doubled = std::uniform_int_distribution<int>(1, kReels)(random);
         for (int reel = 0; reel < kReels; ++reel) {
             b[size_t(cellIndex(reel, 0))] = kBestSymbol;
             if (reel < doubled) b[size_t(cellIndex(reel, 1))] = kBestSymbol;
         }
     }
-    if (m_forcedBonus) {
+    if (forcedBonus) {
         // A bonus symbol on the top row of every reel, the rest as dealt.
         for (int reel = 0; reel < kReels; ++reel) b[size_t(cellIndex(reel, 0))] = kBonus;
     } else if (m_bonuses.empty()) {
@@ -83,11 +84,7 @@ Deal Dealer005::spin(int64_t bet, std::mt19937_64& random) {
     const auto bytes = encodeBoard(b);
     const int64_t win = std::clamp<int64_t>(totalWin(records, count), 0, UINT32_MAX);
     Deal deal{{bytes.begin(), bytes.end()}, static_cast<uint32_t>(win), 0, {}};
-    if (!hasBonusPattern(b)) return deal;
-    std::optional<BonusDeal> bonus = m_bonuses.dealForSpin(m_forcedBonus, bet, random);
-    if (!bonus) return deal;
-    deal.bonus = bonus->win;
-    deal.bonusPacket = std::move(bonus->packet);
+    if (hasBonusPattern(b)) m_bonuses.addToSpin(deal, forcedBonus, bet, random);
     return deal;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <optional>
 
 #include "games/005/rules/Board.h"
 #include "server/games/Dealer.h"
@@ -19,26 +18,23 @@ public:
     static constexpr std::array<int, 3> kMachines{kGame, 52, 47};
     static constexpr int kBetStep = 10;
 
-    explicit Dealer005(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
+    /// A forced bonus shows the bonus pattern on the top row; a type the server does not deal comes as a packet of
+    /// its head alone, with no win. A forced big win pays the best symbol on the top row of every reel and on the
+    /// second row of one to five of them (40 to 640 bets); a forced bonus still takes the top row.
+    static constexpr std::array kPractice{Practice::Bonus, Practice::BigWins};
 
-    /// Every spin shows the bonus pattern and deals a bonus of `type` (a practice setting); a type the server does
-    /// not deal comes as a packet of its head alone, with no win.
-    void forceBonus(std::optional<int> type) { m_forcedBonus = type; }
-    /// Every spin pays the best symbol on the top row of every reel and on the second row of one to five of them
-    /// (40 to 640 bets), so each one shows the big win (a practice setting). A forced bonus still takes the top row.
-    void forceBigWins(bool on) { m_forcedBigWins = on; }
+    explicit Dealer005(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
     int betStep() const override { return kBetStep; }
+    std::span<const Practice> honours() const override { return kPractice; }
 
     /// A board from the strips.
     static GameService005::Board board(std::mt19937_64& random);
 
 private:
     BonusDeals m_bonuses;
-    std::optional<int> m_forcedBonus;
-    bool m_forcedBigWins = false;
 };
 
 }  // namespace server::games

@@ -81,10 +81,11 @@ std::vector<uint8_t> Dealer010::login(std::mt19937_64& random) {
 
 Deal Dealer010::spin(int64_t bet, std::mt19937_64& random) {
     Board main = board(random);
-    if (m_forceFreeGames && freeGamesOf(main) == 0)
+    // The big win first: its row could cover scatters that had already won the free games.
+    if (forced(Practice::BigWins)) main = withBigWin(main);
+    if (forced(Practice::FreeGames) && freeGamesOf(main) == 0)
         // Three scatters on the middle row of reels 1 to 3, the rest as dealt.
         for (int reel = 1; reel <= 3; ++reel) main[cellIndex(reel, 1)] = kFreeGameSymbol;
-    if (m_forceBigWins) main = withBigWin(main);
     const int won = freeGamesOf(main);
     const std::vector<Board> free = won > 0 ? freeBoards(won, random) : std::vector<Board>{};
     const RoundData round(main, free, bet);

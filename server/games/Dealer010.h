@@ -13,31 +13,25 @@ namespace server::games {
 class Dealer010 final : public Dealer {
 public:
     static constexpr int kGame = 10;
-    static constexpr int kService = 25'010;
     /// Its machines, each on service 25000 + its number: Treasure Isle, and Moonlit Cove, the second dress.
-    static constexpr std::array<int, 2> kMachines{10, 60};
+    static constexpr std::array<int, 2> kMachines{kGame, 60};
     /// Free boards of one spin at most: a retrigger that would pass it loses its extra scatters.
     static constexpr int kMaxFreeBoards = 100;
 
-    /// Every paid spin wins free games (a practice setting, so that they can be seen at once).
-    void forceFreeGames(bool on) { m_forceFreeGames = on; }
-    /// Every paid spin is a big win of the top tier (over 100 times the bet). A practice setting, so that the big
-    /// win can be seen at once.
-    void forceBigWins(bool on) { m_forceBigWins = on; }
+    /// Forced free games put three scatters on the middle row; a forced big win is one of the top tier (over 100
+    /// times the bet) on the bottom row, so both settings hold together.
+    static constexpr std::array kPractice{Practice::FreeGames, Practice::BigWins};
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
     int betStep() const override { return 100; }
     bool gemMachine() const override { return true; }
+    std::span<const Practice> honours() const override { return kPractice; }
 
     /// One board from the reels' weights; with `allowFreeGames` false it shows at most two free-game scatters.
     static GameService010::Board board(std::mt19937_64& random, bool allowFreeGames = true);
     /// The boards of the free games a main board won, in order, retriggers included.
     static std::vector<GameService010::Board> freeBoards(int count, std::mt19937_64& random);
-
-private:
-    bool m_forceFreeGames = false;
-    bool m_forceBigWins = false;
 };
 
 }  // namespace server::games

@@ -1,11 +1,36 @@
 #include "server/games/Games.h"
 
+#include <algorithm>
+#include <type_traits>
+
+#include <fmt/format.h>
+
 #include "server/games/Dealer003.h"
 #include "server/games/Dealer004.h"
 #include "server/games/Dealer005.h"
 #include "server/games/Dealer010.h"
 
 namespace server::games {
+
+namespace {
+
+template <class D>
+std::unique_ptr<Dealer> make(BonusDeals bonuses) {
+    if constexpr (std::is_constructible_v<D, BonusDeals>)
+        return std::make_unique<D>(std::move(bonuses));
+    else
+        return std::make_unique<D>();
+}
+
+template <class D>
+constexpr DealerKind kind() {
+    return {D::kGame, D::kMachines, D::kPractice, D::kBigWinBets, &make<D>};
+}
+
+// The registry: one line a game.
+constexpr std::array kDealerKinds{kind<Dealer003>(), kind<Dealer004>(), kind<Dealer005>(), kind<Dealer010>()};
+
+}  // namespace
 
 std::optional<int64_t> LobbyWallets::playerOf(const Client& client) {
     const int64_t player = m_lobby.playerOf(client.session());
@@ -39,45 +64,38 @@ void LobbyWallets::setValue(int64_t player, const std::string& key, const std::s
     m_lobby.players().setValue(player, key, value);
 }
 
+std::span<const DealerKind> dealerKinds() {
+    return kDealerKinds;
+}
+
+std::string practiceHelp(const PracticeSwitch& practiceSwitch) {
+    std::vector<std::string> games;
+    for (const DealerKind& kind : dealerKinds())
+        if (std::find(kind.practice.begin(), kind.practice.end(), practiceSwitch.setting) != kind.practice.end())
+            games.push_back(fmt::format("{:03}", kind.game));
+    std::string named = games.size() == 1 ? "game " : "games ";
+    for (size_t i = 0; i < games.size(); ++i)
+        named += (i == 0 ? "" : i + 1 == games.size() ? " and " : ", ") + games[i];
+    std::string help = practiceSwitch.help;
+    if (const size_t at = help.find("{}"); at != std::string::npos) help.replace(at, 2, named);
+    return help;
+}
+
 Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const std::filesystem::path& tables,
-                    uint64_t seed, std::optional<int> forcedBonus, bool forcedFreeGames, bool forcedBigWins) {
+                    uint64_t seed, const PracticeSettings& practice) {
     Games games;
     games.wallets = std::make_shared<LobbyWallets>(lobby);
-    const auto add = [&](int game, int service, std::unique_ptr<Dealer> dealer) {
-        const BetLimits limits = tableLimits(tables, game);
-        auto handler = std::make_shared<GameService>(
-            game, std::move(dealer), *games.wallets, [limits](int64_t) { return limits; }, seed + game);
-        handler->setGemLimits(gemTableLimits(tables, game));
-        registry.add(service, handler);
-        games.services.push_back(handler);
-    };
-    // Game 003's machines: 03, its skins 08 and 30, and its VIP room 31, each on a service of its own.
-    for (const int machine : Dealer003::kMachines) {
-        auto dealer003 = std::make_unique<Dealer003>(standardBonusDeals());
-        dealer003->forceBonus(forcedBonus);
-        add(machine, 25'000 + machine, std::move(dealer003));
-    }
-    // Game 004's machines: 04, and its second dress 44.
-    for (const int machine : Dealer004::kMachines) {
-        auto dealer004 = std::make_unique<Dealer004>(standardBonusDeals());
-        dealer004->forceBonus(forcedBonus);
-        dealer004->forceBigWins(forcedBigWins);
-        add(machine, 25'000 + machine, std::move(dealer004));
-    }
-    // Game 005's machines: 05, and its skins 52 and 47, each on a service of its own.
-    for (const int machine : Dealer005::kMachines) {
-        auto dealer005 = std::make_unique<Dealer005>(standardBonusDeals());
-        dealer005->forceBonus(forcedBonus);
-        dealer005->forceBigWins(forcedBigWins);
-        add(machine, 25'000 + machine, std::move(dealer005));
-    }
-    // Game 010's machines: Treasure Isle (10) and Moonlit Cove (60).
-    for (const int machine : Dealer010::kMachines) {
-        auto dealer010 = std::make_unique<Dealer010>();
-        dealer010->forceFreeGames(forcedFreeGames);
-        dealer010->forceBigWins(forcedBigWins);
-        add(machine, 25'000 + machine, std::move(dealer010));
-    }
+    for (const DealerKind& kind : dealerKinds())
+        for (const int machine : kind.machines) {
+            auto dealer = kind.make(standardBonusDeals());
+            dealer->practise(practice);
+            const BetLimits limits = tableLimits(tables, machine);
+            auto handler = std::make_shared<GameService>(
+                machine, std::move(dealer), *games.wallets, [limits](int64_t) { return limits; }, seed + machine);
+            handler->setGemLimits(gemTableLimits(tables, machine));
+            registry.add(25'000 + machine, handler);
+            games.services.push_back(handler);
+        }
     return games;
 }
 

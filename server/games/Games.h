@@ -1,12 +1,17 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "server/ServiceRegistry.h"
+#include "server/games/Dealer.h"
 #include "server/games/GameService.h"
+#include "server/games/bonus/BonusDeals.h"
 #include "server/lobby/LobbyService.h"
 
 namespace server::games {
@@ -32,13 +37,42 @@ struct Games {
     std::vector<std::shared_ptr<GameService>> services;
 };
 
-/// Puts each game's service under the registry. `tables` is the folder of the packed data tables (the bet limits);
-/// each service draws from its own generator, seeded from `seed`. With `forcedBonus`, every spin of games 003, 004 and
-/// 005 deals a bonus of that type (a practice setting that reaches each mini-game); with `forcedFreeGames` every
-/// paid spin of game 010 wins free games, and with `forcedBigWins` every spin of games 004 and 005 and every paid spin
-/// of game 010 is a big win.
+/// One game the server deals, as its dealer describes itself (see `Dealer`): its number, its machines (each on
+/// service 25000 plus its number), the practice settings it honours, its big-win threshold in bets, and how to make
+/// one of its dealers with the given bonus deals (a game without bonus games takes none).
+struct DealerKind {
+    int game = 0;
+    std::span<const int> machines;
+    std::span<const Practice> practice;
+    int bigWinBets = Dealer::kBigWinBets;
+    std::unique_ptr<Dealer> (*make)(BonusDeals bonuses) = nullptr;
+};
+
+/// Every game the server deals, in game order: a new game is one line of this registry (in Games.cpp).
+std::span<const DealerKind> dealerKinds();
+
+/// The server's switch of each practice setting: its name, the greatest value it takes (0 for a plain flag, which
+/// sets the value 1) and its help, in which "{}" stands for the games whose dealers honour it. A new setting is its
+/// `Practice` value and one line here; the dealers that honour it name it in their `kPractice`.
+struct PracticeSwitch {
+    Practice setting;
+    const char* name;
+    int most;
+    const char* help;
+};
+inline constexpr std::array kPracticeSwitches{
+    PracticeSwitch{Practice::Bonus, "--deal-bonus", 255,
+                   "every spin of {} deals a bonus of this type (0-255; practice)"},
+    PracticeSwitch{Practice::FreeGames, "--deal-free-games", 0, "every paid spin of {} wins free games (practice)"},
+    PracticeSwitch{Practice::BigWins, "--deal-big-wins", 0, "every paid spin of {} is a big win (practice)"},
+};
+/// A switch's help with the games that honour it ("game 010", "games 003, 004 and 005").
+std::string practiceHelp(const PracticeSwitch& practiceSwitch);
+
+/// Puts the service of each machine of each registered game under the registry. `tables` is the folder of the
+/// packed data tables (the bet limits); each service draws from its own generator, seeded from `seed`; every dealer
+/// takes on the practice settings it honours.
 Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const std::filesystem::path& tables,
-                    uint64_t seed, std::optional<int> forcedBonus = std::nullopt, bool forcedFreeGames = false,
-                    bool forcedBigWins = false);
+                    uint64_t seed, const PracticeSettings& practice = {});
 
 }  // namespace server::games

@@ -1,6 +1,7 @@
 // fuzz-seeds DIR: writes what the practice server's dealers send (login boards, results at the machines' bets,
 // with every bonus type, big wins and free games forced in turn, and a refusal) as the first corpus of each
 // game-result target, one file a message under DIR/game_results_NNN/. The same run writes the same files.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 namespace {
 
 using server::games::Dealer;
+using server::games::Practice;
 
 constexpr int kSpinsPerWay = 40;    // spins for each bet and each forced setting
 constexpr int kMaxBonusType = 7;    // bonus types 1 to 7
@@ -66,12 +68,12 @@ void bonusGame(Corpus& corpus, const std::vector<int64_t>& bets, std::mt19937_64
     corpus.spins(plain, bets, random);
     for (int type = 1; type <= kMaxBonusType; ++type) {
         D forced(server::games::standardBonusDeals());
-        forced.forceBonus(type);
+        forced.practise({{Practice::Bonus, type}});
         corpus.spins(forced, {bets.front()}, random);
     }
-    if constexpr (requires(D d) { d.forceBigWins(true); }) {
+    if (std::ranges::find(D::kPractice, Practice::BigWins) != D::kPractice.end()) {
         D big(server::games::standardBonusDeals());
-        big.forceBigWins(true);
+        big.practise({{Practice::BigWins, 1}});
         corpus.spins(big, {bets.front()}, random);
     }
 }
@@ -98,10 +100,10 @@ int main(int argc, char** argv) {
         c010.spins(plain, {100, 1'000, 50'000}, random);
         c010.spins(plain, {100, 1'000}, random, true);
         server::games::Dealer010 free;
-        free.forceFreeGames(true);
+        free.practise({{Practice::FreeGames, 1}});
         c010.spins(free, {100}, random);
         server::games::Dealer010 big;
-        big.forceBigWins(true);
+        big.practise({{Practice::BigWins, 1}});
         c010.spins(big, {100}, random);
         std::printf("%d, %d, %d and %d messages of games 003, 004, 005 and 010 in %s\n", c003.count(), c004.count(),
                     c005.count(), c010.count(), out.c_str());

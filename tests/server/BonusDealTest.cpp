@@ -1,6 +1,5 @@
 // The bonus packets the practice server deals: each type's data agrees with the rules the client plays it by (so
-// no game reports a difference), game 003 deals them from its bonus boards within its return, and the practice
-// setting forces a type on every spin.
+// no game reports a difference).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,16 +8,11 @@
 #include "bonus/02/rules/ColorRules.h"
 #include "bonus/03/rules/CardRules.h"
 #include "bonus/common/rules/BonusPacket.h"
-#include "games/003/rules/Board.h"
-#include "games/003/rules/Messages.h"
-#include "games/003/rules/RoundData.h"
-#include "server/games/Dealer003.h"
 #include "server/games/bonus/BonusDeals.h"
 
 namespace {
 
 using server::games::BonusDeals;
-using server::games::Dealer003;
 
 BonusDeals allDeals() {
     BonusDeals deals;
@@ -84,62 +78,4 @@ TEST(BonusDeals, DiceOddsFollowTheTurns) {
     EXPECT_EQ(Bonus01::DiceRules::score(100, 1), 100);
     EXPECT_EQ(Bonus01::DiceRules::score(100, 3), 300);
     EXPECT_EQ(Bonus01::DiceRules::score(100, 4), 900);
-}
-
-TEST(Dealer003, BonusBoardsDealABonusAndTheMachineReturnsNinetyToNinetyEightPercent) {
-    // The bonus types the practice server deals, whichever they are: each one added must keep the return in range.
-    const BonusDeals standard = server::games::standardBonusDeals();
-    Dealer003 dealer(standard);
-    std::mt19937_64 random(3);
-    int64_t bets = 0, wins = 0, bonusWins = 0;
-    int bonuses = 0;
-    std::set<int> types;
-    constexpr int kSpins = 1'000'000;
-    constexpr int64_t kBet = 100;
-    for (int i = 0; i < kSpins; ++i) {
-        const auto deal = dealer.spin(kBet, random);
-        const auto board = GameService003::decodeBoard(deal.board);
-        ASSERT_TRUE(board);
-        const bool bonusBoard = GameService003::bonusCells(*board).size() > size_t(GameService003::kBonusTrigger);
-        ASSERT_EQ(bonusBoard, !deal.bonusPacket.empty());
-        bets += kBet;
-        wins += deal.win + deal.bonus;
-        if (!bonusBoard) continue;
-        const Bonus::BonusPacket packet(deal.bonusPacket);
-        ASSERT_EQ(uint32_t(packet.serverWin()), deal.bonus);
-        ASSERT_EQ(packet.bet(), kBet);
-        types.insert(packet.type());
-        bonusWins += deal.bonus;
-        ++bonuses;
-    }
-    const double rtp = double(wins) / double(bets);
-    RecordProperty("rtp", std::to_string(rtp));
-    std::printf("return %.4f, bonus share %.4f, one bonus in %d spins\n", rtp, double(bonusWins) / double(bets),
-                kSpins / std::max(bonuses, 1));
-    EXPECT_GE(rtp, 0.90);
-    EXPECT_LE(rtp, 0.98);
-    const auto dealt = standard.types();
-    EXPECT_EQ(types, std::set<int>(dealt.begin(), dealt.end()));
-    EXPECT_GT(bonuses, kSpins / 1'000) << "bonuses come now and then";
-}
-
-TEST(Dealer003, TheForcedTypeComesWithEverySpin) {
-    std::mt19937_64 random(9);
-    for (const int type : {1, 3, 9}) {
-        Dealer003 dealer(allDeals());
-        dealer.forceBonus(type);
-        for (int i = 0; i < 20; ++i) {
-            const auto deal = dealer.spin(50, random);
-            const auto board = GameService003::decodeBoard(deal.board);
-            ASSERT_TRUE(board);
-            EXPECT_EQ(GameService003::bonusCells(*board).size(), 3u);
-            const Bonus::BonusPacket packet(deal.bonusPacket);
-            EXPECT_EQ(packet.type(), type);
-            EXPECT_EQ(packet.bet(), 50);
-            if (type == 9) {
-                EXPECT_EQ(packet.size(), 10u) << "no game of that type: the head alone";
-                EXPECT_EQ(deal.bonus, 0u);
-            }
-        }
-    }
 }

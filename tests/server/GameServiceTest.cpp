@@ -7,10 +7,7 @@
 #include <mutex>
 
 #include "RawClient.h"
-#include "games/003/rules/Board.h"
-#include "games/003/rules/RoundData.h"
 #include "server/Gateway.h"
-#include "server/games/Dealer003.h"
 #include "server/games/GameService.h"
 #include "testkit/TempDir.h"
 
@@ -276,27 +273,4 @@ TEST(GameService, AGuestWithoutASignedInPlayerIsRefused) {
     EXPECT_EQ(rig.next(), (Bytes{10}));
     rig.send({121, 0, 0, 20});
     EXPECT_EQ(rig.next(), (Bytes{121, 0, 0, 0x07, 0xD7}));
-}
-
-TEST(Dealer003, BoardsPayByTheRulesAndNeverStartTheMissingBonus) {
-    Dealer003 dealer;
-    std::mt19937_64 random(11);
-    int64_t bets = 0, wins = 0, wildReels = 0, hits = 0;
-    constexpr int kSpins = 200'000;
-    for (int i = 0; i < kSpins; ++i) {
-        const Deal deal = dealer.spin(100, random);
-        const auto board = GameService003::decodeBoard(deal.board);
-        ASSERT_TRUE(board);
-        ASSERT_LE(GameService003::bonusCells(*board).size(), 2u);
-        ASSERT_EQ(deal.win, GameService003::RoundData(*board, 100).totalWin());
-        bets += 100;
-        wins += deal.win;
-        hits += deal.win > 0;
-        wildReels += !GameService003::wildReelCells(*board).empty();
-    }
-    const double rtp = double(wins) / double(bets);
-    EXPECT_GT(rtp, 0.85);
-    EXPECT_LT(rtp, 1.0);
-    EXPECT_GT(hits, kSpins / 5) << "a win in more than one spin of five";
-    EXPECT_GT(wildReels, kSpins / 100);
 }

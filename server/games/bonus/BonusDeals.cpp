@@ -34,6 +34,14 @@ std::optional<BonusDeal> BonusDeals::dealForSpin(std::optional<int> forced, int6
     return BonusDeal{0, Bonus::BonusPacket::write(static_cast<uint8_t>(*forced), bonusBet, 0, {})};
 }
 
+void BonusDeals::addToSpin(server::games::Deal& deal, std::optional<int> forced, int64_t bet,
+                           std::mt19937_64& random) const {
+    std::optional<BonusDeal> bonus = dealForSpin(forced, bet, random);
+    if (!bonus) return;
+    deal.bonus = bonus->win;
+    deal.bonusPacket = std::move(bonus->packet);
+}
+
 BonusDeals standardBonusDeals() {
     // Only the types whose mini-game the client has: a bonus board deals one of these, or none at all.
     BonusDeals deals;

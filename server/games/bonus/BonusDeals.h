@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "server/games/Dealer.h"
+
 namespace server::games {
 
 /// A bonus as the server deals it: the whole packet [19, type, bet, win, the game's own bytes] and what it pays.
@@ -33,6 +35,8 @@ public:
     /// that is not dealt comes as a packet of its head alone, paying nothing), else of any dealt type; none when
     /// nothing is forced and no type is dealt.
     std::optional<BonusDeal> dealForSpin(std::optional<int> forced, int64_t bet, std::mt19937_64& random) const;
+    /// The same, added to the spin's deal: its pay and its packet.
+    void addToSpin(server::games::Deal& deal, std::optional<int> forced, int64_t bet, std::mt19937_64& random) const;
 
 private:
     std::map<int, Deal> m_deals;

@@ -1,0 +1,19 @@
+#include "server/games/Dealer.h"
+
+#include <algorithm>
+
+namespace server::games {
+
+void Dealer::practise(const PracticeSettings& settings) {
+    m_practice.clear();
+    const auto honoured = honours();
+    for (const auto& [setting, value] : settings)
+        if (std::find(honoured.begin(), honoured.end(), setting) != honoured.end()) m_practice[setting] = value;
+}
+
+std::optional<int> Dealer::forced(Practice setting) const {
+    const auto found = m_practice.find(setting);
+    return found == m_practice.end() ? std::nullopt : std::optional<int>(found->second);
+}
+
+}  // namespace server::games
