@@ -5,12 +5,14 @@
 #include <span>
 #include <vector>
 
+#include "base/protocol/GameMessages.h"
+
 namespace BonusGame04 {
 
 /// The bonus type of the penguin slide in the bonus packet [19, type, bet (4), win (4), odds × 3].
 inline constexpr int kBonusType = 4;
 inline constexpr int kPacketLength = 13;
-inline constexpr int kOddsOffset = 10;  // the first odds byte
+inline constexpr int kOddsOffset = base::protocol::kBonusDataAt;  // the first odds byte
 
 inline constexpr int kLevels = 3;
 inline constexpr int kTableLength = 8;

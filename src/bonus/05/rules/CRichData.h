@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "base/protocol/GameMessages.h"
 #include "bonus/05/rules/CRichMapData.h"
 
 namespace BonusGame05 {
 
 /// The board walk's packet, inside the bonus packet [19, type, bet (4), win (4), ...]: one byte of board index at 10,
 /// then one wheel result a byte, in play order, to the packet's end (no count).
-inline constexpr int kMapIndexByte = 10;
-inline constexpr int kFirstStepByte = 11;
+inline constexpr int kMapIndexByte = base::protocol::kBonusDataAt;
+inline constexpr int kFirstStepByte = kMapIndexByte + 1;
 /// The most cells one turn can walk: the board shows value labels over the next six cells.
 inline constexpr int kMaxStep = 6;
 /// Segments of the step wheel: 0 is game over, 1 to 6 the steps.
