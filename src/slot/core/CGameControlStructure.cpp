@@ -123,7 +123,7 @@ void CGameControlStructure::Awake() {
     m_scorecorrection = std::make_unique<CScoreCorrection>(*m_buyGiftAmount);
     m_gamecontrolstructure = this;
     core::CBlackBoardMode::addDelegate(
-        core::CBlackBoardMode::DelegateStatusUpdate::member(this, &CGameControlStructure::DelegateStatusUpdate));
+        core::CBlackBoardMode::DelegateStatusUpdate::member(m_waitWork.get(), &CWaitWorkQueue::DelegateStatusUpdate));
     if (m_goResource) CGameControlResources::addResource(*m_goResource);
     m_countUp = std::make_unique<CWinCountUp>(
         CWinCountUp::Links{[this] { return _iUseMoeny(); }, [this](uint32_t money) { _iUseMoeny(money); },
@@ -148,7 +148,7 @@ void CGameControlStructure::Update() {
 
 void CGameControlStructure::OnDestroy() {
     core::CBlackBoardMode::removeDelegate(
-        core::CBlackBoardMode::DelegateStatusUpdate::member(this, &CGameControlStructure::DelegateStatusUpdate));
+        core::CBlackBoardMode::DelegateStatusUpdate::member(m_waitWork.get(), &CWaitWorkQueue::DelegateStatusUpdate));
     CGameControlResources::clearResource();
     onPauseGame.clear();
     onWashScoreEnd.clear();
@@ -282,20 +282,13 @@ void CGameControlStructure::setControlStateInit() {
     m_stateGameState = GameState::NO_ACTION;
     onFreeSpinOneRoundEnd();
     // A return to the lobby confirmed during the spin leaves now, before another auto spin can start.
-    if (core::CBlackBoardMode::getObjectStatus(core::ERecordObject::WAIT_GAME_END_GOBACK_LOBBY) ==
-        core::ERecordStatus::WAITING) {
+    if (CWaitWorkQueue::exitWaiting()) {
         setStopSpin();
         runControlEnd();
         onExit();
         return;
     }
     runControlEnd();
-}
-
-void CGameControlStructure::DelegateStatusUpdate(core::BoardKey key) {
-    if (m_stateGameState != GameState::NO_ACTION) return;
-    if (key != core::BoardKey(core::ERecordObject::WAIT_GAME_END_GOBACK_LOBBY)) return;
-    if (core::CBlackBoardMode::getObjectStatus(key) == core::ERecordStatus::WAITING) onExit();
 }
 
 // ---- The next level mission ----

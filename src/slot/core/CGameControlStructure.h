@@ -66,8 +66,8 @@ class UITaskUnit;
 ///
 /// Each concern is a small class of its own that the core calls: the bet and its limits (`CControlBet`), the count
 /// of the win into the wallet (`CWinCountUp`), the money check (`CScoreCorrection`) and the gift bought during a
-/// spin (`CBuyGiftAmount`), free spins (`CFreeSpinInfo`), the after-spin work (`CWaitWorkQueue`) and the level
-/// mission (`CGameControlMission`). What the lobby's events add to a machine goes into those, not here.
+/// spin (`CBuyGiftAmount`), free spins (`CFreeSpinInfo`), the after-spin work and the exits (`CWaitWorkQueue`) and
+/// the level mission (`CGameControlMission`). What the lobby's events add to a machine goes into those, not here.
 ///
 /// A game drives it in this order: `SetCanvasCamera` and listeners on `onStartGame`, `onPauseGame` and
 /// `onWashScoreEnd`; on `onStartGame` it starts its reels and calls `c2sBet`; with the result it calls
@@ -215,7 +215,6 @@ protected:
     engine::Curve m_cnimationcurveBrushMoney;
 
 private:
-    void DelegateStatusUpdate(core::BoardKey key);
     void completeBrushMoney();
     void onFreeSpinOneRoundEnd();
 

@@ -61,6 +61,17 @@ void CWaitWorkQueue::tick(float delta) {
     }
 }
 
+bool CWaitWorkQueue::exitWaiting() {
+    return core::CBlackBoardMode::getObjectStatus(core::ERecordObject::WAIT_GAME_END_GOBACK_LOBBY) ==
+           core::ERecordStatus::WAITING;
+}
+
+void CWaitWorkQueue::DelegateStatusUpdate(core::BoardKey key) {
+    if (m_core._stateGameState() != CGameControlStructure::GameState::NO_ACTION) return;
+    if (key != core::BoardKey(core::ERecordObject::WAIT_GAME_END_GOBACK_LOBBY)) return;
+    if (exitWaiting()) CGameControlStructure::onExit();
+}
+
 void CWaitWorkQueue::showAnimation(const WaitWork& work) {
     // Without a bundle, or with one the host lacks (its dialog would never close), the delayed exit stands in.
     if (work.m_sValue.empty() || !CGameControlResources::bundleListed(work.m_sValue)) {

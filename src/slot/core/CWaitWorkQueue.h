@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "base/Lifetime.h"
+#include "core/board/CBlackBoardMode.h"
 #include "slot/core/WaitWork.h"
 
 namespace slot {
@@ -10,7 +12,9 @@ class CGameControlStructure;
 /// The work that waits for the end of a spin: messages, animation bundles and the level mission's idle step that
 /// reached the machine during a spin, played one after another when it ends. Exits run last and in order; of the
 /// other items the newest runs first. The list is shared by the class, so that work queued between slot scenes
-/// waits for the next core; each core runs it through its own queue object.
+/// waits for the next core; each core runs it through its own queue object. It also keeps the return to the lobby
+/// that a dialog confirmed during play (the status board's `WAIT_GAME_END_GOBACK_LOBBY`): the machine leaves when
+/// it is idle.
 class CWaitWorkQueue {
 public:
     /// Seconds after which an animation item without a bundle leaves the machine.
@@ -30,6 +34,13 @@ public:
     /// Advances the delayed exit that stands in for an animation the machine cannot show.
     void tick(float delta);
 
+    /// A return to the lobby has been confirmed and waits for the end of the spin.
+    static bool exitWaiting();
+    /// The status board's listener: a return to the lobby confirmed while the machine is idle leaves at once.
+    void DelegateStatusUpdate(core::BoardKey key);
+    /// Owns the listener: it goes quiet with the queue.
+    const base::Lifetime& lifetime() const { return m_lifetime; }
+
 private:
     void showAnimation(const WaitWork& work);
     void showUIMassage(const WaitWork& work);
@@ -37,6 +48,7 @@ private:
     CGameControlStructure& m_core;
     bool m_bNoAnimationDelay = false;
     float m_fNoAnimationDelayTime = 0;
+    base::Lifetime m_lifetime;
     static inline std::vector<WaitWork> m_waitworkListData;
 };
 
