@@ -20,6 +20,7 @@
 #include "slot/SlotTypes.h"
 #include "slot/reels/ReelTypes.h"
 #include "slot/show/ShowTypes.h"
+#include "social/SocialTypes.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/sound/SoundTypes.h"
@@ -49,6 +50,7 @@ void registerTypes() {
         slot::registerSlotTypes();
         Lobby::registerLobbyTypes();
         activities::registerActivitiesTypes();
+        Social::registerSocialTypes();
         games::registerGameTypes();
         Bonus::registerBonusTypes();
         return true;

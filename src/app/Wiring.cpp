@@ -4,6 +4,7 @@
 #include "app/MachineWiring.h"
 #include "app/MapWiring.h"
 #include "app/MissionWiring.h"
+#include "app/SocialWiring.h"
 #include "app/ToolbarWiring.h"
 #include "assets/Hooks.h"
 #include "assets/jobs/CDownloadData.h"
@@ -183,6 +184,7 @@ void connectHooks() {
         connectMission();
         connectMachineMode();
         connectToolbar();
+        connectSocial();
         return true;
     }();
     (void)once;
