@@ -34,6 +34,8 @@
 #include "server/lobby/MapStages.h"
 #include "server/lobby/PlayerData.h"
 #include "server/lobby/RestartCountdown.h"
+#include "server/lobby/RoomCast.h"
+#include "server/lobby/RoomSocial.h"
 #include "server/lobby/Services.h"
 #include "server/social/Chat.h"
 #include "server/social/Friends.h"
@@ -91,6 +93,11 @@ int main(int argc, char** argv) {
                    "made-up players write in the world channel and privately this many seconds after each sign-in "
                    "(practice)")
         ->check(CLI::Range(int64_t{0}, int64_t{86'400}));
+    std::string practiceRoom;
+    app.add_option("--practice-room", practiceRoom,
+                   "like: after each spin a player at the machine likes the player; gift: sends a gift; invite: an "
+                   "invited player sits down at once (practice)")
+        ->check(CLI::IsMember({"like", "gift", "invite"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -167,6 +174,24 @@ int main(int argc, char** argv) {
             game->addSpinListener([bigWins](const server::Client&, const server::games::SpinRecord& spin) {
                 bigWins->spin({spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win, spin.gems});
             });
+        // The machine rooms: their seats are the cast's, and each settled spin may bring a practice notice.
+        const server::lobby::HouseRoomCast roomCast;
+        std::vector<std::weak_ptr<server::games::GameService>> roomGames(games.services.begin(), games.services.end());
+        const auto room =
+            server::lobby::registerRoomSocial(*lobby, roomCast, data / "host", seed, [roomGames](uint32_t session) {
+                for (const auto& weak : roomGames)
+                    if (auto game = weak.lock(); game && game->hasJoined(session)) return game->game();
+                return 0;
+            });
+        using Practice = server::lobby::RoomSocial::Practice;
+        room->setPractice(practiceRoom == "like"     ? Practice::Like
+                          : practiceRoom == "gift"   ? Practice::Gift
+                          : practiceRoom == "invite" ? Practice::Invite
+                                                     : Practice::None);
+        for (const auto& game : games.services)
+            game->addSpinListener([room](const server::Client& client, const server::games::SpinRecord&) {
+                room->spun(client.session());
+            });
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));
         // Friends and chat, with the made-up players who live on the server.
         const auto friends = server::social::registerFriends(*lobby, seed, friendRequestAfter);
@@ -183,10 +208,10 @@ int main(int argc, char** argv) {
         std::printf("gateway 127.0.0.1:%d\nassets http://127.0.0.1:%d\naccounts http://127.0.0.1:%d\n", gateway.port(),
                     assets.port(), accountHost.port());
         std::fflush(stdout);
-        // What comes due (the count-down's messages, the made-up players' doings) goes out on the gateway's
-        // thread, once a second.
+        // What comes due (the count-down's messages, the made-up players' doings, the machine rooms' life) goes out
+        // on the gateway's thread, once a second.
         std::optional<std::jthread> ticker;
-        ticker.emplace([&gateway, countdown, friends, chat](std::stop_token stop) {
+        ticker.emplace([&gateway, countdown, friends, chat, room, lobby](std::stop_token stop) {
             std::mutex mutex;
             std::condition_variable_any wake;
             std::unique_lock lock(mutex);
@@ -197,6 +222,7 @@ int main(int argc, char** argv) {
                     if (countdown) countdown->tick();
                     friends->tick();
                     chat->tick();
+                    room->tick(lobby->now());
                 });
             }
         });

@@ -80,6 +80,8 @@ public:
     int game() const { return m_game; }
     /// Sends on this game's service to the connection `session` when it has joined it; false otherwise.
     bool pushTo(uint32_t session, const base::ByteArray& payload) const;
+    /// Whether the connection `session` is in this game now.
+    bool hasJoined(uint32_t session) const { return m_joined.contains(session); }
 
     void onJoin(const Client& client) override;
     void onLeave(const Client& client) override;

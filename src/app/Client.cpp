@@ -57,6 +57,7 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
     if (settings.practiceBigWins) arguments.push_back("--deal-big-wins");
     if (const auto& free = settings.practiceFreeSpins)
         arguments.insert(arguments.end(), {"--free-spins", std::to_string(free->first), std::to_string(free->second)});
+    if (!settings.practiceRoom.empty()) arguments.insert(arguments.end(), {"--practice-room", settings.practiceRoom});
     if (settings.practiceRestart)
         arguments.insert(arguments.end(), {"--restart-after", std::to_string(*settings.practiceRestart)});
     if (settings.practiceFriendRequest)

@@ -157,6 +157,10 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (ec != std::errc{} || end != value.data() + value.size() || seconds < 0 || seconds > 86'400)
                 return fail(fmt::format("{} '{}' is not 0 to 86400 seconds", key, value));
             (key == "practice-chat" ? settings.practiceChat : settings.practiceFriendRequest) = seconds;
+        } else if (key == "practice-room") {
+            if (value != "like" && value != "gift" && value != "invite")
+                return fail(fmt::format("practice-room '{}' is none of like, gift, invite", value));
+            settings.practiceRoom = std::string(value);
         } else if (key == "window") {
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));

@@ -36,6 +36,9 @@ struct Settings {
     /// practice-chat: made-up players write in the world channel and privately this many seconds (0 to 86400)
     /// after each sign-in; unset: they talk in the world channel now and then.
     std::optional<int> practiceChat;
+    /// practice-room: like, gift or invite: after each spin a player at the machine likes the player, or sends a
+    /// gift; or an invited player sits down at once. Empty: the room lives by its own timer alone.
+    std::string practiceRoom;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)

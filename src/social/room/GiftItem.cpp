@@ -22,7 +22,9 @@ void GiftItem::describe(engine::Type<GiftItem>& type) {
         .field("m_btnBuyGift", &GiftItem::m_btnBuyGift)
         .field("m_sBuyNormal", &GiftItem::m_sBuyNormal)
         .field("m_sBuyPress", &GiftItem::m_sBuyPress)
-        .field("m_sBuyDisable", &GiftItem::m_sBuyDisable);
+        .field("m_sBuyDisable", &GiftItem::m_sBuyDisable)
+        .field("m_imgCurrency", &GiftItem::m_imgCurrency)
+        .field("m_sprCurrency", &GiftItem::m_sprCurrency);
 }
 
 engine::Button* GiftItem::buyButton() const {
@@ -40,6 +42,7 @@ void GiftItem::SetPrice(int32_t currency, int32_t price) {
         if (auto normal = pick(m_sBuyNormal, set); normal && target) target->setSprite(normal);
         button->setStateSprites(pick(m_sBuyPress, set), pick(m_sBuyPress, set), pick(m_sBuyDisable, set));
     }
+    if (auto icon = pick(m_sprCurrency, set); icon && m_imgCurrency) m_imgCurrency->setSprite(icon);
     if (m_uiPrice) m_uiPrice->ShowWords(std::to_string(price));
 }
 

@@ -38,6 +38,8 @@ private:
     engine::Ref<UITools::UIModifiedCharGenerator> m_uiPrice;
     engine::Ref<engine::Button> m_btnBuyGift;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sBuyNormal, m_sBuyPress, m_sBuyDisable;  // by currency - 1
+    engine::Ref<engine::Image> m_imgCurrency;                          // the coin or diamond on the button
+    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprCurrency;  // by currency - 1
 };
 
 /// The gift pictures of the list's rows, by gift number - 1.

@@ -9,7 +9,8 @@ namespace Social {
 
 void InviteListView::describe(engine::Type<InviteListView>& type) {
     type.field("m_btnSendInvite", &InviteListView::m_btnSendInvite)
-        .field("m_InviteScrollMgr", &InviteListView::m_InviteScrollMgr);
+        .field("m_InviteScrollMgr", &InviteListView::m_InviteScrollMgr)
+        .field("m_objWaiting", &InviteListView::m_objWaiting);
     type.method("OnClickClose", &InviteListView::OnClickClose)
         .method("OnClickSendInvite", &InviteListView::OnClickSendInvite);
 }
@@ -25,10 +26,12 @@ void InviteListView::Initial(const SocialData* data, std::function<void(std::str
 
 void InviteListView::Open() {
     SetInviteButtonState(std::nullopt);
+    if (m_objWaiting) m_objWaiting->setActive(true);
     object().setActive(true);
 }
 
 void InviteListView::ShowList() {
+    if (m_objWaiting) m_objWaiting->setActive(false);
     if (InviteScrollMgr* list = m_InviteScrollMgr.get()) list->Open();
 }
 

@@ -36,6 +36,7 @@ public:
 
 private:
     engine::Ref<engine::Button> m_btnSendInvite;
+    engine::Ref<engine::Object> m_objWaiting;  // shown until the list has come
     engine::Ref<InviteScrollMgr> m_InviteScrollMgr;
     std::function<void(std::string)> m_OnClickSendInviteEvent;
 };

@@ -22,6 +22,10 @@ void SocialController::describe(engine::Type<SocialController>& type) {
     type.field("m_Canvas", &SocialController::m_Canvas).field("m_SocialView", &SocialController::m_SocialView);
 }
 
+SocialView* SocialController::view() const {
+    return m_SocialView.get();
+}
+
 void SocialController::Initial() {
     m_RevSocialData = &RevSocialData::Instance();
     m_SocialData = &SocialData::Instance();

@@ -55,7 +55,7 @@ public:
     void QueryInviteList();
     void SendInviteToServer(const std::string& id);
 
-    SocialView* view() const { return m_SocialView.get(); }
+    SocialView* view() const;
 
 private:
     void redraw();

@@ -1,0 +1,124 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ByteArray.h"
+#include "server/lobby/LobbyService.h"
+#include "server/lobby/RoomCast.h"
+
+namespace server::lobby {
+
+/// Main 18, the social life of a machine room. Each machine has three seats that made-up players of the cast
+/// take, never a real player; the players in the machine see them like, gift and win on a timer, come and go, and
+/// can like them, send them gifts (paid here, committed before the answer) and invite others to sit down.
+///
+/// Requests: [18, 0] the seats ([18, 0, n, (seat 1-3, record, money (4)) x n]); [18, 1, id] a like ([18, 1, 1,
+/// likes left (2)], or [18, 1, 0, message (3), count (2)]); [18, 2, id, gift (2)] a gift ([18, 2, 1, kind (1),
+/// final balance (4), cost (3)], or [18, 2, 0, message (3)]); [18, 3] the players that can be invited ([18, 3, n,
+/// records]); [18, 4, id] an invitation ([18, 4, 1], or [18, 4, 0, code (3)]). Notices to the players in the room:
+/// [18, 5, action, ...] a seat's player left, won or changed money, [18, 6, category, source, target, gift] a like
+/// or gift between players of the room, [18, 7, ...] players who sat down. Numbers in texts are decimal, below
+/// 2^31. The player's own likes and gifts are not told back.
+class RoomSocial {
+public:
+    static constexpr uint8_t kMain = 18;
+    static constexpr int kSeats = 3;
+    static constexpr int kLikesPerDay = 10;
+    static constexpr int kMessageAlreadyLiked = 12;
+    static constexpr int kMessageNoLikesLeft = 36;
+    static constexpr int kMessageNoCoins = 22;
+    static constexpr int kMessageNoDiamonds = 30;
+    static constexpr int kMessageNotSeated = 2030;   // that player is no longer at the machine
+    static constexpr int kMessageNoSuchGift = 2031;  // that gift is not on offer
+    static constexpr int kRefusedNotInvitable = 1;   // invitation codes
+    static constexpr int kRefusedRoomFull = 2;
+    static constexpr int64_t kEventSeconds = 7;   // between two things happening in a room
+    static constexpr int64_t kInviteSeconds = 5;  // an invited player sits down this long after the invitation
+
+    /// A gift of the social gift table.
+    struct Gift {
+        bool diamonds = false;
+        int64_t price = 0;
+    };
+    /// What a practice setting brings on at once: a like or a gift for the player after each of their spins, or
+    /// an invited player sitting down at once.
+    enum class Practice { None, Like, Gift, Invite };
+    using GameOf = std::function<int(uint32_t session)>;  // the machine a connection plays, 0 for none
+    using Send = std::function<void(uint32_t session, const base::ByteArray& message)>;
+
+    RoomSocial(store::Players& players, const RoomCast& cast, std::map<int, Gift> gifts, uint64_t seed, GameOf gameOf,
+               Send send);
+
+    /// The offered rows of "readSocialGift.ver": gift number, "kind,price" (kind 2 diamonds), switch (1 offered).
+    static std::map<int, Gift> readGifts(std::string_view table);
+
+    void setPractice(Practice practice) { m_practice = practice; }
+    /// One request of a signed-in player's connection; `now` is seconds since 1970.
+    void receive(uint32_t session, int64_t player, const base::ByteArray& payload, int64_t now);
+    /// Time goes on: each room with players in it comes alive now and then.
+    void tick(int64_t now);
+    /// A settled spin of the connection (the practice settings act on it).
+    void spun(uint32_t session);
+    /// The connection left the lobby or its game.
+    void left(uint32_t session);
+
+private:
+    struct Seat {
+        int member = -1;  // index into the cast; -1 empty
+        int64_t money = 0;
+    };
+    struct Room {
+        std::array<Seat, kSeats> seats;
+        std::set<uint32_t> sessions;
+        int64_t nextEvent = 0;
+        std::vector<std::pair<int64_t, int>> arrivals;  // (when, member) of accepted invitations
+    };
+    struct Visitor {
+        int64_t player = 0;
+        int game = 0;
+    };
+
+    Room& room(int game);
+    std::optional<int> seatOf(const Room& r, const std::string& id) const;
+    bool seatedAnywhere(int member) const;
+    std::vector<int> invitable(const Room& r) const;
+    base::ByteArray seatList(uint8_t sub, const Room& r, const std::vector<int>& seats) const;
+    void tell(const Room& r, const base::ByteArray& message);
+    void sitDown(int game, int seat, int member);
+    void liven(int game, Room& r);
+
+    void seats(uint32_t session, int64_t player);
+    void like(uint32_t session, int64_t player, base::ByteArray& body, int64_t now);
+    void gift(uint32_t session, int64_t player, base::ByteArray& body);
+    void inviteList(uint32_t session);
+    void invite(uint32_t session, base::ByteArray& body, int64_t now);
+
+    store::Players& m_players;
+    std::vector<CastMember> m_cast;
+    std::map<int, Gift> m_gifts;
+    uint64_t m_seed;
+    std::mt19937_64 m_random;
+    GameOf m_gameOf;
+    Send m_send;
+    Practice m_practice = Practice::None;
+    std::map<int, Room> m_rooms;
+    std::map<uint32_t, Visitor> m_visitors;
+    std::map<uint32_t, int64_t> m_waiting;  // connections that asked for seats before their game joined
+};
+
+/// Registers main 18 on the lobby service; the gift table comes from the asset host's folder `tables`.
+std::shared_ptr<RoomSocial> registerRoomSocial(LobbyService& lobby, const RoomCast& cast,
+                                               const std::filesystem::path& tables, uint64_t seed,
+                                               RoomSocial::GameOf gameOf);
+
+}  // namespace server::lobby
