@@ -28,13 +28,13 @@ void GiftListView::Initial(std::function<void(int, int)> onBuy) {
 void GiftListView::Open(int seat, std::function<void()> onClose) {
     m_iPlayerNo = seat;
     m_OnClickCloseEvent = std::move(onClose);
-    object().setActive(true);
+    m_show.show(object());
     if (GiftScrollMgr* list = m_GiftScrollMgr.get()) list->Open();
 }
 
 void GiftListView::OnClickClose() {
-    if (!object().activeSelf()) return;
-    object().setActive(false);
+    if (!m_show.shown()) return;
+    m_show.hide(*this, object());
     if (auto done = m_OnClickCloseEvent) done();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
+#include "social/room/PopupShow.h"
 
 namespace Social {
 
@@ -22,7 +23,7 @@ public:
     void Open(int seat, std::function<void()> onClose);
     void OnClickClose();
     void OnClickBuy(int gift);
-    bool isOpen() const { return object().activeSelf(); }
+    bool isOpen() const { return m_show.shown(); }
 
 private:
     engine::Ref<GiftScrollMgr> m_GiftScrollMgr;
@@ -30,6 +31,7 @@ private:
     std::function<void()> m_OnClickCloseEvent;
     std::function<void(int, int)> m_OnClickBuyEvent;
     int m_iPlayerNo = -1;
+    PopupShow m_show;
 };
 
 }  // namespace Social

@@ -27,7 +27,8 @@ void InviteListView::Initial(const SocialData* data, std::function<void(std::str
 void InviteListView::Open() {
     SetInviteButtonState(std::nullopt);
     if (m_objWaiting) m_objWaiting->setActive(true);
-    object().setActive(true);
+    if (InviteScrollMgr* list = m_InviteScrollMgr.get()) list->Close();  // until the list comes
+    m_show.show(object());
 }
 
 void InviteListView::ShowList() {
@@ -49,9 +50,8 @@ void InviteListView::SendInvite(const std::optional<std::string>& id) {
 }
 
 void InviteListView::OnClickClose() {
-    if (!object().activeSelf()) return;
-    if (InviteScrollMgr* list = m_InviteScrollMgr.get()) list->Close();
-    object().setActive(false);
+    if (!m_show.shown()) return;
+    m_show.hide(*this, object());
 }
 
 }  // namespace Social

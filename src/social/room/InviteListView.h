@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
+#include "social/room/PopupShow.h"
 
 namespace engine {
 class Button;
@@ -32,13 +33,14 @@ public:
     void SendInvite(const std::optional<std::string>& id);
     void OnClickSendInvite();
     void OnClickClose();
-    bool isOpen() const { return object().activeSelf(); }
+    bool isOpen() const { return m_show.shown(); }
 
 private:
     engine::Ref<engine::Button> m_btnSendInvite;
     engine::Ref<engine::Object> m_objWaiting;  // shown until the list has come
     engine::Ref<InviteScrollMgr> m_InviteScrollMgr;
     std::function<void(std::string)> m_OnClickSendInviteEvent;
+    PopupShow m_show;
 };
 
 }  // namespace Social

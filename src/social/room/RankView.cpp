@@ -50,11 +50,11 @@ void RankView::UpdateRank() {
 }
 
 void RankView::OpenRank() {
-    if (m_Rank && !m_Rank->activeSelf()) m_Rank->setActive(true);
+    if (m_Rank && !m_board.shown()) m_board.show(*m_Rank);
 }
 
 void RankView::CloseRank() {
-    if (m_Rank && m_Rank->activeSelf()) m_Rank->setActive(false);
+    if (m_Rank && m_board.shown()) m_board.hide(*this, *m_Rank);
 }
 
 void RankView::OnDestroy() {

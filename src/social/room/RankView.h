@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
+#include "social/room/PopupShow.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,7 @@ public:
     /// The rank manager's update callback.
     void UpdateRank();
     bool requested() const { return m_bRequested; }
-    bool boardOpen() const { return m_Rank && m_Rank->activeSelf(); }
+    bool boardOpen() const { return m_board.shown(); }
 
 protected:
     void OnDestroy() override;
@@ -40,6 +41,7 @@ private:
     std::vector<engine::Ref<RankItem>> m_RankItem;
     bool m_bRequested = false;
     bool m_bListening = false;
+    PopupShow m_board;
 };
 
 }  // namespace Social

@@ -77,7 +77,7 @@ void SocialPlayerItem::setUsable(const engine::Ref<engine::Button>& button, bool
 }
 
 void SocialPlayerItem::hideMenu() {
-    setShown(m_objChoice, false);
+    if (m_objChoice && m_menu.shown()) m_menu.hide(*this, *m_objChoice);
 }
 
 // ---- showing a player ----
@@ -227,9 +227,11 @@ void SocialPlayerItem::PlayMoneyAnimation() {
 
 void SocialPlayerItem::OnClickChoice() {
     if (!m_objChoice) return;
-    const bool show = !m_objChoice->activeSelf();
-    m_objChoice->setActive(show);
-    if (!show) return;
+    if (m_menu.shown()) {
+        hideMenu();
+        return;
+    }
+    m_menu.show(*m_objChoice);
     core::AttributionMgr::SendEvent(Tokens::SocialSystem_ClickTool);
     core::AttributionMgr::StartWatchEvent(Tokens::SocialSystem_ClickLike);
 }

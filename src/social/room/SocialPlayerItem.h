@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
+#include "social/room/PopupShow.h"
 #include "social/room/SocialData.h"
 
 namespace engine {
@@ -112,6 +113,7 @@ private:
     bool m_bLike = false;
     float m_fLikeTime = 0;
     bool m_isDiamondMode = false;
+    PopupShow m_menu;
 
     SeatCall m_onProfile, m_onGift, m_onLike, m_onAddFriend;
     std::function<void()> m_onInvite;

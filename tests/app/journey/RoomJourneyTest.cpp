@@ -1,0 +1,175 @@
+// The room's social panel in a machine against the practice server: the seats of the other players, a like, a paid
+// gift and a refused one, a gift that a seat sends after a spin, an invitation whose friend sits down, and the panel
+// hidden through a bonus game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/Journey.h"
+#include "core/player/CPlayerMgr.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "flow/gameservice/GameNetworkMgr.h"
+#include "slot/Hooks.h"
+#include "slot/core/CGameControlStructure.h"
+#include "social/room/RevSocialData.h"
+#include "social/room/SocialController.h"
+#include "social/room/SocialData.h"
+#include "social/room/SocialPlayerItem.h"
+#include "testkit/TempDir.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
+
+namespace {
+
+using app::Journey;
+using Social::SocialData;
+
+std::string shotPath(const std::string& name) {
+    return testing::TempDir() + "room-" + name + ".png";
+}
+
+engine::Object* find(Journey& game, const std::string& path) {
+    return game.client().world().find(path);
+}
+std::string stateOf(Journey& game, const std::string& animator) {
+    engine::Object* object = find(game, animator);
+    auto* player = object ? object->getComponent<engine::Animator>() : nullptr;
+    return player ? std::string(player->currentStateName()) : std::string("(none)");
+}
+// Whether a button under an active object (shown or not) takes presses.
+bool usable(Journey& game, const std::string& parent, const std::string& button) {
+    engine::Object* root = find(game, parent);
+    engine::Object* object = root ? root->findChild(button) : nullptr;
+    auto* b = object ? object->getComponent<engine::Button>() : nullptr;
+    return b && b->interactable();
+}
+// Presses once the machine takes presses again: its level mission's hand-over blocks them for a while.
+void tap(Journey& game, const std::string& name) {
+    if (!game.until([&] { return game.driver().run("click " + name).ok; }, 20)) game.press(name);
+}
+
+int occupiedSeat() {
+    for (int i = 0; i < SocialData::kSeats; ++i)
+        if (SocialData::Instance().m_PlayerItemInfo[size_t(i)]) return i;
+    return -1;
+}
+int emptySeat() {
+    for (int i = 0; i < SocialData::kSeats; ++i)
+        if (!SocialData::Instance().m_PlayerItemInfo[size_t(i)]) return i;
+    return -1;
+}
+
+}  // namespace
+
+TEST(RoomJourney, LikesGiftsAndAnInvitationAtTheMachinesSeats) {
+    const testkit::TempDir home;
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini") << "start-game = 5\npractice-room = gift\n";
+    Journey::Options options;
+    options.client.home = home.path();
+    Journey game(options);
+    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    game.waitFor("BtnSpin", 60);
+    ASSERT_TRUE(game.until([] { return flow::GameNetworkMgr::revLoginData(); }, 100)) << "the game login";
+    ASSERT_TRUE(game.until([] { return occupiedSeat() >= 0; }, 30)) << "the room's seats";
+    ASSERT_TRUE(game.until([] { return !ui::UILoading::IsShow(); }, 100));
+    const int seat = occupiedSeat();
+    const std::string at = "SocialList/Seat" + std::to_string(seat);
+    game.waitFor(at + "/Player/BtnChoice").frames(10).shot(shotPath("seats"));
+
+    // The seats show the room's players with their money, no separators.
+    const auto& player = SocialData::Instance().m_PlayerItemInfo[size_t(seat)];
+    EXPECT_EQ(game.text(at + "/Player/Name"), player->sNickName());
+    EXPECT_EQ(game.text(at + "/Player/MoneyBG/Value"), std::to_string(player->Money));
+    EXPECT_EQ(find(game, at + "/Player/DiamondBG"), nullptr) << "coins in a coin machine";
+
+    // A like: the menu opens, the thumb flies to the seat, and the button rests.
+    tap(game, at + "/Player/BtnChoice");
+    game.frames(8).shot(shotPath("menu"));
+    EXPECT_EQ(find(game, at + "/Menu/BtnPlayerInfo"), nullptr) << "no player pages in this build: no button";
+    tap(game, at + "/Menu/BtnLike");
+    ASSERT_TRUE(game.until([&] { return stateOf(game, at + "/LikeFx") == "GiveLike"; }, 10));
+    game.frames(12).shot(shotPath("like"));
+    EXPECT_FALSE(usable(game, at, "Menu/BtnLike"));
+
+    // A gift paid in coins: the server takes the price, the rose flies to the seat.
+    const uint32_t coins = core::CPlayerMgr::instance()._iMoney();
+    tap(game, at + "/Player/BtnChoice");
+    game.frames(8);
+    tap(game, at + "/Menu/BtnGift");
+    game.waitFor("GiftList/List/Viewport/Content/0/BtnBuy").frames(10).shot(shotPath("gift-list"));
+    tap(game, "GiftList/List/Viewport/Content/0/BtnBuy");
+    ASSERT_TRUE(game.until([&] { return stateOf(game, at + "/GiftFx") == "GiveGift_" + std::to_string(seat); }, 10));
+    game.frames(10).shot(shotPath("gift"));
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), coins - 500);
+    EXPECT_FALSE(usable(game, at, "Menu/BtnGift")) << "until its animation ends";
+    ASSERT_TRUE(game.until([&] { return usable(game, at, "Menu/BtnGift"); }, 10));
+
+    // A diamond gift without diamonds: the server refuses, the message shows, the buttons are usable again.
+    tap(game, at + "/Player/BtnChoice");
+    game.frames(8);
+    tap(game, at + "/Menu/BtnGift");
+    game.waitFor("GiftList/List/Viewport/Content/4/BtnBuy");
+    tap(game, "GiftList/List/Viewport/Content/4/BtnBuy");
+    ASSERT_TRUE(game.until([] { return ui::DialogMgr::CheckMessage("You do not have enough diamonds."); }, 10));
+    game.waitFor("Body/Ok/BtnOk").frames(10);
+    tap(game, "Body/Ok/BtnOk");
+    EXPECT_TRUE(usable(game, at, "Menu/BtnGift"));
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), coins - 500);
+
+    // Closing the list without a choice sends nothing.
+    tap(game, at + "/Player/BtnChoice");
+    game.frames(8);
+    tap(game, at + "/Menu/BtnGift");
+    game.waitFor("GiftList/BtnClose");
+    tap(game, "GiftList/BtnClose");
+    game.frames(10);
+    EXPECT_EQ(find(game, "GiftList"), nullptr);
+    EXPECT_TRUE(usable(game, at, "Menu/BtnGift"));
+
+    // After a spin a seat sends the player a gift (the practice setting): it flies from its seat to the player.
+    tap(game, "BtnSpin");
+    ASSERT_TRUE(game.until(
+        [&] {
+            for (int i = 0; i < SocialData::kSeats; ++i)
+                if (stateOf(game, "SocialList/Seat" + std::to_string(i) + "/GiftFx") ==
+                    "ReceiveGift_" + std::to_string(i))
+                    return true;
+            return false;
+        },
+        30));
+    game.frames(8).shot(shotPath("gift-received"));
+    ASSERT_TRUE(game.until([] { return !slot::CGameControlStructure::isPlaying(); }, 100));
+
+    // An invitation from an empty seat: the list comes, a friend is marked and invited, and sits down.
+    const int free = emptySeat();
+    ASSERT_GE(free, 0);
+    const std::string empty = "SocialList/Seat" + std::to_string(free);
+    tap(game, empty + "/Empty/BtnInvite");
+    game.waitFor("InviteList/List/Viewport/Content/0/Player0/BtnHead", 10).frames(10).shot(shotPath("invite"));
+    EXPECT_FALSE(usable(game, "InviteList", "BtnSendInvite"));
+    tap(game, "InviteList/List/Viewport/Content/0/Player0/BtnHead");
+    EXPECT_TRUE(usable(game, "InviteList", "BtnSendInvite"));
+    tap(game, "InviteList/List/Viewport/Content/0/Player0/BtnHead");
+    EXPECT_FALSE(usable(game, "InviteList", "BtnSendInvite")) << "pressed again, the mark goes";
+    tap(game, "InviteList/List/Viewport/Content/0/Player0/BtnHead");
+    tap(game, "InviteList/BtnSendInvite");
+    game.frames(10);
+    EXPECT_EQ(find(game, "InviteList"), nullptr);
+    ASSERT_TRUE(game.until([&] { return SocialData::Instance().m_PlayerItemInfo[size_t(free)] != nullptr; }, 20))
+        << "the invited friend sits down";
+    game.waitFor(empty + "/Player/BtnChoice");
+
+    // Through a bonus game the seats are away.
+    slot::hooks().socialIntoBonus();
+    EXPECT_EQ(find(game, "SocialList"), nullptr);
+    slot::hooks().socialOuttoBonus();
+    EXPECT_NE(find(game, "SocialList"), nullptr);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
