@@ -34,11 +34,11 @@
 #include "server/lobby/MapStages.h"
 #include "server/lobby/PlayerData.h"
 #include "server/lobby/RestartCountdown.h"
-#include "server/lobby/RoomCast.h"
-#include "server/lobby/RoomSocial.h"
 #include "server/lobby/Services.h"
 #include "server/social/Chat.h"
 #include "server/social/Friends.h"
+#include "server/social/RoomCast.h"
+#include "server/social/RoomSocial.h"
 #include "server/store/Players.h"
 #include "server/store/Store.h"
 
@@ -174,24 +174,6 @@ int main(int argc, char** argv) {
             game->addSpinListener([bigWins](const server::Client&, const server::games::SpinRecord& spin) {
                 bigWins->spin({spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win, spin.gems});
             });
-        // The machine rooms: their seats are the cast's, and each settled spin may bring a practice notice.
-        const server::lobby::HouseRoomCast roomCast;
-        std::vector<std::weak_ptr<server::games::GameService>> roomGames(games.services.begin(), games.services.end());
-        const auto room =
-            server::lobby::registerRoomSocial(*lobby, roomCast, data / "host", seed, [roomGames](uint32_t session) {
-                for (const auto& weak : roomGames)
-                    if (auto game = weak.lock(); game && game->hasJoined(session)) return game->game();
-                return 0;
-            });
-        using Practice = server::lobby::RoomSocial::Practice;
-        room->setPractice(practiceRoom == "like"     ? Practice::Like
-                          : practiceRoom == "gift"   ? Practice::Gift
-                          : practiceRoom == "invite" ? Practice::Invite
-                                                     : Practice::None);
-        for (const auto& game : games.services)
-            game->addSpinListener([room](const server::Client& client, const server::games::SpinRecord&) {
-                room->spun(client.session());
-            });
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));
         // Friends and chat, with the made-up players who live on the server.
         const auto friends = server::social::registerFriends(*lobby, seed, friendRequestAfter);
@@ -199,6 +181,30 @@ int main(int argc, char** argv) {
         for (const auto& game : games.services)
             game->addSpinListener([friends](const server::Client&, const server::games::SpinRecord& spin) {
                 friends->recordSpin(spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win, spin.gems);
+            });
+        // The machine rooms: the cast takes their seats, the player's friends among it come first when invited,
+        // and each settled spin may bring a practice notice.
+        const server::social::CastRoomCast roomCast;
+        std::vector<std::weak_ptr<server::games::GameService>> roomGames(games.services.begin(), games.services.end());
+        const auto room = server::social::registerRoomSocial(
+            *lobby, roomCast, data / "host", seed,
+            [roomGames](uint32_t session) {
+                for (const auto& weak : roomGames)
+                    if (auto game = weak.lock(); game && game->hasJoined(session)) return game->game();
+                return 0;
+            },
+            [weakFriends = std::weak_ptr(friends)](int64_t player) {
+                const auto known = weakFriends.lock();
+                return known ? known->friendsOf(player) : std::vector<std::string>{};
+            });
+        using Practice = server::social::RoomSocial::Practice;
+        room->setPractice(practiceRoom == "like"     ? Practice::Like
+                          : practiceRoom == "gift"   ? Practice::Gift
+                          : practiceRoom == "invite" ? Practice::Invite
+                                                     : Practice::None);
+        for (const auto& game : games.services)
+            game->addSpinListener([room](const server::Client& client, const server::games::SpinRecord&) {
+                room->spun(client.session());
             });
         std::shared_ptr<server::lobby::RestartCountdown> countdown;
         if (restartAfter) countdown = server::lobby::registerRestartCountdown(*lobby, *restartAfter);

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "base/ByteArray.h"
-#include "server/lobby/RoomCast.h"
-#include "server/lobby/RoomSocial.h"
+#include "server/social/RoomCast.h"
+#include "server/social/RoomSocial.h"
 #include "server/store/Players.h"
 #include "server/store/Store.h"
 
 using base::Bytes;
-using server::lobby::CastMember;
-using server::lobby::RoomSocial;
+using server::social::RoomGuest;
+using server::social::RoomSocial;
 
 namespace {
 
@@ -22,9 +22,9 @@ constexpr uint32_t kSession = 7;
 constexpr int64_t kNoon = 20'000 * 86'400 + 43'200;  // seconds since 1970: noon of some day
 constexpr const char* kGifts = "1\t1,500\t1\n2\t2,5\t1\n3\t1,900\t0\n";
 
-class Cast final : public server::lobby::RoomCast {
+class Cast final : public server::social::RoomCast {
 public:
-    std::vector<CastMember> members() const override {
+    std::vector<RoomGuest> members() const override {
         return {{"900001", "3@a", "Ann", 1, 0, 5000},
                 {"900002", "3@b", "Bob", 2, 0, 6000},
                 {"900003", "3@c", "Cy", 3, 0, 7000},
@@ -37,7 +37,8 @@ struct Room {
         player = players.create("3@me", "Me", 0).id;
         social = std::make_unique<RoomSocial>(
             players, cast, RoomSocial::readGifts(kGifts), 42, [this](uint32_t s) { return games[s]; },
-            [this](uint32_t s, const base::ByteArray& m) { sent.push_back({s, m.bytes()}); });
+            [this](uint32_t s, const base::ByteArray& m) { sent.push_back({s, m.bytes()}); },
+            [this](int64_t) { return friends; });
         games[kSession] = 3;
     }
     // Sends a request and hands back what came to the connection.
@@ -82,6 +83,7 @@ struct Room {
     int64_t player = 0;
     std::map<uint32_t, int> games;
     std::vector<std::pair<uint32_t, Bytes>> sent;
+    std::vector<std::string> friends;  // the player's, oldest first
 };
 
 TEST(RoomSocial, SeatsAreTheCastsAndOnlyAPlayerInAMachineGetsThem) {
@@ -154,13 +156,18 @@ TEST(RoomSocial, AGiftIsPaidOnTheServerOrRefused) {
 
 TEST(RoomSocial, AnInvitedPlayerSitsDownOnAFreeSeatAndIsToldToTheRoom) {
     Room room;
-    room.seated();
+    const std::vector<std::string> seats0 = room.seated();
+    std::string friendAway;  // the last member not at the machine
+    for (const char* id : {"900001", "900002", "900003", "900004"})
+        if (std::find(seats0.begin(), seats0.end(), id) == seats0.end()) friendAway = id;
+    room.friends = {"100777", friendAway};
     const std::vector<Bytes> list = room.ask({18, 3});
     ASSERT_EQ(list.size(), 1u);
     base::ByteArray reader(list[0]);
     reader.setPosition(2);
     ASSERT_EQ(reader.readUnsignedByte(), 2) << "the two members not at the machine";
     const std::string guest = reader.readStringByLength();
+    EXPECT_EQ(guest, friendAway) << "the player's friends come first";
 
     EXPECT_EQ(room.ask(Room::withId({18, 4}, guest)).at(0), Bytes({18, 4, 1}));
     EXPECT_EQ(room.ask(Room::withId({18, 4}, guest)).at(0), Bytes({18, 4, 0, 0, 0, 1})) << "already on the way";

@@ -1,4 +1,4 @@
-#include "server/lobby/RoomSocial.h"
+#include "server/social/RoomSocial.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,7 +6,7 @@
 
 #include "base/Log.h"
 
-namespace server::lobby {
+namespace server::social {
 
 namespace {
 enum Sub : uint8_t {
@@ -45,7 +45,7 @@ std::optional<int64_t> number(const std::string& text) {
     }
 }
 
-void putPlayer(base::ByteArray& m, const CastMember& who) {
+void putPlayer(base::ByteArray& m, const RoomGuest& who) {
     m.writeS(who.id, true);
     m.writeS(who.account, true);
     m.writeS(who.nickname, true);
@@ -68,14 +68,15 @@ std::string likesKey(int64_t day) {
 }  // namespace
 
 RoomSocial::RoomSocial(store::Players& players, const RoomCast& cast, std::map<int, Gift> gifts, uint64_t seed,
-                       GameOf gameOf, Send send)
+                       GameOf gameOf, Send send, FriendsOf friendsOf)
     : m_players(players),
       m_cast(cast.members()),
       m_gifts(std::move(gifts)),
       m_seed(seed),
       m_random(seed | 1),
       m_gameOf(std::move(gameOf)),
-      m_send(std::move(send)) {}
+      m_send(std::move(send)),
+      m_friendsOf(std::move(friendsOf)) {}
 
 std::map<int, RoomSocial::Gift> RoomSocial::readGifts(std::string_view table) {
     std::map<int, Gift> gifts;
@@ -124,14 +125,24 @@ bool RoomSocial::seatedAnywhere(int member) const {
     return false;
 }
 
-std::vector<int> RoomSocial::invitable(const Room& r) const {
-    std::vector<int> found;
-    for (int m = 0; m < int(m_cast.size()) && int(found.size()) < kInvitableShown; ++m) {
+std::vector<int> RoomSocial::invitable(const Room& r, int64_t player) const {
+    const auto free = [&](int m) {
         const bool here = std::any_of(r.seats.begin(), r.seats.end(), [m](const Seat& s) { return s.member == m; });
         const bool coming =
             std::any_of(r.arrivals.begin(), r.arrivals.end(), [m](const auto& a) { return a.second == m; });
-        if (!here && !coming && !seatedAnywhere(m)) found.push_back(m);
-    }
+        return !here && !coming && !seatedAnywhere(m);
+    };
+    // The player's friends first, then the others who are about.
+    std::vector<int> found;
+    const auto add = [&](int m) {
+        if (int(found.size()) < kInvitableShown && free(m) && std::find(found.begin(), found.end(), m) == found.end())
+            found.push_back(m);
+    };
+    if (m_friendsOf)
+        for (const std::string& id : m_friendsOf(player))
+            for (int m = 0; m < int(m_cast.size()); ++m)
+                if (m_cast[size_t(m)].id == id) add(m);
+    for (int m = 0; m < int(m_cast.size()); ++m) add(m);
     return found;
 }
 
@@ -263,7 +274,7 @@ void RoomSocial::gift(uint32_t session, int64_t player, base::ByteArray& body) {
 void RoomSocial::inviteList(uint32_t session) {
     const auto visitor = m_visitors.find(session);
     std::vector<int> members;
-    if (visitor != m_visitors.end()) members = invitable(room(visitor->second.game));
+    if (visitor != m_visitors.end()) members = invitable(room(visitor->second.game), visitor->second.player);
     base::ByteArray m = message({kMain, kInviteList});
     m.writeI(static_cast<int>(members.size()), 1);
     for (int member : members) putPlayer(m, m_cast[size_t(member)]);
@@ -281,7 +292,7 @@ void RoomSocial::invite(uint32_t session, base::ByteArray& body, int64_t now) {
     if (visitor == m_visitors.end()) return refuse(kRefusedNotInvitable);
     const int game = visitor->second.game;
     Room& r = room(game);
-    const std::vector<int> can = invitable(r);
+    const std::vector<int> can = invitable(r, visitor->second.player);
     const auto member = std::find_if(can.begin(), can.end(), [&](int m) { return m_cast[size_t(m)].id == id; });
     if (member == can.end()) return refuse(kRefusedNotInvitable);
     const auto empty = std::count_if(r.seats.begin(), r.seats.end(), [](const Seat& s) { return s.member < 0; });
@@ -310,7 +321,7 @@ void RoomSocial::spun(uint32_t session) {
     for (int s = 0; s < kSeats; ++s)
         if (r.seats[size_t(s)].member >= 0) seated.push_back(s);
     if (seated.empty()) return;
-    const CastMember& from = m_cast[size_t(r.seats[size_t(seated[m_random() % seated.size()])].member)];
+    const RoomGuest& from = m_cast[size_t(r.seats[size_t(seated[m_random() % seated.size()])].member)];
     const bool isGift = m_practice == Practice::Gift;
     base::ByteArray m = message({kMain, kGood, isGift ? kGoodGift : kGoodLike});
     m.writeS(from.id, true);
@@ -360,7 +371,7 @@ void RoomSocial::liven(int game, Room& r) {
     const int roll = int(m_random() % 10);
     // Somebody new sits down on an empty seat, now and then, or somebody leaves a full room.
     if (roll == 0 && seated.size() < size_t(kSeats)) {
-        std::vector<int> can = invitable(r);
+        std::vector<int> can = invitable(r, 0);
         if (can.empty()) return;
         int seat = 0;
         while (r.seats[size_t(seat)].member >= 0) ++seat;
@@ -416,25 +427,25 @@ void RoomSocial::liven(int game, Room& r) {
 
 // ---- registration ----
 
-std::shared_ptr<RoomSocial> registerRoomSocial(LobbyService& lobby, const RoomCast& cast,
+std::shared_ptr<RoomSocial> registerRoomSocial(lobby::LobbyService& service, const RoomCast& cast,
                                                const std::filesystem::path& tables, uint64_t seed,
-                                               RoomSocial::GameOf gameOf) {
+                                               RoomSocial::GameOf gameOf, RoomSocial::FriendsOf friendsOf) {
     std::ifstream file(tables / "readSocialGift.ver");
     std::stringstream text;
     text << file.rdbuf();
     if (!file) base::log::warn("room: no gift table in {}", tables.string());
-    auto social =
-        std::make_shared<RoomSocial>(lobby.players(), cast, RoomSocial::readGifts(text.str()), seed, std::move(gameOf),
-                                     [&lobby](uint32_t session, const base::ByteArray& m) { lobby.push(session, m); });
+    auto social = std::make_shared<RoomSocial>(
+        service.players(), cast, RoomSocial::readGifts(text.str()), seed, std::move(gameOf),
+        [&service](uint32_t session, const base::ByteArray& m) { service.push(session, m); }, std::move(friendsOf));
     std::weak_ptr<RoomSocial> weak = social;
-    lobby.handle(RoomSocial::kMain, [weak, &lobby](Request& request) {
+    service.handle(RoomSocial::kMain, [weak, &service](lobby::Request& request) {
         if (auto room = weak.lock())
-            room->receive(request.client().session(), request.playerId(), request.payload(), lobby.now());
+            room->receive(request.client().session(), request.playerId(), request.payload(), service.now());
     });
-    lobby.onLogout([weak](uint32_t session, int64_t) {
+    service.onLogout([weak](uint32_t session, int64_t) {
         if (auto room = weak.lock()) room->left(session);
     });
     return social;
 }
 
-}  // namespace server::lobby
+}  // namespace server::social

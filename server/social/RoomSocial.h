@@ -14,9 +14,9 @@
 
 #include "base/ByteArray.h"
 #include "server/lobby/LobbyService.h"
-#include "server/lobby/RoomCast.h"
+#include "server/social/RoomCast.h"
 
-namespace server::lobby {
+namespace server::social {
 
 /// Main 18, the social life of a machine room. Each machine has three seats that made-up players of the cast
 /// take, never a real player; the players in the machine see them like, gift and win on a timer, come and go, and
@@ -55,9 +55,10 @@ public:
     enum class Practice { None, Like, Gift, Invite };
     using GameOf = std::function<int(uint32_t session)>;  // the machine a connection plays, 0 for none
     using Send = std::function<void(uint32_t session, const base::ByteArray& message)>;
+    using FriendsOf = std::function<std::vector<std::string>(int64_t player)>;  // ids, oldest friend first
 
     RoomSocial(store::Players& players, const RoomCast& cast, std::map<int, Gift> gifts, uint64_t seed, GameOf gameOf,
-               Send send);
+               Send send, FriendsOf friendsOf = {});
 
     /// The offered rows of "readSocialGift.ver": gift number, "kind,price" (kind 2 diamonds), switch (1 offered).
     static std::map<int, Gift> readGifts(std::string_view table);
@@ -91,7 +92,7 @@ private:
     Room& room(int game);
     std::optional<int> seatOf(const Room& r, const std::string& id) const;
     bool seatedAnywhere(int member) const;
-    std::vector<int> invitable(const Room& r) const;
+    std::vector<int> invitable(const Room& r, int64_t player) const;
     base::ByteArray seatList(uint8_t sub, const Room& r, const std::vector<int>& seats) const;
     void tell(const Room& r, const base::ByteArray& message);
     void sitDown(int game, int seat, int member);
@@ -104,12 +105,13 @@ private:
     void invite(uint32_t session, base::ByteArray& body, int64_t now);
 
     store::Players& m_players;
-    std::vector<CastMember> m_cast;
+    std::vector<RoomGuest> m_cast;
     std::map<int, Gift> m_gifts;
     uint64_t m_seed;
     std::mt19937_64 m_random;
     GameOf m_gameOf;
     Send m_send;
+    FriendsOf m_friendsOf;
     Practice m_practice = Practice::None;
     std::map<int, Room> m_rooms;
     std::map<uint32_t, Visitor> m_visitors;
@@ -117,8 +119,8 @@ private:
 };
 
 /// Registers main 18 on the lobby service; the gift table comes from the asset host's folder `tables`.
-std::shared_ptr<RoomSocial> registerRoomSocial(LobbyService& lobby, const RoomCast& cast,
+std::shared_ptr<RoomSocial> registerRoomSocial(lobby::LobbyService& service, const RoomCast& cast,
                                                const std::filesystem::path& tables, uint64_t seed,
-                                               RoomSocial::GameOf gameOf);
+                                               RoomSocial::GameOf gameOf, RoomSocial::FriendsOf friendsOf = {});
 
-}  // namespace server::lobby
+}  // namespace server::social

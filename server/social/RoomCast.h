@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace server::social {
+
+/// One of the players who sit at the machines, as a room shows them.
+struct RoomGuest {
+    std::string id;       // public id, as the records on the wire carry it
+    std::string account;  // the account text of the record
+    std::string nickname;
+    int head = 0;
+    int vip = 0;
+    int64_t money = 0;  // what the guest starts a visit with
+};
+
+/// Who may sit at the machines: the rooms' source of other players.
+class RoomCast {
+public:
+    virtual ~RoomCast() = default;
+    virtual std::vector<RoomGuest> members() const = 0;
+};
+
+/// The server's cast (`Cast`): its members who are online take the seats.
+class CastRoomCast final : public RoomCast {
+public:
+    std::vector<RoomGuest> members() const override;
+};
+
+}  // namespace server::social
