@@ -8,6 +8,11 @@
 // the median whole frame, `logic` the median frame without the time spent in GL (update, layout and building the
 // draw lists), `hitch` the slowest frame outside a loading overlay.
 //
+// The `rest_*_cores` figures are what the client costs while the player does nothing: the title, the map and a
+// machine between spins, each run as the game runs (frames paced by the wall clock, every one drawn, with sound) for
+// --rest-seconds, as the process's CPU time (all its threads: the software renderer's and the mixer's too) over that
+// wall time.
+//
 // SIGTERM, SIGINT and SIGHUP stop a run at the next frame: the parts under way unwind, so that their practice
 // servers are stopped and waited for and their folders removed, and the bench then ends as the signal would have
 // ended it. A second signal ends it at once.
@@ -73,7 +78,9 @@ constexpr int kSpinsPerMachine = 3;  // Each drawn in mid-spin.
 constexpr int kBonusSpan = 5;        // A bonus game plays for five times the frames of another screen at most.
 // The machines whose dealer the practice server can make deal big wins (--deal-big-wins), when they are packed.
 constexpr int kBigWinMachines[] = {5, 10};
-constexpr int kMapPages = 19;                // The wheel's pages, each turned to once.
+constexpr int kMapPages = 19;  // The wheel's pages, each turned to once.
+constexpr int kFramesPerSecond = 30;
+constexpr int kRestSettleFrames = 60;        // A screen's entrance plays out before its rest is measured.
 constexpr const char* kCoins = "100000000";  // Enough for every spin of the run at any machine's first bet.
 constexpr const char* kDiamonds = "100000";  // The VIP rooms bet diamonds.
 
@@ -111,6 +118,13 @@ void stopIfAsked() {
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// CPU seconds used so far by every thread of this process.
+double processCpuSeconds() {
+    timespec used{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) return 0;
+    return double(used.tv_sec) + double(used.tv_nsec) * 1e-9;
 }
 
 /// The time since the system started this process (in its clock ticks, 10 ms here), so that loading the program and
@@ -422,8 +436,8 @@ Machines machinesIn(const fs::path& packed) {
 
 class Bench {
 public:
-    Bench(app::Journey::Options options, int frames, std::set<std::string> only)
-        : m_options(std::move(options)), m_frames(frames), m_only(std::move(only)) {
+    Bench(app::Journey::Options options, int frames, double restSeconds, std::set<std::string> only)
+        : m_options(std::move(options)), m_frames(frames), m_restSeconds(restSeconds), m_only(std::move(only)) {
         m_packed = m_options.client.packed.empty() ? app::defaultPackedDir() : fs::absolute(m_options.client.packed);
         m_machines = machinesIn(m_packed);
     }
@@ -435,6 +449,7 @@ public:
             if (wanted("big-win") && std::count(m_machines.all.begin(), m_machines.all.end(), machine)) bigWin(machine);
         for (int type = 1; type <= kBonusGames; ++type)
             if (wanted("bonus" + std::to_string(type))) bonus(type);
+        if (wanted("rest")) rest();
         stopIfAsked();
         print();
         return 0;
@@ -681,6 +696,41 @@ private:
         moment(game, [this, &playing](int i) { return i < m_frames * kBonusSpan && playing(); });
     }
 
+    /// The title, the map and a machine between spins, each left alone for `m_restSeconds` in a client that runs as
+    /// the game does (real time, every frame drawn, sound on): the cores it uses there.
+    void rest() {
+        const Folder home("rest");
+        const auto practice = server(home.path, {});
+        app::Journey::Options options = clientOf(home.path, *practice);
+        options.realTime = true;
+        options.sound = true;
+        app::Journey game(options);
+        const auto idle = [this, &game](const std::string& figure) {
+            game.frames(kRestSettleFrames);
+            stopIfAsked();
+            const auto start = Clock::now();
+            const double cpu = processCpuSeconds();
+            game.frames(std::max(1, int(m_restSeconds * kFramesPerSecond)));
+            m_figures.emplace_back(figure, (processCpuSeconds() - cpu) / std::max(1e-3, secondsSince(start)));
+        };
+        require(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }),
+                "the login scene never came");
+        game.waitFor("BtnLogin", 30);
+        idle("rest_title_cores");
+        signIn(game);
+        require(frameUntil(game, lobbyReady), "the map never came");
+        game.waitFor("Level00", 120);
+        require(frameUntil(game, [] { return !ui::UILoading::IsShow(); }), "the map stayed behind its overlay");
+        idle("rest_map_cores");
+        require(!m_machines.all.empty(), "no machine is packed");
+        const int machine = m_machines.all.front();
+        Lobby::MachineModeMgr::_instance().EnterGameMachine(machine, m_machines.vip.contains(machine));
+        require(frameUntil(game, machineReady), "the machine never became ready");
+        game.waitFor("BtnSpin", 60).press("BtnSpin");
+        require(frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }), "a spin never ended");
+        idle("rest_machine_cores");
+    }
+
     void print() {
         double frameRatio = 0, logicRatio = 0, longestWait = 0;
         int drawCalls = 0;
@@ -765,6 +815,7 @@ private:
 
     app::Journey::Options m_options;
     int m_frames;
+    double m_restSeconds;  // wall time of each screen at rest
     std::set<std::string> m_only;
     fs::path m_packed;
     Machines m_machines;
@@ -793,8 +844,11 @@ int main(int argc, char** argv) {
                    "list each frame slower than this many ms on standard error, with its span on the monotonic clock "
                    "(for a profile)");
     cli.add_option("--frames", frames, "frames drawn on each screen (90)")->check(CLI::Range(10, 100000));
+    double restSeconds = 20;
+    cli.add_option("--rest-seconds", restSeconds, "seconds each screen is left alone for the rest figures (20)")
+        ->check(CLI::Range(1.0, 3600.0));
     cli.add_option("--screens", screens,
-                   "only these screens: map, machineN or machines, big-win, bonusN or bonuses (default: all; the "
+                   "only these screens: map, machineN or machines, big-win, bonusN or bonuses, rest (default: all; the "
                    "peak memory then covers only them)")
         ->delimiter(',');
     try {
@@ -809,7 +863,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     options.size = {1280, 720};
     try {
-        Bench bench(options, frames, {screens.begin(), screens.end()});
+        Bench bench(options, frames, restSeconds, {screens.begin(), screens.end()});
         return bench.run();
     } catch (const std::exception& e) {
         // A wait cut short by a stop request fails as well: the signal is what ended the run.

@@ -27,6 +27,7 @@ namespace {
 using Sound = ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND;
 using Side = UITools::CBtnSwitcher::BtnState;
 constexpr int32_t kMessageUnlockForDiamonds = 2012;  // "Unlock this machine for {0} diamonds?"
+constexpr int32_t kMessageNoDiamonds = 30;           // "You do not have enough diamonds."
 constexpr const char* kUnlockAnimation = "lock_on";
 constexpr float kSwitchSeconds = 0.2f;
 constexpr float kWatchSeconds = 60;
@@ -232,6 +233,13 @@ void MachineModeView::UnLockGames(const MachineDataPtr& machine) {
     if (!machine) return;
     core::AttributionMgr::SendEvent(kEventUnlockAsked);
     const int32_t game = machine->iGameNo;
+    // A wallet that cannot pay is told so at once: asking to confirm a purchase the server must refuse wastes a step.
+    if (machine->iUnLockDia > 0 &&
+        core::CPlayerMgr::instance()._iGamePoint() < static_cast<uint32_t>(machine->iUnLockDia)) {
+        ui::UIMsgBox::Show(core::CMessageLibrary::GetSystemMsg(kMessageNoDiamonds), "", nullptr, nullptr,
+                           ui::EMsgBoxType::MsgBoxType_Ok, ui::EPriority::NONE, ui::EExcutedScene::All, true, false);
+        return;
+    }
     engine::Ref<MachineModeView> self(this);
     ui::UIMsgBox::Show(
         core::CMessageLibrary::GetSystemMsg(kMessageUnlockForDiamonds, std::to_string(machine->iUnLockDia), false), "",

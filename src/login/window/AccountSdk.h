@@ -57,6 +57,8 @@ public:
     void rememberedTimeUp();
 
     Page page() const { return m_page; }
+    /// Whether the window open now is the account settings (or a page reached from them), not a login.
+    bool forSettings() const { return m_settings; }
     Purpose purpose() const { return m_purpose; }
     /// The message number of the last refusal shown on the page (0 none); the window shows its own text for it.
     int refusal() const { return m_refusal; }

@@ -11,8 +11,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ui/SortingOrders.h"
+#include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/TemplateLoad.h"
 #include "ui/loading/UILoading.h"
+#include "ui/sound/CPublicSoundPlayMgr.h"
 
 namespace Login {
 namespace {
@@ -27,6 +29,32 @@ void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
 }
 
 }  // namespace
+
+/// The window as the dialog manager sees it. The window shows and pops its pages itself, so the record has no open
+/// or close animation: it counts as opened once run, and closing it only takes it out of the manager's lists.
+class AccountWindow::Record final : public ui::IDialog {
+public:
+    explicit Record(AccountWindow& window) : m_window(&window) {}
+
+    void load() override {}
+    void run() override { set_bOpened(true); }
+    void close() override {}
+    void destroyImmediate() override {
+        // A scene change empties the manager's lists; a window still shown comes back on its next frame.
+        if (m_window && m_window->m_record.get() == this) m_window->m_record.reset();
+    }
+    bool canBeForcedOff() override { return m_window && m_window->backKeyTakes(); }
+    void onCloseDialogByReturnButton() override {
+        if (m_window) m_window->backKey();
+    }
+
+protected:
+    ui::DialogState& state() override { return m_state; }
+
+private:
+    engine::Ref<AccountWindow> m_window;
+    ui::DialogState m_state;
+};
 
 void AccountWindow::describe(engine::Type<AccountWindow>& type) {
     type.required("m_goBody", &AccountWindow::m_goBody)
@@ -91,8 +119,62 @@ void AccountWindow::forgetLoad() {
 
 void AccountWindow::Start() {}
 
+void AccountWindow::Update() {
+    followInDialogs(object().activeSelf() ? AccountSdk::instance().page() : AccountSdk::Page::Hidden);
+}
+
 void AccountWindow::OnDestroy() {
+    followInDialogs(AccountSdk::Page::Hidden);
     AccountSdk::instance().setView(nullptr);
+}
+
+bool AccountWindow::backKeyTakes() const {
+    using Page = AccountSdk::Page;
+    const Page page = AccountSdk::instance().page();
+    return page == Page::SignIn || page == Page::Settings || page == Page::Service;
+}
+
+void AccountWindow::backKey() {
+    using Page = AccountSdk::Page;
+    m_record.reset();  // The manager has closed it; a page still shown registers anew.
+    ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLOSE_BUTTON);
+    AccountSdk& sdk = AccountSdk::instance();
+    switch (sdk.page()) {
+        case Page::SignIn:
+            m_rememberedTimer.cancel();
+            sdk.back();
+            break;
+        case Page::Settings:
+            sdk.closeSettings();
+            break;
+        case Page::Service:
+            sdk.closeService();
+            break;
+        default:
+            break;
+    }
+}
+
+void AccountWindow::followInDialogs(AccountSdk::Page page) {
+    using Page = AccountSdk::Page;
+    const bool loginScreen =
+        (page == Page::Choose || page == Page::Remembered) && !AccountSdk::instance().forSettings();
+    if (page != Page::Hidden && !loginScreen) {
+        if (m_record) return;
+        auto record = std::make_shared<Record>(*this);
+        ui::EPriority top = ui::EPriority::HIGHEST;
+        record->set_ePriority(top);
+        record->set_iLayer(ui::DialogMgr::GetTheSamePriorityMaxLayer(top) + 1);
+        record->set_eExcutedScene(ui::EExcutedScene::All);
+        record->set_goDialog(engine::Ref<engine::Object>(&object()));
+        m_record = record;
+        ui::DialogMgr::Register(record);
+        return;
+    }
+    if (!m_record) return;
+    const ui::DialogPtr record = std::move(m_record);
+    m_record.reset();
+    if (!ui::DialogMgr::CloseDialog(record)) ui::DialogMgr::Discard(record);
 }
 
 void AccountWindow::bind() {
@@ -140,6 +222,7 @@ void AccountWindow::showPage(AccountSdk::Page page) {
     using Page = AccountSdk::Page;
     const AccountSdk& sdk = AccountSdk::instance();
     object().setActive(page != Page::Hidden);
+    followInDialogs(page);
     if (page == Page::Hidden) {
         m_rememberedTimer.cancel();
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/scene/Timer.h"
 #include "engine/scene/TypeFwd.h"
 #include "login/window/AccountSdk.h"
+#include "ui/dialog/IDialog.h"
 
 namespace engine {
 class Button;
@@ -21,6 +23,11 @@ namespace Login {
 /// The account SDK's window: one page at a time of the choice of ways in, the maker account's sign-in and
 /// registration, the remembered login, the account settings, the customer-service page and a working spinner. It
 /// shows what `AccountSdk` says and hands it every press. It lives across scene loads once loaded.
+///
+/// While it shows over anything (the account settings, a sign-in page, the working spinner) it is a dialog of the
+/// dialog manager, on top of every other, so that the back key reaches it and not the dialog underneath: on the
+/// sign-in page it goes back, on the settings and customer-service pages it closes them, and elsewhere it refuses.
+/// The login scene's own choice of ways in (and its remembered login) is that scene's screen, not a dialog.
 class AccountWindow : public engine::Component {
 public:
     static void describe(engine::Type<AccountWindow>& type);
@@ -32,10 +39,17 @@ public:
     static void forgetLoad();
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void showPage(AccountSdk::Page page);
 
+    /// Whether the back key may close the page shown now, and the step it takes then.
+    bool backKeyTakes() const;
+    void backKey();
+
 private:
+    class Record;
+    void followInDialogs(AccountSdk::Page page);
     void bind();
     void pressSignIn();
     void pressRegister();
@@ -58,6 +72,7 @@ private:
     std::vector<std::string> m_sErrorTexts;
     std::string m_sRememberedFormat = "{0}";
     engine::TimerHandle m_rememberedTimer;
+    ui::DialogPtr m_record;  // The window's record while the manager holds it.
 };
 
 }  // namespace Login

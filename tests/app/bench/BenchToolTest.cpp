@@ -1,6 +1,7 @@
 // marlowen-bench runs its screens to the end and prints every figure it promises, one "name value" a line. The
 // values are the benchmark's business; here only that each is there and is a number. A short run takes one screen
-// of each kind: the map, a machine, the big win and a bonus game. A stop signal ends a run at once and cleanly.
+// of each kind: the map, a machine, the big win, a bonus game and the screens at rest. A stop signal ends a run at once
+// and cleanly.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -24,7 +25,8 @@ TEST(BenchTool, AShortRunPrintsEveryFigure) {
     const char* bin = std::getenv("MARLOWEN_BIN");
     ASSERT_NE(bin, nullptr);
     const std::string command =
-        std::string(bin) + "/marlowen-bench --frames 10 --screens map,machine3,big-win,bonus1 2>/dev/null";
+        std::string(bin) +
+        "/marlowen-bench --frames 10 --rest-seconds 1 --screens map,machine3,big-win,bonus1,rest 2>/dev/null";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -41,7 +43,8 @@ TEST(BenchTool, AShortRunPrintsEveryFigure) {
     for (const char* wanted :
          {"frame_vs_floor", "logic_vs_floor", "hitch_vs_floor", "draw_calls", "peak_rss_mb", "floor_ms",
           "launch_to_first_frame_s", "enter_machine_s", "server_start_s", "heaviest_bonus", "map_turning_frame_ms",
-          "machine03_spin_frame_ms", "machine03_enter_s", "big_win05_frame_ms", "bonus1_frame_ms", "bonus1_hitch_ms"}) {
+          "machine03_spin_frame_ms", "machine03_enter_s", "big_win05_frame_ms", "bonus1_frame_ms", "bonus1_hitch_ms",
+          "rest_title_cores", "rest_map_cores", "rest_machine_cores"}) {
         ASSERT_TRUE(figures.contains(wanted)) << wanted << " missing from:\n" << out;
         EXPECT_GT(figures[wanted], 0) << wanted;
     }

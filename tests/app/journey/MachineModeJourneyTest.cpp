@@ -141,7 +141,15 @@ TEST_F(MachineModeJourney, ALockedMachineOpensItsUnlockPanelAndTheVipRoomsOpenOn
     game.frames(30).press("Machine004/Card/Switch/BtnToUnlock").frames(3).shot(shotPath("unlock-opening"));
     game.frames(15).shot(shotPath("unlock"));
     EXPECT_EQ(game.text("Machine004/Card/Unlock/Panel/Level"), "Unlocks at level 6");
+    // A new guest holds no diamonds: the box says so at once, with OK alone, and asks nothing of the server.
+    ASSERT_EQ(core::CPlayerMgr::instance()._iGamePoint(), 0u);
+    game.press("Machine004/Card/Unlock/Panel/BtnUnlock").frames(15).shot(shotPath("unlock-poor"));
+    EXPECT_EQ(game.text("Body/Message/Content/Text"), "You do not have enough diamonds.");
+    EXPECT_FALSE(game.driver().run("click BtnCancel").ok) << "no purchase is offered";
+    game.press("Ok/BtnOk").frames(15);
+    core::CPlayerMgr::instance().set_iGamePoint(100);
     game.press("Machine004/Card/Unlock/Panel/BtnUnlock").frames(15).shot(shotPath("unlock-ask"));
+    EXPECT_EQ(game.text("Body/Message/Content/Text"), "Unlock this machine for 5 diamonds?");
     game.press("BtnCancel").frames(10);
     mode.CloseMachineModeView(nullptr);
     game.frames(10);
@@ -296,6 +304,47 @@ TEST_F(MachineModeJourney, AGuestLinksAnAccountAndThenChangesAccount) {
     game.press("BtnPlayNow");
     ASSERT_TRUE(frameUntil(game, [] { return Lobby::Lobby::m_lobby() && Lobby::Lobby::m_lobby()->bundleReady(); }));
     game.waitFor("Level00", 120);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+bool onScreen(std::string_view name) {
+    return engine::World::current()->find(name) != nullptr;
+}
+
+// The back key closes the top dialog only, and only one its rules let go: the account window over the settings is a
+// dialog of its own, on top (its sign-in page goes back a page, its settings page closes); a box with OK alone, machine
+// mode and the Top Winners of its cards stay.
+TEST_F(MachineModeJourney, TheBackKeyActsOnTheTopDialogAsItsRulesAllow) {
+    Journey game(options());
+    toLobby(game, true);
+    ui::DialogViewSetUp::openLobbySetting();
+    game.waitFor("Account/BtnBindOrChange", 60).frames(15);
+    game.press("Account/BtnBindOrChange").waitFor("Settings/BtnBindAccount", 20).frames(5);
+    game.press("Settings/BtnBindAccount").waitFor("InputName", 20).frames(5);
+    game.key("escape").frames(5).shot(shotPath("back-from-sign-in"));
+    EXPECT_FALSE(onScreen("InputName")) << "the sign-in page went back";
+    EXPECT_TRUE(onScreen("Settings/BtnBindAccount")) << "to the account settings";
+    EXPECT_TRUE(onScreen("Account/GameId")) << "the settings dialog underneath stays";
+
+    game.key("escape").frames(15).shot(shotPath("back-from-account"));
+    EXPECT_FALSE(onScreen("Settings/BtnBindAccount")) << "the account settings closed";
+    EXPECT_EQ(game.text("Body/Message/Content/Text"),
+              "Nothing changed: you are still signed in with the same account.");
+    game.key("escape").frames(15);
+    EXPECT_TRUE(onScreen("Ok/BtnOk")) << "a box with OK alone stays";
+    game.press("Ok/BtnOk").frames(15);
+    EXPECT_TRUE(onScreen("Account/GameId")) << "the settings dialog stays";
+    game.key("escape").frames(20);
+    EXPECT_FALSE(onScreen("Account/GameId")) << "and closes to the back key once it is on top";
+
+    Lobby::MachineModeMgr& mode = Lobby::MachineModeMgr::_instance();
+    mode.OpenMachineModeView(nullptr, false);
+    ASSERT_TRUE(frameUntil(game, [] { return machineItem(3) != nullptr; }));
+    game.frames(30).press("Machine003/Card/Ranks/Podium/BtnRanks").frames(20);
+    ASSERT_TRUE(onScreen("Machine003/Card/Ranks/Leaderboard/Caption"));
+    game.key("escape").frames(20);
+    EXPECT_TRUE(onScreen("Machine003/Card/Ranks/Leaderboard/Caption")) << "Top Winners stays";
+    EXPECT_NE(mode.view(), nullptr) << "machine mode stays";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
