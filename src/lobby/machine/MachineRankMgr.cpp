@@ -15,6 +15,7 @@ constexpr uint8_t kMachineRanks = 17;
 constexpr int kFieldsAt = 2;
 constexpr int kScoreBytes = 6;
 constexpr int kMessageNobody = 2015;  // "Nobody yet"
+constexpr int kMessageYou = 2014;     // "You": the own row of a player who has no name yet (a new guest)
 constexpr int kNoHead = -1;
 
 std::unique_ptr<MachineRankMgr>& slot() {
@@ -36,7 +37,8 @@ RankData ownRow(base::ByteArray& reader) {
     Public::CPlayerInfo& info = *row.m_playerInfo;
     info._account()->setAccountInfo(player._sAccount());
     info.set_sID(player._sGameID);
-    info.set_sNickName(player._sNickName());
+    info.set_sNickName(player._sNickName().empty() ? core::CMessageLibrary::GetSystemMsg(kMessageYou)
+                                                   : player._sNickName());
     info.set_iHeadNo(player._byteHeadNo());
     row.iRank = static_cast<int32_t>(reader.readUInt(1));
     row.iScore = reader.readULong(kScoreBytes);
