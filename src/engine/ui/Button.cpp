@@ -9,7 +9,10 @@ void Button::describe(Type<Button>& type) {
 }
 
 bool Button::click() {
-    if (!isInteractable()) return false;
+    if (!isInteractable()) {
+        refusedFeedback();
+        return false;
+    }
     pressFeedback();
     m_onClick.invoke(*this);
     return true;

@@ -11,8 +11,9 @@ public:
     static void describe(Type<Button>& type);
 
     UiEvent<>& onClick() { return m_onClick; }
-    /// Clicks from code (the drive tool, keyboard shortcuts), with the press motion and sound; nothing when it is
-    /// not interactable. Returns whether it clicked.
+    /// Clicks from code (the drive tool, keyboard shortcuts), with the press motion and sound; when it is not
+    /// interactable only its refused motion and sound (a press it cannot take now shows so). Returns whether it
+    /// clicked.
     bool click();
     /// Named method for content and clip events.
     void Click() { click(); }

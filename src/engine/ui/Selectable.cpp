@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/AnimatorHook.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -37,7 +38,9 @@ void Selectable::describe(Type<Selectable>& type) {
         .field("m_selectedTrigger", &Selectable::m_selectedTrigger)
         .field("m_disabledTrigger", &Selectable::m_disabledTrigger)
         .field("m_pressClip", &Selectable::m_pressClip)
-        .field("m_clickSound", &Selectable::m_clickSound);
+        .field("m_clickSound", &Selectable::m_clickSound)
+        .field("m_refusedShake", &Selectable::m_refusedShake)
+        .field("m_refusedSound", &Selectable::m_refusedSound);
 }
 
 void Selectable::Awake() {
@@ -129,6 +132,15 @@ void Selectable::pressFeedback() {
         if (auto* animator = object().getComponent<IControlAnimator>()) animator->playClip(m_pressClip);
     }
     if (m_clickSound) playUiSound(m_clickSound.shared());
+}
+
+void Selectable::refusedFeedback() {
+    if (!object().activeInHierarchy() || !enabled()) return;
+    if (m_refusedShake && !m_refusedMotion.isPlaying()) {
+        constexpr glm::vec3 kSwing{kRefusedSwing, 0, 0};
+        m_refusedMotion = tween::punchPosition(object().transform(), kSwing, kRefusedSeconds, kRefusedVibrato, 0.5f);
+    }
+    if (m_refusedSound) playUiSound(m_refusedSound.shared());
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

@@ -7,6 +7,7 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/TypeFwd.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
@@ -44,6 +45,8 @@ public:
 
     /// Its own flag; a disabled component or a locking canvas group also stops it (see `isInteractable`).
     bool interactable() const { return m_interactable; }
+    /// Whether a press while it is not interactable shakes it (content: `m_refusedShake`).
+    void setRefusedShake(bool on) { m_refusedShake = on; }
     void setInteractable(bool on);
     /// Interactable, enabled on an active object, and no canvas group above forbids it.
     bool isInteractable() const;
@@ -71,6 +74,9 @@ protected:
     void refreshState(bool force = false);
     /// The press motion and the click sound.
     void pressFeedback();
+    /// What a press shows that the control does not take now (it is not interactable): a short sideways shake and
+    /// its refused sound, when the content asks for them.
+    void refusedFeedback();
 
     bool m_interactable = true;
     Transition m_transition = Transition::ColorTint;
@@ -81,12 +87,19 @@ protected:
                 m_selectedTrigger = "Selected", m_disabledTrigger = "Disabled";
     std::string m_pressClip;
     AssetRef<AudioClip> m_clickSound;
+    bool m_refusedShake = false;
+    AssetRef<AudioClip> m_refusedSound;
 
 private:
     void apply(SelectionState state);
 
+    static constexpr float kRefusedSwing = 10;  // reference pixels
+    static constexpr float kRefusedSeconds = 0.3f;
+    static constexpr int kRefusedVibrato = 14;
+
     bool m_pointerDown = false;
     bool m_pointerInside = false;
+    Tween m_refusedMotion;
     bool m_selected = false;
     std::optional<SelectionState> m_applied;
     std::shared_ptr<gfx::Sprite> m_normalSprite;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,31 @@ TEST_F(Controls_, AButtonInsideAScrollViewIsNoClickWhenDragged) {
     moveTo(at + glm::vec2(0, 40));
     release(at + glm::vec2(0, 40));
     EXPECT_EQ(clicks, 1);
+}
+
+// A press on a control that takes none now shows so: it shakes sideways and settles where it stood, also when
+// pressed again while it shakes; it clicks nothing.
+TEST_F(Controls_, APressOnALockedButtonShakesItAndClicksNothing) {
+    Object& b = box("Locked", nullptr, {0, 0}, {100, 50});
+    b.addComponent<Image>();
+    auto& button = b.addComponent<Button>();
+    int clicks = 0;
+    button.onClick().addListener([&] { ++clicks; });
+    button.setRefusedShake(true);
+    button.setInteractable(false);
+    frame();
+    const glm::vec3 rest = b.transform().localPosition();
+    click(glm::vec2(b.transform().position()));
+    float widest = 0;
+    for (int i = 0; i < 4; ++i) {
+        frame();
+        widest = std::max(widest, std::abs(b.transform().localPosition().x - rest.x));
+    }
+    EXPECT_GT(widest, 2) << "it shook";
+    EXPECT_FALSE(button.click()) << "again while it shakes";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(b.transform().localPosition(), rest) << "and settles where it stood";
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(Controls_, TogglesInAGroupReportBothSidesAlsoFromCode) {
