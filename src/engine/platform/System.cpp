@@ -2,11 +2,14 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "base/Log.h"
@@ -58,6 +61,24 @@ bool isOpenableAddress(std::string_view address) {
     for (unsigned char c : address)
         if (c <= 0x20 || c == 0x7f) return false;
     return address.find("://") + 3 < address.size();
+}
+
+bool canOpenAddresses() {
+    {
+        std::lock_guard lock(g_launcherMutex);
+        if (g_launcher) return true;
+    }
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    while (!rest.empty()) {
+        const size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        if (folder.empty()) continue;
+        const std::string program = std::string(folder) + "/" + kOpener;
+        if (::access(program.c_str(), X_OK) == 0) return true;
+    }
+    return false;
 }
 
 bool openAddress(std::string_view address) {

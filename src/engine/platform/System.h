@@ -14,6 +14,10 @@ bool openAddress(std::string_view address);
 /// Whether `openAddress` would take the address.
 bool isOpenableAddress(std::string_view address);
 
+/// Whether this desktop can open addresses at all: `xdg-open` is found on the PATH (or a test's launcher stands in
+/// for it). Where it cannot, a control that opens one is better hidden than left doing nothing.
+bool canOpenAddresses();
+
 /// Tests and tools replace how the opener runs: the function gets the argument vector and says whether it started.
 using Launcher = std::function<bool(const std::vector<std::string>& arguments)>;
 void setLauncher(Launcher launcher);  // an empty one restores the real launcher

@@ -1,11 +1,14 @@
 #include "lobby/carousel/EnhanceItem.h"
 
+#include "core/messages/CMessageLibrary.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "lobby/carousel/EnhanceScrollView.h"
+#include "ui/msgbox/UIMsgBox.h"
+#include "ui/sound/CPublicSoundPlayMgr.h"
 
 namespace Lobby {
 
@@ -26,7 +29,18 @@ void EnhanceCard::describe(engine::Type<EnhanceCard>& type) {
     type.base<EnhanceItem>()
         .field("m_fSideScale", &EnhanceCard::m_fSideScale)
         .field("m_fSideAlpha", &EnhanceCard::m_fSideAlpha)
-        .field("m_fSeconds", &EnhanceCard::m_fSeconds);
+        .field("m_fSeconds", &EnhanceCard::m_fSeconds)
+        .field("m_iNote", &EnhanceCard::m_iNote);
+}
+
+void EnhanceCard::OnClickEnhanceItem() {
+    const EnhanceScrollView* ring = EnhanceScrollView::GetInstance();
+    if (!ring || ring->curCenterItem.get() != this || !ring->canChangeItem || m_iNote <= 0) {
+        EnhanceItem::OnClickEnhanceItem();
+        return;
+    }
+    ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLICK_BUTTON);
+    ui::UIMsgBox::Show(core::CMessageLibrary::GetSystemMsg(m_iNote));
 }
 
 void EnhanceCard::SetSelectState(bool isCenter) {

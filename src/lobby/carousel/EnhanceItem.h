@@ -43,8 +43,12 @@ class EnhanceCard : public EnhanceItem {
 public:
     static void describe(engine::Type<EnhanceCard>& type);
     void SetSelectState(bool isCenter) override;
+    /// A press on a card at the side turns the ring to it; on the card in the middle, where the ring has nowhere to
+    /// turn, the card says in a box what it stands for (its note, a system message number; none: nothing).
+    void OnClickEnhanceItem() override;
 
 private:
+    int32_t m_iNote = 0;
     float m_fSideScale = 0.82f;
     float m_fSideAlpha = 0.55f;
     float m_fSeconds = 0.2f;

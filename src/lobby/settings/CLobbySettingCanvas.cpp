@@ -9,6 +9,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
+#include "engine/platform/System.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -163,6 +164,10 @@ void CLobbySettingCanvas::Awake() {
     URL_FEEDACK = core::CMessageLibrary::GetSystemMsg(kMessageUrlFeedback);
     URL_HELP = core::CMessageLibrary::GetSystemMsg(kMessageUrlHelp);
     URL_FAN_PAGE = core::CMessageLibrary::GetSystemMsg(kMessageUrlFanPage);
+    // Where this desktop cannot open an address (no opener), the home-page button would do nothing: it goes.
+    if (m_btnHomePage)
+        m_btnHomePage->object().setActive(engine::platform::canOpenAddresses() &&
+                                          engine::platform::isOpenableAddress(URL_GAME));
 }
 
 void CLobbySettingCanvas::Start() {

@@ -388,7 +388,20 @@ void LevelBtn::HiddeSocialAnimation(bool /*clear*/) {
 }
 
 void LevelBtn::ClickLevelBtn() {
+    // The map takes no press on a level that is not open and says nothing of it: its lock shakes instead, so that
+    // the press is seen.
+    const ELevelState s = state();
+    if (s == ELevelState::LOCK || s == ELevelState::CLOSE) shakeLock();
     if (GM* root = GM::_Instance()) root->PressLevelBtn(iGameLevel);
+}
+
+void LevelBtn::shakeLock() {
+    engine::Object* lock = m_GenLock && m_GenLock->activeInHierarchy()     ? m_GenLock.get()
+                           : m_FlagLock && m_FlagLock->activeInHierarchy() ? m_FlagLock.get()
+                                                                           : nullptr;
+    if (!lock || m_lockShake.isPlaying()) return;
+    constexpr glm::vec3 kSwing{8, 0, 0};
+    m_lockShake = engine::tween::punchPosition(lock->transform(), kSwing, kLockShakeSeconds, kLockShakeVibrato, 0.5f);
 }
 
 void LevelBtn::OnPointerClick(engine::PointerEventData&) {

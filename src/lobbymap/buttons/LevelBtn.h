@@ -106,6 +106,9 @@ protected:
     void Update() override;
 
 private:
+    static constexpr float kLockShakeSeconds = 0.3f;
+    static constexpr int kLockShakeVibrato = 14;
+    void shakeLock();
     ELevelState state() const;
     ELevelType type() const;
     void lockedView(ELevelState state);
@@ -129,6 +132,7 @@ private:
     engine::Ref<engine::Object> m_objFriend;
     engine::Ref<engine::Object> m_GenLock;
     engine::Ref<engine::Object> m_FlagLock;
+    engine::Tween m_lockShake;  // the lock's shake after a press on a level that is not open
     std::vector<engine::Ref<UITools::UIModifiedCharGenerator>> m_UILevelNoGroup;
     engine::Ref<FlagState> m_Flag;
     engine::Tween tt;

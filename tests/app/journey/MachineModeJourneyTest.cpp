@@ -278,6 +278,11 @@ TEST_F(MachineModeJourney, TheCarouselTurnsByItselfAndByItsArrows) {
     game.frames(10).shot(shotPath("carousel-turned"));
     game.drag("CarouselUnderTest/Carousel/Window/Ring", -160, 0).frames(12).shot(shotPath("carousel-dragged"));
     EXPECT_TRUE(ring->canChangeItem);
+    // The card in the middle has nowhere to turn: a press on it says what it stands for.
+    engine::Object* middle = &ring->curCenterItem->object();
+    game.press("CarouselUnderTest/Carousel/Window/Ring/" + middle->name()).frames(15).shot(shotPath("carousel-note"));
+    EXPECT_EQ(&ring->curCenterItem->object(), middle);
+    EXPECT_NE(game.text("Body/Message/Content/Text"), "");
 }
 
 TEST_F(MachineModeJourney, AGuestLinksAnAccountAndThenChangesAccount) {

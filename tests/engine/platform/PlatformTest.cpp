@@ -131,6 +131,26 @@ TEST(System, OpensOnlyWebAddressesWithoutAShell) {
 
     engine::platform::clearQuitRequest();
     EXPECT_FALSE(engine::platform::quitRequested());
+}
+
+// A desktop opens addresses only when its opener is on the PATH.
+TEST(System, CanOpenAddressesOnlyWithTheOpenerOnThePath) {
+    const testkit::TempDir dir;
+    const std::string before = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const std::string folder = dir.path().string();
+    setenv("PATH", (folder + ":/nonexistent").c_str(), 1);
+    EXPECT_FALSE(engine::platform::canOpenAddresses()) << "no opener";
+    {
+        std::ofstream(dir.path() / "xdg-open") << "#!/bin/sh\n";
+    }
+    EXPECT_FALSE(engine::platform::canOpenAddresses()) << "an opener that cannot run";
+    chmod((dir.path() / "xdg-open").c_str(), 0755);
+    EXPECT_TRUE(engine::platform::canOpenAddresses());
+    setenv("PATH", "/nonexistent", 1);
+    engine::platform::setLauncher([](const std::vector<std::string>&) { return true; });
+    EXPECT_TRUE(engine::platform::canOpenAddresses()) << "a test's launcher stands in";
+    engine::platform::setLauncher({});
+    setenv("PATH", before.c_str(), 1);
     engine::platform::requestQuit();
     EXPECT_TRUE(engine::platform::quitRequested());
     engine::platform::clearQuitRequest();
