@@ -20,7 +20,8 @@ void onBigWin(const base::ByteArray& message) {
     const std::string argument = reader.readStringByLength();
     const auto headNo = static_cast<uint8_t>(reader.readUnsignedByte());
     const auto headFrame = static_cast<uint8_t>(reader.readUnsignedByte());
-    hooks().addBigWinNotice(core::CMessageLibrary::GetSystemMsg(number, argument, false), account, {headNo, headFrame});
+    // The amount is grouped by thousands, as the coin counter beside the notice shows its own.
+    hooks().addBigWinNotice(core::CMessageLibrary::GetSystemMsg(number, argument, true), account, {headNo, headFrame});
 }
 
 }  // namespace

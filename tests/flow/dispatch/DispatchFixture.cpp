@@ -36,7 +36,7 @@ constexpr const char* kMessages =
     "2003\tThe connection was lost.\n"
     "2006\tReally log out?\n"
     "2010\tThe server stops in {0}.\n"
-    "3001\t{0} won big!\n";
+    "3001\t{0} won {1}!\n";
 
 void resetAll() {
     flow::hooks() = {};

@@ -244,7 +244,7 @@ TEST_F(FeatureRoutes, ABigWinNoticeFollowsThePlayersSwitch) {
     });
     base::ByteArray message(base::Bytes{253, 2, 0x00, 0x0B, 0xB9});  // message 3001
     message.writeS("1@77", true);
-    message.writeS("Bo", true);
+    message.writeS("Bo,25000", true);
     message.writeI(5, 1);
     message.writeI(1, 1);
     core::CSysSettingsMgr& settings = core::CGameMgr::_instacne()._sysSettingMgr();
@@ -254,7 +254,7 @@ TEST_F(FeatureRoutes, ABigWinNoticeFollowsThePlayersSwitch) {
     EXPECT_TRUE(notices.empty());
     settings._BigWinPush(true);
     route(base::ByteArray(message.bytes()));
-    EXPECT_EQ(notices, std::vector<std::string>{"Bo won big!|1@77|5,1"});
+    EXPECT_EQ(notices, std::vector<std::string>{"Bo won 25,000!|1@77|5,1"}) << "amounts grouped as the toolbar's";
 }
 
 /// A waiting-reward reply [251, 12, kind, rewards, 3 bytes, text, rewards still waiting].
