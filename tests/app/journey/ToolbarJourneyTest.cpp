@@ -8,6 +8,8 @@
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "lobby/carousel/EnhanceScrollView.h"
 #include "lobby/notice/NotificationLogger.h"
@@ -93,6 +95,19 @@ TEST_F(ToolbarJourney, TheHomeButtonLeavesAMachineForTheMap) {
     ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
     EXPECT_TRUE(Lobby::Lobby::_bEnterGame());
     game.waitFor("upBar/BtnHome").frames(10);
+
+    // Another player's big win slides in over the upper bar, clear of the reels, and stops short of the edge.
+    Lobby::NotificationLogger::_instance().addData({"Captain Reel just won 25,000 coins on Dolphin Reef!",
+                                                    Lobby::NotificationLogger::E_PUSH_TYPE::Congratulation, nullptr},
+                                                   Lobby::NotificationLogger::E_PUSH_TYPE::Congratulation);
+    game.frames(45).shot(testing::TempDir() + "toolbar-notice.png");
+    engine::Object* banner = engine::World::current()->find("Notice/Banner");
+    ASSERT_NE(banner, nullptr);
+    const engine::Transform& t = banner->transform();
+    EXPECT_LE(-t.anchoredPosition().y + t.rect().size.y, 80) << "within the upper bar's 80 px";
+    EXPECT_FLOAT_EQ(t.anchoredPosition().x, -t.rect().size.x)
+        << "wholly out of its window, which ends short of the edge";
+    game.frames(200);
 
     game.press("upBar/BtnHome");
     game.waitFor("ScrolledMap/P04/P04_LSector", kBundleSeconds).frames(10);
