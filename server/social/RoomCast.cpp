@@ -7,8 +7,8 @@ namespace server::social {
 std::vector<RoomGuest> CastRoomCast::members() const {
     std::vector<RoomGuest> guests;
     for (const CastMember* member : Cast::online())
-        guests.push_back(
-            {member->idText(), member->account(), member->nickname, member->head, member->vip, member->coins});
+        guests.push_back({member->idText(), member->account(), member->nickname, member->head, member->vip,
+                          member->coins, member->diamonds});
     return guests;
 }
 

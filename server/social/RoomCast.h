@@ -12,7 +12,8 @@ struct RoomGuest {
     std::string nickname;
     int head = 0;
     int vip = 0;
-    int64_t money = 0;  // what the guest starts a visit with
+    int64_t money = 0;     // the coins the guest starts a visit with
+    int64_t diamonds = 0;  // the same in a room played for diamonds
 };
 
 /// Who may sit at the machines: the rooms' source of other players.

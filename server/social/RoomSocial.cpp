@@ -94,7 +94,27 @@ std::map<int, RoomSocial::Gift> RoomSocial::readGifts(std::string_view table) {
     return gifts;
 }
 
+std::set<int> RoomSocial::readGemRooms(std::string_view coinTable, std::string_view gemTable) {
+    const auto games = [](std::string_view table) {
+        std::set<int> found;
+        for (const std::string& line : split(std::string(table), '\n')) {
+            const std::vector<std::string> f = split(line, '\t');
+            if (f.size() > 1)
+                if (const auto game = number(f[1])) found.insert(static_cast<int>(*game));
+        }
+        return found;
+    };
+    std::set<int> gems = games(gemTable);
+    for (int coins : games(coinTable)) gems.erase(coins);
+    return gems;
+}
+
 // ---- rooms ----
+
+int64_t RoomSocial::startMoney(int game, int member) const {
+    const RoomGuest& guest = m_cast[size_t(member)];
+    return m_gemRooms.contains(game) ? guest.diamonds : guest.money;
+}
 
 RoomSocial::Room& RoomSocial::room(int game) {
     auto found = m_rooms.find(game);
@@ -108,7 +128,7 @@ RoomSocial::Room& RoomSocial::room(int game) {
     std::shuffle(free.begin(), free.end(), pick);
     const int first = int(pick() % 2);
     for (int i = 0; i < 2 && i < int(free.size()); ++i)
-        r.seats[size_t(first + i)] = {free[size_t(i)], m_cast[size_t(free[size_t(i)])].money};
+        r.seats[size_t(first + i)] = {free[size_t(i)], startMoney(game, free[size_t(i)])};
     return r;
 }
 
@@ -164,7 +184,7 @@ void RoomSocial::tell(const Room& r, const base::ByteArray& m) {
 
 void RoomSocial::sitDown(int game, int seat, int member) {
     Room& r = room(game);
-    r.seats[size_t(seat)] = {member, m_cast[size_t(member)].money};
+    r.seats[size_t(seat)] = {member, startMoney(game, member)};
     tell(r, seatList(kEnter, r, {seat}));
 }
 
@@ -391,7 +411,8 @@ void RoomSocial::liven(int game, Room& r) {
     Seat& seat = r.seats[size_t(who)];
     if (roll <= 4) {
         // A spin of theirs: a win, or the bet gone.
-        const int64_t bet = std::max<int64_t>(100, seat.money / 200 / 100 * 100);
+        const int64_t bet = m_gemRooms.contains(game) ? std::max<int64_t>(1, seat.money / 200)
+                                                      : std::max<int64_t>(100, seat.money / 200 / 100 * 100);
         const bool won = roll <= 3;
         const int64_t win = won ? bet * int64_t(2 + m_random() % 20) : 0;
         seat.money = std::clamp<int64_t>(seat.money - bet + win, 0, kMoneyCap);
@@ -430,13 +451,17 @@ void RoomSocial::liven(int game, Room& r) {
 std::shared_ptr<RoomSocial> registerRoomSocial(lobby::LobbyService& service, const RoomCast& cast,
                                                const std::filesystem::path& tables, uint64_t seed,
                                                RoomSocial::GameOf gameOf, RoomSocial::FriendsOf friendsOf) {
-    std::ifstream file(tables / "readSocialGift.ver");
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) base::log::warn("room: no gift table in {}", tables.string());
+    const auto read = [&tables](const char* name) {
+        std::ifstream file(tables / name);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (!file) base::log::warn("room: no table {} in {}", name, tables.string());
+        return text.str();
+    };
     auto social = std::make_shared<RoomSocial>(
-        service.players(), cast, RoomSocial::readGifts(text.str()), seed, std::move(gameOf),
+        service.players(), cast, RoomSocial::readGifts(read("readSocialGift.ver")), seed, std::move(gameOf),
         [&service](uint32_t session, const base::ByteArray& m) { service.push(session, m); }, std::move(friendsOf));
+    social->setGemRooms(RoomSocial::readGemRooms(read("readLobbys.ver"), read("readGemLobby.ver")));
     std::weak_ptr<RoomSocial> weak = social;
     service.handle(RoomSocial::kMain, [weak, &service](lobby::Request& request) {
         if (auto room = weak.lock())

@@ -62,8 +62,12 @@ public:
 
     /// The offered rows of "readSocialGift.ver": gift number, "kind,price" (kind 2 diamonds), switch (1 offered).
     static std::map<int, Gift> readGifts(std::string_view table);
+    /// The games of "readGemLobby.ver" that "readLobbys.ver" does not also offer for coins (field 2, the game).
+    static std::set<int> readGemRooms(std::string_view coinTable, std::string_view gemTable);
 
     void setPractice(Practice practice) { m_practice = practice; }
+    /// The games whose rooms are played for diamonds: their seats show diamonds.
+    void setGemRooms(std::set<int> games) { m_gemRooms = std::move(games); }
     /// One request of a signed-in player's connection; `now` is seconds since 1970.
     void receive(uint32_t session, int64_t player, const base::ByteArray& payload, int64_t now);
     /// Time goes on: each room with players in it comes alive now and then.
@@ -90,6 +94,7 @@ private:
     };
 
     Room& room(int game);
+    int64_t startMoney(int game, int member) const;
     std::optional<int> seatOf(const Room& r, const std::string& id) const;
     bool seatedAnywhere(int member) const;
     std::vector<int> invitable(const Room& r, int64_t player) const;
@@ -113,6 +118,7 @@ private:
     Send m_send;
     FriendsOf m_friendsOf;
     Practice m_practice = Practice::None;
+    std::set<int> m_gemRooms;
     std::map<int, Room> m_rooms;
     std::map<uint32_t, Visitor> m_visitors;
     std::map<uint32_t, int64_t> m_waiting;  // connections that asked for seats before their game joined

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,10 @@ constexpr const char* kGifts = "1\t1,500\t1\n2\t2,5\t1\n3\t1,900\t0\n";
 class Cast final : public server::social::RoomCast {
 public:
     std::vector<RoomGuest> members() const override {
-        return {{"900001", "3@a", "Ann", 1, 0, 5000},
-                {"900002", "3@b", "Bob", 2, 0, 6000},
-                {"900003", "3@c", "Cy", 3, 0, 7000},
-                {"900004", "3@d", "Di", 4, 0, 8000}};
+        return {{"900001", "3@a", "Ann", 1, 0, 5000, 50},
+                {"900002", "3@b", "Bob", 2, 0, 6000, 60},
+                {"900003", "3@c", "Cy", 3, 0, 7000, 70},
+                {"900004", "3@d", "Di", 4, 0, 8000, 80}};
     }
 };
 
@@ -227,6 +228,25 @@ TEST(RoomSocial, TheRoomLivesOnItsTimerAndNeverEchoesThePlayer) {
     room.sent.clear();
     for (int second = 1; second < 60; ++second) room.social->tick(kNoon + 7 * 200 + second);
     EXPECT_TRUE(room.sent.empty());
+}
+
+TEST(RoomSocial, ARoomPlayedOnlyForDiamondsShowsItsGuestsDiamonds) {
+    EXPECT_EQ(RoomSocial::readGemRooms("1\t3\t25003\n2\t10\t25010\n", "1\t10\t25010\n2\t31\t25031\n"),
+              std::set<int>{31})
+        << "a game offered for coins too keeps its coins";
+    Room room;
+    room.social->setGemRooms({3});
+    base::ByteArray list(room.ask({18, 0}).at(0));
+    list.setPosition(2);
+    const int n = list.readUnsignedByte();
+    ASSERT_EQ(n, 2);
+    for (int i = 0; i < n; ++i) {
+        list.readUnsignedByte();
+        const std::string id = list.readStringByLength();
+        for (int k = 0; k < 2; ++k) list.readStringByLength();
+        list.readUInt(4);
+        EXPECT_EQ(list.readUInt(4), uint32_t(std::stoi(id.substr(5)) * 10 + 40)) << id;  // 900001: 50 diamonds
+    }
 }
 
 TEST(RoomSocial, PracticeBringsALikeOrAGiftForThePlayerAfterEachSpin) {

@@ -26,6 +26,7 @@
 #include "server/store/Players.h"
 #include "server/store/Store.h"
 #include "slot/core/CGameControlStructure.h"
+#include "social/room/SocialData.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogViewSetUp.h"
 #include "ui/loading/UILoading.h"
@@ -203,6 +204,19 @@ TEST_F(MachineModeJourney, TheVipRoomOfGame003HasItsOwnServiceAndIsPlayedForDiam
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     ASSERT_NE(core, nullptr);
     EXPECT_EQ(core->_iBetMoney(), 20) << "the room's own default bet, in diamonds";
+    // The room's seats count in diamonds: the diamond label shows the seat's value.
+    const auto seated = [] {
+        for (int i = 0; i < Social::SocialData::kSeats; ++i)
+            if (Social::SocialData::Instance().m_PlayerItemInfo[size_t(i)]) return i;
+        return -1;
+    };
+    ASSERT_TRUE(frameUntil(game, [&] {
+        return seated() >= 0 && game.client().world().find("SocialList/Seat" + std::to_string(seated()) + "/Player");
+    })) << "the room's seats, as this machine's panel shows them";
+    const std::string seat = "SocialList/Seat" + std::to_string(seated());
+    game.waitFor(seat + "/Player/DiamondBG");
+    EXPECT_EQ(game.text(seat + "/Player/DiamondBG/Value"),
+              std::to_string(Social::SocialData::Instance().m_PlayerItemInfo[size_t(seated())]->Money));
     const uint32_t coins = core::CPlayerMgr::instance()._iMoney();
     game.frames(10).press("BtnSpin").frames(12).shot(shotPath("vip-spinning"));
     EXPECT_EQ(core::CPlayerMgr::instance()._iGamePoint(), 2'000u - 20u);

@@ -77,7 +77,14 @@ TEST(RoomJourney, LikesGiftsAndAnInvitationAtTheMachinesSeats) {
     game.waitFor("BtnAccept").frames(12).press("BtnAccept");
     game.waitFor("BtnSpin", 60);
     ASSERT_TRUE(game.until([] { return flow::GameNetworkMgr::revLoginData(); }, 100)) << "the game login";
-    ASSERT_TRUE(game.until([] { return occupiedSeat() >= 0; }, 30)) << "the room's seats";
+    // The seats as this machine's panel shows them (the protocol's records outlive a journey).
+    ASSERT_TRUE(game.until(
+        [&] {
+            const int shown = occupiedSeat();
+            return shown >= 0 && find(game, "SocialList/Seat" + std::to_string(shown) + "/Player/BtnChoice");
+        },
+        30))
+        << "the room's seats";
     ASSERT_TRUE(game.until([] { return !ui::UILoading::IsShow(); }, 100));
     const int seat = occupiedSeat();
     const std::string at = "SocialList/Seat" + std::to_string(seat);
