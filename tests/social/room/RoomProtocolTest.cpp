@@ -12,12 +12,17 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "lobby/machine/MachineRankMgr.h"
+#include "lobbymap/levels/CGameMissionInfo.h"
+#include "lobbymap/levels/MapInfoMgr.h"
 #include "social/room/GiftData.h"
 #include "social/room/InviteScrollMgr.h"
 #include "social/room/RankItem.h"
+#include "social/room/RankView.h"
 #include "social/room/RevSocialData.h"
 #include "social/room/SocialData.h"
 #include "testkit/LogCapture.h"
+#include "ui/Hooks.h"
 #include "ui/dialog/DialogMgr.h"
 
 namespace {
@@ -291,6 +296,32 @@ TEST_F(RoomProtocol, RankScoresShortenToThousandsAndMillions) {
                  {1'000'000, "1.0M"},
                  {25'340'000, "25.3M"}};
     for (const Case& c : cases) EXPECT_EQ(Social::RankItem::ScoreText(c.score), c.text) << c.score;
+}
+
+TEST_F(RoomProtocol, TheRankBoardAsksOnceAndAnAnswerWithoutItsMachineOnlyShows) {
+    std::vector<Bytes> sent;
+    ui::hooks().sendMessage.add([&](std::vector<uint8_t> m) { sent.push_back(m); });
+    LobbyMap::MapInfoMgr::set_iCurrentGameNo(5);
+    engine::World world;
+
+    LobbyMap::CGameMissionInfo::_instance().SetGameMode(LobbyMap::CGameMissionInfo::EGameMode::Mission);
+    world.createObject("Elsewhere").addComponent<Social::RankView>().Initial();
+    EXPECT_TRUE(sent.empty()) << "no board outside machine mode";
+
+    LobbyMap::CGameMissionInfo::_instance().SetGameMode(LobbyMap::CGameMissionInfo::EGameMode::Machine);
+    auto& board = world.createObject("Board").addComponent<Social::RankView>();
+    board.Initial();
+    EXPECT_EQ(sent, std::vector<Bytes>{Bytes({253, 17, 1, 0, 5})});
+    // Answers that name other machines only: shown again, never asked again.
+    for (int answer = 0; answer < 3; ++answer) {
+        base::ByteArray other(Bytes{253, 17, 1, 0, 9});
+        for (int place = 0; place < 3; ++place) other.writeS("0", true);
+        other.writeI(0, 1);
+        other.writeI(0, 6);
+        Lobby::MachineRankMgr::_instance().HandleRankData(base::ByteArray(other.bytes()));
+    }
+    EXPECT_EQ(sent.size(), 1u);
+    ui::hooks() = {};
 }
 
 }  // namespace
