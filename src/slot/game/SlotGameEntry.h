@@ -45,7 +45,8 @@ struct SlotGameInfo {
 ///
 /// Order of a spin: the panel raises its start → `onSpinStart` (start the reels) → [121 or 131, bet] is sent →
 /// the result → `setServerGameResult` with the head → `onSpinResult` (the game stops its reels, presents, and ends
-/// with the core's `startWashPoint`). A bonus packet [19] goes to the bonus host; its end comes to `onBonusOver`.
+/// with `endSpin`: the big win by its rule, then the core's `startWashPoint`). A bonus packet [19] goes to the bonus
+/// host; its end comes to `onBonusOver`.
 class SlotGameEntry : public GameInstance {
 public:
     static void describe(engine::Type<SlotGameEntry>& type);
@@ -94,7 +95,7 @@ protected:
     virtual void onEnterGame() {}
     /// The spin has started: start the reels (the request follows).
     virtual void onSpinStart() {}
-    /// A successful result, whose head has been handed to the core. The game ends the spin with `startWashPoint`.
+    /// A successful result, whose head has been handed to the core. The game ends the spin with `endSpin`.
     virtual void onSpinResult(const SpinResultHead& head, const base::ByteArray& data) = 0;
     /// A bonus game has ended with the server's bonus win.
     virtual void onBonusOver(int32_t win) {}
