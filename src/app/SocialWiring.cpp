@@ -1,22 +1,61 @@
-// Connects the room's social panel: main message 18 goes to its protocol, and each slot game hands it the panel it
-// loaded and tells it of the game's bonus games.
+// Connects the social features: main messages 12 and 242 to the friends and the chat, the player records' friend
+// questions, the toolbar's chat button, and the room's social panel (main message 18, each slot game's panel and its
+// bonus games, and the panel's ways to a player's page, a private chat and an invitation).
 #include "app/SocialWiring.h"
 
+#include "core/Hooks.h"
+#include "core/registry/LoginResets.h"
 #include "engine/scene/Object.h"
 #include "flow/Hooks.h"
+#include "lobby/Hooks.h"
 #include "slot/Hooks.h"
+#include "social/Hooks.h"
+#include "social/SocialEntry.h"
+#include "social/chat/ChatRoomMgr.h"
+#include "social/friends/CFriendsMgr.h"
+#include "social/profile/COtherPlayerData.h"
 #include "social/room/RevSocialData.h"
 #include "social/room/SocialController.h"
 
 namespace app {
 
 namespace {
+
 Social::SocialController* livePanel() {
     return dynamic_cast<Social::SocialController*>(Social::RevSocialData::Instance().panel());
 }
-}  // namespace
 
-void connectSocial() {
+void connectFriendsAndChat() {
+    using Social::CFriendsMgr;
+    using Social::ChatRoomMgr;
+    flow::Hooks& f = flow::hooks();
+    f.onRevFriendInfo.connect([](const base::ByteArray& m) { return CFriendsMgr::onRevFriendInfo(m); });
+    f.onRevChatRoomData.connect([](const base::ByteArray& m) { return ChatRoomMgr::_instance().OnRevChatRoomData(m); });
+
+    core::Hooks& c = core::hooks();
+    c.friendStatus.connect([](std::string id) { return CFriendsMgr::getFriendStatus(id); });
+    c.canAddFriend.connect([](std::string id) { return CFriendsMgr::isIdCanAddFriend(id); });
+    c.friendGiftEnabled.connect([](std::string id) {
+        const auto* record = CFriendsMgr::getFriendList().get(id);
+        return record && (*record)->_bEnableSendGift;
+    });
+    c.enableAllFriendGifts.add([] { CFriendsMgr::setAllFriendGiftEnable(); });
+
+    Lobby::Hooks& l = Lobby::hooks();
+    l.openChatRoom.add([] { ChatRoomMgr::_instance().OpenChatRoom(); });
+    l.registerChatEntrance.add([](engine::Object* button) { ChatRoomMgr::_instance().RegisterEntrance(button); });
+
+    Social::Hooks& s = Social::hooks();
+    s.showPlayerPage.add([](std::string id) { Social::openPlayerPage(id); });
+    s.openPrivateChat.add([](std::string id, std::string nickName) { Social::openPrivateChat(id, nickName); });
+    s.sendAddFriend.add([](std::shared_ptr<Public::CFriendInfo> record) { CFriendsMgr::SendAddFriend(record); });
+
+    core::LoginResets& resets = core::LoginResets::instance();
+    resets.set(core::LoginReset::COtherPlayerData, [] { Social::COtherPlayerData::DoDestroy(); });
+    resets.set(core::LoginReset::ChatRoomMgr, [] { ChatRoomMgr::ClearChatRoom(); });
+}
+
+void connectRoom() {
     flow::hooks().revSocialSystemData.add(
         [](const base::ByteArray& message) { Social::RevSocialData::Instance().RevSocialSystemData(message); });
     slot::Hooks& machine = slot::hooks();
@@ -29,6 +68,13 @@ void connectSocial() {
     machine.socialOuttoBonus.add([] {
         if (auto* panel = livePanel()) panel->OuttoBonus();
     });
+}
+
+}  // namespace
+
+void connectSocial() {
+    connectFriendsAndChat();
+    connectRoom();
 }
 
 }  // namespace app

@@ -1,6 +1,21 @@
 #include "social/SocialTypes.h"
 
 #include "engine/scene/Type.h"
+#include "social/chat/ChatEnteranceMark.h"
+#include "social/chat/ChatInfoView.h"
+#include "social/chat/ChatInputView.h"
+#include "social/chat/ChatItem.h"
+#include "social/chat/ChatRoomView.h"
+#include "social/chat/ChatTip.h"
+#include "social/chat/DropdownWithMark.h"
+#include "social/chat/PrivateChannelView.h"
+#include "social/chat/PrivateChatMark.h"
+#include "social/chat/WorldChannelView.h"
+#include "social/profile/CLobbyProfileHistory.h"
+#include "social/profile/COtherPlayerButtonMgr.h"
+#include "social/profile/CPlayerProfileMgr.h"
+#include "social/profile/CPublicOnlineShow.h"
+#include "social/profile/UIOtherPlayerInfoPage.h"
 #include "social/room/GiftAni.h"
 #include "social/room/GiftItem.h"
 #include "social/room/GiftListView.h"
@@ -18,6 +33,21 @@
 namespace Social {
 
 void registerSocialTypes() {
+    engine::registerType<CPublicOnlineShow>("Social::CPublicOnlineShow");
+    engine::registerType<COtherPlayerButtonMgr>("Social::COtherPlayerButtonMgr");
+    engine::registerType<CPlayerProfileMgr>("Social::CPlayerProfileMgr");
+    engine::registerType<CLobbyProfileHistory>("Social::CLobbyProfileHistory");
+    engine::registerType<UIOtherPlayerInfoPage>("Social::UIOtherPlayerInfoPage");
+    engine::registerType<ChatInputView>("Social::ChatInputView");
+    engine::registerType<DropdownWithMark>("Social::DropdownWithMark");
+    engine::registerType<ChatItem>("Social::ChatItem");
+    engine::registerType<ChatInfoView>("Social::ChatInfoView");
+    engine::registerType<WorldChannelView>("Social::WorldChannelView");
+    engine::registerType<PrivateChannelView>("Social::PrivateChannelView");
+    engine::registerType<ChatRoomView>("Social::ChatRoomView");
+    engine::registerType<ChatTip>("Social::ChatTip");
+    engine::registerType<PrivateChatMark>("Social::PrivateChatMark");
+    engine::registerType<ChatEnteranceMark>("Social::ChatEnteranceMark");
     engine::registerType<SocialController>("Social::SocialController");
     engine::registerType<SocialView>("Social::SocialView");
     engine::registerType<SocialPlayerItem>("Social::SocialPlayerItem");

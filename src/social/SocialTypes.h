@@ -2,7 +2,7 @@
 
 namespace Social {
 
-/// Registers the components of the social features (the room's panel).
+/// Registers the components of the social features: other players' pages, chat and the room's panel.
 void registerSocialTypes();
 
 }  // namespace Social

@@ -15,7 +15,9 @@
 namespace engine {
 
 void DropdownOption::describe(Type<DropdownOption>& type) {
-    type.field("m_text", &DropdownOption::m_text).field("m_image", &DropdownOption::m_image);
+    type.field("m_text", &DropdownOption::m_text)
+        .field("m_image", &DropdownOption::m_image)
+        .field("m_id", &DropdownOption::m_id);
 }
 
 namespace {
@@ -31,6 +33,7 @@ void Dropdown::describe(Type<Dropdown>& type) {
         .field("m_template", &Dropdown::m_template)
         .field("m_captionText", &Dropdown::m_captionText)
         .field("m_captionImage", &Dropdown::m_captionImage)
+        .field("m_itemImage", &Dropdown::m_itemImage)
         .field("m_options", &Dropdown::m_options)
         .field("m_value", &Dropdown::m_value)
         .field("m_onValueChanged", &Dropdown::m_onValueChanged)
@@ -40,6 +43,10 @@ void Dropdown::describe(Type<Dropdown>& type) {
 
 void Dropdown::setTemplate(Object* list) {
     m_template = list;
+}
+
+Text* Dropdown::captionText() const {
+    return m_captionText.get();
 }
 
 void Dropdown::setCaptionText(Text* caption) {
@@ -147,6 +154,11 @@ void Dropdown::show() {
     Toggle* item = list.getComponentInChildren<Toggle>(true);
     if (item) {
         Object& prototype = item->object();
+        // Where the item's picture sits inside the item, to find it again in each copy.
+        std::string imagePath;
+        if (Image* image = m_itemImage.get())
+            for (Object* at = &image->object(); at && at != &prototype; at = at->parent())
+                imagePath = imagePath.empty() ? at->name() : at->name() + "/" + imagePath;
         for (size_t i = 0; i < m_options.size(); ++i) {
             Object& copy = world().clone(prototype, prototype.parent());
             copy.setName("Item " + std::to_string(i) + ": " + m_options[i].m_text);
@@ -156,6 +168,11 @@ void Dropdown::show() {
             ct.setAnchoredPosition(prototype.transform().anchoredPosition() -
                                    glm::vec2(0, prototype.transform().rect().size.y * float(i)));
             if (Text* label = copy.getComponentInChildren<Text>(true)) label->setText(m_options[i].m_text);
+            if (Object* picture = imagePath.empty() ? nullptr : copy.findChild(imagePath))
+                if (Image* image = picture->getComponent<Image>()) {
+                    image->setSprite(m_options[i].m_image.shared());
+                    image->setEnabled(static_cast<bool>(m_options[i].m_image));
+                }
             auto* toggle = copy.getComponent<Toggle>();
             toggle->setGroup(nullptr);
             toggle->setIsOnWithoutNotify(int(i) == m_value);

@@ -16,12 +16,14 @@ class Image;
 struct DropdownOption {
     std::string m_text;
     AssetRef<gfx::Sprite> m_image;
+    std::string m_id;  // the owner's key of the option, never shown: two options may share a text
     static void describe(Type<DropdownOption>& type);
 };
 
-/// A choice among options. A click opens the list (a copy of the inactive `m_template`, drawn above everything)
-/// with one copy of its item (the template's first toggle) per option; picking one sets the value, and a press
-/// anywhere else closes the list.
+/// A choice among options, each a text and a picture. A click opens the list (a copy of the inactive `m_template`,
+/// drawn above everything) with one copy of its item (the template's first toggle) per option, its text in the
+/// item's first text and its picture in `m_itemImage` (an image inside the item); picking one sets the value, and a
+/// press anywhere else closes the list. The value-changed event fires only when the value changes.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     static void describe(Type<Dropdown>& type);
@@ -30,6 +32,9 @@ public:
     void setValue(int value);
     void setValueWithoutNotify(int value);
     const std::vector<DropdownOption>& options() const { return m_options; }
+    /// The option list itself, for owners that keep it in order; `refreshShownValue` shows a change.
+    std::vector<DropdownOption>& optionList() { return m_options; }
+    Text* captionText() const;
     void setOptions(std::vector<DropdownOption> options);
     void addOptions(const std::vector<std::string>& texts);
     void clearOptions();
@@ -60,6 +65,7 @@ private:
     Ref<Object> m_template;
     Ref<Text> m_captionText;
     Ref<Image> m_captionImage;
+    Ref<Image> m_itemImage;
     std::vector<DropdownOption> m_options;
     int m_value = 0;
     UiEvent<int> m_onValueChanged;

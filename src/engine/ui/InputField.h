@@ -31,6 +31,7 @@ public:
     Text* textComponent() const;
     void setTextComponent(Text* text);
     void setPlaceholder(Graphic* placeholder);
+    Graphic* placeholder() const { return m_placeholder.get(); }
     bool isFocused() const { return m_focused; }
     /// Focus from code, as a press would give it.
     void activate();

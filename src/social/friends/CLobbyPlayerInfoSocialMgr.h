@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+namespace Social {
+
+/// The relation requests of main message 12, by what they do.
+enum class E_SOCIAL_SEND {
+    ADD_ME = 0,              // invite a player: [12, 2]
+    DEL_INVITED_FIREND = 1,  // [12, 3]
+    CANCEL_ADD_FRIEND = 2,   // refuse a request or withdraw an own invitation: [12, 3]
+    ACCEPT_FRIEND = 3,       // [12, 1]
+    DEL_FRIEND = 4,          // remove a friend: [12, 3]
+};
+
+/// The one sender of the relation requests, shared by the friends manager, the friend lists and the other player's
+/// page.
+class CLobbyPlayerInfoSocialMgr {
+public:
+    /// Sends [12, sub, id (text with its count)] on the social service; a refused send shows the busy message. An
+    /// invitation shows the loading overlay first, which its answer closes. Nothing without the start-up object.
+    static void SendFriendInfo(E_SOCIAL_SEND kind, const std::string& id);
+    /// The sub number of a kind.
+    static int subOf(E_SOCIAL_SEND kind);
+};
+
+}  // namespace Social
