@@ -99,7 +99,7 @@ TEST(RoomJourney, LikesGiftsAndAnInvitationAtTheMachinesSeats) {
     // A like: the menu opens, the thumb flies to the seat, and the button rests.
     tap(game, at + "/Player/BtnChoice");
     game.frames(8).shot(shotPath("menu"));
-    EXPECT_EQ(find(game, at + "/Menu/BtnPlayerInfo"), nullptr) << "no player pages in this build: no button";
+    EXPECT_NE(find(game, at + "/Menu/BtnPlayerInfo"), nullptr) << "the seat opens its player's page";
     tap(game, at + "/Menu/BtnLike");
     ASSERT_TRUE(game.until([&] { return stateOf(game, at + "/LikeFx") == "GiveLike"; }, 10));
     game.frames(12).shot(shotPath("like"));
