@@ -12,10 +12,12 @@
 #include "social/Hooks.h"
 #include "social/SocialEntry.h"
 #include "social/chat/ChatRoomMgr.h"
+#include "social/chat/ChatRoomView.h"
 #include "social/friends/CFriendsMgr.h"
 #include "social/profile/COtherPlayerData.h"
 #include "social/room/RevSocialData.h"
 #include "social/room/SocialController.h"
+#include "ui/Hooks.h"
 
 namespace app {
 
@@ -40,6 +42,14 @@ void connectFriendsAndChat() {
         return record && (*record)->_bEnableSendGift;
     });
     c.enableAllFriendGifts.add([] { CFriendsMgr::setAllFriendGiftEnable(); });
+
+    // The back key closes the open chat room before anything else that has no dialog.
+    ui::hooks().closeTopScreen.connect([] {
+        Social::ChatRoomView* view = ChatRoomMgr::exists() ? ChatRoomMgr::_instance().view() : nullptr;
+        if (!view || !view->isOpen()) return false;
+        view->OnClose();
+        return true;
+    });
 
     Lobby::Hooks& l = Lobby::hooks();
     l.openChatRoom.add([] { ChatRoomMgr::_instance().OpenChatRoom(); });

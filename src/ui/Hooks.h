@@ -37,6 +37,8 @@ struct Hooks {
     base::Query<bool> testMode{false};
     /// The machine being played is a gem machine (the toolbar takes its gem skin).
     base::Query<bool> gemMachineMode{false};
+    /// The back key with no dialog open closes a screen that is not a dialog first (the chat room): true when it did.
+    base::Query<bool> closeTopScreen{false};
     /// The back key with no dialog open: the leave-game question in a machine, the quit question on the login scene.
     base::Event<> exitGame;
     base::Event<> exitApp;

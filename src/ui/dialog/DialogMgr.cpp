@@ -251,6 +251,7 @@ void DialogMgr::ChangeDlgStatusByESC() {
     if (s.m_bChangingScene) return;
     if (!NoGuideCourse()) return;
     if (UILoading::IsShow()) return;
+    if (s.m_listOpenedDialog.empty() && hooks().closeTopScreen()) return;
     if (!hooks().testMode() && s.m_eCurrentScene == EExcutedScene::LOBBYMAP) {
         const std::optional<bool> rolling = mapRolling();
         if (!rolling || *rolling) return;

@@ -48,6 +48,11 @@ bool signedIn() {
     return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
 }
 
+bool boxOpen() {
+    ui::UIMsgBox* box = ui::UIMsgBox::_Instance();
+    return box && box->object().activeInHierarchy();
+}
+
 std::string boxText() {
     ui::UIMsgBox* box = ui::UIMsgBox::_Instance();
     return box && box->currentRecord() ? box->currentRecord()->_SMsgBoxInfo().m_sMessage : std::string();
@@ -161,6 +166,10 @@ TEST_F(ChatJourney, OfTwoPartnersNamedMiaTheOneChosenGetsTheLine) {
     EXPECT_EQ(chat().GetPrivateChatData("900008")[0]->sMsg(), "Which Mia are you?");
     EXPECT_EQ(chat().GetPrivateChatData("900008")[1]->playerData->_sID(), "900008") << "that Mia answers";
     EXPECT_TRUE(chat().GetPrivateChatData("900003").empty()) << "the other Mia heard nothing";
+    // The back key closes the room, and nothing else.
+    game->key("escape").frames(20);
+    EXPECT_FALSE(ChatRoomMgr::_instance().view()->object().activeSelf());
+    EXPECT_EQ(ui::DialogMgr::_dlgCurrent(), nullptr);
     EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
 }
 
@@ -208,9 +217,9 @@ TEST_F(ChatJourney, AWritersPageInvitesAndTheFriendIsRemovedAgain) {
     game->press("Profile/Buttons/BtnRemove").waitFor(kOkOfTwo, 10).frames(10).press(kOkOfTwo);
     // The server's removal closes the page with its message.
     ASSERT_TRUE(game->until([] { return Social::UIOtherPlayerInfoPage::open() == nullptr; }, 20));
-    game->waitFor(kOk, 10);
-    EXPECT_EQ(boxText(), core::CMessageLibrary::GetSystemMsg(1116));
-    game->frames(10).press(kOk);
+    EXPECT_TRUE(game->until([] { return boxText() == core::CMessageLibrary::GetSystemMsg(1116); }, 20));
+    game->waitFor(kOk, 10).frames(10).press(kOk);
+    ASSERT_TRUE(game->until([] { return !boxOpen(); }, 20));
     EXPECT_FALSE(Social::COtherPlayerData::isUseful(writer)) << "the next page asks again";
 
     // The server refuses an invitation of a player it does not know, and says so.
