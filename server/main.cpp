@@ -1,6 +1,10 @@
 // marlowen-server: the practice server. Gateway and asset host on loopback until SIGTERM.
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -43,6 +47,7 @@
 #include "server/store/Store.h"
 
 namespace {
+constexpr int kExitCannotWrite = 3;   // The database could not be written: the client says so instead of restarting.
 constexpr int64_t kBigWinTimes = 30;  // A win of this many times the bet is a big win for the missions.
 }  // namespace
 
@@ -80,6 +85,10 @@ int main(int argc, char** argv) {
                    "COUNT BET: a player's first visit of each coin machine grants COUNT free spins at BET (practice)")
         ->expected(2)
         ->check(CLI::Range(int64_t{1}, int64_t{0xFFFFFF}));
+    int64_t failWritesAfter = -1;
+    app.add_option("--fail-writes-after", failWritesAfter,
+                   "the database takes this many changes, then fails as a full disk would (tests)")
+        ->group("");
     std::optional<int> restartAfter;
     app.add_option("--restart-after", restartAfter,
                    "every sign-in hears a restart count-down of this many seconds, then the client quits (practice)")
@@ -118,8 +127,17 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    std::atomic<bool> cannotWrite{false};
     try {
         server::store::Store store(data / server::store::Store::kFileName);
+        // A database that cannot be written keeps nothing the players do from now on: the server ends, with the
+        // reason as its last line, rather than answer as though it had.
+        store.onDiskFailure([&cannotWrite, file = store.file()](const std::string& why) {
+            std::cerr << "marlowen-server: cannot write the database " << file.string() << ": " << why << std::endl;
+            cannotWrite = true;
+            ::kill(::getpid(), SIGTERM);
+        });
+        store.failWritesAfter(failWritesAfter);
         server::ServiceRegistry registry;
         registry.add(server::EchoService::kService, std::make_shared<server::EchoService>());
         // The main family: each feature's file registers its answers by main number.
@@ -236,9 +254,12 @@ int main(int argc, char** argv) {
         sigwait(&stopSignals, &signal);
         ticker.reset();
         gateway.stop();
+    } catch (const server::store::StoreDiskError& e) {
+        std::cerr << "marlowen-server: " << e.what() << '\n';
+        return kExitCannotWrite;
     } catch (const std::exception& e) {
         std::cerr << "marlowen-server: " << e.what() << '\n';
         return 1;
     }
-    return 0;
+    return cannotWrite ? kExitCannotWrite : 0;
 }

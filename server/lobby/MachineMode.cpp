@@ -162,7 +162,9 @@ void MachineMode::receive(Request& request) {
 void MachineMode::unlock(Request& request, int game) {
     auto player = request.player();
     auto found = m_machines.find(game);
-    if (found == m_machines.end()) return (void)request.reply(refusal(kUnlock, kMessageClosed));
+    // A machine whose game this server cannot deal is not sold: the diamonds would buy nothing to play.
+    if (found == m_machines.end() || !m_games.contains(game))
+        return (void)request.reply(refusal(kUnlock, kMessageClosed));
     if (!unlocked(player->id, player->level, game)) {
         const int price = found->second.diamonds;
         if (player->diamonds < price) return (void)request.reply(refusal(kUnlock, kMessageNoDiamonds));

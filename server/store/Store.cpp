@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "base/FileLock.h"
 #include "base/Log.h"
 
 namespace server::store {
@@ -22,13 +23,41 @@ std::string Row::text(size_t column) const {
 }
 
 struct Store::Impl {
+    std::unique_ptr<base::FileLock> owner;  // The one server that has the database file open.
     sqlite3* db = nullptr;
     std::recursive_mutex lock;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements;
     int transactionDepth = 0;
+    std::filesystem::path file;
+    std::function<void(const std::string&)> diskFailed;
+    bool diskFailureTold = false;
+    int64_t writesLeft = -1;  // Statements that change the database before an injected full disk; -1: no limit.
 
-    [[noreturn]] void fail(std::string_view what) const {
-        throw StoreError(std::string(what) + ": " + sqlite3_errmsg(db));
+    static bool isDiskError(int code) {
+        const int primary = code & 0xff;
+        return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+               primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+    }
+
+    [[noreturn]] void failDisk(const std::string& why) {
+        if (!diskFailureTold && diskFailed) {
+            diskFailureTold = true;
+            diskFailed(why);
+        }
+        throw StoreDiskError("cannot write the database " + file.string() + ": " + why);
+    }
+
+    [[noreturn]] void fail(std::string_view what) {
+        const std::string why = sqlite3_errmsg(db);
+        if (isDiskError(sqlite3_extended_errcode(db))) failDisk(why);
+        throw StoreError(std::string(what) + ": " + why);
+    }
+
+    /// Counts one statement that changes the database against an injected limit.
+    void countWrite() {
+        if (writesLeft < 0) return;
+        if (writesLeft == 0) failDisk(sqlite3_errstr(SQLITE_FULL));
+        --writesLeft;
     }
 
     sqlite3_stmt* prepared(std::string_view sql) {
@@ -79,12 +108,28 @@ struct Store::Impl {
         if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
             std::string text = message ? message : "unknown";
             sqlite3_free(message);
+            if (isDiskError(sqlite3_extended_errcode(db))) failDisk(text);
             throw StoreError(std::string("statement failed: ") + text);
         }
     }
 };
 
 Store::Store(const std::filesystem::path& file) : m(std::make_unique<Impl>()) {
+    m->file = file;
+    // Two servers on one file would each keep their own players' wallets in memory and write over the other's.
+    if (file != ":memory:") {
+        std::string why;
+        std::filesystem::path lockFile = file;
+        lockFile += ".lock";
+        switch (base::FileLock::acquire(lockFile, m->owner, &why)) {
+            case base::FileLock::Outcome::Locked:
+                break;
+            case base::FileLock::Outcome::Held:
+                throw StoreError("the database " + file.string() + " is in use by another server");
+            case base::FileLock::Outcome::Failed:
+                throw StoreError("cannot open the database " + file.string() + ": " + why);
+        }
+    }
     if (sqlite3_open_v2(file.string().c_str(), &m->db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
         const std::string why = m->db ? sqlite3_errmsg(m->db) : "out of memory";
@@ -139,6 +184,7 @@ std::optional<Row> Store::queryOne(std::string_view sql, const std::vector<Value
 
 int64_t Store::execute(std::string_view sql, const std::vector<Value>& values) {
     std::lock_guard guard(m->lock);
+    m->countWrite();
     m->run(sql, values, nullptr);
     return sqlite3_changes64(m->db);
 }
@@ -174,6 +220,20 @@ void Store::transaction(const std::function<void()>& work) {
         }
         throw;
     }
+}
+
+void Store::onDiskFailure(std::function<void(const std::string&)> failed) {
+    std::lock_guard guard(m->lock);
+    m->diskFailed = std::move(failed);
+}
+
+void Store::failWritesAfter(int64_t writes) {
+    std::lock_guard guard(m->lock);
+    m->writesLeft = writes < 0 ? -1 : writes;
+}
+
+const std::filesystem::path& Store::file() const {
+    return m->file;
 }
 
 }  // namespace server::store

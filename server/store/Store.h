@@ -30,6 +30,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The database file cannot be written at all (a full disk, a read-only file or folder): nothing changed from now
+/// on would be kept.
+class StoreDiskError : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 /// The server's one database: a SQLite file in the data folder, opened once and shared by every feature.
 ///
 /// Every statement is prepared once and run with bound values only; no value is ever spliced into the SQL text.
@@ -40,7 +47,8 @@ public:
 /// registers. The player record's table is made here, as every feature keys its rows by the player id.
 class Store {
 public:
-    /// Opens or creates the database file (its folder must exist). ":memory:" gives a database for tests.
+    /// Opens or creates the database file (its folder must exist) for this store alone: a second store on the same
+    /// file, in this process or another, throws until the first is gone. ":memory:" gives a database for tests.
     explicit Store(const std::filesystem::path& file);
     ~Store();
     Store(const Store&) = delete;
@@ -61,6 +69,14 @@ public:
     /// Runs `work` inside one transaction: committed when it returns, rolled back when it throws (the exception goes
     /// on). Transactions nest: an inner one joins the outer.
     void transaction(const std::function<void()>& work);
+
+    /// Called, once, with the reason when the file cannot be written (a `StoreDiskError` is thrown as well): the
+    /// server can keep nothing from then on. Called on the thread whose statement failed, with the store locked.
+    void onDiskFailure(std::function<void(const std::string&)> failed);
+    /// Lets `writes` more statements that change the database through, then fails every later one as a full disk
+    /// would (tests); negative: no limit.
+    void failWritesAfter(int64_t writes);
+    const std::filesystem::path& file() const;
 
 private:
     struct Impl;

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "app/LoginWiring.h"
@@ -15,11 +16,15 @@
 #include "assets/files/CIO.h"
 #include "assets/files/IoSpecification.h"
 #include "assets/jobs/CExcutionStatusManager.h"
+#include "base/DiskTrouble.h"
+#include "base/NumberFormat.h"
 #include "core/CConfiguration.h"
+#include "core/messages/CMessageLibrary.h"
 #include "core/report/ErrorLogReport.h"
 #include "core/report/LogMessage.h"
 #include "core/settings/Preferences.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/System.h"
 #include "engine/platform/WebLoader.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -28,11 +33,16 @@
 #include "flow/protocol/MyMainController.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/MsgQueueMgr.h"
+#include "ui/msgbox/UIMsgBox.h"
 #include "ui/sound/MusicPlayer.h"
 
 namespace app {
 
 namespace {
+
+constexpr int kServerWatchFrames = 15;                  // How often the practice server and the disk are looked at.
+constexpr int kMessageCannotSave = 2022;                // "The game cannot save its files in {0} ({1}). ..."
+constexpr const char* kHomeLockFile = "marlowen.lock";  // In the data folder; its lock is what counts, not its bytes.
 
 std::filesystem::path programDir() {
     std::error_code ec;
@@ -67,13 +77,65 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
     return arguments;
 }
 
+/// When the disk took no more writes (a file of the client's, or the practice server's database), says so on
+/// standard error and in a message box whose OK ends the game, since nothing saved from then on would last.
+bool tellDiskTrouble(PracticeServer* server) {
+    std::string folder, cause;
+    if (const auto failure = base::DiskTrouble::first()) {
+        folder = failure->folder.string();
+        cause = failure->cause;
+    } else if (const std::string why = server ? server->cannotWrite() : std::string(); !why.empty()) {
+        folder = server->dataFolder().string();
+        cause = why.substr(why.rfind(": ") == std::string::npos ? 0 : why.rfind(": ") + 2);
+    } else {
+        return false;
+    }
+    std::fprintf(stderr, "marlowen: cannot save in %s: %s\n", folder.c_str(), cause.c_str());
+    const std::string pattern = core::CMessageLibrary::GetSystemMsg(kMessageCannotSave);
+    const std::string pieces[] = {folder, cause};
+    ui::UIMsgBox::Show(
+        base::formatText(pattern, std::span<const std::string>(pieces)), "", [] { engine::platform::requestQuit(); },
+        nullptr, ui::EMsgBoxType::MsgBoxType_Ok, ui::EPriority::HIGHEST, ui::EExcutedScene::All);
+    return true;
+}
+
+/// Makes the home's data folder and takes its lock; false, with one line naming the folder and the cause, when
+/// another client holds it or the folder cannot be written.
+bool lockHome(ClientSetup& setup, const ClientOptions& options, std::string* error) {
+    const std::filesystem::path data = engine::platform::Paths::dataDir();
+    if (!engine::platform::Paths::ensureDir(data)) {
+        std::error_code ec;
+        std::filesystem::create_directories(data, ec);
+        if (error) *error = fmt::format("cannot make the data folder {}: {}", data.string(), ec.message());
+        return false;
+    }
+    std::unique_ptr<base::FileLock> lock;
+    std::string why;
+    switch (base::FileLock::acquire(data / kHomeLockFile, lock, &why)) {
+        case base::FileLock::Outcome::Locked:
+            setup.homeLock = std::move(lock);
+            return true;
+        case base::FileLock::Outcome::Held:
+            if (error)
+                *error = fmt::format("another copy of the game is already playing on {}",
+                                     options.home.empty() ? data.string() : options.home.string());
+            return false;
+        case base::FileLock::Outcome::Failed:
+            break;
+    }
+    if (error) *error = fmt::format("cannot write in the data folder {}: {}", data.string(), why);
+    return false;
+}
+
 /// With no gateway and no asset host configured, the practice server runs as the client's child. It is started
 /// here and waited for once the window is open (`takePracticeServer`), since both take a while.
-bool startPracticeServer(ClientSetup& setup, std::string* error) {
+bool startPracticeServer(ClientSetup& setup, const ClientOptions& options, std::string* error) {
+    std::vector<std::string> extraArguments = practiceArguments(setup.settings);
+    extraArguments.insert(extraArguments.end(), options.serverArguments.begin(), options.serverArguments.end());
     setup.server = PracticeServer::spawn({.program = serverProgram(setup.app.packed),
                                           .data = engine::platform::Paths::dataDir() / "server",
                                           .host = setup.app.packed / "host",
-                                          .extraArguments = practiceArguments(setup.settings)},
+                                          .extraArguments = extraArguments},
                                          error);
     return setup.server != nullptr;
 }
@@ -102,9 +164,12 @@ void configureFileStore(const ClientSetup& setup) {
 
 void addClientOptions(CLI::App& cli, ClientOptions& options) {
     cli.add_option("--home", options.home, "keep settings and saves under DIR/config and DIR/data")->type_name("DIR");
+    // The folder check, without the check's own name that would follow DIR in the help.
+    CLI::Validator existingFolder = CLI::ExistingDirectory;
+    existingFolder.description("");
     cli.add_option("--packed", options.packed, "the packed content (marlowen-pack's output folder)")
         ->type_name("DIR")
-        ->check(CLI::ExistingDirectory);
+        ->check(existingFolder);
     cli.add_option("--gateway", options.gateways, "a gateway to connect to; repeat for more (default: the settings)")
         ->type_name("HOST:PORT")
         ->check(CLI::Validator(
@@ -140,10 +205,11 @@ void addClientOptions(CLI::App& cli, ClientOptions& options) {
 }
 
 std::filesystem::path defaultPackedDir() {
-    const std::filesystem::path dir = programDir();
+    const std::filesystem::path prefix = programDir().parent_path();
+    const std::filesystem::path installed = prefix / "share" / "marlowen";
     std::error_code ec;
-    if (std::filesystem::is_directory(dir / "packed" / "app", ec)) return dir / "packed";
-    return dir.parent_path() / "packed";
+    if (std::filesystem::is_directory(installed / "app", ec)) return installed;
+    return prefix / "packed";
 }
 
 std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::string* error) {
@@ -152,6 +218,7 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
     if (!settings) return std::nullopt;
     settings->protection.apply();
     ClientSetup setup{.settings = *settings};
+    if (!lockHome(setup, options, error)) return std::nullopt;
     setup.app.packed = options.packed.empty() ? defaultPackedDir() : std::filesystem::absolute(options.packed);
     setup.app.window.size = settings->window;
     setup.app.window.fullscreen = settings->fullscreen;
@@ -179,8 +246,18 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
         return std::nullopt;
     }
     setup.accountService = options.accounts.empty() ? settings->accountService : options.accounts;
-    if (setup.transport.gateways.empty() && setup.assetHost.empty() && !startPracticeServer(setup, error))
+    // The practice server serves both or neither: a gateway without its asset host would never get past the
+    // version list, and an asset host without a gateway never signs in.
+    if (setup.transport.gateways.empty() != setup.assetHost.empty()) {
+        if (error)
+            *error = setup.assetHost.empty()
+                         ? "a gateway needs its asset host: give --assets URL too (or neither, to play on the "
+                           "practice server)"
+                         : "an asset host needs its gateway: give --gateway HOST:PORT too (or neither, to play on the "
+                           "practice server)";
         return std::nullopt;
+    }
+    if (setup.transport.gateways.empty() && !startPracticeServer(setup, options, error)) return std::nullopt;
     configureFileStore(setup);
     // A write cut short by a kill leaves its temporary file behind; nothing else would ever remove it.
     KestIO::CIO::RemoveUnfinishedWrites(engine::platform::Paths::dataDir().string());
@@ -204,6 +281,7 @@ std::unique_ptr<engine::App> openClient(ClientSetup& setup, std::string* error) 
     ui::MusicPlayer::reset();
     ui::DialogMgr::DoDestroy();
     ui::MsgQueueMgr::doDestroy();
+    engine::platform::clearQuitRequest();  // An earlier client's quit was its own.
     auto client = engine::App::create(setup.app, error);
     if (!client || !takePracticeServer(setup, error)) return nullptr;
     connectLogin(setup.accountService, setup.settings.socialPictures);
@@ -231,6 +309,16 @@ std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientS
          .prepare = [server = std::weak_ptr(setup.server)] {
              if (const auto running = server.lock()) running->ensureRunning();
          }});
+    // A practice server that dies under the player is started again at once: the line that the client rebuilds
+    // then hears that its login is gone, and the player is told so within a second or two. A disk that takes no
+    // more writes, the client's or the server's, is told once, and ends the game.
+    world.addPhaseHook(engine::Phase::Input, base::Callback<>(client.lifetime(), [server = std::weak_ptr(setup.server),
+                                                                                  frame = 0, told = false]() mutable {
+                           if (++frame % kServerWatchFrames != 0 || told) return;
+                           const auto running = server.lock();
+                           told = tellDiskTrouble(running.get());
+                           if (!told && running) running->restartIfDead();
+                       }));
     // A machine entered straight after the login, outside the map: the lobby enters it as machine mode would.
     flow::hooks().directGameNumber.connect([game = setup.settings.startGame] { return game > 2 ? game : 0; });
     return client.openScene(setup.settings.startScene);

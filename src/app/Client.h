@@ -7,6 +7,7 @@
 
 #include "app/PracticeServer.h"
 #include "app/Settings.h"
+#include "base/FileLock.h"
 #include "engine/app/App.h"
 #include "net/CConnectManager.h"
 
@@ -18,12 +19,13 @@ namespace app {
 
 /// The options every way of starting the client shares (the game, the drive tool, journeys).
 struct ClientOptions {
-    std::filesystem::path home;         // --home: settings and saves under DIR/config and DIR/data
-    std::filesystem::path packed;       // --packed: the packer's output; empty means next to the program
-    std::vector<std::string> gateways;  // --gateway HOST:PORT, repeatable: in place of the settings file's list
-    std::string assets;                 // --assets URL: the asset host, in place of the settings file's
-    std::string reports;                // --reports URL: where error reports go, in place of the settings file's
-    std::string accounts;               // --accounts URL: the account service, in place of the settings file's
+    std::filesystem::path home;                // --home: settings and saves under DIR/config and DIR/data
+    std::filesystem::path packed;              // --packed: the packer's output; empty means next to the program
+    std::vector<std::string> gateways;         // --gateway HOST:PORT, repeatable: in place of the settings file's list
+    std::string assets;                        // --assets URL: the asset host, in place of the settings file's
+    std::string reports;                       // --reports URL: where error reports go, in place of the settings file's
+    std::string accounts;                      // --accounts URL: the account service, in place of the settings file's
+    std::vector<std::string> serverArguments;  // More options of the practice server the client starts (tests)
 };
 
 void addClientOptions(CLI::App& cli, ClientOptions& options);
@@ -41,12 +43,16 @@ struct ClientSetup {
     const base::Clock* transportClock = nullptr;
     /// The practice server run as the client's child when no gateway and no asset host are configured; none else.
     std::shared_ptr<PracticeServer> server;
+    /// The lock of the home's data folder, held for as long as this client plays on it: a second client on one home
+    /// would start a second server on the same database and sign in as the same guest.
+    std::shared_ptr<base::FileLock> homeLock;
 };
 
 /// The scene of the start-up flow, the client's first scene unless the settings name another (a gallery).
 inline constexpr const char* kStartUpScene = "startUp";
 
-/// Applies `--home`, reads the settings file and finds the packed content; with no gateway and no asset host
+/// Applies `--home`, takes the home's lock (refused, with one line, while another client has it), reads the
+/// settings file and finds the packed content; with no gateway and no asset host
 /// configured, starts the practice server as the client's child (`openClient` takes its addresses once it has named
 /// them). Nothing, with one line, on a bad setting or a server that cannot be started.
 std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::string* error);
@@ -68,8 +74,8 @@ std::string reportAddressOf(const ClientSetup& setup);
 /// Points the file store at the save folder, the packed application folder and the asset host of `setup`.
 void configureFileStore(const ClientSetup& setup);
 
-/// Where the packed content is when no option names it: `packed/` beside the program (an installed copy), else the
-/// build tree's `packed/` one folder up.
+/// Where the packed content is when no option names it: `share/marlowen/` beside the program's `bin/` (an installed
+/// copy), else the build tree's `packed/` one folder up.
 std::filesystem::path defaultPackedDir();
 
 /// Registers the types of every folder of the client, once.

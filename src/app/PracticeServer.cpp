@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "base/NumberParse.h"
 
 namespace app {
@@ -38,6 +39,16 @@ int portAfter(const std::string& text, const std::string& name) {
 std::string readAll(const std::filesystem::path& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// The last line of the server's log that it wrote itself ("marlowen-server: ..."), without that name.
+std::string lastOwnLine(const std::filesystem::path& log) {
+    constexpr std::string_view kOwn = "marlowen-server: ";
+    std::istringstream lines(readAll(log));
+    std::string line, last;
+    while (std::getline(lines, line))
+        if (line.starts_with(kOwn)) last = line.substr(kOwn.size());
+    return last;
 }
 
 }  // namespace
@@ -114,6 +125,7 @@ bool PracticeServer::spawnProcess(std::string* error) {
     }
     m_pid = pid;
     m_ready = false;
+    m_exitStatus = -1;
     return true;
 }
 
@@ -140,8 +152,11 @@ bool PracticeServer::awaitReady(std::string* error) {
         std::this_thread::sleep_for(kPollPeriod);
     }
     stop(SIGKILL);
-    if (error)
-        *error = fmt::format("the practice server {} did not start (see {})", m_options.program.string(), log.string());
+    if (!error) return false;
+    const std::string why = lastOwnLine(log);
+    *error = why.empty() ? fmt::format("the practice server {} did not start (see {})", m_options.program.string(),
+                                       log.string())
+                         : fmt::format("the practice server did not start: {} (see {})", why, log.string());
     return false;
 }
 
@@ -149,17 +164,32 @@ bool PracticeServer::running() {
     if (m_pid <= 0) return false;
     int status = 0;
     if (::waitpid(m_pid, &status, WNOHANG) == 0) return true;
+    m_exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     m_pid = -1;
     return false;
 }
 
+std::string PracticeServer::cannotWrite() {
+    if (running() || m_exitStatus != kExitCannotWrite) return {};
+    return lastOwnLine(m_options.data / "server.log");
+}
+
 bool PracticeServer::ensureRunning(std::string* error) {
+    m_keepDown = false;
     if (running()) return true;
     return launch(error);
 }
 
-void PracticeServer::kill() {
+void PracticeServer::restartIfDead() {
+    if (m_keepDown || m_port == 0 || running() || m_exitStatus == kExitCannotWrite) return;
+    base::log::warn("the practice server has stopped; starting it again on port {}", m_port);
+    std::string error;
+    if (!spawnProcess(&error)) base::log::error("{}", error);
+}
+
+void PracticeServer::kill(bool keepDown) {
     stop(SIGKILL);
+    m_keepDown = keepDown;
 }
 
 void PracticeServer::stop(int signal) {

@@ -41,8 +41,19 @@ public:
     bool running();
     /// Starts the server again on its ports when it has stopped; false, with `error`, when it cannot.
     bool ensureRunning(std::string* error = nullptr);
-    /// Ends the server at once, as a crash would (tests).
-    void kill();
+    /// Starts a server that has died again on its ports without waiting for it, so that the line the client is
+    /// rebuilding finds a server that can answer it; nothing while it runs, before its first start has named its
+    /// ports, or after a kill that keeps it down.
+    void restartIfDead();
+    /// Ends the server at once, as a crash would (tests). `keepDown` keeps `restartIfDead` from starting it again
+    /// until `ensureRunning` does.
+    void kill(bool keepDown = false);
+    /// The server's own last line ("cannot write the database FILE: REASON") when it ended because it could not
+    /// write its database, which no restart mends; empty otherwise.
+    std::string cannotWrite();
+    /// The server's data folder.
+    const std::filesystem::path& dataFolder() const { return m_options.data; }
+    static constexpr int kExitCannotWrite = 3;  // The server's exit status when its database cannot be written.
     /// The extra options of the next start (the soak deals other bonus games after a restart).
     void setExtraArguments(std::vector<std::string> arguments) { m_options.extraArguments = std::move(arguments); }
 
@@ -54,7 +65,9 @@ private:
 
     Options m_options;
     pid_t m_pid = -1;
-    bool m_ready = false;  // The running server has named its ports.
+    bool m_ready = false;     // The running server has named its ports.
+    bool m_keepDown = false;  // Killed to stay down (tests): no restart but the one asked for.
+    int m_exitStatus = -1;    // How the last server ended: its exit status, -1 for a signal or none yet.
     int m_port = 0;
     int m_httpPort = 0;
     int m_accountsPort = 0;

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return cli.exit(e);
-        std::fprintf(stderr, "marlowen: %s\n", e.what());
+        std::fprintf(stderr, "marlowen: %s (%s --help lists the options)\n", e.what(), argv[0]);
         return 2;
     }
 

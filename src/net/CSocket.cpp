@@ -156,10 +156,20 @@ struct CSocket::Impl {
         return got;
     }
 
+    // An orderly close by the peer makes no bytes available and raises no error, which would pass for a silent
+    // line until the idle rule gave up on it; a peek that reads the end of the stream tells it at once.
+    bool peerHasClosed() {
+        uint8_t byte = 0;
+        asio::error_code ec;
+        m_socket->receive(asio::buffer(&byte, 1), tcp::socket::message_peek, ec);
+        return ec == asio::error::eof;
+    }
+
     // At most one length header and one piece of one body.
     void receiveStep() {
         asio::error_code ec;
         size_t available = m_socket->available(ec);
+        if (!ec && available == 0 && peerHasClosed()) ec = asio::error::eof;
         if (!ec && m_revCurrentSize == 0) {
             if (available < 3) return;
             uint8_t header[3];

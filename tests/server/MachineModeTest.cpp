@@ -27,11 +27,13 @@ Bytes payloadOf(const std::optional<Bytes>& frame) {
 
 constexpr int kLobby = LobbyService::kLobbyService;
 constexpr int kRanksService = LobbyService::kSocialService;
-// Game 3 opens at stage 1, game 4 at stage 6 or for 10 diamonds; game 10 is a VIP room from VIP 1, and game 4 has
-// one from VIP 3 beside its coin room, on the same service. Only 3 and 4 run.
+// Game 3 opens at stage 1, game 4 at stage 6 or for 10 diamonds, game 7 (which has no game yet) at stage 9 or
+// for 15; game 10 is a VIP room from VIP 1, and game 4 has one from VIP 3 beside its coin room, on the same service.
+// Only 3 and 4 run.
 constexpr const char* kMachines =
     "1\t3\t25003\t1\t0\t500,100,5000,100\t1\t1\t1\n"
-    "2\t4\t25004\t1\t10\t400,400,40000,400\t1\t2\t6\n";
+    "2\t4\t25004\t1\t10\t400,400,40000,400\t1\t2\t6\n"
+    "3\t7\t25007\t1\t15\t400,400,40000,400\t1\t3\t9\n";
 constexpr const char* kVip =
     "1\t10\t25010\t1\t1\t5000\t20,10,500,10\t0\tTreasure Isle VIP\n"
     "2\t4\t25004\t1\t3\t5000\t20,10,500,10\t0\tHot Rod VIP\n";
@@ -93,7 +95,8 @@ TEST(MachineModeServer, MachinesOpenByStageOrForDiamonds) {
     EXPECT_EQ(rig.ask(c, {17, 3, 0, 4}), (Bytes{17, 3, 0, 0, 7, 228})) << "2020: still locked";
     EXPECT_EQ(rig.ask(c, {17, 2, 0, 4}), (Bytes{17, 2, 0, 0, 0, 30})) << "no diamonds";
     rig.diamonds(25);
-    EXPECT_EQ(rig.ask(c, {17, 2, 0, 4}), (Bytes{10, 1, 1, 2, 0, 0, 0, 15})) << "the diamonds first";
+    EXPECT_EQ(rig.ask(c, {17, 2, 0, 7}), (Bytes{17, 2, 0, 0, 7, 215})) << "2007: a machine without a game is not sold";
+    EXPECT_EQ(rig.ask(c, {17, 2, 0, 4}), (Bytes{10, 1, 1, 2, 0, 0, 0, 15})) << "the diamonds first, all 25 of them";
     EXPECT_EQ(payloadOf(c.receive()), (Bytes{17, 2, 1, 0, 4}));
     EXPECT_EQ(rig.ask(c, {17, 1, 2, 0, 3, 0, 4}), (Bytes{17, 1, 2, 0, 3, 0, 4}));
     EXPECT_EQ(rig.ask(c, {17, 3, 0, 4}), (Bytes{17, 3, 1, 0, 4}));

@@ -24,12 +24,19 @@ struct TempFolder {
 
 }  // namespace
 
-TEST(Store, PlayersSurviveAReopenAndValuesNeverBecomeSql) {
+TEST(Store, PlayersSurviveAReopenByOneServerAtATimeAndValuesNeverBecomeSql) {
     TempFolder dir;
     const std::string hostile = "Bob'); DROP TABLE players; --";
     int64_t first = 0, second = 0;
     {
         Store store(dir.path / Store::kFileName);
+        // A second server on the same file would keep wallets of its own; it is refused while the first has it.
+        try {
+            Store twin(dir.path / Store::kFileName);
+            ADD_FAILURE() << "a second store opened the same database";
+        } catch (const server::store::StoreError& e) {
+            EXPECT_NE(std::string(e.what()).find("is in use by another server"), std::string::npos) << e.what();
+        }
         Players players(store);
         auto a = players.create("3@guest", hostile, 1000);
         EXPECT_EQ(a.id, Players::kFirstId);

@@ -15,12 +15,13 @@ namespace {
 
 constexpr const char* kCommands = R"(Commands (NAME is an object's name or path, in double quotes when it holds blanks):
   tree [NAME]          the active objects (below NAME), as Name[Child Child[...]]
-  click NAME           press and release at its centre, through hit-testing (covered: an error)
+  click NAME           press and release at its centre, through hit-testing (covered, or nothing took the
+                       click: an error)
   hold NAME SECONDS    press, keep pressed for that game time, release
   drag NAME DX DY      press at its centre, move by DX, DY reference pixels (x right, y up), release
   type TEXT            the rest of the line typed into the selected field
   key KEY              escape, return, backspace, delete, left, right, home, end, tab
-  wait NAME [SECONDS]  run frames until it is on screen; an error after SECONDS (10) of game time
+  wait NAME [SECONDS]  run frames until it is on screen (a control: and takes clicks); an error after SECONDS (10) of game time
   text NAME            the text it shows
   frames N             run N frames
   shot FILE.png        draw a frame and save the screen

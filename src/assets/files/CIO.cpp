@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/DiskTrouble.h"
 #include "engine/platform/PackedFiles.h"
 #include "engine/platform/Paths.h"
 
@@ -52,13 +53,21 @@ bool isUnfinishedWrite(const std::string& name) {
 }
 
 void replaceFile(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
+    if (const int injected = base::DiskTrouble::injected()) {
+        errno = injected;
+        error = systemError("cannot create", path);
+        base::DiskTrouble::noteFailedWrite(path, injected);
+        return;
+    }
     std::string temp = path + std::string(kPartSuffix) + std::string(kPartUniqueChars, 'X');
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
+        base::DiskTrouble::noteFailedWrite(path, errno);
         error = systemError("cannot create", temp);
         return;
     }
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!written) base::DiskTrouble::noteFailedWrite(path, errno);
     const std::string failure = written ? "" : systemError("cannot write", temp);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -80,15 +89,21 @@ void replaceFile(const std::string& path, std::span<const uint8_t> bytes, std::s
 }
 
 void appendLine(const std::string& path, std::string_view text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int injected = base::DiskTrouble::injected();
+    const int fd = injected ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) {
+        if (injected) errno = injected;
+        base::DiskTrouble::noteFailedWrite(path, errno);
         error = systemError("cannot open", path);
         return;
     }
     std::string line(text);
     line += '\n';
     const auto* data = reinterpret_cast<const uint8_t*>(line.data());
-    if (!writeAll(fd, {data, line.size()})) error = systemError("cannot write", path);
+    if (!writeAll(fd, {data, line.size()})) {
+        base::DiskTrouble::noteFailedWrite(path, errno);
+        error = systemError("cannot write", path);
+    }
     if (::close(fd) != 0 && error.empty()) error = systemError("cannot close", path);
 }
 

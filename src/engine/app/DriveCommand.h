@@ -11,16 +11,15 @@ namespace engine {
 /// in double quotes when it holds blanks.
 ///
 ///     tree [NAME]          the active objects (below NAME), as `Name[Child Child[...]]`
-///     click NAME           press and release at its centre, through hit-testing (covered: an error)
+///     click NAME           press and release at its centre, through hit-testing (covered, or nothing took the
+///                          click: an error)
 ///     hold NAME SECONDS    press, keep pressed for that game time, release
 ///     drag NAME DX DY      press at its centre, move by DX, DY reference pixels (x right, y up), release
 ///     type TEXT            the rest of the line typed into the selected field
 ///     key KEY              escape, return, backspace, delete, left, right, home, end, tab
-///     wait NAME [SECONDS]  run frames until it is on screen; an error after SECONDS (10) of game and wall time
-///     text NAME            the text it shows (its own text component or its first below)
-///     frames N             run N frames
-///     shot FILE.png        draw a frame and save the screen
-///     quit                 end
+///     wait NAME [SECONDS]  run frames until it is on screen (a control: and takes clicks); an error after SECONDS (10)
+///     of game and wall time text NAME            the text it shows (its own text component or its first below) frames
+///     N             run N frames shot FILE.png        draw a frame and save the screen quit                 end
 struct DriveCommand {
     enum class Verb { Tree, Click, Hold, Drag, Type, Key, Wait, Text, Frames, Shot, Quit };
     static constexpr double kDefaultWaitSeconds = 10.0;

@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -234,21 +235,47 @@ DriveReply Driver::tree(std::string_view name) {
 }
 
 DriveReply Driver::click(std::string_view name) {
-    return hold(name, 0.0);
+    return press(name, 0.0, true);
 }
 
 DriveReply Driver::hold(std::string_view name, double seconds) {
+    // A long press may be taken by its press alone (auto-spin), so only a click must be seen to arrive.
+    return press(name, seconds, false);
+}
+
+DriveReply Driver::press(std::string_view name, double seconds, bool mustClick) {
     std::string error;
     Object* object = find(name, &error);
     glm::vec2 point;
     if (!object || !pressPoint(*object, name, false, &point, &error)) return fail(error);
+    const Ref<Object> target(EventSystem::clickTargetAt(point));
+    const uint64_t clicksBefore = EventSystem::clicksTaken();
     Input::pointerMoved(point);
     Input::pointerPressed(point);
     step();
     for (int i = framesOf(seconds); i > 0; --i) step();
     Input::pointerReleased(point);
     step();
-    return {};
+    if (!mustClick || EventSystem::clicksTaken() != clicksBefore) return {};
+    // The press looked right, yet nothing took the click: say why, as far as can be seen.
+    const Selectable* control = target ? target->getComponent<Selectable>() : nullptr;
+    if (control && !control->isInteractable())
+        return fail("'" + std::string(name) + "' took no click: it is not interactable (yet)");
+    return fail("'" + std::string(name) + "' took no click: the release was not over what the press reached");
+}
+
+glm::vec4 Driver::placeOf(const Object& object) const {
+    const auto centre = EventSystem::screenCenterOf(object);
+    const glm::vec3 scale = object.transform().lossyScale();
+    return centre ? glm::vec4(*centre, scale.x, scale.y) : glm::vec4(-1.0f);
+}
+
+bool Driver::takesClicks(Object& object) const {
+    const Selectable* control = object.getComponent<Selectable>();
+    if (!control) return true;  // Not a control: being on screen is all there is to wait for.
+    glm::vec2 point;
+    std::string ignored;
+    return control->isInteractable() && pressPoint(object, object.name(), false, &point, &ignored);
 }
 
 DriveReply Driver::drag(std::string_view name, glm::vec2 delta) {
@@ -300,14 +327,28 @@ bool Driver::until(const std::function<bool()>& done, double seconds) {
 }
 
 DriveReply Driver::wait(std::string_view name, double seconds) {
-    const bool shown = until(
+    bool shown = false;
+    // A control is ready once it stands still too: one still growing or sliding in (its dialog opening) would move
+    // away from under a press before the release.
+    std::optional<glm::vec4> lastPlace;
+    const bool ready = until(
         [&] {
-            const Object* object = m_app.world().find(name);
-            return object && onScreen(*object);
+            Object* object = m_app.world().find(name);
+            shown = object && onScreen(*object);
+            if (!shown || !takesClicks(*object)) {
+                lastPlace.reset();
+                return false;
+            }
+            const glm::vec4 place = placeOf(*object);
+            const bool still = object->getComponent<Selectable>() == nullptr || lastPlace == place;
+            lastPlace = place;
+            return still;
         },
         seconds);
-    if (shown) return {};
-    return fail("'" + std::string(name) + "' was not on screen within " + fmt::format("{:g}", seconds) + " s");
+    if (ready) return {};
+    const std::string within = " within " + fmt::format("{:g}", seconds) + " s";
+    if (shown) return fail("'" + std::string(name) + "' was on screen but took no clicks" + within);
+    return fail("'" + std::string(name) + "' was not on screen" + within);
 }
 
 DriveReply Driver::text(std::string_view name) {

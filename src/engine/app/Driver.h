@@ -41,12 +41,15 @@ public:
     DriveReply run(const DriveCommand& command);
 
     DriveReply tree(std::string_view name = {});
+    /// Presses and releases at the centre through hit-testing; an error when nothing there takes the click (a
+    /// control that is not interactable yet, or a release that lands elsewhere than the press).
     DriveReply click(std::string_view name);
     DriveReply hold(std::string_view name, double seconds);
     /// Presses at the centre and moves by `delta` reference pixels (x right, y up) over a few frames, then releases.
     DriveReply drag(std::string_view name, glm::vec2 delta);
     DriveReply type(std::string_view text);
     DriveReply key(std::string_view key);
+    /// Runs frames until the object is on screen and, for a control, takes clicks (interactable and uncovered).
     DriveReply wait(std::string_view name, double seconds = DriveCommand::kDefaultWaitSeconds);
     /// Runs frames until `done`; false once `seconds` of game time and as many of wall time have both passed.
     bool until(const std::function<bool()>& done, double seconds);
@@ -75,6 +78,11 @@ private:
     /// The screen point a press (or a drag) on `object` lands at, when the object itself would take it.
     bool pressPoint(Object& object, std::string_view name, bool drag, glm::vec2* point, std::string* error) const;
     bool onScreen(const Object& object) const;
+    /// A control (a Selectable) that is interactable with nothing over its centre; anything else that is shown.
+    bool takesClicks(Object& object) const;
+    /// Where an object stands on the screen: its centre and its scale (what change while a dialog opens).
+    glm::vec4 placeOf(const Object& object) const;
+    DriveReply press(std::string_view name, double seconds, bool mustClick);
 
     App& m_app;
     std::function<void()> m_steppedFrame;

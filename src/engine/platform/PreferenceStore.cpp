@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/DiskTrouble.h"
 #include "base/Log.h"
 #include "base/NumberFormat.h"
 #include "base/NumberParse.h"
@@ -214,10 +215,18 @@ bool PreferenceStore::save() {
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, unsigned mode) {
+    if (const int injected = base::DiskTrouble::injected()) {
+        errno = injected;
+        base::DiskTrouble::noteFailedWrite(path, injected);
+        return false;
+    }
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        base::DiskTrouble::noteFailedWrite(path, errno);
+        return false;
+    }
     bool ok = ::fchmod(fd, mode) == 0;  // An old temporary file may have had other bits.
     for (size_t done = 0; ok && done < bytes.size();) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -231,6 +240,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (!ok) {
         int saved = errno;
         ::unlink(temporary.c_str());
+        base::DiskTrouble::noteFailedWrite(path, saved);
         errno = saved;
         return false;
     }

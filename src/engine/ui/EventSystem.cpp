@@ -9,12 +9,18 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
 
 // After the hooks that feed the input (the app loop's window events).
 constexpr int kInputOrder = 100;
+
+uint64_t& clickCount() {
+    static uint64_t count = 0;  // The engine thread's alone.
+    return count;
+}
 
 std::vector<EventSystem*>& systems() {
     static std::vector<EventSystem*> list;
@@ -124,6 +130,8 @@ void EventSystem::release(Object* hit) {
     Object* clickHere = handlerOf<IPointerClickHandler>(hit);
     Object* clicked = p.pointerClick.get();
     if (clicked && clicked == clickHere && p.eligibleForClick) {
+        const Selectable* control = clicked->getComponent<Selectable>();
+        if (!control || control->isInteractable()) ++clickCount();
         executeOn<IPointerClickHandler>(clicked, [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
     }
     if (p.dragging) {
@@ -183,6 +191,10 @@ void EventSystem::updateCanvases() {
         root->updatePlacement();
         LayoutRebuilder::rebuildTree(root->object());
     }
+}
+
+uint64_t EventSystem::clicksTaken() {
+    return clickCount();
 }
 
 Object* EventSystem::clickTargetAt(glm::vec2 screenPoint) {

@@ -81,6 +81,9 @@ public:
     static std::optional<glm::vec2> screenCenterOf(const Object& object);
     /// Whether something else would take a click at the centre of `object` (covered, outside a mask, not a target).
     static bool isCovered(Object& object);
+    /// How many clicks have reached a handler that takes them (a control that is interactable, or a plain click
+    /// handler) since the process began: a press and release that the count does not see did nothing.
+    static uint64_t clicksTaken();
 
 protected:
     void Awake() override;

@@ -33,6 +33,9 @@ struct MachineData {
     std::string sUnlockLv;  // "unlocks at level n", from the row's unlock level
     bool bLock = true;
     bool bServerON = true;  // the machine's game service is up
+    /// The server has named the machine's game service, so it can serve the game: a machine it never names has no
+    /// game there yet, and offers no unlock that the diamonds would buy nothing with.
+    bool bHasGame = false;
     std::shared_ptr<engine::gfx::Sprite> spGameTitle;
     // Links the view sets.
     std::function<void(int32_t)> onMachinePlay;
@@ -41,7 +44,10 @@ struct MachineData {
     std::shared_ptr<LoadBlackbord> blackbord;
 
     void UnLockMachine() { bLock = false; }
-    void SetServerState(bool on) { bServerON = on; }
+    void SetServerState(bool on) {
+        bServerON = on;
+        bHasGame = true;
+    }
     /// The list order: a machine whose service is down first, then unlocked before locked, then by machine number.
     int CompareTo(const MachineData& other) const;
 };

@@ -15,6 +15,7 @@ void UnlockView::describe(engine::Type<UnlockView>& type) {
         .field("m_unlockMessage", &UnlockView::m_unlockMessage)
         .field("m_unlock", &UnlockView::m_unlock)
         .required("m_unlockPanel", &UnlockView::m_unlockPanel)
+        .field("m_goForSale", &UnlockView::m_goForSale)
         .field("m_fViewScaleTime", &UnlockView::m_fViewScaleTime);
 }
 
@@ -23,12 +24,15 @@ void UnlockView::InitView(std::function<void()> onUnlock) {
     if (!m_unlock) return;
     m_unlock->onClick().removeAllListeners();
     m_unlock->onClick().addListener(base::Callback<>(lifetime(), [this] {
-        if (m_onUnlock) m_onUnlock();
+        if (m_onUnlock && m_bForSale) m_onUnlock();
     }));
 }
 
 void UnlockView::SetData(const MachineData& machine) {
+    m_bForSale = machine.bHasGame;
     if (m_textUnlockDia) m_textUnlockDia->ShowWords(base::formatNumber(int64_t{machine.iUnLockDia}, "N0"));
+    for (const engine::Ref<engine::Object>& shown : m_goForSale)
+        if (shown) shown->setActive(m_bForSale);
     if (m_unlockMessage) m_unlockMessage->setText(machine.sUnlockLv);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Object;
 class Text;
 class Transform;
 }  // namespace engine
@@ -19,7 +21,8 @@ class UIModifiedCharGenerator;
 
 namespace Lobby {
 
-/// A locked machine's unlock panel: the diamond price, the level at which play unlocks it, and the unlock button.
+/// A locked machine's unlock panel: the diamond price, the level at which play unlocks it, and the unlock button;
+/// for a machine without a game on the server, the level alone.
 class UnlockView : public engine::Component, public ISelectView {
 public:
     static void describe(engine::Type<UnlockView>& type);
@@ -38,9 +41,11 @@ private:
     engine::Ref<engine::Text> m_unlockMessage;
     engine::Ref<engine::Button> m_unlock;
     engine::Ref<engine::Transform> m_unlockPanel;
+    std::vector<engine::Ref<engine::Object>> m_goForSale;  // The price and the button: shown when it can be bought.
     float m_fViewScaleTime = 0.25f;
     engine::Tween m_tweenScale;
     bool m_bOpen = false;
+    bool m_bForSale = false;  // The machine shown has a game on the server: its unlock may be bought.
     std::function<void()> m_onUnlock;
 };
 

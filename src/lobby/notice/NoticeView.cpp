@@ -23,7 +23,9 @@ constexpr float kFontSize = 25;
 constexpr float kHeight = 76;
 constexpr glm::vec2 kTextOffsetMin{82, 7}, kTextOffsetMax{-7, -38};
 constexpr glm::vec2 kTitleOffsetMin{75, 40}, kTitleOffsetMax{0, -4};
-constexpr int kTestFriend = 1121, kTestDaily = 1115, kTestAchievement = 1216;
+constexpr int kTestFriendMessage = 1121;
+constexpr int kTestDailyMessage = 1115;
+constexpr int kTestAchievementMessage = 1216;
 
 struct Look {
     glm::vec2 headAt;
@@ -201,18 +203,19 @@ void NoticeView::onClick() {
 
 void NoticeView::testShow1() {
     NotificationLogger::_instance().addWaitQueueData(
-        {core::CMessageLibrary::GetSystemMsg(kTestAchievement), Type::MSG, picture(SPRITE_TYPE1_DEFAULT_AVATAR)},
+        {core::CMessageLibrary::GetSystemMsg(kTestAchievementMessage), Type::MSG, picture(SPRITE_TYPE1_DEFAULT_AVATAR)},
         Type::MSG);
 }
 
 void NoticeView::testFriend() {
-    NotificationLogger::_instance().addData({core::CMessageLibrary::GetSystemMsg(kTestFriend), Type::MSG, nullptr},
-                                            Type::MSG);
+    NotificationLogger::_instance().addData(
+        {core::CMessageLibrary::GetSystemMsg(kTestFriendMessage), Type::MSG, nullptr}, Type::MSG);
 }
 
 void NoticeView::testDailyCompleted() {
     NotificationLogger::_instance().addWaitQueueData(
-        {core::CMessageLibrary::GetSystemMsg(kTestDaily), Type::MSG, picture(SPRITE_TYPE1_DEFAULT_AVATAR)}, Type::MSG);
+        {core::CMessageLibrary::GetSystemMsg(kTestDailyMessage), Type::MSG, picture(SPRITE_TYPE1_DEFAULT_AVATAR)},
+        Type::MSG);
 }
 
 void NoticeView::testBigWin() {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <regex>
 #include <sstream>
 
 #include "app/Client.h"
@@ -15,6 +16,7 @@
 #include "engine/app/ContentCheck.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
+#include "login/sdk/DravikLoginResult.h"
 
 namespace {
 
@@ -52,6 +54,41 @@ TEST(ContentCheck, EveryPackedBundleLoads) {
     core::CMessageLibrary messages;
     const auto problems = engine::ContentCheck::run(optionsFor(packed, messages));
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
+}
+
+/// The message numbers that the client's and the practice server's code can show: each a constant named
+/// kMessage..., k...Message or kNotEnough..., and the account answers' error codes, which the settings show as the
+/// message of that number. Each with where it stands.
+std::vector<std::pair<std::string, int64_t>> messageNumbersInCode(const fs::path& source) {
+    static const std::regex constant(
+        R"(constexpr\s+(?:u?int(?:32_t|64_t)?)\s+(k(?:Message\w*|\w+Message|NotEnough\w+))\s*=\s*(\d+)\s*;)");
+    std::vector<std::pair<std::string, int64_t>> found;
+    for (const char* folder : {"src", "server"})
+        for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".h" && extension != ".cpp") continue;
+            const std::string text = readText(entry.path());
+            for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it) {
+                if ((*it)[1] == "kMessageBox") continue;  // the message box's sorting order
+                const std::string where = fs::relative(entry.path(), source).string() + ": " + (*it)[1].str();
+                found.emplace_back(where, std::stoll((*it)[2].str()));
+            }
+        }
+    found.emplace_back("the account answer's kErrorNoLoginType", Login::DravikLoginResult::kErrorNoLoginType);
+    found.emplace_back("the account answer's kErrorUnchanged", Login::DravikLoginResult::kErrorUnchanged);
+    return found;
+}
+
+TEST(ContentCheck, EveryMessageTheCodeShowsIsInTheTable) {
+    const char* source = std::getenv("MARLOWEN_SOURCE");
+    ASSERT_TRUE(source);
+    core::CMessageLibrary messages;
+    messages.SetLibraryTranslation(readText(fs::path(source) / "content/tables" / kMessageTable));
+    const auto numbers = messageNumbersInCode(source);
+    // The scan finds what it is meant to: the connection-lost box and the server's refusals among them.
+    ASSERT_GT(numbers.size(), 40u);
+    for (const auto& [where, number] : numbers)
+        EXPECT_TRUE(messages.contains(int32_t(number))) << where << " = " << number << ": no such system message";
 }
 
 /// A component that shows a numbered system message, as screens have.

@@ -279,8 +279,8 @@ TEST(LoginJourney, AFailedSocialStepAndADeadServerComeBackToUsableButtons) {
     game.press("BtnFacebook").waitFor("BtnCancel").frames(8).press("BtnCancel");
     ASSERT_TRUE(frameUntil(game, [&] { return loginButtonUsable(game); }));
 
-    // The server dies: the account window says so and still offers every way in.
-    game.server()->kill();
+    // The server dies and stays down: the account window says so and still offers every way in.
+    game.server()->kill(true);
     game.press("BtnLogin").waitFor("BtnPlayNow").frames(8).press("BtnPlayNow");
     ASSERT_TRUE(frameUntil(game, [] { return Login::AccountSdk::instance().refusal() != 0; }));
     game.frames(8).shot(shotPath("no-server"));

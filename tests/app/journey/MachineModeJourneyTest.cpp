@@ -2,12 +2,15 @@
 // ranks, a machine entered from them, and a settings switch that lasts across a restart.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "app/Journey.h"
 #include "assets/jobs/CAssetBundleData.h"
 #include "assets/jobs/CExcutionStatusManager.h"
+#include "base/DiskTrouble.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
@@ -30,6 +33,8 @@
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogViewSetUp.h"
 #include "ui/loading/UILoading.h"
+#include "ui/msgbox/MsgBoxData.h"
+#include "ui/msgbox/UIMsgBox.h"
 
 namespace {
 
@@ -96,6 +101,9 @@ TEST_F(MachineModeJourney, TheListsShowUnlocksAndRanksAndEnterAMachine) {
     ASSERT_TRUE(mode.machineModeData() && mode.machineModeData()->_bDataReady);
     EXPECT_FALSE(mode.machineModeData()->find(3)->bLock) << "game 3 opens at stage 1";
     EXPECT_TRUE(mode.machineModeData()->find(4)->bLock);
+    // Only a machine whose game the server serves is for sale.
+    EXPECT_TRUE(mode.machineModeData()->find(4)->bHasGame);
+    EXPECT_FALSE(mode.machineModeData()->find(7)->bHasGame) << "the practice server has no game 7 yet";
 
     game.press("Machine003/Card/Ranks/Podium/BtnRanks").frames(3).shot(shotPath("ranks-opening"));
     game.frames(20).shot(shotPath("ranks"));
@@ -365,6 +373,56 @@ TEST_F(MachineModeJourney, TheBackKeyActsOnTheTopDialogAsItsRulesAllow) {
     EXPECT_TRUE(onScreen("Machine003/Card/Ranks/Leaderboard/Caption")) << "Top Winners stays";
     EXPECT_NE(mode.view(), nullptr) << "machine mode stays";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+// A disk that takes no more writes, the practice server's or the client's own: the player is told which folder and
+// why, the OK ends the game, and what was saved before is all there at the next start.
+TEST_F(MachineModeJourney, AFullDiskIsToldEndsTheGameAndLosesNothingSavedBefore) {
+    {
+        Journey first(options());
+        toLobby(first, true);
+    }
+    auto onlyGuest = [&] {
+        server::store::Store store(home / "data" / "server" / server::store::Store::kFileName);
+        const auto row = store.queryOne("SELECT COUNT(*), MAX(id) FROM players");
+        return row ? std::pair{row->integer(0), row->integer(1)} : std::pair<int64_t, int64_t>{};
+    };
+    const int64_t guest = onlyGuest().second;
+    ASSERT_NE(guest, 0);
+    const auto endsWithTheBox = [](Journey& game, const std::string& folder, const std::string& cause) {
+        ASSERT_TRUE(frameUntil(game, [] { return ui::UIMsgBox::IsShow(); }, 1800)) << "no word of the full disk";
+        const std::string text = ui::UIMsgBox::_Instance()->currentRecord()->_SMsgBoxInfo().m_sMessage;
+        EXPECT_NE(text.find(folder), std::string::npos) << text;
+        EXPECT_NE(text.find(cause), std::string::npos) << text;
+        game.waitFor("BtnOk").press("BtnOk");
+        EXPECT_TRUE(frameUntil(game, [&game] { return game.client().quitting(); }, 60)) << "the OK ends the game";
+    };
+    {
+        // The server's database is full from the first change on.
+        Journey::Options o = options();
+        o.client.serverArguments = {"--fail-writes-after", "0"};
+        Journey game(o);
+        ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
+        endsWithTheBox(game, (home / "data" / "server").string(), "database or disk is full");
+    }
+    {
+        // The client's own folder fills up under a signed-in player: a switch of the settings cannot be kept.
+        Journey game(options());
+        toLobby(game, false);
+        ui::DialogViewSetUp::openLobbySetting();
+        game.waitFor("Window/Music/Switch", 60).frames(15);
+        base::DiskTrouble::inject(ENOSPC);
+        game.press("Window/Music/Switch").press("Window/BtnClose");  // The settings are kept as they close.
+        endsWithTheBox(game, (home / "data").string(), std::strerror(ENOSPC));
+    }
+    base::DiskTrouble::clear();  // Room again, once the game has gone.
+    {
+        Journey again(options());
+        toLobby(again, false);
+        EXPECT_TRUE(core::CGameMgr::_instacne()._sysSettingMgr()._musicSwitch()) << "the switch as it was last saved";
+        EXPECT_TRUE(again.loggedErrors().empty()) << again.loggedErrors().front();
+    }
+    EXPECT_EQ(onlyGuest(), (std::pair<int64_t, int64_t>{1, guest})) << "the same guest, signed in by itself";
 }
 
 }  // namespace

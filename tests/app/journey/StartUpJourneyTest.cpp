@@ -151,9 +151,10 @@ TEST(StartUpJourney, ALobbyTheListInHandLostIsFoundInAFreshList) {
     EXPECT_NE(assets::CVerification::GetInstance().GetEntry("prelobby"), nullptr);
 }
 
-// The gateway dies under a signed-in player: the client goes back to the login scene with the lost-connection
-// message, whose OK gives the sign-in button back, and the next sign-in starts the server again. Meanwhile the
-// transport's time follows the frames, so the silent line's minute passes in frames.
+// The gateway dies under a signed-in player: the closed line is seen at once, the client starts its server again,
+// whose answer to the line's rebuilding sends the player back to the login scene with the lost-connection message
+// within seconds (not after the minute a silent line is given); its OK gives the sign-in button back, and the next
+// sign-in works. The transport follows the wall clock here, so those seconds are real ones.
 TEST(StartUpJourney, AServerThatDiesBringsTheLostConnectionMessageAndASignInThatWorksAgain) {
     Journey::Options options;
     options.steppedTransport = true;
@@ -164,12 +165,12 @@ TEST(StartUpJourney, AServerThatDiesBringsTheLostConnectionMessageAndASignInThat
     ASSERT_TRUE(frameUntil(game, [] { return CLoadSceneProcess::_sCurrentSence() == "preLobby"; }));
     game.frames(30);
 
-    game.transportFollowsFrames(true);
     game.server()->kill();
-    ASSERT_TRUE(frameUntil(game, [] { return messageBox() == core::CMessageLibrary::GetSystemMsg(2003); }))
+    constexpr double kFewSeconds = 8;
+    ASSERT_TRUE(game.until([] { return messageBox() == core::CMessageLibrary::GetSystemMsg(2003); }, kFewSeconds))
         << CLoadSceneProcess::_sCurrentSence() << " " << messageBox();
     EXPECT_EQ(CLoadSceneProcess::_sCurrentSence(), "preLogin");
-    game.transportFollowsFrames(false);
+    EXPECT_TRUE(game.server()->running()) << "started again before any sign-in asked for it";
     game.waitFor("BtnOk").frames(8).shot(shotPath("lost-connection")).press("BtnOk");
 
     // The login is remembered: the window completes it by itself.

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include <CLI/CLI.hpp>
@@ -9,6 +11,7 @@
 #include "app/Client.h"
 #include "app/Settings.h"
 #include "assets/files/IoSpecification.h"
+#include "base/DiskTrouble.h"
 #include "engine/platform/Paths.h"
 
 namespace {
@@ -102,7 +105,8 @@ TEST(Settings, AFaultNamesFileAndLine) {
 TEST(Settings, GatewaysFromTheFileGiveWayToTheCommandLine) {
     const auto home = std::filesystem::temp_directory_path() / ("marlowen-settings-" + std::to_string(::getpid()));
     std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini") << "gateway = a.example:13200\ngateway = [::1]:7\n";
+    std::ofstream(home / "config" / "settings.ini")
+        << "gateway = a.example:13200\ngateway = [::1]:7\nassets = https://assets.example/\n";
     auto keys = [](const std::vector<net::CDispatcherAddr>& list) {
         std::vector<std::string> out;
         for (const auto& addr : list) out.push_back(addr._sKey());
@@ -131,7 +135,8 @@ TEST(Settings, GatewaysFromTheFileGiveWayToTheCommandLine) {
 TEST(Settings, TheAssetHostFromTheFileGivesWayToTheCommandLineAndReachesTheFileStore) {
     const auto home = std::filesystem::temp_directory_path() / ("marlowen-assets-" + std::to_string(::getpid()));
     std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini") << "assets = https://assets.example/marlowen\n";
+    std::ofstream(home / "config" / "settings.ini")
+        << "assets = https://assets.example/marlowen\ngateway = a.example:1\n";
     auto hostWith = [&](std::vector<const char*> args) {
         CLI::App cli;
         app::ClientOptions options;
@@ -157,7 +162,8 @@ TEST(Settings, TheAssetHostFromTheFileGivesWayToTheCommandLineAndReachesTheFileS
 TEST(Settings, TheReportAddressFromTheFileGivesWayToTheCommandLine) {
     const auto home = std::filesystem::temp_directory_path() / ("marlowen-reports-" + std::to_string(::getpid()));
     std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini") << "reports = https://reports.example/report\n";
+    std::ofstream(home / "config" / "settings.ini")
+        << "reports = https://reports.example/report\ngateway = a.example:1\nassets = https://assets.example/\n";
     auto reportsWith = [&](std::vector<const char*> args) {
         CLI::App cli;
         app::ClientOptions options;
@@ -182,6 +188,56 @@ TEST(Settings, TheReportAddressFromTheFileGivesWayToTheCommandLine) {
     EXPECT_EQ(app::reportAddressOf(practice), "") << "a far asset host is no report address";
     practice.reports = "https://reports.example/report";
     EXPECT_EQ(app::reportAddressOf(practice), "https://reports.example/report");
+    engine::platform::Paths::clearHome();
+    std::filesystem::remove_all(home);
+}
+
+/// prepareClient on `args` after the program's name; the error line when it refuses.
+std::optional<app::ClientSetup> prepare(std::vector<const char*> args, std::string& error) {
+    CLI::App cli;
+    app::ClientOptions options;
+    app::addClientOptions(cli, options);
+    args.insert(args.begin(), "marlowen");
+    cli.parse(static_cast<int>(args.size()), args.data());
+    error.clear();
+    return app::prepareClient(options, &error);
+}
+
+TEST(Settings, AGatewayAndAnAssetHostGoTogether) {
+    const auto home = std::filesystem::temp_directory_path() / ("marlowen-pair-" + std::to_string(::getpid()));
+    const std::string at = home.string();
+    std::string error;
+    EXPECT_FALSE(prepare({"--home", at.c_str(), "--gateway", "127.0.0.1:1999"}, error));
+    EXPECT_EQ(error,
+              "a gateway needs its asset host: give --assets URL too (or neither, to play on the practice server)");
+    EXPECT_FALSE(prepare({"--home", at.c_str(), "--assets", "http://127.0.0.1:1998"}, error));
+    EXPECT_NE(error.find("an asset host needs its gateway"), std::string::npos) << error;
+    EXPECT_TRUE(
+        prepare({"--home", at.c_str(), "--gateway", "127.0.0.1:1999", "--assets", "http://127.0.0.1:1998"}, error))
+        << error;
+    engine::platform::Paths::clearHome();
+    std::filesystem::remove_all(home);
+}
+
+TEST(Settings, AHomeTakesOneClientAtATimeAndMustBeWritable) {
+    const auto home = std::filesystem::temp_directory_path() / ("marlowen-twice-" + std::to_string(::getpid()));
+    const std::string at = home.string();
+    const std::vector<const char*> args = {"--home",         at.c_str(), "--gateway",
+                                           "127.0.0.1:1999", "--assets", "http://127.0.0.1:1998"};
+    std::string error;
+    auto first = prepare(args, error);
+    ASSERT_TRUE(first) << error;
+    // A second copy would start its own server on the same database and sign in as the same guest.
+    EXPECT_FALSE(prepare(args, error));
+    EXPECT_EQ(error, "another copy of the game is already playing on " + at);
+    first.reset();
+    EXPECT_TRUE(prepare(args, error)) << "the lock goes with the first client: " << error;
+
+    // A home on a read-only disk: one line naming the folder and the cause, before anything is started.
+    base::DiskTrouble::inject(EROFS);
+    EXPECT_FALSE(prepare(args, error));
+    base::DiskTrouble::clear();
+    EXPECT_EQ(error, "cannot write in the data folder " + (home / "data").string() + ": " + std::strerror(EROFS));
     engine::platform::Paths::clearHome();
     std::filesystem::remove_all(home);
 }

@@ -95,6 +95,18 @@ TEST(Socket, OneFramePerStepAndEmptyFramesYieldNothing) {
     EXPECT_EQ(c.socket.getQueue()->bytes(), (Bytes{'y', 'z'}));
 }
 
+TEST(Socket, APeerThatClosesIsSeenAtOnceAfterItsLastFrame) {
+    Connected c;
+    c.peer.write({0, 0, 1, 'x'});
+    c.peer.socket.close();
+    c.settleThenStep(1);
+    EXPECT_TRUE(c.socket.isConnected()) << "the frame before the close comes first";
+    EXPECT_EQ(c.socket.getQueue()->bytes(), Bytes{'x'});
+    testkit::LogCapture log;
+    c.socket.onSocketRev();
+    EXPECT_FALSE(c.socket.isConnected()) << "a closed line is not silence";
+}
+
 TEST(Socket, FramesOutgoingBodiesBehindTheirLength) {
     Connected c;
     Bytes big(70'000, 7);
