@@ -1,5 +1,9 @@
 #include "net/CConnectManager.h"
 
+#include <cstdio>
+
+#include <fmt/format.h>
+
 #include "base/Log.h"
 #include "base/ServiceHardSocket.h"
 #include "net/CSocket.h"
@@ -126,10 +130,21 @@ bool CConnectManager::onRun() {
 void CConnectManager::step(State state) {
     switch (state) {
         case State::CONNECT_START: {
-            if (++connectError > MAX_CONNECT_ERROR_TIMES) return end("TCP連線失敗");
+            if (++connectError > MAX_CONNECT_ERROR_TIMES) {
+                // Told where the player can read it: which server did not answer.
+                const std::string line =
+                    fmt::format("the game server cannot be reached: {} attempts at {} had no answer",
+                                MAX_CONNECT_ERROR_TIMES, m_triedGateways);
+                base::log::warn("{}", line);
+                std::fprintf(stderr, "marlowen: %s\n", line.c_str());  // Where the player can read it, log or none.
+                return end(kConnectFailed);
+            }
             m_tcpSocket->closeSocket();
             const auto gateway = m_dispatcherManager.getDispatcher_Ran();
             if (!gateway) return end("找不到沒有分流資訊");
+            if (connectError == 1) m_triedGateways.clear();
+            if (m_triedGateways.find(gateway->_sKey()) == std::string::npos)
+                m_triedGateways += (m_triedGateways.empty() ? "" : ", ") + gateway->_sKey();
             m_tcpSocket->connect(*gateway, "CONNECT_WAIT_CONNECT");
             stamp(recordTime);
             setState(State::CONNECT_WAIT_CONNECT);

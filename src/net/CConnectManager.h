@@ -59,6 +59,8 @@ public:
     static constexpr int SocilBankService = 253;
     static constexpr int ChatService = 902;
     static constexpr int MAX_CONNECT_ERROR_TIMES = 5;
+    /// The end of a connect phase whose attempts were all used up: no gateway was ever reached.
+    static constexpr const char* kConnectFailed = "TCP連線失敗";
     /// Whether the main family is spread over several services.
     static std::atomic<bool> isEnableMultiServer;
     /// Offsets of the extra main-family services; element 0 is the lobby, replaced by the lobby number of the login
@@ -170,6 +172,7 @@ private:
     base::Bytes serverRandom_bt = base::Bytes(4, 0);
     bool NEED_UPDATE_SERVER = false;
     std::atomic<int> connectError{0};
+    std::string m_triedGateways;  // The gateways of the current connect phase, "HOST:PORT, ...": the network thread's.
     std::optional<base::ByteArray> m_ConnectFirstData;
     int m_i總重連服務數 = 0;  // Engine thread only, like the resume counter.
     int m_i重連接收數 = 0;

@@ -8,7 +8,9 @@ ServiceConqueror::ServiceConqueror(MainControler& owner, const base::Clock& cloc
                                    std::unique_ptr<ISocket> socket)
     : m_connection(std::make_unique<CConnectManager>(clock, std::move(options), std::move(socket))), mother(&owner) {
     CConnectManager& c = *m_connection;
-    c.m_funErrorMsg.add([this](const std::string&) { setPendingEnd(kConnectionError); });
+    c.m_funErrorMsg.add([this](const std::string& text) {
+        setPendingEnd(text == CConnectManager::kConnectFailed ? kUnreachable : kConnectionError);
+    });
     c.m_funDisService.add([this](int number, const std::string&) {
         std::lock_guard lock(m_closedLock);
         disConnectServiceIDs.push_back(number);

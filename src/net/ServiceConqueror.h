@@ -29,6 +29,8 @@ public:
     ServiceConqueror& operator=(const ServiceConqueror&) = delete;
 
     static constexpr const char* kConnectionError = "ConnectionError";
+    /// The end of a login whose line never reached a gateway (no "lost" connection then).
+    static constexpr const char* kUnreachable = "Unreachable";
 
     /// Network thread: one step of the connection. False without a connection.
     bool doUpdate();

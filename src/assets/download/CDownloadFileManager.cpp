@@ -1,5 +1,7 @@
 #include "assets/download/CDownloadFileManager.h"
 
+#include <cstdio>
+
 #include <fmt/format.h>
 
 #include "assets/Hooks.h"
@@ -72,7 +74,13 @@ void CDownloadFileManager::runComplete() {
     complete();
 }
 
-void CDownloadFileManager::showFailure(std::function<void()> retry) {
+void CDownloadFileManager::showFailure(std::function<void()> retry, const std::string& reason) {
+    // The box says that files failed; the terminal says which and why (an asset host that cannot be reached), once
+    // for each reason however often the player retries.
+    if (!reason.empty() && reason != m_sToldFailure) {
+        std::fprintf(stderr, "marlowen: %s\n", reason.c_str());
+        m_sToldFailure = reason;
+    }
     hooks().showFileMessage(kMessageFileFailed, "", [retry = std::move(retry)] { retry(); });
 }
 
@@ -93,9 +101,11 @@ void CDownloadFileManager::runDownloadVerList() {
             readVERIFICATION_FILE();
             return;
         }
-        showFailure([this, pass] {
-            if (current(pass)) runDownloadVerList();
-        });
+        showFailure(
+            [this, pass] {
+                if (current(pass)) runDownloadVerList();
+            },
+            "cannot fetch the version list from the asset host: " + data.m_sError);
     });
     CExcutionStatusManager::_Instance().addData(job, ESceneType::OTHER);
 }
@@ -284,9 +294,11 @@ void CDownloadFileManager::downloadRequisiteFiles() {
         if (!data.m_sError.empty()) {
             // The list may name a file the host does not hold (a list damaged on its way): the retry fetches the
             // list again and the files it names, or the same wrong name would fail for good.
-            showFailure([this, pass, complete = m_uaDownloadComplete] {
-                if (current(pass)) CheckVerList([this, complete] { RunAllPreDownloadFile(complete); });
-            });
+            showFailure(
+                [this, pass, complete = m_uaDownloadComplete] {
+                    if (current(pass)) CheckVerList([this, complete] { RunAllPreDownloadFile(complete); });
+                },
+                "cannot fetch a data file from the asset host: " + data.m_sError);
             return;
         }
         const bool packed =

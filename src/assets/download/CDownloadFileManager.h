@@ -100,7 +100,9 @@ private:
     void finishPreDownload();
     /// An empty requisite list: message 2008, whose OK fetches the version list again and then goes on with `resume`.
     void askForVersionListAgain(std::function<void()> resume);
-    void showFailure(std::function<void()> retry);
+    /// The failure box, whose OK runs `retry`; `reason`, when given, goes to standard error too.
+    void showFailure(std::function<void()> retry, const std::string& reason = {});
+    std::string m_sToldFailure;  // The last reason written to standard error.
     void runComplete();
     /// Takes the after-login run's entry out of the job registry.
     void endAfterLoginRun();

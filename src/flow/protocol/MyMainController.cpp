@@ -101,6 +101,9 @@ void MyMainController::connectionAck() {
 
 void MyMainController::terminatedAck(const std::string& s) {
     base::log::info("MyMainController terminatedAck:{}", s);
+    // A line that never reached a gateway was not lost: the player hears that the server cannot be reached.
+    if (s == net::ServiceConqueror::kUnreachable)
+        return XMain::_sTerminatedAckMsg(core::CMessageLibrary::GetSystemMsg(XMain::kMessageUnreachable));
     XMain::_sTerminatedAckMsg(s == net::ServiceConqueror::kConnectionError
                                   ? s
                                   : core::CMessageLibrary::GetSystemMsg(XMain::kMessageConnectionLost));

@@ -30,6 +30,7 @@ public:
 class XMain : public engine::Component {
 public:
     static constexpr int kMessageConnectionLost = 2003;
+    static constexpr int kMessageUnreachable = 2023;  // "The game server cannot be reached. ..."
     static constexpr const char* kConnectionError = "ConnectionError";
     static constexpr const char* kSharedResourcesKey = "UITOOL_BAR";
     static constexpr float kTickSeconds = 0.1f;  // the engine-thread tick of the protocol controller

@@ -101,13 +101,14 @@ TEST_F(Controller, EveryEndOfTheConnectionLeavesTheLostConnectionMessage) {
     }
 }
 
-TEST_F(Controller, NoServerEndsTheLoginWithTheConnectionErrorForTheLoginScene) {
+TEST_F(Controller, NoServerEndsTheLoginWithTheUnreachableMessageForTheLoginScene) {
     MyMainController& controller = MyMainController::replaceCurrent();
     socket->outcome = FakeSocket::Outcome::Fail;
     ASSERT_TRUE(controller.Login("", "", ""));
     run(1'000);
     EXPECT_EQ(socket->attempts.size(), 5u);
-    EXPECT_EQ(flow::XMain::_sTerminatedAckMsg(), "ConnectionError");
+    // Never connected, so nothing was lost.
+    EXPECT_EQ(flow::XMain::_sTerminatedAckMsg(), core::CMessageLibrary::GetSystemMsg(flow::XMain::kMessageUnreachable));
     EXPECT_EQ(ready, 0);
 }
 

@@ -69,14 +69,18 @@ TEST(Connection, KeepAliveIntervalIsFiveSecondsFromTheReply) {
     EXPECT_EQ(count, 2);
 }
 
-TEST(Connection, RefusingGatewaysEndAfterFiveAttemptsInTurn) {
+TEST(Connection, RefusingGatewaysEndAfterFiveAttemptsInTurnAndNameThemAsUnreachable) {
     Rig r;
     r.socket->outcome = FakeSocket::Outcome::Fail;
+    testkit::LogCapture log;
     r.registry->activate();
     r.run(1'000);
     ASSERT_EQ(r.socket->attempts.size(), 5u);
     for (size_t i = 1; i < 5; ++i) EXPECT_NE(r.socket->attempts[i], r.socket->attempts[i - 1]);
-    EXPECT_EQ(r.ends, (std::vector<std::string>{"ConnectionError"}));
+    // Never connected: not a lost line, and the warning says which servers did not answer.
+    EXPECT_EQ(r.ends, (std::vector<std::string>{"Unreachable"}));
+    EXPECT_TRUE(log.contains("the game server cannot be reached: 5 attempts at 10.0.0."));
+    EXPECT_TRUE(log.contains("10.0.0.1:13200") && log.contains("10.0.0.2:13200"));
     EXPECT_EQ(r.state(), State::OFFLINE);
 }
 
@@ -89,7 +93,7 @@ TEST(Connection, MuteGatewayCountsTowardsTheAttempts) {
     EXPECT_EQ(r.socket->attempts.size(), 2u);  // The next gateway, 6 s after the connect request.
     r.run(40'000);
     EXPECT_EQ(r.socket->attempts.size(), 5u);
-    EXPECT_EQ(r.ends, (std::vector<std::string>{"ConnectionError"}));
+    EXPECT_EQ(r.ends, (std::vector<std::string>{"Unreachable"}));
 }
 
 TEST(Connection, SilenceStartsAReconnectThatResumesEveryServiceAndResends) {
