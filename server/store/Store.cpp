@@ -114,10 +114,10 @@ struct Store::Impl {
     }
 };
 
-Store::Store(const std::filesystem::path& file) : m(std::make_unique<Impl>()) {
+Store::Store(const std::filesystem::path& file, Opening opening) : m(std::make_unique<Impl>()) {
     m->file = file;
     // Two servers on one file would each keep their own players' wallets in memory and write over the other's.
-    if (file != ":memory:") {
+    if (file != ":memory:" && opening == Opening::Own) {
         std::string why;
         std::filesystem::path lockFile = file;
         lockFile += ".lock";

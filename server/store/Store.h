@@ -47,9 +47,14 @@ public:
 /// registers. The player record's table is made here, as every feature keys its rows by the player id.
 class Store {
 public:
+    enum class Opening {
+        Own,              // The server's: one at a time.
+        BesideTheServer,  // A look into (or a change of) the file of a running server, for tests and checks.
+    };
     /// Opens or creates the database file (its folder must exist) for this store alone: a second store on the same
-    /// file, in this process or another, throws until the first is gone. ":memory:" gives a database for tests.
-    explicit Store(const std::filesystem::path& file);
+    /// file, in this process or another, throws until the first is gone, unless it opens beside the server.
+    /// ":memory:" gives a database for tests.
+    explicit Store(const std::filesystem::path& file, Opening opening = Opening::Own);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;

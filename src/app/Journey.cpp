@@ -112,6 +112,11 @@ Journey& Journey::waitFor(std::string_view name, double seconds) {
     return *this;
 }
 
+Journey& Journey::readyFor(std::string_view name, double seconds) {
+    check(m_driver->ready(name, seconds), fmt::format("ready {}", name));
+    return *this;
+}
+
 Journey& Journey::frames(int count) {
     check(m_driver->frames(count), "frames");
     return *this;

@@ -51,6 +51,8 @@ public:
     Journey& type(std::string_view text);
     Journey& key(std::string_view name);
     Journey& waitFor(std::string_view name, double seconds = engine::DriveCommand::kDefaultWaitSeconds);
+    /// Waits until the control takes clicks (its dialog open, nothing over it).
+    Journey& readyFor(std::string_view name, double seconds = engine::DriveCommand::kDefaultWaitSeconds);
     Journey& frames(int count);
     /// Runs frames until `done`; false once `seconds` of game time and as many of wall time have both passed (what a
     /// journey waits for mostly comes from the server or a download, which keep the wall clock's pace).

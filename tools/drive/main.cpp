@@ -21,7 +21,8 @@ constexpr const char* kCommands = R"(Commands (NAME is an object's name or path,
   drag NAME DX DY      press at its centre, move by DX, DY reference pixels (x right, y up), release
   type TEXT            the rest of the line typed into the selected field
   key KEY              escape, return, backspace, delete, left, right, home, end, tab
-  wait NAME [SECONDS]  run frames until it is on screen (a control: and takes clicks); an error after SECONDS (10) of game time
+  wait NAME [SECONDS]  run frames until it is on screen; an error after SECONDS (10) of game time
+  ready NAME [SECONDS] the same, until it also takes clicks: interactable, uncovered and standing still
   text NAME            the text it shows
   frames N             run N frames
   shot FILE.png        draw a frame and save the screen

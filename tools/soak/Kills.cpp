@@ -156,7 +156,7 @@ void readLine(const std::string& line, Told& told) {
 std::optional<int64_t> coinsOf(const std::filesystem::path& database, const std::string& player) {
     const auto id = base::parseInt64(player);
     if (!id) return std::nullopt;
-    server::store::Store store(database);
+    server::store::Store store(database, server::store::Store::Opening::BesideTheServer);
     const auto row = store.queryOne("SELECT coins FROM players WHERE id = ?", {*id});
     if (!row) return std::nullopt;
     return row->integer(0);

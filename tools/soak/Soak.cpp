@@ -466,7 +466,7 @@ bool Soak::checkWallet() {
     const auto player = base::parseInt64(id);
     if (!player) return true;  // not signed in
     const auto serverCoins = [&]() -> std::optional<int64_t> {
-        server::store::Store store(m_faults->database());
+        server::store::Store store(m_faults->database(), server::store::Store::Opening::BesideTheServer);
         const auto row = store.queryOne("SELECT coins FROM players WHERE id = ?", {*player});
         if (!row) return std::nullopt;
         return row->integer(0);

@@ -24,6 +24,7 @@ constexpr VerbWord kVerbs[] = {
     {"type", DriveCommand::Verb::Type, "type TEXT"},
     {"key", DriveCommand::Verb::Key, "key KEY"},
     {"wait", DriveCommand::Verb::Wait, "wait NAME [SECONDS]"},
+    {"ready", DriveCommand::Verb::Ready, "ready NAME [SECONDS]"},
     {"text", DriveCommand::Verb::Text, "text NAME"},
     {"frames", DriveCommand::Verb::Frames, "frames N"},
     {"shot", DriveCommand::Verb::Shot, "shot FILE.png"},
@@ -110,8 +111,9 @@ std::optional<DriveCommand> DriveCommand::parse(std::string_view line, std::stri
             command.name = words[0];
             return command;
         case Verb::Hold:
-        case Verb::Wait: {
-            if (!count(command.verb == Verb::Wait ? 1 : 2, 2)) return fail(usage);
+        case Verb::Wait:
+        case Verb::Ready: {
+            if (!count(command.verb == Verb::Hold ? 2 : 1, 2)) return fail(usage);
             command.name = words[0];
             command.seconds = kDefaultWaitSeconds;
             if (words.size() == 2) {

@@ -17,17 +17,20 @@ namespace engine {
 ///     drag NAME DX DY      press at its centre, move by DX, DY reference pixels (x right, y up), release
 ///     type TEXT            the rest of the line typed into the selected field
 ///     key KEY              escape, return, backspace, delete, left, right, home, end, tab
-///     wait NAME [SECONDS]  run frames until it is on screen (a control: and takes clicks); an error after SECONDS (10)
-///     of game and wall time text NAME            the text it shows (its own text component or its first below) frames
-///     N             run N frames shot FILE.png        draw a frame and save the screen quit                 end
+///     wait NAME [SECONDS]  run frames until it is on screen; an error after SECONDS (10) of game and wall time
+///     ready NAME [SECONDS] the same, until it also takes clicks: interactable, uncovered and standing still
+///     text NAME            the text it shows (its own text component or its first below)
+///     frames N             run N frames
+///     shot FILE.png        draw a frame and save the screen
+///     quit                 end
 struct DriveCommand {
-    enum class Verb { Tree, Click, Hold, Drag, Type, Key, Wait, Text, Frames, Shot, Quit };
+    enum class Verb { Tree, Click, Hold, Drag, Type, Key, Wait, Ready, Text, Frames, Shot, Quit };
     static constexpr double kDefaultWaitSeconds = 10.0;
 
     Verb verb = Verb::Quit;
     std::string name;       // Object, key name or file.
     std::string text;       // type
-    double seconds = 0.0;   // hold, wait
+    double seconds = 0.0;   // hold, wait, ready
     glm::vec2 delta{0.0f};  // drag
     int frames = 0;         // frames
 

@@ -167,6 +167,8 @@ DriveReply Driver::run(const DriveCommand& command) {
             return key(command.name);
         case Verb::Wait:
             return wait(command.name, command.seconds);
+        case Verb::Ready:
+            return ready(command.name, command.seconds);
         case Verb::Text:
             return text(command.name);
         case Verb::Frames:
@@ -327,6 +329,17 @@ bool Driver::until(const std::function<bool()>& done, double seconds) {
 }
 
 DriveReply Driver::wait(std::string_view name, double seconds) {
+    const bool shown = until(
+        [&] {
+            const Object* object = m_app.world().find(name);
+            return object && onScreen(*object);
+        },
+        seconds);
+    if (shown) return {};
+    return fail("'" + std::string(name) + "' was not on screen within " + fmt::format("{:g}", seconds) + " s");
+}
+
+DriveReply Driver::ready(std::string_view name, double seconds) {
     bool shown = false;
     // A control is ready once it stands still too: one still growing or sliding in (its dialog opening) would move
     // away from under a press before the release.

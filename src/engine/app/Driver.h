@@ -49,8 +49,10 @@ public:
     DriveReply drag(std::string_view name, glm::vec2 delta);
     DriveReply type(std::string_view text);
     DriveReply key(std::string_view key);
-    /// Runs frames until the object is on screen and, for a control, takes clicks (interactable and uncovered).
     DriveReply wait(std::string_view name, double seconds = DriveCommand::kDefaultWaitSeconds);
+    /// Runs frames until the object is on screen and, for a control, takes clicks: interactable, uncovered, and
+    /// standing still (its dialog has finished opening).
+    DriveReply ready(std::string_view name, double seconds = DriveCommand::kDefaultWaitSeconds);
     /// Runs frames until `done`; false once `seconds` of game time and as many of wall time have both passed.
     bool until(const std::function<bool()>& done, double seconds);
     DriveReply text(std::string_view name);

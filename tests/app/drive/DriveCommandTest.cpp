@@ -27,6 +27,7 @@ TEST(DriveCommand, ReadsEveryCommand) {
         {"drag List 0 -240.5", Verb::Drag, "List", 0.0, {0.0f, -240.5f}},
         {"wait Lobby", Verb::Wait, "Lobby", DriveCommand::kDefaultWaitSeconds},
         {"wait Lobby 2", Verb::Wait, "Lobby", 2.0},
+        {"ready BtnOk", Verb::Ready, "BtnOk", DriveCommand::kDefaultWaitSeconds},
         {"text Coins", Verb::Text, "Coins"},
         {"frames 0", Verb::Frames, "", 0.0, {}, 0},
         {"frames 90", Verb::Frames, "", 0.0, {}, 90},

@@ -53,11 +53,12 @@ TEST(DriveTool, AnswersEveryCommandAndFailsWhenOneFailed) {
               "error 'Controls/Caption' takes no press at its centre\nerror unknown command 'press'\nok Music on\n");
     EXPECT_EQ(bad.status, 1);
 
-    // A control that is shown but takes no clicks: a click that does nothing is no success, and waiting for it
-    // waits until it would take one.
-    const DriveRun refused = drive("click BtnDisabled\nwait BtnDisabled 0.2\nwait MusicToggle 0.2\n");
+    // A control that is shown but takes no clicks: a click that does nothing is no success, and being ready for
+    // one is more than being on screen.
+    const DriveRun refused =
+        drive("click BtnDisabled\nwait BtnDisabled 0.2\nready BtnDisabled 0.2\nready MusicToggle 0.2\n");
     EXPECT_EQ(refused.out,
-              "error 'BtnDisabled' took no click: it is not interactable (yet)\n"
+              "error 'BtnDisabled' took no click: it is not interactable (yet)\nok\n"
               "error 'BtnDisabled' was on screen but took no clicks within 0.2 s\nok\n");
     EXPECT_EQ(refused.status, 1);
 }

@@ -394,7 +394,7 @@ TEST_F(MachineModeJourney, AFullDiskIsToldEndsTheGameAndLosesNothingSavedBefore)
         const std::string text = ui::UIMsgBox::_Instance()->currentRecord()->_SMsgBoxInfo().m_sMessage;
         EXPECT_NE(text.find(folder), std::string::npos) << text;
         EXPECT_NE(text.find(cause), std::string::npos) << text;
-        game.waitFor("BtnOk").press("BtnOk");
+        game.readyFor("BtnOk").press("BtnOk");
         EXPECT_TRUE(frameUntil(game, [&game] { return game.client().quitting(); }, 60)) << "the OK ends the game";
     };
     {

@@ -105,7 +105,7 @@ int64_t seedPlayer(const fs::path& home, const std::string& name, int stage, int
 }
 
 void setServerValue(const fs::path& home, int64_t player, const std::string& key, const std::string& value) {
-    server::store::Store store(database(home));
+    server::store::Store store(database(home), server::store::Store::Opening::BesideTheServer);
     server::store::Players(store).setValue(player, key, value);
 }
 
