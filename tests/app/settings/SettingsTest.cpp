@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -240,6 +243,31 @@ TEST(Settings, AHomeTakesOneClientAtATimeAndMustBeWritable) {
     EXPECT_EQ(error, "cannot write in the data folder " + (home / "data").string() + ": " + std::strerror(EROFS));
     engine::platform::Paths::clearHome();
     std::filesystem::remove_all(home);
+}
+
+/// A program's standard error and exit status for a command line run through the shell.
+std::pair<std::string, int> run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[4096];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        const int raw = pclose(pipe);
+        return {out, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+    }
+    return {out, -1};
+}
+
+TEST(Settings, AWrongOptionIsToldAtOnceWithTheWayToTheHelp) {
+    const char* source = std::getenv("MARLOWEN_SOURCE");
+    const char* bin = std::getenv("MARLOWEN_BIN");
+    ASSERT_TRUE(source && bin);
+    // ./play reads its options before it installs, configures or builds anything.
+    const auto [play, playStatus] = run(std::string(source) + "/play --no-such-option");
+    EXPECT_EQ(play, "./play: unknown option '--no-such-option' (./play --help lists the options)\n");
+    EXPECT_EQ(playStatus, 2);
+    const auto [client, clientStatus] = run(std::string(bin) + "/marlowen --no-such-option");
+    EXPECT_NE(client.find("--help lists the options"), std::string::npos) << client;
+    EXPECT_EQ(clientStatus, 2);
 }
 
 }  // namespace
