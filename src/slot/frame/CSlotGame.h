@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "base/Callback.h"
 #include "engine/scene/Object.h"
 
 namespace slot {
@@ -98,11 +99,14 @@ private:
 
 }  // namespace ISlot
 
-/// The view of a controller-and-view game.
+/// The view of a controller-and-view game (the frame in games/common/MvcFrame.h drives it). `WinData` is what the
+/// evaluation yields, which may be none (a shared pointer): the view then ends the win animation at once.
 namespace I_MVC {
 
-using BarStopCallBack = std::function<void()>;
-using WinAniCallBack = std::function<void()>;
+/// The reels have stopped.
+using BarStopCallBack = base::Callback<>;
+/// The win animation is over.
+using WinAniCallBack = base::Callback<>;
 
 template <class ResultData, class WinData>
 class IView {
@@ -110,15 +114,15 @@ public:
     virtual ~IView() = default;
     virtual void Initial(slot::CGameControlMgr* _ControllerMgr) = 0;
     virtual void StartRun() = 0;
-    /// The reels stop on the result; the view hides the stop button and raises the bar-stop event.
+    /// The reels are told where to stop.
     virtual void SetResult(const ResultData& result) = 0;
     virtual void PlayWinAni(const WinData& win) = 0;
-    /// Big win when due, then the core's end of the spin.
+    /// The end of the spin's display: the big win when due, then the core's end of the spin. No view reads the number.
     virtual void SettleScore(int32_t m_iWinScore) = 0;
     virtual void AddBarStopCallBack(BarStopCallBack callback) = 0;
-    virtual void RemoveBarStopCallBack() = 0;
+    virtual void RemoveBarStopCallBack(const BarStopCallBack& callback) = 0;
     virtual void AddWinAniCallBack(WinAniCallBack callback) = 0;
-    virtual void RemoveWinAniCallBack() = 0;
+    virtual void RemoveWinAniCallBack(const WinAniCallBack& callback) = 0;
 };
 
 }  // namespace I_MVC

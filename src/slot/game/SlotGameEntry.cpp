@@ -8,14 +8,17 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Placement.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/World.h"
 #include "flow/dispatch/MainService.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
 #include "slot/game/GameReports.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/CGameControlBigWin.h"
+#include "slot/show/IWinEffect.h"
 #include "ui/msgbox/UIMsgBox.h"
 
 namespace slot {
@@ -29,7 +32,9 @@ using Bundle = assets::CAssetBundleData;
 }  // namespace
 
 void SlotGameEntry::describe(engine::Type<SlotGameEntry>& type) {
-    type.base<GameInstance>().field("m_sprIcon", &SlotGameEntry::m_sprIcon);
+    type.base<GameInstance>()
+        .field("m_sprIcon", &SlotGameEntry::m_sprIcon)
+        .field("m_templateCustomWinEffect", &SlotGameEntry::m_templateCustomWinEffect);
 }
 
 CGameControlMgr* SlotGameEntry::gameControlMgr() const {
@@ -65,6 +70,7 @@ void SlotGameEntry::CustomInit() {
     addWaitMatter(EDeliveryRelayStation::BUNDLE_WIN_EFFECT);
     addWaitMatter(EDeliveryRelayStation::BUNDLE_BIG_WIN_EFFECT);
     addOwnMatters();
+    engine::Object* customWin = customWinEffect();
     // The four load side by side (their files, opens, picture decodes and sounds), each made after the one before,
     // so that the machine waits for the slowest instead of for all of them in turn.
     engine::Ref<SlotGameEntry> self(this);
@@ -82,8 +88,20 @@ void SlotGameEntry::CustomInit() {
     };
     job(controlPanelBundle(), &SlotGameEntry::setGameControlMgr);
     job("preSocialSystem", &SlotGameEntry::SetSocialSystem);
-    job(info().winEffectBundle, &SlotGameEntry::OnWinEffectCallback);
+    if (customWin)
+        OnWinEffectCallback(customWin);
+    else
+        job(info().winEffectBundle, &SlotGameEntry::OnWinEffectCallback);
     job("preUIBigWin", &SlotGameEntry::OnBigWinCallback);
+    queueOwnLoads(before);
+}
+
+engine::Object* SlotGameEntry::customWinEffect() {
+    if (!m_templateCustomWinEffect) return nullptr;
+    engine::Object& go = world().instantiate(*m_templateCustomWinEffect, &object());
+    if (go.getComponent<IWinEffect>()) return &go;
+    engine::destroy(&go);
+    return nullptr;
 }
 
 void SlotGameEntry::SetSocialSystem(engine::Object* go) {
@@ -168,7 +186,9 @@ void SlotGameEntry::RcvGameStart(const base::ByteArray& data) {
 
 void SlotGameEntry::refuseSpin(const base::ByteArray& data) {
     const auto read = SpinResultHead::errorMessageNumber(data.bytes());
-    const int32_t number = read.value_or(SpinResultHead::kUnreadableMessage);
+    // A refusal whose number is cut short names 0; a successful result too short to play names the message itself.
+    const bool refused = data.length() > protocol::kStatusAt && data[protocol::kStatusAt] != protocol::kStatusResult;
+    const int32_t number = read.value_or(refused ? 0 : SpinResultHead::kUnreadableMessage);
     const bool known = read && core::CMessageLibrary::GetSystemMsg(number) != std::to_string(number);
     const std::string text =
         known ? core::CMessageLibrary::GetSystemMsg(number)

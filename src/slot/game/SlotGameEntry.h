@@ -16,6 +16,12 @@
 namespace engine::gfx {
 struct Sprite;
 }
+namespace engine {
+class Template;
+}
+namespace assets {
+class IExcutionData;
+}
 
 namespace slot {
 
@@ -104,6 +110,13 @@ protected:
 
     /// Loading steps of the game's own, beyond the four shared ones; complete them with `completeMatter(OTHER)`.
     virtual void addOwnMatters() {}
+    /// Queues the game's own loads (its videos) after `last`, the last of the shared jobs; every wait matter has been
+    /// added by then.
+    virtual void queueOwnLoads(const std::shared_ptr<assets::IExcutionData>& last) {}
+
+    /// The game's own win display, when its scene sets one: an instance carrying a win display stands in for the
+    /// shared bundle (and its matter completes while loading starts); one without is left aside for the bundle.
+    engine::AssetRef<engine::Template> m_templateCustomWinEffect;
 
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprIcon;
 
@@ -116,6 +129,8 @@ private:
     void SetSocialSystem(engine::Object* go);
     void OnWinEffectCallback(engine::Object* go);
     void OnBigWinCallback(engine::Object* go);
+    /// The custom win display of the scene, when it carries one.
+    engine::Object* customWinEffect();
 
     int32_t m_iLastBonusWin = 0;
     engine::Ref<CGameControlBigWin> m_BigWin;

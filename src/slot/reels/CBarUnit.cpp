@@ -15,6 +15,7 @@ namespace slot {
 
 void CBarUnit::describe(engine::Type<CBarUnit>& type) {
     type.field("m_templatesSlotUnit", &CBarUnit::m_templatesSlotUnit)
+        .field("m_pSlotUnit", &CBarUnit::m_pSlotUnit)
         .field("m_iUnitConut", &CBarUnit::m_iUnitConut)
         .field("m_iWidth", &CBarUnit::m_iWidth)
         .field("m_iHeight", &CBarUnit::m_iHeight)
@@ -57,9 +58,11 @@ void CBarUnit::init(CBarManager* _Mother, const SpriteList& arySName, const Spri
     m_iSpriteCount = static_cast<int>(arySName.size());
     m_aryIndex.resize(n + 1);
     for (int p = 0; p <= n; ++p) m_aryIndex[p] = p;
-    if (!m_templatesSlotUnit || !m_listSlotUnit.empty()) return;
+    if ((!m_templatesSlotUnit && !m_pSlotUnit) || !m_listSlotUnit.empty()) return;
     for (int k = 0; k <= n; ++k) {
-        engine::Object& cell = world().instantiate(*m_templatesSlotUnit, &object());
+        engine::Object& cell = m_templatesSlotUnit ? world().instantiate(*m_templatesSlotUnit, &object())
+                                                   : world().clone(*m_pSlotUnit, &object(), false);
+        cell.setActive(true);
         CSlotUnit* unit = cell.getComponent<CSlotUnit>();
         if (unit) unit->init(m_iWidth, m_iHeight, arySName, arySBlurName);
         engine::placeUnder(cell, &object(), {0, -float(k * m_iHeight), 0});

@@ -40,6 +40,8 @@ public:
 
     // Tuning, set by the scene and, before a spin, by the game.
     engine::AssetRef<engine::Template> m_templatesSlotUnit;
+    /// Or a cell prototype of the scene (inactive among the machine's templates), copied when no template is set.
+    engine::Ref<engine::Object> m_pSlotUnit;
     int m_iUnitConut = 3;
     int m_iWidth = 100;
     int m_iHeight = 100;

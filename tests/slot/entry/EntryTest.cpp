@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/jobs/CExcutionStatusManager.h"
 #include "core/messages/CMessageLibrary.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -15,6 +16,7 @@
 #include "slot/game/GameFramework.h"
 #include "slot/game/GameReports.h"
 #include "slot/game/SlotGameEntry.h"
+#include "testkit/machine/Machine.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
@@ -170,5 +172,63 @@ TEST(SlotGameEntry, AResultShorterThanTheGamesIsRefusedWithTheBoxThatLeaves) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->_SMsgBoxInfo().m_sMessage.rfind("The game could not read the reply", 0), 0u);
     ui::DialogMgr::DoDestroy();
+
+    // A refusal whose message number is cut short still shows a box that leaves: message 100 with number 0.
+    entry.NetworkHandle(bytes({121, 0, 7, 9}));
+    ASSERT_EQ(ui::DialogMgr::waiting().size(), 1u);
+    box = std::dynamic_pointer_cast<ui::MsgBoxData>(ui::DialogMgr::waiting().front());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->_SMsgBoxInfo().m_sMessage, "The game could not read the reply (0).");
+    EXPECT_EQ(entry.results, 1);
+    ui::DialogMgr::DoDestroy();
     slot::hooks() = {};
+}
+
+namespace {
+
+/// A game whose scene brings its own win display.
+class CustomWinEntry : public LongResultEntry {
+public:
+    static void describe(engine::Type<CustomWinEntry>& type) { type.base<LongResultEntry>(); }
+    void useWinDisplay(std::shared_ptr<engine::Template> t) { m_templateCustomWinEffect.set({}, std::move(t)); }
+    void onWinEffect(engine::Object* go) override {
+        winDisplay = go;
+        waitingAtWinDisplay = waiting(slot::EDeliveryRelayStation::BUNDLE_BIG_WIN_EFFECT) &&
+                              waiting(slot::EDeliveryRelayStation::BUNDLE_GAME_CONTORL);
+    }
+    engine::Object* winDisplay = nullptr;
+    bool waitingAtWinDisplay = false;
+};
+
+}  // namespace
+
+TEST(SlotGameEntry, ACustomWinDisplayStandsInForTheBundleOnlyWhenItCarriesOne) {
+    engine::registerSceneTypes();
+    engine::registerUiTypes();
+    slot::registerSlotTypes();
+    engine::registerType<CustomWinEntry>("slottest::CustomWinEntry");
+    engine::registerType<testkit::InstantWin>("testkit::InstantWin");
+    slot::hooks() = {};
+    engine::World world;
+    auto resolver = std::make_shared<testkit::SpriteLibrary>();
+
+    for (const bool carries : {true, false}) {
+        SCOPED_TRACE(carries);
+        auto& entry = world.createObject("Entry").addComponent<CustomWinEntry>();
+        testkit::Node display("Win");
+        if (carries) display.with("testkit::InstantWin");
+        entry.useWinDisplay(testkit::templateOf(display, resolver));
+        bool completed = false;
+        entry.setInitComplete([&] { completed = true; });
+        entry.CustomInit();
+        EXPECT_FALSE(completed) << "the other matters are on the list before the win display completes";
+        EXPECT_EQ(entry.waiting(slot::EDeliveryRelayStation::BUNDLE_WIN_EFFECT), !carries);
+        EXPECT_EQ(entry.winDisplay != nullptr, carries);
+        if (carries) {
+            EXPECT_TRUE(entry.waitingAtWinDisplay);
+            EXPECT_EQ(entry.winDisplay->parent(), &entry.object());
+        }
+        EXPECT_TRUE(entry.waiting(slot::EDeliveryRelayStation::BUNDLE_BIG_WIN_EFFECT));
+    }
+    assets::CExcutionStatusManager::_Instance().suspendAll(assets::CExcutionStatusManager::ESceneType::GAME);
 }

@@ -1,0 +1,314 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "base/ByteArray.h"
+#include "base/Callback.h"
+#include "base/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Type.h"
+#include "flow/dispatch/MainService.h"
+#include "games/common/rules/MvcData.h"
+#include "slot/frame/CSlotGame.h"
+#include "slot/game/SlotGameEntry.h"
+#include "slot/panel/CGameControlMgr.h"
+
+/// The controller-and-view frame: a thin controller between the entry object, the game's view, its data singleton
+/// and its evaluator, with one order of calls per spin.
+///
+/// How a game plugs in (NNN its number):
+/// - rules/: its `ResultData` (the boards of one spin) and `AllWinData` (the evaluation: `AllWinScore` and the
+///   game's own records), its `LineCheck` with `CheckData(bet, result, callback)` calling back before it returns
+///   with the evaluation or none (a null pointer), and its `GameData`, derived from `GameCommon::MvcGameData`,
+///   made with `GameCommon::ProcessSingleton<GameData>`.
+/// - The view: derived from `GameCommon::MvcView<ResultData, AllWinData>`; it implements `Initial`, `StartRun`,
+///   `SetResult`, `PlayWinAni` and `InitBarData`, raises `barsStopped()`, `winAniOver()` and `callBonus()` at
+///   their moments, and ends the spin with the base's `SettleScore` (the big win by the entry's rule, then the end
+///   delay, then the core's `startWashPoint`) unless it needs its own end display.
+/// - The controller: `class GameServiceNNNController : public GameCommon::MvcController<Frame>` with a `Frame`
+///   naming `Data`, `View` and `Check`. Its hooks: `onInitial` (what the game sets up with the panel),
+///   `listensToBonus` (false: a game without the bonus event), `CallBonus` (the default sends [19]),
+///   `PlayWinAniOver` (the default settles; a gamble offers first), `evaluationBet`, `viewBeforeData`,
+///   `onGameMessage` (messages that only this game has) and `onReleased` (rule singletons to forget).
+/// - The entry: `class GameServiceNNNMain : public GameCommon::MvcEntry<GameServiceNNNController>` with its
+///   `info()` (the per-game table of the shared entry: number, win display, trace, result length, big-win rule) and
+///   `decodeLogin`, the initial board of [11]. Everything else of the entry is `slot::SlotGameEntry`'s.
+///
+/// Register the three as "GameServiceNNN::..." like any component; a scene names the controller in the entry's
+/// `m_GameControl` and the view in the controller's `m_GameView`.
+namespace GameCommon {
+
+/// A game's process-wide singleton, made on first use; `Release` forgets it (the next use builds it again).
+template <class T>
+class ProcessSingleton {
+public:
+    static T& Instance() {
+        auto& slot = holder();
+        if (!slot) slot = std::make_unique<T>();
+        return *slot;
+    }
+    static bool Exists() { return holder() != nullptr; }
+    static void Release() { holder().reset(); }
+
+private:
+    static std::unique_ptr<T>& holder() {
+        static std::unique_ptr<T> instance;
+        return instance;
+    }
+};
+
+/// The view side of the frame: the listener lists of the interface, the bonus event and the shared end of a spin.
+template <class Result, class AllWin>
+class MvcView : public engine::Component, public I_MVC::IView<Result, std::shared_ptr<AllWin>> {
+public:
+    using ResultData = Result;
+    using AllWinData = AllWin;
+    using WinPtr = std::shared_ptr<AllWin>;
+
+    static void describe(engine::Type<MvcView>& type) { type.field("m_fEndDelay", &MvcView::m_fEndDelay); }
+
+    void AddBarStopCallBack(I_MVC::BarStopCallBack callback) override { m_BarStopCallBack.add(std::move(callback)); }
+    void RemoveBarStopCallBack(const I_MVC::BarStopCallBack& callback) override { m_BarStopCallBack.remove(callback); }
+    void AddWinAniCallBack(I_MVC::WinAniCallBack callback) override { m_WinAniCallBack.add(std::move(callback)); }
+    void RemoveWinAniCallBack(const I_MVC::WinAniCallBack& callback) override { m_WinAniCallBack.remove(callback); }
+
+    /// The big win from the entry's rule at the panel's win and bet, then `m_fEndDelay`, then the core's end of the
+    /// spin. The number is not read.
+    void SettleScore(int32_t) override {
+        engine::Ref<MvcView> self(this);
+        const auto wash = [self] {
+            if (!self) return;
+            self->invoke(
+                [self] {
+                    if (self && self->m_ControllerMgr) self->m_ControllerMgr->startWashPoint();
+                },
+                self->m_fEndDelay);
+        };
+        if (m_Entry)
+            m_Entry->endSpin(wash);
+        else
+            wash();
+    }
+
+    // ---- What the controller calls besides the interface ----
+    virtual void SetWinEffect(engine::Object*) {}
+    virtual void SetBigWin(engine::Object*) {}
+    /// The initial board of the game login.
+    virtual void InitBarData(const Result& board) = 0;
+    /// A bonus game has ended with this win: by default it is added to the panel's win and the animation ends.
+    virtual void BonusBack(int32_t money) {
+        if (m_ControllerMgr) m_ControllerMgr->setTotalWin(money);
+        winAniOver();
+    }
+    virtual void OnEnterGame() {}
+
+    void setEntry(slot::SlotGameEntry* entry) { m_Entry = entry; }
+    slot::SlotGameEntry* entry() const { return m_Entry.get(); }
+    slot::CGameControlMgr* panel() const { return m_ControllerMgr.get(); }
+
+    base::Event<> m_CallBonus;
+    float m_fEndDelay = 0.5f;
+
+protected:
+    void barsStopped() { m_BarStopCallBack.raise(); }
+    void winAniOver() { m_WinAniCallBack.raise(); }
+    void callBonus() { m_CallBonus.raise(); }
+
+    engine::Ref<slot::CGameControlMgr> m_ControllerMgr;
+
+private:
+    base::Event<> m_BarStopCallBack;
+    base::Event<> m_WinAniCallBack;
+    engine::Ref<slot::SlotGameEntry> m_Entry;
+};
+
+/// The controller of the frame. `Frame` names `Data` (the game's `GameData`), `View` (its view component) and
+/// `Check` (its `LineCheck`).
+template <class Frame>
+class MvcController : public engine::Component {
+public:
+    using Data = typename Frame::Data;
+    using View = typename Frame::View;
+    using Check = typename Frame::Check;
+    using Result = typename Data::ResultData;
+    using AllWin = typename Data::AllWinData;
+
+    static void describe(engine::Type<MvcController>& type) { type.field("m_GameView", &MvcController::m_GameView); }
+
+    /// The entry that hands this controller its messages; the view ends spins through it.
+    void Bind(slot::SlotGameEntry& entry) { m_Entry = &entry; }
+
+    void Initial(slot::CGameControlMgr& panel) {
+        m_CGameControlMgr = &panel;
+        m_GameData = &Data::Instance();
+        engine::Ref<slot::SlotGameEntry> entry(m_Entry.get());
+        m_GameData->m_report = [](const std::string& content, const std::string& title) {
+            flow::MainService::sendScoreErrorToGoogle(content, title);
+        };
+        m_GameData->m_serverFigures = [entry](const base::ByteArray& packet, uint32_t money, uint32_t win) {
+            if (entry) entry->setServerGameResult(packet, money, win);
+        };
+        if (View* view = m_GameView.get()) {
+            view->AddBarStopCallBack(base::Callback<>::member(this, &MvcController::ResultCallBack));
+            view->AddWinAniCallBack(base::Callback<>::member(this, &MvcController::onWinAniOver));
+            if (listensToBonus()) view->m_CallBonus.add(base::Callback<>::member(this, &MvcController::onCallBonus));
+            view->setEntry(m_Entry.get());
+            view->Initial(&panel);
+        }
+        onInitial(panel);
+    }
+
+    void SetWinEffect(engine::Object* go) {
+        if (View* view = m_GameView.get()) view->SetWinEffect(go);
+    }
+    void SetBigWin(engine::Object* go) {
+        if (View* view = m_GameView.get()) view->SetBigWin(go);
+    }
+
+    /// The initial board of the game login: the spare result, and on the reels.
+    void InitData(const Result& board) {
+        View* view = m_GameView.get();
+        if (viewBeforeData() && view) view->InitBarData(board);
+        data().SetSpareData(board);
+        if (!viewBeforeData() && view) view->InitBarData(board);
+    }
+    void InitEnterGame() {
+        if (View* view = m_GameView.get()) view->OnEnterGame();
+    }
+    void StartRun() {
+        onStartRun();
+        if (View* view = m_GameView.get()) view->StartRun();
+    }
+
+    /// A successful result: parse, evaluate, check and stop the reels, all within this call.
+    void SendData(const base::ByteArray& packet) {
+        Data& d = data();
+        d.m_iBetMoney = m_CGameControlMgr ? m_CGameControlMgr->_iBetMoney() : 0;
+        engine::Ref<MvcController> self(this);
+        d.ParseData(packet, [self] {
+            if (self) self->LineCheck();
+        });
+    }
+
+    void BonusOver(int32_t money) {
+        data().m_iBonusMoney += money;
+        if (View* view = m_GameView.get()) view->BonusBack(money);
+    }
+
+    /// A message of the game service that the shared entry does not handle.
+    virtual void onGameMessage(const base::ByteArray&) {}
+
+    Data& data() {
+        if (!m_GameData) m_GameData = &Data::Instance();
+        return *m_GameData;
+    }
+    View* view() const { return m_GameView.get(); }
+    slot::CGameControlMgr* panel() const { return m_CGameControlMgr.get(); }
+    slot::SlotGameEntry* entry() const { return m_Entry.get(); }
+
+protected:
+    // ---- Hooks ----
+    virtual void onInitial(slot::CGameControlMgr&) {}
+    /// A spin starts (before the view's reels).
+    virtual void onStartRun() {}
+    virtual bool listensToBonus() const { return true; }
+    /// The view's animation reached a bonus: by default the bonus request [19].
+    virtual void CallBonus() {
+        if (m_CGameControlMgr) m_CGameControlMgr->c2sBonusResult();
+    }
+    /// The win animation is over: by default the spin settles.
+    virtual void PlayWinAniOver() { SettleScore(); }
+    /// The bet the evaluation is made for (the spin's bet either way).
+    virtual int32_t evaluationBet() { return m_CGameControlMgr ? m_CGameControlMgr->_iBetMoney() : 0; }
+    /// The view shows the initial board before the data keeps it.
+    virtual bool viewBeforeData() const { return false; }
+    /// The scene is left: rule singletons to forget, so that the next visit builds them again.
+    virtual void onReleased() {}
+
+    void SettleScore() {
+        if (View* view = m_GameView.get()) view->SettleScore(data().m_iTotalMoney);
+        OnComplete();
+    }
+
+    void OnDestroy() override { onReleased(); }
+
+    engine::Ref<View> m_GameView;
+    Check m_CLineCheck;
+
+private:
+    void LineCheck() {
+        engine::Ref<MvcController> self(this);
+        m_CLineCheck.CheckData(evaluationBet(), data().m_ResultData, [self](std::shared_ptr<AllWin> wins) {
+            if (self) self->LineCheckOver(std::move(wins));
+        });
+    }
+    void LineCheckOver(std::shared_ptr<AllWin> wins) {
+        data().CheckData(std::move(wins));
+        if (View* view = m_GameView.get()) view->SetResult(data().m_ResultData);
+    }
+    void ResultCallBack() {
+        if (View* view = m_GameView.get()) view->PlayWinAni(data().m_AllWinData);
+    }
+    void onWinAniOver() { PlayWinAniOver(); }
+    void onCallBonus() { CallBonus(); }
+    void OnComplete() { data().ResetTotals(); }
+
+    engine::Ref<slot::CGameControlMgr> m_CGameControlMgr;
+    engine::Ref<slot::SlotGameEntry> m_Entry;
+    Data* m_GameData = nullptr;
+};
+
+/// The entry object of a frame game: the shared entry, handing each step to the controller `m_GameControl`.
+template <class Controller>
+class MvcEntry : public slot::SlotGameEntry {
+public:
+    using Result = typename Controller::Result;
+
+    static void describe(engine::Type<MvcEntry>& type) {
+        type.template base<slot::SlotGameEntry>().field("m_GameControl", &MvcEntry::m_GameControl);
+    }
+
+    Controller* controller() const { return m_GameControl.get(); }
+
+protected:
+    /// The initial board of the game login [11, ...].
+    virtual Result decodeLogin(const base::ByteArray& data) const = 0;
+    /// The login has been handled: by default the view's `OnEnterGame` (music).
+    void onEnterGame() override {
+        if (Controller* c = controller()) c->InitEnterGame();
+    }
+
+    void onPanel(slot::CGameControlMgr& panel) override {
+        if (Controller* c = controller()) {
+            c->Bind(*this);
+            c->Initial(panel);
+        }
+    }
+    void onWinEffect(engine::Object* go) override {
+        if (Controller* c = controller()) c->SetWinEffect(go);
+    }
+    void onBigWin(engine::Object* go) override {
+        if (Controller* c = controller()) c->SetBigWin(go);
+    }
+    void onInitialBoard(const base::ByteArray& data) override {
+        if (Controller* c = controller()) c->InitData(decodeLogin(data));
+    }
+    void onSpinStart() override {
+        if (Controller* c = controller()) c->StartRun();
+    }
+    void onSpinResult(const slot::SpinResultHead&, const base::ByteArray& data) override {
+        if (Controller* c = controller()) c->SendData(data);
+    }
+    void onBonusOver(int32_t win) override {
+        if (Controller* c = controller()) c->BonusOver(win);
+    }
+    void onGameMessage(const base::ByteArray& data) override {
+        if (Controller* c = controller()) c->onGameMessage(data);
+    }
+
+    engine::Ref<Controller> m_GameControl;
+};
+
+}  // namespace GameCommon
