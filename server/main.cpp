@@ -31,6 +31,7 @@
 #include "server/accounts/Accounts.h"
 #include "server/games/Games.h"
 #include "server/lobby/BigWinNotices.h"
+#include "server/lobby/DailyRound.h"
 #include "server/lobby/FriendLevels.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Login.h"
@@ -107,6 +108,13 @@ int main(int argc, char** argv) {
                    "like: after each spin a player at the machine likes the player; gift: sends a gift; invite: an "
                    "invited player sits down at once (practice)")
         ->check(CLI::IsMember({"like", "gift", "invite"}));
+    server::lobby::DailyRound::Timing daily;
+    app.add_option("--day-seconds", daily.daySeconds,
+                   "a sign-in day lasts this many seconds; 1 makes every arrival in the lobby a new day (practice)")
+        ->check(CLI::Range(int64_t{1}, int64_t{86'400}));
+    app.add_option("--wheel-seconds", daily.wheelWait,
+                   "the free bonus wheel waits this many seconds after a turn; 0 keeps it ready (practice)")
+        ->check(CLI::Range(int64_t{0}, int64_t{86'400}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -192,7 +200,9 @@ int main(int argc, char** argv) {
             game->addSpinListener([bigWins](const server::Client&, const server::games::SpinRecord& spin) {
                 bigWins->spin({spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win, spin.gems});
             });
-        server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)));
+        // The sign-in, the bonus wheel with its speed-ups, and the banners.
+        const auto round = server::lobby::registerDailyRound(*lobby, seed, daily);
+        server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)), round);
         // Friends and chat, with the made-up players who live on the server.
         const auto friends = server::social::registerFriends(*lobby, seed, friendRequestAfter);
         const auto chat = server::social::registerChat(*lobby, data / "host", seed, chatAfter);

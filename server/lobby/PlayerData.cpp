@@ -65,8 +65,8 @@ base::ByteArray PlayerData::record(const store::PlayerRecord& p) {
     m.writeI(static_cast<int>(clampTo(p.diamonds, 4)), 4);
     m.writeI(static_cast<int>(clampTo(p.coins, 4)), 4);
     m.writeI(p.level, 2);
-    m.writeI(0, 2);  // the free wheel is ready
-    m.writeI(0, 1);
+    m.writeI(m_daily ? static_cast<int>(m_daily->wheelSecondsLeft(p.id)) : 0, 2);  // 0: the free wheel is ready
+    m.writeI(m_daily ? m_daily->wheelTurns(p.id) : 0, 1);
     m.writeI(named(p.id, kLottoTickets), 2);
     m.writeI(named(p.id, kMapStars), 3);
     m.writeI(named(p.id, kTrophies), 2);
@@ -144,10 +144,13 @@ void PlayerData::receive(Request& request) {
     switch (request.sub()) {
         case kRecord:
             request.reply(m_services.announcement());
+            // The sign-in flag comes ahead of the record, whose arrival may make the lobby ready.
+            if (m_daily) request.reply(m_daily->wheelFields(player->id, true));
             request.reply(record(*player));
             break;
         case kSendAgain:
             request.reply(changedFields(*player));
+            if (m_daily) request.reply(m_daily->wheelFields(player->id, false));
             break;
         case kNickname:
             changeNickname(request, *player);
@@ -181,8 +184,8 @@ void PlayerData::changeHead(Request& request, store::PlayerRecord player) {
     request.reply(base::ByteArray(base::Bytes{kPlayerData, kHead, 1, static_cast<uint8_t>(player.head)}));
 }
 
-void registerPlayerData(LobbyService& lobby, ServiceList services) {
-    auto data = std::make_shared<PlayerData>(lobby, std::move(services));
+void registerPlayerData(LobbyService& lobby, ServiceList services, std::shared_ptr<DailyRound> daily) {
+    auto data = std::make_shared<PlayerData>(lobby, std::move(services), std::move(daily));
     lobby.handle(kPlayerData, [data](Request& request) { data->receive(request); });
     lobby.onLobbyJoined([data](const Client& client, int64_t player) { data->lobbyJoined(client, player); });
 }

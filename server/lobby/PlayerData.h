@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/ByteArray.h"
+#include "server/lobby/DailyRound.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Services.h"
 #include "server/store/Players.h"
@@ -29,7 +30,9 @@ public:
     static constexpr int kNicknameTooLong = 1204;
     static constexpr int kNicknameCharacters = 1205;
 
-    PlayerData(LobbyService& lobby, ServiceList services) : m_lobby(lobby), m_services(std::move(services)) {}
+    /// `daily`, when given, adds the wheel's fields and the sign-in flag to what is sent.
+    PlayerData(LobbyService& lobby, ServiceList services, std::shared_ptr<DailyRound> daily = {})
+        : m_lobby(lobby), m_services(std::move(services)), m_daily(std::move(daily)) {}
 
     /// The full record [10, 0, ...] of a player.
     base::ByteArray record(const store::PlayerRecord& player);
@@ -54,10 +57,11 @@ private:
 
     LobbyService& m_lobby;
     ServiceList m_services;
+    std::shared_ptr<DailyRound> m_daily;
     std::map<int64_t, int> m_vipSent;  // by player: the VIP level the client last heard
 };
 
 /// Registers main 10 and the push after the lobby is joined.
-void registerPlayerData(LobbyService& lobby, ServiceList services);
+void registerPlayerData(LobbyService& lobby, ServiceList services, std::shared_ptr<DailyRound> daily = {});
 
 }  // namespace server::lobby

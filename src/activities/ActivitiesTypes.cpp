@@ -3,6 +3,7 @@
 #include "activities/rewardbox/COpenAni.h"
 #include "activities/rewardbox/CUIRewardBox.h"
 #include "activities/rewardbox/RewardContent.h"
+#include "activities/signin/CSignRewardControl.h"
 #include "engine/scene/Type.h"
 
 namespace activities {
@@ -18,6 +19,9 @@ void registerActivitiesTypes() {
     engine::registerType<UIRewardBox::CRewardContent>("UIRewardBox::CRewardContent");
     engine::registerType<UIRewardBox::CRewardItem>("UIRewardBox::CRewardItem");
     engine::registerType<UIRewardBox::CTitleTypeMgr>("UIRewardBox::CTitleTypeMgr");
+    engine::registerType<CSignRewardControl>("CSignRewardControl");
+    engine::registerType<CSignPrizeItemView>("CSignPrizeItemView");
+    engine::registerType<CSignMyseryBoxView>("CSignMyseryBoxView");
 }
 
 }  // namespace activities

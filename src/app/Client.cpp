@@ -74,6 +74,10 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
         arguments.insert(arguments.end(), {"--friend-request-after", std::to_string(*settings.practiceFriendRequest)});
     if (settings.practiceChat)
         arguments.insert(arguments.end(), {"--chat-after", std::to_string(*settings.practiceChat)});
+    if (settings.practiceDaySeconds)
+        arguments.insert(arguments.end(), {"--day-seconds", std::to_string(*settings.practiceDaySeconds)});
+    if (settings.practiceWheelSeconds)
+        arguments.insert(arguments.end(), {"--wheel-seconds", std::to_string(*settings.practiceWheelSeconds)});
     return arguments;
 }
 

@@ -161,6 +161,13 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (value != "like" && value != "gift" && value != "invite")
                 return fail(fmt::format("practice-room '{}' is none of like, gift, invite", value));
             settings.practiceRoom = std::string(value);
+        } else if (key == "practice-day-seconds" || key == "practice-wheel-seconds") {
+            const bool day = key == "practice-day-seconds";
+            int seconds = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+            if (ec != std::errc{} || end != value.data() + value.size() || seconds < (day ? 1 : 0) || seconds > 86'400)
+                return fail(fmt::format("{} '{}' is not {} to 86400 seconds", key, value, day ? 1 : 0));
+            (day ? settings.practiceDaySeconds : settings.practiceWheelSeconds) = seconds;
         } else if (key == "window") {
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));

@@ -39,6 +39,12 @@ struct Settings {
     /// practice-room: like, gift or invite: after each spin a player at the machine likes the player, or sends a
     /// gift; or an invited player sits down at once. Empty: the room lives by its own timer alone.
     std::string practiceRoom;
+    /// practice-day-seconds: a sign-in day of the practice server lasts this many seconds (1 to 86400; 1 makes every
+    /// arrival in the lobby a new day); unset: a calendar day.
+    std::optional<int> practiceDaySeconds;
+    /// practice-wheel-seconds: the practice server's free bonus wheel waits this many seconds after a turn (0 to
+    /// 86400; 0 keeps it ready); unset: three hours.
+    std::optional<int> practiceWheelSeconds;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)

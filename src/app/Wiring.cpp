@@ -1,6 +1,7 @@
 // Connects each folder's hooks to the folders built on top of it, once, after the types are registered.
 #include "app/BonusWiring.h"
 #include "app/Client.h"
+#include "app/DailyWiring.h"
 #include "app/MachineWiring.h"
 #include "app/MapWiring.h"
 #include "app/MissionWiring.h"
@@ -185,6 +186,7 @@ void connectHooks() {
         connectMachineMode();
         connectToolbar();
         connectSocial();
+        connectDaily();
         return true;
     }();
     (void)once;

@@ -1,0 +1,82 @@
+#include "activities/signin/CSignRewardMgr.h"
+
+#include "activities/rewardbox/CUIRewardBox.h"
+#include "base/Log.h"
+#include "core/player/CPlayerMgr.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/dialog/DialogViewSetUp.h"
+#include "ui/dialog/MsgQueueMgr.h"
+#include "ui/loading/UILoading.h"
+
+namespace activities {
+
+CSignRewardMgr& CSignRewardMgr::_instance() {
+    if (!s_instance) s_instance = std::make_unique<CSignRewardMgr>();
+    return *s_instance;
+}
+
+void CSignRewardMgr::checkSignLoginAndRevRewardData() {
+    if (!ui::DialogMgr::DoesFinishCourse()) return;
+    if (!core::CPlayerMgr::instance()._bLoginSigin || m_bSendSignReward) {
+        openPendingBanners();
+        return;
+    }
+    m_bSendSignReward = true;
+    ui::MsgQueueMgr::SendMessage(
+        {kMainNumber, kSignIn}, [] { CSignRewardMgr::_instance().onSendMsgQueueMgrRun(); }, nullptr,
+        ui::EExcutedScene::LOBBYMAP);
+}
+
+void CSignRewardMgr::onSendMsgQueueMgrRun() {
+    ui::DialogMgr::ScreenLock();
+    ui::DialogMgr::LockProcess(true);
+    ui::UILoading::ShowSimple();
+}
+
+void CSignRewardMgr::revSignReward(base::ByteArray& reader) {
+    m_byteLoginDays = static_cast<uint8_t>(reader.readUnsignedByte());
+    m_listRewrdListItem.clear();
+    if (m_byteLoginDays > 0 && m_byteLoginDays <= kMaxDays) {
+        const int lists = m_byteLoginDays == kMaxDays ? kMaxDays : kMaxDays - 1;
+        for (int i = 0; i < lists; ++i) m_listRewrdListItem.push_back(CUIRewardBox::unPackItemData(reader, -1));
+    }
+    // A day out of the cycle, or a day without a prize, cannot be shown: it ends like a refusal.
+    const bool usable =
+        m_byteLoginDays > 0 && m_byteLoginDays <= kMaxDays && !m_listRewrdListItem[m_byteLoginDays - 1].empty();
+    if (!usable) {
+        if (m_byteLoginDays != 0) base::log::warn("sign-in: day {} has no prize to show", m_byteLoginDays);
+        m_byteLoginDays = 0;
+        m_listRewrdListItem.clear();
+        onEndSignRewardProcess();
+        return;
+    }
+    openSignRewardBundle();
+}
+
+void CSignRewardMgr::openSignRewardBundle() {
+    ui::DialogViewSetUp::openSignReward([] {
+        if (CSignRewardMgr::exists()) CSignRewardMgr::_instance().onEndSignRewardProcess();
+    });
+}
+
+void CSignRewardMgr::onEndSignRewardProcess() {
+    // The request's overlay: a dialog takes it down when it opens, a refusal opens none.
+    ui::UILoading::Cancel();
+    ui::DialogMgr::ScreenUnLock();
+    ui::DialogMgr::LockProcess(false);
+    ui::MsgQueueMgr::SetWaitPackageViewEndAndRunNext();
+    core::CPlayerMgr::instance().GetWaitReward();
+    openPendingBanners();
+}
+
+void CSignRewardMgr::openPendingBanners() {
+    // The server banners follow the sign-in.
+}
+
+UIRewardBox::SRewardItem CSignRewardMgr::getSignRewardItem() const {
+    if (m_byteLoginDays == 0 || m_byteLoginDays > m_listRewrdListItem.size()) return {};
+    const auto& list = m_listRewrdListItem[m_byteLoginDays - 1];
+    return list.empty() ? UIRewardBox::SRewardItem{} : list.front();
+}
+
+}  // namespace activities

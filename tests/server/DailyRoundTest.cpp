@@ -1,0 +1,151 @@
+// The lobby's daily round on the wire: the sign-in's cycle of five days with its box on day 5, credited before the
+// reply and refused twice in a day; the flag that a sign-in is due ahead of the player record; the banners pushed
+// when the lobby is joined.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "RawClient.h"
+#include "server/Gateway.h"
+#include "server/lobby/DailyRound.h"
+#include "server/lobby/LobbyService.h"
+#include "server/lobby/PlayerData.h"
+#include "server/lobby/Services.h"
+
+using base::Bytes;
+using server::lobby::DailyRound;
+using server::lobby::LobbyService;
+
+namespace {
+
+Bytes join(int service) {
+    return {31, uint8_t(service >> 8), uint8_t(service), 0, 0, 0, 60};
+}
+Bytes data(int service, int number, Bytes payload) {
+    Bytes frame{30, uint8_t(service >> 8), uint8_t(service), uint8_t(number >> 8), uint8_t(number)};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
+}
+Bytes payloadOf(const std::optional<Bytes>& frame) {
+    return frame && frame->size() >= 5 ? Bytes(frame->begin() + 5, frame->end()) : Bytes{};
+}
+
+constexpr int kLobby = LobbyService::kLobbyService;
+constexpr int64_t kDay = 100;  // seconds of a sign-in day here
+
+struct DailyRig {
+    explicit DailyRig(DailyRound::Timing timing = {kDay, 600})
+        : lobby(std::make_shared<LobbyService>(store, [this] { return now.load(); })) {
+        lobby->addTo(registry);
+        lobby->handle(
+            1,
+            [this](server::lobby::Request& r) {
+                if (player == 0) player = r.lobby().players().create("3@x", "Ann", r.lobby().now()).id;
+                r.lobby().signIn(r.client().session(), player);
+                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
+            },
+            LobbyService::Access::BeforeLogin);
+        server::lobby::registerServices(*lobby);
+        round = server::lobby::registerDailyRound(*lobby, 7, timing);
+        server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList({25'003}), round);
+        gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
+    }
+    /// Logs in and joins the lobby; answers with the banners pushed there.
+    Bytes signIn(RawClient& c) {
+        c.hello();
+        c.send(join(25'000));
+        c.send(data(25'000, 1, {1, 0}));
+        c.receive();
+        c.send(join(kLobby));
+        c.send({32, 0x61, 0xA8});
+        const Bytes banners = payloadOf(c.receive());
+        c.receive();  // the route
+        return banners;
+    }
+    Bytes ask(RawClient& c, Bytes payload) {
+        c.send(data(kLobby, ++number, std::move(payload)));
+        return payloadOf(c.receive());
+    }
+    server::store::PlayerRecord record() { return *lobby->players().find(player); }
+
+    std::atomic<int64_t> now{10 * kDay};
+    base::ManualClock clock;
+    server::store::Store store{":memory:"};
+    server::ServiceRegistry registry;
+    std::shared_ptr<LobbyService> lobby;
+    std::shared_ptr<DailyRound> round;
+    std::unique_ptr<server::Gateway> gateway;
+    int64_t player = 0;
+    int number = 0;
+};
+
+/// The reply's day and the first reward of each list: (type, value).
+struct SignIn {
+    int day = 0;
+    std::vector<std::pair<int, uint32_t>> firsts;
+};
+SignIn readSignIn(const Bytes& reply) {
+    base::ByteArray r(reply);
+    r.setPosition(2);
+    SignIn s{r.readUnsignedByte(), {}};
+    while (r.position() < r.length()) {
+        const int count = r.readUnsignedByte();
+        for (int i = 0; i < count; ++i) {
+            const int type = r.readUnsignedByte();
+            const uint32_t value = r.readUInt(4);
+            if (i == 0) s.firsts.emplace_back(type, value);
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(DailyRound, TheSignInRunsFiveDaysCreditingBeforeTheReplyAndRefusesASecondAskInADay) {
+    DailyRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    const int64_t startCoins = rig.record().coins;
+
+    const SignIn first = readSignIn(rig.ask(c, {251, 15}));
+    EXPECT_EQ(first.day, 1);
+    ASSERT_EQ(first.firsts.size(), 4u) << "days 1 to 4; day 5's list only on day 5";
+    EXPECT_EQ(first.firsts[0], std::make_pair(1, uint32_t{5'000}));
+    EXPECT_EQ(rig.record().coins, startCoins + 5'000) << "stored when the reply went";
+    EXPECT_EQ(rig.ask(c, {251, 15}), (Bytes{251, 15, 0})) << "the same day again";
+    EXPECT_EQ(rig.record().coins, startCoins + 5'000);
+
+    // Days 2 to 5, one a day; day 3 gives diamonds, day 4 lotto tickets, day 5 the box's prize.
+    for (int day = 2; day <= 5; ++day) {
+        rig.now += kDay;
+        const SignIn s = readSignIn(rig.ask(c, {251, 15}));
+        EXPECT_EQ(s.day, day);
+        EXPECT_EQ(s.firsts.size(), day == 5 ? 5u : 4u);
+        if (day == 3) EXPECT_EQ(rig.record().diamonds, 5);
+    }
+    EXPECT_EQ(rig.lobby->players().value(rig.player, server::lobby::PlayerData::kLottoTickets), "2");
+    rig.now += kDay;
+    EXPECT_EQ(readSignIn(rig.ask(c, {251, 15})).day, 1) << "the cycle starts again";
+}
+
+TEST(DailyRound, TheRecordComesAfterTheSignInFlagAndTheBannersAfterTheLobbyIsJoined) {
+    DailyRig rig;
+    RawClient c(rig.gateway->port());
+    const Bytes banners = rig.signIn(c);
+    ASSERT_GE(banners.size(), 4u);
+    EXPECT_EQ(Bytes(banners.begin(), banners.begin() + 3), (Bytes{251, 13, 6})) << "the link banner first";
+
+    auto flags = [&] {
+        c.send(data(kLobby, ++rig.number, {10, 0}));
+        c.receive();  // the service list
+        const Bytes fields = payloadOf(c.receive());
+        c.receive();  // the record
+        return fields;
+    };
+    // [10, 1, 4, 9 wheel (2), 10 turns, 13 speed-up (3), 15 due].
+    EXPECT_EQ(flags(), (Bytes{10, 1, 4, 9, 0, 0, 10, 0, 13, 0, 0, 0, 15, 1}))
+        << "a new player: wheel ready, sign-in due";
+    rig.ask(c, {251, 15});
+    const Bytes after = flags();
+    EXPECT_EQ(after[2], 3) << "signed in today: no field 15";
+}
