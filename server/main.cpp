@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
     app.add_option("--wheel-seconds", daily.wheelWait,
                    "the free bonus wheel waits this many seconds after a turn; 0 keeps it ready (practice)")
         ->check(CLI::Range(int64_t{0}, int64_t{86'400}));
+    bool noSignIn = false;
+    app.add_flag("--no-sign-in", noSignIn, "no daily sign-in is ever due (practice: runs that look at other screens)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -201,6 +203,7 @@ int main(int argc, char** argv) {
                 bigWins->spin({spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win, spin.gems});
             });
         // The sign-in, the bonus wheel with its speed-ups, and the banners.
+        daily.signIn = !noSignIn;
         const auto round = server::lobby::registerDailyRound(*lobby, seed, daily);
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)), round);
         // Friends and chat, with the made-up players who live on the server.

@@ -116,6 +116,7 @@ void DailyRound::setNamed(int64_t player, std::string_view key, int64_t value) {
 }
 
 bool DailyRound::signInDue(int64_t player) {
+    if (!m_timing.signIn) return false;
     return m_lobby.players().value(player, kSignInPeriod).empty() || named(player, kSignInPeriod) != period();
 }
 

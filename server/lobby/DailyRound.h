@@ -45,6 +45,7 @@ public:
     struct Timing {
         int64_t daySeconds = kDaySeconds;
         int64_t wheelWait = kWheelWait;
+        bool signIn = true;  // false: no sign-in is ever due (runs that look at other things)
     };
 
     struct Reward {

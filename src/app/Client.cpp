@@ -76,6 +76,7 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
         arguments.insert(arguments.end(), {"--chat-after", std::to_string(*settings.practiceChat)});
     if (settings.practiceDaySeconds)
         arguments.insert(arguments.end(), {"--day-seconds", std::to_string(*settings.practiceDaySeconds)});
+    if (settings.practiceSignIn == false) arguments.push_back("--no-sign-in");
     if (settings.practiceWheelSeconds)
         arguments.insert(arguments.end(), {"--wheel-seconds", std::to_string(*settings.practiceWheelSeconds)});
     return arguments;
@@ -221,6 +222,7 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
     auto settings = Settings::load(engine::platform::Paths::settingsFile(), error);
     if (!settings) return std::nullopt;
     settings->protection.apply();
+    if (!settings->practiceSignIn) settings->practiceSignIn = options.practiceSignIn;
     ClientSetup setup{.settings = *settings};
     if (!lockHome(setup, options, error)) return std::nullopt;
     setup.app.packed = options.packed.empty() ? defaultPackedDir() : std::filesystem::absolute(options.packed);

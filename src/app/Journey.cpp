@@ -27,6 +27,7 @@ std::filesystem::path makeHome() {
 Journey::Journey(const Options& options) {
     ClientOptions client = options.client;
     if (client.home.empty()) client.home = m_ownHome = makeHome();
+    if (!client.practiceSignIn) client.practiceSignIn = options.signIn;
     std::string error;
     auto setup = prepareClient(client, &error);
     if (!setup) throw JourneyError(error);

@@ -36,6 +36,9 @@ public:
         /// The transport's clock is the journey's: it follows the wall clock, and while `transportFollowsFrames` is on
         /// it moves 1/30 s with each frame instead, so that its time-outs (a silent line, a reconnect) pass in frames.
         bool steppedTransport = false;
+        /// The practice server's daily sign-in, when the home's settings do not say (practice-sign-in): off, so
+        /// that a journey's lobby is the map unless it asks for the sign-in.
+        bool signIn = false;
     };
 
     /// Opens the client and waits for its first screen; throws JourneyError when it cannot.

@@ -172,6 +172,10 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));
             settings.window = *size;
+        } else if (key == "practice-sign-in") {
+            const auto on = parseSwitch(value);
+            if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));
+            settings.practiceSignIn = *on;
         } else if (key == "practice-free-games" || key == "practice-big-wins") {
             const auto on = parseSwitch(value);
             if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));

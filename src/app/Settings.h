@@ -45,6 +45,9 @@ struct Settings {
     /// practice-wheel-seconds: the practice server's free bonus wheel waits this many seconds after a turn (0 to
     /// 86400; 0 keeps it ready); unset: three hours.
     std::optional<int> practiceWheelSeconds;
+    /// practice-sign-in: off has the practice server never flag a daily sign-in; unset: on (journeys turn it off
+    /// unless they ask for it, so that the lobby they reach is the map).
+    std::optional<bool> practiceSignIn;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)

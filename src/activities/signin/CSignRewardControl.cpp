@@ -443,6 +443,15 @@ void CSignRewardControl::closeSignReward() {
     if (ui::CGenerallyDialogView* view = m_dialogView.get()) view->setCloseDialog();
 }
 
+void CSignRewardControl::OnDestroy() {
+    m_shake.kill();
+    // Gone without closing (a scene change destroys open dialogs without their close event): the flow still ends,
+    // or the screen and the dialog queue would stay locked.
+    if (!CSignRewardMgr::exists() || !CSignRewardMgr::_instance().sent()) return;
+    CSignRewardMgr::_instance().clearSent();
+    CSignRewardMgr::_instance().onEndSignRewardProcess();
+}
+
 void CSignRewardControl::play(E_AUDIO_SORECE clip) {
     const auto index = static_cast<size_t>(clip);
     if (index < m_aryAudioSource.size() && m_aryAudioSource[index])

@@ -156,6 +156,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override { tickStep(); }
+    void OnDestroy() override;
 
 private:
     void enter(E_STEP step);
