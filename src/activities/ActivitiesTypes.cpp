@@ -1,9 +1,12 @@
 #include "activities/ActivitiesTypes.h"
 
+#include "activities/entrance/BonusEntranceView.h"
 #include "activities/rewardbox/COpenAni.h"
 #include "activities/rewardbox/CUIRewardBox.h"
 #include "activities/rewardbox/RewardContent.h"
 #include "activities/signin/CSignRewardControl.h"
+#include "activities/wheel/CSpecialBonusRoulette.h"
+#include "activities/wheel/CWheelSpeedUpMgr.h"
 #include "engine/scene/Type.h"
 
 namespace activities {
@@ -22,6 +25,13 @@ void registerActivitiesTypes() {
     engine::registerType<CSignRewardControl>("CSignRewardControl");
     engine::registerType<CSignPrizeItemView>("CSignPrizeItemView");
     engine::registerType<CSignMyseryBoxView>("CSignMyseryBoxView");
+    engine::registerType<CSpecialBonusRoulette>("CSpecialBonusRoulette");
+    engine::registerType<CWheelGameView>("CWheelGameView");
+    engine::registerType<CLobbyRouletteItem>("CLobbyRouletteItem");
+    engine::registerType<CWheelGameSound>("CWheelGameSound");
+    engine::registerType<CWheelSpeedUpMgr>("CWheelSpeedUpMgr");
+    engine::registerType<CSpeedUpBuyItem>("CSpeedUpBuyItem");
+    engine::registerType<BonusEntranceView>("BonusEntranceView");
 }
 
 }  // namespace activities

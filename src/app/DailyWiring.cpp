@@ -1,7 +1,13 @@
-// The lobby's daily round: the lobby's arrival starts the sign-in, and the main service hands it its reply.
+// The lobby's daily round: the lobby's arrival starts the sign-in; the main service hands the sign-in, the wheel and
+// the speed-up offers their replies; the player data's wheel figures reach the open entrance and speed-up page.
 #include "app/DailyWiring.h"
 
+#include "activities/entrance/BonusEntranceView.h"
 #include "activities/signin/CSignRewardMgr.h"
+#include "activities/wheel/CSpecialBonusRoulette.h"
+#include "activities/wheel/CWheelGameMgr.h"
+#include "activities/wheel/CWheelSpeedUpMgr.h"
+#include "core/Hooks.h"
 #include "core/registry/LoginResets.h"
 #include "flow/Hooks.h"
 #include "lobby/Hooks.h"
@@ -9,9 +15,31 @@
 namespace app {
 
 void connectDaily() {
+    using activities::BonusEntranceView;
     using activities::CSignRewardMgr;
+    using activities::CWheelGameMgr;
+    using activities::CWheelSpeedUpMgr;
     Lobby::hooks().checkSignIn.add([] { CSignRewardMgr::_instance().checkSignLoginAndRevRewardData(); });
-    flow::hooks().revSignReward.add([](base::ByteArray& reader) { CSignRewardMgr::_instance().revSignReward(reader); });
+    flow::Hooks& main = flow::hooks();
+    main.revSignReward.add([](base::ByteArray& reader) { CSignRewardMgr::_instance().revSignReward(reader); });
+    main.initWheelData.add([](base::ByteArray& reader) { CWheelGameMgr::Instance().initWheelData(reader); });
+    main.openWheel.add([] {
+        // Closing the wheel asks for the ticket of six turns when the entrance it came from is still open.
+        CWheelGameMgr::Instance().openWheel(BonusEntranceView::instance()
+                                                ? [] { BonusEntranceView::CheckAndGetLottoTicket(); }
+                                                : std::function<void()>{});
+    });
+    main.setDiamondSpinData.add([](base::ByteArray& reader) { CWheelGameMgr::Instance().setDiamondSpinData(reader); });
+    main.revSpeedUpInfo.add([](base::ByteArray& reader) { CWheelSpeedUpMgr::revSpeedUpInfo(reader); });
+    core::Hooks& player = core::hooks();
+    player.bonusEntranceShown.connect([] { return BonusEntranceView::instance() != nullptr; });
+    player.refreshWheelEntrance.add([] {
+        if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->refreshWheel();
+    });
+    player.refreshWheelPlayCount.add([] {
+        if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->refreshWheel();
+    });
+    player.updateSpeedUpEndTime.add([] { CWheelSpeedUpMgr::updateEndtime(); });
     core::LoginResets::instance().set(core::LoginReset::CSignRewardMgr, [] { CSignRewardMgr::doDestroy(); });
 }
 

@@ -149,3 +149,69 @@ TEST(DailyRound, TheRecordComesAfterTheSignInFlagAndTheBannersAfterTheLobbyIsJoi
     const Bytes after = flags();
     EXPECT_EQ(after[2], 3) << "signed in today: no field 15";
 }
+
+TEST(DailyRound, TheWheelCreditsItsPrizeThenWaitsAndItsDiamondSpinPaysItemTimesOdds) {
+    DailyRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    const int64_t coins = rig.record().coins;
+    const Bytes wheel = rig.ask(c, {251, 1});
+    ASSERT_EQ(wheel.size(), 3 + 18 * 5 + 3 + 1 + 2 + 14u) << "18 places, cost, odds and the text \"5,wheel\"";
+    EXPECT_EQ(Bytes(wheel.begin(), wheel.begin() + 3), (Bytes{251, 1, 1}));
+    base::ByteArray r(wheel);
+    r.setPosition(3);
+    std::vector<std::pair<int, uint32_t>> items;
+    for (int i = 0; i < 18; ++i) {
+        const int type = r.readUnsignedByte();
+        items.emplace_back(type, r.readUInt(4));
+    }
+    EXPECT_EQ(r.readUInt(3), uint32_t(DailyRound::kDiamondCost));
+    EXPECT_EQ(r.readUnsignedByte(), DailyRound::kDiamondOdds);
+    const auto prize = items[0];
+    if (prize.first == 1) EXPECT_EQ(rig.record().coins, coins + prize.second) << "place 0 is credited with the reply";
+    const Bytes fields = payloadOf(c.receive());
+    EXPECT_EQ(Bytes(fields.begin(), fields.begin() + 4), (Bytes{10, 1, 3, 9})) << "the wait and the turns follow";
+    EXPECT_EQ(fields[6], 10);
+    EXPECT_EQ(fields[7], 1) << "one turn";
+
+    EXPECT_EQ(rig.ask(c, {251, 21}), (Bytes{251, 21, 0, 0, 0, 30})) << "too few diamonds: message 30";
+    auto record = rig.record();
+    record.diamonds = 7;
+    rig.lobby->players().save(record);
+    const Bytes spin = rig.ask(c, {251, 21});
+    ASSERT_EQ(spin.size(), 9u);
+    base::ByteArray s(spin);
+    s.setPosition(4);
+    const uint32_t amount = s.readUInt(4);
+    const int index = s.readUnsignedByte();
+    ASSERT_LT(index, 18);
+    EXPECT_EQ(amount, items[index].second * DailyRound::kDiamondOdds);
+    EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 1, 2, 0, 0, 0, 2})) << "the cost is paid: 7 - 5";
+    EXPECT_EQ(rig.ask(c, {251, 21}), (Bytes{251, 21, 0, 0, 0, 100})) << "one diamond spin a turn";
+    EXPECT_EQ(rig.ask(c, {251, 1}), (Bytes{251, 1, 0, 0, 0, 100})) << "the wheel waits now";
+    rig.now += 600;
+    EXPECT_EQ(rig.ask(c, {251, 1})[2], 1) << "ready again after its wait";
+}
+
+TEST(DailyRound, SixTurnsEarnALottoTicketAndSpeedUpsAreBoughtWithDiamonds) {
+    DailyRig rig({kDay, 0});
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    EXPECT_EQ(rig.ask(c, {251, 3}), (Bytes{251, 3, 0})) << "no turns yet";
+    for (int i = 0; i < 6; ++i) {
+        rig.ask(c, {251, 1});
+        c.receive();  // the wheel's fields
+    }
+    EXPECT_EQ(rig.ask(c, {251, 3}), (Bytes{251, 3, 1}));
+    EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 2, 10, 0, 11, 0, 1})) << "turns back to 0, one ticket";
+
+    EXPECT_EQ(rig.ask(c, {251, 10, 0}), (Bytes{251, 10, 3, 1, 3, 7, 0, 10, 0, 25, 0, 50, 0, 10, 20}));
+    EXPECT_EQ(rig.ask(c, {251, 11, 3}), (Bytes{251, 11, 0, 0, 0, 30})) << "25 diamonds wanted";
+    EXPECT_EQ(rig.ask(c, {251, 11, 2}), (Bytes{251, 11, 0, 0, 0, 100})) << "no such offer";
+    auto record = rig.record();
+    record.diamonds = 30;
+    rig.lobby->players().save(record);
+    EXPECT_EQ(rig.ask(c, {251, 11, 3}), (Bytes{251, 11, 1}));
+    EXPECT_EQ(rig.record().diamonds, 5);
+    EXPECT_EQ(rig.round->speedUpSecondsLeft(rig.player), 3 * 86'400);
+}

@@ -65,6 +65,8 @@ bool BonusMessages::onRevBonus(const base::ByteArray& message) {
                 base::ByteArray reader = MessageBytes::readerAt(message, 3);
                 hooks().initWheelData(reader);
                 hooks().openWheel();
+            } else {
+                ui::UILoading::Cancel();  // a result the client does not know: nothing opens, nothing waits
             }
             break;
         case kLotto:

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/TypeFwd.h"
+#include "ui/dialog/CGenerallyDialogView.h"
+
+namespace engine {
+class Button;
+class Object;
+class Text;
+}  // namespace engine
+
+namespace activities {
+
+/// The bonus entrance in its first form: the way to the bonus wheel. Its wheel button asks for the free wheel when
+/// it is ready and opens the speed-up offers while it waits; it shows the wait, and the speed-up's time while one
+/// runs, counting down each second. Closing the wheel asks for the lotto ticket that six turns earn.
+class BonusEntranceView : public ui::CGenerallyDialogView {
+public:
+    static constexpr int kMainNumber = 251;
+    static constexpr int kWheel = 1;
+    static constexpr int kLottoTicket = 3;
+    static constexpr int kSpeedUpOffers = 10;
+    static constexpr uint32_t kTurnsPerTicket = 6;
+
+    static void describe(engine::Type<BonusEntranceView>& type);
+
+    /// The open entrance, or none.
+    static BonusEntranceView* instance() { return s_open.get(); }
+    /// The speed-up page: asks for the offers the first time in a login, else opens the page.
+    static void onEnterWheelSpeedUp();
+    /// Once six turns are counted, asks for their lotto ticket.
+    static void CheckAndGetLottoTicket();
+
+    void onClickWheel();
+    /// Shows the wheel's wait (or that it is ready) and the speed-up's time now.
+    void refreshWheel();
+
+    /// "Ready!", or the wait as h:mm:ss.
+    static std::string waitText(uint32_t seconds);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static inline engine::Ref<BonusEntranceView> s_open;
+    engine::Ref<engine::Button> m_btnWheel;
+    engine::Ref<engine::Text> m_textWheelTime;
+    engine::Ref<engine::Object> m_goReady;
+    engine::Ref<engine::Object> m_goSpeedUp;
+    engine::Ref<engine::Text> m_textSpeedUpTime;
+};
+
+}  // namespace activities
