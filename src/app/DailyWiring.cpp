@@ -24,10 +24,9 @@ void connectDaily() {
     main.revSignReward.add([](base::ByteArray& reader) { CSignRewardMgr::_instance().revSignReward(reader); });
     main.initWheelData.add([](base::ByteArray& reader) { CWheelGameMgr::Instance().initWheelData(reader); });
     main.openWheel.add([] {
-        // Closing the wheel asks for the ticket of six turns when the entrance it came from is still open.
-        CWheelGameMgr::Instance().openWheel(BonusEntranceView::instance()
-                                                ? [] { BonusEntranceView::CheckAndGetLottoTicket(); }
-                                                : std::function<void()>{});
+        // The wheel takes the entrance's place; closing the wheel asks for the ticket of six turns.
+        if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->setCloseDialog();
+        CWheelGameMgr::Instance().openWheel([] { BonusEntranceView::CheckAndGetLottoTicket(); });
     });
     main.setDiamondSpinData.add([](base::ByteArray& reader) { CWheelGameMgr::Instance().setDiamondSpinData(reader); });
     main.revSpeedUpInfo.add([](base::ByteArray& reader) { CWheelSpeedUpMgr::revSpeedUpInfo(reader); });

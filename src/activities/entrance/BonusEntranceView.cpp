@@ -34,8 +34,7 @@ void BonusEntranceView::Awake() {
 }
 
 void BonusEntranceView::Start() {
-    if (m_btnWheel)
-        m_btnWheel->onClick().addListener(base::Callback<>::member(this, &BonusEntranceView::onClickWheel));
+    if (m_btnWheel) m_btnWheel->onClick().addListener(base::Callback<>::member(this, &BonusEntranceView::onClickWheel));
     refreshWheel();
     engine::Ref<BonusEntranceView> self(this);
     invokeRepeating(

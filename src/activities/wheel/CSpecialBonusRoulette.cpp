@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Shader.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -21,8 +22,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/gfx/Shader.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
 #include "ui/sound/AudioPlayer.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
 #include "ui/text/UIModifiedCharGenerator.h"
@@ -212,6 +213,8 @@ CLobbyRouletteItem* CSpecialBonusRoulette::diamondItem(int i) const {
 }
 
 void CSpecialBonusRoulette::run() {
+    object().setActive(true);
+    ui::UILoading::Cancel();  // the wheel's request is answered
     if (m_DlgInfo) m_DlgInfo->set_bOpened(false);
     CWheelGameMgr::Instance().registerView(this);
 }
@@ -270,7 +273,8 @@ void CSpecialBonusRoulette::initWheelItemData(std::shared_ptr<CNomelWheelData> d
     if (!m_nomalWheelData) return;
     for (int i = 0; i < ITEM_COUNT && i < static_cast<int>(m_nomalWheelData->m_listDataItem.size()); ++i)
         if (CLobbyRouletteItem* place = item(i))
-            place->setItem(m_nomalWheelData->m_listDataItem[i].m_eItemType, m_nomalWheelData->m_listDataItem[i].m_iVaule);
+            place->setItem(m_nomalWheelData->m_listDataItem[i].m_eItemType,
+                           m_nomalWheelData->m_listDataItem[i].m_iVaule);
 }
 
 void CSpecialBonusRoulette::showWheelGameOpen() {
@@ -301,7 +305,8 @@ void CSpecialBonusRoulette::showWheelGameOpen() {
 void CSpecialBonusRoulette::onSpin() {
     if (m_btnSpin) m_btnSpin->setInteractable(false);
     engine::Ref<CSpecialBonusRoulette> self(this);
-    if (CWheelGameView* wheel = m_wheelGameView.get()) wheel->showWheelRotate([self] {
+    if (CWheelGameView* wheel = m_wheelGameView.get())
+        wheel->showWheelRotate([self] {
             if (self) self->onNormalStop();
         });
     setTrigger("triNormalRun");
@@ -339,8 +344,8 @@ void CSpecialBonusRoulette::onNormalPrize() {
     CUIRewardBox::addItem(static_cast<int>(prize.m_eItemType), static_cast<uint32_t>(prize.m_iVaule));
     engine::Ref<CSpecialBonusRoulette> self(this);
     CLobbyRouletteItem* place = item(0);
-    CUIRewardBox::showJustWashAni(nullptr, place ? place->getNumTransform() : nullptr, nullptr, kWashRange, std::nullopt,
-                                  [self] {
+    CUIRewardBox::showJustWashAni(nullptr, place ? place->getNumTransform() : nullptr, nullptr, kWashRange,
+                                  std::nullopt, [self] {
                                       if (self) self->startDiamondStage();
                                   });
 }

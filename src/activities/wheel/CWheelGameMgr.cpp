@@ -36,7 +36,8 @@ void CWheelGameMgr::resetForTests() {
 CWheelGameMgr::CWheelGameMgr() : m_iListMoneyReward(fullPool()) {}
 
 std::vector<int> CWheelGameMgr::fullPool() {
-    return {500, 600, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 2000, 3000, 5000, 10000, 15000, 30000, 50000, 100000};
+    return {500,  600,  800,  900,  1000,  1100,  1200,  1300,  1400,
+            1500, 2000, 3000, 5000, 10000, 15000, 30000, 50000, 100000};
 }
 
 int CWheelGameMgr::getRadomValue(std::vector<int>& pool) {
@@ -59,8 +60,8 @@ void CWheelGameMgr::initWheelData(const base::ByteArray& message) {
         CWheelItemData item;
         if (kItemBytes * i < reader.length() - kItemsAt) {
             const int type = reader.readUnsignedByte();
-            item.m_eItemType = type == static_cast<int>(EWheelItemType::DIAMOND) ? EWheelItemType::DIAMOND
-                                                                                  : EWheelItemType::GLOD_COIN;
+            item.m_eItemType =
+                type == static_cast<int>(EWheelItemType::DIAMOND) ? EWheelItemType::DIAMOND : EWheelItemType::GLOD_COIN;
             item.m_iVaule = static_cast<int>(reader.readUInt(4));
         } else {
             item.m_iVaule = getRadomValue(m_iListMoneyReward);
@@ -90,7 +91,8 @@ CSpecialBonusRoulette* CWheelGameMgr::view() const {
 void CWheelGameMgr::registerView(CSpecialBonusRoulette* view) {
     m_SpecialBonusRoulette = view;
     if (!view) return;
-    view->initView([] { CWheelGameMgr::Instance().onDiamondSpin(); }, [] { CWheelGameMgr::Instance().onDiamondExit(); });
+    view->initView([] { CWheelGameMgr::Instance().onDiamondSpin(); },
+                   [] { CWheelGameMgr::Instance().onDiamondExit(); });
     if (m_wheel) view->initWheelItemData(m_wheel);
     view->showWheelGameOpen();
 }

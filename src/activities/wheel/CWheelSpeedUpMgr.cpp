@@ -89,7 +89,8 @@ void CWheelSpeedUpMgr::updateEndtime() {
 }
 
 std::string CWheelSpeedUpMgr::endTimeText(uint32_t seconds) {
-    const uint32_t days = seconds / 86400, hours = seconds / 3600 % 24, minutes = seconds / 60 % 60, rest = seconds % 60;
+    const uint32_t days = seconds / 86400, hours = seconds / 3600 % 24, minutes = seconds / 60 % 60,
+                   rest = seconds % 60;
     if (days > 0) return fmt::format("{}d:{:02}:{:02}", days, hours, minutes);
     if (hours > 0) return fmt::format("{:02}:{:02}:{:02}", hours, minutes, rest);
     return fmt::format("{:02}:{:02}", minutes, rest);

@@ -6,8 +6,8 @@
 
 #include "base/ByteArray.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/TypeFwd.h"
 #include "engine/scene/Timer.h"
+#include "engine/scene/TypeFwd.h"
 #include "ui/dialog/CGenerallyDialogView.h"
 
 namespace engine {

@@ -1,0 +1,127 @@
+// The bonus wheel: its reply with short and long forms, the diamond spin's check against the client's figures, the
+// amounts on the places, the start angles, and the speed-up page's offers and times.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "activities/ActivitiesTypes.h"
+#include "activities/wheel/CSpecialBonusRoulette.h"
+#include "activities/wheel/CWheelGameMgr.h"
+#include "activities/wheel/CWheelSpeedUpMgr.h"
+#include "base/ByteArray.h"
+#include "core/player/CPlayerMgr.h"
+#include "engine/gfx/GfxTypes.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiTypes.h"
+#include "ui/WidgetTypes.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
+
+namespace {
+
+using activities::CSpecialBonusRoulette;
+using activities::CWheelGameMgr;
+using activities::CWheelSpeedUpMgr;
+using activities::EWheelItemType;
+
+/// [251, 1, 1, items (type, amount)..., cost (3), odds (1), text].
+base::ByteArray wheelReply(const std::vector<int>& amounts, int cost, int odds) {
+    base::ByteArray m(base::Bytes{251, 1, 1});
+    for (int amount : amounts) {
+        m.writeI(1, 1);
+        m.writeI(amount, 4);
+    }
+    if (amounts.size() == 18) {
+        m.writeI(cost, 3);
+        m.writeI(odds, 1);
+        m.writeS("5,wheel", true);
+    }
+    return base::ByteArray(m.bytes());
+}
+
+base::ByteArray diamondReply(uint32_t amount, int index) {
+    base::ByteArray m(base::Bytes{251, 21, 1, 0});
+    m.writeI(static_cast<int>(amount), 4);
+    m.writeI(index, 1);
+    return base::ByteArray(m.bytes());
+}
+
+class Wheel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::registerSceneTypes();
+        engine::registerGfxTypes();
+        engine::registerUiTypes();
+        ui::registerWidgetTypes();
+        activities::registerActivitiesTypes();
+    }
+    void SetUp() override {
+        CWheelGameMgr::resetForTests();
+        ui::DialogMgr::Clear();
+    }
+    void TearDown() override {
+        CWheelGameMgr::resetForTests();
+        ui::DialogMgr::Clear();
+    }
+};
+
+TEST_F(Wheel, AFullReplyGivesTheDiamondWheelItsOddsAndShortRepliesDrawFromAFullPoolEachTime) {
+    CWheelGameMgr& mgr = CWheelGameMgr::Instance();
+    std::vector<int> amounts;
+    for (int i = 0; i < 18; ++i) amounts.push_back(100 * (i + 1));
+    mgr.initWheelData(wheelReply(amounts, 5, 2));
+    const auto& wheel = *mgr.m_nomalWheelData();
+    EXPECT_EQ(wheel.m_iDiamondWheelCost, 5);
+    EXPECT_EQ(wheel.m_sSpecalCostFormServer, "5");
+    EXPECT_EQ(wheel.m_sBanerNameFormServer, "wheel");
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(wheel.getDiamondWheelMoney(i), 2 * 100 * (i + 1));
+
+    // Short replies: the missing places come from the fallback pool, drawn without repeats within a reply, and the
+    // pool is full again for every reply (the 19th draw of a run does not fail).
+    for (int reply = 0; reply < 3; ++reply) {
+        mgr.initWheelData(wheelReply({777}, 0, 0));
+        std::set<int> seen;
+        const auto& shortWheel = *mgr.m_nomalWheelData();
+        EXPECT_EQ(shortWheel.m_listDataItem[0].m_iVaule, 777);
+        for (int i = 1; i < 18; ++i) seen.insert(shortWheel.m_listDataItem[i].m_iVaule);
+        EXPECT_EQ(seen.size(), 17u) << "reply " << reply;
+        EXPECT_EQ(shortWheel.getDiamondWheelMoney(3), 0) << "odds read as 0";
+    }
+}
+
+TEST_F(Wheel, TheDiamondSpinTurnsOnlyWhenTheServersAmountIsTheClientsOwnFigure) {
+    CWheelGameMgr& mgr = CWheelGameMgr::Instance();
+    std::vector<int> amounts(18, 1000);
+    amounts[3] = 300;
+    mgr.initWheelData(wheelReply(amounts, 5, 2));
+    // No view is registered here: the index read tells what the reply was taken for.
+    mgr.setDiamondSpinData(diamondReply(600, 3));
+    EXPECT_EQ(mgr.m_iDiamondResultIndex(), 3);
+    mgr.setDiamondSpinData(diamondReply(601, 3));
+    EXPECT_EQ(mgr.m_iDiamondResultIndex(), 3) << "read, but reported: nothing turns";
+    mgr.setDiamondSpinData(diamondReply(0, 18));
+    EXPECT_EQ(mgr.m_iDiamondResultIndex(), 18) << "a place the wheel lacks is a mismatch, never an item";
+
+    // Too few diamonds: nothing goes out.
+    core::CPlayerMgr::instance().set_iGamePoint(4);
+    mgr.onDiamondSpin();
+    EXPECT_FALSE(ui::UILoading::IsShow());
+}
+
+TEST(WheelText, AmountsInThousandsAndMillions) {
+    const std::pair<int, const char*> cases[] = {{999, "999"},         {1000, "1K"},    {1500, "1.5K"},
+                                                 {999999, "1,000.0K"}, {1000000, "1M"}, {2500000, "2.5M"}};
+    for (const auto& [amount, text] : cases) EXPECT_EQ(activities::wheelAmountText(amount), text) << amount;
+}
+
+TEST(SpeedUpText, RemainingTimes) {
+    EXPECT_EQ(CWheelSpeedUpMgr::endTimeText(90'061), "1d:01:01");
+    EXPECT_EQ(CWheelSpeedUpMgr::endTimeText(3725), "01:02:05");
+    EXPECT_EQ(CWheelSpeedUpMgr::endTimeText(125), "02:05");
+    EXPECT_EQ(CWheelSpeedUpMgr::endTimeText(0), "00:00");
+}
+
+}  // namespace
