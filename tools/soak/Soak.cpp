@@ -776,7 +776,8 @@ int Soak::run() {
         faults.server.program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "marlowen-server";
         faults.server.data = m_folder / "server";
         faults.server.host = packedOf(m_options) / "host";
-        faults.server.extraArguments = {"--seed", std::to_string(m_options.seed)};
+        // Homecomings are counted at the map: no daily sign-in stands over it.
+        faults.server.extraArguments = {"--seed", std::to_string(m_options.seed), "--no-sign-in"};
         faults.nextBonus = [this] { return nextBonus(); };
         m_faults = std::make_unique<Faults>(faults, m_random);
         m_choice = std::make_unique<MachineChoice>(packedOf(m_options));

@@ -1,0 +1,126 @@
+// The lobby's daily round in the real client against the practice server: the sign-in stamps day 1, its coins land
+// in the wallet, and the next day's arrival after a restart stamps day 2 over the kept day 1; the bonus wheel opens
+// from the toolbar's bonus button, turns to its prize, and its diamond stage is left through the question box.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "activities/signin/CSignRewardControl.h"
+#include "activities/signin/CSignRewardMgr.h"
+#include "activities/wheel/CSpecialBonusRoulette.h"
+#include "activities/wheel/CWheelGameMgr.h"
+#include "app/Journey.h"
+#include "core/board/CBlackBoardMode.h"
+#include "core/player/CPlayerMgr.h"
+#include "core/settings/CSysSettingsMgr.h"
+#include "engine/scene/World.h"
+#include "lobbymap/levels/GameUnitManager.h"
+#include "lobbymap/levels/MapInfoMgr.h"
+#include "lobbymap/map/MapMgr.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "testkit/TempDir.h"
+#include "ui/dialog/DialogMgr.h"
+
+namespace {
+
+using app::Journey;
+
+constexpr double kBundleSeconds = 120;
+
+template <class F>
+bool frameUntil(Journey& game, F done, int limit = 3000) {
+    return game.until(done, limit / 30.0);
+}
+
+bool signedIn() {
+    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
+    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
+}
+
+/// A press that the map's turning may refuse for a moment: tried until it lands.
+bool pressWhenFree(Journey& game, const std::string& name) {
+    return frameUntil(game, [&] { return game.driver().run("click " + name).ok; });
+}
+
+class DailyJourney : public ::testing::Test {
+protected:
+    DailyJourney() {
+        std::filesystem::create_directories(home / "config");
+        ui::DialogMgr::DoDestroy();
+        core::CBlackBoardMode::doDestroy();
+        LobbyMap::MapMgr::doDestroy();
+        LobbyMap::MapInfoMgr::resetClassValues();
+        LobbyMap::GameUnitManager::doDestroy();
+    }
+    void settings(const std::string& lines) { std::ofstream(home / "config" / "settings.ini") << lines; }
+    void firstLogin(Journey& game) {
+        ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
+        game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+        game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+        ASSERT_TRUE(frameUntil(game, signedIn));
+    }
+    const testkit::TempDir m_home;
+    const std::filesystem::path home = m_home.path();
+};
+
+TEST_F(DailyJourney, DayOneIsStampedAndPaidAndTheNextDaysArrivalKeepsIt) {
+    settings("practice-sign-in = on\npractice-day-seconds = 1\n");
+    Journey::Options options;
+    options.client.home = home;
+    {
+        Journey game(options);
+        firstLogin(game);
+        game.waitFor("Days/PrizeItem1", kBundleSeconds);
+        EXPECT_EQ(activities::CSignRewardMgr::_instance()._byteLoginDays(), 1);
+        const uint32_t before = core::CPlayerMgr::instance()._iMoney();
+        game.waitFor("Window/BtnCollect", 20).frames(6).press("Window/BtnCollect");
+        ASSERT_TRUE(frameUntil(game, [&] { return core::CPlayerMgr::instance()._iMoney() == before + 5'000; }))
+            << "day 1's 5,000 coins land in the wallet";
+        ASSERT_TRUE(frameUntil(game, [] { return !activities::CSignRewardMgr::_instance().sent(); }));
+        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+        core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
+    }
+    Journey again(options);
+    ASSERT_TRUE(frameUntil(again, signedIn));
+    again.waitFor("Days/PrizeItem2", kBundleSeconds);
+    EXPECT_EQ(activities::CSignRewardMgr::_instance()._byteLoginDays(), 2) << "the server kept day 1";
+    auto* dialog = again.client().world().findObjectOfType<activities::CSignRewardControl>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->slot(0)->markShown()) << "day 1 shows its stamp";
+    EXPECT_TRUE(again.loggedErrors().empty()) << again.loggedErrors().front();
+}
+
+TEST_F(DailyJourney, TheWheelTurnsToItsPrizeAndItsDiamondStageIsLeftThroughTheQuestion) {
+    settings("practice-wheel-seconds = 0\n");
+    Journey::Options options;
+    options.client.home = home;
+    Journey game(options);
+    firstLogin(game);
+    game.waitFor("downBarDynamic/BtnBonus", kBundleSeconds);
+    ASSERT_TRUE(pressWhenFree(game, "downBarDynamic/BtnBonus"));
+    game.waitFor("BtnWheel", 20).frames(10).press("BtnWheel");
+    game.waitFor("Normal/BtnSpin", 20).frames(40);
+    const auto wheel = activities::CWheelGameMgr::Instance().m_nomalWheelData();
+    ASSERT_NE(wheel, nullptr);
+    const uint32_t before = core::CPlayerMgr::instance()._iMoney();
+    game.press("Normal/BtnSpin");
+    const auto& prize = wheel->m_listDataItem[0];
+    if (prize.m_eItemType == activities::EWheelItemType::GLOD_COIN)
+        ASSERT_TRUE(frameUntil(game, [&] {
+            return core::CPlayerMgr::instance()._iMoney() == before + static_cast<uint32_t>(prize.m_iVaule);
+        })) << "place 0's coins land in the wallet";
+    activities::CSpecialBonusRoulette* view = activities::CWheelGameMgr::Instance().view();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(frameUntil(game, [&] { return view->diamondButtonsEnabled(); })) << "the diamond stage comes";
+    // Without diamonds the diamond spin sends nothing; leaving asks first.
+    game.press("Body/BtnDiamondSpin").frames(10);
+    EXPECT_TRUE(view->diamondButtonsEnabled());
+    game.press("Body/BtnClose").waitFor("BtnOk", 20).frames(10).press("BtnOk");
+    ASSERT_TRUE(frameUntil(game, [] { return activities::CWheelGameMgr::Instance().view() == nullptr; }))
+        << "the wheel slides away and closes";
+    EXPECT_EQ(core::CPlayerMgr::instance()._iNextWheelSec(), 0u) << "ready again at once (practice)";
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+}  // namespace
