@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "server/games/Games.h"
+
 namespace server::social {
 
 namespace {
@@ -104,9 +106,9 @@ void Cast::writeProfile(base::ByteArray& m, const CastMember& member) {
     writeUnsigned(m, static_cast<uint64_t>(member.diamonds / 4), 4);
     for (int day = 0; day < 3; ++day) writeUnsigned(m, (member.id + day * 13) % 90 + 1, 2);
     for (int week = 0; week < 3; ++week) writeUnsigned(m, (member.id + week * 7) % 40 + 1, 1);
-    static constexpr uint16_t kMachines[] = {3, 4, 5, 10};
+    const auto kinds = server::games::dealerKinds();  // the machines won in: the games the server deals
     for (int i = 0; i < 3; ++i) {
-        writeUnsigned(m, kMachines[(member.id + i) % 4], 2);
+        writeUnsigned(m, static_cast<uint64_t>(kinds[static_cast<size_t>(member.id + i) % kinds.size()].game), 2);
         writeUnsigned(m, static_cast<uint64_t>(member.coins / (i + 3)), 4);
     }
     writeUnsigned(m, member.likes, 3);

@@ -25,7 +25,7 @@ std::vector<uint8_t> readAll(const std::filesystem::path& file) {
 }  // namespace
 
 TEST(FuzzReplay, KeptInputsRunThroughTheirTargets) {
-    ASSERT_EQ(fuzz::targets().size(), 10u) << "every target registers";
+    ASSERT_EQ(fuzz::targets().size(), size_t(MARLOWEN_FUZZ_TARGETS)) << "every target registers";
     for (const fuzz::Target& target : fuzz::targets()) {
         SCOPED_TRACE(target.name);
         for (const std::vector<uint8_t>& plain :

@@ -64,6 +64,7 @@
 #include "lobby/root/Lobby.h"
 #include "lobbymap/wheel/SectorMap.h"
 #include "login/scene/CLoginMainProcess.h"
+#include "server/games/Games.h"
 #include "slot/core/CGameControlStructure.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "ui/loading/UILoading.h"
@@ -76,13 +77,20 @@ namespace fs = std::filesystem;
 constexpr int kBonusGames = 7;       // Types 1 to 7.
 constexpr int kSpinsPerMachine = 3;  // Each drawn in mid-spin.
 constexpr int kBonusSpan = 5;        // A bonus game plays for five times the frames of another screen at most.
-// The machines whose dealer the practice server can make deal big wins (--deal-big-wins), when they are packed.
-constexpr int kBigWinMachines[] = {5, 10};
-constexpr int kMapPages = 19;  // The wheel's pages, each turned to once.
+constexpr int kMapPages = 19;        // The wheel's pages, each turned to once.
 constexpr int kFramesPerSecond = 30;
 constexpr int kRestSettleFrames = 60;        // A screen's entrance plays out before its rest is measured.
 constexpr const char* kCoins = "100000000";  // Enough for every spin of the run at any machine's first bet.
 constexpr const char* kDiamonds = "100000";  // The VIP rooms bet diamonds.
+
+/// The own machine of each game whose dealer the practice server can make deal big wins (--deal-big-wins).
+std::vector<int> bigWinMachines() {
+    std::vector<int> machines;
+    for (const server::games::DealerKind& kind : server::games::dealerKinds())
+        if (std::ranges::find(kind.practice, server::games::Practice::BigWins) != kind.practice.end())
+            machines.push_back(kind.game);
+    return machines;
+}
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 volatile std::sig_atomic_t g_stopSignal = 0;  // the signal that asked the run to stop; 0: none
@@ -445,7 +453,7 @@ public:
     int run() {
         launch();
         if (wanted("map") || wantedAny("machine")) tour();
-        for (const int machine : kBigWinMachines)
+        for (const int machine : bigWinMachines())
             if (wanted("big-win") && std::count(m_machines.all.begin(), m_machines.all.end(), machine)) bigWin(machine);
         for (int type = 1; type <= kBonusGames; ++type)
             if (wanted("bonus" + std::to_string(type))) bonus(type);

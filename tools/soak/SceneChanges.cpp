@@ -1,8 +1,8 @@
 // Memory and live objects over many scene changes: the player goes from the map into every machine the packed
 // content holds in turn (the VIP rooms included) and back with the home button, again and again; with a bonus game
-// dealt, each visit to a machine that deals it spins and plays the bonus game to its end first. Each return to the
-// map is measured once the map has settled; once every machine has been entered (caches, pools and the bundles
-// opened for the run fill then), neither may keep growing.
+// dealt, each visit to the own machine of a game that deals it spins and plays the bonus game to its end first.
+// Each return to the map is measured once the map has settled; once every machine has been entered (caches, pools
+// and the bundles opened for the run fill then), neither may keep growing.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -30,6 +30,7 @@
 #include "lobby/machine/MachineModeMgr.h"
 #include "lobbymap/Hooks.h"
 #include "login/scene/CLoginMainProcess.h"
+#include "server/games/Games.h"
 #include "slot/core/CGameControlStructure.h"
 #include "ui/loading/UILoading.h"
 
@@ -40,7 +41,6 @@ namespace {
 constexpr double kLoadSeconds = 600;         // game time while bundles open on other threads; a busy machine needs more
 constexpr const char* kCoins = "100000000";  // enough for every spin of the run
 constexpr const char* kDiamonds = "100000";  // the VIP rooms bet diamonds
-constexpr int kBonusMachines[] = {3, 4, 5};  // the machines whose every spin deals the bonus game asked for
 // Growth allowed from the end of the warm-up to the last return: objects none beyond a screen's worth of
 // animation debris, memory what the allocator keeps in its pools.
 constexpr double kObjectSlack = 0.02;
@@ -86,6 +86,15 @@ std::string grownSince(const std::map<std::string, int>& before, const std::map<
         if (more > 0) out += fmt::format("\n  +{} {}", more, path);
     }
     return out;
+}
+
+/// Whether a visit to the machine plays the bonus game dealt on its every spin: the own machine of each game whose
+/// dealer deals a bonus at will (one a game; its skins deal the same bonus games).
+bool playsBonus(int machine) {
+    for (const server::games::DealerKind& kind : server::games::dealerKinds())
+        if (kind.game == machine)
+            return std::ranges::find(kind.practice, server::games::Practice::Bonus) != kind.practice.end();
+    return false;
 }
 
 template <class F>
@@ -205,8 +214,7 @@ int runSceneChanges(const SoakOptions& options, int changes) {
             if (!frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData() && !ui::UILoading::IsShow(); })) {
                 throw app::JourneyError(fmt::format("machine {:03d} never logged in", machine));
             }
-            const bool bonus = options.sceneBonus > 0 && std::find(std::begin(kBonusMachines), std::end(kBonusMachines),
-                                                                   machine) != std::end(kBonusMachines);
+            const bool bonus = options.sceneBonus > 0 && playsBonus(machine);
             const std::string played = bonus ? fmt::format(" and bonus game {}", playBonus(game, machine)) : "";
             game.waitFor("upBar/BtnHome", kLoadSeconds).frames(10).press("upBar/BtnHome");
             if (!frameUntil(game, onMap, 20000)) {

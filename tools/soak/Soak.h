@@ -30,7 +30,7 @@ struct SoakOptions {
     // while on a quiet screen the stepped clock can run 240 s in a few wall seconds
     double homeWallSeconds = 60;
     double wallMinutes = 0;  // >0: no further storm once this much wall time has passed (the run then ends)
-    int sceneBonus = 0;      // scene changes: >0, the bonus game the server deals on every spin of 003 to 005
+    int sceneBonus = 0;      // scene changes: >0, the bonus game dealt on every spin of the games that deal one
 };
 
 /// The long run under faults: a random player plays the real client against the practice server while the line,

@@ -9,6 +9,7 @@
 
 #include "Kills.h"
 #include "Soak.h"
+#include "server/games/Games.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"marlowen-soak: the Marlowen client under a random player and faults, for a long while of game time."};
@@ -34,7 +35,9 @@ int main(int argc, char** argv) {
                    "measured")
         ->check(CLI::Range(2, 100000));
     cli.add_option("--deal-bonus", options.sceneBonus,
-                   "with --scene-changes: every spin of games 003 to 005 deals this bonus game, played at each visit")
+                   server::games::practiceHelp({server::games::Practice::Bonus, "--deal-bonus", 7,
+                                                "with --scene-changes: every spin of {} deals this bonus game, played "
+                                                "at each visit to the game's own machine"}))
         ->check(CLI::Range(1, 7));
     cli.add_option("--kills", kills, "instead: kill the client or the server at random moments this many times")
         ->check(CLI::Range(1, 100000));
