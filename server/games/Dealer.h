@@ -32,13 +32,10 @@ using PracticeSettings = std::map<Practice, int>;
 ///
 /// A dealer says what the server's registry needs of it as static members: `kGame`, `kMachines` (the machines that
 /// run the game, each on service 25000 plus its number), `kPractice` (the practice settings it honours, which its
-/// `honours` returns) and, when its rules differ from the usual 30 times the bet, `kBigWinBets`. A dealer whose game
-/// starts bonus games takes the bonus deals in its constructor.
+/// `honours` returns) and `kBigWin`, the big-win rule its game's rules declare (the one the client's entry shows the
+/// big win by). A dealer whose game starts bonus games takes the bonus deals in its constructor.
 class Dealer {
 public:
-    /// The least win, in bets, that the client celebrates as a big win.
-    static constexpr int kBigWinBets = 30;
-
     virtual ~Dealer() = default;
     /// The game-login message [11, ...] a joining player sees first.
     virtual std::vector<uint8_t> login(std::mt19937_64& random) = 0;

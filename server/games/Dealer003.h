@@ -21,6 +21,8 @@ public:
     /// A forced bonus puts three bonus symbols on the middle row; a type the server does not deal comes as a packet
     /// of its head alone, with no win.
     static constexpr std::array kPractice{Practice::Bonus};
+    /// The big win its game declares.
+    static constexpr base::BigWinRule kBigWin = GameService003::kBigWin;
 
     explicit Dealer003(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
 

@@ -22,6 +22,8 @@ public:
     /// head alone, with no win. A forced big win deals nine equal symbols (40 to 700 bets); a forced bonus still
     /// takes the middle row.
     static constexpr std::array kPractice{Practice::Bonus, Practice::BigWins};
+    /// The big win its game declares.
+    static constexpr base::BigWinRule kBigWin = GameService004::kBigWin;
 
     explicit Dealer004(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
 

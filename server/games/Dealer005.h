@@ -22,6 +22,8 @@ public:
     /// its head alone, with no win. A forced big win pays the best symbol on the top row of every reel and on the
     /// second row of one to five of them (40 to 640 bets); a forced bonus still takes the top row.
     static constexpr std::array kPractice{Practice::Bonus, Practice::BigWins};
+    /// The big win its game declares.
+    static constexpr base::BigWinRule kBigWin = GameService005::kBigWin;
 
     explicit Dealer005(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
 

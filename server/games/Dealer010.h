@@ -21,6 +21,8 @@ public:
     /// Forced free games put three scatters on the middle row; a forced big win is one of the top tier (over 100
     /// times the bet) on the bottom row, so both settings hold together.
     static constexpr std::array kPractice{Practice::FreeGames, Practice::BigWins};
+    /// The big win its game declares.
+    static constexpr base::BigWinRule kBigWin = GameService010::kBigWin;
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;

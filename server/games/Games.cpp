@@ -24,7 +24,7 @@ std::unique_ptr<Dealer> make(BonusDeals bonuses) {
 
 template <class D>
 constexpr DealerKind kind() {
-    return {D::kGame, D::kMachines, D::kPractice, D::kBigWinBets, &make<D>};
+    return {D::kGame, D::kMachines, D::kPractice, D::kBigWin, &make<D>};
 }
 
 // The registry: one line a game.

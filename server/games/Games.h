@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BigWinRule.h"
 #include "server/ServiceRegistry.h"
 #include "server/games/Dealer.h"
 #include "server/games/GameService.h"
@@ -38,13 +39,13 @@ struct Games {
 };
 
 /// One game the server deals, as its dealer describes itself (see `Dealer`): its number, its machines (each on
-/// service 25000 plus its number), the practice settings it honours, its big-win threshold in bets, and how to make
+/// service 25000 plus its number), the practice settings it honours, its big-win rule, and how to make
 /// one of its dealers with the given bonus deals (a game without bonus games takes none).
 struct DealerKind {
     int game = 0;
     std::span<const int> machines;
     std::span<const Practice> practice;
-    int bigWinBets = Dealer::kBigWinBets;
+    base::BigWinRule bigWin{};
     std::unique_ptr<Dealer> (*make)(BonusDeals bonuses) = nullptr;
 };
 

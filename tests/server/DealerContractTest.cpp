@@ -236,7 +236,7 @@ TEST(DealerContract, ForcedFreeGamesComeOnEverySpin) {
 TEST(DealerContract, TheBigWinSettingDealsAtLeastTheGamesThresholdOnEverySpin) {
     for (const DealerKind& kind : server::games::dealerKinds()) {
         if (!honours(kind, Practice::BigWins)) continue;
-        const int64_t threshold = kind.bigWinBets * rowOf(kind).bet;
+        const int64_t bet = rowOf(kind).bet;
         // Alone, and with the other settings the dealer honours, save a forced bonus, which takes its own row.
         server::games::PracticeSettings all;
         for (const Practice setting : kind.practice)
@@ -246,7 +246,8 @@ TEST(DealerContract, TheBigWinSettingDealsAtLeastTheGamesThresholdOnEverySpin) {
             dealer->practise(settings);
             std::mt19937_64 random(12);
             spinChecked(*dealer, kind, 200, random, [&](const Deal& deal, const Reading& reading) {
-                EXPECT_GE(int64_t(deal.win), threshold) << "game " << kind.game;
+                EXPECT_TRUE(kind.bigWin.reached(deal.win, bet))
+                    << "game " << kind.game << ": " << deal.win << " at a bet of " << bet;
                 if (settings.count(Practice::FreeGames)) EXPECT_GT(reading.freeGames, 0);
             });
         }
@@ -277,7 +278,7 @@ TEST(DealerContract, ReturnsNinetyFourToNinetySevenPercentOverAMillionSeededSpin
         std::set<int> types;
         spinChecked(*dealer, kind, spins, random, [&](const Deal& deal, const Reading& reading) {
             wins += int64_t(deal.win) + deal.bonus;
-            bigWins += int64_t(deal.win) + deal.bonus >= kind.bigWinBets * bet;
+            bigWins += kind.bigWin.reached(int64_t(deal.win) + (kind.bigWin.lineWinOnly ? 0 : deal.bonus), bet);
             freeGames += reading.freeGames > 0;
             ownFeatures += reading.ownFeature;
             if (deal.bonusPacket.empty()) return;

@@ -6,6 +6,7 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "games/003/NormalGame.h"
+#include "games/003/rules/Board.h"
 #include "games/003/rules/Messages.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/CGameControlBigWin.h"
@@ -34,7 +35,10 @@ void GameRoot::describe(engine::Type<GameRoot>& type) {
 
 const slot::SlotGameInfo& GameRoot::info() const {
     // Machine 31 is a VIP room of machine mode: played for diamonds, its results come as 131.
-    static const slot::SlotGameInfo info{kGameNo, true, "preUIWinEffect", "gameService003\\GameRoot\\RevGameResult"};
+    static const slot::SlotGameInfo info{.gameNo = kGameNo,
+                                         .gemMachine = true,
+                                         .errorTrace = "gameService003\\GameRoot\\RevGameResult",
+                                         .bigWin = kBigWin};
     return info;
 }
 

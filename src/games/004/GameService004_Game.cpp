@@ -4,6 +4,7 @@
 
 #include "engine/scene/Type.h"
 #include "games/004/rules/Messages.h"
+#include "games/004/rules/Symbols.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/CGameControlBigWin.h"
 
@@ -57,8 +58,10 @@ void GameService004_Game::describe(engine::Type<GameService004_Game>& type) {
 }
 
 const slot::SlotGameInfo& GameService004_Game::description() {
-    static const slot::SlotGameInfo info{GameService004_Model::kGameNo, false, "preUIWinEffect",
-                                         "GameService004_Model.unpackSpinData(_data)", kResultLength};
+    static const slot::SlotGameInfo info{.gameNo = GameService004_Model::kGameNo,
+                                         .errorTrace = "GameService004_Model.unpackSpinData(_data)",
+                                         .resultLength = kResultLength,
+                                         .bigWin = kBigWin};
     return info;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "games/005/rules/Board.h"
 #include "games/005/rules/Messages.h"
 #include "slot/panel/CGameControlMgr.h"
 
@@ -17,7 +18,8 @@ CGame05Main* CGame05Main::Instance() {
 }
 
 const slot::SlotGameInfo& CGame05Main::info() const {
-    static const slot::SlotGameInfo info{5, false, "preUIWinEffect", "CGame05Main.RcvResult(data)", kResultLength};
+    static const slot::SlotGameInfo info{
+        .gameNo = 5, .errorTrace = "CGame05Main.RcvResult(data)", .resultLength = kResultLength, .bigWin = kBigWin};
     return info;
 }
 

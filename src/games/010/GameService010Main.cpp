@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "games/010/NormalGame.h"
 #include "games/010/SoundMgr.h"
+#include "games/010/rules/Board.h"
 #include "games/010/rules/Messages.h"
 
 namespace GameService010 {
@@ -19,8 +20,11 @@ void GameService010Main::describe(engine::Type<GameService010Main>& type) {
 }
 
 const slot::SlotGameInfo& GameService010Main::info() const {
-    static const slot::SlotGameInfo info{10, true, "preUIWinEffect",
-                                         "gameService010\\GameService010Main\\RcvGameResult", kResultLength};
+    static const slot::SlotGameInfo info{.gameNo = 10,
+                                         .gemMachine = true,
+                                         .errorTrace = "gameService010\\GameService010Main\\RcvGameResult",
+                                         .resultLength = kResultLength,
+                                         .bigWin = kBigWin};
     return info;
 }
 

@@ -40,7 +40,7 @@ struct SlotGameInfo {
     std::string errorTrace;
     /// The least length of a whole result; a shorter one of status 1 cannot be played out and is refused.
     int resultLength = base::protocol::kBoardOffset;
-    /// When a spin ends with the big win (`endSpin`).
+    /// When a spin ends with the big win (`endSpin`): the `kBigWin` its rules declare, which its dealer shares.
     BigWinRule bigWin{};
 };
 

@@ -2,25 +2,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/BigWinRule.h"
+
 namespace slot {
 
 class CGameControlBigWin;
 
-/// When a machine celebrates a spin with the big win: a win of at least (or, with `above`, more than) `times` the
-/// bet. Most machines judge the panel's running win of the whole spin (line wins, bonus and free games); one whose
-/// rule counts the line win alone says `lineWinOnly` and hands that win to the spin's end itself.
-struct BigWinRule {
-    int32_t times = 30;
-    bool above = false;
-    bool lineWinOnly = false;
-
-    /// The win reaches the rule at that bet (never at a bet of 0 or less).
-    bool reached(int64_t win, int64_t bet) const {
-        if (bet <= 0) return false;
-        const int64_t threshold = int64_t(times) * bet;
-        return above ? win > threshold : win >= threshold;
-    }
-};
+/// A game's big-win rule, as its rules declare it.
+using BigWinRule = base::BigWinRule;
 
 /// The last step of a spin's presentation: when `win` reaches `rule` at `bet` and the overlay is there, the big win
 /// plays with `then` as its end action; otherwise `then` runs at once.

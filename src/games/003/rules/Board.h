@@ -5,11 +5,16 @@
 #include <span>
 #include <vector>
 
+#include "base/BigWinRule.h"
 #include "games/common/rules/FiveByThree.h"
 
 namespace GameService003 {
 
 using namespace GameRules::FiveByThree;
+
+/// The big win: a spin that wins at least 30 times the bet, all its wins counted. The client's entry shows it by
+/// this rule and the practice server's dealer is held to it.
+inline constexpr base::BigWinRule kBigWin{30};
 
 /// Symbols 0 (the highest paying) to 9 pay; 10 is the scatter that starts the bonus, 11 the wild.
 inline constexpr int MIN_ICON = 0;

@@ -2,7 +2,13 @@
 #include <array>
 #include <cstdint>
 
+#include "base/BigWinRule.h"
+
 namespace GameService004 {
+
+/// The big win: a spin that wins at least 30 times the bet, all its wins counted. The client's entry shows it by
+/// this rule and the practice server's dealer is held to it.
+inline constexpr base::BigWinRule kBigWin{30};
 
 /// The fruit machine's symbols as they travel (one byte a cell).
 enum class ESlotIcon : int {

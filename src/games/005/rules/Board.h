@@ -3,7 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/BigWinRule.h"
+
 namespace GameService005 {
+
+/// The big win: a spin that wins at least 30 times the bet, all its wins counted. The client's entry shows it by
+/// this rule and the practice server's dealer is held to it.
+inline constexpr base::BigWinRule kBigWin{30};
 
 /// Five reels of 3, 4, 5, 4 and 3 rows, 19 cells in all. Cells are numbered reel by reel, each reel from its top row
 /// down: reel 0 holds cells 0 to 2, reel 1 cells 3 to 6, reel 2 cells 7 to 11, and so on.

@@ -4,11 +4,16 @@
 #include <optional>
 #include <span>
 
+#include "base/BigWinRule.h"
 #include "games/common/rules/FiveByThree.h"
 
 namespace GameService010 {
 
 using namespace GameRules::FiveByThree;
+
+/// The big win: a spin that wins at least 30 times the bet, all its wins counted. The client's entry shows it by
+/// this rule and the practice server's dealer is held to it.
+inline constexpr base::BigWinRule kBigWin{30};
 
 /// Symbols 0 to 8 pay (8 the highest; 6, 7 and 8 also pay for two in a row), 9 to 11 are wilds that multiply a
 /// line by 2, 3 and 5, 12 is the free-game scatter and 13 the treasure that pays anywhere.
