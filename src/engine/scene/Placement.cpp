@@ -6,9 +6,13 @@
 namespace engine {
 
 void placeUnder(Object& o, Object* parent, glm::vec3 at) {
+    placeUnder(o, parent, KeepPlace{});
+    o.transform().setLocalPosition(at);
+}
+
+void placeUnder(Object& o, Object* parent, KeepPlace) {
     o.setParent(parent, false);
     o.transform().setLocalScale({1, 1, 1});
-    o.transform().setLocalPosition(at);
 }
 
 }  // namespace engine

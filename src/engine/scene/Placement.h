@@ -9,4 +9,9 @@ class Object;
 /// `at` and local scale 1, its rotation kept. Its parent's scale and place become its own, whatever it had before.
 void placeUnder(Object& o, Object* parent, glm::vec3 at = {0, 0, 0});
 
+/// Asks a placement to keep the local place the object was given (a loaded object's own offset from its parent).
+struct KeepPlace {};
+/// The same placement at the local place the object already has: only its parent and its scale change.
+void placeUnder(Object& o, Object* parent, KeepPlace);
+
 }  // namespace engine

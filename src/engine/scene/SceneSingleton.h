@@ -8,6 +8,8 @@ namespace engine {
 /// its sound, its picture library). A class answers its `Instance()` with `get()`, and may `claim` itself when it
 /// wakes so that it answers before it is active. The choice is held weakly: once that component is gone the next
 /// `get()` looks again (the first active `T` of the current world), and none is found when there is none.
+/// A class the scene holds once that is not a component (owned by one) claims itself when made, releases itself
+/// when it goes, and answers with `live()`.
 /// Engine thread.
 template <class T>
 class SceneSingleton {

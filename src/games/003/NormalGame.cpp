@@ -3,7 +3,6 @@
 #include "engine/scene/Placement.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
-#include "flow/dispatch/MainService.h"
 #include "games/003/GameRoot.h"
 #include "games/003/SoundMgr.h"
 #include "slot/game/GameReports.h"
@@ -164,11 +163,8 @@ void NormalGame::setSetData() {
     const int64_t bet = core ? core->_iBetMoney() : 0;
     m_RoundData.emplace(data.m_arrFinalDisk, bet);
     if (m_RoundData->totalWin() != int64_t(data.m_iTotalWin))
-        flow::MainService::sendScoreErrorToGoogle(
-            "[client] Win:" + std::to_string(m_RoundData->totalWin()) + " Bet:" + std::to_string(bet) +
-                "[Service] Win:" + std::to_string(data.m_iTotalWin) +
-                "[Game] Packet:" + slot::packetText(data.m_btAryServerData.bytes()),
-            slot::winTrace(GameRoot::kGameNo));
+        slot::reportWinMismatch(GameRoot::kGameNo, m_RoundData->totalWin(), bet, data.m_iTotalWin,
+                                data.m_btAryServerData.bytes());
     m_listNormalBar.clear();
     m_listWildBar.clear();
     m_bHasWildLine = false;

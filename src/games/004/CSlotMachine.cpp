@@ -122,17 +122,7 @@ void CSlotMachine::showRewardIconFX(const Flags& flags, Callback done) {
             if (auto callback = std::exchange(m_rewardFXEndCallBack, {})) callback();
         return;
     }
-    m_iFxRunningCount = static_cast<int>(m_arySlotColumn.size()) + 1;
-    engine::Ref<CSlotMachine> self(this);
-    for (size_t c = 0; c < flags.size(); ++c) {
-        if (!m_arySlotColumn[c] || static_cast<int>(flags[c].size()) != m_iSlotRow) {
-            --m_iFxRunningCount;
-            continue;
-        }
-        m_arySlotColumn[c]->showRewardFX(flags[c], [self] {
-            if (self) self->onColumnFXEnd(false);
-        });
-    }
+    startColumnFX(flags, false);
     if (m_soundMgr) m_soundMgr->playSound(ESound::WIN, false, false, kWinDuck);
     onColumnFXEnd(false);
 }
@@ -143,22 +133,32 @@ void CSlotMachine::showBonusFX(const Flags& flags, Callback done) {
         if (auto callback = std::exchange(m_bonusFXEndCallBack, {})) callback();
         return;
     }
-    m_iBonusFxRunningCount = static_cast<int>(m_arySlotColumn.size()) + 1;
-    engine::Ref<CSlotMachine> self(this);
-    for (size_t c = 0; c < flags.size(); ++c) {
-        if (!m_arySlotColumn[c] || static_cast<int>(flags[c].size()) != m_iSlotRow) {
-            --m_iBonusFxRunningCount;
-            continue;
-        }
-        m_arySlotColumn[c]->showBonusFX(flags[c], [self] {
-            if (self) self->onColumnFXEnd(true);
-        });
-    }
+    startColumnFX(flags, true);
     if (m_soundMgr) {
         m_soundMgr->stopSound(ESound::BGM);
         m_soundMgr->playSound(ESound::BONUS, true, false, kBonusDuck);
     }
     onColumnFXEnd(true);
+}
+
+void CSlotMachine::startColumnFX(const Flags& flags, bool bonus) {
+    int& running = fxCount(bonus);
+    running = static_cast<int>(m_arySlotColumn.size()) + 1;
+    engine::Ref<CSlotMachine> self(this);
+    for (size_t c = 0; c < flags.size(); ++c) {
+        CSlotColumn* column = m_arySlotColumn[c].get();
+        if (!column || static_cast<int>(flags[c].size()) != m_iSlotRow) {
+            --running;
+            continue;
+        }
+        auto ended = [self, bonus] {
+            if (self) self->onColumnFXEnd(bonus);
+        };
+        if (bonus)
+            column->showBonusFX(flags[c], std::move(ended));
+        else
+            column->showRewardFX(flags[c], std::move(ended));
+    }
 }
 
 void CSlotMachine::onColumnFXEnd(bool bonus) {

@@ -44,6 +44,9 @@ public:
 private:
     engine::Task waitThen(float seconds, Callback then);
     void onColumnStop();
+    /// Starts each column's effect on its flags, reward or bonus, and counts them with one more for the caller's own
+    /// end; a column that is missing or whose flags do not fit it is not counted.
+    void startColumnFX(const Flags& flags, bool bonus);
     void onColumnFXEnd(bool bonus);
     int& fxCount(bool bonus) { return bonus ? m_iBonusFxRunningCount : m_iFxRunningCount; }
 

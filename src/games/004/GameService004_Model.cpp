@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 
-#include "flow/dispatch/MainService.h"
 #include "games/004/rules/Messages.h"
 #include "slot/game/GameReports.h"
 
@@ -49,11 +48,8 @@ void GameService004_Model::setSpinData(const base::ByteArray& _btArySpinData, in
     auto reward = std::make_shared<CGameService004RewardData>();
     m_slotChecker.checkSlotData(*m_GameData, *spin, *reward);
     if (reward->m_iPlayerWin != m_iPlayerWin_Server)
-        flow::MainService::sendScoreErrorToGoogle("[client] Win:" + std::to_string(reward->m_iPlayerWin) +
-                                                      " Bet:" + std::to_string(m_GameData->m_iBet) +
-                                                      " [Service] Win:" + std::to_string(m_iPlayerWin_Server) +
-                                                      " [Game] Packet:" + slot::packetText(_btArySpinData.bytes()),
-                                                  slot::winTrace(kGameNo));
+        slot::reportWinMismatch(kGameNo, reward->m_iPlayerWin, m_GameData->m_iBet, m_iPlayerWin_Server,
+                                _btArySpinData.bytes(), slot::ReportGap::Space);
     spin->m_btArySpinData = _btArySpinData.bytes();
     spin->m_iPlayerWin_Server = m_iPlayerWin_Server;
     spin->m_iPlayerMoney_Server = m_iPlayerMoney_Server;

@@ -6,6 +6,7 @@
 #include "base/protocol/GameMessages.h"
 #include "core/util/CArrays.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Type.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "slot/mission/CGameControlMission.h"
@@ -33,8 +34,7 @@ void GameInstance::completeMatter(EDeliveryRelayStation key) {
 
 void GameInstance::setGameControlMgr(engine::Object* go) {
     if (go) {
-        go->setParent(&object(), false);
-        go->transform().setLocalScale({1, 1, 1});
+        engine::placeUnder(*go, &object(), engine::KeepPlace{});
         m_GameControlStructure = go->getComponent<CGameControlStructure>();
         initEventSymbolSprite();
         if (m_GameControlStructure && m_CallbackGetSymbolSprite) {

@@ -23,4 +23,17 @@ void reportBadPacket(int32_t gameNo, std::span<const uint8_t> packet) {
     flow::MainService::sendScoreErrorToGoogle("[Packet] : " + packetText(packet), packetTrace(gameNo));
 }
 
+std::string winMismatchText(int64_t clientWin, int64_t bet, int64_t serverWin, std::span<const uint8_t> packet,
+                            ReportGap gap) {
+    const char* space = gap == ReportGap::Space ? " " : "";
+    return fmt::format("[client] Win:{} Bet:{}{}[Service] Win:{}{}[Game] Packet:{}", clientWin, bet, space, serverWin,
+                       space, packetText(packet));
+}
+
+void reportWinMismatch(int32_t gameNo, int64_t clientWin, int64_t bet, int64_t serverWin,
+                       std::span<const uint8_t> packet, ReportGap gap) {
+    flow::MainService::sendScoreErrorToGoogle(winMismatchText(clientWin, bet, serverWin, packet, gap),
+                                              winTrace(gameNo));
+}
+
 }  // namespace slot

@@ -57,15 +57,15 @@ engine::Object* firstChildCanvas(engine::Object& core) {
 }  // namespace
 
 CGameControlMission::CGameControlMission(CGameControlStructure& gamecontrol) : m_gamecontrol(gamecontrol) {
-    m_controlMisson = this;
+    engine::SceneSingleton<CGameControlMission>::claim(*this);
 }
 
 CGameControlMission::~CGameControlMission() {
-    if (m_controlMisson == this) m_controlMisson = nullptr;
+    engine::SceneSingleton<CGameControlMission>::release(*this);
 }
 
 void CGameControlMission::DoDestory() {
-    m_controlMisson = nullptr;
+    if (CGameControlMission* live = _controlMisson()) engine::SceneSingleton<CGameControlMission>::release(*live);
 }
 
 void CGameControlMission::setCurrentLevelStar(int32_t iLevel, int32_t iStar) {
@@ -81,7 +81,7 @@ void CGameControlMission::setStep(E_Step step) {
 }
 
 void CGameControlMission::s2cPassLevelMission(int32_t, int32_t) {
-    auto* mission = m_controlMisson;
+    auto* mission = _controlMisson();
     if (!mission) {
         base::log::write(base::LogType::Warning, "s2cPassLevelMission null == _controlMisson");
         return;
@@ -89,22 +89,23 @@ void CGameControlMission::s2cPassLevelMission(int32_t, int32_t) {
     flow::CClientToServer::sendToServer255();
     mission->setStep(E_Step::waitSpinEnd);
     CGameControlEvent::AddMissonTaskCompeled();
-    if (m_controlMisson != mission) return;
+    if (_controlMisson() != mission) return;
     if (mission->m_iCurrentLevel < core::CGameDataMgr::getMaxMapLevelCount()) {
         LobbyMap::LobbyMapMessageCenter::_Instance().SendToServer(1, mission->m_iCurrentLevel + 1, -1);
     }
 }
 
 void CGameControlMission::revMissionPassReward(std::vector<flow::SRewardItem> listRewardItem) {
-    if (!m_controlMisson) {
+    CGameControlMission* mission = _controlMisson();
+    if (!mission) {
         base::log::write(base::LogType::Warning, "revMissionPassReward null == _controlMisson");
         return;
     }
-    m_controlMisson->m_listRewardItem = std::move(listRewardItem);
+    mission->m_listRewardItem = std::move(listRewardItem);
 }
 
 void CGameControlMission::setNewMissionReady() {
-    auto* mission = m_controlMisson;
+    auto* mission = _controlMisson();
     if (!mission) {
         base::log::write(base::LogType::Warning, "setNewMissionReady null == _controlMisson");
         return;

@@ -8,6 +8,7 @@
 #include "base/Lifetime.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "flow/messages/SRewardItem.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class CGameControlStructure;
 /// The level mission's course inside a machine once the server reports a pass: it waits for the end of the spin,
 /// shows the reward, then opens the next level's mission in the same machine or takes the player back to the map.
 /// One per control core; `_controlMisson()` is the live one. Engine thread.
-class CGameControlMission {
+class CGameControlMission : public engine::Handled {
 public:
     enum class E_Step {
         idle = 0,
@@ -43,7 +44,7 @@ public:
     CGameControlMission(const CGameControlMission&) = delete;
     CGameControlMission& operator=(const CGameControlMission&) = delete;
 
-    static CGameControlMission* _controlMisson() { return m_controlMisson; }
+    static CGameControlMission* _controlMisson() { return engine::SceneSingleton<CGameControlMission>::live(); }
     static void s2cPassLevelMission(int32_t iLevel, int32_t iStar);
     static void revMissionPassReward(std::vector<flow::SRewardItem> listRewardItem);
     static void setNewMissionReady();
@@ -78,8 +79,6 @@ private:
     CGameControlStructure& m_gamecontrol;
     engine::Ref<engine::Component> m_unlockLevelEffect;
     base::Lifetime m_lifetime;
-
-    static inline CGameControlMission* m_controlMisson = nullptr;
 };
 
 /// The level mission's outcomes as after-spin work of the control core.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -47,23 +48,21 @@ void CShowLineBaseMeshEffect::setSprite(std::shared_ptr<engine::gfx::Sprite> _sp
 }
 
 void CShowLineBaseMeshEffect::setLineStart(const engine::Template* _template, engine::Object* parent) {
-    if (!_template || m_LineStartSceneObject) return;
-    engine::Object& deco = world().instantiate(*_template, nullptr);
-    deco.setParent(parent, false);
-    deco.transform().setLocalScale({1, 1, 1});
-    deco.setActive(false);
-    deco.setName(object().name() + " " + deco.name());
-    m_LineStartSceneObject = &deco;
+    setDecoration(m_LineStartSceneObject, _template, parent);
 }
 
 void CShowLineBaseMeshEffect::setLineEnd(const engine::Template* _template, engine::Object* parent) {
-    if (!_template || m_LineEndSceneObject) return;
+    setDecoration(m_LineEndSceneObject, _template, parent);
+}
+
+void CShowLineBaseMeshEffect::setDecoration(engine::Ref<engine::Object>& held, const engine::Template* _template,
+                                            engine::Object* parent) {
+    if (!_template || held) return;
     engine::Object& deco = world().instantiate(*_template, nullptr);
-    deco.setParent(parent, false);
-    deco.transform().setLocalScale({1, 1, 1});
+    engine::placeUnder(deco, parent, engine::KeepPlace{});
     deco.setActive(false);
     deco.setName(object().name() + " " + deco.name());
-    m_LineEndSceneObject = &deco;
+    held = &deco;
 }
 
 void CShowLineBaseMeshEffect::ResetRunLine() {

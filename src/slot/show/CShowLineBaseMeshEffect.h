@@ -74,6 +74,8 @@ public:
 
 private:
     void setActive(bool flag);
+    /// Makes a decoration from `_template` under `parent` into `held`, once; it stays hidden until the line shows.
+    void setDecoration(engine::Ref<engine::Object>& held, const engine::Template* _template, engine::Object* parent);
     engine::Task drawTask(bool animated);
     engine::Task fadeTask(int count, float alpha, float delay);
     void showPoints(std::vector<CLineData> points);

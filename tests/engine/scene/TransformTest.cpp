@@ -164,4 +164,11 @@ TEST_F(TransformTest, PlacingUnderAParentTakesItsScaleAndPlaceButKeepsTheTurn) {
     engine::placeUnder(loaded.object(), nullptr, {1, 2, 3});
     EXPECT_EQ(loaded.object().parent(), nullptr);
     expectNear(loaded.position(), {1, 2, 3});
+
+    // Keeping the place: the offset it had from its old parent is its offset from the new one.
+    loaded.setLocalScale({4, 4, 4});
+    engine::placeUnder(loaded.object(), &holder.object(), engine::KeepPlace{});
+    expectNear(loaded.localScale(), {1, 1, 1});
+    expectNear(loaded.localPosition(), {1, 2, 3});
+    expectNear(loaded.position(), {102, 54, 6});
 }

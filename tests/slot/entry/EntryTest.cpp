@@ -56,6 +56,18 @@ TEST(GameReports, TracesAndPacketTextAreTheFixedOnesOfEachGame) {
     EXPECT_EQ(slot::packetText(packet), "[121, 1, 0, 255]");
 }
 
+TEST(GameReports, WinMismatchTextKeepsEachGamesSpacing) {
+    const std::vector<uint8_t> packet{121, 1, 7};
+    const struct {
+        slot::ReportGap gap;
+        const char* text;
+    } cases[] = {
+        {slot::ReportGap::None, "[client] Win:1500 Bet:300[Service] Win:4294967295[Game] Packet:[121, 1, 7]"},
+        {slot::ReportGap::Space, "[client] Win:1500 Bet:300 [Service] Win:4294967295 [Game] Packet:[121, 1, 7]"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(slot::winMismatchText(1500, 300, 4294967295u, packet, c.gap), c.text);
+}
+
 TEST(GameNetworkMgr, DeliversInOrderAndTheGameLoginOncePerJoinedService) {
     flow::GameNetworkMgr::Destroy();
     std::vector<std::string> calls;
