@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "seed of the game's random source, particles and shakes (1)");
     cli.add_option("--size", size, "window size, WIDTHxHEIGHT (1280x720)");
     cli.add_flag("--real-time", options.realTime,
-                 "follow the wall clock, drawing every frame, instead of stepped time");
+                 "follow the wall clock and draw as the game does (fewer frames at rest), instead of stepped time");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

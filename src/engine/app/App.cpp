@@ -20,6 +20,7 @@
 #include "engine/platform/System.h"
 #include "engine/platform/WebLoader.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Input.h"
 
 namespace engine {
 
@@ -162,13 +163,35 @@ namespace {
 constexpr std::chrono::milliseconds kSteppedTransferWait{3000};
 }  // namespace
 
+namespace {
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The player did something this frame: moved or held the pointer, typed, scrolled or held a key.
+bool inputActive() {
+    if (!Input::pointerSamples().empty() || Input::pointerHeld() || !Input::inputString().empty() ||
+        Input::wheelDelta() != glm::vec2(0.0f)) {
+        return true;
+    }
+    for (int k = 0; k < kKeyCount; ++k)
+        if (Input::getKey(Key(k))) return true;
+    return false;
+}
+
+}  // namespace
+
 void App::runFrame(bool shown, gfx::Image* picture) {
     pollEvents();
     if (m_options.clock == ClockMode::Stepped) m_web->waitForTransfers(kSteppedTransferWait);
     m_web->poll();
     if (m_options.clock == ClockMode::Stepped) m_bundles->waitForOpens();
     m_bundles->poll();
+    // A game left alone on the real-time clock draws fewer frames; a captured frame is always drawn.
+    if (shown && !picture && m_options.clock != ClockMode::Stepped) shown = m_restPace.drawFrame(secondsNow());
     m_world->step(shown);
+    if (m_options.clock != ClockMode::Stepped) m_restPace.noteInput(inputActive(), secondsNow());
     if (!shown) {
         m_window->renderer().undrawnFrame();
         gfx::RenderWorld::instance().warmFrame(m_window->renderer());

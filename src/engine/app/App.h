@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Lifetime.h"
+#include "engine/app/RestPace.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Window.h"
 #include "engine/scene/Clock.h"
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<Manifest> m_manifest;
     std::mt19937_64 m_random;
     bool m_windowInput = true;
+    RestPace m_restPace;  // the real-time clock's fewer pictures while the player is away
     App* m_previous = nullptr;
     base::Lifetime m_lifetime;
 };

@@ -9,6 +9,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/resources/ResourceManager.h"
 #include "core/tables/CGameDataMgr.h"
+#include "engine/app/RestPace.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -141,6 +142,8 @@ void CGameControlStructure::Awake() {
 }
 
 void CGameControlStructure::Update() {
+    // Turning reels and counting wins are drawn every frame, also under auto spin with no hand on the screen.
+    if (m_stateGameState == GameState::PLAYING) engine::RestPace::holdFullPace();
     if (m_countUp) m_countUp->tick();
     m_waitWork->tick(world().clock().deltaTime());
     if (m_controlMission) m_controlMission->tick();
