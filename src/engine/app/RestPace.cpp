@@ -20,7 +20,8 @@ bool RestPace::resting(double now) const {
 }
 
 bool RestPace::drawFrame(double now) {
-    ++m_frame;
+    // The first screen's entrance plays at full pace, as after a touch.
+    if (m_frame++ == 0) m_lastActive = now;
     if (g_holdRequests > 0) {
         g_holdRequests = 0;
         m_heldUntil = m_frame + 1;

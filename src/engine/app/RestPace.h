@@ -18,7 +18,7 @@ public:
 
     /// Called once a frame after the world's input phase: whether this frame's input held any activity.
     void noteInput(bool active, double now);
-    /// Whether the frame now stepping is drawn; advances the frame count.
+    /// Whether the frame now stepping is drawn; advances the frame count. The first frame counts as input.
     bool drawFrame(double now);
     bool resting(double now) const;
 

@@ -31,6 +31,7 @@ TEST(RestPace, DrawsEveryFrameUntilThePlayerHasBeenAwayThenEveryThird) {
 
 TEST(RestPace, AHeldPaceDrawsEveryFrameWhileHeldAndRestsAgainAfter) {
     RestPace pace;
+    EXPECT_EQ(drawn(pace, 0.0, 30), 30) << "the first screen's entrance";
     const double now = 1000.0;  // long after any input
     EXPECT_EQ(drawn(pace, now, 30), 30 / RestPace::kRestEvery);
     for (int i = 0; i < 30; ++i) {
