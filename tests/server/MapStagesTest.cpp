@@ -11,22 +11,13 @@
 #include "server/lobby/MapStages.h"
 
 using base::Bytes;
+using frames::data;
+using frames::join;
+using frames::payloadOf;
 using server::lobby::LobbyService;
 using server::lobby::MapStages;
 
 namespace {
-
-Bytes join(int service) {
-    return {31, uint8_t(service >> 8), uint8_t(service), 0, 0, 0, 60};
-}
-Bytes data(int service, int number, Bytes payload) {
-    Bytes frame{30, uint8_t(service >> 8), uint8_t(service), uint8_t(number >> 8), uint8_t(number)};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    return frame;
-}
-Bytes payloadOf(const std::optional<Bytes>& frame) {
-    return frame && frame->size() >= 5 ? Bytes(frame->begin() + 5, frame->end()) : Bytes{};
-}
 
 constexpr int kLobby = LobbyService::kLobbyService;
 // Level 1's one-star mission is three spins; its two-star mission 500 coins won and a bet of at least 40.

@@ -73,3 +73,19 @@ private:
     asio::ip::tcp::socket m_socket;
     bool m_closed = false;
 };
+
+// Frames as the lobby's tests write them by hand: a join, a data frame with its send number, and the payload of a
+// received data frame (empty when none came).
+namespace frames {
+inline base::Bytes join(int service) {
+    return {31, uint8_t(service >> 8), uint8_t(service), 0, 0, 0, 60};
+}
+inline base::Bytes data(int service, int number, base::Bytes payload) {
+    base::Bytes frame{30, uint8_t(service >> 8), uint8_t(service), uint8_t(number >> 8), uint8_t(number)};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
+}
+inline base::Bytes payloadOf(const std::optional<base::Bytes>& frame) {
+    return frame && frame->size() >= 5 ? base::Bytes(frame->begin() + 5, frame->end()) : base::Bytes{};
+}
+}  // namespace frames
