@@ -228,6 +228,10 @@ int main(int argc, char** argv) {
                 const auto known = weakFriends.lock();
                 return known ? known->friendsOf(player) : std::vector<std::string>{};
             });
+        // A VIP entry from machine mode seats the player in the game's VIP room, whose seats are told in diamonds.
+        machines->onEnter([weakRoom = std::weak_ptr(room)](uint32_t session, int game, bool vip) {
+            if (auto known = weakRoom.lock()) known->entered(session, game, vip);
+        });
         using Practice = server::social::RoomSocial::Practice;
         room->setPractice(practiceRoom == "like"     ? Practice::Like
                           : practiceRoom == "gift"   ? Practice::Gift

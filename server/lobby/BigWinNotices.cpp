@@ -67,13 +67,6 @@ std::string BigWinNotices::machineName(int game) const {
     return found == m_machineNames.end() ? "Machine " + std::to_string(game) : found->second;
 }
 
-uint64_t BigWinNotices::next() {
-    m_random ^= m_random << 13;
-    m_random ^= m_random >> 7;
-    m_random ^= m_random << 17;
-    return m_random;
-}
-
 void BigWinNotices::spin(const Spin& spin) {
     if (spin.bet > 0 && spin.win >= spin.bet * kBigWinTimes) {
         if (auto player = m_lobby.players().find(spin.player)) {
@@ -85,10 +78,10 @@ void BigWinNotices::spin(const Spin& spin) {
         }
     }
     if (++m_spins[spin.player] % kMadeUpEvery != 0) return;
-    const MadeUp& who = kMadeUp[next() % kMadeUp.size()];
+    const MadeUp& who = kMadeUp[m_random() % kMadeUp.size()];
     const int64_t bet = std::max<int64_t>(spin.bet, spin.gems ? 1 : kMadeUpLeastCoinBet);
     const int64_t win =
-        bet * (kMadeUpLeastTimes + static_cast<int64_t>(next() % (kMadeUpMostTimes - kMadeUpLeastTimes)));
+        bet * (kMadeUpLeastTimes + static_cast<int64_t>(m_random() % (kMadeUpMostTimes - kMadeUpLeastTimes)));
     const base::ByteArray notice =
         announcement(who.account, who.name, win, machineName(spin.game), who.head, 0, spin.gems);
     for (uint32_t session : m_lobby.sessionsOf(spin.player)) m_lobby.push(session, notice);

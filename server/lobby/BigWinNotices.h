@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/ByteArray.h"
+#include "server/Xorshift.h"
 #include "server/lobby/LobbyService.h"
 
 namespace server::lobby {
@@ -32,7 +33,7 @@ public:
     };
 
     BigWinNotices(LobbyService& lobby, std::map<int, std::string> machineNames, uint64_t seed)
-        : m_lobby(lobby), m_machineNames(std::move(machineNames)), m_random(seed | 1) {}
+        : m_lobby(lobby), m_machineNames(std::move(machineNames)), m_random(seed) {}
 
     /// The machine names of a machine table's text ("readGameMachine.ver": game number, service, bets, name).
     static std::map<int, std::string> readMachineNames(std::string_view table);
@@ -45,12 +46,11 @@ public:
 
 private:
     std::string machineName(int game) const;
-    uint64_t next();
 
     LobbyService& m_lobby;
     std::map<int, std::string> m_machineNames;
     std::map<int64_t, int> m_spins;  // by player: spins settled this run
-    uint64_t m_random;
+    Xorshift m_random;
 };
 
 /// Reads the machine names from the host's tables.

@@ -97,13 +97,6 @@ std::vector<DailyRound::Reward> decodeItems(std::string_view text) {
 
 }  // namespace
 
-uint64_t DailyRound::next() {
-    m_random ^= m_random << 13;
-    m_random ^= m_random >> 7;
-    m_random ^= m_random << 17;
-    return m_random;
-}
-
 int64_t DailyRound::named(int64_t player, std::string_view key) {
     const std::string text = m_lobby.players().value(player, key);
     int64_t value = 0;
@@ -227,7 +220,7 @@ void DailyRound::signIn(Request& request) {
     m_lobby.store().transaction([&] {
         if (!signInDue(player)) return;
         day = static_cast<int>(named(player, kSignInDay) % kDays) + 1;
-        prize = day == kDays ? kBoxPrizes[next() % kBoxPrizes.size()] : kDayPrizes[day - 1];
+        prize = day == kDays ? kBoxPrizes[m_random() % kBoxPrizes.size()] : kDayPrizes[day - 1];
         credit(player, prize);
         setNamed(player, kSignInDay, day);
         setNamed(player, kSignInPeriod, period());
@@ -246,7 +239,7 @@ void DailyRound::wheel(Request& request) {
     if (wheelSecondsLeft(player) > 0) return void(request.reply(refusal(kWheel, kWheelNotReady)));
     int total = 0;
     for (const auto& w : kWheelPrizes) total += w.weight;
-    int pick = static_cast<int>(next() % static_cast<uint64_t>(total));
+    int pick = static_cast<int>(m_random() % static_cast<uint64_t>(total));
     Reward prize = kWheelPrizes.back().reward;
     for (const auto& w : kWheelPrizes) {
         if (pick < w.weight) {
@@ -257,7 +250,7 @@ void DailyRound::wheel(Request& request) {
     }
     std::vector<Reward> items{prize};
     std::vector<Reward> display(kWheelDisplay.begin(), kWheelDisplay.end());
-    for (size_t i = display.size(); i > 1; --i) std::swap(display[i - 1], display[next() % i]);
+    for (size_t i = display.size(); i > 1; --i) std::swap(display[i - 1], display[m_random() % i]);
     items.insert(items.end(), display.begin(), display.end());
     m_lobby.store().transaction([&] {
         credit(player, prize);
@@ -282,7 +275,7 @@ void DailyRound::diamondSpin(Request& request) {
     const int64_t player = request.playerId();
     const std::vector<Reward> items = decodeItems(m_lobby.players().value(player, kWheelItems));
     if (items.size() != static_cast<size_t>(kItems)) return void(request.reply(refusal(kDiamondSpin, kWheelNotReady)));
-    const auto index = static_cast<int>(next() % kItems);
+    const auto index = static_cast<int>(m_random() % kItems);
     const Reward won{items[index].type, items[index].value * kDiamondOdds};
     bool paid = false;
     int64_t diamondsLeft = 0;

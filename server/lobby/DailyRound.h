@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "server/Xorshift.h"
 #include "server/lobby/LobbyService.h"
 
 namespace server::lobby {
@@ -68,8 +69,7 @@ public:
         int seconds = 0;  // type 3 only
     };
 
-    DailyRound(LobbyService& lobby, uint64_t seed, Timing timing)
-        : m_lobby(lobby), m_random(seed | 1), m_timing(timing) {}
+    DailyRound(LobbyService& lobby, uint64_t seed, Timing timing) : m_lobby(lobby), m_random(seed), m_timing(timing) {}
 
     // What the player data reports.
     bool signInDue(int64_t player);
@@ -97,10 +97,9 @@ private:
     void setNamed(int64_t player, std::string_view key, int64_t value);
     int64_t period() const { return m_lobby.now() / std::max<int64_t>(1, m_timing.daySeconds); }
     int64_t waitFrom(int64_t player);
-    uint64_t next();
 
     LobbyService& m_lobby;
-    uint64_t m_random;
+    Xorshift m_random;
     Timing m_timing;
 };
 

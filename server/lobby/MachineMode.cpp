@@ -188,6 +188,7 @@ void MachineMode::enter(Request& request, uint8_t sub, int game) {
         return (void)request.reply(refusal(sub, m_machines.contains(game) ? kMessageLocked : kMessageClosed));
     }
     if (!m_games.contains(game)) return (void)request.reply(refusal(sub, kMessageClosed));
+    if (m_onEnter) m_onEnter(request.client().session(), game, sub == kVipEnter);
     base::ByteArray ok(base::Bytes{kMachineMode, sub, 1});
     ok.writeI(game, 2);
     request.reply(ok);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,6 +52,10 @@ public:
 
     bool unlocked(int64_t player, int stage, int game);
 
+    /// Told of every entry granted: the connection, the game, and whether it was to the game's VIP room.
+    using EnterListener = std::function<void(uint32_t session, int game, bool vip)>;
+    void onEnter(EnterListener listener) { m_onEnter = std::move(listener); }
+
 private:
     void unlock(Request& request, int game);
     void enter(Request& request, uint8_t sub, int game);
@@ -60,6 +65,7 @@ private:
     std::map<int, Machine> m_machines;
     std::map<int, int> m_vipLevels;
     std::set<int> m_games;
+    EnterListener m_onEnter;
 };
 
 /// Registers main 17 and [253, 17] on the lobby service; `tables` is the asset host's folder with the two machine

@@ -57,7 +57,7 @@ std::string lowerAscii(std::string text) {
 
 Chat::Chat(lobby::LobbyService& lobby, std::vector<std::string> forbidden, uint64_t seed,
            std::optional<int64_t> chatAfter)
-    : m_lobby(lobby), m_forbidden(std::move(forbidden)), m_random(seed | 1), m_chatAfter(chatAfter) {
+    : m_lobby(lobby), m_forbidden(std::move(forbidden)), m_random(seed), m_chatAfter(chatAfter) {
     m_lobby.store().ensureSchema(
         "CREATE TABLE IF NOT EXISTS chat_world ("
         " id INTEGER PRIMARY KEY AUTOINCREMENT, sender TEXT NOT NULL, type INTEGER NOT NULL, text TEXT NOT NULL,"
@@ -67,15 +67,8 @@ Chat::Chat(lobby::LobbyService& lobby, std::vector<std::string> forbidden, uint6
         " type INTEGER NOT NULL, text TEXT NOT NULL, at INTEGER NOT NULL);");
 }
 
-uint64_t Chat::next() {
-    m_random ^= m_random << 13;
-    m_random ^= m_random >> 7;
-    m_random ^= m_random << 17;
-    return m_random;
-}
-
 const std::string& Chat::pickLine(const std::vector<std::string>& lines) {
-    return lines[next() % lines.size()];
+    return lines[m_random() % lines.size()];
 }
 
 std::vector<std::string> Chat::readForbidden(std::string_view table) {
@@ -221,7 +214,7 @@ void Chat::joined(const Client& chat, int64_t player) {
                                       {int64_t{kWorldShown}});
     if (rows.empty()) {
         const int64_t now = m_lobby.now();
-        const auto speakers = Cast::pick(next(), 4);
+        const auto speakers = Cast::pick(m_random(), 4);
         for (size_t i = 0; i < speakers.size(); ++i)
             m_lobby.store().execute("INSERT INTO chat_world (sender, type, text, at) VALUES (?, 3, ?, ?)",
                                     {speakers[i]->idText(), kWorldLines[(i * 5) % kWorldLines.size()],
@@ -245,7 +238,7 @@ void Chat::joined(const Client& chat, int64_t player) {
     m_lobby.store().execute("DELETE FROM chat_private WHERE receiver = ?", {player});
     if (!m_chatAfter) return;
     // The practice setting: a world line and a private one, a moment after the login.
-    const auto writers = Cast::pick(next(), 2);
+    const auto writers = Cast::pick(m_random(), 2);
     if (writers.size() < 2) return;
     const int64_t at = m_lobby.now() + *m_chatAfter;
     m_due.push_back({at, 0, writers[0]->id, pickLine(kWorldLines)});
@@ -254,11 +247,11 @@ void Chat::joined(const Client& chat, int64_t player) {
 
 void Chat::tick() {
     const int64_t now = m_lobby.now();
-    if (m_nextWorld == 0) m_nextWorld = now + kNaturalEvery / 2 + static_cast<int64_t>(next() % kNaturalEvery);
+    if (m_nextWorld == 0) m_nextWorld = now + kNaturalEvery / 2 + static_cast<int64_t>(m_random() % kNaturalEvery);
     if (now >= m_nextWorld) {
-        m_nextWorld = now + kNaturalEvery / 2 + static_cast<int64_t>(next() % kNaturalEvery);
+        m_nextWorld = now + kNaturalEvery / 2 + static_cast<int64_t>(m_random() % kNaturalEvery);
         if (!m_lobby.signedIn().empty())
-            if (const auto speakers = Cast::pick(next(), 1); !speakers.empty())
+            if (const auto speakers = Cast::pick(m_random(), 1); !speakers.empty())
                 m_due.push_back({now, 0, speakers[0]->id, pickLine(kWorldLines)});
     }
     std::vector<Due> ready;

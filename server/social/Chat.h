@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "server/Xorshift.h"
 #include "server/lobby/LobbyService.h"
 #include "server/social/Cast.h"
 
@@ -80,11 +81,10 @@ private:
     void worldLine(const base::ByteArray& senderRecord, const std::string& senderId, uint8_t type,
                    const std::string& text);
     const std::string& pickLine(const std::vector<std::string>& lines);
-    uint64_t next();
 
     lobby::LobbyService& m_lobby;
     std::vector<std::string> m_forbidden;
-    uint64_t m_random;
+    Xorshift m_random;
     std::optional<int64_t> m_chatAfter;
     int64_t m_nextWorld = 0;  // when the cast speaks next in the world channel; 0: not planned yet
     std::vector<Due> m_due;

@@ -3,23 +3,13 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/protocol/FriendMessages.h"
 
 namespace server::social {
 
 namespace {
 
-enum Sub : uint8_t {
-    kAccept = 1,
-    kInvite = 2,
-    kRemove = 3,
-    kRemovedByOther = 4,
-    kSuggestions = 10,
-    kFriendList = 11,
-    kInvitedList = 12,
-    kInvitingList = 13,
-    kProfile = 15,
-    kHistory = 16,
-};
+namespace wire = base::protocol::friends;
 constexpr uint8_t kRefused = 0;
 constexpr uint8_t kDone = 1;
 constexpr uint8_t kGiftOpen = 1;
@@ -38,7 +28,7 @@ base::ByteArray refusal(uint8_t sub, int message) {
 }  // namespace
 
 Friends::Friends(lobby::LobbyService& lobby, uint64_t seed, std::optional<int64_t> requestAfter)
-    : m_lobby(lobby), m_random(seed | 1), m_requestAfter(requestAfter) {
+    : m_lobby(lobby), m_random(seed), m_requestAfter(requestAfter) {
     m_lobby.store().ensureSchema(
         "CREATE TABLE IF NOT EXISTS social_relations ("
         " player INTEGER NOT NULL, other TEXT NOT NULL, relation INTEGER NOT NULL, since INTEGER NOT NULL,"
@@ -48,13 +38,6 @@ Friends::Friends(lobby::LobbyService& lobby, uint64_t seed, std::optional<int64_
         " best_coins INTEGER NOT NULL, best_diamonds INTEGER NOT NULL);"
         "CREATE TABLE IF NOT EXISTS social_machine_wins ("
         " player INTEGER NOT NULL, game INTEGER NOT NULL, win INTEGER NOT NULL, PRIMARY KEY (player, game));");
-}
-
-uint64_t Friends::next() {
-    m_random ^= m_random << 13;
-    m_random ^= m_random >> 7;
-    m_random ^= m_random << 17;
-    return m_random;
 }
 
 std::optional<Friends::Relation> Friends::relation(int64_t player, const std::string& other) {
@@ -142,18 +125,18 @@ void Friends::pushToPlayer(int64_t player, const base::ByteArray& message) {
 
 void Friends::joined(const Client& social, int64_t player) {
     if (social.service() != lobby::LobbyService::kSocialService) return;
-    social.push(list(player, Relation::Friend, kFriendList));
-    social.push(list(player, Relation::Invited, kInvitedList));
+    social.push(list(player, Relation::Friend, wire::kFriends));
+    social.push(list(player, Relation::Invited, wire::kInvited));
     // The inviting list always shows a notice on arrival, so it goes only when someone waits for an answer.
-    if (countOf(player, Relation::BeInvited) > 0) social.push(list(player, Relation::BeInvited, kInvitingList));
+    if (countOf(player, Relation::BeInvited) > 0) social.push(list(player, Relation::BeInvited, wire::kInviting));
     // Once per login a member of the cast who knows nothing of the player yet asks to be friends.
     std::vector<const CastMember*> strangers;
     for (const CastMember* member : Cast::online())
         if (!relation(player, member->idText())) strangers.push_back(member);
     if (strangers.empty()) return;
-    const CastMember* asker = strangers[next() % strangers.size()];
+    const CastMember* asker = strangers[m_random() % strangers.size()];
     const int64_t after =
-        m_requestAfter ? *m_requestAfter : kNaturalRequestAfter + static_cast<int64_t>(next() % kRequestSpread);
+        m_requestAfter ? *m_requestAfter : kNaturalRequestAfter + static_cast<int64_t>(m_random() % kRequestSpread);
     m_due.push_back({m_lobby.now() + after, player, asker->id, false});
 }
 
@@ -161,22 +144,22 @@ void Friends::handle(lobby::Request& request) {
     base::ByteArray body = request.payload();
     body.setPosition(2);
     switch (request.sub()) {
-        case kAccept:
+        case wire::kAccept:
             accept(request, body.readStringByLength());
             break;
-        case kInvite:
+        case wire::kInvite:
             invite(request, body.readStringByLength());
             break;
-        case kRemove:
+        case wire::kRemove:
             remove(request, body.readStringByLength());
             break;
-        case kSuggestions:
+        case wire::kSuggestions:
             suggestions(request);
             break;
-        case kProfile:
+        case wire::kProfiles:
             profile(request, body.readString());
             break;
-        case kHistory:
+        case wire::kHistory:
             history(request);
             break;
         default:
@@ -188,29 +171,29 @@ void Friends::handle(lobby::Request& request) {
 void Friends::accept(lobby::Request& request, const std::string& id) {
     const int64_t player = request.playerId();
     if (relation(player, id) != Relation::BeInvited) {
-        request.reply(refusal(kAccept, kErrorNotInvited));
+        request.reply(refusal(wire::kAccept, kErrorNotInvited));
         return;
     }
     if (countOf(player, Relation::Friend) >= limitOf(player)) {
-        request.reply(refusal(kAccept, kErrorFriendsFull));
+        request.reply(refusal(wire::kAccept, kErrorFriendsFull));
         return;
     }
     const auto other = realPlayer(id);
     if (other && countOf(*other, Relation::Friend) >= limitOf(*other)) {
-        request.reply(refusal(kAccept, kErrorTheirFriendsFull));
+        request.reply(refusal(wire::kAccept, kErrorTheirFriendsFull));
         return;
     }
     m_lobby.store().transaction([&] {
         setRelation(player, id, Relation::Friend);
         if (other) setRelation(*other, std::to_string(player), Relation::Friend);
     });
-    base::ByteArray m(base::Bytes{kMain, kAccept, kDone});
+    base::ByteArray m(base::Bytes{kMain, wire::kAccept, kDone});
     m.writeS(id, true);
     m.writeByte(kGiftOpen);
     request.reply(m);
     if (!other) return;
     // The one who invited hears the new friend as a friend list of one.
-    base::ByteArray told(base::Bytes{kMain, kFriendList, 1});
+    base::ByteArray told(base::Bytes{kMain, wire::kFriends, 1});
     writeRecord(told, std::to_string(player));
     told.writeByte(kGiftOpen);
     pushToPlayer(*other, told);
@@ -221,34 +204,35 @@ void Friends::invite(lobby::Request& request, const std::string& id) {
     const auto other = realPlayer(id);
     const CastMember* member = Cast::find(id);
     if ((!other && !member) || id == std::to_string(player)) {
-        request.reply(refusal(kInvite, kErrorNoSuchPlayer));
+        request.reply(refusal(wire::kInvite, kErrorNoSuchPlayer));
         return;
     }
     if (relation(player, id)) {
-        request.reply(refusal(kInvite, kErrorAlreadyRelated));
+        request.reply(refusal(wire::kInvite, kErrorAlreadyRelated));
         return;
     }
     if (countOf(player, Relation::Friend) >= limitOf(player)) {
-        request.reply(refusal(kInvite, kErrorFriendsFull));
+        request.reply(refusal(wire::kInvite, kErrorFriendsFull));
         return;
     }
     if (countOf(player, Relation::Invited) >= kMaxInvitations) {
-        request.reply(refusal(kInvite, kErrorTooManyInvitations));
+        request.reply(refusal(wire::kInvite, kErrorTooManyInvitations));
         return;
     }
     m_lobby.store().transaction([&] {
         setRelation(player, id, Relation::Invited);
         if (other) setRelation(*other, std::to_string(player), Relation::BeInvited);
     });
-    base::ByteArray m(base::Bytes{kMain, kInvite, kDone});
+    base::ByteArray m(base::Bytes{kMain, wire::kInvite, kDone});
     m.writeS(id, true);
     request.reply(m);
     if (member) {
-        const int64_t after = member->online ? kAcceptAfter + static_cast<int64_t>(next() % 3) : kOfflineAcceptAfter;
+        const int64_t after =
+            member->online ? kAcceptAfter + static_cast<int64_t>(m_random() % 3) : kOfflineAcceptAfter;
         m_due.push_back({m_lobby.now() + after, player, member->id, true});
         return;
     }
-    base::ByteArray told(base::Bytes{kMain, kInvitingList, 1});
+    base::ByteArray told(base::Bytes{kMain, wire::kInviting, 1});
     writeRecord(told, std::to_string(player));
     pushToPlayer(*other, told);
 }
@@ -262,11 +246,11 @@ void Friends::remove(lobby::Request& request, const std::string& id) {
     });
     // A cast member who was to answer the player no longer does.
     std::erase_if(m_due, [&](const Due& d) { return d.player == player && std::to_string(d.member) == id; });
-    base::ByteArray m(base::Bytes{kMain, kRemove});
+    base::ByteArray m(base::Bytes{kMain, wire::kRemove});
     m.writeS(id, true);
     request.reply(m);
     if (!other) return;
-    base::ByteArray told(base::Bytes{kMain, kRemovedByOther});
+    base::ByteArray told(base::Bytes{kMain, wire::kRemovedByOther});
     told.writeS(std::to_string(player), true);
     pushToPlayer(*other, told);
 }
@@ -278,17 +262,17 @@ void Friends::suggestions(lobby::Request& request) {
         if (member.online && !relation(player, member.idText())) ids.push_back(member.idText());
     for (const auto& row :
          m_lobby.store().query("SELECT id FROM players WHERE id != ? ORDER BY last_login_at DESC LIMIT ?",
-                               {player, int64_t{kSuggestions}}))
+                               {player, int64_t{kSuggestionsShown}}))
         if (!relation(player, row.text(0))) ids.push_back(row.text(0));
-    if (ids.size() > kSuggestions) ids.resize(kSuggestions);
-    base::ByteArray m(base::Bytes{kMain, kSuggestions, static_cast<uint8_t>(ids.size())});
+    if (ids.size() > kSuggestionsShown) ids.resize(kSuggestionsShown);
+    base::ByteArray m(base::Bytes{kMain, wire::kSuggestions, static_cast<uint8_t>(ids.size())});
     for (const auto& id : ids) writeRecord(m, id);
     request.reply(m);
 }
 
 void Friends::profile(lobby::Request& request, const std::string& id) {
     // Always answered: an unknown id gets an empty list, on which the page still opens.
-    base::ByteArray m(base::Bytes{kMain, kProfile});
+    base::ByteArray m(base::Bytes{kMain, wire::kProfiles});
     if (const CastMember* member = Cast::find(id)) {
         m.writeByte(1);
         Cast::writeRecord(m, *member);
@@ -333,7 +317,7 @@ void Friends::writeHistory(base::ByteArray& m, int64_t player) {
 }
 
 void Friends::history(lobby::Request& request) {
-    base::ByteArray m(base::Bytes{kMain, kHistory});
+    base::ByteArray m(base::Bytes{kMain, wire::kHistory});
     writeHistory(m, request.playerId());
     request.reply(m);
 }
@@ -370,7 +354,7 @@ void Friends::tick() {
             if (relation(d.player, id) != Relation::Invited || countOf(d.player, Relation::Friend) >= limitOf(d.player))
                 continue;
             setRelation(d.player, id, Relation::Friend);
-            base::ByteArray m(base::Bytes{kMain, kFriendList, 1});
+            base::ByteArray m(base::Bytes{kMain, wire::kFriends, 1});
             Cast::writeRecord(m, *member);
             m.writeByte(kGiftOpen);
             pushToPlayer(d.player, m);
@@ -378,7 +362,7 @@ void Friends::tick() {
         }
         if (relation(d.player, id) || !isOnline(d.player)) continue;
         setRelation(d.player, id, Relation::BeInvited);
-        base::ByteArray m(base::Bytes{kMain, kInvitingList, 1});
+        base::ByteArray m(base::Bytes{kMain, wire::kInviting, 1});
         Cast::writeRecord(m, *member);
         pushToPlayer(d.player, m);
     }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "base/protocol/FriendMessages.h"
+#include "server/Xorshift.h"
 #include "server/lobby/LobbyService.h"
 #include "server/social/Cast.h"
 
@@ -24,11 +26,11 @@ namespace server::social {
 /// them asks the player to be friends (`requestAfter` seconds after the social service is joined).
 class Friends {
 public:
-    static constexpr uint8_t kMain = 12;
+    static constexpr uint8_t kMain = base::protocol::friends::kMain;
     static constexpr int kMaxFriends = 20;  // a player's friends; 100 with a social-network account
     static constexpr int kMaxFriendsSocial = 100;
     static constexpr int kMaxInvitations = 30;            // open invitations a player may have sent
-    static constexpr int kSuggestions = 8;                // players in one suggestion list
+    static constexpr int kSuggestionsShown = 8;           // players in one suggestion list
     static constexpr int64_t kNaturalRequestAfter = 150;  // seconds after joining until a cast member asks
     static constexpr int64_t kAcceptAfter = 4;            // seconds until a cast member accepts an invitation
 
@@ -86,10 +88,9 @@ private:
     void pushToPlayer(int64_t player, const base::ByteArray& message);
     bool isOnline(int64_t player) const;
     std::optional<int64_t> realPlayer(const std::string& id);
-    uint64_t next();
 
     lobby::LobbyService& m_lobby;
-    uint64_t m_random;
+    Xorshift m_random;
     std::optional<int64_t> m_requestAfter;
     std::vector<Due> m_due;
 };

@@ -111,24 +111,24 @@ std::set<int> RoomSocial::readGemRooms(std::string_view coinTable, std::string_v
 
 // ---- rooms ----
 
-int64_t RoomSocial::startMoney(int game, int member) const {
+int64_t RoomSocial::startMoney(int key, int member) const {
     const RoomGuest& guest = m_cast[size_t(member)];
-    return m_gemRooms.contains(game) ? guest.diamonds : guest.money;
+    return diamondRoom(key) ? guest.diamonds : guest.money;
 }
 
-RoomSocial::Room& RoomSocial::room(int game) {
-    auto found = m_rooms.find(game);
+RoomSocial::Room& RoomSocial::room(int key) {
+    auto found = m_rooms.find(key);
     if (found != m_rooms.end()) return found->second;
-    Room& r = m_rooms[game];
-    // Each machine opens with two members of its own, chosen by the seed and the game, on seats 1 and 2 or 2 and 3.
-    std::mt19937_64 pick(m_seed ^ (uint64_t(game) * 0x9E3779B97F4A7C15ull));
+    Room& r = m_rooms[key];
+    // Each room opens with two members of its own, chosen by the seed and the room, on seats 1 and 2 or 2 and 3.
+    std::mt19937_64 pick(m_seed ^ (uint64_t(int64_t(key)) * 0x9E3779B97F4A7C15ull));
     std::vector<int> free;
     for (int m = 0; m < int(m_cast.size()); ++m)
         if (!seatedAnywhere(m)) free.push_back(m);
     std::shuffle(free.begin(), free.end(), pick);
     const int first = int(pick() % 2);
     for (int i = 0; i < 2 && i < int(free.size()); ++i)
-        r.seats[size_t(first + i)] = {free[size_t(i)], startMoney(game, free[size_t(i)])};
+        r.seats[size_t(first + i)] = {free[size_t(i)], startMoney(key, free[size_t(i)])};
     return r;
 }
 
@@ -182,9 +182,9 @@ void RoomSocial::tell(const Room& r, const base::ByteArray& m) {
     for (uint32_t session : r.sessions) m_send(session, m);
 }
 
-void RoomSocial::sitDown(int game, int seat, int member) {
-    Room& r = room(game);
-    r.seats[size_t(seat)] = {member, startMoney(game, member)};
+void RoomSocial::sitDown(int key, int seat, int member) {
+    Room& r = room(key);
+    r.seats[size_t(seat)] = {member, startMoney(key, member)};
     tell(r, seatList(kEnter, r, {seat}));
 }
 
@@ -221,7 +221,9 @@ void RoomSocial::receive(uint32_t session, int64_t player, const base::ByteArray
 
 void RoomSocial::seats(uint32_t session, int64_t player) {
     const int game = m_gameOf(session);
-    if (auto old = m_visitors.find(session); old != m_visitors.end() && old->second.game != game) left(session);
+    const auto old = m_visitors.find(session);
+    const bool stays = old != m_visitors.end() && old->second.game == game;
+    if (old != m_visitors.end() && !stays) left(session);
     if (game <= 0) {
         // The panel may ask before its game has joined: the seats follow once it has.
         m_waiting[session] = player;
@@ -229,8 +231,15 @@ void RoomSocial::seats(uint32_t session, int64_t player) {
         return;
     }
     m_waiting.erase(session);
-    m_visitors[session] = {player, game};
-    Room& r = room(game);
+    int key = game;
+    if (stays) {
+        key = m_visitors[session].room;
+    } else if (auto entry = m_entries.find(session); entry != m_entries.end()) {
+        if (entry->second.game == game) key = roomKey(game, entry->second.vip);
+        m_entries.erase(entry);
+    }
+    m_visitors[session] = {player, game, key};
+    Room& r = room(key);
     r.sessions.insert(session);
     std::vector<int> taken;
     for (int s = 0; s < kSeats; ++s)
@@ -249,7 +258,7 @@ void RoomSocial::like(uint32_t session, int64_t player, base::ByteArray& body, i
     };
     const int64_t day = now / kDay;
     const int64_t used = number(m_players.value(player, likesKey(day))).value_or(0);
-    if (visitor == m_visitors.end() || !seatOf(room(visitor->second.game), id)) return refuse(kMessageNotSeated, 0);
+    if (visitor == m_visitors.end() || !seatOf(room(visitor->second.room), id)) return refuse(kMessageNotSeated, 0);
     if (!m_players.value(player, likedKey(day, id)).empty()) return refuse(kMessageAlreadyLiked, 0);
     if (used >= kLikesPerDay) return refuse(kMessageNoLikesLeft, 0);
     m_players.store().transaction([&] {
@@ -270,7 +279,7 @@ void RoomSocial::gift(uint32_t session, int64_t player, base::ByteArray& body) {
         m_send(session, m);
     };
     const auto visitor = m_visitors.find(session);
-    if (visitor == m_visitors.end() || !seatOf(room(visitor->second.game), id)) return refuse(kMessageNotSeated);
+    if (visitor == m_visitors.end() || !seatOf(room(visitor->second.room), id)) return refuse(kMessageNotSeated);
     const auto offered = m_gifts.find(number);
     if (offered == m_gifts.end()) return refuse(kMessageNoSuchGift);
     const Gift& g = offered->second;
@@ -294,7 +303,7 @@ void RoomSocial::gift(uint32_t session, int64_t player, base::ByteArray& body) {
 void RoomSocial::inviteList(uint32_t session) {
     const auto visitor = m_visitors.find(session);
     std::vector<int> members;
-    if (visitor != m_visitors.end()) members = invitable(room(visitor->second.game), visitor->second.player);
+    if (visitor != m_visitors.end()) members = invitable(room(visitor->second.room), visitor->second.player);
     base::ByteArray m = message({kMain, kInviteList});
     m.writeI(static_cast<int>(members.size()), 1);
     for (int member : members) putPlayer(m, m_cast[size_t(member)]);
@@ -310,8 +319,7 @@ void RoomSocial::invite(uint32_t session, base::ByteArray& body, int64_t now) {
     };
     const auto visitor = m_visitors.find(session);
     if (visitor == m_visitors.end()) return refuse(kRefusedNotInvitable);
-    const int game = visitor->second.game;
-    Room& r = room(game);
+    Room& r = room(visitor->second.room);
     const std::vector<int> can = invitable(r, visitor->second.player);
     const auto member = std::find_if(can.begin(), can.end(), [&](int m) { return m_cast[size_t(m)].id == id; });
     if (member == can.end()) return refuse(kRefusedNotInvitable);
@@ -328,15 +336,24 @@ void RoomSocial::left(uint32_t session) {
     m_waiting.erase(session);
     const auto visitor = m_visitors.find(session);
     if (visitor == m_visitors.end()) return;
-    room(visitor->second.game).sessions.erase(session);
+    room(visitor->second.room).sessions.erase(session);
     m_visitors.erase(visitor);
+}
+
+void RoomSocial::entered(uint32_t session, int game, bool vip) {
+    m_entries[session] = {game, vip};
+}
+
+void RoomSocial::signedOut(uint32_t session) {
+    left(session);
+    m_entries.erase(session);
 }
 
 void RoomSocial::spun(uint32_t session) {
     const auto visitor = m_visitors.find(session);
     if (visitor == m_visitors.end() || (m_practice != Practice::Like && m_practice != Practice::Gift)) return;
     // Practice: a member of the room likes the player, or sends a gift, after each spin.
-    Room& r = room(visitor->second.game);
+    Room& r = room(visitor->second.room);
     std::vector<int> seated;
     for (int s = 0; s < kSeats; ++s)
         if (r.seats[size_t(s)].member >= 0) seated.push_back(s);
@@ -363,7 +380,7 @@ void RoomSocial::tick(int64_t now) {
         ++it;
         if (m_gameOf(session) != visitor.game) left(session);
     }
-    for (auto& [game, r] : m_rooms) {
+    for (auto& [key, r] : m_rooms) {
         // Invited players sit down on the first empty seat once their time has come.
         for (auto it = r.arrivals.begin(); it != r.arrivals.end();) {
             const auto empty = std::find_if(r.seats.begin(), r.seats.end(), [](const Seat& s) { return s.member < 0; });
@@ -373,17 +390,17 @@ void RoomSocial::tick(int64_t now) {
             }
             const int member = it->second;
             it = r.arrivals.erase(it);
-            sitDown(game, int(empty - r.seats.begin()), member);
+            sitDown(key, int(empty - r.seats.begin()), member);
         }
         if (r.sessions.empty()) continue;
         if (r.nextEvent == 0) r.nextEvent = now + kEventSeconds;
         if (now < r.nextEvent) continue;
         r.nextEvent = now + kEventSeconds;
-        liven(game, r);
+        liven(key, r);
     }
 }
 
-void RoomSocial::liven(int game, Room& r) {
+void RoomSocial::liven(int key, Room& r) {
     std::vector<int> seated;
     for (int s = 0; s < kSeats; ++s)
         if (r.seats[size_t(s)].member >= 0) seated.push_back(s);
@@ -395,7 +412,7 @@ void RoomSocial::liven(int game, Room& r) {
         if (can.empty()) return;
         int seat = 0;
         while (r.seats[size_t(seat)].member >= 0) ++seat;
-        sitDown(game, seat, can[m_random() % can.size()]);
+        sitDown(key, seat, can[m_random() % can.size()]);
         return;
     }
     if (seated.empty()) return;
@@ -411,8 +428,8 @@ void RoomSocial::liven(int game, Room& r) {
     Seat& seat = r.seats[size_t(who)];
     if (roll <= 4) {
         // A spin of theirs: a win, or the bet gone.
-        const int64_t bet = m_gemRooms.contains(game) ? std::max<int64_t>(1, seat.money / 200)
-                                                      : std::max<int64_t>(100, seat.money / 200 / 100 * 100);
+        const int64_t bet = diamondRoom(key) ? std::max<int64_t>(1, seat.money / 200)
+                                             : std::max<int64_t>(100, seat.money / 200 / 100 * 100);
         const bool won = roll <= 3;
         const int64_t win = won ? bet * int64_t(2 + m_random() % 20) : 0;
         seat.money = std::clamp<int64_t>(seat.money - bet + win, 0, kMoneyCap);
@@ -468,7 +485,7 @@ std::shared_ptr<RoomSocial> registerRoomSocial(lobby::LobbyService& service, con
             room->receive(request.client().session(), request.playerId(), request.payload(), service.now());
     });
     service.onLogout([weak](uint32_t session, int64_t) {
-        if (auto room = weak.lock()) room->left(session);
+        if (auto room = weak.lock()) room->signedOut(session);
     });
     return social;
 }

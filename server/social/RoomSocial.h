@@ -68,6 +68,10 @@ public:
     void setPractice(Practice practice) { m_practice = practice; }
     /// The games whose rooms are played for diamonds: their seats show diamonds.
     void setGemRooms(std::set<int> games) { m_gemRooms = std::move(games); }
+    /// The connection was let into `game` from machine mode, into its VIP room when `vip`. A game that has a coin
+    /// room and a VIP room keeps two rooms: the VIP one, with its seats in diamonds, is the one of a VIP entry
+    /// (entering from the map is entering the coin room).
+    void entered(uint32_t session, int game, bool vip);
     /// One request of a signed-in player's connection; `now` is seconds since 1970.
     void receive(uint32_t session, int64_t player, const base::ByteArray& payload, int64_t now);
     /// Time goes on: each room with players in it comes alive now and then.
@@ -76,6 +80,8 @@ public:
     void spun(uint32_t session);
     /// The connection left the lobby or its game.
     void left(uint32_t session);
+    /// The connection signed out: its room and its last entry are forgotten.
+    void signedOut(uint32_t session);
 
 private:
     struct Seat {
@@ -91,17 +97,26 @@ private:
     struct Visitor {
         int64_t player = 0;
         int game = 0;
+        int room = 0;  // the key of its room
+    };
+    struct Entry {
+        int game = 0;
+        bool vip = false;
     };
 
-    Room& room(int game);
-    int64_t startMoney(int game, int member) const;
+    // Rooms are keyed by the game for its coin room, or by the negative game for the VIP room of a game that has
+    // both; a game with a VIP room alone keeps its number.
+    int roomKey(int game, bool vip) const { return vip && !m_gemRooms.contains(game) ? -game : game; }
+    bool diamondRoom(int key) const { return key < 0 || m_gemRooms.contains(key); }
+    Room& room(int key);
+    int64_t startMoney(int key, int member) const;
     std::optional<int> seatOf(const Room& r, const std::string& id) const;
     bool seatedAnywhere(int member) const;
     std::vector<int> invitable(const Room& r, int64_t player) const;
     base::ByteArray seatList(uint8_t sub, const Room& r, const std::vector<int>& seats) const;
     void tell(const Room& r, const base::ByteArray& message);
-    void sitDown(int game, int seat, int member);
-    void liven(int game, Room& r);
+    void sitDown(int key, int seat, int member);
+    void liven(int key, Room& r);
 
     void seats(uint32_t session, int64_t player);
     void like(uint32_t session, int64_t player, base::ByteArray& body, int64_t now);
@@ -121,6 +136,7 @@ private:
     std::set<int> m_gemRooms;
     std::map<int, Room> m_rooms;
     std::map<uint32_t, Visitor> m_visitors;
+    std::map<uint32_t, Entry> m_entries;  // by connection: its last entry from machine mode, until its seats are asked
     std::map<uint32_t, int64_t> m_waiting;  // connections that asked for seats before their game joined
 };
 

@@ -17,6 +17,7 @@
 #include "social/profile/COtherPlayerData.h"
 #include "social/room/RevSocialData.h"
 #include "social/room/SocialController.h"
+#include "social/room/SocialView.h"
 #include "ui/Hooks.h"
 
 namespace app {
@@ -43,12 +44,14 @@ void connectFriendsAndChat() {
     });
     c.enableAllFriendGifts.add([] { CFriendsMgr::setAllFriendGiftEnable(); });
 
-    // The back key closes the open chat room before anything else that has no dialog.
+    // With no dialog open the back key closes, one at a time, the chat room's popup, the chat room, and then the
+    // machine's social pop-ups, before it asks to leave.
     ui::hooks().closeTopScreen.connect([] {
         Social::ChatRoomView* view = ChatRoomMgr::exists() ? ChatRoomMgr::_instance().view() : nullptr;
-        if (!view || !view->isOpen()) return false;
-        view->OnClose();
-        return true;
+        if (view && view->object().activeInHierarchy() && view->CloseByBackKey()) return true;
+        Social::SocialController* panel = livePanel();
+        Social::SocialView* seats = panel ? panel->view() : nullptr;
+        return seats && seats->CloseTopPopup();
     });
 
     Lobby::Hooks& l = Lobby::hooks();

@@ -2,6 +2,9 @@
 // of a machine that a stage rise unlocks, and the ranks.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "RawClient.h"
 #include "server/Gateway.h"
 #include "server/lobby/LobbyService.h"
@@ -80,6 +83,8 @@ struct MachineRig {
 
 TEST(MachineModeServer, MachinesOpenByStageOrForDiamonds) {
     MachineRig rig;
+    std::vector<std::pair<int, bool>> entries;  // what the rooms are told: (game, VIP)
+    rig.machines->onEnter([&entries](uint32_t, int game, bool vip) { entries.emplace_back(game, vip); });
     RawClient c(rig.gateway->port());
     rig.signIn(c);
     EXPECT_EQ(rig.ask(c, {17, 1, 3, 0, 3, 0, 4, 0, 10}), (Bytes{17, 1, 1, 0, 3}));
@@ -92,6 +97,9 @@ TEST(MachineModeServer, MachinesOpenByStageOrForDiamonds) {
     EXPECT_EQ(rig.ask(c, {17, 1, 2, 0, 3, 0, 4}), (Bytes{17, 1, 2, 0, 3, 0, 4}));
     EXPECT_EQ(rig.ask(c, {17, 3, 0, 4}), (Bytes{17, 3, 1, 0, 4}));
     EXPECT_EQ(rig.ask(c, {17, 3, 0, 9}), (Bytes{17, 3, 0, 0, 7, 215})) << "2007: no such machine";
+    rig.gateway->run([&] {  // read on the gateway's thread, which wrote them
+        EXPECT_EQ(entries, (std::vector<std::pair<int, bool>>{{4, false}})) << "only the granted entry";
+    });
 }
 
 TEST(MachineModeServer, VipRoomsAskTheVipLevelAndARunningGame) {

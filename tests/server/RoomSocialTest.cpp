@@ -230,23 +230,57 @@ TEST(RoomSocial, TheRoomLivesOnItsTimerAndNeverEchoesThePlayer) {
     EXPECT_TRUE(room.sent.empty());
 }
 
-TEST(RoomSocial, ARoomPlayedOnlyForDiamondsShowsItsGuestsDiamonds) {
-    EXPECT_EQ(RoomSocial::readGemRooms("1\t3\t25003\n2\t10\t25010\n", "1\t10\t25010\n2\t31\t25031\n"),
-              std::set<int>{31})
-        << "a game offered for coins too keeps its coins";
-    Room room;
-    room.social->setGemRooms({3});
-    base::ByteArray list(room.ask({18, 0}).at(0));
+// The seats of a seat list by id, with the money each one shows.
+std::map<std::string, uint32_t> moneyBySeat(const Bytes& seats) {
+    base::ByteArray list(seats);
     list.setPosition(2);
+    std::map<std::string, uint32_t> found;
     const int n = list.readUnsignedByte();
-    ASSERT_EQ(n, 2);
     for (int i = 0; i < n; ++i) {
         list.readUnsignedByte();
         const std::string id = list.readStringByLength();
         for (int k = 0; k < 2; ++k) list.readStringByLength();
         list.readUInt(4);
-        EXPECT_EQ(list.readUInt(4), uint32_t(std::stoi(id.substr(5)) * 10 + 40)) << id;  // 900001: 50 diamonds
+        found[id] = list.readUInt(4);
     }
+    return found;
+}
+
+TEST(RoomSocial, ARoomPlayedForDiamondsShowsItsGuestsDiamonds) {
+    EXPECT_EQ(RoomSocial::readGemRooms("1\t3\t25003\n2\t10\t25010\n", "1\t10\t25010\n2\t31\t25031\n"),
+              std::set<int>{31})
+        << "a game offered for coins too keeps its coins";
+    // 900001 has 5000 coins and 50 diamonds, 900002 6000 and 60, and so on.
+    const auto diamonds = [](const std::string& id) { return uint32_t(std::stoi(id.substr(5)) * 10 + 40); };
+    const auto coins = [](const std::string& id) { return uint32_t(std::stoi(id.substr(5)) * 1000 + 4000); };
+    {
+        Room room;
+        room.social->setGemRooms({3});
+        const auto seats = moneyBySeat(room.ask({18, 0}).at(0));
+        ASSERT_EQ(seats.size(), 2u) << "a game with a VIP room alone";
+        for (const auto& [id, money] : seats) EXPECT_EQ(money, diamonds(id)) << id;
+    }
+    // Game 3 has both rooms: the VIP entry seats the player in the VIP room, in diamonds, with guests of its own;
+    // the next visit from the map is in the coin room again.
+    Room room;
+    room.social->entered(kSession, 3, true);
+    const auto vip = moneyBySeat(room.ask({18, 0}).at(0));
+    ASSERT_EQ(vip.size(), 2u);
+    for (const auto& [id, money] : vip) EXPECT_EQ(money, diamonds(id)) << id;
+    room.games[kSession] = 0;
+    room.social->tick(kNoon);
+    room.games[kSession] = 3;
+    const auto coinRoom = moneyBySeat(room.ask({18, 0}).at(0));
+    ASSERT_EQ(coinRoom.size(), 2u);
+    for (const auto& [id, money] : coinRoom) {
+        EXPECT_EQ(money, coins(id)) << id;
+        EXPECT_FALSE(vip.contains(id)) << id << " sits in both rooms";
+    }
+    room.social->entered(kSession, 3, false);
+    room.games[kSession] = 0;
+    room.social->tick(kNoon + 1);
+    room.games[kSession] = 3;
+    EXPECT_EQ(moneyBySeat(room.ask({18, 0}).at(0)), coinRoom) << "an entry to the coin room";
 }
 
 TEST(RoomSocial, PracticeBringsALikeOrAGiftForThePlayerAfterEachSpin) {

@@ -278,7 +278,7 @@ TEST(Friends, TwoRealPlayersInviteAcceptAndRemoveEachOther) {
     EXPECT_FALSE(rig.friends->relation(b->id, std::to_string(a->id)));
 }
 
-TEST(Friends, ProfilesAreAlwaysAnsweredAndTheOwnHistoryFollowsTheSpins) {
+TEST(Friends, ProfilesAndSuggestionsAreAnsweredAndTheOwnHistoryFollowsTheSpins) {
     Rig rig;
     auto p = rig.signIn(0);
     p->next(12);
@@ -299,6 +299,12 @@ TEST(Friends, ProfilesAreAlwaysAnsweredAndTheOwnHistoryFollowsTheSpins) {
     EXPECT_EQ(read.readUInt(2), uint32_t(member.level));
     p->send(kSocial, raw("nobody"));
     EXPECT_EQ(p->next(12), (Bytes{12, 15, 0}));
+    // The suggestions come back under their own sub, eight of the nine members online at the most.
+    p->send(kSocial, {12, 10});
+    const Bytes suggested = p->next(12);
+    ASSERT_GE(suggested.size(), 3u);
+    EXPECT_EQ(suggested[1], 10);
+    EXPECT_EQ(suggested[2], Friends::kSuggestionsShown);
 
     rig.friends->recordSpin(p->id, 5, 100, 4'000, false);
     rig.friends->recordSpin(p->id, 3, 100, 0, false);

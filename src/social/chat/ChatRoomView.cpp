@@ -1,5 +1,6 @@
 #include "social/chat/ChatRoomView.h"
 
+#include "engine/gfx/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
@@ -11,6 +12,7 @@
 #include "social/chat/PrivateChannelView.h"
 #include "social/chat/PrivateChatMark.h"
 #include "social/chat/WorldChannelView.h"
+#include "ui/Hooks.h"
 #include "ui/SortingOrders.h"
 #include "ui/lists/UIBookMark.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
@@ -40,9 +42,17 @@ PrivateChannelView* ChatRoomView::privatePage() const {
 
 void ChatRoomView::Awake() {
     if (!m_canvas) m_canvas = object().getComponent<engine::Canvas>();
-    // An overlay over the bars, as the dialogs are drawn.
-    // Placed at once, so that the channels' lists measure their views before the first frame lays them out.
+    // Drawn by the lobby's camera, which lives on through the machines, else by the scene's main camera; over the
+    // bars, under the dialogs it opens. Placed at once, so that the channels' lists measure their views before the
+    // first frame lays them out.
     if (engine::Canvas* canvas = m_canvas.get()) {
+        engine::Component* camera = ui::hooks().lobbyCamera();
+        if (!camera)
+            if (engine::Object* main = ui::hooks().mainCamera()) camera = main->getComponent<engine::Camera>();
+        if (camera) {
+            canvas->setRenderMode(engine::RenderMode::ScreenSpaceCamera);
+            canvas->setWorldCamera(camera);
+        }
         canvas->setSortingOrder(ui::sorting::kChatRoom);
         canvas->updatePlacement();
     }
@@ -86,6 +96,17 @@ void ChatRoomView::OnClose() {
     slide(kHiddenX, [self = engine::Ref<ChatRoomView>(this)] {
         if (self && self->m_OnViewClose) self->m_OnViewClose();
     });
+}
+
+bool ChatRoomView::CloseByBackKey() {
+    if (m_chatInfoView->isOpen()) {
+        m_chatInfoView->OnClickCloseMask();
+        return true;
+    }
+    if (!m_bIsViewOpen) return false;
+    ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLOSE_BUTTON);
+    OnClose();
+    return true;
 }
 
 void ChatRoomView::CloseChatRoomImmediately() {

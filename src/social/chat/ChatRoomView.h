@@ -42,6 +42,8 @@ public:
     void CloseChatRoomImmediately();
     void OpenPage(EPage page);
     bool isOpen() const { return m_bIsViewOpen; }
+    /// The back key: closes the sender popup when it is up, else slides the open panel out; false when neither.
+    bool CloseByBackKey();
     int page() const;
 
     void SetWorldPageCallback(std::function<void()> onPageOn, std::function<void(const std::string&)> onSubmit);

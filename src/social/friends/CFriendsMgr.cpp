@@ -1,6 +1,7 @@
 #include "social/friends/CFriendsMgr.h"
 
 #include "base/Log.h"
+#include "base/protocol/FriendMessages.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
@@ -19,20 +20,7 @@ namespace Social {
 
 namespace {
 
-enum Sub : uint8_t {
-    kAccept = 1,
-    kInvite = 2,
-    kRemove = 3,
-    kRemovedByOther = 4,
-    kGift = 6,
-    kChanges = 9,
-    kSuggestions = 10,
-    kFriends = 11,
-    kInvited = 12,
-    kInviting = 13,
-    kProfiles = 15,
-    kHistory = 16,
-};
+namespace wire = base::protocol::friends;
 constexpr int kErrorLength = 3;
 constexpr int kMessageAccepted = 1109;
 constexpr int kMessageNewRequest = 1121;
@@ -144,7 +132,7 @@ void CFriendsMgr::RevFriendInfo(const base::ByteArray& message) {
     const uint8_t sub = message.length() > 1 ? message[1] : 0;
     const int result = message.length() > 2 ? message[2] : -1;
     switch (sub) {
-        case kAccept:
+        case wire::kAccept:
             reader.setPosition(3);
             ui::UILoading::Cancel();
             if (result == 0) {
@@ -161,7 +149,7 @@ void CFriendsMgr::RevFriendInfo(const base::ByteArray& message) {
                 if (auto* f = m_dictFriendsList.get(id)) (*f)->_bEnableSendGift = gift;
             }
             break;
-        case kInvite:
+        case wire::kInvite:
             reader.setPosition(3);
             ui::UILoading::Cancel();
             if (result == 0) {
@@ -174,12 +162,12 @@ void CFriendsMgr::RevFriendInfo(const base::ByteArray& message) {
                 ChatRoomMgr::OnInvideCheck(id);
             }
             break;
-        case kRemove:
-        case kRemovedByOther:
+        case wire::kRemove:
+        case wire::kRemovedByOther:
             ui::UILoading::Cancel();
-            RemoveExistList(reader.readStringByLength(), sub == kRemove);
+            RemoveExistList(reader.readStringByLength(), sub == wire::kRemove);
             break;
-        case kGift:
+        case wire::kGift:
             ui::UILoading::Cancel();
             reader.setPosition(3);
             if (result == 0) {
@@ -188,31 +176,31 @@ void CFriendsMgr::RevFriendInfo(const base::ByteArray& message) {
             }
             if (auto* f = m_dictFriendsList.get(reader.readStringByLength())) (*f)->_bEnableSendGift = false;
             break;
-        case kChanges:
+        case wire::kChanges:
             changeFriendInfo(message);
             break;
-        case kSuggestions:
+        case wire::kSuggestions:
             m_bSuggestionListReceived = true;
             revAddFriendInfo(reader, E_FRIEND_INFO_TYPE::TYPE_SUGGUEST_FRIEND);
             break;
-        case kFriends:
+        case wire::kFriends:
             revAddFriendInfo(reader, E_FRIEND_INFO_TYPE::TYPE_FRIEND);
             break;
-        case kInvited:
+        case wire::kInvited:
             revAddFriendInfo(reader, E_FRIEND_INFO_TYPE::TYPE_INVITED);
             break;
-        case kInviting:
+        case wire::kInviting:
             revAddFriendInfo(reader, E_FRIEND_INFO_TYPE::TYPE_BE_INVITED);
             Lobby::NotificationLogger::_instance().addData(
                 Lobby::NotificationLogger::Data(core::CMessageLibrary::GetSystemMsg(kMessageNewRequest),
                                                 Lobby::NotificationLogger::E_PUSH_TYPE::MSG, nullptr, ""),
                 Lobby::NotificationLogger::E_PUSH_TYPE::MSG);
             break;
-        case kProfiles:
+        case wire::kProfiles:
             revAddFriendInfo(reader, E_FRIEND_INFO_TYPE::TYPE_ASK_PLAYER_INFO);
             ui::DialogViewSetUp::openOtherPlayerInfo(nullptr);
             break;
-        case kHistory:
+        case wire::kHistory:
             if (auto& own = core::CPlayerMgr::instance().m_friendInfo) {
                 CFriendInfo::revHistory(reader, own->history());
                 core::CPlayerMgr::instance().m_timeLapseForHistory.emplace();

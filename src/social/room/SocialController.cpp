@@ -31,7 +31,10 @@ void SocialController::Initial() {
     m_SocialData = &SocialData::Instance();
     if (engine::Canvas* canvas = m_Canvas.get()) {
         // Drawn by the lobby's camera, which lives on through the machines.
-        if (engine::Component* camera = ui::hooks().lobbyCamera()) canvas->setWorldCamera(camera);
+        if (engine::Component* camera = ui::hooks().lobbyCamera()) {
+            canvas->setRenderMode(engine::RenderMode::ScreenSpaceCamera);
+            canvas->setWorldCamera(camera);
+        }
         canvas->setSortingOrder(ui::sorting::kPanels);
     }
     engine::Ref<SocialController> self(this);

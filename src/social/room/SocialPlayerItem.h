@@ -44,6 +44,9 @@ public:
     void ResetLikeButton();
     void ResetGiftButton();
     void OnLikeFail();
+    /// The action menu is up; the back key closes it.
+    bool menuShown() const { return m_menu.shown(); }
+    void hideMenu();
 
     void PlayLikeAnimation();
     /// This seat's player liked the local player (target -1) or the player of seat `target`.
@@ -78,7 +81,6 @@ private:
     };
     void playGift(const animData& gift);
     void play(engine::Animator* animator, const std::string& state);
-    void hideMenu();
     void showHead();
     void unwatchHead();
     void setUsable(const engine::Ref<engine::Button>& button, bool on);

@@ -127,6 +127,27 @@ void SocialView::ShowInviteList() {
     if (InviteListView* invites = m_InviteListView.get()) invites->ShowList();
 }
 
+bool SocialView::CloseTopPopup() {
+    if (GiftListView* gifts = m_GiftListView.get(); gifts && gifts->isOpen()) {
+        gifts->OnClickClose();
+        return true;
+    }
+    if (InviteListView* invites = m_InviteListView.get(); invites && invites->isOpen()) {
+        invites->OnClickClose();
+        return true;
+    }
+    if (RankView* ranks = m_RankView.get(); ranks && ranks->boardOpen()) {
+        ranks->CloseRank();
+        return true;
+    }
+    for (const auto& item : m_PlayerItemList)
+        if (item && item->menuShown()) {
+            item->hideMenu();
+            return true;
+        }
+    return false;
+}
+
 void SocialView::OnClickPlayerInfo(int index) {
     if (m_actions.onProfile) m_actions.onProfile(index);
 }

@@ -45,6 +45,9 @@ public:
     void DoGetLikeAnimation(int source, int target);
     void DoGetGiftAnimation(int source, int target, int gift);
     void ShowInviteList();
+    /// The back key: closes the pop-up on top (the gift list, the invitation list, the rank board, then a seat's
+    /// menu); false when none is up.
+    bool CloseTopPopup();
 
     // The seats' and pop-ups' callbacks.
     void OnClickPlayerInfo(int seat);
