@@ -140,6 +140,22 @@ TEST(RoomJourney, LikesGiftsAndAnInvitationAtTheMachinesSeats) {
     EXPECT_EQ(find(game, "GiftList"), nullptr);
     EXPECT_TRUE(usable(game, at, "Menu/BtnGift"));
 
+    // The back key closes the pop-up on top, one a press (the list, then the seat's menu), and asks nothing.
+    tap(game, at + "/Player/BtnChoice");
+    game.frames(8);
+    tap(game, at + "/Menu/BtnGift");
+    game.waitFor("GiftList/BtnClose");
+    tap(game, at + "/Player/BtnChoice");
+    game.frames(8);
+    ASSERT_NE(find(game, at + "/Menu"), nullptr);
+    game.key("escape").frames(10);
+    EXPECT_EQ(find(game, "GiftList"), nullptr);
+    EXPECT_TRUE(usable(game, at, "Menu/BtnGift"));
+    EXPECT_NE(find(game, at + "/Menu"), nullptr);
+    game.key("escape").frames(10);
+    EXPECT_EQ(find(game, at + "/Menu"), nullptr);
+    EXPECT_EQ(ui::DialogMgr::_dlgCurrent(), nullptr) << "no question to leave";
+
     // After a spin a seat sends the player a gift (the practice setting): it flies from its seat to the player.
     tap(game, "BtnSpin");
     ASSERT_TRUE(game.until(
