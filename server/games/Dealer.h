@@ -19,9 +19,18 @@ struct Deal {
 /// A practice setting: it forces one feature on every spin of each dealer that honours it, so that the feature can
 /// be seen at once. Each has one switch of the server (`kPracticeSwitches` in Games.h); all are off in play.
 enum class Practice {
-    Bonus,      // every spin deals a bonus of the setting's type
-    FreeGames,  // every spin wins free games
-    BigWins,    // every spin wins at least the game's big-win threshold
+    Bonus,        // every spin deals a bonus of the setting's type
+    FreeGames,    // every spin wins free games
+    BigWins,      // every spin wins at least the game's big-win threshold
+    BoardPrizes,  // every spin wins a prize of the whole board
+};
+
+/// The answer to a message of a game's own: its bytes, after the wallet has changed by `walletDelta`; with
+/// `walletAfter` the wallet after the change follows them (4 bytes).
+struct OwnReply {
+    std::vector<uint8_t> bytes;
+    int64_t walletDelta = 0;
+    bool walletAfter = false;
 };
 
 /// The settings in force, each with its value (the bonus type for `Bonus`, 1 for a plain switch).
@@ -47,6 +56,15 @@ public:
     virtual bool gemMachine() const { return false; }
     /// The practice settings this dealer honours (its `kPractice`); none by default.
     virtual std::span<const Practice> honours() const { return {}; }
+
+    /// A spin of the connection `session` has been settled (messages of the game's own may follow it).
+    virtual void dealt(uint32_t session, int64_t bet, const Deal& deal) {}
+    /// The connection's spin is over ([110]), or it left.
+    virtual void spinOver(uint32_t session) {}
+    /// A message of the game's own from the connection; none leaves it unanswered.
+    virtual std::optional<OwnReply> own(uint32_t session, std::span<const uint8_t> message, std::mt19937_64& random) {
+        return std::nullopt;
+    }
 
     /// Takes on the settings it honours and ignores the others.
     void practise(const PracticeSettings& settings);

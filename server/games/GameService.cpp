@@ -76,6 +76,7 @@ bool GameService::pushTo(uint32_t session, const base::ByteArray& payload) const
 }
 
 void GameService::onLeave(const Client& client) {
+    m_dealer->spinOver(client.session());
     m_pendingBonus.erase(client.session());
     m_joined.erase(client.session());
 }
@@ -99,11 +100,26 @@ void GameService::receive(const Client& client, const base::ByteArray& payload) 
             return;
         }
         case kMsgBonusRecord:
+            return;
         case kMsgSpinEnd:
+            m_dealer->spinOver(client.session());
             return;
         default:
-            base::log::warn("game {}: message {} is not one of the game service's", m_game, int(main));
+            own(client, payload);
     }
+}
+
+void GameService::own(const Client& client, const base::ByteArray& payload) {
+    const auto player = m_wallets.playerOf(client);
+    auto reply = player ? m_dealer->own(client.session(), payload.bytes(), m_random) : std::nullopt;
+    if (!reply) {
+        base::log::warn("game {}: message {} is not one the game answers now", m_game, int(payload[0]));
+        return;
+    }
+    const auto wallet = m_wallets.add(*player, reply->walletDelta, false);
+    if (!wallet) return;
+    if (reply->walletAfter) writeBigEndian(reply->bytes, clampWallet(*wallet), 4);
+    client.push(base::ByteArray(std::move(reply->bytes)));
 }
 
 void GameService::refuse(const Client& client, uint8_t main, int code) {
@@ -143,6 +159,7 @@ void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
         m_pendingBonus.erase(client.session());
 
     client.push(base::ByteArray(writeResult(main, clampWallet(*wallet), deal.win, deal.board)));
+    if (!gems) m_dealer->dealt(client.session(), bet, deal);
 
     const SpinRecord record{*player, m_game, freeSpin ? 0 : bet, deal.win, deal.bonus, freeSpin, gems};
     for (const auto& listener : m_listeners) listener(client, record);

@@ -52,7 +52,8 @@ struct SpinRecord {
 /// [121, bet (3)] (coins) or [131, bet (3)] (diamonds, machine mode) answers [same, 1, wallet (4), win (4), board]
 /// or [same, 0, message (3)]; a bet outside the limits or above the wallet is refused, a free spin takes no bet.
 /// The wallet field includes a bonus rolled with the spin, the win field does not; [19] then fetches the bonus.
-/// [18] (bonus record) and [110] (spin end) have no reply.
+/// [18] (bonus record) and [110] (spin end) have no reply. Any other message is the game's own: its dealer answers
+/// it, and may change the wallet first (game 032's double-up).
 class GameService final : public ServiceHandler {
 public:
     using Limits = std::function<BetLimits(int64_t player)>;
@@ -95,6 +96,8 @@ private:
     FreeSpins freeSpins(int64_t player);
     void spin(const Client& client, uint8_t main, int64_t bet);
     void refuse(const Client& client, uint8_t main, int message);
+    /// A message of the game's own, which its dealer answers (or not).
+    void own(const Client& client, const base::ByteArray& payload);
 
     int m_game;
     std::unique_ptr<Dealer> m_dealer;

@@ -21,6 +21,8 @@
 #include "games/005/rules/Messages.h"
 #include "games/010/rules/Messages.h"
 #include "games/010/rules/RoundData.h"
+#include "games/032/rules/Messages.h"
+#include "games/032/rules/Rules.h"
 #include "server/games/Games.h"
 
 namespace {
@@ -131,6 +133,28 @@ bool login010(std::span<const uint8_t> login) {
     return login.size() == size_t(kLoginLength) && board && RoundData::evaluate(*board, 0).m_FreeGameCount == 0;
 }
 
+std::optional<Reading> read032(const Deal& deal, int64_t bet) {
+    using namespace GameService032;
+    if (deal.board.size() != size_t(kBoardBytes) || (deal.board.back() & 0x0F) != 0) return std::nullopt;
+    const Board board = decodeBoard(deal.board);
+    for (const int s : board)
+        if (s > kMaxSymbol) return std::nullopt;
+    const auto wins = LineCheck::evaluate(int32_t(bet), board);
+    if (!wins) return Reading{};
+    const SingleWinData& first = wins->m_WinData.m_listSingleWinData.front();
+    const bool prize = !first.m_bLeft && !first.m_bRight && first.m_listAryiWinUnit.size() == size_t(kCells);
+    return Reading{wins->AllWinScore, wins->m_WinData.m_bBonus, 0, prize};
+}
+
+bool login032(std::span<const uint8_t> login) {
+    using namespace GameService032;
+    if (login.size() != size_t(1 + kBoardBytes)) return false;
+    const Board board = decodeLogin(login);
+    const auto wins = LineCheck::evaluate(900, board);
+    return std::all_of(board.begin(), board.end(), [](int s) { return s <= kMaxSymbol; }) &&
+           !(wins && wins->m_WinData.m_bBonus);
+}
+
 struct Row {
     int game;
     int64_t bet;  // a bet the game takes
@@ -144,6 +168,7 @@ const Row kRows[] = {
     {4, 400, read004, login004},
     {5, 100, read005, login005},
     {10, 1'000, read010, login010},
+    {32, 900, read032, login032, "a whole-board prize"},
 };
 
 const Row& rowOf(const DealerKind& kind) {

@@ -152,7 +152,11 @@ VideoSource* VideoPlay::source(int index) const {
 void VideoPlay::PlayVideo(int _iMovie, base::Callback<> _Callback, bool _bLoop, bool _isDisplayAfterPlayOver,
                           bool bTransparency, int _iOrderInLayer) {
     VideoSource* video = source(_iMovie);
-    if (!video || !m_RawImage) return;
+    if (!video || !m_RawImage) {
+        // Nothing to play: a play that waits for its end goes on at once, so that no caller waits for ever.
+        if (!_bLoop && _Callback) _Callback();
+        return;
+    }
     video->targetTexture(m_RenderTexture);
     video->isLooping(_bLoop);
     video->isDisplayAfterPlayOver(_isDisplayAfterPlayOver);

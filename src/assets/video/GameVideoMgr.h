@@ -69,7 +69,8 @@ public:
     static void describe(engine::Type<VideoPlay>& type);
 
     void InitVideoUrl(std::vector<std::shared_ptr<VideoSource>> sources);
-    /// Plays source `_iMovie` on the area; an index outside the sources does nothing.
+    /// Plays source `_iMovie` on the area; an index outside the sources (or an area without its picture) plays
+    /// nothing, and a play that is not looping then ends at once.
     void PlayVideo(int _iMovie, base::Callback<> _Callback, bool _bLoop, bool _isDisplayAfterPlayOver,
                    bool bTransparency, int _iOrderInLayer);
     int64_t getNowFrame(int index) const;

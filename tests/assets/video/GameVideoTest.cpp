@@ -120,7 +120,10 @@ TEST_F(GameVideos, EachVideoPlaysTheCopyThatPassedAndOneThatPassedNowhereEndsAtO
     EXPECT_EQ(ends, 1);  // nothing to play: over at once, so the game goes on
     play.PlayVideo(-1, [&] { ++ends; }, false, false, false, 0);
     play.PlayVideo(3, [&] { ++ends; }, false, false, false, 0);
-    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ends, 3);  // a missing video ends at once too
+    play.PlayVideo(3, [&] { ++ends; }, true, false, false, 0);
+    EXPECT_EQ(ends, 3);  // a loop has no end to report
+    ends = 1;
 
     for (int which : {0, 1}) {
         play.PlayVideo(which, [&] { ++ends; }, false, true, false, 0);

@@ -1,0 +1,140 @@
+#include "games/032/GameService032Main.h"
+
+#include "assets/jobs/CDataProcessingChain.h"
+#include "assets/jobs/CExcutionStatusManager.h"
+#include "assets/video/GameVideoMgr.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneSingleton.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "games/032/rules/Messages.h"
+#include "slot/panel/CGameControlMgr.h"
+
+namespace GameService032 {
+
+// ---- The controller ----
+
+void GameService032Controller::describe(engine::Type<GameService032Controller>& type) {
+    type.base<GameCommon::MvcController<Frame032>>()
+        .field("m_SoundMgr", &GameService032Controller::m_SoundMgr)
+        .field("m_RateMgr", &GameService032Controller::m_RateMgr);
+}
+
+void GameService032Controller::onInitial(slot::CGameControlMgr& panel) {
+    if (auto* v = view()) v->SetSoundMgr(m_SoundMgr.get());
+    if (RateMgr* rate = m_RateMgr.get()) {
+        rate->Initial(panel._iBetMoney(), m_SoundMgr.get());
+        engine::Ref<GameService032Controller> self(this);
+        rate->m_RateGameOver = [self](int32_t money, int32_t win) {
+            if (self) self->RateGameOver(money, win);
+        };
+        rate->m_RateFixMoney = [self](int32_t money) {
+            if (self) self->FixRateScore(money);
+        };
+    }
+}
+
+void GameService032Controller::onStartRun() {
+    m_bAutoSpin = panel() && panel()->_bAutoSpin();
+}
+
+void GameService032Controller::PlayWinAniOver() {
+    // A spin that auto spin started goes straight to its end, even when auto spin was stopped meanwhile.
+    slot::CGameControlMgr* p = panel();
+    const int64_t win = p ? p->iWinMoney() : 0;
+    const int64_t bet = p ? p->_iBetMoney() : 0;
+    if (p && m_RateMgr && !p->_bAutoSpin() && !m_bAutoSpin && win > 0 && win < 100 * bet) {
+        m_RateMgr->ChooseRate(int32_t(win), int32_t(bet));
+        return;
+    }
+    SettleScore();
+}
+
+void GameService032Controller::onGameMessage(const base::ByteArray& data) {
+    if (data.empty() || !m_RateMgr) return;
+    switch (data[0]) {
+        case kMsgRateEnd:
+            m_RateMgr->ReceiveFinalMoney(data);
+            return;
+        case kMsgRateBig:
+        case kMsgRateSmall:
+            m_RateMgr->ReceiveResult(data);
+            return;
+        default:
+            return;
+    }
+}
+
+void GameService032Controller::InitVideoUrl(const Videos& videos) {
+    if (m_RateMgr) m_RateMgr->InitVideoUrl(videos);
+}
+
+void GameService032Controller::FixRateScore(int32_t money) {
+    if (slot::CGameControlMgr* p = panel()) p->fixTotalWin(money);
+}
+
+void GameService032Controller::RateGameOver(int32_t finalMoney, int32_t finalWin) {
+    data().CheckServerMoney(uint32_t(finalMoney), uint32_t(finalWin));
+    SettleScore();
+}
+
+// ---- The entry ----
+
+void GameService032Main::describe(engine::Type<GameService032Main>& type) {
+    type.base<GameCommon::MvcEntry<GameService032Controller>>().field("m_goGameVideoMgr",
+                                                                      &GameService032Main::m_goGameVideoMgr);
+}
+
+GameService032Main* GameService032Main::Instance() {
+    return engine::SceneSingleton<GameService032Main>::get();
+}
+
+void GameService032Main::Awake() {
+    engine::SceneSingleton<GameService032Main>::claim(*this);
+}
+
+void GameService032Main::OnDestroy() {
+    engine::SceneSingleton<GameService032Main>::release(*this);
+}
+
+const slot::SlotGameInfo& GameService032Main::info() const {
+    static const slot::SlotGameInfo info{32, false, "preUIWinEffect", "gameService032\\GameData\\ParseMission",
+                                         kResultLength};
+    return info;
+}
+
+ResultData GameService032Main::decodeLogin(const base::ByteArray& data) const {
+    return ResultData{GameService032::decodeLogin(data.bytes())};
+}
+
+void GameService032Main::addOwnMatters() {
+    if (!m_goGameVideoMgr) return;
+    engine::Object& go = world().clone(*m_goGameVideoMgr, &object(), false);
+    go.setActive(true);
+    m_GameVideoMgr = go.getComponent<Video_Play::GameVideoMgr>();
+    if (!m_GameVideoMgr) return;
+    m_GameVideoMgr->m_LoadVideoComplete =
+        Video_Play::GameVideoMgr::OnVideoLoadComplete::member(this, &GameService032Main::OnGameVideoCallBack);
+    addWaitMatter(slot::EDeliveryRelayStation::OTHER);
+}
+
+void GameService032Main::queueOwnLoads(const std::shared_ptr<assets::IExcutionData>&) {
+    if (!m_GameVideoMgr) return;
+    // The folder is the machine's own, known already: the manager is made ready before its downloads are queued.
+    m_GameVideoMgr->Initial();
+    auto chain = assets::CDataProcessingChain::create(assets::ELoadType::NONE, false);
+    m_GameVideoMgr->AddDownloadGameVideoChain(*chain,
+                                              base::Callback<>::member(this, &GameService032Main::OnOtherCallback));
+    assets::CExcutionStatusManager::_Instance().addData(chain, assets::CExcutionStatusManager::ESceneType::GAME);
+}
+
+void GameService032Main::OnOtherCallback() {
+    if (m_GameVideoMgr) m_GameVideoMgr->LoadGameVideo();
+    completeMatter(slot::EDeliveryRelayStation::OTHER);
+}
+
+void GameService032Main::OnGameVideoCallBack(const Videos& videos) {
+    if (GameService032Controller* c = controller()) c->InitVideoUrl(videos);
+}
+
+}  // namespace GameService032

@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+
+#include "base/ByteArray.h"
+#include "engine/scene/AssetRef.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TypeFwd.h"
+#include "games/032/Gamble.h"
+#include "games/032/GameData.h"
+#include "games/032/SoundMgr.h"
+#include "games/032/View.h"
+#include "games/common/MvcFrame.h"
+
+namespace Video_Play {
+class GameVideoMgr;
+}
+
+namespace GameService032 {
+
+struct Frame032 {
+    using Data = GameData;
+    using View = GameSerivice32View;
+    using Check = LineCheck;
+};
+
+/// Game 032's controller: the frame's, with the double-up gamble between the win presentation and the settlement.
+class GameService032Controller : public GameCommon::MvcController<Frame032> {
+public:
+    static void describe(engine::Type<GameService032Controller>& type);
+
+    void InitVideoUrl(const Videos& videos);
+    void onGameMessage(const base::ByteArray& data) override;
+
+    engine::Ref<SoundMgr> m_SoundMgr;
+    engine::Ref<RateMgr> m_RateMgr;
+
+protected:
+    void onInitial(slot::CGameControlMgr& panel) override;
+    void PlayWinAniOver() override;
+    void onStartRun() override;
+
+private:
+    void FixRateScore(int32_t money);
+    bool m_bAutoSpin = false;  // the spin was started by auto spin
+    void RateGameOver(int32_t finalMoney, int32_t finalWin);
+};
+
+/// Game 032's entry: the frame's, with the gamble's videos downloaded before the service is joined.
+class GameService032Main : public GameCommon::MvcEntry<GameService032Controller> {
+public:
+    static void describe(engine::Type<GameService032Main>& type);
+    static GameService032Main* Instance();
+
+    const slot::SlotGameInfo& info() const override;
+
+    engine::Ref<engine::Object> m_goGameVideoMgr;
+
+protected:
+    ResultData decodeLogin(const base::ByteArray& data) const override;
+    void onEnterGame() override {}
+    void addOwnMatters() override;
+    void queueOwnLoads(const std::shared_ptr<assets::IExcutionData>& last) override;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnOtherCallback();
+    void OnGameVideoCallBack(const Videos& videos);
+
+    engine::Ref<Video_Play::GameVideoMgr> m_GameVideoMgr;
+};
+
+}  // namespace GameService032

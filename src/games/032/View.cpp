@@ -1,0 +1,165 @@
+#include "games/032/View.h"
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "slot/panel/CGameControlMgr.h"
+
+namespace GameService032 {
+
+// ---- The presentation ----
+
+void VAniMgr::PlayAni(std::shared_ptr<AllWinData> wins, std::function<void()> done) {
+    m_AllWinData = std::move(wins);
+    m_AniCallBack = std::move(done);
+    m_bUnitWin.fill(false);
+    for (const SingleWinData& record : m_AllWinData->m_WinData.m_listSingleWinData)
+        for (int cell : record.m_listAryiWinUnit)
+            if (cell >= 0 && cell < kCells) m_bUnitWin[size_t(cell)] = true;
+    if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::WIN);
+    m_iCallBack = 0;
+    m_iCallBackCount = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (!m_bUnitWin[size_t(cell)]) continue;
+        PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr;
+        if (!unit) continue;
+        ++m_iCallBack;
+        unit->DoWinAni(m_fPlayAniTime, [this] { AniBack(); });
+    }
+    if (m_LineAni)
+        for (int entry : m_AllWinData->m_WinData.m_list_iLine) m_LineAni->showLine(entry);
+    // Without a cell to flash (no cells in the scene) the count-up follows at once.
+    if (m_iCallBack == 0) {
+        ++m_iCallBack;
+        AniBack();
+    }
+}
+
+void VAniMgr::AniBack() {
+    if (++m_iCallBackCount != m_iCallBack) return;
+    m_iCallBackCount = 0;
+    if (m_AddScore) m_AddScore(m_AllWinData ? m_AllWinData->m_WinData.iWinScore : 0);
+}
+
+void VAniMgr::OnAddScoreEnd() {
+    if (m_AllWinData && m_AllWinData->m_WinData.m_bBonus) {
+        if (m_BonusCallBack) m_BonusCallBack();
+        return;
+    }
+    BonusBack();
+}
+
+void VAniMgr::BonusBack() {
+    if (auto done = std::move(m_AniCallBack)) done();
+}
+
+// ---- The view ----
+
+void GameSerivice32View::describe(engine::Type<GameSerivice32View>& type) {
+    type.base<GameCommon::MvcView<ResultData, AllWinData>>()
+        .field("m_Bar", &GameSerivice32View::m_Bar)
+        .field("m_SpriteGroup", &GameSerivice32View::m_SpriteGroup)
+        .field("m_LineAni", &GameSerivice32View::m_LineAni);
+}
+
+void GameSerivice32View::Initial(slot::CGameControlMgr* panel) {
+    m_ControllerMgr = panel;
+    if (CBarMachine* bars = m_Bar.get()) {
+        bars->m_funFinish.add(base::Callback<>::member(this, &GameSerivice32View::OnBarStop));
+        bars->SetBarPos();
+        bars->CreatePlayUnit();
+    }
+    if (LineAni* lines = m_LineAni.get()) lines->Initial(m_SpriteGroup.get());
+    m_AniMgr.Initial(m_Bar.get(), m_LineAni.get());
+    engine::Ref<GameSerivice32View> self(this);
+    m_AniMgr.m_AddScore = [self](int32_t score) {
+        if (self) self->AddScore(score);
+    };
+    m_AniMgr.m_BonusCallBack = [self] {
+        if (self) self->callBonus();
+    };
+}
+
+void GameSerivice32View::SetSoundMgr(SoundMgr* sound) {
+    m_SoundMgr = sound;
+    if (m_Bar) m_Bar->m_SoundMgr = sound;
+    m_AniMgr.SetSoundMgr(sound);
+    if (sound) sound->PlayBGMusic(0);
+}
+
+void GameSerivice32View::InitBarData(const ResultData& board) {
+    if (m_Bar) m_Bar->ResetAssign(board.m_iAryiIconData);
+}
+
+void GameSerivice32View::Update() {
+    if (!m_Bar) return;
+    const float dt = world().clock().deltaTime();
+    for (int i = 0; i < m_Bar->cellCount(); ++i)
+        if (PlayUnit* unit = m_Bar->cell(i)) unit->UpdateTick(dt);
+}
+
+void GameSerivice32View::StartRun() {
+    if (m_LineAni) m_LineAni->clear();
+    if (CBarMachine* bars = m_Bar.get()) {
+        bars->setPlayUnitActive(false);
+        bars->BarStartRun();
+    }
+    m_bRunning = true;
+    if (m_SoundMgr) m_SoundMgr->PlayRollMusic(true, 0);
+}
+
+void GameSerivice32View::SetResult(const ResultData& result) {
+    if (m_Bar)
+        m_Bar->SetResult(result.m_iAryiIconData);
+    else
+        OnBarStop();
+}
+
+void GameSerivice32View::OnBarStop() {
+    if (!m_bRunning) return;
+    m_bRunning = false;
+    if (m_Bar) m_Bar->setPlayUnitActive(true);
+    if (m_SoundMgr) m_SoundMgr->PlayRollMusic(false, 0);
+    barsStopped();
+}
+
+void GameSerivice32View::PlayWinAni(const WinPtr& wins) {
+    if (!wins) {
+        winAniOver();
+        return;
+    }
+    engine::Ref<GameSerivice32View> self(this);
+    m_AniMgr.PlayAni(wins, [self] {
+        if (self) self->winAniOver();
+    });
+}
+
+void GameSerivice32View::AddScore(int32_t score) {
+    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(score);
+    engine::Ref<GameSerivice32View> self(this);
+    const auto end = [self] {
+        if (self) self->m_AniMgr.OnAddScoreEnd();
+    };
+    if (m_WinEffect && m_goWinEffect)
+        m_WinEffect->showEarnMoney(score, base::Callback<>(lifetime(), end), 2);
+    else
+        end();
+}
+
+void GameSerivice32View::BonusBack(int32_t money) {
+    if (m_SoundMgr) m_SoundMgr->PlayBGMusic(0);
+    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(money);
+    m_AniMgr.BonusBack();
+}
+
+void GameSerivice32View::SetWinEffect(engine::Object* go) {
+    m_goWinEffect = go;
+    m_WinEffect = go ? go->getComponentInChildren<slot::IWinEffect>(true) : nullptr;
+    if (!go) return;
+    go->setParent(&object(), false);
+    go->transform().setLocalScale({1, 1, 1});
+    go->transform().setLocalPosition({0, 0, 0});
+}
+
+}  // namespace GameService032

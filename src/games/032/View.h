@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/TypeFwd.h"
+#include "games/032/Machine.h"
+#include "games/032/SoundMgr.h"
+#include "games/032/rules/Rules.h"
+#include "games/common/MvcFrame.h"
+#include "slot/show/IWinEffect.h"
+
+namespace GameService032 {
+
+/// The win presentation of one evaluation: every winning cell flashes for `m_fPlayAniTime` while the lines are
+/// drawn; when the last cell ends, the win is counted up, then the bonus is called or the presentation ends.
+class VAniMgr {
+public:
+    void Initial(CBarMachine* bars, LineAni* lines) {
+        m_Bar = bars;
+        m_LineAni = lines;
+    }
+    void SetSoundMgr(SoundMgr* sound) { m_SoundMgr = sound; }
+    void PlayAni(std::shared_ptr<AllWinData> wins, std::function<void()> done);
+    /// The count-up is over.
+    void OnAddScoreEnd();
+    /// Back from the bonus game: the presentation ends.
+    void BonusBack();
+
+    std::function<void(int32_t)> m_AddScore;
+    std::function<void()> m_BonusCallBack;
+    float m_fPlayAniTime = 1.5f;
+
+private:
+    void AniBack();
+
+    engine::Ref<CBarMachine> m_Bar;
+    engine::Ref<LineAni> m_LineAni;
+    engine::Ref<SoundMgr> m_SoundMgr;
+    std::shared_ptr<AllWinData> m_AllWinData;
+    std::array<bool, kCells> m_bUnitWin{};
+    int m_iCallBack = 0;
+    int m_iCallBackCount = 0;
+    std::function<void()> m_AniCallBack;
+};
+
+/// Game 032's view: the reels and their cells, the line layer and the win presentation; the spin ends through the
+/// frame (the big win by the game's rule, the end delay, the core's count-up).
+class GameSerivice32View : public GameCommon::MvcView<ResultData, AllWinData> {
+public:
+    static void describe(engine::Type<GameSerivice32View>& type);
+
+    void Initial(slot::CGameControlMgr* panel) override;
+    void StartRun() override;
+    void SetResult(const ResultData& result) override;
+    void PlayWinAni(const WinPtr& wins) override;
+    void InitBarData(const ResultData& board) override;
+    void BonusBack(int32_t money) override;
+    void SetWinEffect(engine::Object* go) override;
+
+    void SetSoundMgr(SoundMgr* sound);
+    CBarMachine* bars() const { return m_Bar.get(); }
+    LineAni* lines() const { return m_LineAni.get(); }
+
+    engine::Ref<CBarMachine> m_Bar;
+    engine::Ref<SpriteGroup> m_SpriteGroup;
+    engine::Ref<LineAni> m_LineAni;
+
+private:
+    void Update() override;
+    void OnBarStop();
+    void AddScore(int32_t score);
+
+    engine::Ref<SoundMgr> m_SoundMgr;
+    slot::IWinEffect* m_WinEffect = nullptr;
+    engine::Ref<engine::Object> m_goWinEffect;
+    VAniMgr m_AniMgr;
+    bool m_bRunning = false;
+};
+
+}  // namespace GameService032
