@@ -17,6 +17,7 @@ public:
     static constexpr int kGame = 32;
     /// Its three machines, each with its own lines and gamble screen.
     static constexpr std::array<int, 3> kMachines{61, 62, 63};
+    static constexpr base::BigWinRule kBigWin = GameService032::kBigWin;
     static constexpr std::array kPractice{Practice::Bonus, Practice::BigWins, Practice::BoardPrizes};
     /// One spin in this many is dealt of one group whole.
     static constexpr int kBoardPrizeOdds = 250;

@@ -98,8 +98,10 @@ void GameService032Main::OnDestroy() {
 }
 
 const slot::SlotGameInfo& GameService032Main::info() const {
-    static const slot::SlotGameInfo info{32, false, "preUIWinEffect", "gameService032\\GameData\\ParseMission",
-                                         kResultLength};
+    static const slot::SlotGameInfo info{.gameNo = 32,
+                                         .errorTrace = "gameService032\\GameData\\ParseMission",
+                                         .resultLength = kResultLength,
+                                         .bigWin = kBigWin};
     return info;
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/BigWinRule.h"
+
 /// Game 032's board, tables and win evaluation: five reels of three rows, nine lines that pay from the left and from
 /// the right, the wild 0 that calls the bonus game from three at a line's end, and two whole-board prizes. Plain C++
 /// on base, shared with the practice server.
@@ -18,6 +20,8 @@ inline constexpr int kSymbols = 9;
 inline constexpr int kWild = 0;
 /// The highest symbol a board may hold.
 inline constexpr int kMaxSymbol = kSymbols - 1;
+/// The big win: the panel's win of at least 30 times the bet.
+inline constexpr base::BigWinRule kBigWin{30};
 
 /// A board in cell order: cell = reel × 3 + row, row 0 on top.
 using Board = std::array<int, kCells>;
