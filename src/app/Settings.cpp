@@ -176,10 +176,12 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             const auto on = parseSwitch(value);
             if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));
             settings.practiceSignIn = *on;
-        } else if (key == "practice-free-games" || key == "practice-big-wins") {
+        } else if (key == "practice-free-games" || key == "practice-big-wins" || key == "practice-board-prizes") {
             const auto on = parseSwitch(value);
             if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));
-            (key == "practice-big-wins" ? settings.practiceBigWins : settings.practiceFreeGames) = *on;
+            (key == "practice-big-wins"       ? settings.practiceBigWins
+             : key == "practice-board-prizes" ? settings.practiceBoardPrizes
+                                              : settings.practiceFreeGames) = *on;
         } else if (key == "fullscreen" || key == "sound") {
             const auto on = parseSwitch(value);
             if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));

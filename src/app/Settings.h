@@ -21,9 +21,11 @@ struct Settings {
     std::optional<int> practiceBonus;
     /// practice-free-games: on, every paid spin of game 010 on the practice server wins free games.
     bool practiceFreeGames = false;
-    /// practice-big-wins: on, every spin of games 004 and 005 and every paid spin of game 010 on the practice server
-    /// is a big win.
+    /// practice-big-wins: on, every spin of games 004 and 005 and every paid spin of games 010 and 032 on the
+    /// practice server is a big win.
     bool practiceBigWins = false;
+    /// practice-board-prizes: on, every paid spin of game 032 on the practice server wins a prize of the whole board.
+    bool practiceBoardPrizes = false;
     /// practice-free-spins: COUNT,BET: the practice server grants COUNT free spins (1 to 255) at BET on a player's
     /// first visit of each coin machine, as the lobby's free-spin event would.
     std::optional<std::pair<int, int>> practiceFreeSpins;

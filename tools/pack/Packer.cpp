@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -20,6 +21,7 @@
 #include "Score.h"
 #include "Svg.h"
 #include "Table.h"
+#include "Video.h"
 #include "Zip.h"
 
 #ifndef MARLOWEN_VERSION
@@ -90,11 +92,28 @@ struct FileSet {
     std::vector<size_t> pictures;
 };
 
+/// A video the host serves, made from an SVG drawing with the frame's time in it (videos.yaml).
+struct VideoJob {
+    std::string name, key, where;
+    VideoFormat format;
+    double scale = 1;
+    std::vector<std::string> frames;  // the drawing of each frame, emoji not yet embedded
+    std::string bytes;
+    bool made = false;
+};
+
+/// Videos that the host serves under each of its folders (one per language: the same file in each).
+struct VideoSet {
+    std::vector<std::string> folders;
+    std::vector<VideoJob> videos;
+};
+
 struct Context {
     PackOptions options;
     fs::path cache;
     std::vector<Bundle> bundles;
     std::vector<FileSet> fileSets;
+    std::vector<VideoSet> videoSets;
     std::map<std::string, size_t> bundleIndex;
     std::vector<PictureJob> pictures;
     std::vector<SoundJob> sounds;
@@ -340,6 +359,161 @@ void scanFileSets(Context& ctx) {
                 throw PackError(ctx.pictures[i].where, 0, "'" + ctx.pictures[i].name + "' cannot name a file");
         }
         ctx.fileSets.push_back(std::move(set));
+    }
+}
+
+/// A number as a value of the expander, for a frame's own variables.
+Value numberValue(double x, const Value& at) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.5f", x);
+    return Value::scalarOf(text, at);
+}
+
+/// One video of a videos.yaml: its drawing once per frame, with the frame's time in `${t}` (0 at the first frame, 1
+/// at the last; a looping video's last frame stops one step short of 1, so that its first frame follows) and what is
+/// worked out of it: `${ease}` (slow, fast, slow), `${pulse}` (0 up to 1 at the middle and back), `${wave}` and
+/// `${cosWave}` (one sine and cosine period over the video), `${early}` and `${late}` (0 to 1 over the first half,
+/// and over the second). The drawing, at `scale`, is `size` (the colour picture's).
+VideoJob scanVideo(Context& ctx, const fs::path& dir, const Value& entry) {
+    VideoJob job;
+    job.where = entry.where();
+    std::string svgFile;
+    double seconds = 0;
+    bool loop = false;
+    const Value* params = nullptr;
+    const Value* size = nullptr;
+    for (const auto& [key, v] : entry.fields) {
+        if (key == "name")
+            job.name = v.scalar("name");
+        else if (key == "svg")
+            svgFile = v.scalar("svg");
+        else if (key == "size")
+            size = &v;
+        else if (key == "seconds")
+            seconds = v.number("seconds");
+        else if (key == "fps")
+            job.format.fps = static_cast<int>(v.number("fps"));
+        else if (key == "stacked")
+            job.format.stacked = v.scalar("stacked") == "true";
+        else if (key == "loop")
+            loop = v.scalar("loop") == "true";
+        else if (key == "scale")
+            job.scale = v.number("scale");
+        else if (key == "params")
+            params = &v;
+        else
+            v.fail("unknown video key '" + key + "' (name, svg, scale, size, seconds, fps, loop, stacked, params)");
+    }
+    if (!isVideoName(job.name) || !validFileName(job.name)) entry.fail("a video's name is a file name ending .mp4 or .webm");
+    if (svgFile.empty()) entry.fail("a video needs svg: (the drawing of its frames)");
+    if (!size || !size->isList() || size->items.size() != 2) entry.fail("a video needs size: [width, height]");
+    job.format.width = static_cast<int>(size->items[0].number("width"));
+    job.format.height = static_cast<int>(size->items[1].number("height"));
+    if (seconds <= 0 || job.format.fps <= 0 || job.format.fps > 60) entry.fail("a video needs seconds: and fps: 1 to 60");
+    job.format.frames = std::max(1, static_cast<int>(seconds * job.format.fps + 0.5));
+    const fs::path path = dir / svgFile;
+    if (!fs::is_regular_file(path)) entry.find("svg")->fail("the SVG file " + svgFile + " is missing");
+    Value text = Value::scalarOf(readFile(path), entry);
+    text.file = std::make_shared<const std::string>(ctx.shown(path));
+    text.line = 0;
+    Vars vars;
+    if (params) {
+        for (const auto& [key, v] : params->fields) vars.emplace_back(key, v);
+    }
+    const double pi = 3.14159265358979323846;
+    const int n = job.format.frames;
+    std::string all = packerIdentity() + "|" + job.name;
+    char head[96];
+    std::snprintf(head, sizeof head, "|%d|%d|%d|%d|%d|%g", job.format.width, job.format.height, job.format.fps, n,
+                  job.format.stacked ? 1 : 0, job.scale);
+    all += head;
+    for (int i = 0; i < n; ++i) {
+        const double t = loop ? double(i) / n : n > 1 ? double(i) / (n - 1) : 0;
+        Vars frame = vars;
+        frame.emplace_back("t", numberValue(t, entry));
+        frame.emplace_back("frame", numberValue(i, entry));
+        frame.emplace_back("ease", numberValue(t * t * (3 - 2 * t), entry));
+        frame.emplace_back("pulse", numberValue(std::sin(pi * t), entry));
+        frame.emplace_back("wave", numberValue(std::sin(2 * pi * t), entry));
+        frame.emplace_back("cosWave", numberValue(std::cos(2 * pi * t), entry));
+        frame.emplace_back("early", numberValue(std::min(1.0, 2 * t), entry));
+        frame.emplace_back("late", numberValue(std::max(0.0, 2 * t - 1), entry));
+        job.frames.push_back(substitute(text, frame).text);
+        all += "|" + job.frames.back();
+    }
+    job.key = sha256Hex(all);
+    job.where = entry.where() + ": " + svgFile;
+    return job;
+}
+
+void scanVideoSets(Context& ctx) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::recursive_directory_iterator(ctx.options.content)) {
+        if (e.is_regular_file() && e.path().filename() == "videos.yaml") found.push_back(e.path());
+    }
+    std::sort(found.begin(), found.end());
+    for (const fs::path& file : found) {
+        const std::string shown = ctx.shown(file);
+        if (fs::is_regular_file(file.parent_path() / "bundle.yaml"))
+            throw PackError(shown, 0, "a folder holds a bundle or loose files, not both");
+        Value decl = loadYamlFile(file.string(), shown);
+        if (!decl.isMap()) decl.fail("videos.yaml must be a map with folders: and videos:");
+        VideoSet set;
+        const Value* videos = nullptr;
+        for (const auto& [key, v] : decl.fields) {
+            if (key == "folders") {
+                if (!v.isList() || v.items.empty()) v.fail("folders: must be a list of host folders");
+                for (const Value& f : v.items) {
+                    set.folders.push_back(f.scalar("folder"));
+                    if (!validHostFolder(set.folders.back()))
+                        f.fail("a folder is names of letters, digits, '-' or '_' joined by '/'");
+                }
+            } else if (key == "videos") {
+                if (!v.isList()) v.fail("videos: must be a list of videos");
+                videos = &v;
+            } else {
+                v.fail("unknown key '" + key + "' (videos.yaml holds folders: and videos:)");
+            }
+        }
+        if (set.folders.empty()) decl.fail("videos.yaml needs folders: (the host folders of its files)");
+        if (!videos) decl.fail("videos.yaml needs videos:");
+        for (const Value& entry : videos->items) {
+            if (!entry.isMap()) entry.fail("a video must be a map");
+            set.videos.push_back(scanVideo(ctx, file.parent_path(), entry));
+        }
+        ctx.videoSets.push_back(std::move(set));
+    }
+}
+
+/// Makes every video not in the cache: its frames drawn a few at a time on every thread, then encoded in order.
+void makeVideos(Context& ctx) {
+    constexpr int kBatch = 12;
+    for (VideoSet& set : ctx.videoSets) {
+        for (VideoJob& v : set.videos) {
+            const std::string extension = fs::path(v.name).extension().string();
+            const fs::path cached = ctx.cache / "videos" / (v.key + extension);
+            std::error_code ec;
+            if (!fs::is_regular_file(cached, ec)) {
+                std::vector<Image> batch;
+                int first = 0;
+                encodeVideo(
+                    cached, v.format,
+                    [&](int i) {
+                        if (batch.empty() || i >= first + int(batch.size())) {
+                            first = i;
+                            batch.assign(size_t(std::min(kBatch, v.format.frames - i)), Image());
+                            parallelFor(batch.size(), ctx.options.jobs, [&](size_t k) {
+                                const std::string& svg = v.frames[size_t(first) + k];
+                                batch[k] = renderSvg(embedEmoji(svg, v.where), v.scale, v.where);
+                            });
+                        }
+                        return std::move(batch[size_t(i - first)]);
+                    },
+                    v.where);
+                v.made = true;
+            }
+            v.bytes = readFile(cached);
+        }
     }
 }
 
@@ -723,7 +897,9 @@ PackReport packContent(const PackOptions& options) {
     scanBundles(ctx);
     for (Bundle& b : ctx.bundles) scanAssets(ctx, b);
     scanFileSets(ctx);
+    scanVideoSets(ctx);
     renderAll(ctx);
+    makeVideos(ctx);
     parallelFor(ctx.bundles.size(), ctx.options.jobs, [&](size_t i) { buildBundle(ctx, ctx.bundles[i]); });
     std::string manifest = manifestZip(ctx);
     std::map<std::string, std::string> tables = buildTables(ctx);
@@ -781,6 +957,15 @@ PackReport packContent(const PackOptions& options) {
             put(host / set.folder / file, png);
         }
     }
+    for (const VideoSet& set : ctx.videoSets) {
+        for (const VideoJob& v : set.videos) {
+            if (!listed.insert(lower(v.name)).second)
+                throw PackError(v.where, 0, "the file " + v.name + " is listed already (names are unique across sets)");
+            // Listed once: the list keys a file by its name, and every folder serves the same bytes.
+            row(v.name, v.bytes, kFlagOnDemand, set.folders.front().c_str());
+            for (const std::string& folder : set.folders) put(host / folder / v.name, v.bytes);
+        }
+    }
     put(host / kVersionList, versions);
     const fs::path sources = options.out / "sources";
     for (const Bundle& b : ctx.bundles) put(sources / (b.name + ".json"), b.sources);
@@ -797,6 +982,11 @@ PackReport packContent(const PackOptions& options) {
     pruneCache(ctx.cache / "pictures", keepPictures);
     pruneCache(ctx.cache / "sounds", keepSounds);
     pruneCache(ctx.cache / "bundles", keepBundles);
+    std::set<std::string> keepVideos;
+    for (const VideoSet& set : ctx.videoSets) {
+        for (const VideoJob& v : set.videos) keepVideos.insert(v.key + fs::path(v.name).extension().string());
+    }
+    pruneCache(ctx.cache / "videos", keepVideos);
 
     PackReport report;
     for (const auto& b : ctx.bundles) report.bundlesBuilt += b.built;
@@ -807,6 +997,12 @@ PackReport packContent(const PackOptions& options) {
     report.tables = static_cast<int>(tables.size());
     for (const auto& p : ctx.pictures) report.picturesRendered += p.rendered;
     for (const auto& s : ctx.sounds) report.soundsRendered += s.rendered;
+    for (const VideoSet& set : ctx.videoSets) {
+        for (const VideoJob& v : set.videos) {
+            ++report.videos;
+            report.videosMade += v.made;
+        }
+    }
     return report;
 }
 

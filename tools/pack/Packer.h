@@ -21,6 +21,8 @@ struct PackReport {
     int sounds = 0;
     int soundsRendered = 0;
     int tables = 0;
+    int videos = 0;
+    int videosMade = 0;  // Videos not taken from the cache.
 };
 
 /// Packs a content folder into `out/app` and `out/host` (docs/content.md, docs/architecture.md). Throws PackError with

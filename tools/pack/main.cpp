@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
         if (!options.quiet) {
             std::cout << "packed " << r.bundles << " bundles (" << r.bundlesBuilt << " rebuilt), " << r.pictures
                       << " pictures (" << r.picturesRendered << " rendered), " << r.sounds << " sounds ("
-                      << r.soundsRendered << " rendered), " << r.tables << " tables in " << seconds << " s\n";
+                      << r.soundsRendered << " rendered), " << r.videos << " videos (" << r.videosMade << " made), "
+                      << r.tables << " tables in " << seconds << " s\n";
         }
         for (const auto& [bundle, file] : previews) pack::writePreview(options.out, bundle, file);
     } catch (const pack::PackError& e) {

@@ -6,6 +6,7 @@
 
 #include "assets/video/GameVideoMgr.h"
 #include "assets/video/VideoSource.h"
+#include "engine/gfx/Material.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Transform.h"
@@ -35,6 +36,19 @@ std::string grouped(int64_t value) {
 
 void show(const engine::Ref<engine::Object>& go, bool on) {
     if (go) go->setActive(on);
+}
+
+/// The grey level of a picture through its material's "_GrayValue" (1 in colour, 0 grey); a picture drawn without
+/// that material dims towards grey instead.
+void setGrayValue(engine::Image* image, float value) {
+    if (!image) return;
+    const auto& material = image->material();
+    if (material && material->hasProperty("_GrayValue")) {
+        material->setFloat("_GrayValue", value);
+        return;
+    }
+    const float k = 0.45f + 0.55f * value;
+    image->setColor({k, k, k, 1});
 }
 
 void onClick(const engine::Ref<engine::Button>& button, const engine::Component& owner, std::function<void()> action) {
@@ -119,11 +133,7 @@ void IRateGame::ShowLose() {
 }
 
 void IRateGame::setGray(engine::Image* image, float value) {
-    if (!image) return;
-    if (const auto& material = image->material()) material->setFloat("_GrayValue", value);
-    // Grey drawn also without the material: the picture loses its colour towards a dim grey.
-    const float k = 0.45f + 0.55f * value;
-    image->setColor({k, k, k, 1});
+    setGrayValue(image, value);
 }
 
 void IRateGame::FadeGray() {
@@ -411,7 +421,7 @@ void RateResultAni::describe(engine::Type<RateResultAni>& type) {
 }
 
 void RateResultAni::Inital() {
-    if (m_ImgWin) m_ImgWin->setColor({1, 1, 1, 1});
+    setGrayValue(m_ImgWin.get(), 1);
 }
 
 void RateResultAni::ShowResult(int choice, bool won, std::function<void()> done) {
@@ -422,7 +432,7 @@ void RateResultAni::ShowResult(int choice, bool won, std::function<void()> done)
     };
     if (m_ImgWin) m_ImgWin->setSprite(pick(m_sprWin));
     if (m_ImgWinResult) m_ImgWinResult->setSprite(pick(m_sprWinResult));
-    if (m_ImgWin) m_ImgWin->setColor({1, 1, 1, 1});
+    setGrayValue(m_ImgWin.get(), 1);
     if (m_Ani) m_Ani->setActive(true);
     stopTask(m_fade);
     if (!won && m_ImgWin) {
@@ -434,8 +444,7 @@ void RateResultAni::ShowResult(int choice, bool won, std::function<void()> done)
                 co_await engine::nextFrame();
                 if (!me) co_return;
                 t += me->world().clock().deltaTime();
-                const float k = 0.45f + 0.55f * std::max(0.0f, 1 - t / 0.5f);
-                if (me->m_ImgWin) me->m_ImgWin->setColor({k, k, k, 1});
+                setGrayValue(me->m_ImgWin.get(), std::max(0.0f, 1 - t / 0.5f));
             }
         }(self));
     }

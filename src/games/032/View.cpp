@@ -1,6 +1,7 @@
 #include "games/032/View.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -157,9 +158,8 @@ void GameSerivice32View::SetWinEffect(engine::Object* go) {
     m_goWinEffect = go;
     m_WinEffect = go ? go->getComponentInChildren<slot::IWinEffect>(true) : nullptr;
     if (!go) return;
-    go->setParent(&object(), false);
-    go->transform().setLocalScale({1, 1, 1});
-    go->transform().setLocalPosition({0, 0, 0});
+    engine::placeUnder(*go, &object());
+    go->setActive(false);  // it shows itself for each win
 }
 
 }  // namespace GameService032

@@ -94,6 +94,37 @@ void main() {
             true};
 }
 
+// `_GrayValue` 1 is full colour, 0 fully grey and a little darker (a lost call's picture).
+ShaderSource greyValue() {
+    return {"Sprites/GrayValue",
+            {{kVertex, fragment(R"(
+uniform float _GrayValue;
+void main() {
+    vec4 c = texture(_MainTex, v_uv) * v_color * _Color;
+    float k = clamp(_GrayValue, 0.0, 1.0);
+    float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    c.rgb = mix(vec3(g) * 0.7, c.rgb, k);
+    emit(c);
+})")}},
+            spriteProperties({floatProperty("_GrayValue", 1.0f)}),
+            true};
+}
+
+// A video frame that carries its coverage: the colour, multiplied by the coverage, in the upper half of the picture
+// and the coverage as grey in the lower half. The half-height picture it draws is the colour over what lies beneath.
+ShaderSource stackedVideo() {
+    return {"Video/Stacked",
+            {{kVertex, fragment(R"(
+void main() {
+    vec3 colour = texture(_MainTex, vec2(v_uv.x, 0.5 + v_uv.y * 0.5)).rgb;
+    float cover = clamp(texture(_MainTex, vec2(v_uv.x, v_uv.y * 0.5)).r, 0.0, 1.0);
+    vec3 straight = cover > 0.004 ? clamp(colour / cover, 0.0, 1.0) : vec3(0.0);
+    vec4 tint = v_color * _Color;
+    emit(vec4(straight * tint.rgb, cover * tint.a));
+})")}},
+            spriteProperties()};
+}
+
 // `_Dissolove` 0 shows the whole picture, 1 none of it; a glowing rim of `_EdgeColor` runs along the edge.
 ShaderSource dissolve() {
     return {"Sprites/Dissolve",
@@ -209,6 +240,8 @@ std::vector<ShaderSource> builtinShaders() {
     return {sprite("Sprites/Default"),
             sprite("UI/Default"),
             grey(),
+            greyValue(),
+            stackedVideo(),
             dissolve(),
             shine(),
             gaussianBlur(),
