@@ -404,12 +404,14 @@ VideoJob scanVideo(Context& ctx, const fs::path& dir, const Value& entry) {
         else
             v.fail("unknown video key '" + key + "' (name, svg, scale, size, seconds, fps, loop, stacked, params)");
     }
-    if (!isVideoName(job.name) || !validFileName(job.name)) entry.fail("a video's name is a file name ending .mp4 or .webm");
+    if (!isVideoName(job.name) || !validFileName(job.name))
+        entry.fail("a video's name is a file name ending .mp4 or .webm");
     if (svgFile.empty()) entry.fail("a video needs svg: (the drawing of its frames)");
     if (!size || !size->isList() || size->items.size() != 2) entry.fail("a video needs size: [width, height]");
     job.format.width = static_cast<int>(size->items[0].number("width"));
     job.format.height = static_cast<int>(size->items[1].number("height"));
-    if (seconds <= 0 || job.format.fps <= 0 || job.format.fps > 60) entry.fail("a video needs seconds: and fps: 1 to 60");
+    if (seconds <= 0 || job.format.fps <= 0 || job.format.fps > 60)
+        entry.fail("a video needs seconds: and fps: 1 to 60");
     job.format.frames = std::max(1, static_cast<int>(seconds * job.format.fps + 0.5));
     const fs::path path = dir / svgFile;
     if (!fs::is_regular_file(path)) entry.find("svg")->fail("the SVG file " + svgFile + " is missing");

@@ -139,7 +139,8 @@ void encodeVideo(const fs::path& path, const VideoFormat& format, const std::fun
         // Coverage left out: the colour is drawn over black.
         for (size_t p = 0; !format.stacked && p < picture.rgba.size(); p += 4) {
             const uint8_t a = picture.rgba[p + 3];
-            for (int c = 0; c < 3; ++c) picture.rgba[p + c] = static_cast<uint8_t>((picture.rgba[p + c] * a + 127) / 255);
+            for (int c = 0; c < 3; ++c)
+                picture.rgba[p + c] = static_cast<uint8_t>((picture.rgba[p + c] * a + 127) / 255);
         }
         if (av_frame_make_writable(out.frame) < 0) throw fail("out of memory");
         const uint8_t* rows[1] = {picture.rgba.data()};
