@@ -120,10 +120,15 @@ void GameService032Main::addOwnMatters() {
     addWaitMatter(slot::EDeliveryRelayStation::OTHER);
 }
 
+void GameService032Main::onPanel(slot::CGameControlMgr& panel) {
+    if (m_GameVideoMgr) m_GameVideoMgr->Initial();
+    GameCommon::MvcEntry<GameService032Controller>::onPanel(panel);
+}
+
 void GameService032Main::queueOwnLoads(const std::shared_ptr<assets::IExcutionData>&) {
     if (!m_GameVideoMgr) return;
-    // The folder is the machine's own, known already: the manager is made ready before its downloads are queued.
-    m_GameVideoMgr->Initial();
+    // The downloads name their folder themselves (the machine's own, by the language): the manager's Initial comes
+    // with the panel, after they are queued.
     auto chain = assets::CDataProcessingChain::create(assets::ELoadType::NONE, false);
     m_GameVideoMgr->AddDownloadGameVideoChain(*chain,
                                               base::Callback<>::member(this, &GameService032Main::OnOtherCallback));

@@ -60,6 +60,7 @@ protected:
     ResultData decodeLogin(const base::ByteArray& data) const override;
     void onEnterGame() override {}
     void addOwnMatters() override;
+    void onPanel(slot::CGameControlMgr& panel) override;
     void queueOwnLoads(const std::shared_ptr<assets::IExcutionData>& last) override;
 
 private:

@@ -147,3 +147,99 @@ TEST_F(Gamble032, TakingADoubledAmountSendsOneEndAndTheLimitFollowsTheSpinsBet) 
     EXPECT_EQ(over[0], std::make_pair(10'000, 500));
     EXPECT_TRUE(find("Gamble/Screen/Won/Double")->object().activeSelf()) << "Double Up is back for the next gamble";
 }
+
+// ---- Each machine's screen after a lost call, without videos (a missing video ends at once) ----
+
+namespace {
+
+struct LostCall {
+    int screen;              // m_eGame: 0 for machine 61, 1 for 62, 2 for 63
+    const char* type;        // its screen component
+    const char* picture;     // the picture that turns grey
+    float fixAt;             // the outcome has been shown: the panel's win falls to 0
+    float greyFrom, greyTo;  // the picture fades from colour to grey
+    float overAt;            // the screen closes and [22] goes out
+};
+
+testkit::Node screenNode(const LostCall& c) {
+    using testkit::Node;
+    testkit::Fields fields{{"m_objBattle", "Gamble/Screen/Battle"},      {"m_btnBig", "Gamble/Screen/Battle/Big"},
+                           {"m_btnSmall", "Gamble/Screen/Battle/Small"}, {"m_btnDoubleUp", "Gamble/Screen/Won/Double"},
+                           {"m_btnTakeWin", "Gamble/Screen/Won/Take"},   {"m_ObjWin", "Gamble/Screen/Won"},
+                           {"m_ObjLose", "Gamble/Screen/Lost"},          {"m_ImgResult", "Gamble/Screen/Picture"}};
+    if (c.screen == 1) fields.push_back({"m_RateResultAni", "Gamble/Screen/Ani"});
+    return Node("Root").children(
+        {Node("Rate").with("GameService032::RateMgr", {{"m_RateView", "Gamble"}}),
+         Node("Gamble")
+             .with("GameService032::RateView", {{"m_objChoose", "Gamble/Choose"},
+                                                {"m_btnDoubleUp", "Gamble/Choose/Double"},
+                                                {"m_btnTakeWin", "Gamble/Choose/Take"},
+                                                {"m_objRateGame", "Gamble/Screen"},
+                                                {"m_eGame", c.screen}})
+             .children(
+                 {Node("Choose").children({button("Double"), button("Take")}),
+                  Node("Screen")
+                      .with(c.type, fields)
+                      .children({
+                          Node("Battle").children({button("Big"), button("Small")}),
+                          Node("Won").children({button("Double"), button("Take")}),
+                          Node("Lost"),
+                          Node("Picture").rect().with("engine::Image"),
+                          Node("Ani")
+                              .with("GameService032::RateResultAni",
+                                    {{"m_Ani", "Gamble/Screen/Ani/Show"}, {"m_ImgWin", "Gamble/Screen/Ani/Show/Side"}})
+                              .children({Node("Show").children({Node("Side").rect().with("engine::Image")})}),
+                      })})});
+}
+
+}  // namespace
+
+TEST(GambleScreens032, ALostCallShowsItsOutcomeFadesItsPictureToGreyAndClosesOnEachMachinesTimes) {
+    const LostCall cases[] = {
+        {0, "GameService032::RateGame_61", "Gamble/Screen/Picture", 0, 0.5f, 1.5f, 3.0f},
+        {1, "GameService032::RateGame_62", "Gamble/Screen/Ani/Show/Side", 3.0f, 2.0f, 2.5f, 4.5f},
+        {2, "GameService032::RateGame_63", "Gamble/Screen/Picture", 0, 0.5f, 1.5f, 3.0f},
+    };
+    for (const LostCall& c : cases) {
+        SCOPED_TRACE(c.type);
+        engine::registerSceneTypes();
+        engine::registerUiTypes();
+        ui::registerWidgetTypes();
+        slot::registerSlotTypes();
+        registerGame032Types();
+        engine::World world;
+        engine::Object& root = testkit::build(world, screenNode(c), false);
+        RateMgr* rate = root.findChild("Rate")->getComponent<RateMgr>();
+        std::vector<int> sent;
+        std::vector<std::pair<float, int32_t>> fixed;
+        float now = 0;
+        rate->m_send = [&](const base::ByteArray& m) { sent.push_back(m[0]); };
+        rate->m_RateFixMoney = [&](int32_t money) { fixed.push_back({now, money}); };
+        rate->Initial(9, nullptr);
+        engine::Image* picture = root.findChild(c.picture)->getComponent<engine::Image>();
+        engine::Object* lost = root.findChild("Gamble/Screen/Lost");
+        const auto grey = [&] { return picture->color().r; };  // 1 in colour, 0.45 grey without the material
+
+        rate->ChooseRate(90, 9);
+        rate->ChooseDouble();
+        rate->ChooseBig();
+        rate->ReceiveResult(bytes({23, 0}));
+        float greyAtMiddle = -1, lostShownAt = -1, overAt = -1;
+        const float middle = (c.greyFrom + c.greyTo) / 2;
+        for (int frame = 0; frame < 200; ++frame) {
+            world.step(false);
+            now = float(frame + 1) / 30;
+            if (greyAtMiddle < 0 && now >= middle) greyAtMiddle = grey();
+            if (lostShownAt < 0 && lost->activeSelf()) lostShownAt = now;
+            if (overAt < 0 && sent.size() == 2) overAt = now;
+        }
+        ASSERT_EQ(fixed.size(), 1u);
+        EXPECT_NEAR(fixed[0].first, c.fixAt, 0.05f);
+        EXPECT_EQ(fixed[0].second, 0) << "the panel's win falls to 0";
+        EXPECT_NEAR(greyAtMiddle, 0.45f + 0.55f * 0.5f, 0.05f) << "half way from colour to grey";
+        EXPECT_NEAR(lostShownAt, c.screen == 0 ? c.greyTo : c.fixAt, 0.05f) << "the loss display";
+        EXPECT_NEAR(overAt, c.overAt, 0.05f) << "the close and [22]";
+        EXPECT_EQ(sent, (std::vector<int>{23, 22}));
+        EXPECT_FALSE(root.findChild("Gamble/Screen")->activeSelf());
+    }
+}
