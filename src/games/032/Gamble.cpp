@@ -433,7 +433,6 @@ void RateResultAni::ShowResult(int choice, bool won, std::function<void()> done)
     if (m_ImgWin) m_ImgWin->setSprite(pick(m_sprWin));
     if (m_ImgWinResult) m_ImgWinResult->setSprite(pick(m_sprWinResult));
     setGrayValue(m_ImgWin.get(), 1);
-    if (m_Ani) m_Ani->setActive(true);
     stopTask(m_fade);
     if (!won && m_ImgWin) {
         engine::Ref<RateResultAni> self(this);
@@ -448,8 +447,12 @@ void RateResultAni::ShowResult(int choice, bool won, std::function<void()> done)
             }
         }(self));
     }
-    // The win state's end: the animation's event, or its length when it sends none.
+    // The win state's end event goes on; a scene without the animator waits the state's length.
     m_end.cancel();
+    if (engine::Animator* animator = m_Ani.get()) {
+        animator->Play("Win", -1, 0);
+        return;
+    }
     engine::Ref<RateResultAni> self(this);
     m_end = invoke(
         [self] {
@@ -466,7 +469,7 @@ void RateResultAni::DoCallBack() {
 void RateResultAni::Close() {
     m_end.cancel();
     m_Callback = {};
-    if (m_Ani) m_Ani->setActive(false);
+    if (engine::Animator* animator = m_Ani.get()) animator->Play("Close", -1, 0);
 }
 
 // ---- The offer and the screen ----

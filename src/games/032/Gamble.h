@@ -9,6 +9,7 @@
 #include "base/ByteArray.h"
 #include "base/Callback.h"
 #include "base/Event.h"
+#include "engine/anim/Animator.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
@@ -36,10 +37,11 @@ public:
     void DoCallBack();
     void Close();
 
-    engine::Ref<engine::Object> m_Ani;
+    /// Its animator: the state "Win" shows the result and calls `DoCallBack` at its end; "Close" puts it away.
+    engine::Ref<engine::Animator> m_Ani;
     engine::Ref<engine::Image> m_ImgWin, m_ImgWinResult;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprWin, m_sprWinResult;
-    /// The length of the win state's animation; its end calls `DoCallBack`.
+    /// Without an animator, the result is shown this long before the screen goes on.
     float m_fShowTime = 3;
 
 private:

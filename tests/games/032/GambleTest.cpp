@@ -176,20 +176,19 @@ testkit::Node screenNode(const LostCall& c) {
                                                 {"m_btnTakeWin", "Gamble/Choose/Take"},
                                                 {"m_objRateGame", "Gamble/Screen"},
                                                 {"m_eGame", c.screen}})
-             .children(
-                 {Node("Choose").children({button("Double"), button("Take")}),
-                  Node("Screen")
-                      .with(c.type, fields)
-                      .children({
-                          Node("Battle").children({button("Big"), button("Small")}),
-                          Node("Won").children({button("Double"), button("Take")}),
-                          Node("Lost"),
-                          Node("Picture").rect().with("engine::Image"),
-                          Node("Ani")
-                              .with("GameService032::RateResultAni",
-                                    {{"m_Ani", "Gamble/Screen/Ani/Show"}, {"m_ImgWin", "Gamble/Screen/Ani/Show/Side"}})
-                              .children({Node("Show").children({Node("Side").rect().with("engine::Image")})}),
-                      })})});
+             .children({Node("Choose").children({button("Double"), button("Take")}),
+                        Node("Screen")
+                            .with(c.type, fields)
+                            .children({
+                                Node("Battle").children({button("Big"), button("Small")}),
+                                Node("Won").children({button("Double"), button("Take")}),
+                                Node("Lost"),
+                                Node("Picture").rect().with("engine::Image"),
+                                Node("Ani")
+                                    .with("GameService032::RateResultAni",
+                                          {{"m_ImgWin", "Gamble/Screen/Ani/Show/Side"}})  // no animator: its length
+                                    .children({Node("Show").children({Node("Side").rect().with("engine::Image")})}),
+                            })})});
 }
 
 }  // namespace
