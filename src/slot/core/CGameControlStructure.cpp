@@ -8,22 +8,17 @@
 #include "base/protocol/GameMessages.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/resources/ResourceManager.h"
-#include "core/tables/CGameDataMgr.h"
 #include "engine/app/RestPace.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "slot/Hooks.h"
 #include "slot/core/CGameControlResources.h"
 #include "slot/mission/CGameControlMission.h"
-#include "slot/mission/CMissionTarget.h"
 #include "slot/mission/UITaskUnit.h"
 #include "ui/Hooks.h"
 
@@ -32,8 +27,6 @@ namespace slot {
 namespace {
 
 namespace protocol = base::protocol;
-constexpr float kNewMissionFade = 1.5f;
-const glm::vec3 kMissionTargetPosition{0, 301, 0};
 
 }  // namespace
 
@@ -200,11 +193,12 @@ void CGameControlStructure::setBtnHomeEnable(bool bOpen) {
 UITaskUnit* CGameControlStructure::uiTaskUnit() const {
     return m_uiTaskUnit.get();
 }
+
 UITaskUnit* CGameControlStructure::uiNewTask() const {
-    return m_uiNewTask.get();
+    return m_missionHandOver.uiNewTask();
 }
 CMissionTarget* CGameControlStructure::missionTarget() const {
-    return m_missionTarget.get();
+    return m_missionHandOver.missionTarget();
 }
 
 void CGameControlStructure::ActionStart() {
@@ -294,7 +288,7 @@ void CGameControlStructure::setControlStateInit() {
     runControlEnd();
 }
 
-// ---- The next level mission ----
+// ---- Panels under the background, effect templates and the next level mission ----
 
 engine::Object* CGameControlStructure::createUnderBackground(const engine::Ref<engine::Object>& source,
                                                              glm::vec3 position) {
@@ -311,88 +305,16 @@ engine::Object* CGameControlStructure::effectTemplate(const std::string& name) c
     return found ? found->get() : nullptr;
 }
 
-UITaskUnit* CGameControlStructure::createTaskPanel() {
-    engine::Object* made = createUnderBackground(m_instanceUiTaskUnit, m_v3UITask);
-    auto* task = made ? made->getComponent<UITaskUnit>() : nullptr;
-    if (!task) return nullptr;
-    engine::Ref<CGameControlStructure> self(this);
-    task->init(
-        [self] {
-            if (self) self->checkWaitWorkListData();
-        },
-        LobbyMap::CGameMissionInfo::_instance()._getMission());
-    return task;
-}
-
 void CGameControlStructure::showNewMission() {
-    auto* incoming = createTaskPanel();
-    m_uiNewTask = incoming;
-    if (incoming && incoming->canvasGroup()) incoming->canvasGroup()->setAlpha(0);
-    engine::Object* made = createUnderBackground(m_instanceMissionTarget, kMissionTargetPosition);
-    auto* target = made ? made->getComponent<CMissionTarget>() : nullptr;
-    const auto* row = core::CGameDataMgr::getMapMission(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(),
-                                                        LobbyMap::CGameMissionInfo::_instance()._iNextStar());
-    if (!target || !row) {
-        // Nothing to present: the new panel takes over at once.
-        if (made) engine::World::current()->destroy(*made);
-        FadInNewMission();
-        return;
-    }
-    m_missionTarget = target;
-    engine::Ref<CGameControlStructure> self(this);
-    target->AddEventShowMissionEnd([self] {
-        if (self) self->FadInNewMission();
-    });
-    engine::Ref<UITaskUnit> old = m_uiTaskUnit;
-    target->SetMissionInfo(*row, incoming ? incoming->GetTaskBarTransform(0) : nullptr,
-                           incoming ? incoming->GetTaskBarTransform(1) : nullptr, [old] {
-                               if (old) old->CloseCompledtedAni();
-                           });
-    target->StartShowMissionTarget();
+    m_missionHandOver.showNewMission();
 }
 
 void CGameControlStructure::FadInNewMission() {
-    engine::Ref<CGameControlStructure> self(this);
-    const auto done = [self] {
-        if (!self) return;
-        if (auto* mission = self->m_controlMission.get()) {
-            mission->endShowNewMissionAni();
-        } else {
-            self->startNewMission();
-        }
-    };
-    engine::CanvasGroup* group = m_uiNewTask ? m_uiNewTask->canvasGroup() : nullptr;
-    if (!group) {
-        done();
-        return;
-    }
-    engine::Ref<engine::CanvasGroup> fading(group);
-    m_sequenceNewMissionAni.kill();
-    m_sequenceNewMissionAni = engine::tween::sequence(lifetime());
-    m_sequenceNewMissionAni
-        .append(engine::tween::value(lifetime(), 0.0f, 1.0f, kNewMissionFade,
-                                     [fading](float a) {
-                                         if (fading) fading->setAlpha(a);
-                                     })
-                    .setEase(engine::Ease::OutCubic))
-        .onStart([fading] {
-            if (fading) fading->setAlpha(0);
-        })
-        .onComplete(done);
+    m_missionHandOver.FadInNewMission();
 }
 
 void CGameControlStructure::startNewMission() {
-    if (m_uiTaskUnit) world().destroy(m_uiTaskUnit->object());
-    if (m_missionTarget) world().destroy(m_missionTarget->object());
-    m_missionTarget = nullptr;
-    if (m_uiNewTask) {
-        if (auto* group = m_uiNewTask->canvasGroup()) group->setAlpha(1);
-        m_uiTaskUnit = m_uiNewTask;
-        SetTask(m_uiNewTask.get());
-        m_uiNewTask->setShowBG(true);
-    }
-    m_uiNewTask = nullptr;
-    setBet();
+    m_missionHandOver.startNewMission();
 }
 
 // ---- Free spins ----

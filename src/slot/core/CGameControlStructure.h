@@ -26,6 +26,7 @@
 #include "slot/core/CControlBet.h"
 #include "slot/core/CFreeSpinInfo.h"
 #include "slot/core/CGameTask.h"
+#include "slot/core/CMissionHandOver.h"
 #include "slot/core/CScoreCorrection.h"
 #include "slot/core/CWaitWorkQueue.h"
 #include "slot/core/CWinCountUp.h"
@@ -66,8 +67,11 @@ class UITaskUnit;
 ///
 /// Each concern is a small class of its own that the core calls: the bet and its limits (`CControlBet`), the count
 /// of the win into the wallet (`CWinCountUp`), the money check (`CScoreCorrection`) and the gift bought during a
-/// spin (`CBuyGiftAmount`), free spins (`CFreeSpinInfo`), the after-spin work and the exits (`CWaitWorkQueue`) and
-/// the level mission (`CGameControlMission`). What the lobby's events add to a machine goes into those, not here.
+/// spin (`CBuyGiftAmount`), free spins (`CFreeSpinInfo`), the after-spin work and the exits (`CWaitWorkQueue`), the
+/// level mission (`CGameControlMission`) and the hand-over to its next mission (`CMissionHandOver`). What the
+/// lobby's events add to a machine goes into those or into a class of its own beside them, not here: the lobby's
+/// free-spin event into `CFreeSpinInfo` (its count is the event's), a machine trial's bet into `CControlBet` (the
+/// stand-alone limits), a festival banner's return to the lobby into `CWaitWorkQueue`.
 ///
 /// A game drives it in this order: `SetCanvasCamera` and listeners on `onStartGame`, `onPauseGame` and
 /// `onWashScoreEnd`; on `onStartGame` it starts its reels and calls `c2sBet`; with the result it calls
@@ -162,6 +166,7 @@ public:
     CScoreCorrection& scoreCorrection() { return *m_scorecorrection; }
     CBuyGiftAmount& buyGiftAmount() { return *m_buyGiftAmount; }
     CGameControlMission* controlMission() const { return m_controlMission.get(); }
+    CMissionHandOver& missionHandOver() { return m_missionHandOver; }
     UITaskUnit* uiTaskUnit() const;
     UITaskUnit* uiNewTask() const;
     CMissionTarget* missionTarget() const;
@@ -195,18 +200,13 @@ protected:
     /// Makes a copy of a prototype (an inactive object of the panel) under the panel's background at a local
     /// position, active.
     engine::Object* createUnderBackground(const engine::Ref<engine::Object>& source, glm::vec3 position);
-    /// Creates the task panel from its template and sets it up as this core's.
-    UITaskUnit* createTaskPanel();
 
     engine::Ref<engine::Object> m_instanceUiTaskUnit;
     engine::Ref<engine::Object> m_instanceMissionTarget;
-    engine::Ref<CMissionTarget> m_missionTarget;
     engine::Ref<UITaskUnit> m_uiTaskUnit;
-    engine::Ref<UITaskUnit> m_uiNewTask;
     engine::Ref<engine::Image> m_imageBg;
     glm::vec3 m_v3UITask{0, 0, 0};
     engine::Ref<engine::Canvas> m_canvasMask;
-    engine::Sequence m_sequenceNewMissionAni;
     engine::Ref<engine::Canvas> m_canvas;
     engine::Ref<engine::Object> m_goResource;
     /// Effect templates the library also serves by name ("FreeSpinButtonFX", "ui_effect_holdspin").
@@ -215,6 +215,8 @@ protected:
     engine::Curve m_cnimationcurveBrushMoney;
 
 private:
+    friend class CMissionHandOver;  // makes the task and target panels from the templates above
+
     void completeBrushMoney();
     void onFreeSpinOneRoundEnd();
 
@@ -225,6 +227,7 @@ private:
     std::unique_ptr<CWinCountUp> m_countUp;
     std::unique_ptr<CWaitWorkQueue> m_waitWork = std::make_unique<CWaitWorkQueue>(*this);
     std::unique_ptr<CGameControlMission> m_controlMission;
+    CMissionHandOver m_missionHandOver{*this};
     engine::Ref<CGameTask> m_gameTask;
     GameState m_stateGameState = GameState::NO_ACTION;
     bool m_bAutoSpin = false;

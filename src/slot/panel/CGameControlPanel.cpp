@@ -2,7 +2,6 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
-#include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/freespin/CLobbyFreeSpinMgr.h"
 #include "slot/mission/UITaskUnit.h"
 #include "slot/panel/UIFreeSpinCongeratulations.h"
@@ -52,12 +51,7 @@ void CGameControlPanel::Start() {
     if (m_uiallbutton) m_uiallbutton->init(*this);
     if (m_uiinfo) m_uiinfo->init();
     if (auto* task = m_uiTaskUnit.get()) {
-        engine::Ref<CGameControlStructure> self(this);
-        task->init(
-            [self] {
-                if (self) self->checkWaitWorkListData();
-            },
-            LobbyMap::CGameMissionInfo::_instance()._getMission());
+        missionHandOver().initTaskPanel(*task);
         SetTask(task);
     }
     initBetSelector();
@@ -66,7 +60,7 @@ void CGameControlPanel::Start() {
 }
 
 void CGameControlPanel::OnDestroy() {
-    m_sequenceNewMissionAni.kill();
+    missionHandOver().killFade();
     CGameControlStructure::OnDestroy();
 }
 

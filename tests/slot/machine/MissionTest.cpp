@@ -5,6 +5,7 @@
 #include "core/Hooks.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "lobbymap/levels/MapInfoMgr.h"
@@ -150,8 +151,18 @@ TEST_F(MissionTest, APassWhoseRewardCameFirstShowsItAndOpensTheNextLevelInTheMac
 
     auto* oldTask = p.uiTaskUnit();
     CGameControlMission::setNewMissionReady();
-    frames(60);
+    // The new task panel comes in transparent and fades in while the old one still stands.
+    bool fading = false;
+    for (int i = 0; i < 60 && mission->step() != Step::startNewMission; ++i) {
+        frames(1);
+        const auto* incoming = p.uiNewTask();
+        if (!incoming || !incoming->canvasGroup()) continue;
+        const float alpha = incoming->canvasGroup()->alpha();
+        fading |= alpha > 0 && alpha < 1 && p.uiTaskUnit() == oldTask;
+    }
+    EXPECT_TRUE(fading);
     EXPECT_EQ(mission->step(), Step::startNewMission);
+    EXPECT_EQ(p.uiNewTask(), nullptr);
     EXPECT_EQ(mission->_iCurrentLevel(), 2);
     EXPECT_NE(p.uiTaskUnit(), oldTask);
     EXPECT_FALSE(p.maskShown());
