@@ -41,8 +41,9 @@ using PracticeSettings = std::map<Practice, int>;
 ///
 /// A dealer says what the server's registry needs of it as static members: `kGame`, `kMachines` (the machines that
 /// run the game, each on service 25000 plus its number), `kPractice` (the practice settings it honours, which its
-/// `honours` returns) and `kBigWin`, the big-win rule its game's rules declare (the one the client's entry shows the
-/// big win by). A dealer whose game starts bonus games takes the bonus deals in its constructor.
+/// `honours` returns), `kBigWin`, the big-win rule its game's rules declare (the one the client's entry shows the
+/// big win by), and `kReading`, how its game's rules read its messages back (the dealer contract holds every dealer
+/// to it). A dealer whose game starts bonus games takes the bonus deals in its constructor.
 class Dealer {
 public:
     virtual ~Dealer() = default;

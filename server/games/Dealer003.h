@@ -2,6 +2,7 @@
 #include <array>
 
 #include "games/003/rules/Board.h"
+#include "games/003/rules/Reading.h"
 #include "server/games/Dealer.h"
 #include "server/games/bonus/BonusDeals.h"
 
@@ -23,6 +24,8 @@ public:
     static constexpr std::array kPractice{Practice::Bonus};
     /// The big win its game declares.
     static constexpr base::BigWinRule kBigWin = GameService003::kBigWin;
+    /// How its game's rules read what it deals.
+    static constexpr base::ResultReading kReading = GameService003::kReading;
 
     explicit Dealer003(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <random>
 
+#include "games/004/rules/Reading.h"
 #include "games/004/rules/Symbols.h"
 #include "server/games/Dealer.h"
 #include "server/games/bonus/BonusDeals.h"
@@ -24,6 +25,8 @@ public:
     static constexpr std::array kPractice{Practice::Bonus, Practice::BigWins};
     /// The big win its game declares.
     static constexpr base::BigWinRule kBigWin = GameService004::kBigWin;
+    /// How its game's rules read what it deals.
+    static constexpr base::ResultReading kReading = GameService004::kReading;
 
     explicit Dealer004(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
 

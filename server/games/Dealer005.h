@@ -2,6 +2,7 @@
 #include <array>
 
 #include "games/005/rules/Board.h"
+#include "games/005/rules/Reading.h"
 #include "server/games/Dealer.h"
 #include "server/games/bonus/BonusDeals.h"
 
@@ -24,6 +25,8 @@ public:
     static constexpr std::array kPractice{Practice::Bonus, Practice::BigWins};
     /// The big win its game declares.
     static constexpr base::BigWinRule kBigWin = GameService005::kBigWin;
+    /// How its game's rules read what it deals.
+    static constexpr base::ResultReading kReading = GameService005::kReading;
 
     explicit Dealer005(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
 

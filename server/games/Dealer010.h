@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/010/rules/Board.h"
+#include "games/010/rules/Reading.h"
 #include "server/games/Dealer.h"
 
 namespace server::games {
@@ -23,6 +24,8 @@ public:
     static constexpr std::array kPractice{Practice::FreeGames, Practice::BigWins};
     /// The big win its game declares.
     static constexpr base::BigWinRule kBigWin = GameService010::kBigWin;
+    /// How its game's rules read what it deals.
+    static constexpr base::ResultReading kReading = GameService010::kReading;
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;

@@ -2,6 +2,7 @@
 #include <array>
 #include <map>
 
+#include "games/032/rules/Reading.h"
 #include "games/032/rules/Rules.h"
 #include "server/games/Dealer.h"
 #include "server/games/bonus/BonusDeals.h"
@@ -18,6 +19,8 @@ public:
     /// Its three machines, each with its own lines and gamble screen.
     static constexpr std::array<int, 3> kMachines{61, 62, 63};
     static constexpr base::BigWinRule kBigWin = GameService032::kBigWin;
+    /// How its game's rules read what it deals.
+    static constexpr base::ResultReading kReading = GameService032::kReading;
     static constexpr std::array kPractice{Practice::Bonus, Practice::BigWins, Practice::BoardPrizes};
     /// One spin in this many is dealt of one group whole.
     static constexpr int kBoardPrizeOdds = 250;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/BigWinRule.h"
+#include "base/ResultReading.h"
 #include "server/ServiceRegistry.h"
 #include "server/games/Dealer.h"
 #include "server/games/GameService.h"
@@ -39,13 +40,15 @@ struct Games {
 };
 
 /// One game the server deals, as its dealer describes itself (see `Dealer`): its number, its machines (each on
-/// service 25000 plus its number), the practice settings it honours, its big-win rule, and how to make
-/// one of its dealers with the given bonus deals (a game without bonus games takes none).
+/// service 25000 plus its number), the practice settings it honours, its big-win rule, how its game's rules read
+/// what it deals, and how to make one of its dealers with the given bonus deals (a game without bonus games takes
+/// none).
 struct DealerKind {
     int game = 0;
     std::span<const int> machines;
     std::span<const Practice> practice;
     base::BigWinRule bigWin{};
+    base::ResultReading reading{};
     std::unique_ptr<Dealer> (*make)(BonusDeals bonuses) = nullptr;
 };
 

@@ -1,6 +1,7 @@
-// fuzz-seeds DIR: writes what the practice server's dealers send (login boards, results at the machines' bets,
-// with every bonus type, big wins and free games forced in turn, and a refusal) as the first corpus of each
-// game-result target, one file a message under DIR/game_results_NNN/. The same run writes the same files.
+// fuzz-seeds DIR: writes what every dealer of the practice server's registry sends (login boards, results at one, ten
+// and a hundred steps of its bet, for diamonds too where its game plays for them, with each practice setting it
+// honours forced in turn, every bonus type among them, and a refusal) as the first corpus of its game's result
+// target, one file a message under DIR/game_results_NNN/. The same run writes the same files.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,15 +12,12 @@
 #include <vector>
 
 #include "base/protocol/GameMessages.h"
-#include "server/games/Dealer003.h"
-#include "server/games/Dealer004.h"
-#include "server/games/Dealer005.h"
-#include "server/games/Dealer010.h"
-#include "server/games/bonus/BonusDeals.h"
+#include "server/games/Games.h"
 
 namespace {
 
 using server::games::Dealer;
+using server::games::DealerKind;
 using server::games::Practice;
 
 constexpr int kSpinsPerWay = 40;    // spins for each bet and each forced setting
@@ -61,20 +59,22 @@ private:
     int64_t m_wallet = kStartWallet;
 };
 
-/// The plain dealer, then each bonus type forced, and big wins where the dealer has them.
-template <typename D>
-void bonusGame(Corpus& corpus, const std::vector<int64_t>& bets, std::mt19937_64& random) {
-    D plain(server::games::standardBonusDeals());
-    corpus.spins(plain, bets, random);
-    for (int type = 1; type <= kMaxBonusType; ++type) {
-        D forced(server::games::standardBonusDeals());
-        forced.practise({{Practice::Bonus, type}});
-        corpus.spins(forced, {bets.front()}, random);
-    }
-    if (std::ranges::find(D::kPractice, Practice::BigWins) != D::kPractice.end()) {
-        D big(server::games::standardBonusDeals());
-        big.practise({{Practice::BigWins, 1}});
-        corpus.spins(big, {bets.front()}, random);
+/// The plain dealer at each bet (and for diamonds where the game plays for them), then each practice setting the
+/// dealer honours forced on its own at the smallest bet: every bonus type in turn, or the setting's plain switch.
+void dealerGame(Corpus& corpus, const DealerKind& kind, std::mt19937_64& random) {
+    const auto make = [&] { return kind.make(server::games::standardBonusDeals()); };
+    const auto plain = make();
+    const int64_t step = plain->betStep();
+    const std::vector<int64_t> bets{step, 10 * step, 100 * step};
+    corpus.spins(*plain, bets, random);
+    if (plain->gemMachine()) corpus.spins(*plain, bets, random, true);
+    for (const Practice setting : kind.practice) {
+        const int values = setting == Practice::Bonus ? kMaxBonusType : 1;
+        for (int value = 1; value <= values; ++value) {
+            const auto forced = make();
+            forced->practise({{setting, value}});
+            corpus.spins(*forced, {bets.front()}, random);
+        }
     }
 }
 
@@ -88,25 +88,13 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[1];
     std::mt19937_64 random(1);
     try {
-        Corpus c003(out / "game_results_003");
-        bonusGame<server::games::Dealer003>(c003, {20, 100, 5'000}, random);
-        Corpus c004(out / "game_results_004");
-        bonusGame<server::games::Dealer004>(c004, {80, 800, 8'000}, random);
-        Corpus c005(out / "game_results_005");
-        bonusGame<server::games::Dealer005>(c005, {10, 100, 5'000}, random);
-
-        Corpus c010(out / "game_results_010");
-        server::games::Dealer010 plain;
-        c010.spins(plain, {100, 1'000, 50'000}, random);
-        c010.spins(plain, {100, 1'000}, random, true);
-        server::games::Dealer010 free;
-        free.practise({{Practice::FreeGames, 1}});
-        c010.spins(free, {100}, random);
-        server::games::Dealer010 big;
-        big.practise({{Practice::BigWins, 1}});
-        c010.spins(big, {100}, random);
-        std::printf("%d, %d, %d and %d messages of games 003, 004, 005 and 010 in %s\n", c003.count(), c004.count(),
-                    c005.count(), c010.count(), out.c_str());
+        for (const DealerKind& kind : server::games::dealerKinds()) {
+            char folder[32];
+            std::snprintf(folder, sizeof folder, "game_results_%03d", kind.game);
+            Corpus corpus(out / folder);
+            dealerGame(corpus, kind, random);
+            std::printf("%d messages of game %03d in %s\n", corpus.count(), kind.game, (out / folder).c_str());
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "fuzz-seeds: %s\n", error.what());
         return 1;
