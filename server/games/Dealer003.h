@@ -25,7 +25,7 @@ public:
     /// The big win its game declares.
     static constexpr base::BigWinRule kBigWin = GameService003::kBigWin;
     /// How its game's rules read what it deals.
-    static constexpr base::ResultReading kReading = GameService003::kReading;
+    static constexpr const base::ResultReading& kReading = GameService003::kReading;
 
     explicit Dealer003(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
 

@@ -26,7 +26,7 @@ public:
     /// The big win its game declares.
     static constexpr base::BigWinRule kBigWin = GameService004::kBigWin;
     /// How its game's rules read what it deals.
-    static constexpr base::ResultReading kReading = GameService004::kReading;
+    static constexpr const base::ResultReading& kReading = GameService004::kReading;
 
     explicit Dealer004(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
 

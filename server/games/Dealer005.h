@@ -26,7 +26,7 @@ public:
     /// The big win its game declares.
     static constexpr base::BigWinRule kBigWin = GameService005::kBigWin;
     /// How its game's rules read what it deals.
-    static constexpr base::ResultReading kReading = GameService005::kReading;
+    static constexpr const base::ResultReading& kReading = GameService005::kReading;
 
     explicit Dealer005(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
 

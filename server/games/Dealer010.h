@@ -25,7 +25,7 @@ public:
     /// The big win its game declares.
     static constexpr base::BigWinRule kBigWin = GameService010::kBigWin;
     /// How its game's rules read what it deals.
-    static constexpr base::ResultReading kReading = GameService010::kReading;
+    static constexpr const base::ResultReading& kReading = GameService010::kReading;
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;

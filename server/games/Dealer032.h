@@ -20,7 +20,7 @@ public:
     static constexpr std::array<int, 3> kMachines{61, 62, 63};
     static constexpr base::BigWinRule kBigWin = GameService032::kBigWin;
     /// How its game's rules read what it deals.
-    static constexpr base::ResultReading kReading = GameService032::kReading;
+    static constexpr const base::ResultReading& kReading = GameService032::kReading;
     static constexpr std::array kPractice{Practice::Bonus, Practice::BigWins, Practice::BoardPrizes};
     /// One spin in this many is dealt of one group whole.
     static constexpr int kBoardPrizeOdds = 250;

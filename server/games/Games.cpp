@@ -25,7 +25,7 @@ std::unique_ptr<Dealer> make(BonusDeals bonuses) {
 
 template <class D>
 constexpr DealerKind kind() {
-    return {D::kGame, D::kMachines, D::kPractice, D::kBigWin, D::kReading, &make<D>};
+    return {D::kGame, D::kMachines, D::kPractice, D::kBigWin, &D::kReading, &make<D>};
 }
 
 // The registry: one line a game.

@@ -48,7 +48,7 @@ struct DealerKind {
     std::span<const int> machines;
     std::span<const Practice> practice;
     base::BigWinRule bigWin{};
-    base::ResultReading reading{};
+    const base::ResultReading* reading = nullptr;
     std::unique_ptr<Dealer> (*make)(BonusDeals bonuses) = nullptr;
 };
 

@@ -43,7 +43,7 @@ void spinChecked(server::games::Dealer& dealer, const DealerKind& kind, int spin
     const int64_t bet = betOf(kind);
     for (int i = 0; i < spins; ++i) {
         const Deal deal = dealer.spin(bet, random);
-        const auto reading = kind.reading.spin(resultOf(deal), bet);
+        const auto reading = kind.reading->spin(resultOf(deal), bet);
         ASSERT_TRUE(reading) << "game " << kind.game << ", spin " << i << ": not a whole board";
         ASSERT_EQ(reading->win, int64_t(deal.win)) << "game " << kind.game << ", spin " << i;
         ASSERT_EQ(reading->startsBonus, !deal.bonusPacket.empty()) << "game " << kind.game << ", spin " << i;
@@ -60,7 +60,7 @@ constexpr int kSpinsOfTheMeasure = 1'000'000;
 TEST(DealerContract, EveryRegisteredGameHasItsReadingAndMachines) {
     std::set<int> machines;
     for (const DealerKind& kind : server::games::dealerKinds()) {
-        EXPECT_TRUE(kind.reading.spin && kind.reading.login) << "game " << kind.game;
+        ASSERT_TRUE(kind.reading && kind.reading->spin && kind.reading->login) << "game " << kind.game;
         EXPECT_GT(betOf(kind), 0) << "game " << kind.game;
         EXPECT_FALSE(kind.machines.empty()) << "game " << kind.game;
         for (const int machine : kind.machines) EXPECT_TRUE(machines.insert(machine).second) << "machine " << machine;
@@ -75,7 +75,7 @@ TEST(DealerContract, TheLoginBoardIsWholeAndStartsNothing) {
             const auto login = dealer->login(random);
             ASSERT_FALSE(login.empty());
             ASSERT_EQ(login[0], base::protocol::kMsgLogin);
-            ASSERT_TRUE(kind.reading.login(login)) << "game " << kind.game << ", login " << i;
+            ASSERT_TRUE(kind.reading->login(login)) << "game " << kind.game << ", login " << i;
         }
     }
 }
@@ -185,6 +185,6 @@ TEST(DealerContract, ReturnsNinetyFourToNinetySevenPercentOverAMillionSeededSpin
             EXPECT_GT(bonuses, spins / 2'000) << "game " << kind.game;
         }
         if (honours(kind, Practice::FreeGames)) EXPECT_GT(freeGames, spins / 1'000) << "game " << kind.game;
-        if (const char* own = kind.reading.ownFeature) EXPECT_GT(ownFeatures, spins / 1'000) << own;
+        if (const char* own = kind.reading->ownFeature) EXPECT_GT(ownFeatures, spins / 1'000) << own;
     }
 }

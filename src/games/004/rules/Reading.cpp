@@ -1,6 +1,9 @@
 #include "games/004/rules/Reading.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
 
 #include "games/004/rules/CGameService004Checker.h"
 #include "games/004/rules/Messages.h"
@@ -12,8 +15,6 @@ namespace {
 bool hasBonusLine(const LineCodes& codes) {
     return std::count(codes.begin(), codes.end(), CGameService004Checker::BONUS_LINE) > 0;
 }
-
-}  // namespace
 
 std::optional<base::SpinReading> readSpin(std::span<const uint8_t> result, int64_t bet) {
     const auto read = readResult(result);
@@ -31,5 +32,9 @@ bool wholeLogin(std::span<const uint8_t> login) {
     const Board board = readLoginBoard(login);
     return login.size() == size_t(kLoginLength) && boardInRange(board) && !hasBonusLine(lineCodesOf(board));
 }
+
+}  // namespace
+
+const base::ResultReading kReading{&readSpin, &wholeLogin};
 
 }  // namespace GameService004

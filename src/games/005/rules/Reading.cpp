@@ -1,5 +1,8 @@
 #include "games/005/rules/Reading.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "games/005/rules/LinesData.h"
@@ -7,6 +10,7 @@
 
 namespace GameService005 {
 
+namespace {
 std::optional<base::SpinReading> readSpin(std::span<const uint8_t> result, int64_t bet) {
     const auto read = readResult(result);
     const auto board = read ? validBoard(read->cells) : std::nullopt;
@@ -23,5 +27,9 @@ bool wholeLogin(std::span<const uint8_t> login) {
     const auto board = readLoginBoard(login);
     return board && !hasBonusPattern(*board);
 }
+
+}  // namespace
+
+const base::ResultReading kReading{&readSpin, &wholeLogin};
 
 }  // namespace GameService005

@@ -1,5 +1,8 @@
 #include "games/010/rules/Reading.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "games/010/rules/Messages.h"
@@ -7,6 +10,7 @@
 
 namespace GameService010 {
 
+namespace {
 std::optional<base::SpinReading> readSpin(std::span<const uint8_t> result, int64_t bet) {
     const auto read = readResult(result);
     if (!read || read->trailingBytes) return std::nullopt;
@@ -31,5 +35,9 @@ bool wholeLogin(std::span<const uint8_t> login) {
     const auto board = bytes ? decodeBoard(*bytes) : std::nullopt;
     return login.size() == size_t(kLoginLength) && board && RoundData::evaluate(*board, 0).m_FreeGameCount == 0;
 }
+
+}  // namespace
+
+const base::ResultReading kReading{&readSpin, &wholeLogin};
 
 }  // namespace GameService010

@@ -1,6 +1,9 @@
 #include "games/032/rules/Reading.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
 
 #include "base/protocol/GameMessages.h"
 #include "games/032/rules/Messages.h"
@@ -16,8 +19,6 @@ constexpr int32_t kLoginBet = 100 * kLines;
 bool symbolsInRange(const Board& board) {
     return std::all_of(board.begin(), board.end(), [](int s) { return s <= kMaxSymbol; });
 }
-
-}  // namespace
 
 std::optional<base::SpinReading> readSpin(std::span<const uint8_t> result, int64_t bet) {
     if (result.size() != size_t(kResultLength)) return std::nullopt;
@@ -38,5 +39,9 @@ bool wholeLogin(std::span<const uint8_t> login) {
     const auto wins = LineCheck::evaluate(kLoginBet, board);
     return symbolsInRange(board) && !(wins && wins->m_WinData.m_bBonus);
 }
+
+}  // namespace
+
+const base::ResultReading kReading{&readSpin, &wholeLogin, "a whole-board prize"};
 
 }  // namespace GameService032
