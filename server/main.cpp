@@ -36,6 +36,7 @@
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Login.h"
 #include "server/lobby/MachineMode.h"
+#include "server/lobby/Mailbox.h"
 #include "server/lobby/MapStages.h"
 #include "server/lobby/PlayerData.h"
 #include "server/lobby/RestartCountdown.h"
@@ -102,6 +103,10 @@ int main(int argc, char** argv) {
     app.add_option("--chat-after", chatAfter,
                    "made-up players write in the world channel and privately this many seconds after each sign-in "
                    "(practice)")
+        ->check(CLI::Range(int64_t{0}, int64_t{86'400}));
+    std::optional<int64_t> mailAfter;
+    app.add_option("--mail-after", mailAfter,
+                   "a reward mail arrives this many seconds after each sign-in, with a new mail count (practice)")
         ->check(CLI::Range(int64_t{0}, int64_t{86'400}));
     std::string practiceRoom;
     app.add_option("--practice-room", practiceRoom,
@@ -209,6 +214,7 @@ int main(int argc, char** argv) {
         // Friends and chat, with the made-up players who live on the server.
         const auto friends = server::social::registerFriends(*lobby, seed, friendRequestAfter);
         const auto chat = server::social::registerChat(*lobby, data / "host", seed, chatAfter);
+        const auto mailbox = server::lobby::registerMailbox(*lobby, mailAfter);
         for (const auto& game : games.services)
             game->addSpinListener([friends](const server::Client&, const server::games::SpinRecord& spin) {
                 friends->recordSpin(spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win, spin.gems);
@@ -252,7 +258,7 @@ int main(int argc, char** argv) {
         // What comes due (the count-down's messages, the made-up players' doings, the machine rooms' life) goes out
         // on the gateway's thread, once a second.
         std::optional<std::jthread> ticker;
-        ticker.emplace([&gateway, countdown, friends, chat, room, lobby](std::stop_token stop) {
+        ticker.emplace([&gateway, countdown, friends, chat, mailbox, room, lobby](std::stop_token stop) {
             std::mutex mutex;
             std::condition_variable_any wake;
             std::unique_lock lock(mutex);
@@ -263,6 +269,7 @@ int main(int argc, char** argv) {
                     if (countdown) countdown->tick();
                     friends->tick();
                     chat->tick();
+                    mailbox->tick();
                     room->tick(lobby->now());
                 });
             }

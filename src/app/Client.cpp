@@ -75,6 +75,8 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
         arguments.insert(arguments.end(), {"--friend-request-after", std::to_string(*settings.practiceFriendRequest)});
     if (settings.practiceChat)
         arguments.insert(arguments.end(), {"--chat-after", std::to_string(*settings.practiceChat)});
+    if (settings.practiceMail)
+        arguments.insert(arguments.end(), {"--mail-after", std::to_string(*settings.practiceMail)});
     if (settings.practiceDaySeconds)
         arguments.insert(arguments.end(), {"--day-seconds", std::to_string(*settings.practiceDaySeconds)});
     if (settings.practiceSignIn == false) arguments.push_back("--no-sign-in");

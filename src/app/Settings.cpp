@@ -151,12 +151,14 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (ec != std::errc{} || end != value.data() + value.size() || seconds < 1 || seconds > 86'400)
                 return fail(fmt::format("practice-restart '{}' is not 1 to 86400 seconds", value));
             settings.practiceRestart = seconds;
-        } else if (key == "practice-friend-request" || key == "practice-chat") {
+        } else if (key == "practice-friend-request" || key == "practice-chat" || key == "practice-mail") {
             int seconds = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
             if (ec != std::errc{} || end != value.data() + value.size() || seconds < 0 || seconds > 86'400)
                 return fail(fmt::format("{} '{}' is not 0 to 86400 seconds", key, value));
-            (key == "practice-chat" ? settings.practiceChat : settings.practiceFriendRequest) = seconds;
+            (key == "practice-chat"   ? settings.practiceChat
+             : key == "practice-mail" ? settings.practiceMail
+                                      : settings.practiceFriendRequest) = seconds;
         } else if (key == "practice-room") {
             if (value != "like" && value != "gift" && value != "invite")
                 return fail(fmt::format("practice-room '{}' is none of like, gift, invite", value));

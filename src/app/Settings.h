@@ -38,6 +38,9 @@ struct Settings {
     /// practice-chat: made-up players write in the world channel and privately this many seconds (0 to 86400)
     /// after each sign-in; unset: they talk in the world channel now and then.
     std::optional<int> practiceChat;
+    /// practice-mail: a reward mail arrives this many seconds (0 to 86400) after each sign-in, with a new count for
+    /// the toolbar's mail dot; unset: only the welcome mails of a new player.
+    std::optional<int> practiceMail;
     /// practice-room: like, gift or invite: after each spin a player at the machine likes the player, or sends a
     /// gift; or an invited player sits down at once. Empty: the room lives by its own timer alone.
     std::string practiceRoom;
