@@ -2,6 +2,7 @@
 
 #include "activities/entrance/BonusEntranceView.h"
 #include "activities/rewardbox/COpenAni.h"
+#include "activities/rewardbox/CTrophyRewardItem.h"
 #include "activities/rewardbox/CUIRewardBox.h"
 #include "activities/rewardbox/RewardContent.h"
 #include "activities/signin/CSignRewardControl.h"
@@ -32,6 +33,7 @@ void registerActivitiesTypes() {
     engine::registerType<CWheelSpeedUpMgr>("CWheelSpeedUpMgr");
     engine::registerType<CSpeedUpBuyItem>("CSpeedUpBuyItem");
     engine::registerType<BonusEntranceView>("BonusEntranceView");
+    engine::registerType<CTrophyRewardItem>("CTrophyRewardItem");
 }
 
 }  // namespace activities

@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "app/DailyWiring.h"
 #include "app/MachineWiring.h"
+#include "app/MailWiring.h"
 #include "app/MapWiring.h"
 #include "app/MissionWiring.h"
 #include "app/SocialWiring.h"
@@ -187,6 +188,7 @@ void connectHooks() {
         connectToolbar();
         connectSocial();
         connectDaily();
+        connectMail();
         return true;
     }();
     (void)once;

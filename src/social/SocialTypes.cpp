@@ -11,6 +11,11 @@
 #include "social/chat/PrivateChannelView.h"
 #include "social/chat/PrivateChatMark.h"
 #include "social/chat/WorldChannelView.h"
+#include "social/mail/CMissionRewardItem.h"
+#include "social/mail/CMissionRewardsScrollMgr.h"
+#include "social/mail/CPostScrollMgr.h"
+#include "social/mail/MailView.h"
+#include "social/mail/RewardBox.h"
 #include "social/profile/CLobbyProfileHistory.h"
 #include "social/profile/COtherPlayerButtonMgr.h"
 #include "social/profile/CPlayerProfileMgr.h"
@@ -34,6 +39,13 @@ namespace Social {
 
 void registerSocialTypes() {
     engine::registerType<CPublicOnlineShow>("Social::CPublicOnlineShow");
+    engine::registerType<Mail::MailView>("Mail::MailView");
+    engine::registerType<Mail::CMissionRewardsScrollMgr>("Mail::CMissionRewardsScrollMgr");
+    engine::registerType<Mail::CMissionRewardItem>("Mail::CMissionRewardItem");
+    engine::registerType<Mail::CPostScrollMgr>("Mail::CPostScrollMgr");
+    engine::registerType<Mail::CPostItem>("Mail::CPostItem");
+    engine::registerType<Mail::RewardBox>("Mail::RewardBox");
+    engine::registerType<Mail::RewardBoxItem>("Mail::RewardBoxItem");
     engine::registerType<COtherPlayerButtonMgr>("Social::COtherPlayerButtonMgr");
     engine::registerType<CPlayerProfileMgr>("Social::CPlayerProfileMgr");
     engine::registerType<CLobbyProfileHistory>("Social::CLobbyProfileHistory");

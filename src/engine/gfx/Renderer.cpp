@@ -894,11 +894,16 @@ bool Renderer::applyState(const DrawState& state, const glm::mat4& viewProjectio
         glDisable(GL_SCISSOR_TEST);
         return true;
     }
+    glEnable(GL_SCISSOR_TEST);
+    // Nested clips that do not meet leave nothing to draw; ordering the corners below would turn them inside out.
+    if (state.clip->empty()) {
+        glScissor(0, 0, 0, 0);
+        return true;
+    }
     const glm::vec3 a = camera.worldToScreen(glm::vec3(state.clip->min, 0.0f), targetSize);
     const glm::vec3 b = camera.worldToScreen(glm::vec3(state.clip->max, 0.0f), targetSize);
     const glm::ivec2 lo = glm::round(glm::min(glm::vec2(a), glm::vec2(b)));
     const glm::ivec2 hi = glm::round(glm::max(glm::vec2(a), glm::vec2(b)));
-    glEnable(GL_SCISSOR_TEST);
     glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
     return true;
 }

@@ -1,5 +1,8 @@
 #include "ui/lists/UIScrollOptimize.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
@@ -62,6 +65,23 @@ void UIScrollOptimize::Start() {
                             }});
         m_uiScrollStep->OnPostSetupItems();
     }
+}
+
+void UIScrollOptimize::Rewind() {
+    Init();
+    if (engine::ScrollRect* scroll = m_scrollRect.get()) scroll->stopMovement();
+    transform().setAnchoredPosition({0, 0});
+    const float size = _fItemSize();
+    std::sort(m_listItem.begin(), m_listItem.end(), [](const auto& a, const auto& b) {
+        const int ia = a ? std::atoi(a->name().c_str()) : 0;
+        const int ib = b ? std::atoi(b->name().c_str()) : 0;
+        return ia < ib;
+    });
+    for (size_t i = 0; i < m_listItem.size(); ++i)
+        if (engine::Object* item = m_listItem[i].get()) {
+            place(*item, size * float(i));
+            m_onUpdateItem.raise(static_cast<int>(i), item);
+        }
 }
 
 void UIScrollOptimize::OnDestroy() {

@@ -25,6 +25,9 @@ public:
         m_iCurrentItemNo = 0;
         m_fDiffPreFramePos = 0;
     }
+    /// Back to the top with the items in order: the content at its start, item i at index i (told to the owner
+    /// through `onUpdateItem`), as a list shows a new page.
+    void Rewind();
     /// The step between items; -1 while neither set nor readable from the prototype.
     float _fItemSize();
     void setItemSize(float size) { m_fItemSize = size; }
