@@ -285,6 +285,56 @@ TEST_F(MissionJourney, Page9EntersGame010InItsSecondDress) {
     EXPECT_EQ(enterNewestLevel(49, 0, 1), "GameService060");
 }
 
+TEST_F(MissionJourney, Page11EntersGame032AsRubyVault) {
+    EXPECT_EQ(enterNewestLevel(61, 0, 1), "GameService061");
+}
+
+TEST_F(MissionJourney, Page12EntersGame032AsSapphireNight) {
+    EXPECT_EQ(enterNewestLevel(67, 0, 1), "GameService062");
+}
+
+TEST_F(MissionJourney, Page13EntersGame032AsEmeraldFalls) {
+    EXPECT_EQ(enterNewestLevel(73, 0, 1), "GameService063");
+}
+
+// Game 032 from its page of the map: a whole-board prize with its lines, the double-up offered on it, a call and
+// its outcome (taken when won), the spin settled on the server's wallet, and home again to the map.
+TEST_F(MissionJourney, Page11PlaysGame032sDoubleUpAndLeavesByHome) {
+    std::ofstream(home / "config" / "settings.ini") << "practice-board-prizes = on\n";
+    seedPlayer(home, "stage-61", 61, 2);
+    Journey game(options());
+    signIn(game, "stage-61");
+    openLevel(game, 61);
+    play(game);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService061");
+    auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+    ASSERT_NE(core, nullptr);
+    game.press("BtnSpin");
+    game.waitFor("Choose/BtnDoubleUp", 60).frames(10).shot(shotPath("032-offer"));
+    EXPECT_GT(core->iWinMoney(), 0) << "the board prize stands in the panel's win";
+    game.press("Choose/BtnDoubleUp").waitFor("Screen/Battle/BtnBig", 30).frames(5).press("Screen/Battle/BtnBig");
+    engine::World& world = game.client().world();
+    const auto won = [&world] {
+        engine::Object* shown = world.find("Screen/Result/Won");
+        return shown && shown->activeInHierarchy();
+    };
+    const auto lost = [&world] {
+        engine::Object* shown = world.find("Screen/Result/Lost");
+        return shown && shown->activeInHierarchy();
+    };
+    ASSERT_TRUE(frameUntil(game, [&] { return won() || lost(); })) << "the call's outcome";
+    game.shot(shotPath("032-outcome"));
+    if (won()) game.frames(10).press("Screen/Result/Won/Buttons/BtnTakeWin");
+    ASSERT_TRUE(frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }, 6000)) << "the spin ends";
+    game.frames(30);
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+
+    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+    waitForMap(game);
+    EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "preLobby");
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
 TEST_F(MissionJourney, Stage108PlaysTheLastLevelAtItsThreeStarTier) {
     enterNewestLevel(108, 2, 3);
 }
