@@ -23,7 +23,8 @@ bool CClientToServer::sendMessage(const base::ByteArray& message, DeleageNoServi
     const int mainNumber = message[0];
     if (!GameServiceStatusList::IsProtocolServiceReady(mainNumber)) {
         if (callback) callback();
-        base::log::error("**服務忙碌中:{} pack:{}", mainNumber, core::CArrays::ToString(message.bytes()));
+        // A refusal the caller expects (its busy message, or a request dropped on purpose): a warning, not a fault.
+        base::log::warn("**服務忙碌中:{} pack:{}", mainNumber, core::CArrays::ToString(message.bytes()));
         return false;
     }
     const ProtocolLinks& links = ProtocolLinks::instance();

@@ -10,6 +10,7 @@
 #include "app/Journey.h"
 #include "core/player/CPlayerMgr.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -145,6 +146,7 @@ TEST(RoomJourney, LikesGiftsAndAnInvitationAtTheMachinesSeats) {
     game.frames(8);
     tap(game, at + "/Menu/BtnGift");
     game.waitFor("GiftList/BtnClose");
+    EXPECT_TRUE(find(game, "GiftList")->getComponent<engine::AudioSource>()->isPlaying()) << "its sound, each time";
     tap(game, at + "/Player/BtnChoice");
     game.frames(8);
     ASSERT_NE(find(game, at + "/Menu"), nullptr);
