@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
+#include "social/room/ListRow.h"
 
 namespace engine {
 class Button;
@@ -20,7 +21,7 @@ class UIModifiedCharGenerator;
 namespace Social {
 
 /// One row of the gift list: the gift's picture and its price button in the gift's currency.
-class GiftItem : public engine::Component {
+class GiftItem : public engine::Component, public ListRow {
 public:
     static void describe(engine::Type<GiftItem>& type);
 
@@ -29,8 +30,6 @@ public:
     void SetPrice(int32_t currency, int32_t price);
     engine::Button* buyButton() const;
 
-    int32_t m_iCurrentItemNo = 0;
-    int32_t m_iTagNo = -1;  // -1 while the row shows nothing
     int32_t m_iGiftNo = 0;  // the gift's table number - 1
 
 private:

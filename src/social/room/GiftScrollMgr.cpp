@@ -44,16 +44,8 @@ void GiftScrollMgr::OnPostSetupItems() {
 
 void GiftScrollMgr::OnupdateItem(int index, engine::Object* view) {
     auto* row = view ? view->getComponent<GiftItem>() : nullptr;
-    if (!row) return;
-    row->m_iCurrentItemNo = index;
-    if (index < 0 || size_t(index) >= m_listItemInfo.size()) {
-        view->setActive(false);
-        row->m_iTagNo = -1;
-        return;
-    }
+    if (!row || !row->place(*view, index, m_listItemInfo.size())) return;
     const GiftData::Gift& gift = m_listItemInfo[size_t(index)];
-    view->setActive(true);
-    row->m_iTagNo = index;
     row->m_iGiftNo = gift.m_iNo;
     if (GiftSpriteGroup* pictures = m_SprGroup.get()) row->SetIcon(pictures->getSprGiftIcon(gift.m_iNo));
     row->SetPrice(gift.m_Type, gift.m_iPrice);

@@ -9,11 +9,12 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
 #include "social/room/InvitePlayerItem.h"
+#include "social/room/ListRow.h"
 
 namespace Social {
 
 /// One row of the invitation list: three players side by side.
-class InviteItem : public engine::Component {
+class InviteItem : public engine::Component, public ListRow {
 public:
     static constexpr size_t kPerRow = 3;
     using Row = std::array<std::shared_ptr<InvitedPlayerInfo>, kPerRow>;
@@ -24,9 +25,6 @@ public:
     void SetInfo(const Row& row);
     void ResetSelectState(const std::optional<std::string>& id);
     const std::vector<engine::Ref<InvitePlayerItem>>& places() const { return m_AryInvitePlayerItem; }
-
-    int m_iCurrentItemNo = 0;
-    int m_iTagNo = -1;
 
 private:
     std::vector<engine::Ref<InvitePlayerItem>> m_AryInvitePlayerItem;

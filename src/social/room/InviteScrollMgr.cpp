@@ -82,15 +82,7 @@ void InviteScrollMgr::OnPostSetupItems() {
 
 void InviteScrollMgr::OnupdateItem(int index, engine::Object* view) {
     auto* row = view ? view->getComponent<InviteItem>() : nullptr;
-    if (!row) return;
-    row->m_iCurrentItemNo = index;
-    if (index < 0 || size_t(index) >= m_listItemInfo.size()) {
-        view->setActive(false);
-        row->m_iTagNo = -1;
-        return;
-    }
-    view->setActive(true);
-    row->m_iTagNo = index;
+    if (!row || !row->place(*view, index, m_listItemInfo.size())) return;
     row->SetInfo(m_listItemInfo[size_t(index)]);
     row->ResetSelectState(m_sInvitedID);
 }

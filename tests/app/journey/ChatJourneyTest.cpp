@@ -196,6 +196,14 @@ TEST_F(ChatJourney, AWritersPageInvitesAndTheFriendIsRemovedAgain) {
                                    ->getComponent<Social::ChatInfoView>()
                                    ->message()
                                    ->playerData->_sID();
+    // The back key closes the popup alone; the room stays open, and the bubble opens the popup again.
+    auto* popup =
+        ChatRoomMgr::_instance().view()->object().findChild("PopupLayer/Popup")->getComponent<Social::ChatInfoView>();
+    ASSERT_TRUE(popup->isOpen());
+    game->key("escape").frames(10);
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_TRUE(ChatRoomMgr::_instance().view()->isOpen());
+    game->press("Content/Touched/BG").frames(8);
     game->waitFor("PopupLayer/Popup/Body/BtnProfile").press("PopupLayer/Popup/Body/BtnProfile");
     game->waitFor("Window/Pages/Profile/Buttons/BtnAddFriend", kBundleSeconds).frames(20);
     EXPECT_FALSE(ChatRoomMgr::_instance().view()->object().activeSelf()) << "the room closed at once";
