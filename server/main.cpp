@@ -49,8 +49,7 @@
 #include "server/store/Store.h"
 
 namespace {
-constexpr int kExitCannotWrite = 3;   // The database could not be written: the client says so instead of restarting.
-constexpr int64_t kBigWinTimes = 30;  // A win of this many times the bet is a big win for the missions.
+constexpr int kExitCannotWrite = 3;  // The database could not be written: the client says so instead of restarting.
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,8 +179,7 @@ int main(int argc, char** argv) {
         // Each settled spin counts for the level mission being played: its progress follows the result.
         for (const auto& game : games.services)
             game->addSpinListener([stages](const server::Client&, const server::games::SpinRecord& spin) {
-                const int64_t bet = spin.freeSpin ? 0 : spin.bet;
-                stages->progress(spin.player, bet, spin.win, bet > 0 && spin.win >= bet * kBigWinTimes);
+                stages->progress(spin.player, spin.bet, spin.win, spin.bigWin);
             });
         // A consent inside a game starts the next level's mission there (game message 12).
         // The games hold the stages through their spin listeners, so the stages hold the games weakly.
@@ -205,7 +203,7 @@ int main(int argc, char** argv) {
         const auto bigWins = server::lobby::makeBigWinNotices(*lobby, data / "host", seed);
         for (const auto& game : games.services)
             game->addSpinListener([bigWins](const server::Client&, const server::games::SpinRecord& spin) {
-                bigWins->spin({spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win, spin.gems});
+                bigWins->spin({spin.player, spin.game, spin.bet, spin.win, spin.gems, spin.bigWin});
             });
         // The sign-in, the bonus wheel with its speed-ups, and the banners.
         daily.signIn = !noSignIn;

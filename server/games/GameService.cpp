@@ -161,7 +161,9 @@ void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
     client.push(base::ByteArray(writeResult(main, clampWallet(*wallet), deal.win, deal.board)));
     if (!gems) m_dealer->dealt(client.session(), bet, deal);
 
-    const SpinRecord record{*player, m_game, freeSpin ? 0 : bet, deal.win, deal.bonus, freeSpin, gems};
+    const int64_t paid = freeSpin ? 0 : bet;
+    const SpinRecord record{*player,    m_game,   paid, deal.win,
+                            deal.bonus, freeSpin, gems, m_bigWin.reached(deal.win, paid)};
     for (const auto& listener : m_listeners) listener(client, record);
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/BigWinRule.h"
 #include "server/ServiceHandler.h"
 #include "server/games/Dealer.h"
 
@@ -43,7 +44,8 @@ struct SpinRecord {
     uint32_t win = 0;
     uint32_t bonus = 0;
     bool freeSpin = false;
-    bool gems = false;  // played for diamonds (a VIP room's [131])
+    bool gems = false;    // played for diamonds (a VIP room's [131])
+    bool bigWin = false;  // the win reaches the game's big-win rule at the bet (never on a free spin)
 };
 
 /// The game service of one slot game, around that game's dealer.
@@ -66,6 +68,8 @@ public:
     static constexpr int kMessageNoDiamonds = 30;
     static constexpr int kMessageNotSignedIn = 2007;
 
+    /// The game's big-win rule (its rules' `kBigWin`), by which each spin's record says whether it was a big win.
+    void setBigWin(base::BigWinRule rule) { m_bigWin = rule; }
     /// The diamond bets of the game's VIP room ([131]); until set, diamonds take the coin limits.
     void setGemLimits(BetLimits limits) { m_gemLimits = limits; }
     /// Called after each result has gone out, in the order added.
@@ -101,6 +105,7 @@ private:
 
     int m_game;
     std::unique_ptr<Dealer> m_dealer;
+    base::BigWinRule m_bigWin{};
     Wallets& m_wallets;
     Limits m_limits;
     std::optional<BetLimits> m_gemLimits;

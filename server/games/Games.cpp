@@ -95,6 +95,7 @@ Games registerGames(ServiceRegistry& registry, lobby::LobbyService& lobby, const
             auto handler = std::make_shared<GameService>(
                 machine, std::move(dealer), *games.wallets, [limits](int64_t) { return limits; }, seed + machine);
             handler->setGemLimits(gemTableLimits(tables, machine));
+            handler->setBigWin(kind.bigWin);
             registry.add(25'000 + machine, handler);
             games.services.push_back(handler);
         }

@@ -68,7 +68,7 @@ std::string BigWinNotices::machineName(int game) const {
 }
 
 void BigWinNotices::spin(const Spin& spin) {
-    if (spin.bet > 0 && spin.win >= spin.bet * kBigWinTimes) {
+    if (spin.bigWin) {
         if (auto player = m_lobby.players().find(spin.player)) {
             const base::ByteArray notice =
                 announcement(player->account, player->nickname, spin.win, machineName(spin.game), player->head,

@@ -21,7 +21,6 @@ public:
     static constexpr uint8_t kBigWin = 2;
     static constexpr int kMessage = 1240;          // "{0} just won {1} coins on {2}!"
     static constexpr int kMessageDiamonds = 1241;  // "{0} just won {1} diamonds on {2}!" (a VIP room)
-    static constexpr int64_t kBigWinTimes = 30;    // a win of this many times the bet is announced
     static constexpr int kMadeUpEvery = 6;         // a made-up player's big win after every this many spins of a player
 
     struct Spin {
@@ -29,7 +28,8 @@ public:
         int game = 0;
         int64_t bet = 0;
         int64_t win = 0;
-        bool gems = false;  // a VIP room's spin, bet and won in diamonds
+        bool gems = false;    // a VIP room's spin, bet and won in diamonds
+        bool bigWin = false;  // the win reaches its game's big-win rule: it is announced
     };
 
     BigWinNotices(LobbyService& lobby, std::map<int, std::string> machineNames, uint64_t seed)

@@ -78,8 +78,8 @@ TEST(BigWinNotices, ABigWinGoesToTheOthersAndALonePlayerHearsMadeUpOnes) {
     ASSERT_TRUE(rig.signIn(winner));
     ASSERT_TRUE(rig.signIn(other));
     const int64_t first = rig.players.at(0);
-    rig.spin({first, 3, 100, 2'999});  // not quite 30 times the bet
-    rig.spin({first, 3, 100, 3'000});
+    rig.spin({first, 3, 100, 2'999});  // no big win by its game's rule
+    rig.spin({first, 3, 100, 3'000, false, true});
     const Bytes notice = payloadOf(other.receive(kWait));
     EXPECT_EQ(notice, rig.notices->announcement("3@p0", "Player0", 3'000, "Dolphin Reef", 0, 0).bytes());
     base::ByteArray read(notice);
@@ -107,7 +107,7 @@ TEST(BigWinNotices, AVipRoomsWinsAreToldInDiamonds) {
         read.setPosition(2);
         return read.readUInt(3);
     };
-    rig.spin({first, 3, 20, 600, true});
+    rig.spin({first, 3, 20, 600, true, true});
     EXPECT_EQ(messageOf(other.receive(kWait)), uint32_t(BigWinNotices::kMessageDiamonds));
     for (int i = 1; i < BigWinNotices::kMadeUpEvery; ++i) rig.spin({first, 3, 20, 0, true});
     const std::optional<Bytes> madeUp = winner.receive(kWait);

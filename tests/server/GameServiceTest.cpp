@@ -137,6 +137,24 @@ TEST(GameService, JoinSendsFreeSpinsThenTheBoardAndAFreeSpinTakesNoBet) {
     EXPECT_EQ(rig.spins[0].bet, 0);
 }
 
+TEST(GameService, ARecordSaysWhetherAPaidSpinReachedTheGamesBigWinRule) {
+    Rig rig;
+    rig.service->setBigWin({10});
+    GameService::grantFreeSpins(rig.wallets, 7, 3, 1, 20);
+    rig.join();
+    rig.next();  // the free spin
+    rig.next();  // the board
+    // The dealer wins 250: the free spin at 20 takes no bet, 20 is 12.5 times, 30 is 8.3 times.
+    for (const uint8_t bet : {20, 20, 30}) {
+        rig.send({121, 0, 0, bet});
+        rig.next();
+    }
+    const auto still = rig.settled(3);
+    std::vector<bool> bigWins;
+    for (const SpinRecord& spin : rig.spins) bigWins.push_back(spin.bigWin);
+    EXPECT_EQ(bigWins, (std::vector<bool>{false, true, false}));
+}
+
 TEST(GameService, APracticeGiftOfFreeSpinsIsGrantedOnTheFirstVisitOnly) {
     Rig rig;
     rig.service->setFreeSpinGift(1, 500);
