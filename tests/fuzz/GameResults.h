@@ -14,10 +14,12 @@ namespace fuzz {
 /// machine table's smallest and largest bet and at this one, so that a sum that overflows at a possible bet is found.
 inline constexpr int64_t kLargestBet = 0xFF'FFFF;
 
-/// The shared entry's reading of a result: its head at the game's length, or the refusal's message number.
-inline void readHead(const base::ByteArray& packet, int resultLength) {
-    (void)base::protocol::SpinResultHead::parse(packet.bytes(), resultLength);
+/// The shared entry's reading of a result: its head at the game's length, or the refusal's message number. The
+/// head, or an empty one, is what the game reads the rest of the packet after.
+inline base::protocol::SpinResultHead readHead(const base::ByteArray& packet, int resultLength) {
+    const auto head = base::protocol::SpinResultHead::parse(packet.bytes(), resultLength);
     (void)base::protocol::SpinResultHead::errorMessageNumber(packet.bytes());
+    return head.value_or(base::protocol::SpinResultHead{});
 }
 
 /// A broken promise is a finding, as a crash is: it names what broke and aborts.

@@ -22,10 +22,10 @@ bool isCell(int cell) {
 
 MARLOWEN_FUZZ_TARGET(game_results_003) {
     const base::ByteArray packet(data);
-    fuzz::readHead(packet, kResultLength);
+    const auto head = fuzz::readHead(packet, kResultLength);
     const auto login = readLoginBoard(data);
     const Board fallback = login ? decodeBoard(*login).value_or(Board{}) : Board{};
-    const ServerData result = ServerData::read(packet, fallback);
+    const ServerData result = ServerData::read(head, packet, fallback);
     if (result.m_bBoardRead)
         fuzz::require(decodeBoard(encodeBoard(result.m_arrFinalDisk)) == result.m_arrFinalDisk,
                       "a board read comes back from its bytes");

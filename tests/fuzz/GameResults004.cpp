@@ -34,6 +34,7 @@ MARLOWEN_FUZZ_TARGET(game_results_004) {
     model.initSlotModel(packet);
     fuzz::require(model.getInitViewData().getInitData(kColumns, kRows).size() == kColumns, "the login board lays out");
     for (const int64_t bet : kBets) {
+        model.setResultHead(base::protocol::SpinResultHead::parse(data, kResultLength));
         model.setSpinData(packet, static_cast<int32_t>(bet));
         const auto spin = model.getSpinViewData();
         const auto reward = model.getRewardData();

@@ -28,10 +28,10 @@ void check(const FinalResult& result) {
 
 MARLOWEN_FUZZ_TARGET(game_results_010) {
     const base::ByteArray packet(data);
-    fuzz::readHead(packet, kResultLength);
+    const auto head = fuzz::readHead(packet, kResultLength);
     const auto login = readLoginBoard(data);
     const Board fallback = login ? decodeBoard(*login).value_or(Board{}) : Board{};
-    const ServerData result = ServerData::read(packet, fallback);
+    const ServerData result = ServerData::read(head, packet, fallback);
     if (!result.m_bBadPacket) {
         const auto bytes =
             writeResult(data[0], result.m_iMoney, result.m_iWinMoney, result.m_arrServerData, result.m_FreeGameData);

@@ -120,8 +120,8 @@ void GameRoot::onSpinStart() {
     if (NormalGame* game = m_NormalGame.get()) game->startGame();
 }
 
-void GameRoot::onSpinResult(const slot::SpinResultHead&, const base::ByteArray& data) {
-    m_ServerData = ServerData::read(data, m_iAryInitData);
+void GameRoot::onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) {
+    m_ServerData = ServerData::read(head, data, m_iAryInitData);
     if (!m_ServerData.m_bBoardRead) reportBadPacket(data);
     if (slot::DisplayObj* display = slot::DisplayObj::Instance())
         for (int c = 0; c < kColumns; ++c)

@@ -4,10 +4,11 @@
 
 namespace GameService003 {
 
-ServerData ServerData::read(const base::ByteArray& packet, const Board& fallback) {
+ServerData ServerData::read(const base::protocol::SpinResultHead& head, const base::ByteArray& packet,
+                            const Board& fallback) {
     ServerData data;
     data.m_btAryServerData = packet;
-    const auto result = readResult(packet.bytes());
+    const auto result = readResult(head, packet.bytes());
     if (result) {
         data.m_iTotalMoney = result->money;
         data.m_iTotalWin = result->win;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "base/protocol/GameMessages.h"
 #include "games/003/rules/Board.h"
 
 namespace GameService003 {
@@ -22,8 +23,10 @@ struct ServerData {
     uint32_t _iTotalMoney() const { return m_iTotalMoney; }
     uint32_t _iWinMoney() const { return m_iTotalWin; }
 
-    /// Decodes a successful result packet; `fallback` stands in for an unreadable board.
-    static ServerData read(const base::ByteArray& packet, const Board& fallback);
+    /// Decodes a successful result packet, whose head the entry has read; `fallback` stands in for an unreadable
+    /// board.
+    static ServerData read(const base::protocol::SpinResultHead& head, const base::ByteArray& packet,
+                           const Board& fallback);
 };
 
 }  // namespace GameService003

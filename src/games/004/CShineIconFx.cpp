@@ -24,10 +24,6 @@ bool playClip(ui::CAniWithCallback* player, const std::string& state, std::funct
     return true;
 }
 
-void placeOn(engine::Component& fx, const CSlotUnit& cell) {
-    fx.transform().setPosition(cell.transform().position());
-}
-
 std::vector<std::string> g_aniFxNames;
 
 }  // namespace
@@ -38,38 +34,35 @@ void CShineIconFx::describe(engine::Type<CShineIconFx>& type) {
     type.required("m_imgBonusFX", &CShineIconFx::m_imgBonusFX).required("m_IconAni", &CShineIconFx::m_IconAni);
 }
 
-void CShineIconFx::init() {
+void CShineIconFx::initFX() {
     transform().setLocalScale({1, 1, 1});
     if (m_imgBonusFX) m_imgBonusFX->object().setActive(false);
 }
 
-void CShineIconFx::resetIconFX() {
+void CShineIconFx::stopFX(int) {
     if (m_imgBonusFX) {
         m_imgBonusFX->setColor({1, 1, 1, 0});
         m_imgBonusFX->object().setActive(false);
     }
 }
 
-void CShineIconFx::showIconFX(int symbol, CSlotUnit& cell, IconFXEnd end) {
-    m_endCallback = std::move(end);
-    placeOn(*this, cell);
+void CShineIconFx::playFX(int, int symbol) {
     engine::Ref<CShineIconFx> self(this);
     const auto done = [self] {
-        if (self) self->finish();
+        if (self) self->endIconFX();
     };
     if (symbol != kBonus) {
-        cell.showIconFX(done);
+        if (CSlotUnit* shown = cell())
+            shown->showIconFX(done);
+        else
+            endIconFX();
         return;
     }
     if (m_imgBonusFX) {
         m_imgBonusFX->setColor({1, 1, 1, 0});
         m_imgBonusFX->object().setActive(true);
     }
-    if (!playClip(m_IconAni.get(), kBonusState, done)) finish();
-}
-
-void CShineIconFx::finish() {
-    if (auto end = std::exchange(m_endCallback, {})) end(this);
+    if (!playClip(m_IconAni.get(), kBonusState, done)) endIconFX();
 }
 
 // ---- The animated effect ----
@@ -82,7 +75,7 @@ const std::vector<std::string>& CAniIconFX::ANI_FX_NAME() {
     return g_aniFxNames;
 }
 
-void CAniIconFX::init() {
+void CAniIconFX::initFX() {
     transform().setLocalScale({1, 1, 1});
     if (m_imgIconFX) m_imgIconFX->object().setActive(false);
     if (!g_aniFxNames.empty()) return;
@@ -95,20 +88,22 @@ void CAniIconFX::OnDestroy() {
     g_aniFxNames.clear();
 }
 
-void CAniIconFX::resetIconFX() {
+void CAniIconFX::stopFX(int) {
     if (m_imgIconFX) m_imgIconFX->object().setActive(false);
     if (CSlotUnit* cell = std::exchange(m_IconUnit, nullptr).get()) cell->object().setActive(true);
 }
 
-void CAniIconFX::showIconFX(int symbol, CSlotUnit& cell, IconFXEnd end) {
-    m_endCallback = std::move(end);
-    placeOn(*this, cell);
-    m_IconUnit = &cell;
+void CAniIconFX::playFX(int, int symbol) {
+    CSlotUnit* shown = cell();
+    if (!shown) {
+        endIconFX();
+        return;
+    }
     if (m_imgIconFX) {
-        m_imgIconFX->setSprite(cell.getIcon());
+        m_imgIconFX->setSprite(shown->getIcon());
         m_imgIconFX->object().setActive(true);
     }
-    cell.object().setActive(false);
+    shown->object().setActive(false);
     const std::string state = symbol >= 0 && symbol < static_cast<int>(g_aniFxNames.size()) ? g_aniFxNames[symbol] : "";
     engine::Ref<CAniIconFX> self(this);
     if (!playClip(m_IconAni.get(), state, [self] {
@@ -118,9 +113,8 @@ void CAniIconFX::showIconFX(int symbol, CSlotUnit& cell, IconFXEnd end) {
 }
 
 void CAniIconFX::finish() {
-    if (m_imgIconFX) m_imgIconFX->object().setActive(false);
-    if (CSlotUnit* cell = std::exchange(m_IconUnit, nullptr).get()) cell->object().setActive(true);
-    if (auto end = std::exchange(m_endCallback, {})) end(this);
+    stopFX(kPosition);
+    endIconFX();
 }
 
 }  // namespace GameService004

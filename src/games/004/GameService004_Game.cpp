@@ -111,10 +111,10 @@ void GameService004_Game::onStartGame(std::vector<int32_t> bets) {
     m_iBet = bets.empty() ? 0 : bets.front();
 }
 
-void GameService004_Game::onSpinResult(const slot::SpinResultHead&, const base::ByteArray& data) {
+void GameService004_Game::onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) {
     if (!m_SlotGame) return;
     engine::Ref<GameService004_Game> self(this);
-    m_SlotGame->spinSlotGame(data, m_iBet, [self] {
+    m_SlotGame->spinSlotGame(head, data, m_iBet, [self] {
         if (self) self->onSpinStop();
     });
 }

@@ -17,9 +17,10 @@ void GameService004_Model::initSlotModel(const base::ByteArray& _btAryInitData) 
 }
 
 void GameService004_Model::unpackSpinData(const base::ByteArray& data) {
-    const auto result = readResult(data.bytes());
+    const auto head = takeResultHead();
+    const auto result = head ? readResult(*head, data.bytes()) : std::nullopt;
     if (!result) {
-        // The entry has refused it already (any status but 1, or a result cut short).
+        // The entry has refused it already (any status but 1, or a result cut short): no head came with it.
         m_GameData.reset();
         return;
     }
@@ -49,7 +50,7 @@ void GameService004_Model::setSpinData(const base::ByteArray& _btArySpinData, in
     m_slotChecker.checkSlotData(*m_GameData, *spin, *reward);
     if (reward->m_iPlayerWin != m_iPlayerWin_Server)
         slot::reportWinMismatch(kGameNo, reward->m_iPlayerWin, m_GameData->m_iBet, m_iPlayerWin_Server,
-                                _btArySpinData.bytes(), slot::ReportGap::Space);
+                                _btArySpinData.bytes(), slot::ReportForm::Spaced);
     spin->m_btArySpinData = _btArySpinData.bytes();
     spin->m_iPlayerWin_Server = m_iPlayerWin_Server;
     spin->m_iPlayerMoney_Server = m_iPlayerMoney_Server;

@@ -61,7 +61,7 @@ void CGame05Main::onSpinStart() {
 void CGame05Main::onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) {
     m_serverTotalMoney = head.m_iFinalMoney;
     m_serverWinMoney = head.m_iWin;
-    const auto result = readResult(data.bytes());
+    const auto result = readResult(head, data.bytes());
     const auto board = result ? validBoard(result->cells) : std::nullopt;
     if (!board) {
         // A cell outside the symbols: reported, and the spin stops on the login board.

@@ -51,11 +51,9 @@ void CGame47IconFX::describe(engine::Type<CGame47IconFX>& type) {
         .field("m_tfUnitFXParent", &CGame47IconFX::m_tfUnitFXParent);
 }
 
-void CGame47IconFX::init(int _iFrameNum, const std::vector<SlotRoller*>& _AryRoller) {
-    m_aryUnitFX.assign(size_t(std::max(_iFrameNum, 0)), {});
-    m_aryFakeIcon.assign(size_t(std::max(_iFrameNum, 0)), {});
-    m_aryRoller.clear();
-    for (SlotRoller* roller : _AryRoller) m_aryRoller.emplace_back(roller ? &roller->object() : nullptr);
+void CGame47IconFX::initFX() {
+    m_aryUnitFX.assign(size_t(frameNum()), {});
+    m_aryFakeIcon.assign(size_t(frameNum()), {});
 }
 
 void CGame47IconFX::instantiateFlashFrames(int _iFeameIndex, engine::Object& _goSlotUnit) {
@@ -81,17 +79,35 @@ void CGame47IconFX::instantiateFlashFrames(int _iFeameIndex, engine::Object& _go
     }
 }
 
-void CGame47IconFX::ShowFlashFrame(std::span<const bool> _bAryResult, std::span<const int> _iAryResult) {
-    if (_bAryResult.size() != m_aryUnitFX.size()) return;
+namespace {
+
+std::shared_ptr<engine::gfx::Sprite> pictureOf(int symbol) {
     SpriteCollection* collection = SpriteCollection::instance();
-    for (size_t i = 0; i < m_aryUnitFX.size(); ++i) {
-        const int symbol = i < _iAryResult.size() ? shownSymbol(_iAryResult[i]) : -1;
-        const auto picture = collection ? collection->icon(symbol) : nullptr;
-        if (_bAryResult[i]) {
-            if (CGame47UnitIconFX* fx = m_aryUnitFX[i].get()) fx->show(picture);
-            if (engine::Image* fake = m_aryFakeIcon[i].get()) fake->setEnabled(false);
-        } else if (engine::Image* fake = m_aryFakeIcon[i].get()) {
-            if (picture) fake->setSprite(picture);
+    return collection ? collection->icon(shownSymbol(symbol)) : nullptr;
+}
+
+}  // namespace
+
+void CGame47IconFX::playFX(int position, int symbol) {
+    if (CGame47UnitIconFX* fx = cellAt(m_aryUnitFX, position)) fx->show(pictureOf(symbol));
+    if (engine::Image* fake = cellAt(m_aryFakeIcon, position)) fake->setEnabled(false);
+}
+
+void CGame47IconFX::stopFX(int position) {
+    if (engine::Image* fake = cellAt(m_aryFakeIcon, position)) fake->setEnabled(false);
+    if (CGame47UnitIconFX* fx = cellAt(m_aryUnitFX, position)) fx->close();
+}
+
+void CGame47IconFX::ShowFlashFrame(std::span<const bool> _bAryResult, std::span<const int> _iAryResult) {
+    if (static_cast<int>(_bAryResult.size()) != frameNum()) return;
+    for (int i = 0; i < frameNum(); ++i) {
+        const auto at = static_cast<size_t>(i);
+        const int symbol = at < _iAryResult.size() ? _iAryResult[at] : -1;
+        if (_bAryResult[at]) {
+            playFX(i, symbol);
+        } else if (engine::Image* fake = cellAt(m_aryFakeIcon, i)) {
+            // A cell outside the win stands in for its reel, which hides.
+            if (const auto picture = pictureOf(symbol)) fake->setSprite(picture);
             fake->setEnabled(true);
         }
     }
@@ -100,14 +116,11 @@ void CGame47IconFX::ShowFlashFrame(std::span<const bool> _bAryResult, std::span<
 
 void CGame47IconFX::CloseFlashFrame() {
     hideRoller(false);
-    for (auto& fake : m_aryFakeIcon)
-        if (engine::Image* image = fake.get()) image->setEnabled(false);
-    for (auto& unit : m_aryUnitFX)
-        if (CGame47UnitIconFX* fx = unit.get()) fx->close();
+    IIconFX::CloseFlashFrame();
 }
 
 void CGame47IconFX::hideRoller(bool hide) {
-    for (auto& roller : m_aryRoller)
+    for (const auto& roller : rollers())
         if (engine::Object* o = roller.get()) o->setActive(!hide);
 }
 

@@ -37,8 +37,12 @@ class CGame47IconFX : public engine::Component, public IIconFX {
 public:
     static void describe(engine::Type<CGame47IconFX>& type);
 
-    void init(int _iFrameNum, const std::vector<SlotRoller*>& _AryRoller) override;
+    void initFX() override;
     void instantiateFlashFrames(int _iFeameIndex, engine::Object& _goSlotUnit) override;
+    void playFX(int position, int symbol) override;
+    void stopFX(int position) override;
+    /// The cells of a win play their icons, the others show still pictures, and the reels hide; the cell flags
+    /// must cover every cell.
     void ShowFlashFrame(std::span<const bool> _bAryResult, std::span<const int> _iAryResult) override;
     void CloseFlashFrame() override;
 
@@ -49,7 +53,6 @@ private:
     engine::Ref<engine::Object> m_tfFakeIconParent, m_tfUnitFXParent;
     std::vector<engine::Ref<CGame47UnitIconFX>> m_aryUnitFX;
     std::vector<engine::Ref<engine::Image>> m_aryFakeIcon;
-    std::vector<engine::Ref<engine::Object>> m_aryRoller;
 };
 
 }  // namespace GameService005

@@ -9,8 +9,8 @@ void CSpriteIconFX::describe(engine::Type<CSpriteIconFX>& type) {
     type.field("m_templateFX", &CSpriteIconFX::m_templateFX).field("m_tfParent", &CSpriteIconFX::m_tfParent);
 }
 
-void CSpriteIconFX::init(int _iFrameNum, const std::vector<SlotRoller*>&) {
-    m_aryFX.assign(size_t(std::max(_iFrameNum, 0)), {});
+void CSpriteIconFX::initFX() {
+    m_aryFX.assign(size_t(frameNum()), {});
 }
 
 void CSpriteIconFX::instantiateFlashFrames(int _iFeameIndex, engine::Object& _goSlotUnit) {
@@ -23,14 +23,12 @@ void CSpriteIconFX::instantiateFlashFrames(int _iFeameIndex, engine::Object& _go
     m_aryFX[size_t(_iFeameIndex)] = &fx;
 }
 
-void CSpriteIconFX::ShowFlashFrame(std::span<const bool> _bAryResult, std::span<const int>) {
-    for (size_t i = 0; i < m_aryFX.size(); ++i)
-        if (engine::Object* fx = m_aryFX[i].get()) fx->setActive(i < _bAryResult.size() && _bAryResult[i]);
+void CSpriteIconFX::playFX(int position, int) {
+    if (engine::Object* fx = cellAt(m_aryFX, position)) fx->setActive(true);
 }
 
-void CSpriteIconFX::CloseFlashFrame() {
-    for (auto& fx : m_aryFX)
-        if (engine::Object* o = fx.get()) o->setActive(false);
+void CSpriteIconFX::stopFX(int position) {
+    if (engine::Object* fx = cellAt(m_aryFX, position)) fx->setActive(false);
 }
 
 }  // namespace GameService005

@@ -15,10 +15,10 @@ public:
     static constexpr float kLift = 2;  // local units above the cell
     static void describe(engine::Type<CSpriteIconFX>& type);
 
-    void init(int _iFrameNum, const std::vector<SlotRoller*>& _AryRoller) override;
+    void initFX() override;
     void instantiateFlashFrames(int _iFeameIndex, engine::Object& _goSlotUnit) override;
-    void ShowFlashFrame(std::span<const bool> _bAryResult, std::span<const int> _iAryResult) override;
-    void CloseFlashFrame() override;
+    void playFX(int position, int symbol) override;
+    void stopFX(int position) override;
 
 private:
     engine::Ref<engine::Object> m_templateFX;  // Prototype, inactive in the scene.

@@ -1,17 +1,9 @@
 #include "games/005/FlashFramesController.h"
 
-#include "engine/scene/Placement.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
 namespace GameService005 {
-
-void placeAtCell(engine::Object& o, engine::Object* parent, const engine::Object& cell, float lift) {
-    engine::placeUnder(o, parent);
-    o.transform().setPosition(cell.transform().position());
-    o.transform().setLocalPosition(o.transform().localPosition() + glm::vec3(0, lift, 0));
-}
 
 void FlashFramesController::describe(engine::Type<FlashFramesController>& type) {
     type.field("m_goFlashFrame", &FlashFramesController::m_goFlashFrame)
@@ -20,9 +12,9 @@ void FlashFramesController::describe(engine::Type<FlashFramesController>& type) 
         .field("m_tfImageParent", &FlashFramesController::m_tfImageParent);
 }
 
-void FlashFramesController::init(int _iFrameNum, const std::vector<SlotRoller*>&) {
-    m_aryFlashFrames.assign(size_t(std::max(_iFrameNum, 0)), {});
-    m_aryFlashImages.assign(size_t(std::max(_iFrameNum, 0)), {});
+void FlashFramesController::initFX() {
+    m_aryFlashFrames.assign(size_t(frameNum()), {});
+    m_aryFlashImages.assign(size_t(frameNum()), {});
 }
 
 void FlashFramesController::instantiateFlashFrames(int _iFeameIndex, engine::Object& _goSlotUnit) {
@@ -48,19 +40,14 @@ void FlashFramesController::instantiateFlashFrames(int _iFeameIndex, engine::Obj
     }
 }
 
-void FlashFramesController::ShowFlashFrame(std::span<const bool> _bAryResult, std::span<const int>) {
-    for (size_t i = 0; i < m_aryFlashFrames.size(); ++i) {
-        const bool on = i < _bAryResult.size() && _bAryResult[i];
-        if (SpriteAnimation* frame = m_aryFlashFrames[i].get()) on ? frame->SetEnable() : frame->SetDisable();
-        if (FlashImage* flash = m_aryFlashImages[i].get()) on ? flash->SetEnable() : flash->SetDisable();
-    }
+void FlashFramesController::playFX(int position, int) {
+    if (SpriteAnimation* frame = cellAt(m_aryFlashFrames, position)) frame->SetEnable();
+    if (FlashImage* flash = cellAt(m_aryFlashImages, position)) flash->SetEnable();
 }
 
-void FlashFramesController::CloseFlashFrame() {
-    for (auto& frame : m_aryFlashFrames)
-        if (SpriteAnimation* animation = frame.get()) animation->SetDisable();
-    for (auto& flash : m_aryFlashImages)
-        if (FlashImage* image = flash.get()) image->SetDisable();
+void FlashFramesController::stopFX(int position) {
+    if (SpriteAnimation* frame = cellAt(m_aryFlashFrames, position)) frame->SetDisable();
+    if (FlashImage* flash = cellAt(m_aryFlashImages, position)) flash->SetDisable();
 }
 
 }  // namespace GameService005

@@ -15,10 +15,10 @@ class FlashFramesController : public engine::Component, public IIconFX {
 public:
     static void describe(engine::Type<FlashFramesController>& type);
 
-    void init(int _iFrameNum, const std::vector<SlotRoller*>& _AryRoller) override;
+    void initFX() override;
     void instantiateFlashFrames(int _iFeameIndex, engine::Object& _goSlotUnit) override;
-    void ShowFlashFrame(std::span<const bool> _bAryResult, std::span<const int> _iAryResult) override;
-    void CloseFlashFrame() override;
+    void playFX(int position, int symbol) override;
+    void stopFX(int position) override;
 
 private:
     engine::Ref<engine::Object> m_goFlashFrame, m_goFlashImage;  // Prototypes, inactive in the scene.

@@ -120,8 +120,8 @@ void GameService010Main::onSpinStart() {
     if (NormalGame* game = m_normalGame.get()) game->startGame();
 }
 
-void GameService010Main::onSpinResult(const slot::SpinResultHead&, const base::ByteArray& data) {
-    m_serverData = ServerData::read(data, m_initialBoard);
+void GameService010Main::onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) {
+    m_serverData = ServerData::read(head, data, m_initialBoard);
     if (m_serverData.m_bBadPacket) reportBadPacket(data);
     m_bServerAlready = true;
     if (NormalGame* game = m_normalGame.get()) game->setData(data);

@@ -15,12 +15,13 @@ Board orFallback(const BoardBytes& bytes, const Board& fallback, bool& bad) {
 
 }  // namespace
 
-ServerData ServerData::read(const base::ByteArray& packet, const Board& fallback) {
+ServerData ServerData::read(const base::protocol::SpinResultHead& head, const base::ByteArray& packet,
+                            const Board& fallback) {
     ServerData data;
     data.m_arrFreeGameInfo = packet;
     data.m_byteAryData = packet;
     data.m_RcvData = core::CArrays::ToString(std::span<const uint8_t>(packet.bytes()));
-    const auto result = readResult(packet.bytes());
+    const auto result = readResult(head, packet.bytes());
     if (!result) {
         data.m_bBadPacket = true;
         data.m_arrServerData = fallback;
@@ -29,16 +30,14 @@ ServerData ServerData::read(const base::ByteArray& packet, const Board& fallback
     data.m_iMoney = result->money;
     data.m_iWinMoney = result->win;
     data.m_arrServerData = orFallback(result->board, fallback, data.m_bBadPacket);
-    data.divideFreeGameData(fallback);
+    data.divideFreeGameData(*result, fallback);
     return data;
 }
 
-void ServerData::divideFreeGameData(const Board& fallback) {
+void ServerData::divideFreeGameData(const SpinResult& result, const Board& fallback) {
     m_FreeGameData.clear();
-    const auto result = readResult(m_arrFreeGameInfo.bytes());
-    if (!result) return;
-    if (result->trailingBytes) m_bBadPacket = true;
-    for (const auto& bytes : result->freeBoards) m_FreeGameData.push_back(orFallback(bytes, fallback, m_bBadPacket));
+    if (result.trailingBytes) m_bBadPacket = true;
+    for (const auto& bytes : result.freeBoards) m_FreeGameData.push_back(orFallback(bytes, fallback, m_bBadPacket));
 }
 
 }  // namespace GameService010

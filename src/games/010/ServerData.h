@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "base/protocol/GameMessages.h"
 #include "games/010/rules/Board.h"
+#include "games/010/rules/Messages.h"
 
 namespace GameService010 {
 
@@ -21,9 +23,11 @@ struct ServerData {
     base::ByteArray m_arrFreeGameInfo;
     bool m_bBadPacket = false;  // A board could not be read, or bytes follow the last whole free board.
 
-    static ServerData read(const base::ByteArray& packet, const Board& fallback);
-    /// The free boards of the message, cut in whole boards of 15 bytes after the main board.
-    void divideFreeGameData(const Board& fallback);
+    /// Reads a successful result, whose head the entry has read.
+    static ServerData read(const base::protocol::SpinResultHead& head, const base::ByteArray& packet,
+                           const Board& fallback);
+    /// The free boards of the result, cut in whole boards of 15 bytes after the main board.
+    void divideFreeGameData(const SpinResult& result, const Board& fallback);
 
     uint32_t _iMoney() const { return m_iMoney; }
     uint32_t _iWinMoney() const { return m_iWinMoney; }

@@ -9,9 +9,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
-#include "flow/dispatch/MainService.h"
 #include "games/common/rules/MvcData.h"
 #include "slot/frame/CSlotGame.h"
+#include "slot/game/GameReports.h"
 #include "slot/game/SlotGameEntry.h"
 #include "slot/panel/CGameControlMgr.h"
 
@@ -39,6 +39,21 @@
 /// Register the three as "GameServiceNNN::..." like any component; a scene names the controller in the entry's
 /// `m_GameControl` and the view in the controller's `m_GameView`.
 namespace GameCommon {
+
+/// A finding of a game's server check as the packet report files it (the frame's form of a win report puts the bet
+/// first).
+inline slot::ScoreReport reportOf(const DataReport& finding) {
+    switch (finding.problem) {
+        case DataReport::Problem::Packet:
+            return slot::badPacketReport(finding.gameNo, finding.packet);
+        case DataReport::Problem::Symbol:
+            return slot::symbolReport(finding.gameNo, finding.packet);
+        case DataReport::Problem::Win:
+            break;
+    }
+    return slot::winMismatchReport(finding.gameNo, finding.clientWin, finding.bet, finding.serverWin, finding.packet,
+                                   slot::ReportForm::BetFirst);
+}
 
 /// A game's process-wide singleton, made on first use; `Release` forgets it (the next use builds it again).
 template <class T>
@@ -144,9 +159,7 @@ public:
         m_CGameControlMgr = &panel;
         m_GameData = &Data::Instance();
         engine::Ref<slot::SlotGameEntry> entry(m_Entry.get());
-        m_GameData->m_report = [](const std::string& content, const std::string& title) {
-            flow::MainService::sendScoreErrorToGoogle(content, title);
-        };
+        m_GameData->m_report = [](const DataReport& finding) { slot::fileReport(reportOf(finding)); };
         m_GameData->m_serverFigures = [entry](const base::ByteArray& packet, uint32_t money, uint32_t win) {
             if (entry) entry->setServerGameResult(packet, money, win);
         };
@@ -182,12 +195,13 @@ public:
         if (View* view = m_GameView.get()) view->StartRun();
     }
 
-    /// A successful result: parse, evaluate, check and stop the reels, all within this call.
-    void SendData(const base::ByteArray& packet) {
+    /// A successful result, whose head the entry has read: parse the boards, evaluate, check and stop the reels,
+    /// all within this call.
+    void SendData(const slot::SpinResultHead& head, const base::ByteArray& packet) {
         Data& d = data();
         d.m_iBetMoney = m_CGameControlMgr ? m_CGameControlMgr->_iBetMoney() : 0;
         engine::Ref<MvcController> self(this);
-        d.ParseData(packet, [self] {
+        d.ParseData(head, packet, [self] {
             if (self) self->LineCheck();
         });
     }
@@ -298,8 +312,8 @@ protected:
     void onSpinStart() override {
         if (Controller* c = controller()) c->StartRun();
     }
-    void onSpinResult(const slot::SpinResultHead&, const base::ByteArray& data) override {
-        if (Controller* c = controller()) c->SendData(data);
+    void onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) override {
+        if (Controller* c = controller()) c->SendData(head, data);
     }
     void onBonusOver(int32_t win) override {
         if (Controller* c = controller()) c->BonusOver(win);

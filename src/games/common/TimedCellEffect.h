@@ -1,19 +1,32 @@
 #pragma once
 #include <functional>
+#include <utility>
+
+#include "engine/scene/Ref.h"
+#include "slot/show/IFXAnis.h"
 
 namespace GameCommon {
 
-/// A cell's timed animation, stepped by its owner each frame: the play function is called with on in the first
-/// step, and with off, then the end callback, in the first step at which the length has run.
+/// A cell's timed effect, stepped by its owner each frame: a cell effect (`slot::IFXAnis`) played at a position in
+/// the first step, and stopped, then the end callback, in the first step at which the length has run.
 class TimedCellEffect {
 public:
+    /// What the running animation switches: on at its start, off at its end.
     using Play = std::function<void(bool on)>;
 
-    /// Starts (or restarts) the animation; a running one is dropped without its end.
-    void start(float seconds, Play play, std::function<void()> done) {
+    /// Starts (or restarts) `fx` at `position` for `symbol`; a running animation is dropped without its end. The
+    /// effect is a component (the cell's own or one beside it); once it has gone, nothing is switched.
+    void start(float seconds, slot::IFXAnis& fx, int position, int symbol, std::function<void()> done) {
         m_fTime = seconds;
         m_fAniTimer = 0;
-        m_AniPlay = std::move(play);
+        m_AniPlay = [target = engine::Ref<slot::IFXAnis>(&fx), position, symbol](bool on) {
+            slot::IFXAnis* effect = target.get();
+            if (!effect) return;
+            if (on)
+                effect->playFX(position, symbol);
+            else
+                effect->stopFX(position);
+        };
         m_CallBack = std::move(done);
         m_bAni = true;
         m_bStarted = false;
@@ -23,13 +36,13 @@ public:
         if (!m_bAni) return;
         if (!m_bStarted) {
             m_bStarted = true;
-            if (m_AniPlay) m_AniPlay(true);
+            m_AniPlay(true);
         }
         m_fAniTimer += deltaTime;
         if (m_fAniTimer < m_fTime) return;
         m_bAni = false;
         m_fAniTimer = 0;
-        if (m_AniPlay) m_AniPlay(false);
+        m_AniPlay(false);
         if (auto done = std::move(m_CallBack)) done();
     }
 

@@ -2,10 +2,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/ByteArray.h"
 #include "base/Callback.h"
+#include "base/protocol/GameMessages.h"
 #include "engine/scene/Object.h"
 
 namespace slot {
@@ -27,6 +30,13 @@ template <class InitData, class SpinData, class RewardData>
 class ISlotModel {
 public:
     virtual ~ISlotModel() = default;
+
+    /// The head of the next result as the shared entry read it, handed over by `spinSlotGame` just before
+    /// `setSpinData`; the model reads the rest of the packet after it and never parses the head again.
+    void setResultHead(std::optional<base::protocol::SpinResultHead> head) { m_resultHead = std::move(head); }
+    /// The head handed over for this result, once: none when no head came with it.
+    std::optional<base::protocol::SpinResultHead> takeResultHead() { return std::exchange(m_resultHead, {}); }
+
     /// The game login [11, ...].
     virtual void initSlotModel(const base::ByteArray& _btAryInitData) = 0;
     /// A spin result with the bet it was played with; usually runs the game's checker.
@@ -36,6 +46,9 @@ public:
     virtual InitData getInitViewData() const = 0;
     virtual SpinData getSpinViewData() const = 0;
     virtual RewardData getRewardData() const = 0;
+
+private:
+    std::optional<base::protocol::SpinResultHead> m_resultHead;
 };
 
 template <class InitData, class SpinData, class RewardData>
@@ -79,7 +92,10 @@ public:
     void setPlayerGetBonusCallBack(PlayerGetBonusCallBack callback) {
         m_slotView->setBonusCallBack(std::move(callback));
     }
-    void spinSlotGame(const base::ByteArray& _btSpinData, int32_t _iBet, SlotSpinStopCallback _spinEndCallback) {
+    /// A successful result, whose head the shared entry has read.
+    void spinSlotGame(const base::protocol::SpinResultHead& head, const base::ByteArray& _btSpinData, int32_t _iBet,
+                      SlotSpinStopCallback _spinEndCallback) {
+        m_slotModel->setResultHead(head);
         m_slotModel->setSpinData(_btSpinData, _iBet);
         m_slotView->spinSlot(m_slotModel->getSpinViewData(), std::move(_spinEndCallback));
     }

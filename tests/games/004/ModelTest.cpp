@@ -37,6 +37,11 @@ protected:
         model.initSlotModel(base::ByteArray(writeLogin(kLogin)));
     }
     size_t reports() const { return reporter->reported(); }
+    /// As the entry hands a result over: with the head it has read, or none for a packet it refuses.
+    void setSpinData(const base::ByteArray& packet, int32_t bet) {
+        model.setResultHead(base::protocol::SpinResultHead::parse(packet.bytes(), kResultLength));
+        model.setSpinData(packet, bet);
+    }
 
     // The login board pays one red and one blue seven: 1 bet.
     static constexpr Board kLogin{L, 9, L, O, L, B1, 10, O, L};
@@ -49,7 +54,7 @@ protected:
 
 TEST_F(Model004, AResultEvaluatesByTheRulesAtTheRulesBet) {
     const Board board{C, C, L, L, C, L, L, C, C};
-    model.setSpinData(result(540, board, {13, 0, 0, 12, 1, 0, 1, 0}), 199);  // rules' bet 160, line bet 20
+    setSpinData(result(540, board, {13, 0, 0, 12, 1, 0, 1, 0}), 199);  // rules' bet 160, line bet 20
     ASSERT_TRUE(model.getSpinViewData());
     ASSERT_TRUE(model.getRewardData());
     EXPECT_EQ(model.getRewardData()->m_iPlayerWin, 540u);
@@ -65,7 +70,7 @@ TEST_F(Model004, AResultOutsideTheRulesIsReportedAndPlaysTheLoginBoard) {
              {"a symbol 12", {C, C, C, L, 12, L, L, C, C}, {}},
              {"a line code 16", {C, C, L, L, C, L, L, C, C}, {0, 0, 16, 0, 0, 0, 0, 0}}}) {
         const size_t before = reports();
-        model.setSpinData(result(80, board, codes), 80);
+        setSpinData(result(80, board, codes), 80);
         ASSERT_TRUE(model.getRewardData()) << what;
         EXPECT_EQ(reports(), before + 1) << what;
         EXPECT_EQ(model.getSpinViewData()->getSlotData(),
@@ -78,18 +83,18 @@ TEST_F(Model004, AResultOutsideTheRulesIsReportedAndPlaysTheLoginBoard) {
 
 TEST_F(Model004, AWinUnlikeTheServersIsReportedAndTheClientsStands) {
     const Board board{L, 9, L, O, L, B1, 10, O, L};
-    model.setSpinData(result(1'000, board, {}), 80);
+    setSpinData(result(1'000, board, {}), 80);
     EXPECT_EQ(reports(), 1u);
     EXPECT_EQ(model.getRewardData()->m_iPlayerWin, 80u);
     EXPECT_EQ(model.getSpinViewData()->m_iPlayerWin_Server, 1'000u);
 }
 
 TEST_F(Model004, ARefusedOrShortResultLeavesNoSpinToPlay) {
-    model.setSpinData(base::ByteArray(std::vector<uint8_t>{kMsgSpin, 0, 0, 0, 22}), 80);
+    setSpinData(base::ByteArray(std::vector<uint8_t>{kMsgSpin, 0, 0, 0, 22}), 80);
     EXPECT_FALSE(model.getSpinViewData());
     EXPECT_FALSE(model.getRewardData());
     auto cut = result(0, kLogin, {}).bytes();
     cut.pop_back();
-    model.setSpinData(base::ByteArray(cut), 80);
+    setSpinData(base::ByteArray(cut), 80);
     EXPECT_FALSE(model.getSpinViewData());
 }

@@ -24,18 +24,22 @@ using namespace GameService005;
 
 namespace {
 
-/// Marks nothing, and remembers what it was asked to show.
+/// Marks nothing, and remembers the cells each show played.
 class RecordingFx : public engine::Component, public IIconFX {
 public:
     static void describe(engine::Type<RecordingFx>&) {}
-    void init(int frames, const std::vector<SlotRoller*>&) override { cells = frames; }
+    void initFX() override { cells = frameNum(); }
     void instantiateFlashFrames(int, engine::Object&) override { ++made; }
-    void ShowFlashFrame(std::span<const bool> flags, std::span<const int>) override {
+    void ShowFlashFrame(std::span<const bool> flags, std::span<const int> board) override {
         shown.emplace_back();
-        for (size_t i = 0; i < flags.size(); ++i)
-            if (flags[i]) shown.back().push_back(int(i));
+        IIconFX::ShowFlashFrame(flags, board);
     }
-    void CloseFlashFrame() override { ++closed; }
+    void CloseFlashFrame() override {
+        ++closed;
+        IIconFX::CloseFlashFrame();
+    }
+    void playFX(int position, int) override { shown.back().push_back(position); }
+    void stopFX(int) override {}
     int cells = 0, made = 0, closed = 0;
     std::vector<std::vector<int>> shown;
 };

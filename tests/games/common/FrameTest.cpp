@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/World.h"
+#include "games/common/MvcFrame.h"
 #include "games/common/TimedCellEffect.h"
 #include "games/common/rules/MvcData.h"
 #include "slot/Hooks.h"
@@ -21,12 +23,10 @@ struct Wins {
 /// A game of three cells, symbols 0 to 4, its board one byte a cell from byte 10.
 class ToyData : public GameCommon::MvcGameData<Board, Wins> {
 public:
-    explicit ToyData(bool strict) : m_rule{"777", [](int s) { return s > 4; }, strict} {}
-    std::vector<std::pair<std::string, std::string>> reports;
+    explicit ToyData(bool strict) : m_rule{777, [](int s) { return s > 4; }, strict} {}
+    std::vector<slot::ScoreReport> reports;  // as the frame files them
     ToyData& listen() {
-        m_report = [this](const std::string& content, const std::string& title) {
-            reports.emplace_back(content, title);
-        };
+        m_report = [this](const GameCommon::DataReport& finding) { reports.push_back(GameCommon::reportOf(finding)); };
         return *this;
     }
 
@@ -109,7 +109,7 @@ TEST(MvcGameData, TheServerCheckReportsAndFallsBackAsEachGameSays) {
         EXPECT_EQ(shownMoney, 1000u) << "the panel settles on the server's figures whatever the check says";
         data.CheckData(c.wins);
         std::vector<std::string> titles;
-        for (const auto& r : data.reports) titles.push_back(r.second);
+        for (const auto& r : data.reports) titles.push_back(r.trace);
         EXPECT_EQ(titles, c.titles);
         EXPECT_EQ(data.m_bDataCorrect, !c.spare);
         if (c.spare) {
@@ -127,7 +127,8 @@ TEST(MvcGameData, AMismatchReportNamesBetWinsAndPacketAndTheNextSpinStartsClean)
     ASSERT_TRUE(data.ParseData(packet({121, 1, 0, 0, 0, 1, 0, 0, 0, 7, 8, 1, 1}), {}));
     data.CheckData(win(3));
     ASSERT_EQ(data.reports.size(), 2u);
-    EXPECT_EQ(data.reports[1].first,
+    EXPECT_EQ(data.reports[0].content, "[Game] Packet:[121, 1, 0, 0, 0, 1, 0, 0, 0, 7, 8, 1, 1]");
+    EXPECT_EQ(data.reports[1].content,
               "[client] Bet:90[client] Win:3[Service] Win:7[Game] Packet:[121, 1, 0, 0, 0, 1, 0, 0, 0, 7, 8, 1, 1]");
     EXPECT_FALSE(data.m_bDataCorrect);
 
@@ -143,27 +144,52 @@ TEST(MvcGameData, AMismatchReportNamesBetWinsAndPacketAndTheNextSpinStartsClean)
     EXPECT_EQ(data.m_ResultData.cells, (std::vector<int>{2, 1, 1}));
 }
 
+namespace {
+
+/// A cell effect that writes down what it is told.
+class RecordedCell : public engine::Component, public slot::IFXAnis {
+public:
+    std::vector<std::string>* calls = nullptr;
+    void initFX() override { calls->push_back("init"); }
+    void playFX(int position, int symbol) override {
+        calls->push_back("on " + std::to_string(position) + " " + std::to_string(symbol));
+    }
+    void stopFX(int position) override { calls->push_back("off " + std::to_string(position)); }
+};
+
+}  // namespace
+
 TEST(TimedCellEffect, OnInTheFirstStepOffAndTheEndInTheStepTheLengthHasRun) {
+    engine::registerSceneTypes();
+    engine::World world;
+    auto& cell = world.createObject("Cell").addComponent<RecordedCell>();
     GameCommon::TimedCellEffect effect;
     std::vector<std::string> calls;
-    effect.start(1.5f, [&](bool on) { calls.push_back(on ? "on" : "off"); }, [&] { calls.push_back("end"); });
+    cell.calls = &calls;
+    effect.start(1.5f, cell, 7, 3, [&] { calls.push_back("end"); });
     effect.tick(0.5f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"on"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"on 7 3"}));
     effect.tick(0.5f);
     effect.tick(0.49f);
     EXPECT_EQ(calls.size(), 1u);
     effect.tick(0.01f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"on", "off", "end"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"on 7 3", "off 7", "end"}));
     EXPECT_FALSE(effect.running());
     effect.tick(1);
     EXPECT_EQ(calls.size(), 3u);
+
+    // A cell that goes while its effect runs is switched no more; the end still comes.
+    effect.start(0.5f, cell, 1, 1, [&] { calls.push_back("end"); });
+    effect.tick(0.1f);
+    world.destroyImmediate(cell.object());
+    effect.tick(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"on 7 3", "off 7", "end", "on 1 1", "end"}));
 }
 
 // ---- The frame's order of calls on a standard panel ----
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
-#include "games/common/MvcFrame.h"
 #include "slot/panel/UIAllButton.h"
 #include "testkit/machine/PanelTest.h"
 

@@ -52,20 +52,24 @@ TEST(GameReports, TracesAndPacketTextAreTheFixedOnesOfEachGame) {
     EXPECT_EQ(slot::packetTrace(10), "GameService010封包解析錯誤");
     EXPECT_EQ(slot::winTrace(4), "GameSrvice004盤面計算錯誤");
     EXPECT_EQ(slot::winTrace(15), "GameSrvice015盤面計算錯誤");
+    EXPECT_EQ(slot::symbolTrace(9), "GameSrvice009Icon超出範圍");
+    EXPECT_EQ(slot::symbolTrace(25033), "GameSrvice25033Icon超出範圍") << "a service number stands as it is";
     const std::vector<uint8_t> packet{121, 1, 0, 255};
     EXPECT_EQ(slot::packetText(packet), "[121, 1, 0, 255]");
 }
 
-TEST(GameReports, WinMismatchTextKeepsEachGamesSpacing) {
+TEST(GameReports, WinMismatchTextKeepsEachGamesForm) {
     const std::vector<uint8_t> packet{121, 1, 7};
     const struct {
-        slot::ReportGap gap;
+        slot::ReportForm form;
         const char* text;
     } cases[] = {
-        {slot::ReportGap::None, "[client] Win:1500 Bet:300[Service] Win:4294967295[Game] Packet:[121, 1, 7]"},
-        {slot::ReportGap::Space, "[client] Win:1500 Bet:300 [Service] Win:4294967295 [Game] Packet:[121, 1, 7]"},
+        {slot::ReportForm::Packed, "[client] Win:1500 Bet:300[Service] Win:4294967295[Game] Packet:[121, 1, 7]"},
+        {slot::ReportForm::Spaced, "[client] Win:1500 Bet:300 [Service] Win:4294967295 [Game] Packet:[121, 1, 7]"},
+        {slot::ReportForm::BetFirst,
+         "[client] Bet:300[client] Win:1500[Service] Win:4294967295[Game] Packet:[121, 1, 7]"},
     };
-    for (const auto& c : cases) EXPECT_EQ(slot::winMismatchText(1500, 300, 4294967295u, packet, c.gap), c.text);
+    for (const auto& c : cases) EXPECT_EQ(slot::winMismatchText(1500, 300, 4294967295u, packet, c.form), c.text);
 }
 
 TEST(GameNetworkMgr, DeliversInOrderAndTheGameLoginOncePerJoinedService) {

@@ -6,10 +6,14 @@ namespace GameService003 {
 
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet) {
     const auto head = base::protocol::SpinResultHead::parse(packet, kResultLength);
-    if (!head) return std::nullopt;
+    return head ? readResult(*head, packet) : std::nullopt;
+}
+
+std::optional<SpinResult> readResult(const base::protocol::SpinResultHead& head, std::span<const uint8_t> packet) {
+    if (static_cast<int>(packet.size()) < kResultLength) return std::nullopt;
     SpinResult result;
-    result.money = head->m_iFinalMoney;
-    result.win = head->m_iWin;
+    result.money = head.m_iFinalMoney;
+    result.win = head.m_iWin;
     std::copy_n(packet.begin() + base::protocol::kBoardOffset, kBoardBytes, result.board.begin());
     return result;
 }

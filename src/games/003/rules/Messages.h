@@ -29,6 +29,8 @@ struct SpinResult {
 
 /// The result of a [121] packet of status 1 and full length; none otherwise.
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet);
+/// The same of a packet whose head has been read: none when its board is cut short.
+std::optional<SpinResult> readResult(const base::protocol::SpinResultHead& head, std::span<const uint8_t> packet);
 /// The board bytes of a [11] packet of full length; none otherwise.
 std::optional<std::array<uint8_t, kBoardBytes>> readLoginBoard(std::span<const uint8_t> packet);
 

@@ -17,10 +17,14 @@ bool boardInRange(const Board& board) {
 
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet) {
     const auto head = base::protocol::SpinResultHead::parse(packet, kResultLength);
-    if (!head) return std::nullopt;
+    return head ? readResult(*head, packet) : std::nullopt;
+}
+
+std::optional<SpinResult> readResult(const base::protocol::SpinResultHead& head, std::span<const uint8_t> packet) {
+    if (static_cast<int>(packet.size()) < kResultLength) return std::nullopt;
     SpinResult result;
-    result.money = head->m_iFinalMoney;
-    result.win = head->m_iWin;
+    result.money = head.m_iFinalMoney;
+    result.win = head.m_iWin;
     for (int cell = 0; cell < kCells; ++cell) result.board[cell] = packet[kBoardAt + cell];
     for (int line = 0; line < kLines; ++line) result.codes[line] = packet[kCodesAt + line];
     return result;

@@ -37,6 +37,8 @@ Board readLoginBoard(std::span<const uint8_t> packet);
 bool boardInRange(const Board& board);
 /// A result of status 1 and full length; none otherwise.
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet);
+/// The same of a packet whose head has been read: none when its board or codes are cut short.
+std::optional<SpinResult> readResult(const base::protocol::SpinResultHead& head, std::span<const uint8_t> packet);
 /// Every symbol 1 to 11 and every code 0 to 15.
 bool valuesInRange(const SpinResult& result);
 

@@ -4,10 +4,14 @@ namespace GameService005 {
 
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet) {
     const auto head = base::protocol::SpinResultHead::parse(packet, kResultLength);
-    if (!head || packet[0] != kMsgSpin) return std::nullopt;
+    return head ? readResult(*head, packet) : std::nullopt;
+}
+
+std::optional<SpinResult> readResult(const base::protocol::SpinResultHead& head, std::span<const uint8_t> packet) {
+    if (head.m_byteCommand != kMsgSpin || static_cast<int>(packet.size()) < kResultLength) return std::nullopt;
     SpinResult result;
-    result.money = head->m_iFinalMoney;
-    result.win = head->m_iWin;
+    result.money = head.m_iFinalMoney;
+    result.win = head.m_iWin;
     for (int cell = 0; cell < kCells; ++cell) {
         const uint8_t byte = packet[size_t(kBoardOffset + cell / 2)];
         const int nibble = cell % 2 == 0 && cell != kCells - 1 ? byte >> 4 : byte & 0x0F;

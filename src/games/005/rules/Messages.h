@@ -35,6 +35,8 @@ struct SpinResult {
 
 /// The result of a [121] packet of status 1 and full length; none otherwise.
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet);
+/// The same of a packet whose head has been read: none when it is no [121] or its board is cut short.
+std::optional<SpinResult> readResult(const base::protocol::SpinResultHead& head, std::span<const uint8_t> packet);
 /// The board of a [11] packet of full length whose cells all are symbols (11 read as 10); none otherwise.
 std::optional<Board> readLoginBoard(std::span<const uint8_t> packet);
 /// The cells as a board when every one is a symbol from MIN_ICON to MAX_ICON.

@@ -16,10 +16,14 @@ BoardBytes boardAt(std::span<const uint8_t> bytes, size_t at) {
 
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet) {
     const auto head = base::protocol::SpinResultHead::parse(packet, kResultLength);
-    if (!head) return std::nullopt;
+    return head ? readResult(*head, packet) : std::nullopt;
+}
+
+std::optional<SpinResult> readResult(const base::protocol::SpinResultHead& head, std::span<const uint8_t> packet) {
+    if (packet.size() < size_t(kResultLength)) return std::nullopt;
     SpinResult result;
-    result.money = head->m_iFinalMoney;
-    result.win = head->m_iWin;
+    result.money = head.m_iFinalMoney;
+    result.win = head.m_iWin;
     result.board = boardAt(packet, kBoardOffset);
     size_t at = kResultLength;
     for (; at + kCells <= packet.size(); at += kCells) result.freeBoards.push_back(boardAt(packet, at));

@@ -34,6 +34,8 @@ struct SpinResult {
 
 /// The result of a [121] or [131] packet of status 1 and at least the head and main board; none otherwise.
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet);
+/// The same of a packet whose head has been read: none when its main board is cut short.
+std::optional<SpinResult> readResult(const base::protocol::SpinResultHead& head, std::span<const uint8_t> packet);
 /// The board bytes of a [11] packet of full length; none otherwise.
 std::optional<BoardBytes> readLoginBoard(std::span<const uint8_t> packet);
 

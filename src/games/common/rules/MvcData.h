@@ -14,48 +14,42 @@
 ///
 /// A game's `GameData` derives from `MvcGameData<ResultData, AllWinData>`, says in `checkRule()` how its check
 /// differs (largest symbol, report title, whether a differing win also fails), decodes its boards in `ParseBoards`
-/// and lists every symbol of a result in `symbolsOf`. The controller (games/common/MvcController.h) connects the two
-/// outlets, `m_report` (the score-error report) and `m_serverFigures` (the panel's score check), to the machine.
+/// and lists every symbol of a result in `symbolsOf`. The controller (games/common/MvcFrame.h) connects the two
+/// outlets, `m_report` (the score report) and `m_serverFigures` (the panel's score check), to the machine.
 namespace GameCommon {
 
 /// How a game's server check differs from the others'.
 struct DataCheckRule {
-    /// The three digits (or the service number) in the report titles, as in "GameSrvice032Icon超出範圍".
-    std::string gameDigits;
+    /// The number in the report titles: the game's (written with three digits, as in "GameSrvice032Icon超出範圍"),
+    /// or its service number where the game's titles carry that.
+    int32_t gameNo = 0;
     /// A symbol that no picture and no pay column knows.
     std::function<bool(int symbol)> outOfRange;
     /// A client win that differs from the server's also fails the check (the spin then shows the spare board).
     bool strict = false;
 };
 
-/// The packet as report text: "[" + its bytes in decimal joined by ", " + "]".
-inline std::string packetText(std::span<const uint8_t> packet) {
-    std::string out = "[";
-    for (size_t i = 0; i < packet.size(); ++i) {
-        if (i) out += ", ";
-        out += std::to_string(packet[i]);
-    }
-    return out + "]";
-}
-
-inline std::string iconTitle(const std::string& digits) {
-    return "GameSrvice" + digits + "Icon超出範圍";
-}
-/// The title of a result the game cannot read whole.
-inline std::string packetTitle(const std::string& digits) {
-    return "GameService" + digits + "封包解析錯誤";
-}
-inline std::string winTitle(const std::string& digits) {
-    return "GameSrvice" + digits + "盤面計算錯誤";
-}
+/// What the server check finds wrong with a result. The controller files it as the slot framework's packet report
+/// (`slot/game/GameReports.h`), which writes its text.
+struct DataReport {
+    enum class Problem {
+        Packet,  // the boards are not there whole
+        Symbol,  // a symbol out of range, once for each
+        Win,     // the client's win differs from the server's
+    };
+    Problem problem = Problem::Packet;
+    int32_t gameNo = 0;  // `DataCheckRule::gameNo`
+    std::span<const uint8_t> packet;
+    int64_t bet = 0, clientWin = 0, serverWin = 0;  // For a differing win.
+};
 
 template <class Result, class AllWin>
 class MvcGameData {
 public:
     using ResultData = Result;
     using AllWinData = AllWin;
-    /// (content, title) of a score-error report.
-    using Report = std::function<void(const std::string&, const std::string&)>;
+    /// A finding of the server check, to be filed as a score report.
+    using Report = std::function<void(const DataReport&)>;
     /// (packet, final money, win) for the panel's score check.
     using ServerFigures = std::function<void(const base::ByteArray&, uint32_t, uint32_t)>;
 
@@ -85,21 +79,26 @@ public:
     /// result whose boards cannot be read whole becomes a failed check: the spare board, no win, and the money
     /// settled on the server's figures. Calls `done` (the evaluation) on every read status-1 result.
     bool ParseData(const base::ByteArray& packet, const std::function<void()>& done) {
-        if (packet.length() < base::protocol::kBoardOffset ||
-            packet[base::protocol::kStatusAt] != base::protocol::kStatusResult)
-            return false;
+        const auto head = base::protocol::SpinResultHead::parse(packet.bytes());
+        if (!head) return false;
+        ParseData(*head, packet, done);
+        return true;
+    }
+    /// The same of a successful result whose head the shared entry has read: the figures come from the head, and
+    /// only the game's boards are read from the packet.
+    void ParseData(const base::protocol::SpinResultHead& head, const base::ByteArray& packet,
+                   const std::function<void()>& done) {
         m_byteAryData = packet;
         m_bDataCorrect = true;
-        base::ByteArray reader(packet.bytes());
-        reader.setPosition(base::protocol::kMoneyAt);
-        m_iServerMoney = reader.readUInt(4);
-        m_iServerScore = reader.readUInt(4);
+        m_iServerMoney = head.m_iFinalMoney;
+        m_iServerScore = head.m_iWin;
         if (m_serverFigures) m_serverFigures(packet, m_iServerMoney, m_iServerScore);
+        base::ByteArray reader(packet.bytes());
+        reader.setPosition(base::protocol::kBoardOffset);
         Result parsed{};
         m_bWholeResult = ParseBoards(reader, parsed);
         m_ResultData = std::move(parsed);
         if (done) done();
-        return true;
     }
 
     /// The server check: keeps the evaluation, reports every symbol out of range and a win that differs from the
@@ -108,21 +107,23 @@ public:
         m_AllWinData = std::move(wins);
         m_iTotalMoney = m_AllWinData ? m_AllWinData->AllWinScore : 0;
         const DataCheckRule& rule = checkRule();
+        const DataReport finding{.gameNo = rule.gameNo, .packet = m_byteAryData.bytes()};
         if (!m_bWholeResult) {
             m_bDataCorrect = false;
-            report("[Packet] : " + packetText(m_byteAryData.bytes()), packetTitle(rule.gameDigits));
+            report(finding, DataReport::Problem::Packet);
         }
         for (int symbol : symbolsOf(m_ResultData)) {
             if (!rule.outOfRange(symbol)) continue;
             m_bDataCorrect = false;
-            report("[Game] Packet:" + packetText(m_byteAryData.bytes()), iconTitle(rule.gameDigits));
+            report(finding, DataReport::Problem::Symbol);
         }
         if (int64_t(m_iServerScore) != int64_t(m_iTotalMoney)) {
             if (rule.strict) m_bDataCorrect = false;
-            report("[client] Bet:" + std::to_string(m_iBetMoney) + "[client] Win:" + std::to_string(m_iTotalMoney) +
-                       "[Service] Win:" + std::to_string(m_iServerScore) +
-                       "[Game] Packet:" + packetText(m_byteAryData.bytes()),
-                   winTitle(rule.gameDigits));
+            DataReport win = finding;
+            win.bet = m_iBetMoney;
+            win.clientWin = m_iTotalMoney;
+            win.serverWin = m_iServerScore;
+            report(win, DataReport::Problem::Win);
         }
         if (!m_bDataCorrect) {
             m_ResultData = m_SpareResultData;
@@ -149,8 +150,9 @@ protected:
     virtual std::vector<int> symbolsOf(const Result& result) const = 0;
 
 private:
-    void report(const std::string& content, const std::string& title) const {
-        if (m_report) m_report(content, title);
+    void report(DataReport finding, DataReport::Problem problem) const {
+        finding.problem = problem;
+        if (m_report) m_report(finding);
     }
 
     bool m_bWholeResult = true;

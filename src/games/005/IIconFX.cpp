@@ -1,0 +1,32 @@
+#include "games/005/IIconFX.h"
+
+#include <algorithm>
+
+#include "engine/scene/Placement.h"
+#include "engine/scene/Transform.h"
+#include "games/005/SlotRoller.h"
+
+namespace GameService005 {
+
+void placeAtCell(engine::Object& o, engine::Object* parent, const engine::Object& cell, float lift) {
+    engine::placeUnder(o, parent);
+    o.transform().setPosition(cell.transform().position());
+    o.transform().setLocalPosition(o.transform().localPosition() + glm::vec3(0, lift, 0));
+}
+
+void IIconFX::init(int _iFrameNum, const std::vector<SlotRoller*>& _AryRoller) {
+    m_iFrameNum = std::max(_iFrameNum, 0);
+    m_aryRoller.clear();
+    for (SlotRoller* roller : _AryRoller) m_aryRoller.emplace_back(roller ? &roller->object() : nullptr);
+    initFX();
+}
+
+void IIconFX::ShowFlashFrame(std::span<const bool> _bAryResult, std::span<const int> _iAryResult) {
+    slot::showFX(*this, m_iFrameNum, _bAryResult, _iAryResult);
+}
+
+void IIconFX::CloseFlashFrame() {
+    slot::stopAllFX(*this, m_iFrameNum);
+}
+
+}  // namespace GameService005
