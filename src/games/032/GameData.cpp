@@ -5,7 +5,7 @@
 namespace GameService032 {
 
 const GameCommon::DataCheckRule& GameData::checkRule() const {
-    static const GameCommon::DataCheckRule rule{"032", [](int symbol) { return symbol < 0 || symbol > kMaxSymbol; }};
+    static const GameCommon::DataCheckRule rule{32, [](int symbol) { return symbol < 0 || symbol > kMaxSymbol; }};
     return rule;
 }
 

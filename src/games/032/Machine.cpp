@@ -47,6 +47,10 @@ void PlayUnit::Init() {
             m_tEffect->transform().setPosition(at);
         }
     }
+    initFX();
+}
+
+void PlayUnit::initFX() {
     if (m_ImgEffect) m_ImgEffect->setEnabled(false);
 }
 
@@ -59,7 +63,7 @@ void PlayUnit::setIcon(int index, bool) {
 }
 
 void PlayUnit::DoWinAni(float seconds, std::function<void()> done) {
-    m_effect.start(seconds, [this](bool on) { PlayWinAni(on); }, std::move(done));
+    m_effect.start(seconds, *this, 0, m_iIconIndex, std::move(done));
 }
 
 void PlayUnit::PlayWinAni(bool on) {

@@ -20,6 +20,7 @@
 #include "slot/reels/CBarManager.h"
 #include "slot/reels/CSlotUnit.h"
 #include "slot/reels/SpriteAnim.h"
+#include "slot/show/IFXAnis.h"
 
 namespace GameService032 {
 
@@ -38,8 +39,8 @@ private:
 };
 
 /// A still cell over a resting reel: its symbol, and its win effect ("Effect", drawn on the layer "Bg_Front" above
-/// every cell when the scene has one) played for a set time.
-class PlayUnit : public slot::CSlotUnit {
+/// every cell when the scene has one) played for a set time. The effect is the cell's own cell effect, a set of one.
+class PlayUnit : public slot::CSlotUnit, public slot::IFXAnis {
 public:
     static void describe(engine::Type<PlayUnit>& type);
 
@@ -49,6 +50,10 @@ public:
     void DoWinAni(float seconds, std::function<void()> done);
     void UpdateTick(float deltaTime) { m_effect.tick(deltaTime); }
     bool animating() const { return m_effect.running(); }
+
+    void initFX() override;
+    void playFX(int, int) override { PlayWinAni(true); }
+    void stopFX(int) override { PlayWinAni(false); }
 
     engine::Ref<engine::Image> m_imgIcon;
     engine::Ref<engine::Image> m_ImgEffect;
