@@ -121,6 +121,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(int64_t{0}, int64_t{86'400}));
     bool noSignIn = false;
     app.add_flag("--no-sign-in", noSignIn, "no daily sign-in is ever due (practice: runs that look at other screens)");
+    bool noBanners = false;
+    app.add_flag("--no-banners", noBanners,
+                 "no banners are sent when the lobby is joined (practice: runs that look at "
+                 "other screens)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -207,6 +211,7 @@ int main(int argc, char** argv) {
             });
         // The sign-in, the bonus wheel with its speed-ups, and the banners.
         daily.signIn = !noSignIn;
+        daily.banners = !noBanners;
         const auto round = server::lobby::registerDailyRound(*lobby, seed, daily);
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)), round);
         // Friends and chat, with the made-up players who live on the server.

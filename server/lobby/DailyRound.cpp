@@ -345,8 +345,9 @@ std::shared_ptr<DailyRound> registerDailyRound(LobbyService& lobby, uint64_t see
     auto round = std::make_shared<DailyRound>(lobby, seed, timing);
     lobby.handle(DailyRound::kMain, [round](Request& request) { round->receive(request); });
     // Before the lobby is ready, so that its arrival shows them.
-    lobby.onLobbyJoined(
-        [](const Client& client, int64_t) { client.push(DailyRound::bannerMessage(DailyRound::banners())); });
+    if (timing.banners)
+        lobby.onLobbyJoined(
+            [](const Client& client, int64_t) { client.push(DailyRound::bannerMessage(DailyRound::banners())); });
     return round;
 }
 

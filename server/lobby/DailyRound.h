@@ -46,7 +46,8 @@ public:
     struct Timing {
         int64_t daySeconds = kDaySeconds;
         int64_t wheelWait = kWheelWait;
-        bool signIn = true;  // false: no sign-in is ever due (runs that look at other things)
+        bool signIn = true;   // false: no sign-in is ever due (runs that look at other things)
+        bool banners = true;  // false: no banners are sent (likewise)
     };
 
     struct Reward {

@@ -1,5 +1,7 @@
 #include "activities/ActivitiesTypes.h"
 
+#include "activities/banners/BannerPermanentButton.h"
+#include "activities/banners/BannerView.h"
 #include "activities/entrance/BonusEntranceView.h"
 #include "activities/rewardbox/COpenAni.h"
 #include "activities/rewardbox/CTrophyRewardItem.h"
@@ -34,6 +36,15 @@ void registerActivitiesTypes() {
     engine::registerType<CSpeedUpBuyItem>("CSpeedUpBuyItem");
     engine::registerType<BonusEntranceView>("BonusEntranceView");
     engine::registerType<CTrophyRewardItem>("CTrophyRewardItem");
+    engine::registerEnum<EBannerDataType>("activities::EBannerDataType",
+                                          {{"ADVERTISING", EBannerDataType::ADVERTISING},
+                                           {"STOREDVALUE", EBannerDataType::STOREDVALUE},
+                                           {"LIMITED_TIME", EBannerDataType::LIMITED_TIME},
+                                           {"FB_BINDING", EBannerDataType::FB_BINDING},
+                                           {"FB_PRESS_LIKE", EBannerDataType::FB_PRESS_LIKE},
+                                           {"AdvertisingAndOpenUrl", EBannerDataType::AdvertisingAndOpenUrl}});
+    engine::registerType<BannerView>("BannerView");
+    engine::registerType<BannerPermanentButton>("BannerPermanentButton");
 }
 
 }  // namespace activities

@@ -80,6 +80,7 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
     if (settings.practiceDaySeconds)
         arguments.insert(arguments.end(), {"--day-seconds", std::to_string(*settings.practiceDaySeconds)});
     if (settings.practiceSignIn == false) arguments.push_back("--no-sign-in");
+    if (settings.practiceBanners == false) arguments.push_back("--no-banners");
     if (settings.practiceWheelSeconds)
         arguments.insert(arguments.end(), {"--wheel-seconds", std::to_string(*settings.practiceWheelSeconds)});
     return arguments;
@@ -226,6 +227,7 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
     if (!settings) return std::nullopt;
     settings->protection.apply();
     if (!settings->practiceSignIn) settings->practiceSignIn = options.practiceSignIn;
+    if (!settings->practiceBanners) settings->practiceBanners = options.practiceBanners;
     ClientSetup setup{.settings = *settings};
     if (!lockHome(setup, options, error)) return std::nullopt;
     setup.app.packed = options.packed.empty() ? defaultPackedDir() : std::filesystem::absolute(options.packed);

@@ -27,6 +27,7 @@ struct ClientOptions {
     std::string accounts;                      // --accounts URL: the account service, in place of the settings file's
     std::vector<std::string> serverArguments;  // More options of the practice server the client starts (tests)
     std::optional<bool> practiceSignIn;        // the practice server's daily sign-in when the settings do not say
+    std::optional<bool> practiceBanners;       // the practice server's banners when the settings do not say
 };
 
 void addClientOptions(CLI::App& cli, ClientOptions& options);

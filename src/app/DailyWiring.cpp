@@ -2,6 +2,7 @@
 // the speed-up offers their replies; the player data's wheel figures reach the open entrance and speed-up page.
 #include "app/DailyWiring.h"
 
+#include "activities/banners/Banner.h"
 #include "activities/entrance/BonusEntranceView.h"
 #include "activities/signin/CSignRewardMgr.h"
 #include "activities/wheel/CSpecialBonusRoulette.h"
@@ -40,6 +41,11 @@ void connectDaily() {
     });
     player.updateSpeedUpEndTime.add([] { CWheelSpeedUpMgr::updateEndtime(); });
     core::LoginResets::instance().set(core::LoginReset::CSignRewardMgr, [] { CSignRewardMgr::doDestroy(); });
+    // The server banners: the server's list waits for the lobby's arrival, the settings' row is read at its wake.
+    using activities::Banner;
+    main.receiveBanner.add([](base::ByteArray& message) { Banner::_instance().receive(message); });
+    player.receiveBanner.add([](std::vector<std::string> row) { Banner::_instance().receive(row); });
+    core::LoginResets::instance().set(core::LoginReset::Banner, [] { Banner::doDestroy(); });
 }
 
 }  // namespace app

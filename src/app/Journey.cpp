@@ -28,6 +28,7 @@ Journey::Journey(const Options& options) {
     ClientOptions client = options.client;
     if (client.home.empty()) client.home = m_ownHome = makeHome();
     if (!client.practiceSignIn) client.practiceSignIn = options.signIn;
+    if (!client.practiceBanners) client.practiceBanners = options.banners;
     std::string error;
     auto setup = prepareClient(client, &error);
     if (!setup) throw JourneyError(error);

@@ -39,6 +39,8 @@ public:
         /// The practice server's daily sign-in, when the home's settings do not say (practice-sign-in): off, so
         /// that a journey's lobby is the map unless it asks for the sign-in.
         bool signIn = false;
+        /// The practice server's banners, when the home's settings do not say (practice-banners): off, likewise.
+        bool banners = false;
     };
 
     /// Opens the client and waits for its first screen; throws JourneyError when it cannot.

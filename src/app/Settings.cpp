@@ -174,10 +174,10 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));
             settings.window = *size;
-        } else if (key == "practice-sign-in") {
+        } else if (key == "practice-sign-in" || key == "practice-banners") {
             const auto on = parseSwitch(value);
             if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));
-            settings.practiceSignIn = *on;
+            (key == "practice-sign-in" ? settings.practiceSignIn : settings.practiceBanners) = *on;
         } else if (key == "practice-free-games" || key == "practice-big-wins" || key == "practice-board-prizes") {
             const auto on = parseSwitch(value);
             if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));

@@ -1,5 +1,6 @@
 #include "activities/signin/CSignRewardMgr.h"
 
+#include "activities/banners/Banner.h"
 #include "activities/rewardbox/CUIRewardBox.h"
 #include "base/Log.h"
 #include "core/player/CPlayerMgr.h"
@@ -71,6 +72,7 @@ void CSignRewardMgr::onEndSignRewardProcess() {
 
 void CSignRewardMgr::openPendingBanners() {
     // The server banners follow the sign-in.
+    Banner::_instance().CheckRevBannerDataAndOpen();
 }
 
 UIRewardBox::SRewardItem CSignRewardMgr::getSignRewardItem() const {

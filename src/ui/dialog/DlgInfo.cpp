@@ -114,11 +114,13 @@ void DlgInfo::onFinishLoadingSetup(engine::Object* created) {
             canvas->setWorldCamera(camera);
         }
     }
+    // Counted open from its set-up, before the view runs: a view that holds its record unopened until its own
+    // opening is done (the wheel) marks it so in `run`, and that mark must stand.
+    m_state.m_bOpened = m_bShow;
     if (m_bShow) {
         UILoading::Cancel();
         if (IDlgAction* v = view()) v->run();
     }
-    m_state.m_bOpened = m_bShow;
 }
 
 void DlgInfo::onFinishAnimationLoadingSetup(engine::Object* created) {

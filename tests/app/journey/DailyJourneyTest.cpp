@@ -8,6 +8,8 @@
 #include <fstream>
 #include <thread>
 
+#include "activities/banners/Banner.h"
+#include "activities/banners/BannerView.h"
 #include "activities/signin/CSignRewardControl.h"
 #include "activities/signin/CSignRewardMgr.h"
 #include "activities/wheel/CSpecialBonusRoulette.h"
@@ -16,6 +18,7 @@
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
+#include "engine/platform/System.h"
 #include "engine/scene/World.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
@@ -129,6 +132,54 @@ TEST_F(DailyJourney, TheWheelTurnsToItsPrizeAndItsDiamondStageIsLeftThroughTheQu
     ASSERT_TRUE(frameUntil(game, [] { return activities::CWheelGameMgr::Instance().view() == nullptr; }))
         << "the wheel slides away and closes";
     EXPECT_EQ(core::CPlayerMgr::instance()._iNextWheelSec(), 0u) << "ready again at once (practice)";
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST_F(DailyJourney, TheServersBannersShowInTurnAndTheLastTimedOrLikeOneStaysOnTheLobbysButton) {
+    settings("practice-banners = on\n");
+    std::vector<std::string> opened;
+    engine::platform::setLauncher([&](const std::vector<std::string>& arguments) {
+        opened.push_back(arguments.back());
+        return true;
+    });
+    const std::shared_ptr<void> restore(nullptr, [](void*) { engine::platform::setLauncher({}); });
+    Journey::Options options;
+    options.client.home = home;
+    Journey game(options);
+    firstLogin(game);
+    const auto shown = [&game]() -> std::string {
+        auto* view = game.client().world().findObjectOfType<activities::BannerView>();
+        return view && view->shown() ? view->shown()->m_sImageUrl : "";
+    };
+    ASSERT_TRUE(frameUntil(game, [&] { return shown() == "welcome.png"; }, 30 * 120)) << "the server's first banner";
+    game.readyFor("Body/BtnAction", 20).press("Body/BtnAction");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://marlowen.example.org/news"}) << "its link opens";
+
+    game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
+    ASSERT_TRUE(frameUntil(game, [&] { return shown() == "wheel-rush.png"; })) << "the timed offer, in the same dialog";
+    game.waitFor("downBarDynamic/BtnBanner", 20);
+    const activities::BannerPtr timed = activities::Banner::_instance().permanent();
+    ASSERT_NE(timed, nullptr);
+    EXPECT_EQ(timed->m_eType, activities::EBannerDataType::LIMITED_TIME);
+    const int counted = timed->m_iTiming();
+    game.frames(45);
+    EXPECT_GT(timed->m_iTiming(), counted) << "its countdown ticks";
+
+    game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
+    ASSERT_TRUE(frameUntil(game, [&] { return shown() == "community.png"; }));
+    game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
+    ASSERT_TRUE(frameUntil(game, [&] { return !game.client().world().findObjectOfType<activities::BannerView>(); }))
+        << "the last one closes the dialog";
+    ASSERT_NE(activities::Banner::_instance().permanent(), nullptr);
+    EXPECT_EQ(activities::Banner::_instance().permanent()->m_eType, activities::EBannerDataType::FB_PRESS_LIKE);
+
+    // The lobby's button shows the like invitation again.
+    game.readyFor("downBarDynamic/BtnBanner", 20).press("downBarDynamic/BtnBanner");
+    ASSERT_TRUE(frameUntil(game, [&] { return shown() == "community.png"; }));
+    game.readyFor("Body/BtnAction", 20).press("Body/BtnAction");
+    EXPECT_EQ(opened.back(), "https://marlowen.example.org/community") << "the like invitation opens the page";
+    game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
+    ASSERT_TRUE(frameUntil(game, [&] { return !game.client().world().findObjectOfType<activities::BannerView>(); }));
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 

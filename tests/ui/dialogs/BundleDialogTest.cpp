@@ -1,11 +1,13 @@
 // Dialogs loaded from bundles: the record's set-up, its view's life (out of sight, shown once, closed once),
 // animation records that end themselves, and loads that fail or arrive too late.
 #include "DialogFixture.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "ui/Hooks.h"
 #include "ui/dialog/AnimationEndCallBack.h"
 #include "ui/dialog/CGenerallyDialogView.h"
 #include "ui/dialog/DialogViewSetUp.h"
+#include "ui/dialog/IDlgAction.h"
 #include "ui/dialog/TemplateLoad.h"
 #include "ui/loading/UILoading.h"
 
@@ -18,6 +20,29 @@ const char* kDialog = R"({"kind": "template", "name": "Mail", "root": {"name": "
   "children": [{"name": "Window", "transform": {"pos": [0, 40, 0]},
                 "children": [{"name": "BtnClose", "components": [{"type": "engine::Button"}]}]}]}})";
 
+const char* kHeldDialog = R"({"kind": "template", "name": "Wheel", "root": {"name": "Wheel",
+  "components": [{"type": "HeldOpenView"}], "children": [{"name": "Body"}]}})";
+
+/// A view that keeps its record unopened from its run until its own opening is over, as the bonus wheel does.
+class HeldOpenView : public engine::Component, public IDlgAction {
+public:
+    static void describe(engine::Type<HeldOpenView>&) {}
+    std::shared_ptr<IDialog> _DlgInfo() const override { return m_record; }
+    void set_DlgInfo(const std::shared_ptr<IDialog>& record) override { m_record = record; }
+    void run() override {
+        object().setActive(true);
+        m_record->set_tfDialog(&object().findChild("Body")->transform());
+        m_record->set_bOpened(false);
+    }
+    void close() override { engine::destroy(&object()); }
+    bool canBeForcedOff() override { return true; }
+    void onCloseDialogByReturnButton() override {}
+    void opened() { m_record->set_bOpened(true); }
+
+private:
+    std::shared_ptr<IDialog> m_record;
+};
+
 const char* kAnimation = R"({"kind": "template", "name": "LevelOpen", "root": {"name": "LevelOpen",
   "components": [{"type": "ui::AnimationSetup", "fields": {"m_AnimationEndCallBack": "Clip"}}],
   "children": [{"name": "Clip", "components": [{"type": "ui::AnimationEndCallBack"}]}]}})";
@@ -29,6 +54,8 @@ protected:
         UILoading::install(host, overlayTemplate(shelf));
         shelf.add("prelobbymailcanvas", kDialog);
         shelf.add("premissioneffectlevelopen", kAnimation);
+        engine::registerType<HeldOpenView>("HeldOpenView");
+        shelf.add("prelobbywheelgamecanvas", kHeldDialog);
         // Loads finish when the test says so, as bundle opens do a few frames later.
         TemplateLoad::setSource([this](const std::string& bundle, TemplateLoad::Done done) {
             pending.push_back({bundle, std::move(done)});
@@ -90,6 +117,19 @@ TEST_F(BundleDialog, AViewWaitsOutOfSightThenShowsOnceAndClosesOnce) {
     frames(kAnimationFrames + 1);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(DialogMgr::opened().empty());
+}
+
+TEST_F(BundleDialog, AViewThatHoldsItsRecordUnopenedIsNotClosedBeforeItsOpeningEnds) {
+    auto record = DialogMgr::OpenTemplateDialogView("preLobbyWheelGameCanvas", nullptr, nullptr, nullptr, nullptr,
+                                                    false, EDialogType::WHEEL_DIALOG, EPriority::NORMAL, false,
+                                                    EExcutedScene::All, true, false, UILoading::ELoadType::Simple);
+    frame();
+    ASSERT_EQ(pending.size(), 1u);
+    engine::Object* wheel = arrive();
+    EXPECT_FALSE(record->_bOpened()) << "the view's own mark stands after the set-up";
+    EXPECT_FALSE(DialogMgr::CloseDialog(record)) << "nothing closes it while it opens";
+    wheel->getComponent<HeldOpenView>()->opened();
+    EXPECT_TRUE(DialogMgr::CloseDialog(record));
 }
 
 TEST_F(BundleDialog, ALoadWithoutAnObjectLeavesNoRecordAndNoOverlay) {
