@@ -108,9 +108,16 @@ void DailyRound::setNamed(int64_t player, std::string_view key, int64_t value) {
     m_lobby.players().setValue(player, key, std::to_string(value));
 }
 
+void DailyRound::arrived(int64_t player) {
+    if (m_timing.daySeconds <= 1) setNamed(player, kArrivals, named(player, kArrivals) + 1);
+}
+
 bool DailyRound::signInDue(int64_t player) {
     if (!m_timing.signIn) return false;
-    return m_lobby.players().value(player, kSignInPeriod).empty() || named(player, kSignInPeriod) != period();
+    if (m_lobby.players().value(player, kSignInPeriod).empty()) return true;
+    // A day of one second is every login's own: a login within the second of the last grant is a new day too.
+    if (m_timing.daySeconds <= 1) return named(player, kSignInArrival) != named(player, kArrivals);
+    return named(player, kSignInPeriod) != period();
 }
 
 int64_t DailyRound::wheelSecondsLeft(int64_t player) {
@@ -224,6 +231,7 @@ void DailyRound::signIn(Request& request) {
         credit(player, prize);
         setNamed(player, kSignInDay, day);
         setNamed(player, kSignInPeriod, period());
+        setNamed(player, kSignInArrival, named(player, kArrivals));
     });
     base::ByteArray m(base::Bytes{kMain, kSignIn, static_cast<uint8_t>(day)});
     if (day > 0) {
@@ -344,6 +352,7 @@ void DailyRound::buySpeedUp(Request& request) {
 std::shared_ptr<DailyRound> registerDailyRound(LobbyService& lobby, uint64_t seed, DailyRound::Timing timing) {
     auto round = std::make_shared<DailyRound>(lobby, seed, timing);
     lobby.handle(DailyRound::kMain, [round](Request& request) { round->receive(request); });
+    lobby.onLobbyJoined([round](const Client&, int64_t player) { round->arrived(player); });
     // Before the lobby is ready, so that its arrival shows them.
     if (timing.banners)
         lobby.onLobbyJoined(

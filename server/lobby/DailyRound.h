@@ -24,11 +24,13 @@ public:
     static constexpr uint8_t kWheel = 1, kLottoTicket = 3, kSpeedUpOffers = 10, kSpeedUpBuy = 11, kBanners = 13,
                              kSignIn = 15, kDiamondLeave = 20, kDiamondSpin = 21;
 
-    static constexpr std::string_view kSignInDay = "signin.day";        // the last day granted, 1 to 5
-    static constexpr std::string_view kSignInPeriod = "signin.period";  // the sign-in day it was granted on
-    static constexpr std::string_view kWheelReadyAt = "wheel.readyAt";  // seconds since 1970; unset: ready
-    static constexpr std::string_view kWheelTurns = "wheel.turns";      // turns toward the next lotto ticket
-    static constexpr std::string_view kWheelItems = "wheel.items";      // the open turn's items, for its diamond spin
+    static constexpr std::string_view kSignInDay = "signin.day";          // the last day granted, 1 to 5
+    static constexpr std::string_view kSignInPeriod = "signin.period";    // the sign-in day it was granted on
+    static constexpr std::string_view kArrivals = "signin.arrivals";      // the player's logins into the lobby
+    static constexpr std::string_view kSignInArrival = "signin.arrival";  // the login it was granted in
+    static constexpr std::string_view kWheelReadyAt = "wheel.readyAt";    // seconds since 1970; unset: ready
+    static constexpr std::string_view kWheelTurns = "wheel.turns";        // turns toward the next lotto ticket
+    static constexpr std::string_view kWheelItems = "wheel.items";        // the open turn's items, for its diamond spin
     static constexpr std::string_view kSpeedUpUntil = "wheel.speedUpUntil";
 
     static constexpr int kDays = 5;
@@ -71,6 +73,9 @@ public:
     };
 
     DailyRound(LobbyService& lobby, uint64_t seed, Timing timing) : m_lobby(lobby), m_random(seed), m_timing(timing) {}
+
+    /// A login has joined the lobby: with a day of one second it starts a new day, whatever the clock says.
+    void arrived(int64_t player);
 
     // What the player data reports.
     bool signInDue(int64_t player);

@@ -119,6 +119,21 @@ TEST(DailyRound, TheSignInRunsFiveDaysCreditingBeforeTheReplyAndRefusesASecondAs
     EXPECT_EQ(readSignIn(rig.ask(c, {251, 15})).day, 1) << "the cycle starts again";
 }
 
+// With a day of one second every login is a new day, also one within the second of the last grant.
+TEST(DailyRound, ADayOfOneSecondMakesEveryLoginANewDayWhateverTheClock) {
+    DailyRig rig({1, 600});
+    {
+        RawClient c(rig.gateway->port());
+        rig.signIn(c);
+        EXPECT_EQ(readSignIn(rig.ask(c, {251, 15})).day, 1);
+        EXPECT_EQ(rig.ask(c, {251, 15}), (Bytes{251, 15, 0})) << "not twice in one login";
+    }
+    RawClient again(rig.gateway->port());
+    rig.number = 0;
+    rig.signIn(again);  // the same second
+    EXPECT_EQ(readSignIn(rig.ask(again, {251, 15})).day, 2);
+}
+
 TEST(DailyRound, TheRecordComesAfterTheSignInFlagAndTheBannersAfterTheLobbyIsJoined) {
     DailyRig rig;
     RawClient c(rig.gateway->port());

@@ -513,7 +513,8 @@ private:
     std::shared_ptr<app::PracticeServer> server(const fs::path& folder, std::vector<std::string> arguments) {
         stopIfAsked();
         // The figures are the map's and the machines': no daily sign-in stands over the lobby.
-        arguments.insert(arguments.end(), {"--start-coins", kCoins, "--start-diamonds", kDiamonds, "--no-sign-in"});
+        arguments.insert(arguments.end(),
+                         {"--start-coins", kCoins, "--start-diamonds", kDiamonds, "--no-sign-in", "--no-banners"});
         std::string error;
         const auto start = Clock::now();
         auto started = app::PracticeServer::start({.program = programDir() / "marlowen-server",

@@ -43,11 +43,6 @@ bool signedIn() {
     return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
 }
 
-/// A press that the map's turning may refuse for a moment: tried until it lands.
-bool pressWhenFree(Journey& game, const std::string& name) {
-    return frameUntil(game, [&] { return game.driver().run("click " + name).ok; });
-}
-
 class DailyJourney : public ::testing::Test {
 protected:
     DailyJourney() {
@@ -109,8 +104,8 @@ TEST_F(DailyJourney, TheWheelTurnsToItsPrizeAndItsDiamondStageIsLeftThroughTheQu
     options.client.home = home;
     Journey game(options);
     firstLogin(game);
-    game.waitFor("downBarDynamic/BtnBonus", kBundleSeconds);
-    ASSERT_TRUE(pressWhenFree(game, "downBarDynamic/BtnBonus"));
+    // The button stands on screen under the lobby's loading overlay for a while: it takes presses once uncovered.
+    game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
     game.waitFor("BtnWheel", 20).frames(10).press("BtnWheel");
     game.waitFor("Normal/BtnSpin", 20).frames(40);
     const auto wheel = activities::CWheelGameMgr::Instance().m_nomalWheelData();

@@ -68,7 +68,8 @@ protected:
         std::string error;
         m_server = app::PracticeServer::start({.program = fs::path(bin ? bin : ".") / "marlowen-server",
                                                .data = m_folder / "server",
-                                               .host = m_folder / "host"},
+                                               .host = m_folder / "host",
+                                               .extraArguments = {"--no-banners"}},
                                               &error);
         EXPECT_NE(m_server, nullptr) << error;
         // The managers live for a run; each journey is a run of its own.

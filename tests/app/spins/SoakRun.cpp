@@ -61,7 +61,8 @@ void runAutoSpinSoak(const SoakRun& run) {
     const char* bin = std::getenv("MARLOWEN_BIN");
     std::string error;
     std::vector<std::string> arguments{"--start-coins", "100000000", "--start-diamonds",
-                                       "100000000",     "--seed",    std::to_string(run.seed)};
+                                       "100000000",     "--seed",    std::to_string(run.seed),
+                                       "--no-banners"};
     arguments.insert(arguments.end(), run.serverArguments.begin(), run.serverArguments.end());
     auto server = app::PracticeServer::start({.program = std::filesystem::path(bin ? bin : ".") / "marlowen-server",
                                               .data = serverFolder / "server",
