@@ -271,10 +271,13 @@ void CSpecialBonusRoulette::initView(std::function<void()> spinDiamond, std::fun
 void CSpecialBonusRoulette::initWheelItemData(std::shared_ptr<CNomelWheelData> data) {
     m_nomalWheelData = std::move(data);
     if (!m_nomalWheelData) return;
-    for (int i = 0; i < ITEM_COUNT && i < static_cast<int>(m_nomalWheelData->m_listDataItem.size()); ++i)
-        if (CLobbyRouletteItem* place = item(i))
-            place->setItem(m_nomalWheelData->m_listDataItem[i].m_eItemType,
-                           m_nomalWheelData->m_listDataItem[i].m_iVaule);
+    for (int i = 0; i < ITEM_COUNT && i < static_cast<int>(m_nomalWheelData->m_listDataItem.size()); ++i) {
+        const CWheelItemData& data = m_nomalWheelData->m_listDataItem[i];
+        if (CLobbyRouletteItem* place = item(i)) place->setItem(data.m_eItemType, data.m_iVaule);
+        // The shaded diamond wheel beside it shows from the start what a diamond spin could win.
+        if (CLobbyRouletteItem* place = diamondItem(i))
+            place->setItem(data.m_eItemType, m_nomalWheelData->getDiamondWheelMoney(i));
+    }
 }
 
 void CSpecialBonusRoulette::showWheelGameOpen() {

@@ -149,6 +149,13 @@ TEST_F(DailyJourney, TheServersBannersShowInTurnAndTheLastTimedOrLikeOneStaysOnT
     ASSERT_TRUE(frameUntil(game, [&] { return shown() == "welcome.png"; }, 30 * 120)) << "the server's first banner";
     game.readyFor("Body/BtnAction", 20).press("Body/BtnAction");
     EXPECT_EQ(opened, std::vector<std::string>{"https://marlowen.example.org/news"}) << "its link opens";
+    // An address of any other kind from the server is never handed to the opener.
+    auto* view = game.client().world().findObjectOfType<activities::BannerView>();
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "https://x.org/a b", "-h"}) {
+        view->shown()->m_sParameter = address;
+        game.frames(10).press("Body/BtnAction");
+    }
+    EXPECT_EQ(opened.size(), 1u);
 
     game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
     ASSERT_TRUE(frameUntil(game, [&] { return shown() == "wheel-rush.png"; })) << "the timed offer, in the same dialog";
