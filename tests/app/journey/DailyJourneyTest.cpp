@@ -3,10 +3,8 @@
 // from the toolbar's bonus button, turns to its prize, and its diamond stage is left through the question box.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "activities/banners/Banner.h"
 #include "activities/banners/BannerView.h"
@@ -81,13 +79,7 @@ TEST_F(DailyJourney, DayOneIsStampedAndPaidAndTheNextDaysArrivalKeepsIt) {
         EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
         core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
     }
-    // The practice day lasts one second of the server's wall clock: the next arrival comes on the next one, however
-    // fast the first journey ran.
-    const auto second = [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    };
-    for (const auto first = second(); second() == first;) std::this_thread::yield();
+    // A practice day of one second is every login's own: the next arrival is the next day however soon it comes.
     Journey again(options);
     ASSERT_TRUE(frameUntil(again, signedIn));
     again.waitFor("Days/PrizeItem2", kBundleSeconds);
