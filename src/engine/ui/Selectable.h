@@ -65,6 +65,10 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
 
+    /// What a press shows that the control does not take now (it is not interactable, or its owner cannot act on it
+    /// yet): a short sideways shake and its refused sound, when the content asks for them.
+    void refusedFeedback();
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -74,9 +78,6 @@ protected:
     void refreshState(bool force = false);
     /// The press motion and the click sound.
     void pressFeedback();
-    /// What a press shows that the control does not take now (it is not interactable): a short sideways shake and
-    /// its refused sound, when the content asks for them.
-    void refusedFeedback();
 
     bool m_interactable = true;
     Transition m_transition = Transition::ColorTint;

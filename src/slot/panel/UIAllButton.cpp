@@ -115,8 +115,12 @@ void UIAllButton::runSpin() {
     if (CGameControlStructure::isPlaying() || !m_gamecontrolstructure) return;
     auto& core = *m_gamecontrolstructure;
     // Until the machine's service has answered its login the request would go nowhere and the spin never end; the
-    // panel can show before that when something else took the loading overlay down.
-    if (!core.serviceAnswered()) return;
+    // panel can show before that when something else took the loading overlay down. The press shows that it was
+    // refused, as one on a grey button does.
+    if (!core.serviceAnswered()) {
+        if (m_btnSpin) m_btnSpin->refusedFeedback();
+        return;
+    }
     const bool allowed = core._bOffLine() || m_bFreeSpinMode || core._iUseMoeny() >= uint32_t(core._iBetMoney());
     if (!allowed) {
         reset();

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,14 +85,25 @@ TEST_F(PanelTest, ASpinTakesTheBetCountsTheWinInAndEndsIdle) {
     EXPECT_EQ(p.scoreCorrection()._iGamePlayCount(), 1);
 }
 
-TEST_F(PanelTest, ASpinPressedBeforeTheMachinesServiceAnsweredItsLoginDoesNotStart) {
+TEST_F(PanelTest, ASpinPressedBeforeTheMachinesServiceAnsweredItsLoginDoesNotStartAndShowsItWasRefused) {
     // The panel can be on screen before the game's login reply (a message that took the loading overlay down): a
-    // spin then would send its request nowhere and hold the machine for good.
+    // spin then would send its request nowhere and hold the machine for good. The press shakes the button, as one on
+    // a grey button does, so that it is not lost without a trace.
     auto& p = makePanel();
     ScriptedGame game;
     game.attach(p);
     flow::GameNetworkMgr::Destroy();
-    p.allButton()->spinButton()->click();
+    engine::Button& spin = *p.allButton()->spinButton();
+    spin.setRefusedShake(true);
+    const float rest = spin.object().transform().localPosition().x;
+    spin.click();
+    float widest = 0;
+    for (int i = 0; i < 4; ++i) {
+        frames(1);
+        widest = std::max(widest, std::abs(spin.object().transform().localPosition().x - rest));
+    }
+    EXPECT_GT(widest, 2) << "the refused press shook the button";
+    frames(30);
     EXPECT_FALSE(CGameControlStructure::isPlaying());
     EXPECT_EQ(game.spins, 0);
     EXPECT_EQ(coins(), 100000u);
