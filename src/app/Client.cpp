@@ -87,8 +87,10 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
 }
 
 /// When the disk took no more writes (a file of the client's, or the practice server's database), says so on
-/// standard error and in a message box whose OK ends the game, since nothing saved from then on would last.
-bool tellDiskTrouble(PracticeServer* server) {
+/// standard error (once: `told`) and in a message box whose OK ends the game, since nothing saved from then on would
+/// last. Asked again on every watch: a scene change that starts meanwhile destroys the open dialogs and drops waiting
+/// ones, and the box must stay until it is answered (a box already open or waiting is not queued twice).
+bool tellDiskTrouble(PracticeServer* server, bool told) {
     std::string folder, cause;
     if (const auto failure = base::DiskTrouble::first()) {
         folder = failure->folder.string();
@@ -99,7 +101,7 @@ bool tellDiskTrouble(PracticeServer* server) {
     } else {
         return false;
     }
-    std::fprintf(stderr, "marlowen: cannot save in %s: %s\n", folder.c_str(), cause.c_str());
+    if (!told) std::fprintf(stderr, "marlowen: cannot save in %s: %s\n", folder.c_str(), cause.c_str());
     const std::string pattern = core::CMessageLibrary::GetSystemMsg(kMessageCannotSave);
     const std::string pieces[] = {folder, cause};
     ui::UIMsgBox::Show(
@@ -322,12 +324,12 @@ std::shared_ptr<engine::SceneOpening> startUp(engine::App& client, const ClientS
          }});
     // A practice server that dies under the player is started again at once: the line that the client rebuilds
     // then hears that its login is gone, and the player is told so within a second or two. A disk that takes no
-    // more writes, the client's or the server's, is told once, and ends the game.
+    // more writes, the client's or the server's, is told, and ends the game.
     world.addPhaseHook(engine::Phase::Input, base::Callback<>(client.lifetime(), [server = std::weak_ptr(setup.server),
                                                                                   frame = 0, told = false]() mutable {
-                           if (++frame % kServerWatchFrames != 0 || told) return;
+                           if (++frame % kServerWatchFrames != 0) return;
                            const auto running = server.lock();
-                           told = tellDiskTrouble(running.get());
+                           told = tellDiskTrouble(running.get(), told) || told;
                            if (!told && running) running->restartIfDead();
                        }));
     // A machine entered straight after the login, outside the map: the lobby enters it as machine mode would.

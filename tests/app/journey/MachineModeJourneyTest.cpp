@@ -415,6 +415,17 @@ TEST_F(MachineModeJourney, AFullDiskIsToldEndsTheGameAndLosesNothingSavedBefore)
         game.press("Window/Music/Switch").press("Window/BtnClose");  // The settings are kept as they close.
         endsWithTheBox(game, (home / "data").string(), std::strerror(ENOSPC));
     }
+    base::DiskTrouble::clear();
+    {
+        // It fills up as the player enters a level: the files of that machine cannot be kept, and the scene change
+        // under way must not take the box with it.
+        Journey game(options());
+        toLobby(game, false);
+        game.readyFor("Level00").press("Level00").readyFor("BtnPlay");
+        base::DiskTrouble::inject(ENOSPC);
+        game.press("BtnPlay");
+        endsWithTheBox(game, (home / "data").string(), std::strerror(ENOSPC));
+    }
     base::DiskTrouble::clear();  // Room again, once the game has gone.
     {
         Journey again(options());
