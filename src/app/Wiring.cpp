@@ -11,6 +11,7 @@
 #include "assets/Hooks.h"
 #include "assets/jobs/CDownloadData.h"
 #include "assets/jobs/CExcutionStatusManager.h"
+#include "base/DiskTrouble.h"
 #include "core/Hooks.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/registry/CGameMgr.h"
@@ -51,12 +52,16 @@ void connectAssets() {
     h.showSchedule.add([](int total) { UILoading::ShowScheduleSet(total); });
     h.countScheduleFile.add([] { UILoading::set_iDownloadCount(UILoading::_iDownloadCount() + 1); });
     h.releaseSchedule.add([] { UILoading::emancipationSchedule(); });
+    // A file that failed because the disk takes no more writes would fail again at every OK: the game's own box
+    // about the disk (Client.cpp) says why and ends the game, and these boxes would only cover it.
     h.showSystemMessage.add([](int number, base::Callback<> ok) {
+        if (base::DiskTrouble::first()) return;
         UIMsgBox::Show(
             core::CMessageLibrary::GetSystemMsg(number), "", [ok] { ok(); }, nullptr, ui::EMsgBoxType::MsgBoxType_Ok,
             ui::EPriority::HIGHEST, ui::EExcutedScene::All);
     });
     h.showFileMessage.add([](int number, std::string text, base::Callback<> ok) {
+        if (base::DiskTrouble::first()) return;
         UIMsgBox::Show(
             core::CMessageLibrary::GetSystemMsg(number, text, false), "", [ok] { ok(); }, nullptr,
             ui::EMsgBoxType::MsgBoxType_Ok, ui::EPriority::NONE, ui::EExcutedScene::All);
