@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "app/Client.h"
@@ -56,24 +59,62 @@ TEST(ContentCheck, EveryPackedBundleLoads) {
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
-/// The message numbers that the client's and the practice server's code can show: each a constant named
-/// kMessage..., k...Message or kNotEnough..., and the account answers' error codes, which the settings show as the
-/// message of that number. Each with where it stands.
+/// The message numbers that the client's and the practice server's code can show, each with where it stands: every
+/// constant named kMessage..., k...Message or kNotEnough..., every number or constant that a call of GetSystemMsg
+/// names (its value found in the same file, the header or source beside it, or else the one constant of that name),
+/// and the account answers' error codes, which the settings show as the message of that number. A constant whose
+/// value cannot be found stands with the number -1, which no message has.
 std::vector<std::pair<std::string, int64_t>> messageNumbersInCode(const fs::path& source) {
-    static const std::regex constant(
-        R"(constexpr\s+(?:u?int(?:32_t|64_t)?)\s+(k(?:Message\w*|\w+Message|NotEnough\w+))\s*=\s*(\d+)\s*;)");
-    std::vector<std::pair<std::string, int64_t>> found;
+    static const std::regex constant(R"(constexpr\s+(?:u?int(?:32_t|64_t)?)\s+(k[A-Z]\w*)\s*=\s*(\d+)\s*;)");
+    static const std::regex named(R"(k(?:Message\w*|\w+Message|NotEnough\w+))");
+    static const std::regex use(R"(GetSystemMsg\(\s*(?:(k[A-Z]\w*)|(\d+))\s*[,)])");
+    struct File {
+        fs::path path;
+        std::map<std::string, int64_t> constants;
+        std::string text;
+    };
+    std::vector<File> files;
+    std::map<std::string, std::set<int64_t>> everywhere;  // every value each constant name has somewhere
     for (const char* folder : {"src", "server"})
         for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
             const auto extension = entry.path().extension();
             if (extension != ".h" && extension != ".cpp") continue;
-            const std::string text = readText(entry.path());
-            for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it) {
-                if ((*it)[1] == "kMessageBox") continue;  // the message box's sorting order
-                const std::string where = fs::relative(entry.path(), source).string() + ": " + (*it)[1].str();
-                found.emplace_back(where, std::stoll((*it)[2].str()));
+            File& file = files.emplace_back(File{entry.path(), {}, readText(entry.path())});
+            for (std::sregex_iterator it(file.text.begin(), file.text.end(), constant), end; it != end; ++it) {
+                const int64_t value = std::stoll((*it)[2].str());
+                file.constants[(*it)[1].str()] = value;
+                everywhere[(*it)[1].str()].insert(value);
             }
         }
+    const auto constantsOf = [&files](const fs::path& path) -> const std::map<std::string, int64_t>* {
+        for (const File& file : files)
+            if (file.path == path) return &file.constants;
+        return nullptr;
+    };
+    std::vector<std::pair<std::string, int64_t>> found;
+    for (const File& file : files) {
+        const std::string at = fs::relative(file.path, source).string() + ": ";
+        for (const auto& [name, value] : file.constants)
+            if (name != "kMessageBox" && std::regex_match(name, named))  // kMessageBox: the box's sorting order
+                found.emplace_back(at + name, value);
+        for (std::sregex_iterator it(file.text.begin(), file.text.end(), use), end; it != end; ++it) {
+            if ((*it)[2].matched) {
+                found.emplace_back(at + "GetSystemMsg(" + (*it)[2].str() + ")", std::stoll((*it)[2].str()));
+                continue;
+            }
+            const std::string name = (*it)[1].str();
+            std::optional<int64_t> value;
+            for (const char* beside : {"", ".h", ".cpp"}) {
+                const fs::path path = *beside ? fs::path(file.path).replace_extension(beside) : file.path;
+                if (const auto* constants = constantsOf(path); constants && constants->contains(name)) {
+                    value = constants->at(name);
+                    break;
+                }
+            }
+            if (!value && everywhere[name].size() == 1) value = *everywhere[name].begin();
+            found.emplace_back(at + "GetSystemMsg(" + name + ")", value.value_or(-1));
+        }
+    }
     found.emplace_back("the account answer's kErrorNoLoginType", Login::DravikLoginResult::kErrorNoLoginType);
     found.emplace_back("the account answer's kErrorUnchanged", Login::DravikLoginResult::kErrorUnchanged);
     return found;
@@ -86,7 +127,7 @@ TEST(ContentCheck, EveryMessageTheCodeShowsIsInTheTable) {
     messages.SetLibraryTranslation(readText(fs::path(source) / "content/tables" / kMessageTable));
     const auto numbers = messageNumbersInCode(source);
     // The scan finds what it is meant to: the connection-lost box and the server's refusals among them.
-    ASSERT_GT(numbers.size(), 40u);
+    ASSERT_GT(numbers.size(), 80u);
     for (const auto& [where, number] : numbers)
         EXPECT_TRUE(messages.contains(int32_t(number))) << where << " = " << number << ": no such system message";
 }
