@@ -28,6 +28,7 @@ void registerActivitiesTypes() {
     engine::registerType<CSignRewardControl>("CSignRewardControl");
     engine::registerType<CSignPrizeItemView>("CSignPrizeItemView");
     engine::registerType<CSignMyseryBoxView>("CSignMyseryBoxView");
+    engine::registerType<CSignBoxAniRelay>("CSignBoxAniRelay");
     engine::registerType<CSpecialBonusRoulette>("CSpecialBonusRoulette");
     engine::registerType<CWheelGameView>("CWheelGameView");
     engine::registerType<CLobbyRouletteItem>("CLobbyRouletteItem");

@@ -195,6 +195,29 @@ engine::Transform* CSignMyseryBoxView::getTransFormBigPrizeKindBg() const {
     return m_imagePrizeBg ? &m_imagePrizeBg->object().transform() : nullptr;
 }
 
+void CSignBoxAniRelay::describe(engine::Type<CSignBoxAniRelay>& type) {
+    type.method("onBoxInEnd", &CSignBoxAniRelay::onBoxInEnd)
+        .method("onBoxOpenEnd", &CSignBoxAniRelay::onBoxOpenEnd)
+        .method("onBoxOpenAppearOther", &CSignBoxAniRelay::onBoxOpenAppearOther);
+}
+
+CSignMyseryBoxView* CSignBoxAniRelay::box() const {
+    engine::Object* parent = object().parent();
+    return parent ? parent->getComponentInParent<CSignMyseryBoxView>(true) : nullptr;
+}
+
+void CSignBoxAniRelay::onBoxInEnd() {
+    if (CSignMyseryBoxView* b = box()) b->onBoxInEnd();
+}
+
+void CSignBoxAniRelay::onBoxOpenEnd() {
+    if (CSignMyseryBoxView* b = box()) b->onBoxOpenEnd();
+}
+
+void CSignBoxAniRelay::onBoxOpenAppearOther() {
+    if (CSignMyseryBoxView* b = box()) b->onBoxOpenAppearOther();
+}
+
 void CSignMyseryBoxView::onBoxInEnd() {
     setMyeryBoxAni(E_BOX::BOX_STANDBY);
     onAniPlayEndAndSendEvent();

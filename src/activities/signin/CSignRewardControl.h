@@ -116,6 +116,19 @@ private:
     base::Event<> m_eventAniEnd;
 };
 
+/// On each of the box's animated pictures: a clip's event reaches only the components of the object it animates, so
+/// this hands the box-in and box-open marks to the box up the tree.
+class CSignBoxAniRelay : public engine::Component {
+public:
+    static void describe(engine::Type<CSignBoxAniRelay>& type);
+    void onBoxInEnd();
+    void onBoxOpenEnd();
+    void onBoxOpenAppearOther();
+
+private:
+    CSignMyseryBoxView* box() const;
+};
+
 /// The sign-in dialog: a step machine ticked once a frame (30 a second) that stamps today's slot, waits for Collect,
 /// and credits today's prize through the reward box; on day 5 the prize comes out of the mystery box first.
 class CSignRewardControl : public engine::Component {
