@@ -23,6 +23,7 @@ enum class Practice {
     FreeGames,    // every spin wins free games
     BigWins,      // every spin wins at least the game's big-win threshold
     BoardPrizes,  // every spin wins a prize of the whole board
+    Respins,      // every spin wins, so that its winning cells are held and the others spin again
 };
 
 /// The answer to a message of a game's own: its bytes, after the wallet has changed by `walletDelta`; with

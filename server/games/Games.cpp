@@ -9,6 +9,7 @@
 #include "server/games/Dealer004.h"
 #include "server/games/Dealer005.h"
 #include "server/games/Dealer010.h"
+#include "server/games/Dealer012.h"
 #include "server/games/Dealer032.h"
 
 namespace server::games {
@@ -29,8 +30,8 @@ constexpr DealerKind kind() {
 }
 
 // The registry: one line a game.
-constexpr std::array kDealerKinds{kind<Dealer003>(), kind<Dealer004>(), kind<Dealer005>(), kind<Dealer010>(),
-                                  kind<Dealer032>()};
+constexpr std::array kDealerKinds{kind<Dealer003>(), kind<Dealer004>(), kind<Dealer005>(),
+                                  kind<Dealer010>(), kind<Dealer012>(), kind<Dealer032>()};
 
 }  // namespace
 

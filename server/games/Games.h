@@ -69,6 +69,8 @@ inline constexpr std::array kPracticeSwitches{
                    "every spin of {} deals a bonus of this type (0-255; practice)"},
     PracticeSwitch{Practice::FreeGames, "--deal-free-games", 0, "every paid spin of {} wins free games (practice)"},
     PracticeSwitch{Practice::BigWins, "--deal-big-wins", 0, "every paid spin of {} is a big win (practice)"},
+    PracticeSwitch{Practice::Respins, "--deal-respins", 0,
+                   "every paid spin of {} wins and respins the cells that did not (practice)"},
     PracticeSwitch{Practice::BoardPrizes, "--deal-board-prizes", 0,
                    "every paid spin of {} wins a prize of the whole board (practice)"},
 };

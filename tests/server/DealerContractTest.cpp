@@ -113,6 +113,18 @@ TEST(DealerContract, ForcedFreeGamesComeOnEverySpin) {
     }
 }
 
+TEST(DealerContract, ForcedRespinsComeOnEverySpin) {
+    for (const DealerKind& kind : server::games::dealerKinds()) {
+        if (!honours(kind, Practice::Respins)) continue;
+        auto dealer = kind.make(server::games::standardBonusDeals());
+        dealer->practise({{Practice::Respins, 1}});
+        std::mt19937_64 random(5);
+        spinChecked(*dealer, kind, 200, random, [&](const Deal&, const Reading& reading) {
+            EXPECT_TRUE(reading.respins) << "game " << kind.game;
+        });
+    }
+}
+
 TEST(DealerContract, TheBigWinSettingDealsAtLeastTheGamesThresholdOnEverySpin) {
     for (const DealerKind& kind : server::games::dealerKinds()) {
         if (!honours(kind, Practice::BigWins)) continue;
@@ -129,6 +141,7 @@ TEST(DealerContract, TheBigWinSettingDealsAtLeastTheGamesThresholdOnEverySpin) {
                 EXPECT_TRUE(kind.bigWin.reached(deal.win, bet))
                     << "game " << kind.game << ": " << deal.win << " at a bet of " << bet;
                 if (settings.count(Practice::FreeGames)) EXPECT_GT(reading.freeGames, 0);
+                if (settings.count(Practice::Respins)) EXPECT_TRUE(reading.respins);
             });
         }
     }

@@ -1,0 +1,141 @@
+#include "games/012/rules/Rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace GameService012 {
+
+int32_t GameRule::pay(int symbol, int length, int32_t bet) {
+    if (symbol < 0 || symbol >= int(m_fAryWinRule[0].size()) || length < 3 || length > kColumns) return 0;
+    const float value = m_fAryWinRule[size_t(length - 3)][size_t(symbol)] * float(bet);
+    return int32_t(std::trunc(value));
+}
+
+Run LineCheck::runOf(const Board& board, int line, bool wildOnScatter) {
+    const auto& cells = GameRule::m_LineRule[size_t(line)];
+    Run run{board[size_t(cells[0])], 1};
+    for (int i = 1; i < kColumns; ++i) {
+        const int t = board[size_t(cells[size_t(i)])];
+        if (t == run.symbol || (t == kWild && (run.symbol != kScatter || wildOnScatter))) {
+            ++run.length;
+        } else if (run.symbol == kWild) {
+            run.symbol = t;
+            ++run.length;
+        } else {
+            break;
+        }
+    }
+    return run;
+}
+
+std::vector<int> LineCheck::winningCells(const Board& board, bool baseGame) {
+    std::vector<int> cells;
+    for (int line = 0; line < kLines; ++line) {
+        const Run run = runOf(board, line, false);
+        // A run of empty cells holds nothing.
+        if (run.length <= WIN_COUNT || run.symbol == kEmpty) continue;
+        for (int i = 0; i < run.length; ++i) cells.push_back(GameRule::m_LineRule[size_t(line)][size_t(i)]);
+    }
+    if (baseGame && scattersOn(board) >= 3)
+        for (int cell = 0; cell < kCells; ++cell)
+            if (board[size_t(cell)] == kScatter) cells.push_back(cell);
+    return cells;
+}
+
+Board LineCheck::nextBoard(const Board& board, std::span<const int> winning, std::span<const int> respins,
+                           size_t& pointer) {
+    Board next;
+    next.fill(kEmpty);
+    for (const int cell : winning) next[size_t(cell)] = board[size_t(cell)];
+    for (int& cell : next) {
+        if (cell != kEmpty) continue;
+        if (pointer < respins.size()) cell = respins[pointer];
+        ++pointer;
+    }
+    return next;
+}
+
+int LineCheck::cellsToRespin(std::span<const int> winning) {
+    std::array<bool, kCells> held{};
+    for (const int cell : winning) held[size_t(cell)] = true;
+    return int(std::count(held.begin(), held.end(), false));
+}
+
+int LineCheck::scattersOn(const Board& board) {
+    return int(std::count(board.begin(), board.end(), kScatter));
+}
+
+int LineCheck::freeGamesOf(const Board& lastBoard) {
+    const int scatters = std::min(scattersOn(lastBoard), kFreeGamesMost);
+    return scatters > FREE_COUNT ? scatters : 0;
+}
+
+void LineCheck::payBoard(const Board& board, int32_t bet, WinData& round) {
+    for (int line = 0; line < kLines; ++line) {
+        const Run run = runOf(board, line, true);
+        if (run.length <= WIN_COUNT || run.symbol == kScatter) continue;
+        // A run of a symbol without a column (five wilds, empty cells) pays nothing and is no paying line.
+        if (run.symbol < 0 || run.symbol >= int(GameRule::m_fAryWinRule[0].size())) continue;
+        round.WinScore += GameRule::pay(run.symbol, run.length, bet);
+        round.m_list_iLine.push_back(line);
+    }
+}
+
+WinData LineCheck::playRound(std::vector<Board>& chain, std::span<const int> respins, bool baseGame, int32_t bet) {
+    WinData round;
+    if (chain.empty()) return round;
+    size_t pointer = 0;
+    size_t previous = 0;
+    for (size_t index = 0;; ++index) {
+        const Board board = chain[index];
+        std::vector<int> winning = winningCells(board, baseGame);
+        if (winning.empty()) {
+            if (!baseGame) round.m_listSingleWinData.push_back({});
+            return round;
+        }
+        round.m_listSingleWinData.push_back({winning});
+        if (previous >= winning.size()) {
+            payBoard(board, bet, round);
+            return round;
+        }
+        previous = winning.size();
+        chain.resize(index + 1);  // the chain is the evaluation's: any boards after the first are rebuilt
+        chain.push_back(nextBoard(board, winning, respins, pointer));
+    }
+}
+
+std::shared_ptr<AllWinData> LineCheck::evaluate(int32_t bet, ResultData& result) {
+    if (result.m_iListAryIconData.empty()) return nullptr;
+    auto all = std::make_shared<AllWinData>();
+    all->m_WinData = playRound(result.m_iListAryIconData, result.m_ilistReIconData, true, bet);
+    all->AllWinScore = all->m_WinData.WinScore;
+    if (all->m_WinData.m_listSingleWinData.empty()) return nullptr;
+    const int freeGames = freeGamesOf(result.m_iListAryIconData.back());
+    // Records beyond those the scatters give, or missing ones, fail the server check; only those there are played.
+    const int played = std::min<int>(freeGames, int(result.m_listAryiFreeIconData.size()));
+    for (int game = 0; game < played; ++game) {
+        const auto& respins = game < int(result.m_listiFreeReIconData.size())
+                                  ? result.m_listiFreeReIconData[size_t(game)]
+                                  : std::vector<int>{};
+        WinData round = playRound(result.m_listAryiFreeIconData[size_t(game)], respins, false, bet);
+        all->AllWinScore += round.WinScore;
+        all->m_AryFreeWinData.push_back(std::move(round));
+    }
+    all->m_ResultData = result;
+    return all;
+}
+
+void LineCheck::CheckData(int32_t bet, ResultData& result, const ActionCallBack& callback) {
+    auto wins = evaluate(bet, result);
+    if (callback) callback(std::move(wins));
+}
+
+int expectedFreeGames(const ResultData& result) {
+    if (result.m_iListAryIconData.empty()) return 0;
+    std::vector<Board> chain{result.m_iListAryIconData.front()};
+    LineCheck::playRound(chain, result.m_ilistReIconData, true, 0);
+    const bool won = !LineCheck::winningCells(chain.front(), true).empty();
+    return won ? LineCheck::freeGamesOf(chain.back()) : 0;
+}
+
+}  // namespace GameService012
