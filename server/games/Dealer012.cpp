@@ -46,8 +46,8 @@ bool Dealer012::dealRound(Round& round, bool baseGame, std::mt19937_64& random) 
 std::vector<uint8_t> Dealer012::login(std::mt19937_64& random) {
     // No scatter on the first board: it starts nothing.
     Board b{};
-    for (int& cell : b)
-        do cell = symbol(random);
+    for (int& cell : b) do
+            cell = symbol(random);
         while (cell == kScatter);
     return writeLogin(b);
 }

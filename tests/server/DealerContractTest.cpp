@@ -119,9 +119,8 @@ TEST(DealerContract, ForcedRespinsComeOnEverySpin) {
         auto dealer = kind.make(server::games::standardBonusDeals());
         dealer->practise({{Practice::Respins, 1}});
         std::mt19937_64 random(5);
-        spinChecked(*dealer, kind, 200, random, [&](const Deal&, const Reading& reading) {
-            EXPECT_TRUE(reading.respins) << "game " << kind.game;
-        });
+        spinChecked(*dealer, kind, 200, random,
+                    [&](const Deal&, const Reading& reading) { EXPECT_TRUE(reading.respins) << "game " << kind.game; });
     }
 }
 

@@ -72,8 +72,8 @@ void CellWinFX::playFX(int, int symbol) {
     if (!m_SpriteAni || !m_SpriteGroup) return;
     if (m_ImgEffect) {
         m_ImgEffect->setEnabled(true);
-        m_SpriteAni->PlayWithLoopTime(m_ImgEffect.get(), m_SpriteGroup->getSprFrameEffect(), m_iLoopTIme,
-                                      m_fSlowSpeed, true, true, {});
+        m_SpriteAni->PlayWithLoopTime(m_ImgEffect.get(), m_SpriteGroup->getSprFrameEffect(), m_iLoopTIme, m_fSlowSpeed,
+                                      true, true, {});
     }
     if (m_bAniUnit && m_imgIcon) {
         const slot::SpriteList frames = m_SpriteGroup->getSprIcon(symbol);

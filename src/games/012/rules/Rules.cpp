@@ -11,9 +11,9 @@ int32_t GameRule::pay(int symbol, int length, int32_t bet) {
     return int32_t(std::trunc(value));
 }
 
-Run LineCheck::runOf(const Board& board, int line, bool wildOnScatter) {
+LineRun LineCheck::runOf(const Board& board, int line, bool wildOnScatter) {
     const auto& cells = GameRule::m_LineRule[size_t(line)];
-    Run run{board[size_t(cells[0])], 1};
+    LineRun run{board[size_t(cells[0])], 1};
     for (int i = 1; i < kColumns; ++i) {
         const int t = board[size_t(cells[size_t(i)])];
         if (t == run.symbol || (t == kWild && (run.symbol != kScatter || wildOnScatter))) {
@@ -31,7 +31,7 @@ Run LineCheck::runOf(const Board& board, int line, bool wildOnScatter) {
 std::vector<int> LineCheck::winningCells(const Board& board, bool baseGame) {
     std::vector<int> cells;
     for (int line = 0; line < kLines; ++line) {
-        const Run run = runOf(board, line, false);
+        const LineRun run = runOf(board, line, false);
         // A run of empty cells holds nothing.
         if (run.length <= WIN_COUNT || run.symbol == kEmpty) continue;
         for (int i = 0; i < run.length; ++i) cells.push_back(GameRule::m_LineRule[size_t(line)][size_t(i)]);
@@ -72,7 +72,7 @@ int LineCheck::freeGamesOf(const Board& lastBoard) {
 
 void LineCheck::payBoard(const Board& board, int32_t bet, WinData& round) {
     for (int line = 0; line < kLines; ++line) {
-        const Run run = runOf(board, line, true);
+        const LineRun run = runOf(board, line, true);
         if (run.length <= WIN_COUNT || run.symbol == kScatter) continue;
         // A run of a symbol without a column (five wilds, empty cells) pays nothing and is no paying line.
         if (run.symbol < 0 || run.symbol >= int(GameRule::m_fAryWinRule[0].size())) continue;

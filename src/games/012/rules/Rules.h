@@ -103,7 +103,7 @@ struct AllWinData {
 };
 
 /// The run of a line on a board: its symbol and its number of cells from the left.
-struct Run {
+struct LineRun {
     int symbol = 0;
     int length = 0;
 };
@@ -131,7 +131,7 @@ public:
     // ---- The steps, which the dealer plays too ----
     /// The run of a line: a wild goes on any run but a scatter run (or, with `wildOnScatter`, any run); a run led
     /// by wilds takes the first other symbol as its own.
-    static Run runOf(const Board& board, int line, bool wildOnScatter);
+    static LineRun runOf(const Board& board, int line, bool wildOnScatter);
     /// The winning cells of a board: the runs of three cells or more, line by line; then, in the base game, every
     /// scatter in cell order when there are three or more.
     static std::vector<int> winningCells(const Board& board, bool baseGame);
