@@ -83,8 +83,10 @@ void CellWinFX::playFX(int, int symbol) {
 }
 
 void CellWinFX::stopFX(int) {
-    // The symbol's frames run out by themselves.
-    if (m_ImgEffect && m_SpriteAni) m_SpriteAni->Stop(m_ImgEffect.get(), true);
+    // The symbol's frames run out by themselves. The frame effect may have played out already: it is hidden either way.
+    if (!m_ImgEffect) return;
+    if (m_SpriteAni) m_SpriteAni->Stop(m_ImgEffect.get(), true);
+    m_ImgEffect->setEnabled(false);
 }
 
 // ---- Cells ----
@@ -142,6 +144,11 @@ void PlayUnit::play(float seconds, slot::IFXAnis* fx, std::function<void()> done
         std::move(done));
 }
 
+void PlayUnit::StopEffects() {
+    if (m_flash) m_flash->stopFX(0);
+    if (m_win) m_win->stopFX(0);
+}
+
 void PlayUnit::DoFlashAni(float seconds, std::function<void()> done) {
     play(seconds, m_flash.get(), std::move(done));
 }
@@ -167,6 +174,13 @@ void CBarMachine::Init() {
             if (reel) reel->ChangeBlurSpr(m_sprBlurAll.shared(), true);
     SetBarPos();
     CreatePlayUnit();
+}
+
+void CBarMachine::setPlayUnitActive(bool on) {
+    m_cells.setActive(on);
+    if (on) return;
+    for (int i = 0; i < m_cells.count(); ++i)
+        if (PlayUnit* unit = cell(i)) unit->StopEffects();
 }
 
 void CBarMachine::SetBarPos() {

@@ -93,6 +93,8 @@ public:
     void DoWinAni(float seconds, std::function<void()> done);
     void UpdateTick(float deltaTime) { m_effect.tick(deltaTime); }
     bool animating() const { return m_effect.running(); }
+    /// Both effects off (the frame effect lies on the background layer, which stays when the cell hides).
+    void StopEffects();
 
     engine::Ref<engine::Image> m_imgIcon;
     engine::Ref<engine::Object> m_tEffect;
@@ -118,7 +120,8 @@ public:
     void Init();
     void SetBarPos();
     void CreatePlayUnit();
-    void setPlayUnitActive(bool on) { m_cells.setActive(on); }
+    /// On: the cells show over the resting reels; off: the reels show, and the cells' effects stop.
+    void setPlayUnitActive(bool on);
     /// A normal run: the roll sound after 0.8 s, reel k starting after `m_fDelay` × k and running at least 1 s.
     void StartRun();
     /// The normal run's board: every reel stops on its cell once its stop time has run.

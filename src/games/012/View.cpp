@@ -15,10 +15,13 @@ namespace GameService012 {
 namespace {
 constexpr float kLeftX = -411, kRightX = 411;
 constexpr float kEndX = 367;
+constexpr float kPlateX = 460;
 constexpr std::array<float, kColumns> kColumnX{-330, -164, 0, 164, 330};
 constexpr std::array<float, kRows> kRowY{174, 10, -154};
-/// How far above (+) or below (-) its end row each line is drawn, so that lines sharing a row stay apart there.
-constexpr std::array<float, kLines> kLift{0, 0, 0, 40, -40, 20, -20, -20, 20, -36, 36, 22, -22, 40, -40};
+/// How far above (+) or below (-) its row each line leaves the window on the left and enters it on the right, so that
+/// the five lines that share a row's end stay 20 apart there.
+constexpr std::array<float, kLines> kLiftLeft{0, 0, 0, 40, -40, 20, -20, -20, 20, -40, 40, 20, -20, 40, -40};
+constexpr std::array<float, kLines> kLiftRight{0, 0, 0, 40, -40, 20, -20, 20, -20, -40, 40, 20, -20, 40, -40};
 }  // namespace
 
 // ---- Lines ----
@@ -32,25 +35,29 @@ std::vector<std::vector<glm::vec3>> LineAni::linePositions() {
     for (int line = 0; line < kLines; ++line) {
         std::array<int, kColumns> rows{};
         for (int c = 0; c < kColumns; ++c) rows[size_t(c)] = GameRule::m_LineRule[size_t(line)][size_t(c)] / kColumns;
-        const bool straight = std::all_of(rows.begin(), rows.end(), [&](int r) { return r == rows[0]; });
-        const float lift = kLift[size_t(line)];
-        std::vector<glm::vec3> points;
-        if (straight) {
-            points = {{kLeftX, kRowY[size_t(rows[0])] + lift, 0}, {kRightX, kRowY[size_t(rows[0])] + lift, 0}};
-        } else {
-            // It leaves the window beside its first cell, turns at each inner column where its row changes, and
-            // enters again beside its last cell.
-            points.push_back({kLeftX, kRowY[size_t(rows[0])] + lift, 0});
-            points.push_back({-kEndX, kRowY[size_t(rows[0])] + lift, 0});
-            for (int c = 1; c < kColumns - 1; ++c)
-                if (rows[size_t(c)] != rows[size_t(c - 1)] || rows[size_t(c)] != rows[size_t(c + 1)])
-                    points.push_back({kColumnX[size_t(c)], kRowY[size_t(rows[size_t(c)])], 0});
-            points.push_back({kEndX, kRowY[size_t(rows[kColumns - 1])] + lift, 0});
-            points.push_back({kRightX, kRowY[size_t(rows[kColumns - 1])] + lift, 0});
-        }
+        const float left = kRowY[size_t(rows[0])] + kLiftLeft[size_t(line)];
+        const float right = kRowY[size_t(rows[kColumns - 1])] + kLiftRight[size_t(line)];
+        // It leaves the window beside its first cell, turns at each inner column where its row changes, and enters
+        // again beside its last cell.
+        std::vector<glm::vec3> points{{kLeftX, left, 0}, {-kEndX, left, 0}};
+        for (int c = 1; c < kColumns - 1; ++c)
+            if (rows[size_t(c)] != rows[size_t(c - 1)] || rows[size_t(c)] != rows[size_t(c + 1)])
+                points.push_back({kColumnX[size_t(c)], kRowY[size_t(rows[size_t(c)])], 0});
+        points.push_back({kEndX, right, 0});
+        points.push_back({kRightX, right, 0});
         lines.push_back(std::move(points));
     }
     return lines;
+}
+
+glm::vec3 LineAni::platePosition(int line) {
+    // A row's five line ends lie 20 apart: the plates of the outer and middle ones stand on the left, the two
+    // others' on the right, 40 apart on either side.
+    const float lift = kLiftLeft[size_t(line)];
+    const auto& cells = GameRule::m_LineRule[size_t(line)];
+    if (lift == 20 || lift == -20)
+        return {kPlateX, kRowY[size_t(cells[kColumns - 1] / kColumns)] + kLiftRight[size_t(line)], 0};
+    return {-kPlateX, kRowY[size_t(cells[0] / kColumns)] + lift, 0};
 }
 
 void LineAni::Initial() {
@@ -58,11 +65,9 @@ void LineAni::Initial() {
     transform().setLocalScale({1, 1, 1});
     if (auto* group = world().findObjectOfType<SpriteGroup>(true)) setMarkerFrames(group->getSprFrameEffect());
     setLines(linePositions(), kLines);
-    // Each line's number plate stands just outside its left end.
-    const auto polylines = linePositions();
     for (int line = 0; line < kLines && line < static_cast<int>(m_imageLineNumber.size()); ++line)
         if (engine::Image* image = m_imageLineNumber[size_t(line)].get())
-            image->transform().setLocalPosition(polylines[size_t(line)].front() - glm::vec3(34, 0, 0));
+            image->transform().setLocalPosition(platePosition(line));
 }
 
 // ---- The curtain ----
@@ -439,6 +444,7 @@ void GameSerivice12View::SetWinEffect(engine::Object* go) {
     m_WinEffect = go ? go->getComponentInChildren<slot::IWinEffect>(true) : nullptr;
     if (!go) return;
     engine::placeUnder(*go, &object());
+    go->setActive(false);  // it shows itself for each win
 }
 
 }  // namespace GameService012

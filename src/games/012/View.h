@@ -29,6 +29,8 @@ public:
     /// The polyline of each line: from x = -411 to 411 over the rows at y = 174, 10 and -154, turning at the
     /// columns where the line changes row; lines that share a row at an end stand a little above or below it.
     static std::vector<std::vector<glm::vec3>> linePositions();
+    /// Where a line's number plate stands: beside the left or the right end of its line.
+    static glm::vec3 platePosition(int line);
 };
 
 /// The curtain between the base game and the free games: its animator plays the entering or the leaving state of
