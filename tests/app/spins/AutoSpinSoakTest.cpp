@@ -15,9 +15,10 @@
 
 namespace {
 
-/// Games whose machines have runs of their own: game 010's free games make a spin long, so its day and night
-/// dresses play fewer spins, and their free games once more on a server that deals them (Game010SoakTest.cpp).
-constexpr int kGamesWithRunsOfTheirOwn[] = {10};
+/// Games whose machines have runs of their own: game 010's free games and game 012's respin chains make a spin
+/// long, so their dresses play fewer spins, and their free games once more on a server that deals them
+/// (Game010SoakTest.cpp, Game012SoakTest.cpp).
+constexpr int kGamesWithRunsOfTheirOwn[] = {10, 12};
 
 int seedBase() {
     const char* text = std::getenv("MARLOWEN_SOAK_SEED");

@@ -2,8 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace GameService012 {
+
+namespace {
+
+/// Adds a pay to a total, stopping at the largest int rather than wrapping (only a bet far beyond the tables could
+/// reach it).
+void addPay(int32_t& total, int32_t pay) {
+    total = int32_t(std::min<int64_t>(int64_t(total) + pay, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
 
 int32_t GameRule::pay(int symbol, int length, int32_t bet) {
     if (symbol < 0 || symbol >= int(m_fAryWinRule[0].size()) || length < 3 || length > kColumns) return 0;
@@ -76,7 +87,7 @@ void LineCheck::payBoard(const Board& board, int32_t bet, WinData& round) {
         if (run.length <= WIN_COUNT || run.symbol == kScatter) continue;
         // A run of a symbol without a column (five wilds, empty cells) pays nothing and is no paying line.
         if (run.symbol < 0 || run.symbol >= int(GameRule::m_fAryWinRule[0].size())) continue;
-        round.WinScore += GameRule::pay(run.symbol, run.length, bet);
+        addPay(round.WinScore, GameRule::pay(run.symbol, run.length, bet));
         round.m_list_iLine.push_back(line);
     }
 }
@@ -118,7 +129,7 @@ std::shared_ptr<AllWinData> LineCheck::evaluate(int32_t bet, ResultData& result)
                                   ? result.m_listiFreeReIconData[size_t(game)]
                                   : std::vector<int>{};
         WinData round = playRound(result.m_listAryiFreeIconData[size_t(game)], respins, false, bet);
-        all->AllWinScore += round.WinScore;
+        addPay(all->AllWinScore, round.WinScore);
         all->m_AryFreeWinData.push_back(std::move(round));
     }
     all->m_ResultData = result;
