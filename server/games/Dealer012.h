@@ -23,7 +23,7 @@ public:
     /// the three settings hold together.
     static constexpr std::array kPractice{Practice::Respins, Practice::FreeGames, Practice::BigWins};
     static constexpr base::BigWinRule kBigWin = GameService012::kBigWin;
-    static constexpr base::ResultReading kReading = GameService012::kReading;
+    static constexpr const base::ResultReading& kReading = GameService012::kReading;
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;

@@ -27,7 +27,7 @@ constexpr std::array<float, kLines> kLiftRight{0, 0, 0, 40, -40, 20, -20, 20, -2
 // ---- Lines ----
 
 void LineAni::describe(engine::Type<LineAni>& type) {
-    type.base<GameCommon::LineLayer>();
+    type.base<GameCommon::LineLayer>().field("m_SprNumEffect", &LineAni::m_SprNumEffect);
 }
 
 std::vector<std::vector<glm::vec3>> LineAni::linePositions() {
@@ -63,7 +63,9 @@ glm::vec3 LineAni::platePosition(int line) {
 void LineAni::Initial() {
     transform().setLocalPosition({0, 0, 0});
     transform().setLocalScale({1, 1, 1});
-    if (auto* group = world().findObjectOfType<SpriteGroup>(true)) setMarkerFrames(group->getSprFrameEffect());
+    slot::SpriteList glow;
+    for (const auto& frame : m_SprNumEffect) glow.push_back(frame.shared());
+    setMarkerFrames(std::move(glow));
     setLines(linePositions(), kLines);
     for (int line = 0; line < kLines && line < static_cast<int>(m_imageLineNumber.size()); ++line)
         if (engine::Image* image = m_imageLineNumber[size_t(line)].get())

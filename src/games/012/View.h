@@ -20,10 +20,13 @@
 
 namespace GameService012 {
 
-/// The pay lines, drawn through the middle of their cells in the layer's coordinates.
+/// The pay lines, drawn through the middle of their cells in the layer's coordinates, with the glow behind each
+/// line's number plate (`m_SprNumEffect`) lit when its line is drawn.
 class LineAni : public GameCommon::LineLayer {
 public:
     static void describe(engine::Type<LineAni>& type);
+
+    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_SprNumEffect;
 
     void Initial();
     /// The polyline of each line: from x = -411 to 411 over the rows at y = 174, 10 and -154, turning at the

@@ -1,6 +1,9 @@
 #include "games/012/rules/Reading.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
 
 #include "base/protocol/GameMessages.h"
 #include "games/012/rules/Messages.h"
@@ -16,8 +19,6 @@ bool wholeBoards(const std::vector<Board>& chain) {
         return std::all_of(board.begin(), board.end(), [](int s) { return s >= 0 && s <= kMaxSymbol; });
     });
 }
-
-}  // namespace
 
 std::optional<base::SpinReading> readSpin(std::span<const uint8_t> result, int64_t bet) {
     if (result.size() < size_t(kResultLength)) return std::nullopt;
@@ -39,5 +40,9 @@ bool wholeLogin(std::span<const uint8_t> login) {
     return std::all_of(board.begin(), board.end(), [](int s) { return s <= kMaxSymbol; }) &&
            LineCheck::scattersOn(board) < kFreeGamesLeast;
 }
+
+}  // namespace
+
+const base::ResultReading kReading{&readSpin, &wholeLogin, "a respin chain"};
 
 }  // namespace GameService012
