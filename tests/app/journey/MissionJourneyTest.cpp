@@ -334,202 +334,201 @@ TEST_F(MissionJourney, Page11PlaysGame032sDoubleUpAndLeavesByHome) {
     game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
     waitForMap(game);
     EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "preLobby");
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
 
-    TEST_F(MissionJourney, Page14EntersGame012) {
-        EXPECT_EQ(enterNewestLevel(79, 0, 1), "GameService012");
-    }
+TEST_F(MissionJourney, Page14EntersGame012) {
+    EXPECT_EQ(enterNewestLevel(79, 0, 1), "GameService012");
+}
 
-    TEST_F(MissionJourney, Page15EntersGame012InItsSecondDress) {
-        EXPECT_EQ(enterNewestLevel(85, 0, 1), "GameService035");
-    }
+TEST_F(MissionJourney, Page15EntersGame012InItsSecondDress) {
+    EXPECT_EQ(enterNewestLevel(85, 0, 1), "GameService035");
+}
 
-    TEST_F(MissionJourney, Page14PlaysGame012sRespinsFreeGamesAndBigWinAndLeavesByHome) {
-        // The practice server holds a win, deals free games and makes a big win of every paid spin: one spin plays the
-        // respin chain, the curtain, the free games, the count-up and the big win, and ends on the server's wallet.
-        std::ofstream(home / "config" / "settings.ini")
-            << "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n";
-        seedPlayer(home, "stage-79", 79, 2);
-        Journey game(options());
-        signIn(game, "stage-79");
-        openLevel(game, 79);
-        play(game);
-        ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService012") << "page 14 plays machine 12";
-        game.frames(20).shot(shotPath("game012-idle"));
-        auto* core = slot::CGameControlStructure::_gamecontrolstructure();
-        const int32_t bet = core->_iBetMoney();
-        game.press("BtnSpin").frames(30).shot(shotPath("game012-spinning"));
-        const auto& data = GameService012::GameData::Instance();
-        bool bigWin = false;
-        ASSERT_TRUE(frameUntil(
-            game,
-            [&] {
-                if (auto* big = slot::CGameControlBigWin::m_bigWin()) bigWin = bigWin || big->showing();
-                return !slot::CGameControlStructure::isPlaying();
-            },
-            60 * 240))
-            << "the spin, its chains and free games played out";
-        const auto& result = data.m_ResultData;
-        EXPECT_GT(result.m_iListAryIconData.size(), 1u) << "the base board respun";
-        EXPECT_GE(result.m_listAryiFreeIconData.size(), size_t(GameService012::kFreeGamesLeast));
-        ASSERT_TRUE(data.m_AllWinData) << "the check passed";
-        EXPECT_EQ(int64_t(data.m_iServerScore), int64_t(data.m_AllWinData->AllWinScore))
-            << "the client's win is the server's";
-        EXPECT_GE(int64_t(data.m_iServerScore), 30 * int64_t(bet));
-        EXPECT_TRUE(bigWin) << "the big win showed";
-        EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
-        game.shot(shotPath("game012-after"));
+TEST_F(MissionJourney, Page14PlaysGame012sRespinsFreeGamesAndBigWinAndLeavesByHome) {
+    // The practice server holds a win, deals free games and makes a big win of every paid spin: one spin plays the
+    // respin chain, the curtain, the free games, the count-up and the big win, and ends on the server's wallet.
+    std::ofstream(home / "config" / "settings.ini")
+        << "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n";
+    seedPlayer(home, "stage-79", 79, 2);
+    Journey game(options());
+    signIn(game, "stage-79");
+    openLevel(game, 79);
+    play(game);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService012") << "page 14 plays machine 12";
+    game.frames(20).shot(shotPath("game012-idle"));
+    auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+    const int32_t bet = core->_iBetMoney();
+    game.press("BtnSpin").frames(30).shot(shotPath("game012-spinning"));
+    const auto& data = GameService012::GameData::Instance();
+    bool bigWin = false;
+    ASSERT_TRUE(frameUntil(
+        game,
+        [&] {
+            if (auto* big = slot::CGameControlBigWin::m_bigWin()) bigWin = bigWin || big->showing();
+            return !slot::CGameControlStructure::isPlaying();
+        },
+        60 * 240))
+        << "the spin, its chains and free games played out";
+    const auto& result = data.m_ResultData;
+    EXPECT_GT(result.m_iListAryIconData.size(), 1u) << "the base board respun";
+    EXPECT_GE(result.m_listAryiFreeIconData.size(), size_t(GameService012::kFreeGamesLeast));
+    ASSERT_TRUE(data.m_AllWinData) << "the check passed";
+    EXPECT_EQ(int64_t(data.m_iServerScore), int64_t(data.m_AllWinData->AllWinScore))
+        << "the client's win is the server's";
+    EXPECT_GE(int64_t(data.m_iServerScore), 30 * int64_t(bet));
+    EXPECT_TRUE(bigWin) << "the big win showed";
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+    game.shot(shotPath("game012-after"));
 
-        game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
-        waitForMap(game);
-        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
-    }
+    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+    waitForMap(game);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
 
-    TEST_F(MissionJourney, Stage108PlaysTheLastLevelAtItsThreeStarTier) {
-        enterNewestLevel(108, 2, 3);
-    }
+TEST_F(MissionJourney, Stage108PlaysTheLastLevelAtItsThreeStarTier) {
+    enterNewestLevel(108, 2, 3);
+}
 
-    TEST_F(MissionJourney, Stage1PassesItsMissionAndComesBackToAnUnlockedLevel) {
-        seedPlayer(home, "stage-one", 1, 0);
-        Journey game(options());
-        signIn(game, "stage-one");
-        EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 1);
-        openLevel(game, 1);
-        EXPECT_EQ(MapInfoMgr::iCurrentEnterStar(), 0);
-        EXPECT_FALSE(dialogPart("Tabs/Back/Tab1") &&
-                     dialogPart("Tabs/Back/Tab1")->getComponent<engine::Toggle>()->interactable());
-        play(game);
-        // The server counts the goals; put them one spin short of the pass.
-        const int64_t player = std::stoll(core::CPlayerMgr::instance()._sID());
-        setServerValue(home, player, "map.work.0", "19");
-        setServerValue(home, player, "map.work.1", "1000");
-        game.press("BtnSpin");
-        ASSERT_TRUE(frameUntil(
-            game, [] { return MapInfoMgr::Instance()->GetStars(1) == 1; }, 9000))
-            << "level 1 passed";
-        ASSERT_TRUE(frameUntil(game, [] { return LobbyMap::CGameMissionInfo::_instance()._iGamePassLevel() == 2; }))
-            << "the stage rose inside the game";
-        // The pass's reward box opens; Collect flies its coins into the toolbar.
-        game.waitFor("Body/Window/BtnCollect", 120).frames(30).shot(shotPath("reward-box"));
-        game.press("Body/Window/BtnCollect").frames(12).shot(shotPath("reward-collect"));
-        // The machine goes on to level 2's mission (the consent and game message 12).
-        ASSERT_TRUE(
-            frameUntilSpinDone(game, [] { return LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel() == 2; }));
-        game.frames(60).shot(shotPath("next-mission"));
+TEST_F(MissionJourney, Stage1PassesItsMissionAndComesBackToAnUnlockedLevel) {
+    seedPlayer(home, "stage-one", 1, 0);
+    Journey game(options());
+    signIn(game, "stage-one");
+    EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 1);
+    openLevel(game, 1);
+    EXPECT_EQ(MapInfoMgr::iCurrentEnterStar(), 0);
+    EXPECT_FALSE(dialogPart("Tabs/Back/Tab1") &&
+                 dialogPart("Tabs/Back/Tab1")->getComponent<engine::Toggle>()->interactable());
+    play(game);
+    // The server counts the goals; put them one spin short of the pass.
+    const int64_t player = std::stoll(core::CPlayerMgr::instance()._sID());
+    setServerValue(home, player, "map.work.0", "19");
+    setServerValue(home, player, "map.work.1", "1000");
+    game.press("BtnSpin");
+    ASSERT_TRUE(frameUntil(game, [] { return MapInfoMgr::Instance()->GetStars(1) == 1; }, 9000)) << "level 1 passed";
+    ASSERT_TRUE(frameUntil(game, [] { return LobbyMap::CGameMissionInfo::_instance()._iGamePassLevel() == 2; }))
+        << "the stage rose inside the game";
+    // The pass's reward box opens; Collect flies its coins into the toolbar.
+    game.waitFor("Body/Window/BtnCollect", 120).frames(30).shot(shotPath("reward-box"));
+    game.press("Body/Window/BtnCollect").frames(12).shot(shotPath("reward-collect"));
+    // The machine goes on to level 2's mission (the consent and game message 12).
+    ASSERT_TRUE(frameUntilSpinDone(game, [] { return LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel() == 2; }));
+    game.frames(60).shot(shotPath("next-mission"));
 
-        // Back to the map, as the machine's way home does: its service goes, and the lobby loads.
-        ASSERT_TRUE(frameUntilSpinDone(game, [] { return !slot::CGameControlStructure::isPlaying(); }));
-        flow::MyMainController::_myMainController()->removeService(kGame003);
-        waitForMap(game);
-        // The new-level banner, then the unlock over level 2's button.
-        ASSERT_TRUE(frameUntil(game, [] {
+    // Back to the map, as the machine's way home does: its service goes, and the lobby loads.
+    ASSERT_TRUE(frameUntilSpinDone(game, [] { return !slot::CGameControlStructure::isPlaying(); }));
+    flow::MyMainController::_myMainController()->removeService(kGame003);
+    waitForMap(game);
+    // The new-level banner, then the unlock over level 2's button.
+    ASSERT_TRUE(frameUntil(game, [] {
+        engine::World* world = engine::World::current();
+        return world && world->find("Show/Banner/Plate");
+    })) << "the new-level dialog";
+    game.frames(15).shot(shotPath("new-level"));
+    ASSERT_TRUE(frameUntil(
+        game,
+        [] {
             engine::World* world = engine::World::current();
-            return world && world->find("Show/Banner/Plate");
-        })) << "the new-level dialog";
-        game.frames(15).shot(shotPath("new-level"));
-        ASSERT_TRUE(frameUntil(
-            game,
-            [] {
-                engine::World* world = engine::World::current();
-                return world && world->find("BtnAnimation/UnlockAnimation(Clone)/Unlock");
-            },
-            600))
-            << "the unlock over the new level";
-        game.frames(12).shot(shotPath("unlock"));
-        ASSERT_TRUE(frameUntil(game, [] { return ui::DialogMgr::DoesCloseAllDialogs(); }, 600));
-        game.frames(10).shot(shotPath("unlocked"));
-        EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 2);
-        EXPECT_EQ(MapInfoMgr::Instance()->GetStars(1), 1);
-        EXPECT_EQ(MapInfoMgr::Instance()->GetLevelData(2)->_eState(), LobbyMap::ELevelState::SELECTED);
-        openLevel(game, 2);
-        EXPECT_EQ(words("Title/Level"), "l2");
-        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
-    }
+            return world && world->find("BtnAnimation/UnlockAnimation(Clone)/Unlock");
+        },
+        600))
+        << "the unlock over the new level";
+    game.frames(12).shot(shotPath("unlock"));
+    ASSERT_TRUE(frameUntil(game, [] { return ui::DialogMgr::DoesCloseAllDialogs(); }, 600));
+    game.frames(10).shot(shotPath("unlocked"));
+    EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 2);
+    EXPECT_EQ(MapInfoMgr::Instance()->GetStars(1), 1);
+    EXPECT_EQ(MapInfoMgr::Instance()->GetLevelData(2)->_eState(), LobbyMap::ELevelState::SELECTED);
+    openLevel(game, 2);
+    EXPECT_EQ(words("Title/Level"), "l2");
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
 
-    TEST_F(MissionJourney, Stage6PassesItsMissionAndTheMapRollsToTheNextPage) {
-        const int64_t player = seedPlayer(home, "stage-six", 6, 1);
-        Journey game(options());
-        signIn(game, "stage-six");
-        EXPECT_EQ(LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(), 0);
-        openLevel(game, 6);
-        play(game);
-        setServerValue(home, player, "map.work.0", std::to_string(6 * 5 + 15 - 1));
-        setServerValue(home, player, "map.work.1", std::to_string(6 * 500 + 500));
-        game.press("BtnSpin");
-        ASSERT_TRUE(frameUntil(
-            game, [] { return LobbyMap::CGameMissionInfo::_instance()._iGamePassLevel() == 7; }, 9000))
-            << "level 6 passed and the stage rose to the next page's first level";
-        game.waitFor("Body/Window/BtnCollect", 120).frames(30).press("Body/Window/BtnCollect");
-        // The next level lies on another page: the machine announces it (its new-machine notice), whose button leaves
-        // the machine for the map.
-        ASSERT_TRUE(frameUntilSpinDone(game, [] { return found("preunlockmachine/Window/BtnOk"); }));
-        game.waitFor("preunlockmachine/Window/BtnOk", 30).frames(20).shot(shotPath("new-machine"));
-        game.press("preunlockmachine/Window/BtnOk");
-        waitForMap(game);
-        // Level 7's button is on the next page: the stage rises at once and the wheel rolls there.
-        ASSERT_TRUE(frameUntil(game, [] { return MapInfoMgr::Instance()->iMaxLevel() == 7; }, 900));
-        ASSERT_TRUE(frameUntil(
-            game, [] { return LobbyMap::SectorController::_Instance()->IsRolling(); }, 300))
-            << "the roll to the new page";
-        game.frames(10).shot(shotPath("roll"));
-        ASSERT_TRUE(frameUntil(
-            game,
-            [] {
-                auto* wheel = LobbyMap::SectorController::_Instance();
-                return !wheel->IsRolling() && wheel->_iCurrentMapIndex() == 1;
-            },
-            900));
-        // Level 7 is the new page's flag level: its flag opens over its lock, and the button then shows its flag look.
-        const auto seven = [](const char* part) {
-            engine::Transform* button = LobbyMap::LevelBtnMgr::_Instance().GetBtnRectTransform(7);
-            engine::Object* found = button ? button->object().findChild(part) : nullptr;
-            return found && found->activeInHierarchy();
-        };
-        ASSERT_TRUE(frameUntil(game, [&] { return seven("FlagOpening"); }, 600)) << "the flag's opening";
-        game.frames(14).shot(shotPath("flag-opening"));
-        ASSERT_TRUE(frameUntil(game, [&] { return !seven("FlagOpening"); }, 300)) << "the opening ends";
-        EXPECT_TRUE(seven("Flag/Stand"));
-        EXPECT_FALSE(seven("FlagLock"));
-        ASSERT_TRUE(frameUntil(game, [] { return ui::DialogMgr::DoesCloseAllDialogs(); }, 600));
-        game.frames(30).shot(shotPath("rolled"));
-        EXPECT_FALSE(MapInfoMgr::Instance()->m_bOpenNewMapAnimation);
-        EXPECT_EQ(MapInfoMgr::Instance()->GetLevelData(7)->_eState(), LobbyMap::ELevelState::SELECTED);
-        openLevel(game, 7);
-        EXPECT_EQ(words("Title/Level"), "l7");
-        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
-    }
+TEST_F(MissionJourney, Stage6PassesItsMissionAndTheMapRollsToTheNextPage) {
+    const int64_t player = seedPlayer(home, "stage-six", 6, 1);
+    Journey game(options());
+    signIn(game, "stage-six");
+    EXPECT_EQ(LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(), 0);
+    openLevel(game, 6);
+    play(game);
+    setServerValue(home, player, "map.work.0", std::to_string(6 * 5 + 15 - 1));
+    setServerValue(home, player, "map.work.1", std::to_string(6 * 500 + 500));
+    game.press("BtnSpin");
+    ASSERT_TRUE(frameUntil(
+        game, [] { return LobbyMap::CGameMissionInfo::_instance()._iGamePassLevel() == 7; }, 9000))
+        << "level 6 passed and the stage rose to the next page's first level";
+    game.waitFor("Body/Window/BtnCollect", 120).frames(30).press("Body/Window/BtnCollect");
+    // The next level lies on another page: the machine announces it (its new-machine notice), whose button leaves
+    // the machine for the map.
+    ASSERT_TRUE(frameUntilSpinDone(game, [] { return found("preunlockmachine/Window/BtnOk"); }));
+    game.waitFor("preunlockmachine/Window/BtnOk", 30).frames(20).shot(shotPath("new-machine"));
+    game.press("preunlockmachine/Window/BtnOk");
+    waitForMap(game);
+    // Level 7's button is on the next page: the stage rises at once and the wheel rolls there.
+    ASSERT_TRUE(frameUntil(game, [] { return MapInfoMgr::Instance()->iMaxLevel() == 7; }, 900));
+    ASSERT_TRUE(frameUntil(
+        game, [] { return LobbyMap::SectorController::_Instance()->IsRolling(); }, 300))
+        << "the roll to the new page";
+    game.frames(10).shot(shotPath("roll"));
+    ASSERT_TRUE(frameUntil(
+        game,
+        [] {
+            auto* wheel = LobbyMap::SectorController::_Instance();
+            return !wheel->IsRolling() && wheel->_iCurrentMapIndex() == 1;
+        },
+        900));
+    // Level 7 is the new page's flag level: its flag opens over its lock, and the button then shows its flag look.
+    const auto seven = [](const char* part) {
+        engine::Transform* button = LobbyMap::LevelBtnMgr::_Instance().GetBtnRectTransform(7);
+        engine::Object* found = button ? button->object().findChild(part) : nullptr;
+        return found && found->activeInHierarchy();
+    };
+    ASSERT_TRUE(frameUntil(game, [&] { return seven("FlagOpening"); }, 600)) << "the flag's opening";
+    game.frames(14).shot(shotPath("flag-opening"));
+    ASSERT_TRUE(frameUntil(game, [&] { return !seven("FlagOpening"); }, 300)) << "the opening ends";
+    EXPECT_TRUE(seven("Flag/Stand"));
+    EXPECT_FALSE(seven("FlagLock"));
+    ASSERT_TRUE(frameUntil(game, [] { return ui::DialogMgr::DoesCloseAllDialogs(); }, 600));
+    game.frames(30).shot(shotPath("rolled"));
+    EXPECT_FALSE(MapInfoMgr::Instance()->m_bOpenNewMapAnimation);
+    EXPECT_EQ(MapInfoMgr::Instance()->GetLevelData(7)->_eState(), LobbyMap::ELevelState::SELECTED);
+    openLevel(game, 7);
+    EXPECT_EQ(words("Title/Level"), "l7");
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
 
-    TEST_F(MissionJourney, ALogoutLeavesNothingOfThePlayerForTheNext) {
-        seedPlayer(home, "first-player", 14, 3);
-        seedPlayer(home, "second-player", 7, 0);
-        Journey game(options());
-        signIn(game, "first-player");
-        EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 14);
-        openLevel(game, 14);
-        game.press("EnterDialog/Window/BtnClose").frames(20);
-        const std::string first = core::CPlayerMgr::instance()._sID();
-        ASSERT_FALSE(LobbyMap::FriendLevelData::Instance().levels().empty());
-        ASSERT_NE(LobbyMap::CGameMissionInfo::_instance().getLevelMissionInfo(14, 0), nullptr);
+TEST_F(MissionJourney, ALogoutLeavesNothingOfThePlayerForTheNext) {
+    seedPlayer(home, "first-player", 14, 3);
+    seedPlayer(home, "second-player", 7, 0);
+    Journey game(options());
+    signIn(game, "first-player");
+    EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 14);
+    openLevel(game, 14);
+    game.press("EnterDialog/Window/BtnClose").frames(20);
+    const std::string first = core::CPlayerMgr::instance()._sID();
+    ASSERT_FALSE(LobbyMap::FriendLevelData::Instance().levels().empty());
+    ASSERT_NE(LobbyMap::CGameMissionInfo::_instance().getLevelMissionInfo(14, 0), nullptr);
 
-        // The settings' log out: its question, then OK.
-        flow::CGameProcess::_instance().onClickLogout();
-        game.waitFor("BtnOk", 10).frames(15).press("BtnOk");
-        ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
-        game.frames(10);
-        EXPECT_TRUE(LobbyMap::FriendLevelData::Instance().levels().empty()) << "the first player's friends went";
-        EXPECT_EQ(LobbyMap::GameUnitManager::_Instance()._CurrentGameUnit(), nullptr);
-        EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance().getLevelMissionInfo(14, 0), nullptr);
+    // The settings' log out: its question, then OK.
+    flow::CGameProcess::_instance().onClickLogout();
+    game.waitFor("BtnOk", 10).frames(15).press("BtnOk");
+    ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
+    game.frames(10);
+    EXPECT_TRUE(LobbyMap::FriendLevelData::Instance().levels().empty()) << "the first player's friends went";
+    EXPECT_EQ(LobbyMap::GameUnitManager::_Instance()._CurrentGameUnit(), nullptr);
+    EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance().getLevelMissionInfo(14, 0), nullptr);
 
-        signIn(game, "second-player", false);
-        EXPECT_NE(core::CPlayerMgr::instance()._sID(), first);
-        EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 7);
-        EXPECT_EQ(LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(), 1);
-        EXPECT_EQ(MapInfoMgr::Instance()->GetStars(1), 0) << "the first player's stars are not the second's";
-        EXPECT_EQ(MapInfoMgr::Instance()->GetLevelData(8)->_eState(), LobbyMap::ELevelState::LOCK);
-        openLevel(game, 7);
-        EXPECT_EQ(words("Title/Level"), "l7");
-        EXPECT_EQ(MapInfoMgr::iCurrentEnterStar(), 0);
-        game.shot(shotPath("second-player"));
-        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
-    }
+    signIn(game, "second-player", false);
+    EXPECT_NE(core::CPlayerMgr::instance()._sID(), first);
+    EXPECT_EQ(MapInfoMgr::Instance()->iMaxLevel(), 7);
+    EXPECT_EQ(LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(), 1);
+    EXPECT_EQ(MapInfoMgr::Instance()->GetStars(1), 0) << "the first player's stars are not the second's";
+    EXPECT_EQ(MapInfoMgr::Instance()->GetLevelData(8)->_eState(), LobbyMap::ELevelState::LOCK);
+    openLevel(game, 7);
+    EXPECT_EQ(words("Title/Level"), "l7");
+    EXPECT_EQ(MapInfoMgr::iCurrentEnterStar(), 0);
+    game.shot(shotPath("second-player"));
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
 
 }  // namespace
