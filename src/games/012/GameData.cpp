@@ -10,7 +10,7 @@ void GameData::SetSpareData(const ResultData& login) {
 
 const GameCommon::DataCheckRule& GameData::checkRule() const {
     // An empty cell of a respin board passes.
-    static const GameCommon::DataCheckRule rule{"012", [](int symbol) { return symbol > kMaxSymbol; }};
+    static const GameCommon::DataCheckRule rule{12, [](int symbol) { return symbol > kMaxSymbol; }};
     return rule;
 }
 

@@ -129,32 +129,18 @@ void PlayUnit::setIcon(int index, bool) {
     m_imgIcon->setSprite(sprites[size_t(index)].shared());
 }
 
-void PlayUnit::play(float seconds, slot::IFXAnis* fx, std::function<void()> done) {
-    const int symbol = m_iIconIndex;
-    engine::Ref<engine::Component> owner(fx ? dynamic_cast<engine::Component*>(fx) : nullptr);
-    m_effect.start(
-        seconds,
-        [owner, fx, symbol](bool on) {
-            if (!owner) return;
-            if (on)
-                fx->playFX(0, symbol);
-            else
-                fx->stopFX(0);
-        },
-        std::move(done));
+bool PlayUnit::play(float seconds, slot::IFXAnis* fx, std::function<void()> done) {
+    if (!fx) return false;
+    m_effect.start(seconds, *fx, 0, m_iIconIndex, std::move(done));
+    return true;
 }
 
-void PlayUnit::StopEffects() {
-    if (m_flash) m_flash->stopFX(0);
-    if (m_win) m_win->stopFX(0);
+bool PlayUnit::DoFlashAni(float seconds, std::function<void()> done) {
+    return play(seconds, m_flash.get(), std::move(done));
 }
 
-void PlayUnit::DoFlashAni(float seconds, std::function<void()> done) {
-    play(seconds, m_flash.get(), std::move(done));
-}
-
-void PlayUnit::DoWinAni(float seconds, std::function<void()> done) {
-    play(seconds, m_win.get(), std::move(done));
+bool PlayUnit::DoWinAni(float seconds, std::function<void()> done) {
+    return play(seconds, m_win.get(), std::move(done));
 }
 
 // ---- Reels ----

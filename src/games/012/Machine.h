@@ -89,8 +89,10 @@ public:
     void setEffect(const engine::Transform& at);
     /// Shows the symbol's picture; a symbol without one (an empty cell) keeps the picture shown.
     void setIcon(int index, bool blurred) override;
-    void DoFlashAni(float seconds, std::function<void()> done);
-    void DoWinAni(float seconds, std::function<void()> done);
+    /// Start the flash, or the win animation, for that many seconds; false (and no end to wait for) when the cell
+    /// has no such effect.
+    bool DoFlashAni(float seconds, std::function<void()> done);
+    bool DoWinAni(float seconds, std::function<void()> done);
     void UpdateTick(float deltaTime) { m_effect.tick(deltaTime); }
     bool animating() const { return m_effect.running(); }
     /// Both effects off (the frame effect lies on the background layer, which stays when the cell hides).
@@ -102,7 +104,7 @@ public:
     engine::Ref<SpriteGroup> m_SpriteGroup;
 
 private:
-    void play(float seconds, slot::IFXAnis* fx, std::function<void()> done);
+    bool play(float seconds, slot::IFXAnis* fx, std::function<void()> done);
 
     engine::Ref<CellFlash> m_flash;
     engine::Ref<CellWinFX> m_win;

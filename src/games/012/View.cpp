@@ -180,9 +180,7 @@ void VAniMgr::DoFlashAni() {
     for (int cell = 0; cell < kCells; ++cell) {
         if (!m_bUnitWin[size_t(cell)]) continue;
         PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr;
-        if (!unit) continue;
-        ++m_iCallBack;
-        unit->DoFlashAni(m_fFlashAniTime, [this] { FlashAniBack(); });
+        if (unit && unit->DoFlashAni(m_fFlashAniTime, [this] { FlashAniBack(); })) ++m_iCallBack;
     }
     if (m_iCallBack == 0) {
         ++m_iCallBack;
@@ -235,9 +233,7 @@ void VAniMgr::DoWinAni() {
         // Without free games, held scatters do not celebrate.
         if (m_iFreeTime < kFreeGamesLeast && board && (*board)[size_t(cell)] == kScatter) continue;
         PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr;
-        if (!unit) continue;
-        ++m_iCallBack;
-        unit->DoWinAni(m_fPlayAniTime, [this] { AniBack(); });
+        if (unit && unit->DoWinAni(m_fPlayAniTime, [this] { AniBack(); })) ++m_iCallBack;
     }
     if (m_LineAni && m_NowWinData)
         for (const int line : m_NowWinData->m_list_iLine) m_LineAni->showLine(line);

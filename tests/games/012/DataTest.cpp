@@ -23,8 +23,10 @@ base::ByteArray result(uint32_t win, const std::vector<uint8_t>& rounds) {
     return base::ByteArray(base::protocol::writeResult(base::protocol::kMsgSpin, 1000, win, rounds));
 }
 
+using Problem = GameCommon::DataReport::Problem;
+
 struct Checked {
-    std::vector<std::string> titles;
+    std::vector<Problem> titles;  // the findings filed, in order
     bool spare = false;
     int32_t total = 0;
 };
@@ -33,7 +35,10 @@ struct Checked {
 Checked check(const base::ByteArray& packet, int32_t bet = 150) {
     GameData data;
     Checked out;
-    data.m_report = [&](const std::string&, const std::string& title) { out.titles.push_back(title); };
+    data.m_report = [&](const GameCommon::DataReport& finding) {
+        EXPECT_EQ(finding.gameNo, 12);
+        out.titles.push_back(finding.problem);
+    };
     ResultData login;
     login.m_iListAryIconData = {kLogin};
     data.SetSpareData(login);
@@ -54,8 +59,7 @@ Checked check(const base::ByteArray& packet, int32_t bet = 150) {
 }  // namespace
 
 TEST(Data012, FailedChecksFallBackOnTheFirstLoginsBoardAndEachFaultIsReported) {
-    const std::string icon = "GameSrvice012Icon超出範圍", win = "GameSrvice012盤面計算錯誤";
-    const std::string packetTitle = "GameService012封包解析錯誤";
+    const Problem icon = Problem::Symbol, win = Problem::Win, packetTitle = Problem::Packet;
     Board fiveScatters = kQuiet;
     for (int cell = 0; cell < 5; ++cell) fiveScatters[size_t(cell)] = kScatter;
     const std::vector<int> frameAgain{2, 3, 2, 3, 2, 1, 5, 7, 1, 5};  // the base chain ends on board 1, five kept
@@ -66,7 +70,7 @@ TEST(Data012, FailedChecksFallBackOnTheFirstLoginsBoardAndEachFaultIsReported) {
     struct Case {
         const char* what;
         base::ByteArray packet;
-        std::vector<std::string> titles;
+        std::vector<Problem> titles;
         bool spare;
     };
     const std::vector<Round> fiveGames(5, Round{kQuiet, {}});
