@@ -129,6 +129,11 @@ void PlayUnit::setIcon(int index, bool) {
     m_imgIcon->setSprite(sprites[size_t(index)].shared());
 }
 
+void PlayUnit::StopEffects() {
+    if (m_flash) m_flash->stopFX(0);
+    if (m_win) m_win->stopFX(0);
+}
+
 bool PlayUnit::play(float seconds, slot::IFXAnis* fx, std::function<void()> done) {
     if (!fx) return false;
     m_effect.start(seconds, *fx, 0, m_iIconIndex, std::move(done));
