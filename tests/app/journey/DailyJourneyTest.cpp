@@ -112,9 +112,14 @@ TEST_F(DailyJourney, TheWheelTurnsToItsPrizeAndItsDiamondStageIsLeftThroughTheQu
     activities::CSpecialBonusRoulette* view = activities::CWheelGameMgr::Instance().view();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(frameUntil(game, [&] { return view->diamondButtonsEnabled(); })) << "the diamond stage comes";
-    // Without diamonds the diamond spin sends nothing; leaving asks first.
-    game.press("Body/BtnDiamondSpin").frames(10);
-    EXPECT_TRUE(view->diamondButtonsEnabled());
+    // Without diamonds the diamond spin sends nothing; leaving asks first. A new player has no diamonds, unless the
+    // wheel's own prize (drawn at random by the server) paid enough of them for a diamond spin.
+    const bool prizePaysADiamondSpin =
+        prize.m_eItemType == activities::EWheelItemType::DIAMOND && prize.m_iVaule >= wheel->m_iDiamondWheelCost;
+    if (!prizePaysADiamondSpin) {
+        game.press("Body/BtnDiamondSpin").frames(10);
+        EXPECT_TRUE(view->diamondButtonsEnabled());
+    }
     game.press("Body/BtnClose").waitFor("BtnOk", 20).frames(10).press("BtnOk");
     ASSERT_TRUE(frameUntil(game, [] { return activities::CWheelGameMgr::Instance().view() == nullptr; }))
         << "the wheel slides away and closes";
