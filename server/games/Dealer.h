@@ -79,4 +79,13 @@ private:
     PracticeSettings m_practice;
 };
 
+/// What every dealer answers alike from its static members: `betStep` is its `kBetStep` and `honours` its
+/// `kPractice`. A dealer derives from `DealerOf<itself>` (or `BonusDealerOf`, in BonusDeals.h).
+template <class Self>
+class DealerOf : public Dealer {
+public:
+    int betStep() const override { return Self::kBetStep; }
+    std::span<const Practice> honours() const override { return Self::kPractice; }
+};
+
 }  // namespace server::games

@@ -10,9 +10,11 @@ namespace server::games {
 
 /// Game 003: each reel shows three consecutive places of its strip; now and then a reel lands all wild. Three bonus
 /// symbols or more deal a bonus game of a type the server deals; without such types no board holds more than two.
-class Dealer003 final : public Dealer {
+class Dealer003 final : public BonusDealerOf<Dealer003> {
 public:
+    using BonusDealerOf::BonusDealerOf;
     static constexpr int kGame = 3;
+    static constexpr int kBetStep = 10;
     /// The machines that deal game 003: its own and the skins that wear it (their services are 25000 + each).
     static constexpr std::array<int, 4> kMachines{kGame, 8, 30, 31};
     /// One board in this many that shows three bonus symbols keeps them; the others lose the extra ones, which keeps
@@ -27,20 +29,13 @@ public:
     /// How its game's rules read what it deals.
     static constexpr const base::ResultReading& kReading = GameService003::kReading;
 
-    explicit Dealer003(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
-
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
-    int betStep() const override { return 10; }
     /// Its VIP room (machine 31) plays for diamonds.
     bool gemMachine() const override { return true; }
-    std::span<const Practice> honours() const override { return kPractice; }
 
     /// A board from the strips; with `allowBonus` false, bonus symbols past two become the lowest paying symbol.
     static GameService003::Board board(std::mt19937_64& random, bool allowBonus = false);
-
-private:
-    BonusDeals m_bonuses;
 };
 
 }  // namespace server::games

@@ -12,8 +12,9 @@ namespace server::games {
 /// Game 004, the fruit machine, and its second dress (machine 44): each column shows three places of its strip,
 /// the server gives each line its code by the shared line rules, and a line of three bonus symbols deals a bonus
 /// game. Without bonus types no board holds a bonus line.
-class Dealer004 final : public Dealer {
+class Dealer004 final : public BonusDealerOf<Dealer004> {
 public:
+    using BonusDealerOf::BonusDealerOf;
     static constexpr int kGame = 4;
     /// The machines that deal game 004: its own and the dress with the animated cell effects (services 25000 + each).
     static constexpr std::array<int, 2> kMachines{kGame, 44};
@@ -28,19 +29,12 @@ public:
     /// How its game's rules read what it deals.
     static constexpr const base::ResultReading& kReading = GameService004::kReading;
 
-    explicit Dealer004(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
-
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
-    int betStep() const override { return kBetStep; }
-    std::span<const Practice> honours() const override { return kPractice; }
 
     /// A board from the strips; never nine bonus symbols.
     static GameService004::Board board(std::mt19937_64& random);
     static bool hasBonusLine(const GameService004::Board& board);
-
-private:
-    BonusDeals m_bonuses;
 };
 
 }  // namespace server::games

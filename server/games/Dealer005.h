@@ -11,8 +11,9 @@ namespace server::games {
 /// Game 005 and its skins: each reel shows consecutive places of its strip (3, 4, 5, 4 and 3 rows); the outer reels
 /// hold no wild. A board with the bonus pattern (a bonus symbol or a wild on every reel) deals one of the bonus games
 /// the server deals; without such games no board shows the pattern.
-class Dealer005 final : public Dealer {
+class Dealer005 final : public BonusDealerOf<Dealer005> {
 public:
+    using BonusDealerOf::BonusDealerOf;
     static constexpr int kGame = 5;
     /// The machines that run game 005, each on a service of its own: its own (the frame skin, Jade Temple), 52 (the
     /// sprite skin, Koi Garden) and 47 (machine 47's animated icons, Dragon Gate).
@@ -28,18 +29,11 @@ public:
     /// How its game's rules read what it deals.
     static constexpr const base::ResultReading& kReading = GameService005::kReading;
 
-    explicit Dealer005(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
-
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
-    int betStep() const override { return kBetStep; }
-    std::span<const Practice> honours() const override { return kPractice; }
 
     /// A board from the strips.
     static GameService005::Board board(std::mt19937_64& random);
-
-private:
-    BonusDeals m_bonuses;
 };
 
 }  // namespace server::games

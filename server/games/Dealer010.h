@@ -11,9 +11,10 @@ namespace server::games {
 /// Game 010: each cell is drawn from its reel's weights. Three free-game scatters or more deal the free games at
 /// once: their boards follow the main board in the one result, retriggers included, and the win is that of every
 /// board. It plays for diamonds too (result 131), in gem-machine mode.
-class Dealer010 final : public Dealer {
+class Dealer010 final : public DealerOf<Dealer010> {
 public:
     static constexpr int kGame = 10;
+    static constexpr int kBetStep = 100;
     /// Its machines, each on service 25000 + its number: Treasure Isle, and Moonlit Cove, the second dress.
     static constexpr std::array<int, 2> kMachines{kGame, 60};
     /// Free boards of one spin at most: a retrigger that would pass it loses its extra scatters.
@@ -29,9 +30,7 @@ public:
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
-    int betStep() const override { return 100; }
     bool gemMachine() const override { return true; }
-    std::span<const Practice> honours() const override { return kPractice; }
 
     /// One board from the reels' weights; with `allowFreeGames` false it shows at most two free-game scatters.
     static GameService010::Board board(std::mt19937_64& random, bool allowFreeGames = true);

@@ -13,9 +13,11 @@ namespace server::games {
 /// group whole, which pays the whole-board prize. Three wilds at a line's end deal a bonus game. After a win below
 /// 100 times the bet the player may double up: each call of Big or Small is won at even odds and doubles the amount,
 /// a lost call loses it, and [22] ends the gamble with the wallet after it.
-class Dealer032 final : public Dealer {
+class Dealer032 final : public BonusDealerOf<Dealer032> {
 public:
+    using BonusDealerOf::BonusDealerOf;
     static constexpr int kGame = 32;
+    static constexpr int kBetStep = 9;
     /// Its three machines, each with its own lines and gamble screen.
     static constexpr std::array<int, 3> kMachines{61, 62, 63};
     static constexpr base::BigWinRule kBigWin = GameService032::kBigWin;
@@ -27,12 +29,8 @@ public:
     /// The gamble is offered below this many bets.
     static constexpr int kGambleLimitBets = 100;
 
-    explicit Dealer032(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
-
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
-    int betStep() const override { return 9; }
-    std::span<const Practice> honours() const override { return kPractice; }
 
     void dealt(uint32_t session, int64_t bet, const Deal& deal) override;
     void spinOver(uint32_t session) override { m_gambles.erase(session); }
@@ -50,7 +48,6 @@ private:
         int64_t amount() const { return lost ? 0 : base << rounds; }
     };
 
-    BonusDeals m_bonuses;
     std::map<uint32_t, Gamble> m_gambles;  // By session: the gamble the last spin may open.
 };
 

@@ -59,4 +59,14 @@ inline constexpr int kMaxWalkScore = 200;
 /// A board walk: board, steps and win; its running score is at most `kMaxWalkScore`.
 BonusDeal dealBoardWalk(int32_t bet, std::mt19937_64& random);
 
+/// A dealer whose game starts bonus games: it keeps the bonus deals its constructor takes (none, by default).
+template <class Self>
+class BonusDealerOf : public DealerOf<Self> {
+public:
+    explicit BonusDealerOf(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
+
+protected:
+    BonusDeals m_bonuses;
+};
+
 }  // namespace server::games
