@@ -13,9 +13,10 @@ namespace server::games {
 /// Game 012: every cell is drawn from one set of weights, and so is every respin symbol. The dealer plays the
 /// client's chain rule on each round to draw as many respin symbols as the chain takes, and deals the free games
 /// that five or more scatters on the last base board give, each a round of its own, in the same result.
-class Dealer012 final : public Dealer {
+class Dealer012 final : public DealerOf<Dealer012> {
 public:
     static constexpr int kGame = 12;
+    static constexpr int kBetStep = 15;
     /// Its machines, each on service 25000 + its number: Frozen Fortune, and Desert Oasis, the second dress.
     static constexpr std::array<int, 2> kMachines{kGame, 35};
     /// Forced respins deal a win on the middle line's first three cells; forced free games five to eight
@@ -27,8 +28,6 @@ public:
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
-    int betStep() const override { return 15; }
-    std::span<const Practice> honours() const override { return kPractice; }
 
     /// A symbol from the weights.
     static int symbol(std::mt19937_64& random);
