@@ -1,6 +1,7 @@
 // marlowen-server: the practice server. Gateway and asset host on loopback until SIGTERM.
 #include <signal.h>
 #include <unistd.h>
+#include <charconv>
 
 #include <algorithm>
 #include <array>
@@ -41,6 +42,8 @@
 #include "server/lobby/PlayerData.h"
 #include "server/lobby/RestartCountdown.h"
 #include "server/lobby/Services.h"
+#include "server/lobby/VipBank.h"
+#include "server/social/Cast.h"
 #include "server/social/Chat.h"
 #include "server/social/Friends.h"
 #include "server/social/RoomCast.h"
@@ -107,6 +110,11 @@ int main(int argc, char** argv) {
     app.add_option("--mail-after", mailAfter,
                    "a reward mail arrives this many seconds after each sign-in, with a new mail count (practice)")
         ->check(CLI::Range(int64_t{0}, int64_t{86'400}));
+    int vipLevel = 0;
+    app.add_option("--vip-level", vipLevel,
+                   "a player below this VIP level (1 to 6) is raised to it a few seconds after each sign-in, with "
+                   "the level-up view (practice)")
+        ->check(CLI::Range(0, 6));
     std::string practiceRoom;
     app.add_option("--practice-room", practiceRoom,
                    "like: after each spin a player at the machine likes the player; gift: sends a gift; invite: an "
@@ -213,11 +221,41 @@ int main(int argc, char** argv) {
         daily.signIn = !noSignIn;
         daily.banners = !noBanners;
         const auto round = server::lobby::registerDailyRound(*lobby, seed, daily);
-        server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)), round);
+        const auto playerData =
+            server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)), round);
         // Friends and chat, with the made-up players who live on the server.
         const auto friends = server::social::registerFriends(*lobby, seed, friendRequestAfter);
         const auto chat = server::social::registerChat(*lobby, data / "host", seed, chatAfter);
         const auto mailbox = server::lobby::registerMailbox(*lobby, mailAfter);
+        // The VIP ladder: paid spins earn experience; main 2 trades coins for diamonds and gives diamonds to VIP
+        // friends, real or of the cast.
+        const auto bank = server::lobby::registerVipBank(
+            *lobby, data / "host",
+            [weakFriends = std::weak_ptr(friends)](int64_t player, const std::string& other) {
+                const auto known = weakFriends.lock();
+                return known && known->relation(player, other) == server::social::Friends::Relation::Friend;
+            },
+            [&store](const std::string& id) -> std::optional<int> {
+                if (const auto* member = server::social::Cast::find(std::string_view(id))) return member->vip;
+                int64_t number = 0;
+                const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), number);
+                if (ec != std::errc{} || end != id.data() + id.size()) return std::nullopt;
+                server::store::Players players(store);
+                const auto record = players.find(number);
+                return record ? std::optional<int>(record->vip) : std::nullopt;
+            });
+        playerData->setAllowance([bank](const server::store::PlayerRecord& p) { return bank->allowance(p); });
+        if (vipLevel > 0)
+            bank->practiceLevel(vipLevel, [lobby, playerData](int64_t player) {
+                const auto record = lobby->players().find(player);
+                if (!record) return;
+                const base::ByteArray fields = playerData->changedFields(*record);
+                for (uint32_t session : lobby->sessionsOf(player)) lobby->push(session, fields);
+            });
+        for (const auto& game : games.services)
+            game->addSpinListener([bank](const server::Client&, const server::games::SpinRecord& spin) {
+                if (!spin.freeSpin && !spin.gems) bank->spun(spin.player, spin.bet);
+            });
         for (const auto& game : games.services)
             game->addSpinListener([friends](const server::Client&, const server::games::SpinRecord& spin) {
                 friends->recordSpin(spin.player, spin.game, spin.freeSpin ? 0 : spin.bet, spin.win, spin.gems);
@@ -261,7 +299,7 @@ int main(int argc, char** argv) {
         // What comes due (the count-down's messages, the made-up players' doings, the machine rooms' life) goes out
         // on the gateway's thread, once a second.
         std::optional<std::jthread> ticker;
-        ticker.emplace([&gateway, countdown, friends, chat, mailbox, room, lobby](std::stop_token stop) {
+        ticker.emplace([&gateway, countdown, friends, chat, mailbox, bank, room, lobby](std::stop_token stop) {
             std::mutex mutex;
             std::condition_variable_any wake;
             std::unique_lock lock(mutex);
@@ -273,6 +311,7 @@ int main(int argc, char** argv) {
                     friends->tick();
                     chat->tick();
                     mailbox->tick();
+                    bank->tick();
                     room->tick(lobby->now());
                 });
             }

@@ -27,6 +27,7 @@ constexpr uint8_t kFieldLottoTickets = 11;
 constexpr uint8_t kFieldRoute = 14;
 constexpr uint8_t kFieldHead = 16;
 constexpr uint8_t kFieldVipExp = 21;
+constexpr uint8_t kFieldAllowance = 22;
 constexpr uint8_t kFieldVip = 24;
 constexpr uint8_t kFieldLikes = 25;
 
@@ -112,6 +113,7 @@ base::ByteArray PlayerData::changedFields(const store::PlayerRecord& p) {
     ++count;
     field(kFieldVipExp, p.experience, 4);
     field(kFieldLikes, named(p.id, kLikes), 3);
+    if (m_allowance) field(kFieldAllowance, m_allowance(p), 3);
     auto sent = m_vipSent.find(p.id);
     if (sent == m_vipSent.end() || p.vip > sent->second) {
         if (sent != m_vipSent.end()) field(kFieldVip, p.vip, 1);
@@ -184,10 +186,12 @@ void PlayerData::changeHead(Request& request, store::PlayerRecord player) {
     request.reply(base::ByteArray(base::Bytes{kPlayerData, kHead, 1, static_cast<uint8_t>(player.head)}));
 }
 
-void registerPlayerData(LobbyService& lobby, ServiceList services, std::shared_ptr<DailyRound> daily) {
+std::shared_ptr<PlayerData> registerPlayerData(LobbyService& lobby, ServiceList services,
+                                               std::shared_ptr<DailyRound> daily) {
     auto data = std::make_shared<PlayerData>(lobby, std::move(services), std::move(daily));
     lobby.handle(kPlayerData, [data](Request& request) { data->receive(request); });
     lobby.onLobbyJoined([data](const Client& client, int64_t player) { data->lobbyJoined(client, player); });
+    return data;
 }
 
 }  // namespace server::lobby

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -46,6 +47,9 @@ public:
     /// [10, 1] carrying the diamonds alone: a purchase paid in diamonds.
     static base::ByteArray diamondChange(int64_t diamonds);
 
+    /// The coin-to-diamond allowance left, sent as field 22 with the changed fields; unset: not sent.
+    void setAllowance(std::function<int(const store::PlayerRecord&)> allowance) { m_allowance = std::move(allowance); }
+
     void receive(Request& request);
     void lobbyJoined(const Client& lobby, int64_t player);
 
@@ -58,10 +62,12 @@ private:
     LobbyService& m_lobby;
     ServiceList m_services;
     std::shared_ptr<DailyRound> m_daily;
-    std::map<int64_t, int> m_vipSent;  // by player: the VIP level the client last heard
+    std::map<int64_t, int> m_vipSent;
+    std::function<int(const store::PlayerRecord&)> m_allowance;  // by player: the VIP level the client last heard
 };
 
 /// Registers main 10 and the push after the lobby is joined.
-void registerPlayerData(LobbyService& lobby, ServiceList services, std::shared_ptr<DailyRound> daily = {});
+std::shared_ptr<PlayerData> registerPlayerData(LobbyService& lobby, ServiceList services,
+                                               std::shared_ptr<DailyRound> daily = {});
 
 }  // namespace server::lobby

@@ -76,6 +76,7 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
         arguments.insert(arguments.end(), {"--friend-request-after", std::to_string(*settings.practiceFriendRequest)});
     if (settings.practiceChat)
         arguments.insert(arguments.end(), {"--chat-after", std::to_string(*settings.practiceChat)});
+    if (settings.practiceVip) arguments.insert(arguments.end(), {"--vip-level", std::to_string(*settings.practiceVip)});
     if (settings.practiceMail)
         arguments.insert(arguments.end(), {"--mail-after", std::to_string(*settings.practiceMail)});
     if (settings.practiceDaySeconds)

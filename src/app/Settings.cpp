@@ -159,6 +159,12 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             (key == "practice-chat"   ? settings.practiceChat
              : key == "practice-mail" ? settings.practiceMail
                                       : settings.practiceFriendRequest) = seconds;
+        } else if (key == "practice-vip") {
+            int level = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), level);
+            if (ec != std::errc{} || end != value.data() + value.size() || level < 1 || level > 6)
+                return fail(fmt::format("practice-vip '{}' is not a VIP level from 1 to 6", value));
+            settings.practiceVip = level;
         } else if (key == "practice-room") {
             if (value != "like" && value != "gift" && value != "invite")
                 return fail(fmt::format("practice-room '{}' is none of like, gift, invite", value));

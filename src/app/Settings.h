@@ -44,6 +44,9 @@ struct Settings {
     /// practice-mail: a reward mail arrives this many seconds (0 to 86400) after each sign-in, with a new count for
     /// the toolbar's mail dot; unset: only the welcome mails of a new player.
     std::optional<int> practiceMail;
+    /// practice-vip: LEVEL (1 to 6): a player below it is raised to it a few seconds after each sign-in, with the
+    /// VIP level-up view; unset: VIP experience comes from paid spins alone.
+    std::optional<int> practiceVip;
     /// practice-room: like, gift or invite: after each spin a player at the machine likes the player, or sends a
     /// gift; or an invited player sits down at once. Empty: the room lives by its own timer alone.
     std::string practiceRoom;

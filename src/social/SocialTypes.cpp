@@ -16,8 +16,12 @@
 #include "social/mail/CPostScrollMgr.h"
 #include "social/mail/MailView.h"
 #include "social/mail/RewardBox.h"
+#include "social/profile/CLobbyPlayerInfoMgr.h"
+#include "social/profile/CLobbyProFileCanvas.h"
 #include "social/profile/CLobbyProfileHistory.h"
+#include "social/profile/CModifyNickName.h"
 #include "social/profile/COtherPlayerButtonMgr.h"
+#include "social/profile/CPlayerHeadReplacement.h"
 #include "social/profile/CPlayerProfileMgr.h"
 #include "social/profile/CPublicOnlineShow.h"
 #include "social/profile/UIOtherPlayerInfoPage.h"
@@ -34,12 +38,31 @@
 #include "social/room/SocialController.h"
 #include "social/room/SocialPlayerItem.h"
 #include "social/room/SocialView.h"
+#include "social/vip/CVipLevelUp.h"
+#include "social/vip/CVipTranser.h"
+#include "social/vip/CVipView.h"
+#include "social/vip/GiveDiaView.h"
 
 namespace Social {
 
 void registerSocialTypes() {
     engine::registerType<CPublicOnlineShow>("Social::CPublicOnlineShow");
     engine::registerType<Mail::MailView>("Mail::MailView");
+    engine::registerType<CLobbyPlayerInfoMgr>("Social::CLobbyPlayerInfoMgr");
+    engine::registerType<CLobbyProFileCanvas>("Social::CLobbyProFileCanvas");
+    engine::registerType<CModifyNickName>("Social::CModifyNickName");
+    engine::registerType<CPlayerHeadReplacement>("Social::CPlayerHeadReplacement");
+    engine::registerType<CHeadReplacementScroll>("Social::CHeadReplacementScroll");
+    engine::registerType<CHeadItemGroup>("Social::CHeadItemGroup");
+    engine::registerType<CHeadItem>("Social::CHeadItem");
+    engine::registerType<CInputFieldNickNameMgr>("Social::CInputFieldNickNameMgr");
+    engine::registerType<Vip::CVipView>("Vip::CVipView");
+    engine::registerType<Vip::CVipLvItem>("Vip::CVipLvItem");
+    engine::registerType<Vip::CVipLvUp>("Vip::CVipLvUp");
+    engine::registerType<Vip::CVipHelp>("Vip::CVipHelp");
+    engine::registerType<Vip::CVipTranser>("Vip::CVipTranser");
+    engine::registerType<Vip::CVipLevelUp>("Vip::CVipLevelUp");
+    engine::registerType<Vip::GiveDiaView>("Vip::GiveDiaView");
     engine::registerType<Mail::CMissionRewardsScrollMgr>("Mail::CMissionRewardsScrollMgr");
     engine::registerType<Mail::CMissionRewardItem>("Mail::CMissionRewardItem");
     engine::registerType<Mail::CPostScrollMgr>("Mail::CPostScrollMgr");

@@ -90,6 +90,8 @@ std::vector<RaycastHit> raycastAll(glm::vec2 screenPoint) {
     for (Canvas* canvas : Canvas::all()) {
         if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
     }
+    // Of canvases of equal rank the later one is drawn over the earlier, so it is asked first.
+    std::reverse(roots.begin(), roots.end());
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return drawRank(*b) < drawRank(*a); });
     std::vector<RaycastHit> hits;
     for (Canvas* root : roots) castInto(*root, screenPoint, hits);

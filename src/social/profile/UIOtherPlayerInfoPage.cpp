@@ -6,6 +6,7 @@
 #include "social/profile/CLobbyProfileHistory.h"
 #include "social/profile/COtherPlayerData.h"
 #include "social/profile/CPlayerProfileMgr.h"
+#include "social/vip/GiveDiaView.h"
 #include "ui/dialog/CGenerallyDialogView.h"
 #include "ui/lists/UIBookMark.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
@@ -33,8 +34,8 @@ void UIOtherPlayerInfoPage::Start() {
     });
     if (m_proFileMgr) m_proFileMgr->setProFileInfo(COtherPlayerData::_strPlayerInfo());
     if (m_dialogView) m_dialogView->startShowDialog();
-    // The diamond gift has no view of its own here, so its tab stays hidden.
-    if (m_toggleGiveGem) m_toggleGiveGem->object().setActive(false);
+    // The diamond-gift tab shows where the page holds the gift's view.
+    if (m_toggleGiveGem) m_toggleGiveGem->object().setActive(object().getComponentInChildren<Vip::GiveDiaView>(true));
     redraw();
 }
 
