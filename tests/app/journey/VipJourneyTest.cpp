@@ -1,0 +1,76 @@
+// The VIP ladder in the real client against the practice server: practice-vip raises the new player to VIP 3 with
+// the level-up view, which closes by a press once it has played; the own profile's VIP page lights level 3, and a
+// transfer whose cost equals the player's coins goes through and lands in the wallet.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Journey.h"
+#include "core/board/CBlackBoardMode.h"
+#include "core/player/CPlayerMgr.h"
+#include "lobbymap/levels/GameUnitManager.h"
+#include "lobbymap/levels/MapInfoMgr.h"
+#include "lobbymap/map/MapMgr.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "social/vip/CVipMgr.h"
+#include "testkit/TempDir.h"
+#include "ui/dialog/DialogMgr.h"
+
+namespace {
+
+using app::Journey;
+
+constexpr double kBundleSeconds = 120;
+constexpr const char* kVip = "Window/Pages/Vip/";
+
+bool signedIn() {
+    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
+    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
+}
+
+class VipJourney : public ::testing::Test {
+protected:
+    VipJourney() {
+        std::filesystem::create_directories(home / "config");
+        ui::DialogMgr::DoDestroy();
+        core::CBlackBoardMode::doDestroy();
+        LobbyMap::MapMgr::doDestroy();
+        LobbyMap::MapInfoMgr::resetClassValues();
+        LobbyMap::GameUnitManager::doDestroy();
+    }
+    const testkit::TempDir m_home;
+    const std::filesystem::path home = m_home.path();
+};
+
+}  // namespace
+
+TEST_F(VipJourney, ARiseToVip3PlaysItsViewAndATransferOfAllTheCoinsGoesThrough) {
+    std::ofstream(home / "config" / "settings.ini") << "practice-vip = 3\n";
+    Journey::Options options;
+    options.client.home = home;
+    Journey game(options);
+    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
+    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(game.until(signedIn, 100));
+
+    game.waitFor("previplevelup/Body/Show/New", kBundleSeconds);
+    EXPECT_EQ(core::CPlayerMgr::instance()._VipLv(), 3);
+    // The rise plays for 2.2 s; then a press anywhere closes it and the toolbar takes presses again.
+    game.frames(80).press("previplevelup/Back");
+    game.readyFor("upBar/BtnPlayerInfo", 30).press("upBar/BtnPlayerInfo");
+    game.readyFor("Window/Tabs/Toggle_Vip", kBundleSeconds).press("Window/Tabs/Toggle_Vip");
+    game.waitFor(std::string(kVip) + "Levels/Level3/Select", 10);
+    EXPECT_EQ(Vip::CVipMgr::_instance().GetVipLv(), 3u);
+
+    const uint32_t coins = core::CPlayerMgr::instance()._iMoney();
+    ASSERT_EQ(coins % 10'000, 0u) << "the new player's coins buy whole diamonds at 10,000 each";
+    game.press(std::string(kVip) + "BtnTransfer").readyFor(std::string(kVip) + "Transfer/Card/BtnConfirm", 20);
+    game.press(std::string(kVip) + "Transfer/Card/Input").type(std::to_string(coins / 10'000)).key("return").frames(5);
+    game.press(std::string(kVip) + "Transfer/Card/BtnConfirm").readyFor("OkCancel/BtnOk", 10).press("OkCancel/BtnOk");
+    ASSERT_TRUE(game.until([&] { return core::CPlayerMgr::instance()._iGamePoint() == coins / 10'000; }, 30))
+        << "the diamonds come with the player data that follows the transfer";
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), 0u);
+    EXPECT_TRUE(game.loggedErrors().empty());
+}
