@@ -27,7 +27,10 @@ class CInputFieldNickNameMgr : public engine::Component {
 public:
     static constexpr int CharHalfWidthLimit = 20;
     static constexpr char16_t AsciiA = 65, AsciiZ = 90;
-    static constexpr int kTooLong = 1204, kCharacters = 1205, kForbidden = 1206, kRule = 1228;
+    static constexpr int kTooLong = 1204;
+    static constexpr int kCharacters = 1205;
+    static constexpr int kForbidden = 1206;
+    static constexpr int kRule = 1228;
     static void describe(engine::Type<CInputFieldNickNameMgr>& type);
 
     void init(const std::string& name);

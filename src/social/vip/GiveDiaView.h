@@ -42,7 +42,9 @@ private:
 class GiveDiaView : public engine::Component {
 public:
     static constexpr int64_t kMaxGift = 0xFFFFFF;  // the amount travels in 3 bytes
-    static constexpr int kPrompt = 2019, kGiven = 1134, kAsk = 1236;
+    static constexpr int kPrompt = 2019;
+    static constexpr int kGiven = 1134;
+    static constexpr int kAsk = 1236;
     static void describe(engine::Type<GiveDiaView>& type);
 
     /// The fee of `amount` at `percent`, rounded up, in 64 bits.
