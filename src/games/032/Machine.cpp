@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -203,12 +204,8 @@ void LineAni::Initial(const SpriteGroup* sprites) {
     if (m_eGame == Game_62 && object().parent()) {
         if (engine::Object* host = object().parent()->findChild("SpriteAni")) {
             for (const char* name : {"Line", "LineStart", "LineEnd"}) {
-                if (engine::Object* child = object().findChild(name)) {
-                    const glm::vec3 at = child->transform().localPosition();
-                    child->setParent(host, false);
-                    child->transform().setLocalPosition(at);
-                    child->transform().setLocalScale({1, 1, 1});
-                }
+                if (engine::Object* child = object().findChild(name))
+                    engine::placeUnder(*child, host, engine::KeepPlace{});
             }
         }
     }
