@@ -35,7 +35,8 @@ struct SpinResult {
 Board readLoginBoard(std::span<const uint8_t> packet);
 /// Every cell a symbol of a result (1 to 11).
 bool boardInRange(const Board& board);
-/// A result of status 1 and full length; none otherwise.
+/// A result of status 1 and full length; none otherwise. The running game takes the head the shared entry has read (the
+/// form below); this one reads its own, for the practice server's reading, the tests and the fuzz targets.
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet);
 /// The same of a packet whose head has been read: none when its board or codes are cut short.
 std::optional<SpinResult> readResult(const base::protocol::SpinResultHead& head, std::span<const uint8_t> packet);

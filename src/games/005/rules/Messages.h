@@ -33,7 +33,9 @@ struct SpinResult {
     std::array<int, kCells> cells{};
 };
 
-/// The result of a [121] packet of status 1 and full length; none otherwise.
+/// The result of a [121] packet of status 1 and full length; none otherwise. The running game takes the head the shared
+/// entry has read (the form below); this one reads its own, for the practice server's reading, the tests and the fuzz
+/// targets.
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet);
 /// The same of a packet whose head has been read: none when it is no [121] or its board is cut short.
 std::optional<SpinResult> readResult(const base::protocol::SpinResultHead& head, std::span<const uint8_t> packet);

@@ -32,7 +32,9 @@ struct SpinResult {
     bool trailingBytes = false;          // Bytes after the last whole free board (they are not a board).
 };
 
-/// The result of a [121] or [131] packet of status 1 and at least the head and main board; none otherwise.
+/// The result of a [121] or [131] packet of status 1 and at least the head and main board; none otherwise. The running
+/// game takes the head the shared entry has read (the form below); this one reads its own, for the practice server's
+/// reading, the tests and the fuzz targets.
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet);
 /// The same of a packet whose head has been read: none when its main board is cut short.
 std::optional<SpinResult> readResult(const base::protocol::SpinResultHead& head, std::span<const uint8_t> packet);

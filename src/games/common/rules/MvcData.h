@@ -77,7 +77,8 @@ public:
     /// Reads a successful result (status 1): the two figures, then the game's boards into a fresh record. A status
     /// other than 1 leaves everything as it was and answers false: the entry has already refused the spin. A
     /// result whose boards cannot be read whole becomes a failed check: the spare board, no win, and the money
-    /// settled on the server's figures. Calls `done` (the evaluation) on every read status-1 result.
+    /// settled on the server's figures. Calls `done` (the evaluation) on every read status-1 result. The running game
+    /// takes the head the shared entry has read (the form below); this one reads its own, for the tests.
     bool ParseData(const base::ByteArray& packet, const std::function<void()>& done) {
         const auto head = base::protocol::SpinResultHead::parse(packet.bytes());
         if (!head) return false;
