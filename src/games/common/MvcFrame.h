@@ -15,14 +15,14 @@
 #include "slot/game/SlotGameEntry.h"
 #include "slot/panel/CGameControlMgr.h"
 
-/// The controller-and-view frame: a thin controller between the entry object, the game's view, its data singleton
-/// and its evaluator, with one order of calls per spin.
+/// The controller-and-view frame: a thin controller between the entry object, the game's view, its data and its
+/// evaluator, with one order of calls per spin.
 ///
 /// How a game plugs in (NNN its number):
 /// - rules/: its `ResultData` (the boards of one spin) and `AllWinData` (the evaluation: `AllWinScore` and the
 ///   game's own records), its `LineCheck` with `CheckData(bet, result, callback)` calling back before it returns
 ///   with the evaluation or none (a null pointer), and its `GameData`, derived from `GameCommon::MvcGameData`,
-///   made with `GameCommon::ProcessSingleton<GameData>`.
+///   which the controller makes on first use and holds for the machine's scene.
 /// - The view: derived from `GameCommon::MvcView<ResultData, AllWinData>`; it implements `Initial`, `StartRun`,
 ///   `SetResult`, `PlayWinAni` and `InitBarData`, raises `barsStopped()`, `winAniOver()` and `callBonus()` at
 ///   their moments, and ends the spin with the base's `SettleScore` (the big win by the entry's rule, then the end
@@ -54,25 +54,6 @@ inline slot::ScoreReport reportOf(const DataReport& finding) {
     return slot::winMismatchReport(finding.gameNo, finding.clientWin, finding.bet, finding.serverWin, finding.packet,
                                    slot::ReportForm::BetFirst);
 }
-
-/// A game's process-wide singleton, made on first use; `Release` forgets it (the next use builds it again).
-template <class T>
-class ProcessSingleton {
-public:
-    static T& Instance() {
-        auto& slot = holder();
-        if (!slot) slot = std::make_unique<T>();
-        return *slot;
-    }
-    static bool Exists() { return holder() != nullptr; }
-    static void Release() { holder().reset(); }
-
-private:
-    static std::unique_ptr<T>& holder() {
-        static std::unique_ptr<T> instance;
-        return instance;
-    }
-};
 
 /// The view side of the frame: the listener lists of the interface, the bonus event and the shared end of a spin.
 template <class Result, class AllWin>
@@ -157,10 +138,10 @@ public:
 
     void Initial(slot::CGameControlMgr& panel) {
         m_CGameControlMgr = &panel;
-        m_GameData = &Data::Instance();
+        Data& gameData = data();
         engine::Ref<slot::SlotGameEntry> entry(m_Entry.get());
-        m_GameData->m_report = [](const DataReport& finding) { slot::fileReport(reportOf(finding)); };
-        m_GameData->m_serverFigures = [entry](const base::ByteArray& packet, uint32_t money, uint32_t win) {
+        gameData.m_report = [](const DataReport& finding) { slot::fileReport(reportOf(finding)); };
+        gameData.m_serverFigures = [entry](const base::ByteArray& packet, uint32_t money, uint32_t win) {
             if (entry) entry->setServerGameResult(packet, money, win);
         };
         if (View* view = m_GameView.get()) {
@@ -215,7 +196,7 @@ public:
     virtual void onGameMessage(const base::ByteArray&) {}
 
     Data& data() {
-        if (!m_GameData) m_GameData = &Data::Instance();
+        if (!m_GameData) m_GameData = std::make_unique<Data>();
         return *m_GameData;
     }
     View* view() const { return m_GameView.get(); }
@@ -271,7 +252,7 @@ private:
 
     engine::Ref<slot::CGameControlMgr> m_CGameControlMgr;
     engine::Ref<slot::SlotGameEntry> m_Entry;
-    Data* m_GameData = nullptr;
+    std::unique_ptr<Data> m_GameData;
 };
 
 /// The entry object of a frame game: the shared entry, handing each step to the controller `m_GameControl`.

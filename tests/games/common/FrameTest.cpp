@@ -197,7 +197,7 @@ namespace {
 
 std::vector<std::string> g_calls;
 
-class FrameData : public ToyData, public GameCommon::ProcessSingleton<FrameData> {
+class FrameData : public ToyData {
 public:
     FrameData() : ToyData(false) {}
 };
@@ -283,7 +283,6 @@ protected:
         engine::registerType<FrameController>("test::FrameController");
         engine::registerType<FrameEntry>("test::FrameEntry");
         g_calls.clear();
-        FrameData::Release();
         auto& p = makePanel();
         root = &testkit::build(
             world, testkit::Node("Machine")
@@ -292,6 +291,7 @@ protected:
                                   testkit::Node("View").with("test::FrameView")}));
         entry = root->getComponent<FrameEntry>();
         view = root->findChild("View")->getComponent<FrameView>();
+        controller = root->findChild("Controller")->getComponent<FrameController>();
         entry->setGameControlMgr(&p.object());
         entry->NetworkHandle(packet({11, 4, 3, 4}));
     }
@@ -312,20 +312,21 @@ protected:
     engine::Object* root = nullptr;
     FrameEntry* entry = nullptr;
     FrameView* view = nullptr;
+    FrameController* controller = nullptr;
 };
 
 }  // namespace
 
 TEST_F(FrameGame, ASpinRunsTheFrameInOrderAndEndsOnTheServersWallet) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"view initial", "controller initial", "initial board"}));
-    EXPECT_EQ(FrameData::Instance().m_SpareResultData.cells, (std::vector<int>{4, 3, 4}));
+    EXPECT_EQ(controller->data().m_SpareResultData.cells, (std::vector<int>{4, 3, 4}));
     g_calls.clear();
 
     const int bet = panel->_iBetMoney();
     spin({1, 1, 3}, 20);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"run", "check " + std::to_string(bet), "stop on result", "win 20"}));
     EXPECT_EQ(view->shown, (std::vector<int>{1, 1, 3}));
-    EXPECT_EQ(FrameData::Instance().m_iTotalMoney, 0) << "the totals are cleared at the end of the spin";
+    EXPECT_EQ(controller->data().m_iTotalMoney, 0) << "the totals are cleared at the end of the spin";
     EXPECT_TRUE(reports.empty());
 
     // A bad symbol stops the reels on the initial board, animates no win, and still settles on the server's wallet.
@@ -341,5 +342,5 @@ TEST_F(FrameGame, ABonusReachedByTheAnimationAddsItsWinAndThenEndsTheAnimation) 
     spin({1, 2, 3}, 10, 30);
     EXPECT_EQ(g_calls.back(), "bonus");
     EXPECT_EQ(view->winAfterBonus, 40) << "the line win and the bonus win";
-    EXPECT_EQ(FrameData::Instance().m_iBonusMoney, 0);
+    EXPECT_EQ(controller->data().m_iBonusMoney, 0);
 }
