@@ -24,9 +24,7 @@ bool isCell(int cell) {
 MARLOWEN_FUZZ_TARGET(game_results_032) {
     const base::ByteArray packet(data);
     fuzz::readHead(packet, kResultLength);
-    GameData& game = GameData::Instance();
-    game.m_report = {};
-    game.m_serverFigures = {};
+    GameData game;
     game.SetSpareData(ResultData{decodeLogin(data)});
     const bool parsed = game.ParseData(packet, [] {});
     for (const int64_t bet : kBets) {
