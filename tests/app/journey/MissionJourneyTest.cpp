@@ -21,7 +21,7 @@
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CGameProcess.h"
 #include "flow/scenes/CLoadSceneProcess.h"
-#include "games/012/GameData.h"
+#include "games/012/GameService012Main.h"
 #include "lobby/mission/CLobbyMissionCanvas.h"
 #include "lobbymap/buttons/LevelBtnMgr.h"
 #include "lobbymap/friends/FriendLevelData.h"
@@ -360,7 +360,9 @@ TEST_F(MissionJourney, Page14PlaysGame012sRespinsFreeGamesAndBigWinAndLeavesByHo
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     const int32_t bet = core->_iBetMoney();
     game.press("BtnSpin").frames(30).shot(shotPath("game012-spinning"));
-    const auto& data = GameService012::GameData::Instance();
+    auto* controller = game.client().world().findObjectOfType<GameService012::GameService012Controller>();
+    ASSERT_NE(controller, nullptr) << "machine 12's controller is in its scene";
+    const auto& data = controller->data();
     bool bigWin = false;
     ASSERT_TRUE(frameUntil(
         game,
