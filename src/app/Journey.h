@@ -29,7 +29,7 @@ public:
     struct Options {
         ClientOptions client;        // Empty home: a fresh folder of its own, removed at the end.
         glm::ivec2 size{1280, 720};  // Window points (under SDL_VIDEODRIVER=offscreen, the picture's pixels).
-        uint64_t seed = 1;           // The game's random source, particle effects and shakes.
+        uint64_t seed = 1;           // The game's and its practice server's random source, particle effects and shakes.
         bool realTime = false;
         bool sound = false;      // Journeys run silent unless asked.
         std::string startScene;  // In place of the settings' first scene (a gallery); empty: the start-up flow.
