@@ -10,6 +10,7 @@
 #include "server/games/Dealer005.h"
 #include "server/games/Dealer010.h"
 #include "server/games/Dealer012.h"
+#include "server/games/Dealer017.h"
 #include "server/games/Dealer032.h"
 
 namespace server::games {
@@ -30,8 +31,8 @@ constexpr DealerKind kind() {
 }
 
 // The registry: one line a game.
-constexpr std::array kDealerKinds{kind<Dealer003>(), kind<Dealer004>(), kind<Dealer005>(),
-                                  kind<Dealer010>(), kind<Dealer012>(), kind<Dealer032>()};
+constexpr std::array kDealerKinds{kind<Dealer003>(), kind<Dealer004>(), kind<Dealer005>(), kind<Dealer010>(),
+                                  kind<Dealer012>(), kind<Dealer017>(), kind<Dealer032>()};
 
 }  // namespace
 
