@@ -19,15 +19,16 @@ struct Settings {
     /// practice-bonus: every spin of game 003 on the practice server deals a bonus of this type (0 to 255), so each
     /// mini-game can be reached; unset deals bonuses as the machine falls.
     std::optional<int> practiceBonus;
-    /// practice-free-games: on, every paid spin of games 010 and 012 on the practice server wins free games.
+    /// practice-free-games: on, every paid spin of games 010, 012 and 017 on the practice server wins free games.
     bool practiceFreeGames = false;
-    /// practice-big-wins: on, every spin of games 004 and 005 and every paid spin of games 010, 012 and 032 on the
-    /// practice server is a big win.
+    /// practice-big-wins: on, every spin of games 004 and 005 and every paid spin of games 010, 012, 017 and 032 on
+    /// the practice server is a big win.
     bool practiceBigWins = false;
-    /// practice-board-prizes: on, every paid spin of game 032 on the practice server wins a prize of the whole board.
+    /// practice-board-prizes: on, every paid spin of games 017 and 032 on the practice server wins a prize of the whole
+    /// board (017: nine alike, unless free games or respins are forced too).
     bool practiceBoardPrizes = false;
     /// practice-respins: on, every paid spin of game 012 on the practice server wins, so that its winning cells are
-    /// held while the others spin again.
+    /// held while the others spin again; every paid spin of game 017 shows a 9, so that its specials are held.
     bool practiceRespins = false;
     /// practice-free-spins: COUNT,BET: the practice server grants COUNT free spins (1 to 255) at BET on a player's
     /// first visit of each coin machine, as the lobby's free-spin event would.

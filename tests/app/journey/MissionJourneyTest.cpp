@@ -1,7 +1,8 @@
 // The map's levels in the real client against its practice server: players who stand at stages 1, 13, 103 and 108
 // open their newest level's enter dialog and enter its game; a new player passes level 1's mission, goes on to level 2
 // in the same machine and comes back to a map where the new level unlocks; a logout leaves nothing of the first
-// player for the second; and games 012 and 032, entered from their pages, play their features and leave by home.
+// player for the second; and games 012, 017 and 032, entered from their pages, play their features and leave by
+// home.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,6 +23,7 @@
 #include "flow/scenes/CGameProcess.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "games/012/GameService012Main.h"
+#include "games/017/GameService017Main.h"
 #include "lobby/mission/CLobbyMissionCanvas.h"
 #include "lobbymap/buttons/LevelBtnMgr.h"
 #include "lobbymap/friends/FriendLevelData.h"
@@ -382,6 +384,61 @@ TEST_F(MissionJourney, Page14PlaysGame012sRespinsFreeGamesAndBigWinAndLeavesByHo
     EXPECT_TRUE(bigWin) << "the big win showed";
     EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
     game.shot(shotPath("game012-after"));
+
+    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+    waitForMap(game);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST_F(MissionJourney, Page16EntersGame017) {
+    EXPECT_EQ(enterNewestLevel(91, 0, 1), "GameService017");
+}
+
+TEST_F(MissionJourney, Page16PlaysGame017sRespinFreeGamesAndBigWinAndLeavesByHome) {
+    // The practice server shows a 9, a line of 8s and seven specials on every paid spin: one spin locks and respins,
+    // opens the vault for its free games, rolls each of them with the centre column held, counts up, shows the big
+    // win and ends on the server's wallet.
+    std::ofstream(home / "config" / "settings.ini")
+        << "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n";
+    seedPlayer(home, "stage-91", 91, 2);
+    Journey game(options());
+    signIn(game, "stage-91");
+    openLevel(game, 91);
+    play(game);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService017") << "page 16 plays machine 17";
+    game.frames(20).shot(shotPath("game017-idle"));
+    auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+    const int32_t bet = core->_iBetMoney();
+    game.press("BtnSpin").frames(20).shot(shotPath("game017-spinning"));
+    auto* controller = game.client().world().findObjectOfType<GameService017::GameService17Controller>();
+    ASSERT_NE(controller, nullptr) << "machine 17's controller is in its scene";
+    const auto& data = controller->data();
+    bool bigWin = false, freeGames = false;
+    ASSERT_TRUE(frameUntil(
+        game,
+        [&] {
+            if (auto* big = slot::CGameControlBigWin::m_bigWin()) bigWin = bigWin || big->showing();
+            const auto* view = controller->view();
+            if (!freeGames && view && view->sequence().freeMode()) {
+                freeGames = true;
+                game.shot(shotPath("game017-free"));
+            }
+            return !slot::CGameControlStructure::isPlaying();
+        },
+        60 * 400))
+        << "the spin, its respin and free games played out";
+    const auto& result = data.m_ResultData;
+    ASSERT_FALSE(result.m_listIRespinTag.empty());
+    EXPECT_EQ(result.m_listIRespinTag.front(), 1) << "the spin's board respun";
+    EXPECT_GE(result.DataCount, 11) << "ten free games at least";
+    EXPECT_TRUE(freeGames);
+    ASSERT_TRUE(data.m_AllWinData) << "the check passed";
+    EXPECT_EQ(int64_t(data.m_iServerScore), int64_t(data.m_AllWinData->AllWinScore))
+        << "the client's win is the server's";
+    EXPECT_GE(int64_t(data.m_iServerScore), 30 * int64_t(bet));
+    EXPECT_TRUE(bigWin) << "the big win showed";
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+    game.shot(shotPath("game017-after"));
 
     game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
     waitForMap(game);

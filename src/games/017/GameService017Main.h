@@ -1,0 +1,42 @@
+#pragma once
+#include "base/ByteArray.h"
+#include "engine/scene/TypeFwd.h"
+#include "games/017/GameData.h"
+#include "games/017/View.h"
+#include "games/017/rules/Rules.h"
+#include "games/common/MvcFrame.h"
+
+namespace GameService017 {
+
+struct Frame017 {
+    using Data = GameData;
+    using View = GameSerivice17View;
+    using Check = LineCheck;
+};
+
+/// Game 017's controller: the frame's, evaluating at the bet its data keeps; the view never asks for a bonus.
+class GameService17Controller : public GameCommon::MvcController<Frame017> {
+public:
+    static void describe(engine::Type<GameService17Controller>& type);
+
+protected:
+    int32_t evaluationBet() override { return data().m_iBetMoney; }
+};
+
+/// Game 017's entry: the frame's, with the login board after its filler byte.
+class GameService017Main : public GameCommon::MvcEntry<GameService17Controller> {
+public:
+    static void describe(engine::Type<GameService017Main>& type);
+    static GameService017Main* Instance();
+
+    const slot::SlotGameInfo& info() const override;
+
+protected:
+    ResultData decodeLogin(const base::ByteArray& data) const override;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace GameService017
