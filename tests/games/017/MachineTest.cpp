@@ -69,9 +69,8 @@ testkit::Node machineNode() {
 
 constexpr uint32_t kBet = 500;  // the kit panel's bet
 const Board kLogin{0, 1, 2, 3, 4, 5, 6, 0, 1};
-const Board kQuiet{1, 2, 4, 1, 2, 3, 2, 3, 1};
-// A 9 in the middle holds the 7 and 8 beside it; after the respin the top row reads 7 8 9 ... and the specials count
-// five with the 8s: 12 × the bet.
+// A 9 in the middle holds the 7 and the 8 beside it; after the respin the top row reads 7 8 8 and the specials count
+// six: 25 × the bet.
 const Board kBefore{1, 2, 4, 7, 9, 8, 2, 3, 1};
 const Board kAfter{7, 8, 8, 7, 9, 8, 2, 3, 1};
 // The top row of 8s wins ten free games: three specials, no pay.
@@ -89,9 +88,9 @@ protected:
         main = root->getComponent<GameService017Main>();
         view = root->findChild("Stage/View")->getComponent<GameSerivice17View>();
         main->setGameControlMgr(&p.object());
-        main->controller()->SetWinEffect(&root->findChild("Popup")->object());
         popup = root->findChild("Popup")->getComponent<testkit::InstantWin>();
-        frames(2);  // the reels make their cells
+        main->controller()->SetWinEffect(&popup->object());  // the view takes it under itself
+        frames(2);                                           // the reels make their cells
         main->NetworkHandle(base::ByteArray(writeLogin(kLogin)));
     }
 
@@ -141,10 +140,11 @@ protected:
 
 TEST_F(Machine017, ARespinLocksTheSpecialsRollsTheOtherReelsAndPaysTheBoardAfter) {
     EXPECT_EQ(data().m_SpareResultData.m_listAryiIconData.front(), kLogin);
-    spin(writeRounds(std::vector<Round>{{kBefore, true, kAfter}}), 12 * kBet);
+    spin(writeRounds(std::vector<Round>{{kBefore, true, kAfter}}), 25 * kBet);
     EXPECT_EQ(turning, (std::vector<int>{6})) << "the 7, the 9 and the 8 stayed";
-    EXPECT_EQ(popup->amounts, (std::vector<int64_t>{12 * kBet}));
+    EXPECT_EQ(popup->amounts, (std::vector<int64_t>{25 * kBet}));
     EXPECT_FALSE(anyLockShown()) << "every lock hides at the end";
+    EXPECT_TRUE(reports.empty()) << reports.front();
     for (int k = 0; k < kCells; ++k) EXPECT_EQ(view->bars()->cell(k)->getIconIndex(), kAfter[size_t(k)]);
 }
 
@@ -158,6 +158,7 @@ TEST_F(Machine017, TenFreeGamesHoldTheCentreColumnAndCountDownToOne) {
     EXPECT_FALSE(view->background()->freeShown()) << "the way back";
     EXPECT_FALSE(anyLockShown());
     for (int k = 0; k < kCells; ++k) EXPECT_FALSE(view->bars()->lock(k)->m_bFreeLock) << "no lock stops answering";
+    EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
 TEST_F(Machine017, ResultsThatOnceHungEndOnTheServersFigures) {
@@ -166,7 +167,7 @@ TEST_F(Machine017, ResultsThatOnceHungEndOnTheServersFigures) {
     for (int k = 0; k < kCells; ++k) EXPECT_EQ(view->bars()->cell(k)->getIconIndex(), std::max(kLogin[size_t(k)], 0));
     EXPECT_TRUE(popup->amounts.empty());
     // Two respins in the spin's place: four boards, two final, no series of none.
-    spin(writeRounds(std::vector<Round>{{kBefore, true, kAfter}, {kBefore, true, kAfter}}), 24 * kBet);
+    spin(writeRounds(std::vector<Round>{{kBefore, true, kAfter}, {kBefore, true, kAfter}}), 50 * kBet);
     // Ten final boards, the spin's and nine: a series of ten with nine boards to roll to ends when they run out.
     std::vector<Round> short_{{kEights}};
     for (int game = 0; game < 9; ++game) short_.push_back({kFreeQuiet});
