@@ -78,7 +78,10 @@ ResultData Dealer009::rounds(int64_t bet, std::mt19937_64& random, Deal& deal) c
     if (forcedBonus) {
         for (int cell = 4; cell <= 14; ++cell)
             if (board[size_t(cell)] == kBonus) board[size_t(cell)] = 0;
-        for (int cell : {5, 9, 13}) board[size_t(cell)] = kBonus;
+        // Beside a forced big win the charges stand in the fourth column, clear of its run.
+        const std::array<int, 3> charges =
+            forced(Practice::BigWins) ? std::array<int, 3>{12, 13, 14} : std::array<int, 3>{5, 9, 13};
+        for (int cell : charges) board[size_t(cell)] = kBonus;
     }
     for (int round = 0;; ++round) {
         const WinData win = LineCheck::evaluateRound(int32_t(bet), board, rates);

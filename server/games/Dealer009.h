@@ -12,9 +12,11 @@ namespace server::games {
 /// winning heads (and of a bonus call) blow away and fall anew for the next round, the others keep their symbols,
 /// and the run ends on a round that wins nothing. The bonus symbol falls only in the middle columns, and three of it
 /// call one bonus game a spin.
-class Dealer009 final : public Dealer {
+class Dealer009 final : public BonusDealerOf<Dealer009> {
 public:
+    using BonusDealerOf::BonusDealerOf;
     static constexpr int kGame = 9;
+    static constexpr int kBetStep = 20;
     static constexpr std::array<int, 1> kMachines{9};
     static constexpr base::BigWinRule kBigWin = GameService009::kBigWin;
     static constexpr const base::ResultReading& kReading = GameService009::kReading;
@@ -22,18 +24,11 @@ public:
     /// No spin runs longer than this many rounds.
     static constexpr int kMaxRounds = 30;
 
-    explicit Dealer009(BonusDeals bonuses = {}) : m_bonuses(std::move(bonuses)) {}
-
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
-    int betStep() const override { return 20; }
-    std::span<const Practice> honours() const override { return kPractice; }
 
     /// The rounds of a spin, as its result carries them after the head; the bonus round's deal added to `deal`.
     GameService009::ResultData rounds(int64_t bet, std::mt19937_64& random, Deal& deal) const;
-
-private:
-    BonusDeals m_bonuses;
 };
 
 }  // namespace server::games
