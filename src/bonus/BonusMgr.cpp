@@ -65,9 +65,10 @@ std::string BonusMgr::scoreTrace(int type) {
 void BonusMgr::StartBonus(const base::ByteArray& _btData, slot::GameInstance* _gameInst, BonusEndCallBack _CallBack) {
     const BonusPacket packet(_btData.bytes());
     if (packet.type() == 0) {
-        // No game: this packet's own win goes back at once (0 when it is too short to hold one). A bonus already
-        // running keeps its packet and its callback, so its own end still reaches the slot game.
-        const int32_t win = packet.serverWin();
+        // No game, so no win: 0 goes back at once, whatever the packet or the bonus before it carried (the slot game
+        // adds what it hears to the spin's win). A bonus already running keeps its packet and its callback, so its
+        // own end still reaches the slot game.
+        const int32_t win = 0;
         if (!bonusRunning()) {
             m_bRunning = false;  // a bonus whose slot game went has ended with it
             m_btAryData_ = _btData;

@@ -203,17 +203,18 @@ void SlotGameEntry::refuseSpin(const base::ByteArray& data) {
 void SlotGameEntry::startBonus(const base::ByteArray& data) {
     hooks().socialIntoBonus();
     if (hooks().startBonus.empty()) {
-        // No bonus host in this build: the server's bonus win is credited as it is.
+        // No bonus host in this build: the server's bonus win is credited as it is; a packet of no game (type 0),
+        // or one too short to carry a win, pays nothing.
         base::ByteArray reader(data.bytes());
+        const bool noGame = data.length() <= protocol::kBonusTypeAt || data.bytes()[protocol::kBonusTypeAt] == 0;
         reader.setPosition(protocol::kBonusWinAt);
-        BonusOver(data.length() >= protocol::kBonusWinAt + 4 ? int32_t(reader.readUInt(4)) : m_iLastBonusWin);
+        BonusOver(!noGame && data.length() >= protocol::kBonusWinAt + 4 ? int32_t(reader.readUInt(4)) : 0);
         return;
     }
     hooks().startBonus(data, &object(), base::Callback<int32_t>::member(this, &SlotGameEntry::BonusOver));
 }
 
 void SlotGameEntry::BonusOver(int32_t win) {
-    m_iLastBonusWin = win;
     onBonusOver(win);
     hooks().socialOuttoBonus();
 }

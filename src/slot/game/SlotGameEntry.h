@@ -75,9 +75,6 @@ public:
     /// The big-win overlay once its bundle is in (placed over the machine), none before.
     CGameControlBigWin* bigWin() const;
 
-    /// The last bonus win, handed to `onBonusOver` again when a packet plays no game.
-    int32_t lastBonusWin() const { return m_iLastBonusWin; }
-
     // ---- What every game's spin ends with ----
     /// Ends the spin's presentation: the big win when the panel's running win reaches the game's rule
     /// (`SlotGameInfo::bigWin`) at the panel's bet, then `then`, which is by default the core's `startWashPoint`
@@ -132,7 +129,6 @@ private:
     /// The custom win display of the scene, when it carries one.
     engine::Object* customWinEffect();
 
-    int32_t m_iLastBonusWin = 0;
     engine::Ref<CGameControlBigWin> m_BigWin;
 };
 

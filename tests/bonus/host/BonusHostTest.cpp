@@ -95,12 +95,19 @@ protected:
 
 }  // namespace
 
-TEST_F(BonusHost, TypeZeroHandsOnThisPacketsWinAtOnceWithNothingSent) {
+TEST_F(BonusHost, TypeZeroHandsOnNoWinAtOnceWithNothingSent) {
+    // After a bonus that paid 300, packets of no game: whatever win they carry, none is added again.
+    engine::Object& root = selector();
+    BonusMgr::Instance().adoptSelector(&root);
+    start(bytes({19, 9, 0, 0, 0, 100, 0, 0, 0x01, 0x2C}));
+    heard.clear();
+    sent.clear();
+    reports.clear();
     start(bytes({19, 0, 0, 0, 0, 100, 0, 0, 0x01, 0xF4}));
     start(bytes({19, 0, 0, 0, 0, 100, 0, 0, 0, 7}));
-    start(bytes({19, 0, 0, 0, 1}));  // too short to hold a win: 0, not the win before
+    start(bytes({19, 0, 0, 0, 1}));
     EXPECT_EQ(heard,
-              (std::vector<std::string>{"listener 500", "game 500", "listener 7", "game 7", "listener 0", "game 0"}));
+              (std::vector<std::string>{"listener 0", "game 0", "listener 0", "game 0", "listener 0", "game 0"}));
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(reports.empty());
 }
@@ -150,17 +157,17 @@ TEST_F(BonusHost, AGameBundleWithoutAMiniGameEndsOnTheServersWinAndATypeZeroMean
     BonusMgr::Instance().adoptSelector(&root);
     start(bytes({19, 1, 0, 0, 0, 100, 0, 0, 0x01, 0x2C, 2}));
     ASSERT_TRUE(BonusMgr::Instance().bonusRunning());
-    // A packet of no game while the dice bonus plays: its own win at once, with nothing sent.
+    // A packet of no game while the dice bonus plays: no win at once, with nothing sent.
     BonusMgr::Instance().StartBonus(bytes({19, 0, 0, 0, 0, 100, 0, 0, 0, 7}), game,
                                     [this](int32_t win) { heard.push_back("type 0 " + std::to_string(win)); });
-    EXPECT_EQ(heard, (std::vector<std::string>{"listener 7", "type 0 7"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"listener 0", "type 0 0"}));
     EXPECT_TRUE(sent.empty());
     ASSERT_TRUE(BonusMgr::Instance().bonusRunning());
 
     engine::Object& empty = world.createObject("NoGame");
     root.getComponent<Bonus::BonusSelector>()->adoptGame(&empty);
     world.step(false);
-    EXPECT_EQ(heard, (std::vector<std::string>{"listener 7", "type 0 7", "listener 300", "game 300"}))
+    EXPECT_EQ(heard, (std::vector<std::string>{"listener 0", "type 0 0", "listener 300", "game 300"}))
         << "the dice bonus still ends, on its own win";
     EXPECT_EQ(sent, (std::vector<std::vector<uint8_t>>{{18}}));
     EXPECT_EQ(reports.size(), 1u) << "client 0 against the server's 300";
@@ -178,10 +185,11 @@ TEST_F(BonusHost, ABonusWhoseSlotGameWentInTheMiddleRunsNoMore) {
     // The machine's scene goes while the dice play (the line was lost): no end ever comes for that bonus.
     world.destroyImmediate(game->object());
     EXPECT_FALSE(BonusMgr::Instance().bonusRunning());
-    // The next machine's packet of no game is its own, with the win it carries.
+    // The next machine's packet of no game is its own, and pays nothing.
     game = &world.createObject("NextEntry").addComponent<FakeSlotGame>();
     start(bytes({19, 0, 0, 0, 0, 100, 0, 0, 0, 9}));
-    EXPECT_EQ(BonusMgr::Instance().m_iServerScore(), 9);
+    EXPECT_EQ(heard.back(), "game 0");
+    EXPECT_EQ(BonusMgr::Instance().m_iServerScore(), 0);
     EXPECT_EQ(BonusMgr::Instance().m_iBonusType(), 0);
     EXPECT_EQ(BonusMgr::Instance().m_btAryData().bytes().back(), 9);
     EXPECT_FALSE(BonusMgr::Instance().bonusRunning());

@@ -239,10 +239,12 @@ public:
         g_calls.push_back("initial board");
     }
     void BonusBack(int32_t money) override {
+        bonuses.push_back(money);
         MvcView::BonusBack(money);
         winAfterBonus = panel()->iWinMoney();
     }
     std::vector<int> shown;
+    std::vector<int32_t> bonuses;
     int winAfterBonus = 0;
 };
 
@@ -343,4 +345,9 @@ TEST_F(FrameGame, ABonusReachedByTheAnimationAddsItsWinAndThenEndsTheAnimation) 
     EXPECT_EQ(g_calls.back(), "bonus");
     EXPECT_EQ(view->winAfterBonus, 40) << "the line win and the bonus win";
     EXPECT_EQ(controller->data().m_iBonusMoney, 0);
+
+    // A packet of no game pays nothing, neither its own figure nor the last bonus's.
+    entry->NetworkHandle(packet({19, 0, 0, 0, 0, 9, 0, 0, 0, 50}));
+    entry->NetworkHandle(packet({19, 0}));
+    EXPECT_EQ(view->bonuses, (std::vector<int32_t>{30, 0, 0}));
 }
