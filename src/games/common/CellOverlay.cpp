@@ -1,5 +1,8 @@
 #include "games/common/CellOverlay.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "slot/reels/CBarManager.h"
@@ -9,13 +12,22 @@
 namespace GameCommon {
 
 void CellOverlay::build(slot::CBarManager& bars, const engine::Object& cell, int rows) {
+    const std::vector<int> heights(bars.m_listBarUnit.size(), rows);
+    build(bars, cell, heights);
+}
+
+void CellOverlay::build(slot::CBarManager& bars, const engine::Object& cell, std::span<const int> rowsOfReel) {
     m_bars = &bars;
-    m_iRows = rows;
-    const int reels = static_cast<int>(bars.m_listBarUnit.size());
-    m_cells.assign(size_t(reels * rows), {});
-    for (int index = reels * rows - 1; index >= 0; --index) {
-        slot::CBarUnit* reel = bars.m_listBarUnit[size_t(index / rows)].get();
-        slot::CSlotUnit* under = reel ? reel->getSlotUnit(index % rows) : nullptr;
+    // Where each board cell lies: its reel and its row there.
+    std::vector<std::pair<int, int>> places;
+    const size_t reels = std::min(bars.m_listBarUnit.size(), rowsOfReel.size());
+    for (size_t reel = 0; reel < reels; ++reel)
+        for (int row = 0; row < rowsOfReel[reel]; ++row) places.emplace_back(int(reel), row);
+    m_cells.assign(places.size(), {});
+    for (int index = static_cast<int>(places.size()) - 1; index >= 0; --index) {
+        const auto [r, row] = places[size_t(index)];
+        slot::CBarUnit* reel = bars.m_listBarUnit[size_t(r)].get();
+        slot::CSlotUnit* under = reel ? reel->getSlotUnit(row) : nullptr;
         if (!under) continue;
         engine::Transform& place = under->transform();
         engine::Object& go = bars.world().clone(cell, &reel->object(), false);

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -9,13 +10,16 @@ namespace GameCommon {
 
 /// The still cells laid over a set of reels: while the reels run their own cells show; once they rest, one cell
 /// object per board cell takes each reel cell's place to show the result and play its effects. Board cell
-/// reel × rows + row lies over row `row` (0 on top) of reel `reel`.
+/// reel × rows + row lies over row `row` (0 on top) of reel `reel` (on reels of one height).
 class CellOverlay {
 public:
     /// Makes a copy of the prototype `cell` over each of the first `rows` cells of every reel of `bars`, parented to
     /// the reel at that cell's scale and world position. They are made from the last board cell to the first, so that
     /// within a reel an upper cell draws over the lower ones (its effect may reach over them). Hides them.
     void build(slot::CBarManager& bars, const engine::Object& cell, int rows);
+    /// The same over reels of their own heights: reel r carries `rowsOfReel[r]` cells, numbered on from those of
+    /// the reels before it, top to bottom.
+    void build(slot::CBarManager& bars, const engine::Object& cell, std::span<const int> rowsOfReel);
     /// On: the cells show and the reels' own cells hide; off: the other way round.
     void setActive(bool on);
 
@@ -31,7 +35,6 @@ public:
 private:
     engine::Ref<slot::CBarManager> m_bars;
     std::vector<engine::Ref<engine::Object>> m_cells;
-    int m_iRows = 0;
 };
 
 }  // namespace GameCommon
