@@ -1,6 +1,19 @@
 #include "games/009/rules/Rules.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace GameService009 {
+
+namespace {
+
+/// A sum of pays that a corrupt result could push past 32 bits stops at the largest win.
+int32_t addPay(int32_t total, double pay) {
+    const double sum = double(total) + pay;
+    return sum >= double(INT32_MAX) ? INT32_MAX : int32_t(sum);
+}
+
+}  // namespace
 
 float GameRule::pay(int symbol, int length, int64_t betTimesRate) {
     if (symbol < 0 || symbol >= int(m_fAryWinRule[0].size()) || length < 3 || length > 5) return 0;
@@ -39,7 +52,7 @@ WinData LineCheck::evaluateRound(int32_t bet, const Board& board, const Rates& r
         // without a pay factor (the bonus symbol, or one out of range) pays nothing either.
         if (length < 3 || rate == 0 || symbol < 0 || symbol >= kBonus) continue;
         win.m_fWinScore = GameRule::pay(symbol, length, int64_t(bet) * rate);
-        round.iWinScore += int32_t(win.m_fWinScore);
+        round.iWinScore = addPay(round.iWinScore, std::trunc(double(win.m_fWinScore)));
         round.m_listSingleWinData.push_back(std::move(win));
     }
     return round;
@@ -53,7 +66,7 @@ std::shared_ptr<AllWinData> LineCheck::evaluate(int32_t bet, const ResultData& r
     for (size_t r = 0; r < rounds; ++r) {
         WinData round = evaluateRound(bet, result.m_listAryiIconData[r], result.m_listAryiRateData[r]);
         if (!counts(round)) continue;
-        all->AllWinScore += round.iWinScore;
+        all->AllWinScore = addPay(all->AllWinScore, round.iWinScore);
         all->m_listWinData.push_back(std::move(round));
     }
     if (all->m_listWinData.empty()) return nullptr;

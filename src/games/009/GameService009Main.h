@@ -1,0 +1,43 @@
+#pragma once
+#include "base/ByteArray.h"
+#include "engine/scene/TypeFwd.h"
+#include "games/009/GameData.h"
+#include "games/009/View.h"
+#include "games/common/MvcFrame.h"
+
+namespace GameService009 {
+
+struct Frame009 {
+    using Data = GameData;
+    using View = GameSerivice09View;
+    using Check = LineCheck;
+};
+
+/// Game 009's controller: the frame's, showing the login board before keeping it and evaluating at the data's bet.
+class GameService09Controller : public GameCommon::MvcController<Frame009> {
+public:
+    static void describe(engine::Type<GameService09Controller>& type);
+
+protected:
+    int32_t evaluationBet() override { return data().m_iBetMoney; }
+    bool viewBeforeData() const override { return true; }
+};
+
+/// Game 009's entry: the frame's, with the login board of 19 nibbles in cell order, its win shown on the combo
+/// score's display.
+class GameService009Main : public GameCommon::MvcEntry<GameService09Controller> {
+public:
+    static void describe(engine::Type<GameService009Main>& type);
+    static GameService009Main* Instance();
+
+    const slot::SlotGameInfo& info() const override;
+
+protected:
+    ResultData decodeLogin(const base::ByteArray& data) const override;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace GameService009

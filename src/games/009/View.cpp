@@ -1,0 +1,367 @@
+#include "games/009/View.h"
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "slot/panel/CGameControlMgr.h"
+
+namespace GameService009 {
+
+// ---- Badges ----
+
+VRateAni& VRateAni::GetInstance() {
+    static VRateAni instance;
+    return instance;
+}
+
+void VRateAni::Initial(std::vector<engine::Ref<PlayUnit>> cells) {
+    m_AryPlayUnit = std::move(cells);
+    for (int h = 0; h < kHeads / 2; ++h)
+        if (PlayUnit* unit = head(h)) unit->SetRatePos();
+}
+
+PlayUnit* VRateAni::head(int index) const {
+    const int cell = GameRule::m_LineHead[size_t(index)];
+    return cell < static_cast<int>(m_AryPlayUnit.size()) ? m_AryPlayUnit[size_t(cell)].get() : nullptr;
+}
+
+void VRateAni::ShowRate() {
+    for (int h = 0; h < kHeads; ++h)
+        if (PlayUnit* unit = head(h)) unit->ShowRate();
+}
+
+void VRateAni::FateRate() {
+    for (int h = 0; h < kHeads; ++h)
+        if (PlayUnit* unit = head(h)) unit->FateRate();
+}
+
+void VRateAni::WinRate() {
+    for (int h = 0; h < kHeads; ++h)
+        if (PlayUnit* unit = head(h)) unit->JumpRate();
+}
+
+void VRateAni::SetRates(const Rates& rates) {
+    for (int h = 0; h < kHeads; ++h)
+        if (PlayUnit* unit = head(h)) unit->SetRate(rates[size_t(h)]);
+}
+
+// ---- The round sequence ----
+
+PlayUnit* VAniMgr::cell(int index) const {
+    return index >= 0 && index < static_cast<int>(m_AryPlayUnit.size()) ? m_AryPlayUnit[size_t(index)].get() : nullptr;
+}
+
+const Board* VAniMgr::nextBoard() const {
+    const auto& boards = m_AllWinData->m_ResultData.m_listAryiIconData;
+    return size_t(m_iDataCount + 1) < boards.size() ? &boards[size_t(m_iDataCount + 1)] : nullptr;
+}
+
+const Rates* VAniMgr::nextRates() const {
+    const auto& rates = m_AllWinData->m_ResultData.m_listAryiRateData;
+    return size_t(m_iDataCount + 1) < rates.size() ? &rates[size_t(m_iDataCount + 1)] : nullptr;
+}
+
+void VAniMgr::PlayAni(std::shared_ptr<AllWinData> wins, std::function<void()> done) {
+    m_AllWinData = std::move(wins);
+    m_AniCallBack = std::move(done);
+    iCallBackCount = 0;
+    DoAni(0);
+}
+
+void VAniMgr::DoAni(int index) {
+    m_NowWinData = &m_AllWinData->m_listWinData[size_t(index)];
+    m_iDataCount = index;
+    if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::ROUND);
+    if (m_NowWinData->m_bBonus && m_NowWinData->m_listSingleWinData.empty())
+        DoBonusAni();
+    else
+        DoWinAni();
+}
+
+void VAniMgr::setWinUnit() {
+    m_bUnitWin.fill(false);
+    for (const SingleWinData& win : m_NowWinData->m_listSingleWinData)
+        for (int c : win.m_listAryiWinUnit)
+            if (c >= 0 && c < kCells) m_bUnitWin[size_t(c)] = true;
+}
+
+void VAniMgr::DoWinAni() {
+    setWinUnit();
+    iCallBack = 0;
+    const Board* next = nextBoard();
+    engine::Ref<SoundMgr> sound = m_SoundMgr;
+    const auto boom = [sound] {
+        if (sound) sound->PlaySound(SoundMgr::BOOM);
+    };
+    int a = 0;
+    for (int c = 0; c < kCells; ++c) {
+        if (!m_bUnitWin[size_t(c)]) continue;
+        PlayUnit* unit = cell(c);
+        if (!unit) continue;
+        ++a;
+        unit->DoWinAni(1.2f + 0.05f * float(a), 0.8f, [this] { AniBack(); });
+        if (next) unit->ChangeIcon(1.7f + 0.05f * float(a), (*next)[size_t(c)], boom);
+        ++iCallBack;
+    }
+    VRateAni::GetInstance().WinRate();
+    if (iCallBack == 0) {
+        // No cell to wait for (a machine without its cells): the round goes on at once.
+        iCallBack = 1;
+        AniBack();
+    }
+}
+
+void VAniMgr::AniBack() {
+    if (++iCallBackCount != iCallBack) return;
+    iCallBackCount = 0;
+    VRateAni& badges = VRateAni::GetInstance();
+    badges.FateRate();
+    if (const Rates* rates = nextRates()) badges.SetRates(*rates);
+    if (m_iDataCount + 1 < static_cast<int>(m_AllWinData->m_listWinData.size())) badges.ShowRate();
+    if (m_NowWinData->m_bBonus) {
+        DoBonusAni();
+        return;
+    }
+    m_iDataCount += 1;
+    if (m_AddScore) m_AddScore(m_NowWinData->iWinScore, m_iDataCount);
+}
+
+void VAniMgr::DoBonusAni() {
+    iCallBack = 0;
+    for (int c : m_NowWinData->m_listAryiBonusUnit)
+        if (PlayUnit* unit = cell(c)) {
+            ++iCallBack;
+            unit->DoBonusAni(0, 2, [this] { BonusAniBack(); });
+        }
+    if (iCallBack == 0) {
+        iCallBack = 1;
+        BonusAniBack();
+    }
+}
+
+void VAniMgr::BonusAniBack() {
+    if (++iCallBackCount != iCallBack) return;
+    iCallBackCount = 0;
+    if (m_BonusCallBack) m_BonusCallBack();
+}
+
+void VAniMgr::DoBonusExplosion() {
+    if (!m_AllWinData || !m_NowWinData) return;
+    const Board* next = nextBoard();
+    engine::Ref<SoundMgr> sound = m_SoundMgr;
+    const auto boom = [sound] {
+        if (sound) sound->PlaySound(SoundMgr::BOOM);
+    };
+    iCallBack = 0;
+    int k = 0;
+    for (int c : m_NowWinData->m_listAryiBonusUnit) {
+        PlayUnit* unit = cell(c);
+        if (!unit) continue;
+        ++k;
+        ++iCallBack;
+        unit->DoBonusExplosion(0.05f * float(k), 0.8f, [this] { BonusExplosionBack(); });
+        if (next) unit->ChangeIcon(0.5f + 0.05f * float(k), (*next)[size_t(c)], boom);
+    }
+    if (iCallBack == 0) {
+        iCallBack = 1;
+        BonusExplosionBack();
+    }
+}
+
+void VAniMgr::BonusExplosionBack() {
+    if (++iCallBackCount != iCallBack) return;
+    iCallBackCount = 0;
+    m_iDataCount += 1;
+    if (m_NowWinData->iWinScore <= 0 || !m_AddScore)
+        OnAddScoreEnd();
+    else
+        m_AddScore(m_NowWinData->iWinScore, m_iDataCount);
+}
+
+void VAniMgr::OnAddScoreEnd() {
+    if (!m_AllWinData) return;
+    if (m_iDataCount < static_cast<int>(m_AllWinData->m_listWinData.size())) {
+        DoAni(m_iDataCount);
+        return;
+    }
+    m_AllWinData = nullptr;
+    m_NowWinData = nullptr;
+    if (auto done = std::move(m_AniCallBack)) done();
+}
+
+// ---- The view ----
+
+void GameSerivice09View::describe(engine::Type<GameSerivice09View>& type) {
+    type.base<GameCommon::MvcView<ResultData, AllWinData>>()
+        .field("m_pBgCreater", &GameSerivice09View::m_pBgCreater)
+        .field("m_pArrow", &GameSerivice09View::m_pArrow)
+        .field("m_pEffect", &GameSerivice09View::m_pEffect)
+        .field("m_SoundMgr", &GameSerivice09View::m_SoundMgr);
+}
+
+void GameSerivice09View::Initial(slot::CGameControlMgr* panel) {
+    m_ControllerMgr = panel;
+    if (m_pBgCreater) {
+        engine::Object& bg = world().clone(*m_pBgCreater, &object(), false);
+        bg.setActive(true);
+    }
+    // The reel machine stands under the view's "Bar"; the arrows find it as they wake.
+    if (engine::Object* bar = object().findChild("Bar")) m_Bar = bar->getComponentInChildren<CBarMachine>(true);
+    if (m_pArrow) {
+        engine::Object& arrows = world().clone(*m_pArrow, &object(), false);
+        engine::placeUnder(arrows, &object());
+        arrows.setActive(true);
+    }
+    if (m_pEffect) {
+        engine::Object& effect = world().clone(*m_pEffect, &object(), false);
+        engine::placeUnder(effect, &object());
+        effect.setActive(true);
+    }
+    std::vector<engine::Ref<PlayUnit>> cells;
+    if (CBarMachine* machine = m_Bar.get()) {
+        machine->m_funFinish.add(base::Callback<>::member(this, &GameSerivice09View::OnBarStop));
+        machine->SetBarPos();
+        machine->CreatePlayUnit();
+        machine->setPlayUnitActive(false);
+        machine->SetSoundMgr(m_SoundMgr.get());
+        for (int c = 0; c < machine->cellCount(); ++c) cells.emplace_back(machine->cell(c));
+    }
+    m_AniMgr.m_AryPlayUnit = cells;
+    m_AniMgr.m_SoundMgr = m_SoundMgr;
+    VRateAni::GetInstance().Initial(cells);
+    engine::Ref<GameSerivice09View> self(this);
+    m_AniMgr.m_AddScore = [self](int32_t score, int round) {
+        if (self) self->AddScore(score, round);
+    };
+    m_AniMgr.m_BonusCallBack = [self] {
+        if (self) self->CallBonus();
+    };
+    m_timerFake = &object().addComponent<UTimer_Test::DelayTimer>();
+}
+
+void GameSerivice09View::OnEnterGame() {
+    if (m_SoundMgr) m_SoundMgr->PlayBGMusic();
+}
+
+void GameSerivice09View::InitBarData(const ResultData& board) {
+    if (m_Bar && !board.m_listAryiIconData.empty()) m_Bar->ResetAssign(board.m_listAryiIconData.front());
+}
+
+void GameSerivice09View::Update() {
+    if (!m_Bar) return;
+    const float dt = world().clock().deltaTime();
+    for (int c = 0; c < m_Bar->cellCount(); ++c)
+        if (PlayUnit* unit = m_Bar->cell(c)) unit->UpdateTick(dt);
+}
+
+void GameSerivice09View::StartRun() {
+    if (CBarMachine* machine = m_Bar.get()) {
+        machine->setPlayUnitActive(false);
+        machine->BarStartRun();
+    }
+    if (m_SoundMgr) m_SoundMgr->PlayRollMusic(true, 0);
+}
+
+void GameSerivice09View::SetResult(const ResultData& result) {
+    m_ResulitData = result;
+    if (m_Bar && !result.m_listAryiIconData.empty())
+        m_Bar->SetResult(result.m_listAryiIconData.front());
+    else
+        OnBarStop();  // nothing to stop on: the spin goes on as if the reels had
+}
+
+void GameSerivice09View::OnBarStop() {
+    if (m_Bar) m_Bar->setPlayUnitActive(true);
+    if (m_SoundMgr) m_SoundMgr->PlayRollMusic(false, 0);
+    const auto& boards = m_ResulitData.m_listAryiIconData;
+    // The reels, hidden under the cells, rest on the last round's board for the next spin.
+    if (m_Bar && !boards.empty()) {
+        m_Bar->ResetAssign(boards.back());
+        // The cells show round 0, on which the reels stopped.
+        for (int c = 0; c < kCells; ++c)
+            if (PlayUnit* unit = m_Bar->cell(c)) unit->setIcon(boards.front()[size_t(c)], false);
+    }
+    VRateAni& badges = VRateAni::GetInstance();
+    if (!m_ResulitData.m_listAryiRateData.empty()) badges.SetRates(m_ResulitData.m_listAryiRateData.front());
+    badges.ShowRate();
+    barsStopped();
+}
+
+void GameSerivice09View::PlayWinAni(const WinPtr& wins) {
+    if (!wins || wins->m_listWinData.empty()) {
+        OnWinAniOver();
+        return;
+    }
+    engine::Ref<GameSerivice09View> self(this);
+    m_AniMgr.PlayAni(wins, [self] {
+        if (self) self->OnWinAniOver();
+    });
+}
+
+void GameSerivice09View::OnWinAniOver() {
+    VRateAni::GetInstance().FateRate();
+    winAniOver();
+}
+
+void GameSerivice09View::CallBonus() {
+    if (m_SoundMgr) m_SoundMgr->DestroyBGMusic();
+    callBonus();
+}
+
+void GameSerivice09View::BonusBack(int32_t money) {
+    if (m_SoundMgr) m_SoundMgr->PlayBGMusic();
+    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(money);
+    m_AniMgr.BonusBack();
+}
+
+void GameSerivice09View::AddScore(int32_t score, int) {
+    if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::WIN, 0.7f);
+    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(score);
+    m_AniMgr.OnAddScoreEnd();
+}
+
+void GameSerivice09View::SettleScore(int32_t) {
+    const int64_t win = m_ControllerMgr ? m_ControllerMgr->iWinMoney() : 0;
+    const int64_t bet = m_ControllerMgr ? m_ControllerMgr->_iBetMoney() : 0;
+    slot::SlotGameEntry* game = entry();
+    engine::Ref<GameSerivice09View> self(this);
+    const auto over = [self] {
+        if (self) self->RunBigWinOver();
+    };
+    // The big win by the game's rule; below it the game's own win display, for a spin that won.
+    if (game && game->info().bigWin.reached(win, bet)) {
+        game->endSpin(over);
+        return;
+    }
+    if (m_WinEffect && win > 0) {
+        m_WinEffect->showYouWin(win, base::Callback<>(lifetime(), over));
+        return;
+    }
+    over();
+}
+
+void GameSerivice09View::RunBigWinOver() {
+    engine::Ref<GameSerivice09View> self(this);
+    const auto wash = [self] {
+        if (self && self->m_ControllerMgr) self->m_ControllerMgr->startWashPoint();
+    };
+    if (m_timerFake)
+        m_timerFake->DelayTimeToDo(m_fEndDelay, base::Callback<>(lifetime(), wash));
+    else
+        wash();
+}
+
+void GameSerivice09View::SetWinEffect(engine::Object* go) {
+    m_goWinEffect = go;
+    m_WinEffect = go ? go->getComponentInChildren<slot::IComboWinEffect>(true) : nullptr;
+    if (go) engine::placeUnder(*go, &object());
+}
+
+void GameSerivice09View::SetBigWin(engine::Object* go) {
+    // The entry has placed it over the whole machine.
+    m_BigWin = go ? go->getComponentInChildren<slot::CGameControlBigWin>(true) : nullptr;
+}
+
+}  // namespace GameService009

@@ -1,0 +1,185 @@
+// Game 009's cells on a small machine of 19 cells without reels: the multiplier badge's three slots for each kind of
+// multiplier (a multiplier from 100 shows 99), and the round sequence's timing: winning cells take the next round's
+// symbols, the badges change, each round's win is added, and a bonus round waits for its bonus game before its charges
+// blow away.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTypes.h"
+#include "games/009/Game009Types.h"
+#include "games/009/Machine.h"
+#include "games/009/View.h"
+#include "slot/SlotTypes.h"
+#include "testkit/machine/Machine.h"
+#include "ui/WidgetTypes.h"
+
+using namespace GameService009;
+
+namespace {
+
+testkit::Node cellNode(int c) {
+    using testkit::Node;
+    const std::string at = "Cell" + std::to_string(c) + "/";
+    const auto image = [](const char* name) { return Node(name).rect().with("engine::Image"); };
+    return Node("Cell" + std::to_string(c))
+        .rect()
+        .with("GameService009::PlayUnit", {{"m_imgIcon", at + "Icon"},
+                                           {"m_ImgRateX", at + "Badge/X"},
+                                           {"m_ImgRateNum1", at + "Badge/N1"},
+                                           {"m_ImgRateNum2", at + "Badge/N2"},
+                                           {"m_bFakkDown", false}})
+        .children({image("Icon"), Node("Badge").rect().children({image("X"), image("N1"), image("N2")})});
+}
+
+class Machine009 : public ::testing::Test {
+protected:
+    Machine009() {
+        engine::registerSceneTypes();
+        engine::registerUiTypes();
+        ui::registerWidgetTypes();
+        slot::registerSlotTypes();
+        registerGame009Types();
+        using testkit::Node;
+        std::vector<Node> nodes{
+            Node("Pictures")
+                .with("GameService009::SpriteGroup",
+                      {{"m_Sprite", testkit::texts({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7"})},
+                       {"m_SprRateNum", testkit::texts({"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9"})},
+                       {"m_SprRateX", "x"}})};
+        for (int c = 0; c < kCells; ++c) nodes.push_back(cellNode(c));
+        root = &testkit::build(world, Node("Root").children(std::move(nodes)));
+        for (int c = 0; c < kCells; ++c) {
+            PlayUnit* unit = root->findChild("Cell" + std::to_string(c))->getComponent<PlayUnit>();
+            unit->Init();
+            cells.emplace_back(unit);
+        }
+    }
+    PlayUnit& cell(int c) { return *cells[size_t(c)]; }
+    /// Steps the cells as the view does, `seconds` of frames at 30 a second.
+    void frames(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 30) {
+            world.step(false);
+            for (auto& unit : cells)
+                if (unit) unit->UpdateTick(1.0f / 30);
+        }
+    }
+    static std::string shown(const engine::Image* image) {
+        if (image->transform().localScale().x == 0) return "-";
+        return image->sprite() ? image->sprite()->name : "?";
+    }
+    std::string badge(int c) {
+        return shown(cell(c).m_ImgRateX.get()) + " " + shown(cell(c).m_ImgRateNum1.get()) + " " +
+               shown(cell(c).m_ImgRateNum2.get());
+    }
+
+    engine::World world;
+    engine::Object* root = nullptr;
+    std::vector<engine::Ref<PlayUnit>> cells;
+};
+
+Board filler() {
+    Board b{};
+    for (int c = 0; c < kCells; ++c) b[size_t(c)] = (c <= 3 || c >= 15) ? 5 : 4;
+    return b;
+}
+
+Rates ones() {
+    Rates r{};
+    r.fill(1);
+    return r;
+}
+
+}  // namespace
+
+TEST_F(Machine009, TheBadgeReadsFromItsFirstSlotOnTheLeftAndItsSecondOnTheRightAndShowsAtMost99) {
+    struct Case {
+        int rate;
+        bool left;
+        std::string slots;
+    };
+    const std::vector<Case> cases{
+        {12, true, "x d1 d2"},  {12, false, "x d1 d2"}, {7, true, "x d7 -"},     {7, false, "- x d7"},
+        {99, false, "x d9 d9"}, {100, true, "x d9 d9"}, {255, false, "x d9 d9"}, {10, true, "x d1 d0"},
+    };
+    for (const Case& c : cases) {
+        PlayUnit& unit = cell(c.left ? 0 : 15);
+        if (c.left) unit.SetRatePos();
+        unit.SetRate(c.rate);
+        EXPECT_EQ(badge(c.left ? 0 : 15), c.slots) << c.rate << (c.left ? " left" : " right");
+    }
+    // 1 and 0 change nothing.
+    cell(16).SetRate(3);
+    const std::string three = badge(16);
+    cell(16).SetRate(1);
+    cell(16).SetRate(0);
+    EXPECT_EQ(badge(16), three);
+}
+
+TEST_F(Machine009, RoundsCascadeIntoTheNextBoardAndABonusRoundWaitsForItsGame) {
+    // Round 0: head 0 runs 6 over cells 0, 4, 8 (pay 8 at bet 100) and three charges stand in cells 5, 9 and 13;
+    // round 1 gives the exploded cells 1, 2, 3 (the charges 0) and wins nothing.
+    Board round0 = filler();
+    for (int c : {0, 4, 8}) round0[size_t(c)] = 6;
+    for (int c : {5, 9, 13}) round0[size_t(c)] = kBonus;
+    Board round1 = round0;
+    round1[0] = 1, round1[4] = 2, round1[8] = 3;
+    for (int c : {5, 9, 13}) round1[size_t(c)] = 0;
+    Rates r0 = ones();
+    r0[0] = 4;  // head 0 pays 4 x 8 = 32
+    ResultData result;
+    result.m_listAryiIconData = {round0, round1};
+    result.m_listAryiRateData = {r0, ones()};
+    result.DataCount = 2;
+    auto wins = LineCheck::evaluate(100, result);
+    ASSERT_TRUE(wins);
+    ASSERT_EQ(wins->m_listWinData.size(), 1u);
+    ASSERT_TRUE(wins->m_listWinData[0].m_bBonus);
+    EXPECT_EQ(wins->AllWinScore, 32);
+
+    for (int c = 0; c < kCells; ++c) cell(c).setIcon(round0[size_t(c)], false);
+    VRateAni::GetInstance().Initial(cells);
+    VRateAni::GetInstance().SetRates(r0);
+    std::vector<std::string> heard;
+    VAniMgr sequence;
+    sequence.m_AryPlayUnit = cells;
+    sequence.m_AddScore = [&](int32_t score, int round) {
+        heard.push_back("add " + std::to_string(score) + " round " + std::to_string(round));
+        sequence.OnAddScoreEnd();
+    };
+    sequence.m_BonusCallBack = [&] { heard.push_back("bonus"); };
+    bool over = false;
+    sequence.PlayAni(wins, [&] { over = true; });
+
+    // The a-th winning cell (cells 0, 4, 8 in cell order) takes its new symbol at 1.7 + 0.05 a s; the others stay.
+    frames(1.70f);
+    EXPECT_EQ(cell(0).getIconIndex(), 6) << "not before 1.75 s";
+    frames(0.10f);
+    EXPECT_EQ(cell(0).getIconIndex(), 1);
+    frames(0.10f);
+    EXPECT_EQ(cell(8).getIconIndex(), 3);
+    EXPECT_EQ(cell(1).getIconIndex(), 5);
+    EXPECT_TRUE(heard.empty()) << "the win part runs to 2.0 + 0.05 a s";
+    frames(0.40f);
+    // The win part over, the badges show round 1 (no badge at 1); then the charges glow for 2 s and call the bonus.
+    EXPECT_EQ(cell(0).m_iRate, 1);
+    EXPECT_EQ(cell(5).getIconIndex(), kBonus);
+    frames(2.1f);
+    ASSERT_EQ(heard, (std::vector<std::string>{"bonus"}));
+    frames(3.0f);
+    EXPECT_FALSE(over) << "the sequence waits for the bonus game";
+    EXPECT_EQ(cell(5).getIconIndex(), kBonus);
+
+    sequence.BonusBack();
+    frames(1.2f);
+    EXPECT_EQ(cell(5).getIconIndex(), 0) << "the charges blew away into round 1's symbols";
+    EXPECT_EQ(cell(13).getIconIndex(), 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"bonus", "add 32 round 1"})) << "the line win after the bonus";
+    EXPECT_TRUE(over);
+}
