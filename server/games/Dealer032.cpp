@@ -94,7 +94,7 @@ std::optional<OwnReply> Dealer032::own(uint32_t session, std::span<const uint8_t
     if (number == kMsgRateBig || number == kMsgRateSmall) {
         // A round only while the amount is at stake and below the screen's limit.
         if (gamble.lost || gamble.amount() >= kGambleLimitBets * gamble.bet) return std::nullopt;
-        const bool won = randomIn(random, 0, 1) == 1;
+        const bool won = forced(Practice::GambleWins) || randomIn(random, 0, 1) == 1;
         if (won)
             ++gamble.rounds;
         else

@@ -23,7 +23,8 @@ public:
     static constexpr base::BigWinRule kBigWin = GameService032::kBigWin;
     /// How its game's rules read what it deals.
     static constexpr const base::ResultReading& kReading = GameService032::kReading;
-    static constexpr std::array kPractice{Practice::Bonus, Practice::BigWins, Practice::BoardPrizes};
+    static constexpr std::array kPractice{Practice::Bonus, Practice::BigWins, Practice::BoardPrizes,
+                                          Practice::GambleWins};
     /// One spin in this many is dealt of one group whole.
     static constexpr int kBoardPrizeOdds = 250;
     /// The gamble is offered below this many bets.

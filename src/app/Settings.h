@@ -30,6 +30,9 @@ struct Settings {
     /// practice-respins: on, every paid spin of game 012 on the practice server wins, so that its winning cells are
     /// held while the others spin again; every paid spin of game 017 shows a 9, so that its specials are held.
     bool practiceRespins = false;
+    /// practice-gamble-wins: on, every double-up call of game 032 on the practice server wins, so that the amount
+    /// reaches the gamble's limit of 100 times the bet, where Double Up is offered no more.
+    bool practiceGambleWins = false;
     /// practice-free-spins: COUNT,BET: the practice server grants COUNT free spins (1 to 255) at BET on a player's
     /// first visit of each coin machine, as the lobby's free-spin event would.
     std::optional<std::pair<int, int>> practiceFreeSpins;

@@ -1,4 +1,5 @@
-// Game 032's dealer: its double-up answers the calls of a gamble that the last spin opened, and only those.
+// Game 032's dealer: its double-up answers the calls of a gamble that the last spin opened, and only those, each
+// won when the practice setting says so.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -45,6 +46,24 @@ TEST(Dealer032, TheDoubleUpAnswersOnlyAGambleTheLastSpinOpened) {
     dealer.dealt(2, 9, spin);
     dealer.spinOver(2);
     EXPECT_FALSE(dealer.own(2, end, random));
+}
+
+TEST(Dealer032, ForcedGambleWinsDoubleEveryCallUpToTheLimit) {
+    Dealer032 dealer;
+    dealer.practise({{Practice::GambleWins, 1}});
+    std::mt19937_64 random(9);
+    Deal spin;
+    spin.win = 300;  // at a bet of 9: 600 and 1200, then no call from 100 times the bet
+    dealer.dealt(1, 9, spin);
+    for (int round = 0; round < 2; ++round) {
+        const auto answer = dealer.own(1, std::vector<uint8_t>{round % 2 ? uint8_t(24) : uint8_t(23)}, random);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->bytes[1], 1) << "round " << round;
+    }
+    EXPECT_FALSE(dealer.own(1, std::vector<uint8_t>{23}, random)) << "1200 is past 900";
+    const auto last = dealer.own(1, std::vector<uint8_t>{22}, random);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->walletDelta, 1200 - 300);
 }
 
 TEST(Dealer032, ForcedFeaturesComeOnEverySpinAndThePaysAreTheRules) {
