@@ -1,27 +1,32 @@
 // The map's levels in the real client against its practice server: players who stand at stages 1, 13, 103 and 108
 // open their newest level's enter dialog and enter its game; a new player passes level 1's mission, goes on to level 2
 // in the same machine and comes back to a map where the new level unlocks; a logout leaves nothing of the first
-// player for the second; and games 012, 017 and 032, entered from their pages, play their features and leave by
-// home.
+// player for the second; and games 009, 012, 017 and 032, entered from their pages, play their features and leave
+// by home.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 #include <variant>
 
 #include <fmt/format.h>
 
 #include "app/Journey.h"
+#include "bonus/BonusMgr.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/tables/CGameDataMgr.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CGameProcess.h"
 #include "flow/scenes/CLoadSceneProcess.h"
+#include "games/009/GameService009Main.h"
 #include "games/012/GameService012Main.h"
 #include "games/017/GameService017Main.h"
 #include "lobby/mission/CLobbyMissionCanvas.h"
@@ -43,6 +48,7 @@
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
+#include "ui/sound/SoundPlayer.h"
 
 namespace {
 
@@ -52,6 +58,17 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPassword = "secret-pass";
 constexpr int kGame003 = 25003;
+
+/// The names of the sounds the sound players hold (each keeps its last sound), without their bundle.
+std::set<std::string> soundsPlayed() {
+    std::set<std::string> names;
+    for (const ui::AudioPlayerPtr& player : ui::SoundPlayer::pool(ui::SoundPlayer::SoundType::Sound))
+        if (player && player->clip()) {
+            const std::string& name = player->clip()->name();
+            names.insert(name.substr(name.find(':') + 1));
+        }
+    return names;
+}
 
 /// The scene of the machine a stage plays: each map page has a machine of its own.
 std::string sceneOfStage(int stage) {
@@ -306,7 +323,9 @@ TEST_F(MissionJourney, Page13EntersGame032AsEmeraldFalls) {
 TEST_F(MissionJourney, Page11PlaysGame032sDoubleUpAndLeavesByHome) {
     std::ofstream(home / "config" / "settings.ini") << "practice-board-prizes = on\n";
     seedPlayer(home, "stage-61", 61, 2);
-    Journey game(options());
+    Journey::Options heard = options();
+    heard.sound = true;
+    Journey game(heard);
     signIn(game, "stage-61");
     openLevel(game, 61);
     play(game);
@@ -316,7 +335,10 @@ TEST_F(MissionJourney, Page11PlaysGame032sDoubleUpAndLeavesByHome) {
     game.press("BtnSpin");
     game.waitFor("Choose/BtnDoubleUp", 60).frames(10).shot(shotPath("032-offer"));
     EXPECT_GT(core->iWinMoney(), 0) << "the board prize stands in the panel's win";
-    game.press("Choose/BtnDoubleUp").waitFor("Screen/Battle/BtnBig", 30).frames(5).press("Screen/Battle/BtnBig");
+    EXPECT_TRUE(soundsPlayed().contains("land") && soundsPlayed().contains("win")) << "the reels landed, the win rang";
+    game.press("Choose/BtnDoubleUp").frames(2);
+    EXPECT_TRUE(soundsPlayed().contains("button")) << "Double Up answers its press";
+    game.waitFor("Screen/Battle/BtnBig", 30).frames(5).press("Screen/Battle/BtnBig");
     engine::World& world = game.client().world();
     const auto won = [&world] {
         engine::Object* shown = world.find("Screen/Result/Won");
@@ -345,6 +367,54 @@ TEST_F(MissionJourney, Page14EntersGame012) {
 
 TEST_F(MissionJourney, Page15EntersGame012InItsSecondDress) {
     EXPECT_EQ(enterNewestLevel(85, 0, 1), "GameService035");
+}
+
+// Game 009 from its page of the map (page 17): with a bonus and a big win dealt on every paid spin, one spin cascades
+// its rounds with their multipliers, calls the dice bonus from its charges, blows them away, shows the big win and
+// settles on the server's wallet; then home to the map.
+TEST_F(MissionJourney, Page17PlaysGame009sCascadesBonusAndBigWinAndLeavesByHome) {
+    std::ofstream(home / "config" / "settings.ini") << "practice-bonus = 1\npractice-big-wins = on\n";
+    seedPlayer(home, "stage-97", 97, 2);
+    Journey game(options());
+    signIn(game, "stage-97");
+    openLevel(game, 97);
+    play(game);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService009") << "page 17 plays machine 9";
+    game.frames(20).shot(shotPath("game009-idle"));
+    auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+    const int32_t bet = core->_iBetMoney();
+    auto* controller = game.client().world().findObjectOfType<GameService009::GameService09Controller>();
+    ASSERT_NE(controller, nullptr) << "machine 9's controller is in its scene";
+    game.press("BtnSpin").frames(30).shot(shotPath("game009-spinning"));
+    bool bonus = false, bigWin = false, cascadeShot = false;
+    ASSERT_TRUE(frameUntil(
+        game,
+        [&] {
+            bonus = bonus || Bonus::BonusMgr::Instance().bonusRunning();
+            if (auto* big = slot::CGameControlBigWin::m_bigWin()) bigWin = bigWin || big->showing();
+            if (!cascadeShot && controller->view() && controller->view()->sequence().running()) {
+                cascadeShot = true;
+                game.frames(50).shot(shotPath("game009-exploding"));
+            }
+            return !slot::CGameControlStructure::isPlaying();
+        },
+        60 * 240))
+        << "the spin, its rounds and its bonus played out";
+    const auto& data = controller->data();
+    ASSERT_TRUE(data.m_AllWinData) << "the check passed";
+    EXPECT_GE(data.m_ResultData.DataCount, 2) << "the winning round cascaded";
+    EXPECT_TRUE(data.m_AllWinData->m_listWinData.front().m_bBonus) << "the charges called the bonus";
+    EXPECT_EQ(int64_t(data.m_iServerScore), int64_t(data.m_AllWinData->AllWinScore))
+        << "the client's win is the server's";
+    EXPECT_GE(int64_t(data.m_iServerScore), 30 * int64_t(bet));
+    EXPECT_TRUE(bonus) << "the dice bonus played";
+    EXPECT_TRUE(bigWin) << "the big win showed";
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+    game.shot(shotPath("game009-after"));
+
+    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+    waitForMap(game);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
 TEST_F(MissionJourney, Page14PlaysGame012sRespinsFreeGamesAndBigWinAndLeavesByHome) {
