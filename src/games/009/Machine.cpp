@@ -24,17 +24,12 @@ ReelPlace reelOf(int cell) {
 // ---- Pictures ----
 
 void SpriteGroup::describe(engine::Type<SpriteGroup>& type) {
-    type.field("m_Sprite", &SpriteGroup::m_Sprite)
+    type.base<slot::SpritePool>()
+        .field("m_Sprite", &SpriteGroup::m_Sprite)
         .field("m_SprEffect", &SpriteGroup::m_SprEffect)
         .field("m_SprExplosion", &SpriteGroup::m_SprExplosion)
         .field("m_SprRateNum", &SpriteGroup::m_SprRateNum)
         .field("m_SprRateX", &SpriteGroup::m_SprRateX);
-}
-
-slot::SpriteList SpriteGroup::list(const std::vector<engine::AssetRef<engine::gfx::Sprite>>& refs) {
-    slot::SpriteList out;
-    for (const auto& ref : refs) out.push_back(ref.shared());
-    return out;
 }
 
 // ---- A cell's two parts ----

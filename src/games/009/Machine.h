@@ -21,6 +21,7 @@
 #include "slot/reels/CBarManager.h"
 #include "slot/reels/CSlotUnit.h"
 #include "slot/reels/SpriteAnim.h"
+#include "slot/reels/SpritePool.h"
 #include "slot/show/IFXAnis.h"
 #include "ui/effects/doBounce.h"
 
@@ -28,21 +29,18 @@ namespace GameService009 {
 
 /// The machine's pictures: the symbols by number, the frames of a cell's highlight and of its explosion, and the
 /// digits and the sign of the multiplier badge.
-class SpriteGroup : public engine::Component {
+class SpriteGroup : public slot::SpritePool {
 public:
     static void describe(engine::Type<SpriteGroup>& type);
 
-    slot::SpriteList getSprite() const { return list(m_Sprite); }
-    slot::SpriteList getSprEffect() const { return list(m_SprEffect); }
-    slot::SpriteList getSprExplosion() const { return list(m_SprExplosion); }
-    slot::SpriteList getSprRateNum() const { return list(m_SprRateNum); }
+    slot::SpriteList getSprite() const { return shared(m_Sprite); }
+    slot::SpriteList getSprEffect() const { return shared(m_SprEffect); }
+    slot::SpriteList getSprExplosion() const { return shared(m_SprExplosion); }
+    slot::SpriteList getSprRateNum() const { return shared(m_SprRateNum); }
     std::shared_ptr<engine::gfx::Sprite> getSprRateX() const { return m_SprRateX.shared(); }
 
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_Sprite, m_SprEffect, m_SprExplosion, m_SprRateNum;
     engine::AssetRef<engine::gfx::Sprite> m_SprRateX;
-
-private:
-    static slot::SpriteList list(const std::vector<engine::AssetRef<engine::gfx::Sprite>>& refs);
 };
 
 class PlayUnit;
