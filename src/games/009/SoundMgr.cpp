@@ -26,16 +26,7 @@ void SoundMgr::PlayBGMusic() {
 }
 
 void SoundMgr::PlayRollMusic(bool on, float delay) {
-    m_rollDelay.cancel();
-    auto clip = GetSound(m_iRollMusic);
-    if (!clip) return;
-    stopLoop(clip);
-    if (!on) return;
-    if (delay <= 0) {
-        playLoop(clip);
-        return;
-    }
-    m_rollDelay = invoke([this, clip] { playLoop(clip); }, delay);
+    switchLoop(GetSound(m_iRollMusic), on, delay);
 }
 
 }  // namespace GameService009

@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/Timer.h"
 #include "engine/scene/TypeFwd.h"
 #include "slot/sound/MachineSound.h"
 
@@ -29,9 +28,6 @@ public:
     int m_iBGMusic = MUSIC;
     int m_iRollMusic = ROLL;
     bool m_bPlaySound = true;
-
-private:
-    engine::TimerHandle m_rollDelay;
 };
 
 }  // namespace GameService009

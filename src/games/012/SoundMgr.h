@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/Timer.h"
 #include "engine/scene/TypeFwd.h"
 #include "slot/sound/MachineSound.h"
 
@@ -34,7 +33,6 @@ public:
     bool m_bPlaySound = true;
 
 private:
-    engine::TimerHandle m_rollDelay;
     float m_fBgmTime = 0;
 };
 

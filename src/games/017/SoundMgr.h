@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/Timer.h"
 #include "engine/scene/TypeFwd.h"
 #include "slot/sound/MachineSound.h"
 
@@ -33,9 +32,6 @@ public:
     int m_iFreeBGMusic = FREE_MUSIC;
     int m_iRollMusic = ROLL;
     bool m_bPlaySound = true;
-
-private:
-    engine::TimerHandle m_rollDelay;
 };
 
 }  // namespace GameService017

@@ -23,16 +23,7 @@ void SoundMgr::PlayBGMusic(int kind) {
 }
 
 void SoundMgr::PlayRollMusic(bool on, float delay) {
-    m_rollDelay.cancel();
-    auto clip = GetSound(ROLL);
-    if (!clip) return;
-    stopLoop(clip);
-    if (!on) return;
-    if (delay <= 0) {
-        playLoop(clip);
-        return;
-    }
-    m_rollDelay = invoke([this, clip] { playLoop(clip); }, delay);
+    switchLoop(GetSound(ROLL), on, delay);
 }
 
 }  // namespace GameService032

@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/Timer.h"
 #include "engine/scene/TypeFwd.h"
 #include "slot/sound/MachineSound.h"
 
@@ -29,9 +28,6 @@ public:
 
     std::vector<engine::AssetRef<engine::AudioClip>> m_AryAllSounds;
     bool m_bPlaySound = true;
-
-private:
-    engine::TimerHandle m_rollDelay;
 };
 
 }  // namespace GameService032

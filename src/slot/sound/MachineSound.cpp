@@ -67,6 +67,18 @@ void MachineSound::stopLoop(const std::shared_ptr<engine::AudioClip>& clip) {
     }
 }
 
+void MachineSound::switchLoop(const std::shared_ptr<engine::AudioClip>& clip, bool on, float delay) {
+    m_loopStart.cancel();
+    if (!clip) return;
+    stopLoop(clip);
+    if (!on) return;
+    if (delay <= 0) {
+        playLoop(clip);
+        return;
+    }
+    m_loopStart = invoke([this, clip] { playLoop(clip); }, delay);
+}
+
 bool MachineSound::looping(const std::shared_ptr<engine::AudioClip>& clip) const {
     for (const auto& [c, loop] : m_loops)
         if (c == clip) return loop && loop->isPlaying() && !loop->IsPaused();
