@@ -71,9 +71,12 @@ ResultData Dealer009::rounds(int64_t bet, std::mt19937_64& random, Deal& deal) c
     for (int cell = 0; cell < kCells; ++cell) board[size_t(cell)] = symbolFor(cell, bonusAllowed, random);
     Rates rates = ratesFor(random);
     if (forced(Practice::BigWins)) {
-        // Symbol 6 over the three left columns, ten times on each left head: at least 38 bets.
+        // Symbol 6 over the three left columns, 10, 15 or 30 times on each left head: at least 38, 57 or 115 bets,
+        // so that each tier of the big win comes up.
+        constexpr std::array<int, 3> kTierRates{10, 15, 30};
+        const int rate = kTierRates[size_t(randomIn(random, 0, int(kTierRates.size()) - 1))];
         for (int cell = 0; cell <= 10; ++cell) board[size_t(cell)] = 6;
-        for (int h = 0; h < kHeads / 2; ++h) rates[size_t(h)] = 10;
+        for (int h = 0; h < kHeads / 2; ++h) rates[size_t(h)] = rate;
     }
     if (forcedBonus) {
         for (int cell = 4; cell <= 14; ++cell)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "games/009/rules/Messages.h"
 #include "games/009/rules/Rules.h"
@@ -54,7 +55,13 @@ TEST(Dealer009, ForcedFeaturesComeOnEverySpin) {
     Dealer009 dealer(standardBonusDeals());
     std::mt19937_64 random(8);
     dealer.practise({{Practice::BigWins, 1}});
-    for (int i = 0; i < 50; ++i) EXPECT_GE(dealer.spin(100, random).win, 3000u) << "30 times the bet";
+    std::set<int> tiers;
+    for (int i = 0; i < 50; ++i) {
+        const uint32_t win = dealer.spin(100, random).win;
+        EXPECT_GE(win, 3000u) << "30 times the bet";
+        tiers.insert(win >= 10000 ? 3 : win >= 5000 ? 2 : 1);
+    }
+    EXPECT_EQ(tiers, (std::set<int>{1, 2, 3})) << "every tier of the big win comes up";
     Dealer009 bonus(standardBonusDeals());
     bonus.practise({{Practice::Bonus, 2}});
     for (int i = 0; i < 50; ++i) {
