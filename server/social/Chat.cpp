@@ -152,8 +152,7 @@ void Chat::send(lobby::Request& request, uint8_t channel) {
         refuse(request, channel, kTooFast, kMinGap - (now - last->second));
         return;
     }
-    const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; });
-    if (blank || base::utf16Length(text) > kMaxLength) {
+    if (base::isAllWhiteSpace(text) || base::utf16Length(text) > kMaxLength) {
         refuse(request, channel, kRefusedText);
         return;
     }
@@ -169,7 +168,11 @@ void Chat::send(lobby::Request& request, uint8_t channel) {
         return;
     }
     base::ByteArray sender;
-    if (!writeSender(sender, std::to_string(player))) return;
+    if (!writeSender(sender, std::to_string(player))) {  // the writer's own record is gone: still one verdict
+        base::log::warn("chat: player {} has no record to send with", player);
+        refuse(request, channel, kRefusedText);
+        return;
+    }
     base::ByteArray receiver;
     if (channel == kPrivate && (partner == std::to_string(player) || !writeSender(receiver, partner))) {
         refuse(request, channel, kRefusedText);

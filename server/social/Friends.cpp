@@ -18,6 +18,9 @@ constexpr int64_t kOfflineAcceptAfter = 45;  // seconds until an offline member 
 constexpr int64_t kRequestSpread = 60;       // the natural request comes up to this much later
 constexpr int kHistoryMachines = 3;
 constexpr int64_t kDay = 86'400;
+constexpr uint8_t kLongAway = 31;  // the online status of a player not seen for over a month
+constexpr int kBaseBytes = 18;     // level, coins, diamonds, tickets, friends, stars, achievements
+constexpr int kHistoryBytes = 53;
 
 base::ByteArray refusal(uint8_t sub, int message) {
     base::ByteArray m(base::Bytes{Friends::kMain, sub, kRefused});
@@ -271,7 +274,7 @@ void Friends::suggestions(lobby::Request& request) {
 }
 
 void Friends::profile(lobby::Request& request, const std::string& id) {
-    // Always answered: an unknown id gets an empty list, on which the page still opens.
+    // Always answered with one record.
     base::ByteArray m(base::Bytes{kMain, wire::kProfiles});
     if (const CastMember* member = Cast::find(id)) {
         m.writeByte(1);
@@ -293,7 +296,14 @@ void Friends::profile(lobby::Request& request, const std::string& id) {
         m.writeBytes(own);
         writeUnsigned(m, 0, 3);  // likes
     } else {
-        m.writeByte(0);
+        // No such player: a record of the asked id alone (no account, nickname, head, frame or VIP level), long
+        // away, every figure, the history and the likes 0, so that the page has what it shows.
+        m.writeByte(1);
+        m.writeS(id, true);
+        m.writeS("", true);
+        m.writeS("", true);
+        for (int b : {0, 0, int{kLongAway}, 0}) m.writeByte(b);
+        for (int i = 0; i < kBaseBytes + kHistoryBytes + 3; ++i) m.writeByte(0);
     }
     request.reply(m);
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "base/Log.h"
+#include "server/social/Cast.h"
 
 namespace server::social {
 
@@ -295,8 +296,8 @@ void RoomSocial::gift(uint32_t session, int64_t player, base::ByteArray& body) {
     });
     if (!balance) return refuse(g.diamonds ? kMessageNoDiamonds : kMessageNoCoins);
     base::ByteArray m = message({kMain, kGift, kAccepted, static_cast<uint8_t>(g.diamonds ? 2 : 1)});
-    m.writeI(static_cast<int>(std::clamp<int64_t>(*balance, 0, kMoneyCap)), 4);
-    m.writeI(static_cast<int>(std::min<int64_t>(g.price, 0xFFFFFF)), 3);
+    writeUnsigned(m, static_cast<uint64_t>(std::clamp<int64_t>(*balance, 0, 0xFFFFFFFF)), 4);  // the whole u32
+    writeUnsigned(m, static_cast<uint64_t>(std::clamp<int64_t>(g.price, 0, 0xFFFFFF)), 3);
     m_send(session, m);
 }
 

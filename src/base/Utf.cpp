@@ -124,6 +124,21 @@ size_t utf16Length(std::string_view text) {
     return units;
 }
 
+bool isWhiteSpace(char32_t code) {
+    if ((code >= 0x09 && code <= 0x0D) || code == 0x20 || code == 0x85 || code == 0xA0 || code == 0x1680) return true;
+    if (code >= 0x2000 && code <= 0x200A) return true;
+    return code == 0x2028 || code == 0x2029 || code == 0x202F || code == 0x205F || code == 0x3000;
+}
+
+bool isAllWhiteSpace(std::string_view text) {
+    for (size_t pos = 0; pos < text.size();) {
+        const Utf8Char c = decodeUtf8(text, pos);
+        if (!isWhiteSpace(c.code)) return false;
+        pos += c.length;
+    }
+    return true;
+}
+
 std::string utf16Substr(std::string_view text, size_t start, size_t count) {
     const std::u16string units = utf8ToUtf16(text);
     if (start >= units.size()) return {};

@@ -35,4 +35,11 @@ size_t utf16Length(std::string_view text);
 /// surrogate pair leaves its halves as lone surrogates.
 std::string utf16Substr(std::string_view text, size_t start, size_t count = std::u16string::npos);
 
+/// Whether the character is white space: the controls tab to carriage return, U+0085 and every space, line and
+/// paragraph separator (U+0020, U+00A0, U+1680, U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F, U+3000).
+bool isWhiteSpace(char32_t code);
+
+/// Whether nothing but white space is left of the text (true for the empty text).
+bool isAllWhiteSpace(std::string_view text);
+
 }  // namespace base

@@ -83,6 +83,24 @@ TEST(Utf, CutsByUtf16Units) {
     EXPECT_EQ(base::utf16Substr(text, 9), "");
 }
 
+TEST(Utf, WhiteSpaceIsEveryBlankNotOnlyAscii) {
+    struct Case {
+        const char* text;
+        bool blank;
+    } cases[] = {
+        {"", true},
+        {" \t\n\r\v\f", true},
+        {"\u3000", true},                    // ideographic space
+        {"\u00a0\u2003\u202f\u205f", true},  // no-break, em, narrow no-break and mathematical spaces
+        {"\u1680\u2028\u2029\u0085", true},  // ogham space, line and paragraph separators, next line
+        {"\u3000a\u3000", false},
+        {"\u200b", false},  // zero width space: drawn as nothing, yet no white space
+        {"\uff0d", false},
+        {"\xC2", false},  // a broken byte is no blank
+    };
+    for (const Case& c : cases) EXPECT_EQ(base::isAllWhiteSpace(c.text), c.blank) << c.text;
+}
+
 TEST(Utf, AppendsAnyValueSafely) {
     std::string out;
     base::appendUtf8(out, U'A');

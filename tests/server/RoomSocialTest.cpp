@@ -153,6 +153,10 @@ TEST(RoomSocial, AGiftIsPaidOnTheServerOrRefused) {
     me = *room.players.find(room.player);
     EXPECT_EQ(me.diamonds, 2);
     EXPECT_EQ(me.coins, 9'500) << "a diamond gift leaves the coins alone";
+    // The balance field is four bytes unsigned: 3,000,000,000 coins less 500 are told whole.
+    me.coins = 3'000'000'000;
+    room.players.save(me);
+    EXPECT_EQ(gift(1), Bytes({18, 2, 1, 1, 0xB2, 0xD0, 0x5C, 0x0C, 0, 0x01, 0xF4}));
 }
 
 TEST(RoomSocial, AnInvitedPlayerSitsDownOnAFreeSeatAndIsToldToTheRoom) {

@@ -1,5 +1,6 @@
 // Friends and chat on the wire, with the made-up players who answer: the login's lists, invitations both ways with
 // their refusals, profiles, world and private lines with their verdicts, and what the cast does when its time comes.
+#include <algorithm>
 #include <atomic>
 
 #include <gtest/gtest.h>
@@ -297,8 +298,20 @@ TEST(Friends, ProfilesAndSuggestionsAreAnsweredAndTheOwnHistoryFollowsTheSpins) 
     base::ByteArray read(profile);
     read.setPosition(static_cast<int>(3 + record(member).size()));
     EXPECT_EQ(read.readUInt(2), uint32_t(member.level));
+    // An id no player has still gets one record, of that id, long away, every figure 0.
     p->send(kSocial, raw("nobody"));
-    EXPECT_EQ(p->next(12), (Bytes{12, 15, 0}));
+    base::ByteArray none(p->next(12));
+    none.setPosition(2);
+    ASSERT_EQ(none.readUnsignedByte(), 1);
+    EXPECT_EQ(none.readStringByLength(), "nobody");
+    EXPECT_EQ(none.readStringByLength(), "");
+    EXPECT_EQ(none.readStringByLength(), "");
+    EXPECT_EQ(none.readUInt(2), 0u) << "head and frame";
+    EXPECT_EQ(none.readUnsignedByte(), 31) << "long away";
+    EXPECT_EQ(none.readUnsignedByte(), 0) << "VIP";
+    EXPECT_EQ(none.length() - none.position(), 18 + 53 + 3) << "the figures, the history and the likes";
+    EXPECT_TRUE(
+        std::all_of(none.bytes().begin() + none.position(), none.bytes().end(), [](uint8_t b) { return b == 0; }));
     // The suggestions come back under their own sub, eight of the nine members online at the most.
     p->send(kSocial, {12, 10});
     const Bytes suggested = p->next(12);
@@ -408,6 +421,25 @@ TEST(Chat, RefusalsComeInOrderWithTheirCodes) {
     base::ByteArray date;
     server::social::writeUnsigned(date, static_cast<uint64_t>(until + Chat::kServerClockAhead), 6);
     EXPECT_EQ(a->next(242), concat({{242, 4, 0}, code(Chat::kSilenced), date.bytes()}));
+}
+
+TEST(Chat, UnicodeBlanksAndAWriterWithoutARecordStillGetTheirOneVerdict) {
+    Rig rig;
+    auto a = rig.signIn(0);
+    a->drain();
+    const Bytes refused = concat({{242, 4, 0}, {0, 0, uint8_t(Chat::kRefusedText)}});
+    for (const char* blank : {"\u3000", "\u00a0 \n", "\t\u2003\u202f", "\u2028"}) {
+        a->send(kChat, worldSend(blank));
+        EXPECT_EQ(a->next(242), refused) << "blank: " << blank;
+    }
+    a->send(kChat, worldSend("a\u3000b"));
+    EXPECT_EQ(a->next(242), (Bytes{242, 4, 1})) << "a word between blanks";
+    a->drain();
+    // The writer's own record is gone: the line is refused, not left without an answer.
+    rig.tick(Chat::kMinGap);
+    rig.store.execute("DELETE FROM players WHERE id = ?", {a->id});
+    a->send(kChat, worldSend("anyone?"));
+    EXPECT_EQ(a->next(242), refused);
 }
 
 }  // namespace

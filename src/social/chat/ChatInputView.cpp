@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Utf.h"
 #include "core/messages/CLanguageManagement.h"
 #include "core/messages/CMessageLibrary.h"
 #include "engine/scene/Object.h"
@@ -73,10 +74,7 @@ void ChatInputView::OnSubmit() {
         refuse(kMessageIndecent);
         return;
     }
-    const bool blank = std::all_of(text.begin(), text.end(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    });
-    if (blank) {
+    if (base::isAllWhiteSpace(text)) {
         refuse(kMessageBlank);
         return;
     }

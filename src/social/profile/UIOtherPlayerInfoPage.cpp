@@ -1,5 +1,6 @@
 #include "social/profile/UIOtherPlayerInfoPage.h"
 
+#include "core/Hooks.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Toggle.h"
@@ -34,8 +35,10 @@ void UIOtherPlayerInfoPage::Start() {
     });
     if (m_proFileMgr) m_proFileMgr->setProFileInfo(COtherPlayerData::_strPlayerInfo());
     if (m_dialogView) m_dialogView->startShowDialog();
-    // The diamond-gift tab shows where the page holds the gift's view.
-    if (m_toggleGiveGem) m_toggleGiveGem->object().setActive(object().getComponentInChildren<Vip::GiveDiaView>(true));
+    // The diamond-gift tab shows where the page holds the gift's view, and never inside a slot game.
+    if (m_toggleGiveGem)
+        m_toggleGiveGem->object().setActive(!core::hooks().inSlotGame() &&
+                                            object().getComponentInChildren<Vip::GiveDiaView>(true));
     redraw();
 }
 

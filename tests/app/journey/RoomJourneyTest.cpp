@@ -17,6 +17,7 @@
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "slot/Hooks.h"
 #include "slot/core/CGameControlStructure.h"
+#include "social/profile/UIOtherPlayerInfoPage.h"
 #include "social/room/RevSocialData.h"
 #include "social/room/SocialController.h"
 #include "social/room/SocialData.h"
@@ -105,6 +106,17 @@ TEST(RoomJourney, LikesGiftsAndAnInvitationAtTheMachinesSeats) {
     ASSERT_TRUE(game.until([&] { return stateOf(game, at + "/LikeFx") == "GiveLike"; }, 10));
     game.frames(12).shot(shotPath("like"));
     EXPECT_FALSE(usable(game, at, "Menu/BtnLike"));
+
+    // The seat's player page: inside a machine it offers no diamond gift.
+    tap(game, at + "/Player/BtnChoice");
+    game.frames(8);
+    tap(game, at + "/Menu/BtnPlayerInfo");
+    game.waitFor("Window/Tabs/TabProfile", 30).frames(20).shot(shotPath("player-page"));
+    EXPECT_NE(find(game, "Window/Tabs/TabHistory"), nullptr);
+    EXPECT_EQ(find(game, "Window/Tabs/TabGift"), nullptr);
+    tap(game, "Window/BtnClose");
+    ASSERT_TRUE(game.until([] { return Social::UIOtherPlayerInfoPage::open() == nullptr; }, 10));
+    game.frames(10);
 
     // A gift paid in coins: the server takes the price, the rose flies to the seat.
     const uint32_t coins = core::CPlayerMgr::instance()._iMoney();
