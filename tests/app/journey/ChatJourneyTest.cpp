@@ -95,6 +95,29 @@ protected:
     void say(Journey& game, const std::string& page, const std::string& text) {
         game.press(page + "/InputRow/Input").type(text).press(page + "/InputRow/BtnSend");
     }
+    /// Touches a bubble of another player in view on the world page (renamed "Touched": the list's views share one
+    /// name) and gives the writer's popup that opens.
+    Social::ChatInfoView* touchOthersBubble(Journey& game) {
+        engine::Object* content = game.client().world().find("Pages/World/List/Viewport/Content");
+        EXPECT_NE(content, nullptr);
+        if (!content) return nullptr;
+        bool touched = false;
+        for (engine::Object* view : content->children()) {
+            auto* button = view->activeInHierarchy() ? view->findChild("BG")->getComponent<engine::Button>() : nullptr;
+            if (touched || !button || !button->isInteractable()) continue;
+            const std::string name = view->name();
+            view->setName("Touched");
+            touched = game.driver().run("click Content/Touched/BG").ok;  // refused where the list hides it
+            if (!touched) view->setName(name);
+        }
+        EXPECT_TRUE(touched) << game.tree("Pages/World/List");
+        game.frames(8);
+        return ChatRoomMgr::_instance()
+            .view()
+            ->object()
+            .findChild("PopupLayer/Popup")
+            ->getComponent<Social::ChatInfoView>();
+    }
 
     const testkit::TempDir m_home;
     const std::filesystem::path home = m_home.path();
@@ -130,6 +153,30 @@ TEST_F(ChatJourney, WorldAndPrivateLinesFromTheToolbarsEntrance) {
     game->frames(10).press(kOk).frames(10);
     auto* field = game->client().world().find("Pages/World/InputRow/Input")->getComponent<engine::InputField>();
     EXPECT_EQ(field->text(), "");
+    // Blanks alone, wide ones too, are refused with their own message.
+    say(*game, "Pages/World", "\u3000 \u00a0");
+    game->waitFor(kOk, 10);
+    EXPECT_EQ(boxText(), core::CMessageLibrary::GetSystemMsg(1237));
+    game->frames(10).press(kOk).frames(10);
+    EXPECT_EQ(field->text(), "");
+
+    // Another writer's popup: the invitation, once delivered, is confirmed with the writer's name; a guest's report
+    // first says where it goes, and its OK opens the customer service.
+    auto* popup = touchOthersBubble(*game);
+    ASSERT_NE(popup, nullptr);
+    const std::string nickname = popup->message()->playerData->_sNickName();
+    game->waitFor("PopupLayer/Popup/Body/BtnInvite").press("PopupLayer/Popup/Body/BtnInvite");
+    ASSERT_TRUE(game->until(boxOpen, 20));
+    EXPECT_EQ(boxText(), core::CMessageLibrary::GetSystemMsg(1118, nickname, false));
+    game->waitFor(kOk, 10).frames(10).press(kOk);
+    ASSERT_TRUE(game->until([] { return !boxOpen(); }, 20));
+    game->press("PopupLayer/Popup/Body/BtnReport");
+    ASSERT_TRUE(game->until(boxOpen, 20));
+    EXPECT_EQ(boxText(), core::CMessageLibrary::GetSystemMsg(1135));
+    game->waitFor(kOk, 10).frames(10).press(kOk);
+    game->waitFor("BtnServiceClose", 20).frames(12).press("BtnServiceClose").frames(10);
+    game->key("escape").frames(10);
+    EXPECT_FALSE(popup->isOpen());
 
     // The server takes one line a player every two seconds: the next waits that long on the wall clock.
     game->until([] { return false; }, 2.5);
@@ -179,26 +226,10 @@ TEST_F(ChatJourney, AWritersPageInvitesAndTheFriendIsRemovedAgain) {
     game->press("BtnChat").waitFor("prechatroom/Panel/Pages/World/InputRow/BtnSend", kBundleSeconds);
     game->frames(20);
     // Another player's bubble opens the writer's popup; its profile button opens the page.
-    engine::Object* content = game->client().world().find("Pages/World/List/Viewport/Content");
-    ASSERT_NE(content, nullptr);
-    engine::Object* bubble = nullptr;
-    for (engine::Object* view : content->children())
-        if (auto* button = view->activeInHierarchy() ? view->findChild("BG")->getComponent<engine::Button>() : nullptr;
-            button && button->isInteractable() && !bubble)
-            bubble = view;
-    ASSERT_NE(bubble, nullptr) << game->tree("Pages/World/List");
-    bubble->setName("Touched");  // the list's views share one name
-    game->press("Content/Touched/BG").frames(8);
-    const std::string writer = Social::ChatRoomMgr::_instance()
-                                   .view()
-                                   ->object()
-                                   .findChild("PopupLayer/Popup")
-                                   ->getComponent<Social::ChatInfoView>()
-                                   ->message()
-                                   ->playerData->_sID();
+    auto* popup = touchOthersBubble(*game);
+    ASSERT_NE(popup, nullptr);
+    const std::string writer = popup->message()->playerData->_sID();
     // The back key closes the popup alone; the room stays open, and the bubble opens the popup again.
-    auto* popup =
-        ChatRoomMgr::_instance().view()->object().findChild("PopupLayer/Popup")->getComponent<Social::ChatInfoView>();
     ASSERT_TRUE(popup->isOpen());
     game->key("escape").frames(10);
     EXPECT_FALSE(popup->isOpen());

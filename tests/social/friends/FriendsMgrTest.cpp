@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
 #include "lobby/toolbar/CLobbyToolbarPingingTip.h"
 #include "social/friends/CFriendsMgr.h"
 #include "social/profile/COtherPlayerData.h"
+#include "ui/dialog/DialogMgr.h"
 
 using Public::E_FRIEND_INFO_TYPE;
 using Social::CFriendsMgr;
@@ -45,12 +47,15 @@ base::ByteArray withId(base::Bytes head, const std::string& id, base::Bytes tail
 class Friends : public ::testing::Test {
 protected:
     Friends() {
+        ui::DialogMgr::DoDestroy();
         core::CGameMgr::_instacne().clear();
         Social::COtherPlayerData::DoDestroy();
         core::CPlayerMgr::instance().set_sID(kOwn);
         CFriendsMgr::viewsRefresh().add(base::Callback<>(m_life, [this] { ++refreshes; }));
     }
     ~Friends() override {
+        ui::DialogMgr::DoDestroy();
+        core::CMessageLibrary::ClearLibrary();
         core::CGameMgr::_instacne().clear();
         Social::COtherPlayerData::DoDestroy();
     }
@@ -107,9 +112,13 @@ TEST_F(Friends, AnswersMovePlayersBetweenTheRelations) {
     EXPECT_EQ(CFriendsMgr::getInviteList().at("900004")->_sNickName(), "Tobias");
     EXPECT_FALSE(CFriendsMgr::getSuggestList().contains("900004"));
     EXPECT_EQ(CFriendsMgr::getInviteList().at("900009")->_sNickName(), "");
-    // Accepted, both ways; an acceptance for someone neither invited nor inviting adds no friend.
+    // Accepted, both ways, said with its message for result 1 only; an acceptance for someone neither invited nor
+    // inviting adds no friend.
+    core::CMessageLibrary::getInstance().SetLibraryTranslation("1109\tYou are friends now.\n");
     receive(withId({12, 1, 2}, "900003", {0}));
-    receive(withId({12, 1, 2}, "900004", {1}));
+    EXPECT_FALSE(ui::DialogMgr::CheckMessage("You are friends now."));
+    receive(withId({12, 1, 1}, "900004", {1}));
+    EXPECT_TRUE(ui::DialogMgr::CheckMessage("You are friends now."));
     receive(withId({12, 1, 2}, "900777", {1}));
     EXPECT_EQ(CFriendsMgr::getFriendList().size(), 2u);
     EXPECT_FALSE(CFriendsMgr::getFriendList().at("900003")->_bEnableSendGift);

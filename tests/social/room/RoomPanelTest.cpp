@@ -1,0 +1,225 @@
+// The room's panel from its packed bundle, driven by the protocol's messages on a stepped clock: the minute a liked
+// seat rests, the seat an answer animates when a like and a gift cross, the gifts to the player that wait for each
+// other on one seat, and the invitation list asked at most every three seconds.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/ByteArray.h"
+#include "core/player/CPlayerMgr.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/bundle/Bundle.h"
+#include "engine/bundle/BundleAssets.h"
+#include "engine/fx/FxTypes.h"
+#include "engine/gfx/GfxTypes.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTypes.h"
+#include "flow/dispatch/GameServiceStatusList.h"
+#include "flow/dispatch/ProtocolLinks.h"
+#include "social/SocialTypes.h"
+#include "social/room/RevSocialData.h"
+#include "social/room/SocialController.h"
+#include "social/room/SocialData.h"
+#include "social/room/SocialPlayerItem.h"
+#include "social/room/SocialView.h"
+#include "ui/DialogTypes.h"
+#include "ui/WidgetTypes.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/sound/SoundTypes.h"
+
+namespace {
+
+using base::Bytes;
+using Social::SocialData;
+
+constexpr const char* kSelf = "100001";
+constexpr int kFramesPerSecond = 30;
+
+std::shared_ptr<const engine::Bundle> openPacked(const std::string& name) {
+    const char* packed = std::getenv("MARLOWEN_PACKED");
+    if (!packed) return nullptr;
+    auto opened = engine::Bundle::openFile(name, std::filesystem::path(packed) / "host" / "Android" / name);
+    if (!opened.bundle) ADD_FAILURE() << name << ": " << opened.error;
+    return opened.bundle;
+}
+
+void putPlayer(base::ByteArray& m, const std::string& id) {
+    m.writeS(id, true);
+    m.writeS("3@" + id, true);
+    m.writeS("P" + id, true);
+    for (int b : {2, 0, 255, 0}) m.writeI(b, 1);
+}
+base::ByteArray withTexts(Bytes head, const std::vector<std::string>& values) {
+    base::ByteArray m(std::move(head));
+    for (const std::string& v : values) m.writeS(v, true);
+    return base::ByteArray(m.bytes());
+}
+
+class RoomPanel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::registerSceneTypes();
+        engine::registerGfxTypes();
+        engine::registerUiTypes();
+        engine::registerAnimTypes();
+        engine::registerAudioTypes();
+        engine::registerFxTypes();
+        ui::registerWidgetTypes();
+        ui::registerDialogTypes();
+        ui::registerSoundTypes();
+        Social::registerSocialTypes();
+    }
+    void SetUp() override {
+        ASSERT_NE(std::getenv("MARLOWEN_PACKED"), nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
+        core::CPlayerMgr::instance().set_sID(kSelf);
+        ui::DialogMgr::DoDestroy();
+        flow::GameServiceStatusList::AddGameService(flow::GameServiceStatusList::kSocialService);
+        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
+        links.startupExists = [] { return true; };
+        links.controllerExists = [] { return true; };
+        links.sendOnController = [this](const base::ByteArray& m) {
+            sent.push_back(m.bytes());
+            return true;
+        };
+        assets = engine::BundleAssets::create();
+        for (const char* name : {"kit", "presocialsystem"})
+            if (auto bundle = openPacked(name)) assets->add(bundle);
+        auto panelTemplate = assets->templateOf("presocialsystem");
+        ASSERT_TRUE(panelTemplate);
+        world.instantiate(*panelTemplate);
+        world.step(false);
+        controller = world.findObjectOfType<Social::SocialController>();
+        ASSERT_NE(controller, nullptr);
+        controller->Initial();
+        view = controller->view();
+        ASSERT_NE(view, nullptr);
+        // Three players of the room, on seats 1 to 3.
+        base::ByteArray seats(Bytes{18, 0, 3});
+        for (int seat = 1; seat <= 3; ++seat) {
+            seats.writeI(seat, 1);
+            putPlayer(seats, std::to_string(900'000 + seat));
+            seats.writeI(1000 * seat, 4);
+        }
+        receive(seats.bytes());
+        frames(2);
+        sent.clear();
+    }
+    void TearDown() override {
+        ui::DialogMgr::DoDestroy();
+        flow::ProtocolLinks::instance() = {};
+        flow::GameServiceStatusList::DoDestory();
+    }
+    static void receive(const Bytes& m) { Social::RevSocialData::Instance().RevSocialSystemData(base::ByteArray(m)); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.step(false);
+    }
+    Social::SocialPlayerItem& seat(int i) { return *view->seat(i); }
+    engine::Object& part(int i, const std::string& path) {
+        engine::Object* found = seat(i).object().findChild(path);
+        if (!found) throw std::runtime_error("no " + path);
+        return *found;
+    }
+    bool usable(int i, const std::string& button) {
+        return part(i, button).getComponent<engine::Button>()->interactable();
+    }
+    std::string state(int i, const std::string& fx) {
+        return std::string(part(i, fx).getComponent<engine::Animator>()->currentStateName());
+    }
+    int sentOf(uint8_t sub) const {
+        int n = 0;
+        for (const Bytes& m : sent) n += m.size() >= 2 && m[0] == 18 && m[1] == sub;
+        return n;
+    }
+
+    engine::World world;
+    std::shared_ptr<engine::BundleAssets> assets;
+    Social::SocialController* controller = nullptr;
+    Social::SocialView* view = nullptr;
+    std::vector<Bytes> sent;
+};
+
+TEST_F(RoomPanel, TheAnswerAnimatesTheLastTargetAndALikedSeatRestsAMinute) {
+    // A like on seat 0, then a gift to seat 2 before the like's answer: the answer animates seat 2.
+    seat(0).OnClickLike();
+    EXPECT_EQ(sent.back(), withTexts({18, 1}, {"900001"}).bytes());
+    EXPECT_FALSE(usable(0, "Menu/BtnLike"));
+    view->OnCLickBuyGift(2, 3);
+    base::ByteArray gift = withTexts({18, 2}, {"900003"});
+    gift.writeI(3, 2);
+    EXPECT_EQ(sent.back(), gift.bytes());
+    EXPECT_EQ(view->targetSeat(), 2);
+    receive({18, 1, 1, 0, 0});
+    frames(1);
+    EXPECT_EQ(state(2, "LikeFx"), "GiveLike");
+    EXPECT_NE(state(0, "LikeFx"), "GiveLike");
+    EXPECT_TRUE(seat(2).likeResting());
+    EXPECT_FALSE(usable(2, "Menu/BtnLike"));
+
+    // A refused like frees the other seats' buttons, not the resting one.
+    seat(1).OnClickLike();
+    receive({18, 1, 0, 0, 0, 12, 0, 0});
+    EXPECT_TRUE(usable(0, "Menu/BtnLike"));
+    EXPECT_TRUE(usable(1, "Menu/BtnLike"));
+    EXPECT_FALSE(usable(2, "Menu/BtnLike"));
+
+    // The rest lasts sixty seconds of the game's clock, not a frame less.
+    frames(59 * kFramesPerSecond);
+    EXPECT_FALSE(usable(2, "Menu/BtnLike"));
+    frames(kFramesPerSecond + 1);
+    EXPECT_TRUE(usable(2, "Menu/BtnLike"));
+    EXPECT_FALSE(seat(2).likeResting());
+}
+
+TEST_F(RoomPanel, GiftsToThePlayerFromOneSeatPlayOneAfterTheOther) {
+    // Seat 1 sends the player a rose, then a cake: the cake waits for the rose's clip to end.
+    receive(withTexts({18, 6, 2}, {"900002", kSelf, "1"}).bytes());
+    receive(withTexts({18, 6, 2}, {"900002", kSelf, "2"}).bytes());
+    frames(1);
+    EXPECT_EQ(state(1, "GiftFx"), "ReceiveGift_1");
+    EXPECT_EQ(seat(1).queuedGifts(), 1u);
+    auto picture = [&] { return part(1, "GiftFx/ReceiveIconBlur").getComponent<engine::Image>()->sprite()->name; };
+    const std::string rose = picture();
+    // The clip's end event starts the next gift from the queue.
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 3 * kFramesPerSecond; ++i, frames(1))
+            if (seat(1).queuedGifts() == 0) return true;
+        return false;
+    }()) << "the rose's clip ended";
+    EXPECT_EQ(state(1, "GiftFx"), "ReceiveGift_1");
+    EXPECT_NE(picture(), rose) << "now the cake";
+    // A gift between two other seats plays at once on its giver, whatever waits elsewhere.
+    receive(withTexts({18, 6, 2}, {"900003", "900001", "1"}).bytes());
+    frames(1);
+    EXPECT_EQ(state(2, "GiftFx"), "OtherGift_5");
+    EXPECT_EQ(seat(2).queuedGifts(), 0u);
+}
+
+TEST_F(RoomPanel, TheInvitationListIsAskedAtMostEveryThreeSecondsUnlessItCame) {
+    view->QueryInviteList();
+    view->QueryInviteList();
+    EXPECT_EQ(sentOf(3), 1) << "twice within three seconds, one request";
+    // The list came: the next press asks again at once.
+    base::ByteArray list(Bytes{18, 3, 1});
+    putPlayer(list, "900007");
+    receive(list.bytes());
+    frames(1);
+    view->QueryInviteList();
+    EXPECT_EQ(sentOf(3), 2);
+    // No answer: after three seconds the press asks again.
+    frames(3 * kFramesPerSecond - 5);
+    view->QueryInviteList();
+    EXPECT_EQ(sentOf(3), 2);
+    frames(10);
+    view->QueryInviteList();
+    EXPECT_EQ(sentOf(3), 3);
+}
+
+}  // namespace
