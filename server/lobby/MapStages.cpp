@@ -27,7 +27,7 @@ const std::string kWaiting = "map.rewards";  // the passed missions whose reward
 constexpr uint8_t kPlayerData = 10;
 constexpr uint8_t kChanged = 1;
 constexpr uint8_t kFieldWaitingRewards = 12;
-constexpr int kNoReward = 1200;
+constexpr int kMessageNoReward = 1200;
 constexpr uint8_t kCoinCode = 1;  // on the wire: 2 diamonds, any other code coins
 constexpr uint8_t kDiamondCode = 2;
 
@@ -143,7 +143,7 @@ void MapStages::mission(Request& request, int level) {
     const int stage = request.player()->level;
     if (level < 1 || level > std::min(stage, kLevels)) {
         base::ByteArray refusal(base::Bytes{kStages, kMission, 0});
-        put(refusal, kRefused, 3);
+        put(refusal, kMessageNotLoaded, 3);
         request.reply(refusal);
         return;
     }
@@ -187,7 +187,7 @@ void MapStages::enter(Request& request, int level, int tier) {
         level >= 1 && level <= std::min(stage, kLevels) && tier >= 1 && tier <= kMaxStars && tier - 1 <= earned;
     if (!open) {
         base::ByteArray refusal(base::Bytes{kStages, kEnter, 0});
-        put(refusal, kRefused, 3);
+        put(refusal, kMessageNotLoaded, 3);
         request.reply(refusal);
         return;
     }
@@ -294,7 +294,7 @@ void MapStages::deliverReward(Request& request) {
     if (!row) {
         if (!waiting.empty()) waiting.erase(waiting.begin());
         base::ByteArray refusal(base::Bytes{kRewardsMain, kWaitingReward, 0});
-        put(refusal, kNoReward, 3);
+        put(refusal, kMessageNoReward, 3);
         request.reply(refusal);
         return;
     }

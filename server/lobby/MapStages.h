@@ -26,7 +26,7 @@ public:
     static constexpr int kLevels = 108;
     static constexpr int kLevelsPerMap = 6;
     static constexpr int kMaxStars = 3;
-    static constexpr int kRefused = 1200;  // "The mission could not be loaded."
+    static constexpr int kMessageNotLoaded = 1200;  // "The mission could not be loaded."
 
     // The goal kinds of the mission table (message numbers).
     static constexpr uint32_t kGoalCoins = 4001;

@@ -199,7 +199,7 @@ void VipBank::gift(Request& request, store::PlayerRecord player) {
     const Level* own = level(player.vip);
     if (player.vip <= 0 || !own) return void(request.reply(refusal(kGift, kNotVip)));
     const std::optional<int> theirs = m_vipOf ? m_vipOf(receiver) : std::nullopt;
-    if (!theirs) return void(request.reply(refusal(kGift, kNoSuchPlayer)));
+    if (!theirs) return void(request.reply(refusal(kGift, kErrorNoSuchPlayer)));
     if (*theirs <= 0 || !m_isFriend || !m_isFriend(player.id, receiver))
         return void(request.reply(refusal(kGift, kNotAFriend)));
     const int64_t fee = (amount * own->commission + 99) / 100;

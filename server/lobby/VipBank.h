@@ -32,7 +32,7 @@ public:
     static constexpr int kTooFewDiamonds = 1250;
     static constexpr int kOverAllowance = 1251;
     static constexpr int kNotAFriend = 1252;
-    static constexpr int kNoSuchPlayer = 1163;
+    static constexpr int kErrorNoSuchPlayer = 1163;
     static constexpr int kBadRequest = 7;
     static constexpr int64_t kExperiencePerBet = 10;  // coins bet for one hundredth of VIP experience
     static constexpr std::string_view kTransferredKey = "vip.transferred";

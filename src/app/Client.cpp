@@ -219,7 +219,11 @@ void addClientOptions(CLI::App& cli, ClientOptions& options) {
 }
 
 std::filesystem::path defaultPackedDir() {
-    const std::filesystem::path prefix = programDir().parent_path();
+    return packedDirBeside(programDir());
+}
+
+std::filesystem::path packedDirBeside(const std::filesystem::path& programDir) {
+    const std::filesystem::path prefix = programDir.parent_path();
     const std::filesystem::path installed = prefix / "share" / "marlowen";
     std::error_code ec;
     if (std::filesystem::is_directory(installed / "app", ec)) return installed;

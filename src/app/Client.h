@@ -79,6 +79,8 @@ void configureFileStore(const ClientSetup& setup);
 /// Where the packed content is when no option names it: `share/marlowen/` beside the program's `bin/` (an installed
 /// copy), else the build tree's `packed/` one folder up.
 std::filesystem::path defaultPackedDir();
+/// The same for a program in `programDir`.
+std::filesystem::path packedDirBeside(const std::filesystem::path& programDir);
 
 /// Registers the types of every folder of the client, once.
 void registerTypes();

@@ -131,7 +131,7 @@ TEST(VipBank, AGiftGoesToAVipFriendWithTheGiversFeeRoundedUp) {
     const std::pair<Bytes, Bytes> refusals[] = {
         {gift("900002", 15), refused(18, VipBank::kNotAFriend)},  // a friend of VIP 0
         {gift("900003", 15), refused(18, VipBank::kNotAFriend)},  // no friend
-        {gift("555", 15), refused(18, VipBank::kNoSuchPlayer)},
+        {gift("555", 15), refused(18, VipBank::kErrorNoSuchPlayer)},
         {gift("900001", 16), refused(18, VipBank::kTooFewDiamonds)},  // 16 + 2 > 17
         {gift("900001", 0), refused(18, VipBank::kBadRequest)},
     };

@@ -60,13 +60,16 @@ TEST(ContentCheck, EveryPackedBundleLoads) {
 }
 
 /// The message numbers that the client's and the practice server's code can show, each with where it stands: every
-/// constant named kMessage..., k...Message or kNotEnough..., every number or constant that a call of GetSystemMsg
+/// constant named kMessage..., k...Message, kNotEnough... or kError... (an error number that a refusal carries and
+/// the client shows; kError...At, ...Length and ...Bytes are its place and size in a message, no number), every
+/// number or constant that a call of GetSystemMsg
 /// names (its value found in the same file, the header or source beside it, or else the one constant of that name),
 /// and the account answers' error codes, which the settings show as the message of that number. A constant whose
 /// value cannot be found stands with the number -1, which no message has.
 std::vector<std::pair<std::string, int64_t>> messageNumbersInCode(const fs::path& source) {
     static const std::regex constant(R"(constexpr\s+(?:u?int(?:32_t|64_t)?)\s+(k[A-Z]\w*)\s*=\s*(\d+)\s*;)");
-    static const std::regex named(R"(k(?:Message\w*|\w+Message|NotEnough\w+))");
+    static const std::regex named(R"(k(?:Message\w*|\w+Message|NotEnough\w+|Error\w+))");
+    static const std::regex placeOrSize(R"(kError\w*(?:At|Length|Bytes))");
     static const std::regex use(R"(GetSystemMsg\(\s*(?:(k[A-Z]\w*)|(\d+))\s*[,)])");
     struct File {
         fs::path path;
@@ -95,7 +98,8 @@ std::vector<std::pair<std::string, int64_t>> messageNumbersInCode(const fs::path
     for (const File& file : files) {
         const std::string at = fs::relative(file.path, source).string() + ": ";
         for (const auto& [name, value] : file.constants)
-            if (name != "kMessageBox" && std::regex_match(name, named))  // kMessageBox: the box's sorting order
+            // kMessageBox: the box's sorting order.
+            if (name != "kMessageBox" && std::regex_match(name, named) && !std::regex_match(name, placeOrSize))
                 found.emplace_back(at + name, value);
         for (std::sregex_iterator it(file.text.begin(), file.text.end(), use), end; it != end; ++it) {
             if ((*it)[2].matched) {

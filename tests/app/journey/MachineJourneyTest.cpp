@@ -8,6 +8,7 @@
 
 #include "app/Journey.h"
 #include "assets/bundles/PackLoader.h"
+#include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/tables/CGameDataMgr.h"
 #include "engine/bundle/BundleAssets.h"
@@ -28,7 +29,9 @@
 #include "slot/show/CGameControlWinEffect.h"
 #include "slot/show/UIWin.h"
 #include "testkit/TempDir.h"
+#include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
+#include "ui/msgbox/MsgBoxData.h"
 
 namespace {
 
@@ -96,6 +99,14 @@ engine::Object* activeNamed(engine::Object& from, std::string_view name) {
     return nullptr;
 }
 
+/// The text of the message box that is open or waiting, or empty.
+std::string messageBox() {
+    for (const auto* list : {&ui::DialogMgr::opened(), &ui::DialogMgr::waiting()})
+        for (const auto& record : *list)
+            if (auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(record)) return box->_SMsgBoxInfo().m_sMessage;
+    return {};
+}
+
 /// A user that takes the game's service over in the registry, as any later registration under its number does.
 struct Squatter : net::ServiceUser {
     void receive(const base::ByteArray&) override {}
@@ -139,6 +150,43 @@ TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
         return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
     })) << "machine mode over the lobby";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+// The practice server dies under a player in a machine, after a spin: the closed line is seen at once, the client
+// starts its server again, and within seconds the player reads the lost-connection message (not after the minute a
+// silent line is given, with SPIN grey and the reels still); its OK leads to the sign-in, which brings the player
+// back into a machine that spins.
+TEST(MachineJourney, AServerThatDiesUnderAMachineSaysSoWithinSecondsAndTheNextSignInPlaysAgain) {
+    const testkit::TempDir home;
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini") << "start-game = 3\n";
+    Journey::Options options;
+    options.client.home = home.path();
+    Journey game(options);
+    enterMachine(game);
+    if (testing::Test::HasFatalFailure()) return;
+    game.press("BtnSpin");
+    ASSERT_TRUE(frameUntil(game, [] { return !CGameControlStructure::isPlaying(); }));
+    game.frames(10);
+
+    game.server()->kill();
+    constexpr double kFewSeconds = 8;
+    ASSERT_TRUE(game.until([] { return messageBox() == core::CMessageLibrary::GetSystemMsg(2003); }, kFewSeconds))
+        << flow::CLoadSceneProcess::_sCurrentSence() << " " << messageBox();
+    EXPECT_TRUE(game.server()->running()) << "started again before any sign-in asked for it";
+    game.waitFor("BtnOk").frames(8).shot(shotPath("lost-connection")).press("BtnOk");
+
+    game.waitFor("BtnLogin", 30).frames(10).press("BtnLogin");
+    ASSERT_TRUE(frameUntil(game, signedIn)) << "the remembered sign-in";
+    game.waitFor("BtnSpin", 60);
+    ASSERT_TRUE(frameUntil(game, [] { return flow::GameNetworkMgr::revLoginData(); })) << "the game login";
+    ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
+    game.readyFor("BtnSpin", 20).press("BtnSpin");
+    ASSERT_TRUE(frameUntil(game, [] { return CGameControlStructure::isPlaying(); }, 60)) << "the spin taken";
+    ASSERT_TRUE(frameUntil(game, [] { return !CGameControlStructure::isPlaying(); }));
+    EXPECT_NE(core::CPlayerMgr::instance()._iMoney(), 0u);
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(),
+              CGameControlStructure::_gamecontrolstructure()->scoreCorrection()._iServerFinalMoney());
 }
 
 // A machine is made behind the overlay once its game's pictures are on the GPU, so that its first frame sends none

@@ -15,6 +15,7 @@
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "core/tables/CGameDataMgr.h"
+#include "engine/platform/System.h"
 #include "engine/scene/World.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/scenes/CLoadSceneProcess.h"
@@ -81,6 +82,10 @@ protected:
     const fs::path home = m_home.path();
 };
 
+bool onScreen(std::string_view name) {
+    return engine::World::current()->find(name) != nullptr;
+}
+
 Lobby::GameMachine* machineItem(int game) {
     Lobby::MachineModeView* view = Lobby::MachineModeMgr::_instance().view();
     if (!view) return nullptr;
@@ -122,9 +127,19 @@ TEST_F(MachineModeJourney, ASettingsSwitchLastsAcrossARestart) {
     {
         Journey game(options());
         toLobby(game, true);
+        // A desktop that can open addresses: Home Page opens the game's page.
+        std::vector<std::string> opened;
+        engine::platform::setLauncher([&](const std::vector<std::string>& arguments) {
+            opened.push_back(arguments.back());
+            return true;
+        });
         ui::DialogViewSetUp::openLobbySetting();
         game.waitFor("Window/Music/Switch", 60).frames(2).shot(shotPath("settings-opening"));
         game.frames(15).shot(shotPath("settings"));
+        game.press("Window/Account/BtnHomePage").frames(2);
+        engine::platform::setLauncher({});
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(opened[0].starts_with("https://")) << opened[0];
         EXPECT_TRUE(core::CGameMgr::_instacne()._sysSettingMgr()._musicSwitch()) << "on when nothing is stored";
         game.press("Window/Music/Switch").press("Window/Messages/Switch").frames(5).shot(shotPath("settings-off"));
         EXPECT_FALSE(core::CGameMgr::_instacne()._sysSettingMgr()._musicSwitch());
@@ -136,9 +151,16 @@ TEST_F(MachineModeJourney, ASettingsSwitchLastsAcrossARestart) {
     toLobby(again, false);
     EXPECT_FALSE(core::CGameMgr::_instacne()._sysSettingMgr()._musicSwitch());
     EXPECT_TRUE(core::CGameMgr::_instacne()._sysSettingMgr()._soundSwitch());
+    // This time the desktop has no address opener: Home Page, which could do nothing, is not offered.
+    const testkit::TempDir noOpener;
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", noOpener.path().c_str(), 1);
     ui::DialogViewSetUp::openLobbySetting();
     again.waitFor("Window/Music/MarkOff", 60).frames(15).shot(shotPath("settings-again"));
+    setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(again.text("Window/Account/Version"), "Version 2.17.02");
+    EXPECT_FALSE(onScreen("Window/Account/BtnHomePage"));
+    EXPECT_TRUE(onScreen("Window/Account/GameId")) << "the rest of the account part stays";
 }
 
 TEST_F(MachineModeJourney, ALockedMachineOpensItsUnlockPanelAndTheVipRoomsOpenOnce) {
@@ -160,6 +182,14 @@ TEST_F(MachineModeJourney, ALockedMachineOpensItsUnlockPanelAndTheVipRoomsOpenOn
     game.press("Machine004/Card/Unlock/Panel/BtnUnlock").frames(15).shot(shotPath("unlock-ask"));
     EXPECT_EQ(game.text("Body/Message/Content/Text"), "Unlock this machine for 5 diamonds?");
     game.press("BtnCancel").frames(10);
+    // A machine whose game does not exist yet tells at which level it opens, and offers no unlock to pay.
+    ASSERT_FALSE(mode.machineModeData()->find(6)->bHasGame) << "the practice server has no game 6";
+    game.drag("Body/Normal/List", -400, 0).frames(40);
+    ASSERT_TRUE(frameUntil(game, [] { return machineItem(6) != nullptr; }));
+    game.press("Machine006/Card/Switch/BtnToUnlock").frames(18).shot(shotPath("unlock-no-game"));
+    EXPECT_TRUE(onScreen("Machine006/Card/Unlock/Panel/Level"));
+    EXPECT_FALSE(onScreen("Machine006/Card/Unlock/Panel/BtnUnlock"));
+    EXPECT_FALSE(onScreen("Machine006/Card/Unlock/Panel/Price"));
     mode.CloseMachineModeView(nullptr);
     game.frames(10);
 
@@ -334,10 +364,6 @@ TEST_F(MachineModeJourney, AGuestLinksAnAccountAndThenChangesAccount) {
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
-bool onScreen(std::string_view name) {
-    return engine::World::current()->find(name) != nullptr;
-}
-
 // The back key closes the top dialog only, and only one its rules let go: the account window over the settings is a
 // dialog of its own, on top (its sign-in page goes back a page, its settings page closes); a box with OK alone, machine
 // mode and the Top Winners of its cards stay.
@@ -372,6 +398,26 @@ TEST_F(MachineModeJourney, TheBackKeyActsOnTheTopDialogAsItsRulesAllow) {
     game.key("escape").frames(20);
     EXPECT_TRUE(onScreen("Machine003/Card/Ranks/Leaderboard/Caption")) << "Top Winners stays";
     EXPECT_NE(mode.view(), nullptr) << "machine mode stays";
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+// Switch account opens the sign-in window over the map, a dialog on top: the back key takes its sign-in page back to
+// the ways in, which stay (one must be chosen), and never closes the settings underneath.
+TEST_F(MachineModeJourney, TheBackKeyOnTheSignInWindowOverTheMapGoesBackAPageAndLeavesTheSettings) {
+    Journey game(options());
+    toLobby(game, true);
+    ui::DialogViewSetUp::openLobbySetting();
+    game.waitFor("Account/BtnBindOrChange", 60).frames(15);
+    game.press("Account/BtnBindOrChange").waitFor("Settings/BtnSwitchAccount", 20).frames(5);
+    game.press("Settings/BtnSwitchAccount").waitFor("Choose/BtnSignIn", 20).frames(5);
+    game.press("Choose/BtnSignIn").waitFor("InputName", 20).frames(5);
+    game.key("escape").frames(5).shot(shotPath("back-over-the-map"));
+    EXPECT_FALSE(onScreen("InputName")) << "the sign-in page went back";
+    EXPECT_TRUE(onScreen("Choose/BtnPlayNow")) << "to the ways in";
+    EXPECT_TRUE(onScreen("Account/GameId")) << "the settings dialog underneath stays";
+    game.key("escape").frames(15);
+    EXPECT_TRUE(onScreen("Choose/BtnPlayNow")) << "the ways in stay";
+    EXPECT_TRUE(onScreen("Account/GameId"));
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 

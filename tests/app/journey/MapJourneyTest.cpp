@@ -9,6 +9,7 @@
 
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -156,6 +157,17 @@ TEST_F(MapJourney, TheSkyTheLandmarkAndTheEmblemFollowTheWheel) {
     };
     EXPECT_TRUE(locked(12));
     EXPECT_FALSE(locked(9));
+    // A press on a level not yet open is seen: its lock shakes and comes back to its place.
+    LobbyMap::LevelBtn* twelve = nullptr;
+    for (auto& button : LobbyMap::MountObjectMgr::Instance()->LevelBtns())
+        if (button && button->object().activeInHierarchy() && button->iGameLevel == 12) twelve = button.get();
+    ASSERT_NE(twelve, nullptr);
+    engine::Transform& lock = twelve->object().findChild("Gen/Lock")->transform();
+    const glm::vec3 rest = lock.localPosition();
+    game.press(twelve->object().name()).frames(2);
+    EXPECT_NE(lock.localPosition(), rest) << "the lock shakes";
+    game.frames(15);
+    EXPECT_EQ(lock.localPosition(), rest) << "and stands again";
 
     game.drag("ScrolledMap", -320, 0).frames(45);
     ASSERT_EQ(page(), 2);

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <CLI/CLI.hpp>
 
@@ -16,6 +18,7 @@
 #include "assets/files/IoSpecification.h"
 #include "base/DiskTrouble.h"
 #include "engine/platform/Paths.h"
+#include "testkit/TempDir.h"
 
 namespace {
 
@@ -268,6 +271,24 @@ TEST(Settings, AWrongOptionIsToldAtOnceWithTheWayToTheHelp) {
     const auto [client, clientStatus] = run(std::string(bin) + "/marlowen --no-such-option");
     EXPECT_NE(client.find("--help lists the options"), std::string::npos) << client;
     EXPECT_EQ(clientStatus, 2);
+}
+
+// The install puts the packed content under share/marlowen beside bin/, where an installed program looks first; a
+// program of the build tree finds the packed folder one up.
+TEST(Settings, TheProgramFindsItsContentWhereTheInstallPutsIt) {
+    namespace fs = std::filesystem;
+    const testkit::TempDir root;
+    fs::create_directories(root / "prefix/bin");
+    EXPECT_EQ(app::packedDirBeside(root / "prefix/bin"), root / "prefix/packed") << "nothing installed";
+    fs::create_directories(root / "prefix/share/marlowen/app");
+    EXPECT_EQ(app::packedDirBeside(root / "prefix/bin"), root / "prefix/share/marlowen");
+    const char* bin = std::getenv("MARLOWEN_BIN");
+    ASSERT_TRUE(bin);
+    std::ifstream rules(fs::path(bin).parent_path() / "src/app/cmake_install.cmake");
+    const std::string text((std::istreambuf_iterator<char>(rules)), std::istreambuf_iterator<char>());
+    const size_t rule = text.find("DESTINATION \"${CMAKE_INSTALL_PREFIX}/share/marlowen\" TYPE DIRECTORY");
+    ASSERT_NE(rule, std::string::npos) << "the install's rule for the content";
+    EXPECT_LT(text.find("/packed/app\"", rule), text.find("file(", rule + 1)) << "the application's folder goes there";
 }
 
 }  // namespace
