@@ -242,6 +242,8 @@ TEST_F(ChatJourney, AWritersPageInvitesAndTheFriendIsRemovedAgain) {
     EXPECT_TRUE(Social::COtherPlayerData::isUseful(writer));
     EXPECT_NE(game->text("Profile/Card/NickName"), "");
     EXPECT_NE(game->text("Figures/Coins/Value"), "-");
+    EXPECT_NE(game->client().world().find("Window/Tabs/TabGift"), nullptr) << "in the lobby, diamonds may be given";
+    game->shot(testing::TempDir() + "chat-player-page.png");
 
     // Invited: the button rests until the made-up player accepts, then the page offers the removal.
     game->press("Profile/Buttons/BtnAddFriend");
