@@ -424,6 +424,9 @@ TEST_F(MachineModeJourney, TheBackKeyOnTheSignInWindowOverTheMapGoesBackAPageAnd
 // A disk that takes no more writes, the practice server's or the client's own: the player is told which folder and
 // why, the OK ends the game, and what was saved before is all there at the next start.
 TEST_F(MachineModeJourney, AFullDiskIsToldEndsTheGameAndLosesNothingSavedBefore) {
+    struct Room {  // the disk has room again when the test ends, whichever way it ends
+        ~Room() { base::DiskTrouble::clear(); }
+    } room;
     {
         Journey first(options());
         toLobby(first, true);
@@ -458,7 +461,11 @@ TEST_F(MachineModeJourney, AFullDiskIsToldEndsTheGameAndLosesNothingSavedBefore)
         ui::DialogViewSetUp::openLobbySetting();
         game.waitFor("Window/Music/Switch", 60).frames(15);
         base::DiskTrouble::inject(ENOSPC);
-        game.press("Window/Music/Switch").press("Window/BtnClose");  // The settings are kept as they close.
+        // The settings are kept as they close. Another write of the client's (on a thread of its own) may fail
+        // first, and its box then covers the button between its press and its release.
+        game.press("Window/Music/Switch");
+        if (!game.driver().run("click Window/BtnClose").ok)
+            EXPECT_TRUE(ui::UIMsgBox::IsShow()) << "the close button took no click, and no box covers it";
         endsWithTheBox(game, (home / "data").string(), std::strerror(ENOSPC));
     }
     base::DiskTrouble::clear();
