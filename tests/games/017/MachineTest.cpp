@@ -1,6 +1,6 @@
 // Game 017's machine on a standard panel: the login board, a paid spin with a respin (the specials locked, only the
 // other reels rolling), a spin that wins ten free games (the centre column held as sevens, the counter falling from
-// ten to one), and results that once hung or played the previous spin again. A small machine made from a template:
+// ten to one), twenty under their own count picture, and results that once hung. A small machine made from a template:
 // nine one-cell reels, their still cells, locks and lines, the background of the free games without its animations
 // (so its steps end at once), no pictures or sounds.
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "core/CoreTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
 #include "games/017/Game017Types.h"
 #include "games/017/GameService017Main.h"
 #include "games/017/rules/Messages.h"
@@ -56,8 +57,12 @@ testkit::Node machineNode() {
              Node("Sprites").with("GameService017::SpriteGroup", {{"m_Sprite", icons}}),
              Node("Popup").with("testkit::InstantWin"),
              Node("Stage")
-                 .with("GameService017::BgAni", {{"m_imgNormal", "Stage/Normal"}, {"m_imgFree", "Stage/Free"}})
+                 .with("GameService017::BgAni", {{"m_imgNormal", "Stage/Normal"},
+                                                 {"m_imgFree", "Stage/Free"},
+                                                 {"m_imgFreeCount", "Stage/Count"},
+                                                 {"m_sprFreeCount", testkit::texts({"free-10", "free-20", "free-30"})}})
                  .children({Node("Normal").with("engine::Image"), Node("Free").inactive().with("engine::Image"),
+                            Node("Count").with("engine::Image"),
                             Node("View")
                                 .with("GameService017::GameSerivice17View", {{"m_Bar", "Stage/View/Reels"},
                                                                              {"m_BgAni", "Stage"},
@@ -158,6 +163,20 @@ TEST_F(Machine017, TenFreeGamesHoldTheCentreColumnAndCountDownToOne) {
     EXPECT_FALSE(view->background()->freeShown()) << "the way back";
     EXPECT_FALSE(anyLockShown());
     for (int k = 0; k < kCells; ++k) EXPECT_FALSE(view->bars()->lock(k)->m_bFreeLock) << "no lock stops answering";
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(Machine017, TwoLinesOf8sWinTwentyFreeGamesUnderTheirOwnCountPicture) {
+    std::vector<Round> rounds{{{8, 8, 8, 8, 8, 8, 1, 2, 3}}};
+    for (int game = 0; game < 20; ++game) rounds.push_back({kFreeQuiet});
+    // Six specials on the spin's board: 25 × the bet.
+    spin(writeRounds(rounds), 25 * kBet);
+    ASSERT_EQ(owed.size(), 20u);
+    EXPECT_EQ(owed.front(), 20);
+    EXPECT_EQ(owed.back(), 1);
+    const auto& count = root->findChild("Stage/Count")->getComponent<engine::Image>()->sprite();
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->name, "free-20");
     EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
