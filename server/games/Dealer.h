@@ -25,6 +25,7 @@ enum class Practice {
     BoardPrizes,  // every spin wins a prize of the whole board
     Respins,      // every spin wins, so that its winning cells are held and the others spin again
     GambleWins,   // every call of a gamble is won, up to its limit
+    Scatters,     // every spin pays its scatters
 };
 
 /// The answer to a message of a game's own: its bytes, after the wallet has changed by `walletDelta`; with

@@ -71,6 +71,7 @@ inline constexpr std::array kPracticeSwitches{
     PracticeSwitch{Practice::BigWins, "--deal-big-wins", 0, "every paid spin of {} is a big win (practice)"},
     PracticeSwitch{Practice::Respins, "--deal-respins", 0,
                    "every paid spin of {} wins and respins the cells that did not (practice)"},
+    PracticeSwitch{Practice::Scatters, "--deal-scatters", 0, "every paid spin of {} pays its scatters (practice)"},
     PracticeSwitch{Practice::BoardPrizes, "--deal-board-prizes", 0,
                    "every paid spin of {} wins a prize of the whole board (practice)"},
     PracticeSwitch{Practice::GambleWins, "--deal-gamble-wins", 0,

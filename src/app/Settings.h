@@ -16,13 +16,13 @@ namespace app {
 /// Every key is optional; an absent file means all defaults.
 struct Settings {
     int startGame = 0;  // start-game: a machine entered straight after the login (its number)
-    /// practice-bonus: every spin of game 003 on the practice server deals a bonus of this type (0 to 255), so each
-    /// mini-game can be reached; unset deals bonuses as the machine falls.
+    /// practice-bonus: every spin of games 003, 004, 005, 006 and 032 on the practice server deals a bonus of this
+    /// type (0 to 255), so each mini-game can be reached; unset deals bonuses as the machine falls.
     std::optional<int> practiceBonus;
     /// practice-free-games: on, every paid spin of games 010, 012 and 017 on the practice server wins free games.
     bool practiceFreeGames = false;
-    /// practice-big-wins: on, every spin of games 004 and 005 and every paid spin of games 010, 012, 017 and 032 on
-    /// the practice server is a big win.
+    /// practice-big-wins: on, every spin of games 004 and 005 and every paid spin of games 006, 010, 012, 017 and 032
+    /// on the practice server is a big win.
     bool practiceBigWins = false;
     /// practice-board-prizes: on, every paid spin of games 017 and 032 on the practice server wins a prize of the whole
     /// board (017: nine alike, unless free games or respins are forced too).
@@ -33,6 +33,8 @@ struct Settings {
     /// practice-gamble-wins: on, every double-up call of game 032 on the practice server wins, so that the amount
     /// reaches the gamble's limit of 100 times the bet, where Double Up is offered no more.
     bool practiceGambleWins = false;
+    /// practice-scatters: on, every paid spin of game 006 on the practice server pays its scatters.
+    bool practiceScatters = false;
     /// practice-free-spins: COUNT,BET: the practice server grants COUNT free spins (1 to 255) at BET on a player's
     /// first visit of each coin machine, as the lobby's free-spin event would.
     std::optional<std::pair<int, int>> practiceFreeSpins;

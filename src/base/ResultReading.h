@@ -12,6 +12,7 @@ struct SpinReading {
     int freeGames = 0;         // free games won, retriggers included
     bool ownFeature = false;   // the game's own feature (`ResultReading::ownFeature`) shows
     bool respins = false;      // winning cells were held while the others spun again
+    bool scatters = false;     // scatters paid, wherever they lay
 };
 
 /// How a game's rules read what its game service sends: a spin result at a bet (none when it is not whole or breaks

@@ -124,6 +124,19 @@ TEST(DealerContract, ForcedRespinsComeOnEverySpin) {
     }
 }
 
+TEST(DealerContract, ForcedScattersPayOnEverySpin) {
+    for (const DealerKind& kind : server::games::dealerKinds()) {
+        if (!honours(kind, Practice::Scatters)) continue;
+        auto dealer = kind.make(server::games::standardBonusDeals());
+        dealer->practise({{Practice::Scatters, 1}});
+        std::mt19937_64 random(8);
+        spinChecked(*dealer, kind, 200, random, [&](const Deal& deal, const Reading& reading) {
+            EXPECT_TRUE(reading.scatters) << "game " << kind.game;
+            EXPECT_GT(deal.win, 0u) << "game " << kind.game;
+        });
+    }
+}
+
 TEST(DealerContract, TheBigWinSettingDealsAtLeastTheGamesThresholdOnEverySpin) {
     for (const DealerKind& kind : server::games::dealerKinds()) {
         if (!honours(kind, Practice::BigWins)) continue;
@@ -141,6 +154,7 @@ TEST(DealerContract, TheBigWinSettingDealsAtLeastTheGamesThresholdOnEverySpin) {
                     << "game " << kind.game << ": " << deal.win << " at a bet of " << bet;
                 if (settings.count(Practice::FreeGames)) EXPECT_GT(reading.freeGames, 0);
                 if (settings.count(Practice::Respins)) EXPECT_TRUE(reading.respins);
+                if (settings.count(Practice::Scatters)) EXPECT_TRUE(reading.scatters);
             });
         }
     }

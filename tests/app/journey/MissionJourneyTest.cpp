@@ -515,6 +515,54 @@ TEST_F(MissionJourney, Page16PlaysGame017sRespinFreeGamesAndBigWinAndLeavesByHom
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
+TEST_F(MissionJourney, Page17EntersGame006) {
+    EXPECT_EQ(enterNewestLevel(97, 0, 1), "GameService006");
+}
+
+TEST_F(MissionJourney, Page18EntersGame006InItsRibbonDress) {
+    EXPECT_EQ(enterNewestLevel(103, 0, 1), "GameService037");
+}
+
+TEST_F(MissionJourney, Page17PlaysGame006sScattersBonusLineAndBigWinAndLeavesByHome) {
+    // The practice server pays the scatters, puts a bonus line (dice) on the middle row and makes a big win of the
+    // top row on every paid spin: one spin plays the scatters, the bonus line, the lines' count-up, the bonus game
+    // and the big win, and ends on the server's wallet.
+    std::ofstream(home / "config" / "settings.ini")
+        << "practice-scatters = on\npractice-bonus = 1\npractice-big-wins = on\n";
+    seedPlayer(home, "stage-97", 97, 2);
+    Journey game(options());
+    signIn(game, "stage-97");
+    openLevel(game, 97);
+    play(game);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService006") << "page 17 plays machine 6";
+    game.frames(20).shot(shotPath("game006-idle"));
+    auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+    const int32_t bet = core->_iBetMoney();
+    game.press("BtnSpin").frames(20).shot(shotPath("game006-spinning"));
+    bool bonus = false, bigWin = false;
+    int32_t shownBeforeBonus = 0;
+    ASSERT_TRUE(frameUntil(
+        game,
+        [&] {
+            if (!bonus && Bonus::BonusMgr::Instance().bonusRunning()) {
+                bonus = true;
+                shownBeforeBonus = core->iWinMoney();
+            }
+            if (auto* big = slot::CGameControlBigWin::m_bigWin()) bigWin = bigWin || big->showing();
+            return bonus && !slot::CGameControlStructure::isPlaying();
+        },
+        60 * 240))
+        << "the spin and its bonus game played out";
+    EXPECT_GE(shownBeforeBonus, 30 * bet) << "the scatters and the big line counted before the bonus game";
+    EXPECT_TRUE(bigWin) << "the big win showed";
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+    game.shot(shotPath("game006-after"));
+
+    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+    waitForMap(game);
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
 TEST_F(MissionJourney, Stage108PlaysTheLastLevelAtItsThreeStarTier) {
     enterNewestLevel(108, 2, 3);
 }
