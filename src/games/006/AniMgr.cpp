@@ -86,6 +86,22 @@ void AniMgr::PLayScatterAni() {
     if (m_iStarted == 0) passEnded();
 }
 
+void AniMgr::ScatterOverCheck(std::function<void()> callback) {
+    setAniEndCallBack(std::move(callback));
+    if (m_listLineData) PlayWinAni(*m_listLineData, false);
+}
+
+void AniMgr::BonusOverCheck(std::function<void()> callback) {
+    setAniEndCallBack(std::move(callback));
+    if (m_listLineData) PlayWinAni(*m_listLineData, false);
+}
+
+void AniMgr::ResetAll() {
+    reset();
+    m_listLineData = nullptr;
+    m_bBonus = false;
+}
+
 void AniMgr::PlayAniRunOver() {
     if (++m_iEnded >= m_iStarted) passEnded();
 }

@@ -26,6 +26,11 @@ public:
     /// The scatter pass on the first record (the scatters), which stays in the list.
     void PlayScatterAni(std::vector<LineData>& records);
     void PLayScatterAni();
+    /// Set the end callback, then play the win pass over the records being played.
+    void ScatterOverCheck(std::function<void()> callback);
+    void BonusOverCheck(std::function<void()> callback);
+    /// Forgets the records and the counts; the reports of a pass under way are dropped.
+    void ResetAll();
 
     /// The first record whose symbol is the bonus, or none.
     static std::vector<LineData>::iterator bonusRecord(std::vector<LineData>& records);

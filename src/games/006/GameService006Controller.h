@@ -45,6 +45,8 @@ public:
 
     /// Reads and keeps the panel's bet.
     int32_t getBetMoney();
+    /// Goes to the end step of the spin at once.
+    void OnComplete() { RunBigWin(); }
     /// Whether a spin's presentation is under way (from the reels' stop to the end of spin).
     bool presenting() const { return m_bPresenting; }
     const std::vector<LineData>& records() const { return m_LineCheck.records(); }
