@@ -1,7 +1,6 @@
 #include "games/006/SoundMgr.h"
 
 #include "engine/scene/Type.h"
-#include "engine/tween/Tweens.h"
 
 namespace GameService006 {
 
@@ -23,19 +22,7 @@ void SoundMgr::PlaySound(int n, bool, float musicDuck) {
 }
 
 void SoundMgr::PlayRollMusic(bool on, float delay) {
-    m_rollStart.kill();
-    auto clip = GetSound(m_iRollMusic);
-    if (!clip) return;
-    stopLoop(clip);
-    if (!on) return;
-    if (delay <= 0) {
-        playLoop(clip);
-        return;
-    }
-    engine::Ref<SoundMgr> self(this);
-    m_rollStart = engine::tween::delayedCall(*this, delay, [self, clip] {
-        if (self) self->playLoop(clip);
-    });
+    switchLoop(GetSound(m_iRollMusic), on, delay);
 }
 
 bool SoundMgr::rollPlaying() const {
@@ -45,11 +32,6 @@ bool SoundMgr::rollPlaying() const {
 
 void SoundMgr::PlayBGMusic() {
     if (auto clip = GetSound(m_iBGMusic)) playMusic(clip);
-}
-
-void SoundMgr::OnDestroy() {
-    m_rollStart.kill();
-    slot::MachineSound::OnDestroy();
 }
 
 }  // namespace GameService006

@@ -5,7 +5,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/TypeFwd.h"
-#include "engine/tween/Tween.h"
 #include "slot/sound/MachineSound.h"
 
 namespace GameService006 {
@@ -24,8 +23,8 @@ public:
     /// Plays clip `n` once; a music volume below 1 lowers the music while it plays. `loop` is not used: loops are
     /// the roll's alone.
     void PlaySound(int n, bool loop = false, float musicDuck = kNoDuck);
-    /// On: the running roll loop stops and the roll starts again, after `delay` seconds of real time when above 0
-    /// (a delayed start that the next call or the sound set's end kills); off: it stops.
+    /// On: the running roll loop stops and the roll starts again, after `delay` seconds when above 0 (a delayed
+    /// start that the next call or the sound set's end drops); off: it stops.
     void PlayRollMusic(bool on, float delay);
     void PlayBGMusic();
     void DestroyBGMusic() { stopMusic(); }
@@ -35,11 +34,6 @@ public:
     int m_iBGMusic = 0;
     int m_iRollMusic = ROLL;
     bool m_bPlaySound = true;
-
-private:
-    void OnDestroy() override;
-
-    engine::Tween m_rollStart;
 };
 
 }  // namespace GameService006

@@ -515,26 +515,22 @@ TEST_F(MissionJourney, Page16PlaysGame017sRespinFreeGamesAndBigWinAndLeavesByHom
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
-TEST_F(MissionJourney, Page17EntersGame006) {
-    EXPECT_EQ(enterNewestLevel(97, 0, 1), "GameService006");
+TEST_F(MissionJourney, Page18EntersGame006) {
+    EXPECT_EQ(enterNewestLevel(103, 0, 1), "GameService006");
 }
 
-TEST_F(MissionJourney, Page18EntersGame006InItsRibbonDress) {
-    EXPECT_EQ(enterNewestLevel(103, 0, 1), "GameService037");
-}
-
-TEST_F(MissionJourney, Page17PlaysGame006sScattersBonusLineAndBigWinAndLeavesByHome) {
+TEST_F(MissionJourney, Page18PlaysGame006sScattersBonusLineAndBigWinAndLeavesByHome) {
     // The practice server pays the scatters, puts a bonus line (dice) on the middle row and makes a big win of the
     // top row on every paid spin: one spin plays the scatters, the bonus line, the lines' count-up, the bonus game
     // and the big win, and ends on the server's wallet.
     std::ofstream(home / "config" / "settings.ini")
         << "practice-scatters = on\npractice-bonus = 1\npractice-big-wins = on\n";
-    seedPlayer(home, "stage-97", 97, 2);
+    seedPlayer(home, "stage-103", 103, 2);
     Journey game(options());
-    signIn(game, "stage-97");
-    openLevel(game, 97);
+    signIn(game, "stage-103");
+    openLevel(game, 103);
     play(game);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService006") << "page 17 plays machine 6";
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService006") << "page 18 plays machine 6";
     game.frames(20).shot(shotPath("game006-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     const int32_t bet = core->_iBetMoney();
