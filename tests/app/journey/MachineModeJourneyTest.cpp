@@ -183,13 +183,13 @@ TEST_F(MachineModeJourney, ALockedMachineOpensItsUnlockPanelAndTheVipRoomsOpenOn
     EXPECT_EQ(game.text("Body/Message/Content/Text"), "Unlock this machine for 5 diamonds?");
     game.press("BtnCancel").frames(10);
     // A machine whose game does not exist yet tells at which level it opens, and offers no unlock to pay.
-    ASSERT_FALSE(mode.machineModeData()->find(6)->bHasGame) << "the practice server has no game 6";
+    ASSERT_FALSE(mode.machineModeData()->find(7)->bHasGame) << "the practice server has no game 7";
     game.drag("Body/Normal/List", -400, 0).frames(40);
-    ASSERT_TRUE(frameUntil(game, [] { return machineItem(6) != nullptr; }));
-    game.press("Machine006/Card/Switch/BtnToUnlock").frames(18).shot(shotPath("unlock-no-game"));
-    EXPECT_TRUE(onScreen("Machine006/Card/Unlock/Panel/Level"));
-    EXPECT_FALSE(onScreen("Machine006/Card/Unlock/Panel/BtnUnlock"));
-    EXPECT_FALSE(onScreen("Machine006/Card/Unlock/Panel/Price"));
+    ASSERT_TRUE(frameUntil(game, [] { return machineItem(7) != nullptr; }));
+    game.press("Machine007/Card/Switch/BtnToUnlock").frames(18).shot(shotPath("unlock-no-game"));
+    EXPECT_TRUE(onScreen("Machine007/Card/Unlock/Panel/Level"));
+    EXPECT_FALSE(onScreen("Machine007/Card/Unlock/Panel/BtnUnlock"));
+    EXPECT_FALSE(onScreen("Machine007/Card/Unlock/Panel/Price"));
     mode.CloseMachineModeView(nullptr);
     game.frames(10);
 
