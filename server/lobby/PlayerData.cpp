@@ -23,6 +23,7 @@ constexpr uint8_t kSendAgain = 255;
 constexpr uint8_t kFieldDiamonds = 2;
 constexpr uint8_t kFieldCoins = 3;
 constexpr uint8_t kFieldLevel = 6;
+constexpr uint8_t kFieldNickname = 8;
 constexpr uint8_t kFieldLottoTickets = 11;
 constexpr uint8_t kFieldRoute = 14;
 constexpr uint8_t kFieldHead = 16;
@@ -174,9 +175,17 @@ void PlayerData::changeNickname(Request& request, store::PlayerRecord player) {
     if (static_cast<int>(units.size()) > kMaxNicknameUnits)
         return void(request.reply(refusal(kNickname, kNicknameTooLong)));
     if (units.empty() || !allowedNickname(units)) return void(request.reply(refusal(kNickname, kNicknameCharacters)));
+    if (player.diamonds < kNicknameDiamonds) return void(request.reply(refusal(kNickname, kTooFewDiamonds)));
     player.nickname = name;
+    player.diamonds -= kNicknameDiamonds;
     m_lobby.players().save(player);
     request.reply(base::ByteArray(base::Bytes{kPlayerData, kNickname, 1}));
+    // The new name and the balance, so that every screen that shows them redraws.
+    base::ByteArray fields(base::Bytes{kPlayerData, kChanged, 2, kFieldNickname});
+    fields.writeS(player.nickname, true);
+    fields.writeI(kFieldDiamonds, 1);
+    fields.writeI(static_cast<int>(clampTo(player.diamonds, 4)), 4);
+    request.reply(base::ByteArray(fields.bytes()));
 }
 
 void PlayerData::changeHead(Request& request, store::PlayerRecord player) {
@@ -184,6 +193,10 @@ void PlayerData::changeHead(Request& request, store::PlayerRecord player) {
     player.head = request.payload()[2];
     m_lobby.players().save(player);
     request.reply(base::ByteArray(base::Bytes{kPlayerData, kHead, 1, static_cast<uint8_t>(player.head)}));
+    base::ByteArray fields(base::Bytes{kPlayerData, kChanged, 2, kFieldHead, static_cast<uint8_t>(player.head),
+                                       static_cast<uint8_t>(player.headFrame), kFieldDiamonds});
+    fields.writeI(static_cast<int>(clampTo(player.diamonds, 4)), 4);
+    request.reply(base::ByteArray(fields.bytes()));
 }
 
 std::shared_ptr<PlayerData> registerPlayerData(LobbyService& lobby, ServiceList services,

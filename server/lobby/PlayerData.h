@@ -15,7 +15,8 @@ namespace server::lobby {
 /// Main 10, the player's data. Once a login has joined the lobby service it pushes [10, 1] with the guide progress
 /// alone (field 14), which sends the client on to the lobby; the lobby then asks [10, 0] and gets the service list
 /// [13, 2] first, then the full record. [10, 255] is answered with the changed-fields form [10, 1]; [10, 8, name]
-/// and [10, 16, head] change the nickname and the head picture.
+/// (paid in diamonds) and [10, 16, head] change the nickname and the head picture; each accepted change is followed
+/// by [10, 1] with the new value and the diamond balance.
 ///
 /// Numbers that other features own are read from the player's named values (`Players::value`) under the keys
 /// below; a key never set reads as 0.
@@ -30,6 +31,9 @@ public:
     static constexpr int kMaxNicknameUnits = 20;  // UTF-16 units
     static constexpr int kNicknameTooLong = 1204;
     static constexpr int kNicknameCharacters = 1205;
+    static constexpr int kTooFewDiamonds = 30;
+    /// What a new nickname costs, as the game settings' ModifyNickNameDiamond tell the player.
+    static constexpr int64_t kNicknameDiamonds = 20;
 
     /// `daily`, when given, adds the wheel's fields and the sign-in flag to what is sent.
     PlayerData(LobbyService& lobby, ServiceList services, std::shared_ptr<DailyRound> daily = {})

@@ -110,18 +110,29 @@ TEST(PlayerData, NicknameAndHeadChangesAreStoredBeforeTheirAnswerAndRefusalsEndA
     };
     base::ByteArray name(Bytes{10, 8});
     name.writeS("Bo Li", true);
-    EXPECT_EQ(ask(1, name.bytes()), (Bytes{10, 8, 1}));
+    EXPECT_EQ(ask(1, name.bytes()), (Bytes{10, 8, 0, 0x00, 0x00, 30})) << "a new name costs 20 diamonds";
+    EXPECT_EQ(rig.record().nickname, "Ann");
+    auto rich = rig.record();
+    rich.diamonds = 25;
+    rig.lobby->players().save(rich);
+    EXPECT_EQ(ask(2, name.bytes()), (Bytes{10, 8, 1}));
+    base::ByteArray pushed(Bytes{10, 1, 2, 8});
+    pushed.writeS("Bo Li", true);
+    pushed.writeBytes(Bytes{2, 0, 0, 0, 5});
+    EXPECT_EQ(payloadOf(c.receive()), pushed.bytes()) << "the new name and the balance follow the answer";
     EXPECT_EQ(rig.record().nickname, "Bo Li");
+    EXPECT_EQ(rig.record().diamonds, 5);
 
     base::ByteArray tooLong(Bytes{10, 8});
     tooLong.writeS("abcdefghijklmnopqrstu", true);
-    EXPECT_EQ(ask(2, tooLong.bytes()), (Bytes{10, 8, 0, 0x00, 0x04, 0xB4}));
+    EXPECT_EQ(ask(3, tooLong.bytes()), (Bytes{10, 8, 0, 0x00, 0x04, 0xB4}));
     base::ByteArray marks(Bytes{10, 8});
     marks.writeS("Bo;drop", true);
-    EXPECT_EQ(ask(3, marks.bytes()), (Bytes{10, 8, 0, 0x00, 0x04, 0xB5}));
+    EXPECT_EQ(ask(4, marks.bytes()), (Bytes{10, 8, 0, 0x00, 0x04, 0xB5}));
     EXPECT_EQ(rig.record().nickname, "Bo Li");
 
-    EXPECT_EQ(ask(4, {10, 16, 7}), (Bytes{10, 16, 1, 7}));
+    EXPECT_EQ(ask(5, {10, 16, 7}), (Bytes{10, 16, 1, 7}));
+    EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 2, 16, 7, 0, 2, 0, 0, 0, 5}));
     EXPECT_EQ(rig.record().head, 7);
 }
 

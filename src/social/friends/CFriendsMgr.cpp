@@ -201,10 +201,9 @@ void CFriendsMgr::RevFriendInfo(const base::ByteArray& message) {
             ui::DialogViewSetUp::openOtherPlayerInfo(nullptr);
             break;
         case wire::kHistory:
-            if (auto& own = core::CPlayerMgr::instance().m_friendInfo) {
-                CFriendInfo::revHistory(reader, own->history());
-                core::CPlayerMgr::instance().m_timeLapseForHistory.emplace();
-            }
+            // Only the open own profile restarts the history's age: one that lands while it is closed is kept but
+            // asked for again at the next opening.
+            if (auto& own = core::CPlayerMgr::instance().m_friendInfo) CFriendInfo::revHistory(reader, own->history());
             historyArrived().raise();
             break;
         default:

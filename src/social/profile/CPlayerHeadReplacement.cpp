@@ -16,6 +16,7 @@
 #include "engine/ui/Input.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "login/heads/CGetPlayerHeadSprite.h"
+#include "login/heads/FbHeadMgr.h"
 #include "ui/dialog/CGenerallyDialogView.h"
 #include "ui/effects/CPublicUseResource.h"
 #include "ui/entrance/CHeadLockTip.h"
@@ -136,16 +137,31 @@ void CHeadReplacementScroll::OnPostSetupItems() {
         Login::CGetPlayerHeadSprite::_instance().AddEventLoadHeadEnd(
             Login::CGetPlayerHeadSprite::Listener::member(this, &CHeadReplacementScroll::onHead));
     }
+    const core::CPlayerMgr& player = core::CPlayerMgr::instance();
+    if (player._bFacebookLogin()) {
+        // Head 0 of a social-network account is the account's own picture.
+        m_bListeningSocial = true;
+        Login::FbHeadMgr::_instance().AddGetHeadCallback(
+            Login::FbHeadMgr::Listener::member(this, &CHeadReplacementScroll::onSocialHead));
+        Login::FbHeadMgr::_instance().GetFbHead(player._sThirdPartyPictureID());
+    }
     for (const CHeadItemInfo& entry : m_listData)
         Login::CGetPlayerHeadSprite::_instance().getHeadNo(entry.m_byteIconNo);
 }
 
 void CHeadReplacementScroll::onHead(core::SpritePtr sprite, uint8_t number) {
+    if (number == 0 && core::CPlayerMgr::instance()._bFacebookLogin()) return;
     for (CHeadItemInfo& entry : m_listData)
         if (entry.m_byteIconNo == number) {
             entry.m_spriteHead = std::move(sprite);
             break;
         }
+    m_bRefreshDraw = true;
+}
+
+void CHeadReplacementScroll::onSocialHead(core::SpritePtr sprite, std::string pictureId) {
+    if (!sprite || m_listData.empty() || pictureId != core::CPlayerMgr::instance()._sThirdPartyPictureID()) return;
+    m_listData.front().m_spriteHead = std::move(sprite);
     m_bRefreshDraw = true;
 }
 
@@ -185,6 +201,9 @@ void CHeadReplacementScroll::OnDestroy() {
     if (m_bListening)
         Login::CGetPlayerHeadSprite::_instance().RemoveEventLoadHeadEnd(
             Login::CGetPlayerHeadSprite::Listener::member(this, &CHeadReplacementScroll::onHead));
+    if (m_bListeningSocial)
+        Login::FbHeadMgr::_instance().RemoveGetHeadCallback(
+            Login::FbHeadMgr::Listener::member(this, &CHeadReplacementScroll::onSocialHead));
 }
 
 // ---- The dialog ----

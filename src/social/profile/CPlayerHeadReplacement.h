@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Hooks.h"
@@ -89,12 +90,14 @@ protected:
 private:
     void rebuild();
     void onHead(core::SpritePtr sprite, uint8_t number);
+    void onSocialHead(core::SpritePtr sprite, std::string pictureId);
 
     engine::Ref<UITools::UIScrollOptimize> m_scrollOptimize;
     std::vector<CHeadItemInfo> m_listData;
     std::vector<engine::Ref<CHeadItemGroup>> m_rows;
     bool m_bRefreshDraw = false;
     bool m_bListening = false;
+    bool m_bListeningSocial = false;
 };
 
 /// The head change dialog ("prePlayerHeadReplacement"): a locked head tells how many stars it needs, confirm sends

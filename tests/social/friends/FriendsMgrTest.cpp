@@ -173,3 +173,13 @@ TEST_F(Friends, AChangeNoticeReachesTheRelationAndTheCachedProfile) {
 }
 
 }  // namespace
+
+TEST_F(Friends, AHistoryThatLandsWithTheOwnProfileClosedIsKeptButNotCountedFresh) {
+    auto& player = core::CPlayerMgr::instance();
+    player.m_timeLapseForHistory.reset();
+    base::ByteArray history(base::Bytes{12, 16});
+    history.writeBytes(base::Bytes{0, 0, 0, 0, 0, 7});  // seven games played
+    receive(history);
+    EXPECT_EQ(player.m_friendInfo->history().m_lTotalGameCount, 7u);
+    EXPECT_FALSE(player.m_timeLapseForHistory) << "the next opening of the own profile asks again";
+}
