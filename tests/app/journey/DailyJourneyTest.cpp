@@ -12,11 +12,13 @@
 #include "activities/signin/CSignRewardMgr.h"
 #include "activities/wheel/CSpecialBonusRoulette.h"
 #include "activities/wheel/CWheelGameMgr.h"
+#include "activities/wheel/CWheelSpeedUpMgr.h"
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/platform/System.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
@@ -24,6 +26,7 @@
 #include "login/scene/CLoginMainProcess.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/msgbox/UIMsgBox.h"
 
 namespace {
 
@@ -124,6 +127,43 @@ TEST_F(DailyJourney, TheWheelTurnsToItsPrizeAndItsDiamondStageIsLeftThroughTheQu
     ASSERT_TRUE(frameUntil(game, [] { return activities::CWheelGameMgr::Instance().view() == nullptr; }))
         << "the wheel slides away and closes";
     EXPECT_EQ(core::CPlayerMgr::instance()._iNextWheelSec(), 0u) << "ready again at once (practice)";
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST_F(DailyJourney, WhileTheWheelWaitsItsButtonOpensTheSpeedUpOffersAndAPurchaseWithoutDiamondsSaysWhy) {
+    settings("practice-wheel-seconds = 3600\n");
+    Journey::Options options;
+    options.client.home = home;
+    Journey game(options);
+    firstLogin(game);
+    // The free turn first; then the wheel waits an hour.
+    game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
+    game.waitFor("BtnWheel", 20).frames(10).press("BtnWheel");
+    game.waitFor("Normal/BtnSpin", 20).frames(40).press("Normal/BtnSpin");
+    game.readyFor("Body/BtnClose", 60).press("Body/BtnClose").readyFor("BtnOk", 20).press("BtnOk");
+    ASSERT_TRUE(frameUntil(game, [] { return activities::CWheelGameMgr::Instance().view() == nullptr; }));
+    ASSERT_GT(core::CPlayerMgr::instance()._iNextWheelSec(), 0u);
+
+    game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
+    game.waitFor("BtnWheel", 20).frames(10).press("BtnWheel");
+    ASSERT_TRUE(frameUntil(game, [] {
+        auto* page = activities::CWheelSpeedUpMgr::instance();
+        return page && page->items().size() == 3;
+    })) << "the offers are asked for once and open the page";
+    game.readyFor("Offer(Clone)/BtnBuy", 20);
+    const auto& offers = activities::CWheelSpeedUpMgr::instance()->items();
+    EXPECT_EQ(offers[0]->days(), 1);
+    EXPECT_EQ(offers[2]->days(), 7);
+    EXPECT_FALSE(activities::CWheelSpeedUpMgr::instance()->timeTipShown()) << "no speed-up runs yet";
+    game.press("Offer(Clone)/BtnBuy").readyFor("OkCancel/BtnOk", 20).press("OkCancel/BtnOk");
+    game.readyFor("Ok/BtnOk", 30);
+    EXPECT_EQ(game.text("Message/Content/Text"), "You do not have enough diamonds.");
+    game.press("Ok/BtnOk").frames(10);
+    ASSERT_NE(activities::CWheelSpeedUpMgr::instance(), nullptr) << "the page stays after a refusal";
+    // The bonus entrance waits under the page with a close button of the same name.
+    const std::string close = activities::CWheelSpeedUpMgr::instance()->object().name() + "/Window/BtnClose";
+    game.readyFor(close, 10).press(close);
+    ASSERT_TRUE(frameUntil(game, [] { return activities::CWheelSpeedUpMgr::instance() == nullptr; }));
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 

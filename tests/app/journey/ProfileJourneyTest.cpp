@@ -125,8 +125,8 @@ TEST_F(ProfileJourney, AVipPlayerBefriendsTheMailsSenderAndGivesThemDiamondsWith
     game.waitFor("previplevelup/Body/Show/New", kBundleSeconds).frames(80).press("previplevelup/Back");
     // The welcome mail from a made-up VIP player: its head opens their page.
     game.readyFor("downBarDynamic/BtnMail", kBundleSeconds).press("downBarDynamic/BtnMail");
-    game.waitFor("GuiderFrame/RewardscrollPanel", kBundleSeconds).frames(30);
-    game.press("GuiderFrame/RewardscrollPanel/contectItem/1/BtnHead");
+    constexpr const char* kSenderHead = "GuiderFrame/RewardscrollPanel/contectItem/1/BtnHead";
+    game.readyFor(kSenderHead, kBundleSeconds).press(kSenderHead);
     game.readyFor("Profile/Buttons/BtnAddFriend", kBundleSeconds);
     const std::string friendId = Social::COtherPlayerData::clickedId();
     game.press("Profile/Buttons/BtnAddFriend");
