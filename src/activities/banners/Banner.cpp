@@ -14,6 +14,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
+#include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/DialogViewSetUp.h"
 
 namespace activities {
@@ -202,7 +203,9 @@ void Banner::removeDelegateBannerUpdata(const Listener& listener) {
 
 void Banner::openViewBanner() {
     if (m_delegateBannerView.empty()) {
-        ui::DialogViewSetUp::openBanner();
+        // The dialog on its way shows the next banner when its view wakes.
+        if (!m_queuedView || !ui::DialogMgr::IsAppearing(m_queuedView))
+            m_queuedView = ui::DialogViewSetUp::openBanner();
         return;
     }
     if (!m_tempBannerdataFormat) readImage(getNextData());

@@ -11,6 +11,10 @@
 #include "base/Event.h"
 #include "base/Lifetime.h"
 
+namespace ui {
+class DlgInfo;
+}
+
 namespace activities {
 
 /// The server banners of one login. Their list comes from the item settings' row "banner" (read when the lobby
@@ -89,6 +93,8 @@ private:
     base::Event<BannerPtr> m_delegateBannerView;
     base::Event<> m_delegateNothingLeft;
     base::Event<BannerPtr> m_delegateBannerPermanentButton;
+    // The dialog asked for and not yet gone: a second one asked for before its view wakes would stand over it.
+    std::shared_ptr<ui::DlgInfo> m_queuedView;
     base::Lifetime m_lifetime;
 };
 

@@ -156,6 +156,21 @@ TEST_F(Banners, BannersShowInTheOrderTheirPicturesArriveOnceAllHaveArrived) {
     EXPECT_FALSE(model.isNextData());
 }
 
+TEST_F(Banners, BannersReadyBeforeTheDialogWakesJoinTheOneDialogOnItsWay) {
+    Banner& model = Banner::_instance();
+    model.receive(std::vector<std::string>{"banner", "0,a.png,"});
+    answer("a.png", kPng);
+    ASSERT_EQ(ui::DialogMgr::waiting().size(), 1u) << "the settings' banner asks for the dialog";
+    model.receive(bannerMessage({{0, "b.png", ""}}));
+    model.CheckRevBannerDataAndOpen();
+    answer("b.png", kPng);
+    EXPECT_EQ(ui::DialogMgr::waiting().size(), 1u) << "the server's banner waits for the same dialog";
+    listen();  // its view wakes
+    answer("a.png", kPng);
+    EXPECT_EQ(shown, std::vector<std::string>{"a.png"});
+    EXPECT_EQ(model.ready(), 1u) << "b.png follows in the same dialog";
+}
+
 TEST_F(Banners, AFailedDownloadHoldsEveryBannerBack) {
     Banner& model = Banner::_instance();
     model.receive(bannerMessage({{0, "a.png", ""}, {0, "b.png", ""}}));
