@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace server::games {
@@ -26,6 +27,17 @@ enum class Practice {
     Respins,      // every spin wins, so that its winning cells are held and the others spin again
     GambleWins,   // every call of a gamble is won, up to its limit
     Scatters,     // every spin pays its scatters
+    Bulls,        // every spin collects a bull on the machine's meter
+};
+
+/// Small named values a dealer keeps with the player it deals for, in the server's store: what goes on from one spin
+/// and one visit to the next (a meter, say). The keys are the machine's own.
+class PlayerValues {
+public:
+    virtual ~PlayerValues() = default;
+    /// Empty when never set.
+    virtual std::string value(const std::string& key) = 0;
+    virtual void setValue(const std::string& key, const std::string& value) = 0;
 };
 
 /// The answer to a message of a game's own: its bytes, after the wallet has changed by `walletDelta`; with
@@ -72,13 +84,18 @@ public:
 
     /// Takes on the settings it honours and ignores the others.
     void practise(const PracticeSettings& settings);
+    /// The values of the player being dealt for, while the game service has `login` or `spin` run for them; none
+    /// (the dealer keeps what it needs itself) when it runs without players.
+    void dealFor(PlayerValues* values) { m_player = values; }
 
 protected:
+    PlayerValues* player() const { return m_player; }
     /// The value of a practice setting in force, or none.
     std::optional<int> forced(Practice setting) const;
 
 private:
     PracticeSettings m_practice;
+    PlayerValues* m_player = nullptr;
 };
 
 /// What every dealer answers alike from its static members: `betStep` is its `kBetStep` and `honours` its

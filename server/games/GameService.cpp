@@ -31,6 +31,36 @@ uint32_t clampWallet(int64_t value) {
     return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, UINT32_MAX));
 }
 
+/// The values a player keeps with one machine, for its dealer while it deals for them.
+class MachineValues final : public PlayerValues {
+public:
+    MachineValues(Wallets& wallets, int64_t player, int game) : m_wallets(wallets), m_player(player), m_game(game) {}
+
+    std::string value(const std::string& key) override { return m_wallets.value(m_player, keyOf(key)); }
+    void setValue(const std::string& key, const std::string& value) override {
+        m_wallets.setValue(m_player, keyOf(key), value);
+    }
+
+private:
+    std::string keyOf(const std::string& key) const { return "machine." + std::to_string(m_game) + "." + key; }
+
+    Wallets& m_wallets;
+    int64_t m_player;
+    int m_game;
+};
+
+/// The dealer deals for the player while it lives.
+class DealingFor {
+public:
+    DealingFor(Dealer& dealer, PlayerValues& values) : m_dealer(dealer) { m_dealer.dealFor(&values); }
+    ~DealingFor() { m_dealer.dealFor(nullptr); }
+    DealingFor(const DealingFor&) = delete;
+    DealingFor& operator=(const DealingFor&) = delete;
+
+private:
+    Dealer& m_dealer;
+};
+
 }  // namespace
 
 GameService::GameService(int game, std::unique_ptr<Dealer> dealer, Wallets& wallets, Limits limits, uint64_t seed)
@@ -66,6 +96,8 @@ void GameService::onJoin(const Client& client) {
         writeBigEndian(out, static_cast<uint32_t>(free.bet), 3);
         client.push(base::ByteArray(std::move(out)));
     }
+    MachineValues values(m_wallets, *player, m_game);
+    const DealingFor dealing(*m_dealer, values);
     const auto login = m_dealer->login(m_random);
     client.push(base::ByteArray(login));
 }
@@ -143,6 +175,8 @@ void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
         if (!wallet || *wallet < bet) return refuse(client, main, gems ? kMessageNoDiamonds : kMessageNoCoins);
     }
 
+    MachineValues values(m_wallets, *player, m_game);
+    const DealingFor dealing(*m_dealer, values);
     const Deal deal = m_dealer->spin(bet, m_random);
     // Bet, win and bonus settle together, and are stored before the reply that reports them.
     const int64_t delta = (freeSpin ? 0 : -bet) + deal.win + deal.bonus;

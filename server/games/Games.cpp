@@ -14,6 +14,7 @@
 #include "server/games/Dealer012.h"
 #include "server/games/Dealer017.h"
 #include "server/games/Dealer032.h"
+#include "server/games/Dealer033.h"
 
 namespace server::games {
 
@@ -33,9 +34,9 @@ constexpr DealerKind kind() {
 }
 
 // The registry: one line a game.
-constexpr std::array kDealerKinds{kind<Dealer003>(), kind<Dealer004>(), kind<Dealer005>(),
-                                  kind<Dealer006>(), kind<Dealer009>(), kind<Dealer010>(),
-                                  kind<Dealer012>(), kind<Dealer017>(), kind<Dealer032>()};
+constexpr std::array kDealerKinds{kind<Dealer003>(), kind<Dealer004>(), kind<Dealer005>(), kind<Dealer006>(),
+                                  kind<Dealer009>(), kind<Dealer010>(), kind<Dealer012>(), kind<Dealer017>(),
+                                  kind<Dealer032>(), kind<Dealer033>()};
 
 }  // namespace
 

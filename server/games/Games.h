@@ -76,6 +76,7 @@ inline constexpr std::array kPracticeSwitches{
                    "every paid spin of {} wins a prize of the whole board (practice)"},
     PracticeSwitch{Practice::GambleWins, "--deal-gamble-wins", 0,
                    "every double-up call of {} wins, up to the limit of 100 times the bet (practice)"},
+    PracticeSwitch{Practice::Bulls, "--deal-bulls", 0, "every paid spin of {} collects a bull on its meter (practice)"},
 };
 /// A switch's help with the games that honour it ("game 010", "games 003, 004 and 005").
 std::string practiceHelp(const PracticeSwitch& practiceSwitch);

@@ -19,7 +19,7 @@ struct Settings {
     /// practice-bonus: every spin of games 003, 004, 005, 006 and 032 on the practice server deals a bonus of this
     /// type (0 to 255), so each mini-game can be reached; unset deals bonuses as the machine falls.
     std::optional<int> practiceBonus;
-    /// practice-free-games: on, every paid spin of games 010, 012 and 017 on the practice server wins free games.
+    /// practice-free-games: on, every paid spin of games 010, 012, 017 and 033 on the practice server wins free games.
     bool practiceFreeGames = false;
     /// practice-big-wins: on, every spin of games 004 and 005 and every paid spin of games 006, 010, 012, 017 and 032
     /// on the practice server is a big win.
@@ -28,13 +28,16 @@ struct Settings {
     /// board (017: nine alike, unless free games or respins are forced too).
     bool practiceBoardPrizes = false;
     /// practice-respins: on, every paid spin of game 012 on the practice server wins, so that its winning cells are
-    /// held while the others spin again; every paid spin of game 017 shows a 9, so that its specials are held.
+    /// held while the others spin again; every paid spin of game 017 shows a 9, so that its specials are held, and
+    /// every paid spin of game 033 respins its middle reel into a wild.
     bool practiceRespins = false;
     /// practice-gamble-wins: on, every double-up call of game 032 on the practice server wins, so that the amount
     /// reaches the gamble's limit of 100 times the bet, where Double Up is offered no more.
     bool practiceGambleWins = false;
     /// practice-scatters: on, every paid spin of game 006 on the practice server pays its scatters.
     bool practiceScatters = false;
+    /// practice-bulls: on, every paid spin of game 033 on the practice server collects a bull on its meter.
+    bool practiceBulls = false;
     /// practice-free-spins: COUNT,BET: the practice server grants COUNT free spins (1 to 255) at BET on a player's
     /// first visit of each coin machine, as the lobby's free-spin event would.
     std::optional<std::pair<int, int>> practiceFreeSpins;

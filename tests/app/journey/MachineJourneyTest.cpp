@@ -20,10 +20,12 @@
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CLoadSceneProcess.h"
+#include "games/033/GameServiceMain.h"
 #include "lobby/machine/MachineModeMgr.h"
 #include "lobby/toolbar/CLobbyGameToolbar.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "login/scene/CLoginMainProcess.h"
+#include "server/games/Dealer033.h"
 #include "slot/core/CGameControlStructure.h"
 #include "slot/panel/UIFreeSpinCongeratulations.h"
 #include "slot/show/CGameControlWinEffect.h"
@@ -144,6 +146,57 @@ TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
     // Entered over the lobby as machine mode enters one, the machine has the toolbar, and its home button leads
     // back to machine mode.
     ASSERT_NE(Lobby::CLobbyGameToolbar::m_toolbar(), nullptr);
+    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+    ASSERT_TRUE(frameUntil(game, [] {
+        const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();
+        return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
+    })) << "machine mode over the lobby";
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+// Game 033, entered as machine mode enters its machine: the practice server respins every paid spin's middle reel
+// into a wild and fills the meter with its bull, so that one spin plays the respin, the collected bull, the intro
+// and the free spins, and ends on the server's wallet; home leads back to machine mode.
+TEST(MachineJourney, Game033PlaysItsRespinBullMeterAndFreeSpinsAndLeavesByHome) {
+    const testkit::TempDir home;
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini")
+        << "start-game = 33\npractice-respins = on\npractice-free-games = on\n";
+    Journey::Options options;
+    options.client.home = home.path();
+    Journey game(options);
+    enterMachine(game);
+    if (testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService033");
+    game.frames(20).shot(shotPath("game033-idle"));
+    auto* core = CGameControlStructure::_gamecontrolstructure();
+    game.press("BtnSpin").frames(20).shot(shotPath("game033-spinning"));
+    auto* controller = game.client().world().findObjectOfType<GameService033::GameServiceController>();
+    ASSERT_NE(controller, nullptr) << "machine 33's controller is in its scene";
+    const auto& data = controller->data();
+    bool freeSpinning = false;
+    ASSERT_TRUE(frameUntil(
+        game,
+        [&] {
+            if (!freeSpinning && controller->view() && controller->view()->sequence().freeGaming()) {
+                freeSpinning = true;
+                game.shot(shotPath("game033-free-spin"));
+            }
+            return !CGameControlStructure::isPlaying();
+        },
+        60 * 240))
+        << "the spin, its respin and free spins played out";
+    const auto& result = data.m_ResultData;
+    ASSERT_TRUE(data.m_AllWinData) << "the check passed";
+    EXPECT_GE(result.m_iListAryIconData.size(), size_t(1 + server::games::Dealer033::kFreeSpinsLeast));
+    EXPECT_EQ(result.m_iListAryIconData[0][1], GameService033::kBull);
+    EXPECT_EQ(result.m_iListAryIconData[0][2], GameService033::kWild) << "board 0 respun";
+    EXPECT_TRUE(freeSpinning) << "the free spins showed";
+    EXPECT_EQ(int64_t(data.m_iServerScore), int64_t(data.m_AllWinData->AllWinScore))
+        << "the client's win is the server's";
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+    game.shot(shotPath("game033-after"));
+
     game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
     ASSERT_TRUE(frameUntil(game, [] {
         const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();

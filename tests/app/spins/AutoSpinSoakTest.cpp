@@ -15,10 +15,10 @@
 
 namespace {
 
-/// Games whose machines have runs of their own: game 010's free games and game 012's respin chains make a spin
-/// long, so their dresses play fewer spins, and their free games once more on a server that deals them
-/// (Game010SoakTest.cpp, Game012SoakTest.cpp).
-constexpr int kGamesWithRunsOfTheirOwn[] = {10, 12};
+/// Games whose machines have runs of their own: game 010's free games, game 012's respin chains and game 033's free
+/// spins make a spin long, so their dresses play fewer spins, and their features once more on a server that deals
+/// them (Game010SoakTest.cpp, Game012SoakTest.cpp, Game033SoakTest.cpp).
+constexpr int kGamesWithRunsOfTheirOwn[] = {10, 12, 33};
 
 int seedBase() {
     const char* text = std::getenv("MARLOWEN_SOAK_SEED");

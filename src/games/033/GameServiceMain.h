@@ -1,0 +1,44 @@
+#pragma once
+#include "base/ByteArray.h"
+#include "engine/scene/TypeFwd.h"
+#include "games/033/GameData.h"
+#include "games/033/View.h"
+#include "games/common/MvcFrame.h"
+
+namespace GameService033 {
+
+struct Frame033 {
+    using Data = GameData;
+    using View = GameServiceView;
+    using Check = LineCheck;
+};
+
+/// Game 033's controller: the frame's; its view never asks for a bonus.
+class GameServiceController : public GameCommon::MvcController<Frame033> {
+public:
+    static void describe(engine::Type<GameServiceController>& type);
+
+protected:
+    bool listensToBonus() const override { return false; }
+};
+
+/// Game 033's entry: the frame's, on either machine, for coins or (in gem-machine mode) diamonds; the login carries
+/// the meter and the three cells.
+class GameServiceMain : public GameCommon::MvcEntry<GameServiceController> {
+public:
+    static void describe(engine::Type<GameServiceMain>& type);
+    static GameServiceMain* Instance();
+
+    const slot::SlotGameInfo& info() const override;
+
+protected:
+    ResultData decodeLogin(const base::ByteArray& data) const override;
+    /// The machine's service number goes with the login's board into the data.
+    void onInitialBoard(const base::ByteArray& data) override;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace GameService033

@@ -1,0 +1,53 @@
+#include "games/033/SoundMgr.h"
+
+#include "engine/scene/Type.h"
+
+namespace GameService033 {
+
+void SoundMgr::describe(engine::Type<SoundMgr>& type) {
+    type.base<slot::MachineSound>()
+        .field("m_AryAllSounds", &SoundMgr::m_AryAllSounds)
+        .field("m_iNBGMusic", &SoundMgr::m_iNBGMusic)
+        .field("m_iFBGMusic", &SoundMgr::m_iFBGMusic)
+        .field("m_iRollMusic", &SoundMgr::m_iRollMusic)
+        .field("m_bPlaySound", &SoundMgr::m_bPlaySound);
+}
+
+std::shared_ptr<engine::AudioClip> SoundMgr::GetSound(int index) const {
+    if (!m_bPlaySound || index < 0 || index >= int(m_AryAllSounds.size())) return nullptr;
+    return m_AryAllSounds[size_t(index)].shared();
+}
+
+void SoundMgr::PlaySound(int index, float musicVolume) {
+    if (auto clip = GetSound(index)) playOnce(clip, musicVolume);
+}
+
+void SoundMgr::PlayBGMusic(int type) {
+    if (type != 0 && type != 1) return;
+    if (auto clip = GetSound(type == 0 ? m_iNBGMusic : m_iFBGMusic)) playMusic(clip);
+}
+
+void SoundMgr::PlayRollMusic(bool on, float delay) {
+    m_rollDelay.cancel();
+    if (on) {
+        if (m_RollMusic) stopLoop(m_RollMusic);
+        m_RollMusic = GetSound(m_iRollMusic);
+        if (!m_RollMusic) return;
+        if (delay <= 0) {
+            playLoop(m_RollMusic, 0.8f);
+            return;
+        }
+        m_rollDelay = invoke(
+            [this] {
+                if (m_RollMusic) playLoop(m_RollMusic, 0.8f);
+            },
+            delay);
+        return;
+    }
+    if (!m_RollMusic) return;
+    stopLoop(m_RollMusic);
+    m_RollMusic = nullptr;
+    m_iRollMusic = m_iRollMusic >= ROLL_LAST ? ROLL_FIRST : m_iRollMusic + 1;
+}
+
+}  // namespace GameService033

@@ -1,0 +1,105 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/timers/DelayTimerList.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/TypeFwd.h"
+#include "games/033/Effects.h"
+#include "games/033/Machine.h"
+#include "games/033/SoundMgr.h"
+#include "games/033/rules/Rules.h"
+#include "games/common/MvcFrame.h"
+#include "slot/show/CGameControlWinEffect.h"
+
+namespace GameService033 {
+
+/// The sequence of a spin's wins, board by board: board 0's respin into a multiplying wild when it has one, each
+/// winning board's cell animations and count-up, and for a full meter the free-game intro and one free spin per
+/// further board, the fixed wild's multiplier growing from spin to spin and the panel counting the spins left.
+class VAniMgr {
+public:
+    using AddScoreCallBack = std::function<void(int32_t)>;
+
+    void Initial(CBarMachine* bars, IEffectMgr* effects);
+    void SetControlMgr(slot::CGameControlMgr* panel) { m_CGameControlMgr = panel; }
+    void SetSoundMgr(SoundMgr* sound) { m_SoundMgr = sound; }
+    void PlayAni(std::shared_ptr<AllWinData> wins, std::function<void()> done);
+    /// The win display has counted the board's score.
+    void OnAddScoreEnd();
+
+    AddScoreCallBack m_AddScore;
+
+    int freeSpins() const { return m_iFreeTime; }
+    int freeSpinsStarted() const { return m_iFreeNowCount; }
+    bool freeGaming() const { return m_bFreeGameing; }
+    int board() const { return m_iNowPlate; }
+
+private:
+    void DoWinAni();
+    void AniBack();
+    void RunFreeSpin();
+    PlayUnit* cell(int index) const { return m_Bar ? m_Bar->cell(index) : nullptr; }
+
+    std::function<void()> m_AniCallBack;
+    engine::Ref<slot::CGameControlMgr> m_CGameControlMgr;
+    engine::Ref<CBarMachine> m_Bar;
+    std::shared_ptr<AllWinData> m_AllWinData;
+    SingleWinData* m_NowSingleWinData = nullptr;
+    IEffectMgr* m_EffectMgr = nullptr;
+    engine::Ref<SoundMgr> m_SoundMgr;
+    int m_iCallBack = 0, m_iCallBackCount = 0;
+    int m_iNowPlate = 0;
+    int m_iFreeTime = 0;
+    bool m_bFreeGameing = false;
+    int m_iFreeNowCount = 0;
+};
+
+/// Game 033's view: the reel machine, the effect manager its scene's template brings (either dress's), the pictures
+/// and the sequence of the wins, counted on the machine's own win display. The machine shows no big win: the spin
+/// ends 0.2 s after its presentation with the core's count-up.
+class GameServiceView : public GameCommon::MvcView<ResultData, AllWinData> {
+public:
+    static void describe(engine::Type<GameServiceView>& type);
+
+    void Initial(slot::CGameControlMgr* panel) override;
+    void StartRun() override;
+    void SetResult(const ResultData& result) override;
+    void PlayWinAni(const WinPtr& wins) override;
+    void InitBarData(const ResultData& board) override;
+    void SetWinEffect(engine::Object* go) override;
+    void SetBigWin(engine::Object* go) override;
+    void SettleScore(int32_t) override;
+    void OnEnterGame() override;
+
+    CBarMachine* bars() const { return m_Bar.get(); }
+    IEffectMgr* effects() const { return m_EffectMgr; }
+    const VAniMgr& sequence() const { return m_AniMgr; }
+    slot::CGameControlWinEffect* winEffect() const { return m_WinEffect.get(); }
+
+    engine::Ref<SoundMgr> m_SoundMgr;
+    engine::Ref<engine::Object> m_tEffect;
+    engine::Ref<engine::Object> m_pEffectMgr;
+    engine::Ref<CBarMachine> m_Bar;
+    engine::Ref<engine::Object> m_pBgCreater, m_pSpriteGroup;
+
+private:
+    void Update() override;
+    void OnBarStop();
+    void OnCanStop();
+    void AddScore(int32_t score);
+
+    engine::Ref<slot::CGameControlWinEffect> m_WinEffect;
+    engine::Ref<slot::CGameControlBigWin> m_BigWin;
+    engine::Ref<UTimer_Test::DelayTimer> m_timerFake;
+    IEffectMgr* m_EffectMgr = nullptr;
+    engine::Ref<engine::Object> m_effectObject;
+    VAniMgr m_AniMgr;
+    /// A login board that came before the machine was set up, shown once it is.
+    std::optional<ResultData> m_pendingLogin;
+    bool m_initialised = false;
+};
+
+}  // namespace GameService033
