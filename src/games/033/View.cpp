@@ -110,10 +110,16 @@ void VAniMgr::RunFreeSpin() {
     const Board board = m_iNowPlate < int(boards.size()) ? boards[size_t(m_iNowPlate)] : Board{};
     if (m_CGameControlMgr) m_CGameControlMgr->showCustomize(true, m_iFreeTime - m_iFreeNowCount - 1);
     m_iFreeNowCount += 1;
-    if (m_Bar)
-        m_Bar->FreeSpin(board, [this] { DoWinAni(); });
-    else
+    const auto landed = [this] {
+        // The stop button may have come back during the free spin (the machine's count of reels at full speed runs
+        // on from spin to spin); it goes again once the spin has landed.
+        if (m_CGameControlMgr) m_CGameControlMgr->switchStopBtn(false);
         DoWinAni();
+    };
+    if (m_Bar)
+        m_Bar->FreeSpin(board, landed);
+    else
+        landed();
 }
 
 // ---- The view ----

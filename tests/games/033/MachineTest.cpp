@@ -1,8 +1,9 @@
 // Game 033's reel machine on three real reels: the stop button is armed only once all reels run at full speed and
 // the result is known (a stop before the result leaves the reels running); a pre-report lengthens and speeds up the
 // right reel only when the player has not stopped, and both come back; the respin turns the middle reel into the
-// wild of its rate; a collected bull lights its meter cell, and a count past the meter lights the last cell; the
-// free spins turn the outer reels alone and the stop button comes back in the second of them.
+// wild of its rate; a collected bull lights its meter cell, and a count past the meter lights the last cell (a free
+// spin past the multipliers shows the last); the free spins turn the outer reels alone and the stop button comes back
+// in the second of them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -207,6 +208,17 @@ TEST_F(Machine033, TheMeterLightsItsLastCellForACountPastIt) {
     EXPECT_EQ(lit(), "1111111111");
     fx->CloseAllFreeCount();
     EXPECT_EQ(lit(), "0000000000");
+}
+
+TEST_F(Machine033, AFreeSpinPastTheLastMultiplierShowsTheLast) {
+    engine::Object& root = testkit::build(
+        world, Node("Pictures")
+                   .with("GameService033::SpriteGroup", {{"m_SprWild", testkit::texts({"x1", "x2", "x3", "x4"})}}));
+    const auto* group = root.getComponent<SpriteGroup>();
+    EXPECT_EQ(group->getSprWild(0)->name, "x1");
+    EXPECT_EQ(group->getSprWild(3)->name, "x4");
+    EXPECT_EQ(group->getSprWild(7)->name, "x4");
+    EXPECT_EQ(group->getSprWild(-1)->name, "x1");
 }
 
 TEST_F(Machine033, ARespinTurnsTheMiddleReelIntoTheWildOfItsRate) {
