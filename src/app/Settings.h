@@ -19,7 +19,8 @@ struct Settings {
     /// practice-bonus: every spin of games 003, 004, 005, 006 and 032 on the practice server deals a bonus of this
     /// type (0 to 255), so each mini-game can be reached; unset deals bonuses as the machine falls.
     std::optional<int> practiceBonus;
-    /// practice-free-games: on, every paid spin of games 010, 012, 017 and 033 on the practice server wins free games.
+    /// practice-free-games: on, every paid spin of games 010, 012, 017 and 033 on the practice server wins free
+    /// games.
     bool practiceFreeGames = false;
     /// practice-big-wins: on, every spin of games 004 and 005 and every paid spin of games 006, 010, 012, 017 and 032
     /// on the practice server is a big win.
