@@ -47,7 +47,9 @@ void AniCallBack::FreeCowOpen() {
 }
 
 void AniCallBack::FreeGameAniCallBack() {
-    if (m_FreeAniCallBack) m_FreeAniCallBack();
+    // A copy: the callback lets go of the stored one while it runs.
+    const EndCallBack callback = m_FreeAniCallBack;
+    if (callback) callback();
 }
 
 void AniCallBackMgr::describe(engine::Type<AniCallBackMgr>& type) {
@@ -55,7 +57,8 @@ void AniCallBackMgr::describe(engine::Type<AniCallBackMgr>& type) {
 }
 
 void AniCallBackMgr::CallBack() {
-    if (m_AniEndCallBack) m_AniEndCallBack();
+    const EndCallBack callback = m_AniEndCallBack;
+    if (callback) callback();
 }
 
 // ---- Effect managers ----
@@ -119,7 +122,7 @@ void EffectMgrBase::PlayFreeGameAni(EndCallBack end) {
     m_objFreeAni->setActive(true);
 }
 
-void EffectMgrBase::PlayFreeGameAniOver(const EndCallBack& end) {
+void EffectMgrBase::PlayFreeGameAniOver(EndCallBack end) {
     if (m_AniCallBack) m_AniCallBack->SetFreeGameAniCallBack(nullptr);
     if (end) end();
     if (m_objFreeAni) m_objFreeAni->setActive(false);

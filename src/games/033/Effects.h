@@ -117,7 +117,7 @@ protected:
     static void setActive(engine::Object* object, bool on);
 
 private:
-    void PlayFreeGameAniOver(const EndCallBack& end);
+    void PlayFreeGameAniOver(EndCallBack end);
 };
 
 /// The plain dress's effects: objects that show and hide, and animators in "StopGlow_L", "Idle", "HugeWin",

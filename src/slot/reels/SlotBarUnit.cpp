@@ -147,7 +147,9 @@ void SlotBarUnit::reset() {
 }
 
 void SlotBarUnit::raise(const AniEndCallBack& cb) const {
-    if (UnitIndex != -1 && cb) cb(UnitIndex);
+    // A copy: the callback may set another in its place while it runs.
+    const AniEndCallBack call = cb;
+    if (UnitIndex != -1 && call) call(UnitIndex);
 }
 
 void SlotBarUnit::wrap() {
