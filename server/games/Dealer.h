@@ -28,6 +28,7 @@ enum class Practice {
     GambleWins,   // every call of a gamble is won, up to its limit
     Scatters,     // every spin pays its scatters
     Bulls,        // every spin collects a bull on the machine's meter
+    WheelBonus,   // every spin wins the game's own wheel bonus
 };
 
 /// Small named values a dealer keeps with the player it deals for, in the server's store: what goes on from one spin

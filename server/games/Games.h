@@ -77,6 +77,8 @@ inline constexpr std::array kPracticeSwitches{
     PracticeSwitch{Practice::GambleWins, "--deal-gamble-wins", 0,
                    "every double-up call of {} wins, up to the limit of 100 times the bet (practice)"},
     PracticeSwitch{Practice::Bulls, "--deal-bulls", 0, "every paid spin of {} collects a bull on its meter (practice)"},
+    PracticeSwitch{Practice::WheelBonus, "--deal-wheel-bonus", 0,
+                   "every paid spin of {} wins the wheel bonus (practice)"},
 };
 /// A switch's help with the games that honour it ("game 010", "games 003, 004 and 005").
 std::string practiceHelp(const PracticeSwitch& practiceSwitch);

@@ -70,6 +70,7 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
     if (settings.practiceGambleWins) arguments.push_back("--deal-gamble-wins");
     if (settings.practiceScatters) arguments.push_back("--deal-scatters");
     if (settings.practiceBulls) arguments.push_back("--deal-bulls");
+    if (settings.practiceWheelBonus) arguments.push_back("--deal-wheel-bonus");
     if (const auto& free = settings.practiceFreeSpins)
         arguments.insert(arguments.end(), {"--free-spins", std::to_string(free->first), std::to_string(free->second)});
     if (!settings.practiceRoom.empty()) arguments.insert(arguments.end(), {"--practice-room", settings.practiceRoom});

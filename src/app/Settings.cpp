@@ -186,7 +186,7 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             (key == "practice-sign-in" ? settings.practiceSignIn : settings.practiceBanners) = *on;
         } else if (key == "practice-free-games" || key == "practice-big-wins" || key == "practice-board-prizes" ||
                    key == "practice-respins" || key == "practice-gamble-wins" || key == "practice-scatters" ||
-                   key == "practice-bulls") {
+                   key == "practice-bulls" || key == "practice-wheel-bonus") {
             const auto on = parseSwitch(value);
             if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));
             (key == "practice-big-wins"       ? settings.practiceBigWins
@@ -195,6 +195,7 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
              : key == "practice-gamble-wins"  ? settings.practiceGambleWins
              : key == "practice-scatters"     ? settings.practiceScatters
              : key == "practice-bulls"        ? settings.practiceBulls
+             : key == "practice-wheel-bonus"  ? settings.practiceWheelBonus
                                               : settings.practiceFreeGames) = *on;
         } else if (key == "fullscreen" || key == "sound") {
             const auto on = parseSwitch(value);

@@ -21,9 +21,10 @@ struct Settings {
     std::optional<int> practiceBonus;
     /// practice-free-games: on, every paid spin of games 010, 012, 017 and 033 on the practice server wins free
     /// games.
+    /// practice-free-games: on, every paid spin of games 010, 012, 017 and 023 on the practice server wins free games.
     bool practiceFreeGames = false;
-    /// practice-big-wins: on, every spin of games 004 and 005 and every paid spin of games 006, 010, 012, 017 and 032
-    /// on the practice server is a big win.
+    /// practice-big-wins: on, every spin of games 004 and 005 and every paid spin of games 006, 010, 012, 017, 023
+    /// and 032 on the practice server is a big win.
     bool practiceBigWins = false;
     /// practice-board-prizes: on, every paid spin of games 017 and 032 on the practice server wins a prize of the whole
     /// board (017: nine alike, unless free games or respins are forced too).
@@ -39,6 +40,8 @@ struct Settings {
     bool practiceScatters = false;
     /// practice-bulls: on, every paid spin of game 033 on the practice server collects a bull on its meter.
     bool practiceBulls = false;
+    /// practice-wheel-bonus: on, every paid spin of game 023 on the practice server wins its wheel bonus.
+    bool practiceWheelBonus = false;
     /// practice-free-spins: COUNT,BET: the practice server grants COUNT free spins (1 to 255) at BET on a player's
     /// first visit of each coin machine, as the lobby's free-spin event would.
     std::optional<std::pair<int, int>> practiceFreeSpins;

@@ -166,7 +166,8 @@ TEST(DealerContract, WithoutBonusGamesNoBoardStartsOne) {
         std::mt19937_64 random(11);
         spinChecked(*dealer, kind, 20'000, random, [&](const Deal& deal, const Reading& reading) {
             EXPECT_FALSE(reading.startsBonus) << "game " << kind.game;
-            EXPECT_EQ(deal.bonus, 0u);
+            // A feature of the game's own (a wheel the machine plays itself) may pay beside the lines.
+            if (!reading.ownFeature) EXPECT_EQ(deal.bonus, 0u);
         });
     }
 }
