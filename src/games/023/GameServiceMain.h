@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+
+#include "base/ByteArray.h"
+#include "engine/scene/AssetRef.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TypeFwd.h"
+#include "games/023/Bonus.h"
+#include "games/023/GameData.h"
+#include "games/023/SoundMgr.h"
+#include "games/023/View.h"
+#include "games/common/MvcFrame.h"
+
+namespace Video_Play {
+class GameVideoMgr;
+}
+
+namespace GameService023 {
+
+struct Frame023 {
+    using Data = GameData;
+    using View = GameServiceView;
+    using Check = LineCheck;
+};
+
+/// Game 023's controller: the frame's, with the game's own wheel bonus in place of the bonus host's games.
+class GameServiceController : public GameCommon::MvcController<Frame023> {
+public:
+    static void describe(engine::Type<GameServiceController>& type);
+
+    void InitVideoUrl(const Videos& videos);
+    BonusController* bonus() const { return m_Bonus.get(); }
+
+    engine::Ref<SoundMgr> m_SoundMgr;
+    /// The wheel bonus's template ("Game66_Bonus").
+    engine::AssetRef<engine::Template> m_pBonus;
+
+protected:
+    void onInitial(slot::CGameControlMgr& panel) override;
+    void CallBonus() override;
+    void onReleased() override;
+
+private:
+    void BonusGameOver(int32_t win);
+
+    engine::Ref<BonusController> m_Bonus;
+};
+
+/// Game 023's entry: the frame's, with the free-game and bonus videos downloaded at the end of the loads (the
+/// service does not wait for them), and the gem panel in gem-machine mode.
+class GameServiceMain : public GameCommon::MvcEntry<GameServiceController> {
+public:
+    static void describe(engine::Type<GameServiceMain>& type);
+    static GameServiceMain* Instance();
+
+    const slot::SlotGameInfo& info() const override;
+
+    engine::Ref<engine::Object> m_goGameVideoMgr;
+
+protected:
+    ResultData decodeLogin(const base::ByteArray& data) const override;
+    void addOwnMatters() override;
+    void onPanel(slot::CGameControlMgr& panel) override;
+    void queueOwnLoads(const std::shared_ptr<assets::IExcutionData>& last) override;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnOtherCallback();
+    void OnGameVideoCallBack(const Videos& videos);
+
+    engine::Ref<Video_Play::GameVideoMgr> m_GameVideoMgr;
+};
+
+}  // namespace GameService023
