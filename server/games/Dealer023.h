@@ -16,7 +16,7 @@ namespace server::games {
 class Dealer023 final : public Dealer {
 public:
     static constexpr int kGame = 23;
-    static constexpr std::array<int, 1> kMachines{66};
+    static constexpr std::array<int, 1> kMachines{23};
     static constexpr base::BigWinRule kBigWin = GameService023::kBigWin;
     static constexpr const base::ResultReading& kReading = GameService023::kReading;
     static constexpr std::array kPractice{Practice::FreeGames, Practice::BigWins, Practice::WheelBonus};

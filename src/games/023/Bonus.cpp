@@ -462,7 +462,8 @@ void BonusController::describe(engine::Type<BonusController>& type) {
 }
 
 void BonusController::Awake() {
-    object().setActive(false);
+    // Nothing shows before the bonus starts.
+    if (!m_bStarted) object().setActive(false);
 }
 
 void BonusController::SetCanvasCamera(engine::Component* camera) {
@@ -476,6 +477,7 @@ void BonusController::Initial(const std::vector<uint8_t>& bytes, int32_t bet, Bo
         if (auto done = std::move(m_BonusGameOver)) done(0);
         return;
     }
+    m_bStarted = true;
     object().setActive(true);
     m_SoundMgr = sound;
     if (m_BonusView) m_BonusView->Initial([this] { GameOver(); }, sound);

@@ -237,6 +237,7 @@ private:
 
     engine::Ref<SoundMgr> m_SoundMgr;
     BonusGameOver m_BonusGameOver;
+    bool m_bStarted = false;
 };
 
 }  // namespace GameService023

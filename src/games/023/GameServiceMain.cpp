@@ -36,8 +36,9 @@ void GameServiceController::CallBonus() {
         BonusGameOver(0);
         return;
     }
-    engine::Object& go = world().instantiate(*m_pBonus, view() ? &view()->object() : &object());
-    engine::placeUnder(go, view() ? &view()->object() : &object());
+    engine::Object* parent = view() && view()->object().parent() ? view()->object().parent() : &object();
+    engine::Object& go = world().clone(*m_pBonus, parent, false);
+    engine::placeUnder(go, parent);
     m_Bonus = go.getComponent<BonusController>();
     if (!m_Bonus) {
         world().destroy(go);

@@ -33,8 +33,8 @@ public:
     BonusController* bonus() const { return m_Bonus.get(); }
 
     engine::Ref<SoundMgr> m_SoundMgr;
-    /// The wheel bonus's template ("Game66_Bonus").
-    engine::AssetRef<engine::Template> m_pBonus;
+    /// The wheel bonus's prototype ("Game66_Bonus"), copied for each bonus.
+    engine::Ref<engine::Object> m_pBonus;
 
 protected:
     void onInitial(slot::CGameControlMgr& panel) override;

@@ -16,7 +16,9 @@ namespace GameService023 {
 void FreeGameAni::describe(engine::Type<FreeGameAni>& type) {
     type.field("m_VideoPlay", &FreeGameAni::m_VideoPlay)
         .field("m_FreeAni", &FreeGameAni::m_FreeAni)
-        .field("m_bEffect", &FreeGameAni::m_bEffect);
+        .field("m_bEffect", &FreeGameAni::m_bEffect)
+        .method("DoCallBack", &FreeGameAni::DoCallBack)
+        .method("aaa", &FreeGameAni::aaa);
 }
 
 void FreeGameAni::InitVideoUrl(const Videos& videos) {
