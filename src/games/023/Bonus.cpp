@@ -20,7 +20,7 @@ int randomBelow(int n) {
 }
 
 void play(engine::Animator* animator, std::string_view state) {
-    if (animator && animator->hasState(state)) animator->Play(state);
+    if (animator && animator->hasState(state)) animator->Play(state, -1, 0);  // from its start, also when it is playing
 }
 
 }  // namespace
@@ -434,7 +434,7 @@ void BonusView_66::OnClickAutoPanel() {
 void BonusView_66::ResetRound() {
     m_bIsRunning = false;
     if (m_bAutoMode) {
-        m_DelayTimer = startTask(nextRound());
+        m_nextRound = startTask(nextRound());
         return;
     }
     if (m_btnStart) m_btnStart->setInteractable(true);
@@ -449,6 +449,7 @@ engine::Task BonusView_66::nextRound() {
 void BonusView_66::RoundOver() {
     autoPanel(false);
     stopTask(m_DelayTimer);
+    stopTask(m_nextRound);
 }
 
 void BonusView_66::GameOver() {

@@ -215,7 +215,8 @@ private:
     bool m_bAutoMode = false;
     bool m_bIsRunning = false;
     std::function<void()> m_BonusGameOver;
-    engine::TaskHandle m_DelayTimer;
+    engine::TaskHandle m_DelayTimer;  // the hints
+    engine::TaskHandle m_nextRound;   // automatic play's next punch
 };
 
 /// The bonus's entry on the root of its template: started with the bonus bytes, the bet, the end callback (which

@@ -47,7 +47,7 @@ void FreeGameAni::TurnVideoOver() {
 
 void FreeGameAni::Turn() {
     m_bChanege = false;
-    if (m_FreeAni) m_FreeAni->Play(m_bEffect ? "ToFree" : "ToFree_2");
+    if (m_FreeAni) m_FreeAni->Play(m_bEffect ? "ToFree" : "ToFree_2", -1, 0);
 }
 
 void FreeGameAni::Update() {
@@ -58,7 +58,7 @@ void FreeGameAni::Update() {
 void FreeGameAni::BackToNormal(std::function<void()> action) {
     m_Callback = std::move(action);
     if (m_FreeAni && m_FreeAni->hasState("BackToNormal"))
-        m_FreeAni->Play("BackToNormal");
+        m_FreeAni->Play("BackToNormal", -1, 0);
     else
         DoCallBack();  // no backdrop to turn back: nothing would call the end
 }
@@ -81,7 +81,7 @@ void FreeGameAni::DoCallBack() {
 }
 
 void FreeGameAni::aaa() {
-    if (m_FreeAni) m_FreeAni->Play("BackToNormal");
+    if (m_FreeAni) m_FreeAni->Play("BackToNormal", -1, 0);
 }
 
 // ---- The win sequence ----

@@ -20,7 +20,8 @@ void LineLayer::describe(engine::Type<LineLayer>& type) {
         .field("m_SpriteAni", &LineLayer::m_SpriteAni)
         .field("m_bRunAni", &LineLayer::m_bRunAni)
         .field("m_fFadeTime", &LineLayer::m_fFadeTime)
-        .field("m_fMarkerSlowSpeed", &LineLayer::m_fMarkerSlowSpeed);
+        .field("m_fMarkerSlowSpeed", &LineLayer::m_fMarkerSlowSpeed)
+        .field("m_bMarkerObjects", &LineLayer::m_bMarkerObjects);
 }
 
 void LineLayer::Awake() {
@@ -65,6 +66,7 @@ void LineLayer::showLine(int entry) {
         engine::Image* image = m_imageLineNumber[size_t(marker)].get();
         if (!image) continue;
         image->setEnabled(true);
+        if (m_bMarkerObjects) image->object().setActive(true);
         if (m_SpriteAni && !m_SprNumEffect.empty()) {
             m_SpriteAni->Stop(image, false);
             m_SpriteAni->PlayOnce(image, m_SprNumEffect, m_fMarkerSlowSpeed, true, true, {});
@@ -91,6 +93,7 @@ void LineLayer::markersOff() {
         if (!image) continue;
         if (m_SpriteAni) m_SpriteAni->Stop(image.get(), true);
         image->setEnabled(false);
+        if (m_bMarkerObjects) image->object().setActive(false);
     }
 }
 

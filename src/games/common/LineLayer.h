@@ -48,6 +48,8 @@ public:
     bool m_bRunAni = false;
     float m_fFadeTime = 1.5f;
     float m_fMarkerSlowSpeed = 2.5f;
+    /// A marker's whole object (its plate and number too) shows only while its line does.
+    bool m_bMarkerObjects = false;
 
 private:
     void Awake() override;
