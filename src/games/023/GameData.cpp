@@ -5,7 +5,7 @@
 namespace GameService023 {
 
 const GameCommon::DataCheckRule& GameData::checkRule() const {
-    static const GameCommon::DataCheckRule rule{"023", [](int symbol) { return symbol > kMaxSymbol; }};
+    static const GameCommon::DataCheckRule rule{23, [](int symbol) { return symbol > kMaxSymbol; }};
     return rule;
 }
 

@@ -79,11 +79,28 @@ void PlayUnit::setIcon(int symbol, int size, int piece) {
 }
 
 void PlayUnit::DoWinAni(float seconds, int loops, std::function<void()> done) {
-    m_effect.start(seconds, [this, loops](bool on) { PlayWinAni(on, loops); }, std::move(done));
+    m_iLoopTIme = loops;
+    m_effect.start(seconds, *this, 0, kWinFrame, std::move(done));
 }
 
 void PlayUnit::DoFreeAni(float seconds, int loops, std::function<void()> done) {
-    m_effect.start(seconds, [this, loops](bool on) { PlayFreeAni(on, loops); }, std::move(done));
+    m_iLoopTIme = loops;
+    m_effect.start(seconds, *this, 0, kFreeAni, std::move(done));
+}
+
+void PlayUnit::playFX(int, int animation) {
+    m_iAnimation = animation;
+    if (animation == kFreeAni)
+        PlayFreeAni(true, m_iLoopTIme);
+    else
+        PlayWinAni(true, m_iLoopTIme);
+}
+
+void PlayUnit::stopFX(int) {
+    if (m_iAnimation == kFreeAni)
+        PlayFreeAni(false, 0);
+    else
+        PlayWinAni(false, 0);
 }
 
 void PlayUnit::PlayWinAni(bool on, int loops) {

@@ -16,6 +16,7 @@
 #include "slot/reels/CBarManager.h"
 #include "slot/reels/CSlotUnit.h"
 #include "slot/reels/SpriteAnim.h"
+#include "slot/show/IFXAnis.h"
 
 namespace GameService023 {
 
@@ -39,8 +40,8 @@ private:
 };
 
 /// A still cell over a resting reel: its piece of a symbol, its win frame and the free-game symbol's animation,
-/// each played for a set time.
-class PlayUnit : public slot::CSlotUnit {
+/// each played for a set time. As a cell effect, its "symbol" names the animation: `kWinFrame` or `kFreeAni`.
+class PlayUnit : public slot::CSlotUnit, public slot::IFXAnis {
 public:
     static void describe(engine::Type<PlayUnit>& type);
 
@@ -52,6 +53,12 @@ public:
     void UpdateTick(float deltaTime) { m_effect.tick(deltaTime); }
     bool animating() const { return m_effect.running(); }
 
+    static constexpr int kWinFrame = 0;
+    static constexpr int kFreeAni = 1;
+    void initFX() override {}
+    void playFX(int position, int animation) override;
+    void stopFX(int position) override;
+
     engine::Ref<engine::Image> m_imgIcon;
     engine::Ref<engine::Image> m_ImgEffect;
     engine::Ref<engine::Object> m_tEffect;
@@ -60,6 +67,9 @@ public:
 private:
     void PlayWinAni(bool on, int loops);
     void PlayFreeAni(bool on, int loops);
+
+    int m_iLoopTIme = 1;
+    int m_iAnimation = kWinFrame;
 
     engine::Ref<slot::SpriteAnim> m_SpriteAni;
     engine::Ref<SpriteGroup> m_SpriteGroup;

@@ -304,8 +304,12 @@ std::vector<uint8_t> spin(const std::vector<Board>& boards, uint32_t win, const 
 
 TEST(Data023, AResultWithoutAWholeBoardFailsTheCheckAndShowsTheFirstLoginsBoard) {
     GameData data;
-    std::vector<std::string> titles;
-    data.m_report = [&](const std::string&, const std::string& title) { titles.push_back(title); };
+    using Problem = GameCommon::DataReport::Problem;
+    std::vector<Problem> titles;
+    data.m_report = [&](const GameCommon::DataReport& finding) {
+        EXPECT_EQ(finding.gameNo, 23);
+        titles.push_back(finding.problem);
+    };
     Board login = quiet();
     login[0] = 1;
     Board second = quiet();
@@ -323,7 +327,7 @@ TEST(Data023, AResultWithoutAWholeBoardFailsTheCheckAndShowsTheFirstLoginsBoard)
     EXPECT_EQ(data.m_ResultData.m_iListAryIconData[0], login);
     EXPECT_EQ(data.m_AllWinData, nullptr);
     EXPECT_EQ(data.iServerMoney(), 5000u);
-    EXPECT_EQ(titles, (std::vector<std::string>{"GameService023封包解析錯誤"}));
+    EXPECT_EQ(titles, (std::vector<Problem>{Problem::Packet}));
 
     // A symbol above 8 falls back too; −1 passes the check.
     titles.clear();
@@ -334,7 +338,7 @@ TEST(Data023, AResultWithoutAWholeBoardFailsTheCheckAndShowsTheFirstLoginsBoard)
     ASSERT_TRUE(data.ParseData(base::ByteArray(packet), nullptr));
     data.CheckData(LineCheck::evaluate(100, data.m_ResultData));
     EXPECT_FALSE(data.m_bDataCorrect);
-    EXPECT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles, (std::vector<Problem>{Problem::Symbol, Problem::Symbol}));
     Board low = quiet();
     low[0] = -1;
     titles.clear();
