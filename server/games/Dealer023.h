@@ -13,9 +13,10 @@ namespace server::games {
 /// four or more bonus symbols win the wheel bonus, whose rounds follow the boards as one byte each (10 × the centre
 /// number + the wheel's number; the last round's wheel number is 0). The wheel's win goes to the wallet with the
 /// spin; the result's win field carries the line wins of all its boards. It plays for diamonds too.
-class Dealer023 final : public Dealer {
+class Dealer023 final : public DealerOf<Dealer023> {
 public:
     static constexpr int kGame = 23;
+    static constexpr int kBetStep = 40;
     static constexpr std::array<int, 1> kMachines{23};
     static constexpr base::BigWinRule kBigWin = GameService023::kBigWin;
     static constexpr const base::ResultReading& kReading = GameService023::kReading;
@@ -26,9 +27,7 @@ public:
 
     std::vector<uint8_t> login(std::mt19937_64& random) override;
     Deal spin(int64_t bet, std::mt19937_64& random) override;
-    int betStep() const override { return 40; }
     bool gemMachine() const override { return true; }
-    std::span<const Practice> honours() const override { return kPractice; }
 
     /// A board without bonus or free-game symbols beyond the few that win nothing.
     static GameService023::Board board(std::mt19937_64& random);

@@ -275,16 +275,31 @@ TEST(Rules023, RandomStripsNeverShowTheBonusOrFreeSymbolAlone) {
 
 TEST(Rules023, TheLinesPolylinesRunFromLeftOfReelZeroThroughTheirCellsToTheRight) {
     const auto& lines = GameRule::m_VecAryLinePos();
-    EXPECT_EQ(lines[0].size(), 3u);
-    EXPECT_EQ(lines[4].size(), 5u);
     for (int line = 0; line < kLines; ++line) {
         const auto& p = lines[size_t(line)];
-        EXPECT_LT(p.front().x, -385.0f);
+        EXPECT_EQ(p.size(), line < 4 ? 3u : line < 12 ? 5u : line < 20 ? 6u : 7u) << line;
+        EXPECT_LE(p.front().x, -385.0f);
+        EXPECT_GE(p.front().x, -438.0f);
         EXPECT_GE(p.back().x, 308.0f);
+        EXPECT_LE(p.back().x, 441.0f);
         const LinePoint first = GameRule::cellCentre(GameRule::m_LineRule[size_t(line)][0]);
         EXPECT_EQ(p[1].x, first.x);
         EXPECT_EQ(p[1].y, first.y);
+        // Every point but the ends lies on a cell centre of the line, reels from left to right.
+        for (size_t i = 1; i + 1 < p.size(); ++i) EXPECT_LT(p[i - 1].x, p[i].x);
     }
+    EXPECT_EQ(lines[1].front().x, -404.0f);
+    EXPECT_EQ(lines[3].front().y, -225.0f);
+    // Line 4 (rows 0, 0, 1, 1, 1) turns between reels 1 and 2; line 12 ends on reel 4's centre; line 20 goes on.
+    const std::vector<std::pair<float, float>> four{{-438, 194}, {-308, 194}, {-154, 194}, {0, 80}, {385, 80}};
+    for (size_t i = 0; i < four.size(); ++i) {
+        EXPECT_EQ(lines[4][i].x, four[i].first);
+        EXPECT_EQ(lines[4][i].y, four[i].second);
+    }
+    EXPECT_EQ(lines[12].back().x, 308.0f);
+    EXPECT_EQ(lines[12].back().y, -148.0f);
+    EXPECT_EQ(lines[20].back().x, 385.0f);
+    EXPECT_EQ(lines[20][3].y, -34.0f);
     EXPECT_EQ(GameRule::cellCentre(cellIndex(4, 3)).x, 308.0f);
     EXPECT_EQ(GameRule::cellCentre(cellIndex(4, 3)).y, -148.0f);
 }

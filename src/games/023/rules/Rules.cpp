@@ -13,21 +13,26 @@ LinePoint GameRule::cellCentre(int cell) {
 }
 
 const std::array<std::vector<LinePoint>, kLines>& GameRule::m_VecAryLinePos() {
-    // From a point left of reel 0 through the cells where the line turns to a point right of reel 4.
+    // Lines 0 to 3 keep their drawn points; the others run from a point left of reel 0 through the centres of their
+    // cells: lines 4 to 11 (one turn) through reel 0 and the cells where they turn to a point right of reel 4, lines
+    // 12 to 19 through all five centres, ending on reel 4's, and lines 20 to 39 through all five and on to the right.
     static const auto table = [] {
         std::array<std::vector<LinePoint>, kLines> lines;
-        for (int line = 0; line < kLines; ++line) {
+        lines[0] = {{-438, 35}, {-308, 80}, {385, 80}};
+        lines[1] = {{-404, 2.3f}, {-308, -34}, {385, -34}};
+        lines[2] = {{-438, 167}, {-308, 194}, {385, 194}};
+        lines[3] = {{-438, -225}, {-308, -148}, {385, -148}};
+        for (int line = 4; line < kLines; ++line) {
             const auto& cells = m_LineRule[size_t(line)];
             auto& points = lines[size_t(line)];
-            const LinePoint first = cellCentre(cells[0]);
-            points.push_back({-438.0f, first.y});
+            const auto rowOf = [&](int reel) { return cells[size_t(reel)] % kRows; };
+            points.push_back({-438.0f, cellCentre(cells[0]).y});
             for (int reel = 0; reel < kReels; ++reel) {
-                const int row = cells[size_t(reel)] % kRows;
-                const bool turnsIn = reel > 0 && cells[size_t(reel - 1)] % kRows != row;
-                const bool turnsOut = reel + 1 < kReels && cells[size_t(reel + 1)] % kRows != row;
-                if (reel == 0 || turnsIn || turnsOut) points.push_back(cellCentre(cells[size_t(reel)]));
+                const bool turns = (reel > 0 && rowOf(reel - 1) != rowOf(reel)) ||
+                                   (reel + 1 < kReels && rowOf(reel + 1) != rowOf(reel));
+                if (line >= 12 || reel == 0 || turns) points.push_back(cellCentre(cells[size_t(reel)]));
             }
-            points.push_back({385.0f, cellCentre(cells[kReels - 1]).y});
+            if (line < 12 || line >= 20) points.push_back({385.0f, cellCentre(cells[kReels - 1]).y});
         }
         return lines;
     }();
