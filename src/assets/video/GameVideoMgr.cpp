@@ -75,6 +75,7 @@ std::string GameVideoMgr::RunDownloadFileName(int n) const {
         case 62:
             webm = n == 3;
             break;
+        case 23:  // game 023's own machine, whose turn into the free games is drawn over the reels as machine 66's
         case 66:
             webm = n != 2;
             break;

@@ -13,6 +13,7 @@ void registerGame023Types() {
     engine::registerType<SpriteGroup>("GameService023::SpriteGroup");
     engine::registerType<PlayUnit>("GameService023::PlayUnit");
     engine::registerType<CBarMachine>("GameService023::CBarMachine");
+    engine::registerType<LineArrow>("GameService023::LineArrow");
     engine::registerType<LineAni>("GameService023::LineAni");
     engine::registerType<SoundMgr>("GameService023::SoundMgr");
     engine::registerType<FreeGameAni>("GameService023::FreeGameAni");

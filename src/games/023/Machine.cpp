@@ -228,10 +228,14 @@ void CBarMachine::StartRun() {
     m_bSetNext = false;
     m_iStopped = 0;
     setPlayUnitActive(false);
+    // A reel that stopped on time before its random strip ran out would run the rest of it again and stop on the
+    // last board when it is used up, before this spin's result has come: the new run waits for its own strips.
+    static const std::vector<int> kNoStrip;
     for (size_t k = 0; k < m_listBarUnit.size(); ++k)
         if (auto* reel = m_listBarUnit[k].get()) {
             reel->m_fDelayTime = m_fDelay * float(k);
             reel->m_fStopTime = m_fStopTime;
+            reel->setRanTarget(&kNoStrip);
         }
     BarStartRun();
 }
@@ -310,6 +314,40 @@ void CBarMachine::onBarStop() {
 
 // ---- Lines ----
 
+void LineArrow::describe(engine::Type<LineArrow>& type) {
+    type.field("m_objPar", &LineArrow::m_objPar);
+}
+
+void LineArrow::Start() {
+    if (m_objPar) m_objPar->setParent(object().parent(), true);
+}
+
+void LineArrow::OnEnable() {
+    m_off.cancel();
+    if (!m_objPar) return;
+    m_objPar->setActive(false);
+    m_objPar->transform().setPosition(transform().position());
+    m_objPar->setActive(true);
+}
+
+void LineArrow::OnDisable() {
+    engine::Ref<engine::Object> trail(m_objPar.get());
+    const glm::vec3 start = m_VecStart;
+    m_off = invoke(
+        [trail, start] {
+            if (!trail) return;
+            trail->setActive(false);
+            trail->transform().setLocalPosition(start);
+        },
+        0.5f);
+}
+
+void LineArrow::Update() {
+    const glm::vec3 at = transform().localPosition();
+    if (!m_objPar || at == m_VecStart || at == m_VecEnd) return;
+    m_objPar->transform().setPosition(transform().position());
+}
+
 void LineAni::describe(engine::Type<LineAni>& type) {
     type.base<GameCommon::LineLayer>();
 }
@@ -325,6 +363,15 @@ void LineAni::Initial(SoundMgr* sound, const SpriteGroup*) {
         polylines.push_back(std::move(points));
     }
     setLines(polylines, kLines);
+    // Each line's end carries its trail from the line's first point to its last.
+    m_AryLineArrow.assign(size_t(kLines), nullptr);
+    if (slot::CLineManager* lines = drawer())
+        for (int line = 0; line < kLines; ++line)
+            if (engine::Object* end = lines->GetLineEndSceneObject(line))
+                if (LineArrow* arrow = end->getComponent<LineArrow>()) {
+                    arrow->Init(polylines[size_t(line)].front(), polylines[size_t(line)].back());
+                    m_AryLineArrow[size_t(line)] = arrow;
+                }
     // Each line's number stands at its left end.
     for (int line = 0; line < kLines && line < static_cast<int>(m_imageLineNumber.size()); ++line)
         if (engine::Image* image = m_imageLineNumber[size_t(line)].get()) {

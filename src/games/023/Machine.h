@@ -6,6 +6,7 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Timer.h"
 #include "engine/scene/TypeFwd.h"
 #include "engine/ui/Image.h"
 #include "games/023/SoundMgr.h"
@@ -129,6 +130,31 @@ private:
     std::vector<std::vector<int>> m_targets, m_pre, m_next, m_ran;
 };
 
+/// The end of a pay line as it is drawn: it carries a trail (`m_objPar`, moved beside it when it first shows) that
+/// follows it along the line and starts afresh with each line; half a second after the end hides, the trail goes
+/// out and back to the line's start.
+class LineArrow : public engine::Component {
+public:
+    static void describe(engine::Type<LineArrow>& type);
+
+    /// The first and the last point of its line's polyline, in the end's local space.
+    void Init(glm::vec3 start, glm::vec3 end) {
+        m_VecStart = start;
+        m_VecEnd = end;
+    }
+
+    engine::Ref<engine::Object> m_objPar;
+    glm::vec3 m_VecStart{0}, m_VecEnd{0};
+
+private:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    engine::TimerHandle m_off;
+};
+
 /// The forty pay lines: their polylines through the cells' centres, a number plate at each line's left end and a
 /// trail along a line as it is drawn; a shown line plays `NG_Line`.
 class LineAni : public GameCommon::LineLayer {
@@ -142,6 +168,7 @@ public:
 
 private:
     engine::Ref<SoundMgr> m_SoundMgr;
+    std::vector<engine::Ref<LineArrow>> m_AryLineArrow;
 };
 
 }  // namespace GameService023

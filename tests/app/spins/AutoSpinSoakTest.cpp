@@ -17,8 +17,9 @@ namespace {
 
 /// Games whose machines have runs of their own: game 010's free games, game 012's respin chains and game 033's free
 /// spins make a spin long, so their dresses play fewer spins, and their features once more on a server that deals
-/// them (Game010SoakTest.cpp, Game012SoakTest.cpp, Game033SoakTest.cpp).
-constexpr int kGamesWithRunsOfTheirOwn[] = {10, 12, 33};
+/// them; game 023 plays for coins and for diamonds, and its wheel bonus with its free games (Game010SoakTest.cpp,
+/// Game012SoakTest.cpp, Game023SoakTest.cpp, Game033SoakTest.cpp).
+constexpr int kGamesWithRunsOfTheirOwn[] = {10, 12, 23, 33};
 
 int seedBase() {
     const char* text = std::getenv("MARLOWEN_SOAK_SEED");

@@ -74,7 +74,8 @@ TEST_F(GameVideos, FilesAreNamedByGameAndNumber) {
     for (const Case& c : {Case{66, {"game066video01.webm", "game066video02.mp4", "game066video03.webm"}},
                           Case{62, {"game062video01.mp4", "game062video02.mp4", "game062video03.webm"}},
                           Case{25, {"game025video01.webm", "game025video02.webm", "game025video03.webm"}},
-                          Case{23, {"game023video01.mp4", "game023video02.mp4", "game023video03.mp4"}}}) {
+                          Case{23, {"game023video01.webm", "game023video02.mp4", "game023video03.webm"}},
+                          Case{10, {"game010video01.mp4", "game010video02.mp4", "game010video03.mp4"}}}) {
         assets::hooks().currentGameNumber.connect([game = c.game] { return game; });
         GameVideoMgr& videos = manager(3);
         videos.Initial();
