@@ -317,6 +317,7 @@ engine::Task BonusAniMgr::showScore() {
     if (m_YouWinAni) m_YouWinAni->object().setActive(false);
     if (m_imgBG) m_imgBG->setEnabled(false);
     play(m_SandBagAni.get(), "stand up");
+    play(m_FistAni.get(), "FistStandby");  // the glove waits for the next punch
     if (m_CenterNumAni) m_CenterNumAni->Reset();
     co_await engine::seconds(0.5f);
     wheelEnd();
@@ -373,6 +374,9 @@ void BonusView_66::StartBonus(const std::vector<BonusData::ResultData>& rounds) 
 }
 
 void BonusView_66::EnterBonusGame() {
+    // The bag and the glove show first, so that the glove's standby plays from the start.
+    if (m_objSandbag) m_objSandbag->setActive(true);
+    if (m_objFist) m_objFist->setActive(true);
     engine::Ref<BonusView_66> self(this);
     if (m_BonusAniMgr) {
         m_BonusAniMgr->m_bAutoMode = false;
@@ -388,8 +392,6 @@ void BonusView_66::EnterBonusGame() {
             },
             m_listResultData);
     }
-    if (m_objSandbag) m_objSandbag->setActive(true);
-    if (m_objFist) m_objFist->setActive(true);
     if (m_btnStart) m_btnStart->setInteractable(true);
     CountToShine();
 }

@@ -1,8 +1,10 @@
 #include "games/023/GameServiceMain.h"
 
+#include "assets/jobs/CAssetBundleData.h"
 #include "assets/jobs/CDataProcessingChain.h"
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "assets/video/GameVideoMgr.h"
+#include "base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Placement.h"
 #include "engine/scene/SceneSingleton.h"
@@ -10,15 +12,14 @@
 #include "engine/scene/World.h"
 #include "games/023/rules/Messages.h"
 #include "slot/panel/CGameControlMgr.h"
+#include "ui/loading/UILoading.h"
 
 namespace GameService023 {
 
 // ---- The controller ----
 
 void GameServiceController::describe(engine::Type<GameServiceController>& type) {
-    type.base<GameCommon::MvcController<Frame023>>()
-        .field("m_SoundMgr", &GameServiceController::m_SoundMgr)
-        .field("m_pBonus", &GameServiceController::m_pBonus);
+    type.base<GameCommon::MvcController<Frame023>>().field("m_SoundMgr", &GameServiceController::m_SoundMgr);
 }
 
 void GameServiceController::onInitial(slot::CGameControlMgr&) {
@@ -30,32 +31,48 @@ void GameServiceController::InitVideoUrl(const Videos& videos) {
 }
 
 void GameServiceController::CallBonus() {
-    const auto& bytes = data().m_ResultData.m_btBonusData;
-    const int32_t bet = panel() ? int32_t(panel()->_iBetMoney()) : 0;
-    if (!m_pBonus) {
+    ui::UILoading::ShowSimple();
+    engine::Ref<GameServiceController> self(this);
+    const auto load = assets::CAssetBundleData::create(
+        kBonusBundle, assets::CAssetBundleData::EDownloadCompleteType::TEMPLATE,
+        assets::CAssetBundleData::replyResult(lifetime(),
+                                              [self](const assets::CAssetBundleData::Data& data) {
+                                                  if (self) self->CreateBonusGame(data.m_result.instance.get());
+                                              }),
+        false, true);
+    assets::CExcutionStatusManager::_Instance().addData(load, assets::CExcutionStatusManager::ESceneType::GAME);
+}
+
+void GameServiceController::CreateBonusGame(engine::Object* go) {
+    ui::UILoading::Cancel();
+    m_Bonus = go ? go->getComponent<BonusController>() : nullptr;
+    if (!m_Bonus) {
+        // Nothing that can play: the spin goes on without the wheel's win, which the server's figures settle.
+        base::log::warn("GameService023: the wheel bonus {} has no game to play", kBonusBundle);
+        if (go) world().destroy(*go);
         BonusGameOver(0);
         return;
     }
     engine::Object* parent = view() && view()->object().parent() ? view()->object().parent() : &object();
-    engine::Object& go = world().clone(*m_pBonus, parent, false);
-    engine::placeUnder(go, parent);
-    m_Bonus = go.getComponent<BonusController>();
-    if (!m_Bonus) {
-        world().destroy(go);
-        BonusGameOver(0);
-        return;
-    }
+    engine::placeUnder(*go, parent);
     if (slot::SlotGameEntry* e = entry()) m_Bonus->SetCanvasCamera(e->gameCamera());
+    const auto& bytes = data().m_ResultData.m_btBonusData;
     engine::Ref<GameServiceController> self(this);
     m_Bonus->Initial(
-        bytes ? *bytes : std::vector<uint8_t>{}, bet,
+        bytes ? *bytes : std::vector<uint8_t>{}, data().m_iBetMoney,
         [self](int32_t win) {
             if (self) self->BonusGameOver(win);
         },
         m_SoundMgr.get());
+    showPanel(false);
+}
+
+void GameServiceController::showPanel(bool shown) {
+    if (slot::CGameControlMgr* p = panel()) p->object().setActive(shown);
 }
 
 void GameServiceController::BonusGameOver(int32_t win) {
+    showPanel(true);
     if (m_Bonus) {
         engine::Object& go = m_Bonus->object();
         m_Bonus = nullptr;

@@ -32,9 +32,10 @@ public:
     void InitVideoUrl(const Videos& videos);
     BonusController* bonus() const { return m_Bonus.get(); }
 
+    /// The wheel bonus's own bundle, loaded and made over the machine for each bonus.
+    static constexpr const char* kBonusBundle = "Game66_Bonus";
+
     engine::Ref<SoundMgr> m_SoundMgr;
-    /// The wheel bonus's prototype ("Game66_Bonus"), copied for each bonus.
-    engine::Ref<engine::Object> m_pBonus;
 
 protected:
     void onInitial(slot::CGameControlMgr& panel) override;
@@ -42,7 +43,9 @@ protected:
     void onReleased() override;
 
 private:
+    void CreateBonusGame(engine::Object* go);
     void BonusGameOver(int32_t win);
+    void showPanel(bool shown);
 
     engine::Ref<BonusController> m_Bonus;
 };
