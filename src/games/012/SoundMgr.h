@@ -1,36 +1,26 @@
 #pragma once
-#include <memory>
-#include <vector>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/scene/AssetRef.h"
 #include "engine/scene/TypeFwd.h"
-#include "slot/sound/MachineSound.h"
+#include "games/common/IndexedSound.h"
 
 namespace GameService012 {
 
 /// Game 012's sounds by index: 0 the normal music, 1 the free-game music, 2 the reels running (a loop), 3 the
 /// winning cells flash, 4 the started reels have landed, 5 the last board's win.
-class SoundMgr : public slot::MachineSound {
+class SoundMgr : public GameCommon::IndexedSound {
 public:
     static void describe(engine::Type<SoundMgr>& type);
 
     enum Clip { NORMAL_MUSIC = 0, FREE_MUSIC, ROLL, FLASH, LAND, WIN };
 
-    std::shared_ptr<engine::AudioClip> GetSound(int index) const;
-    void PlaySound(int index, float musicVolume = kNoDuck);
     /// 0 the normal music, 1 the free-game music, each going on from the moment the other had reached; other kinds
     /// change nothing.
     void PlayBGMusic(int type);
     /// On: a playing loop stops and starts again, after `delay` seconds when above 0; off: it stops.
-    void PlayRollMusic(bool on, float delay);
-    void DestroyBGMusic() { stopMusic(); }
+    void PlayRollMusic(bool on, float delay) { switchLoop(GetSound(m_iRollMusic), on, delay); }
 
-    std::vector<engine::AssetRef<engine::AudioClip>> m_AryAllSounds;
     int m_iNBGMusic = NORMAL_MUSIC;
     int m_iFBGMusic = FREE_MUSIC;
     int m_iRollMusic = ROLL;
-    bool m_bPlaySound = true;
 
 private:
     float m_fBgmTime = 0;

@@ -1,12 +1,6 @@
 #pragma once
-#include <memory>
-#include <vector>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/scene/AssetRef.h"
-#include "engine/scene/Timer.h"
 #include "engine/scene/TypeFwd.h"
-#include "slot/sound/MachineSound.h"
+#include "games/common/IndexedSound.h"
 
 namespace GameService023 {
 
@@ -28,22 +22,14 @@ enum ESoundType {
     BG_End,
 };
 
-class SoundMgr : public slot::MachineSound {
+class SoundMgr : public GameCommon::IndexedSound {
 public:
     static void describe(engine::Type<SoundMgr>& type);
 
-    void PlaySound(int type, float musicVolume = kNoDuck);
+    /// The clip of that type becomes the music.
     void PlayBGMusic(int type);
     /// On: the rolling loop, after `delay` seconds when given; off: it stops.
-    void PlayRollMusic(bool on, float delay);
-    void DestroyBGMusic() { stopMusic(); }
-    std::shared_ptr<engine::AudioClip> GetSound(int type) const;
-
-    std::vector<engine::AssetRef<engine::AudioClip>> m_AryAllSounds;
-    bool m_bPlaySound = true;
-
-private:
-    engine::TimerHandle m_rollDelay;
+    void PlayRollMusic(bool on, float delay) { switchLoop(GetSound(NG_Roll), on, delay); }
 };
 
 }  // namespace GameService023
