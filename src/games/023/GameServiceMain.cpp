@@ -57,6 +57,8 @@ void GameServiceController::CreateBonusGame(engine::Object* go) {
     engine::placeUnder(*go, parent);
     if (slot::SlotGameEntry* e = entry()) m_Bonus->SetCanvasCamera(e->gameCamera());
     const auto& bytes = data().m_ResultData.m_btBonusData;
+    // Hidden first: a bonus without its rounds ends within Initial and shows the panel again.
+    showPanel(false);
     engine::Ref<GameServiceController> self(this);
     m_Bonus->Initial(
         bytes ? *bytes : std::vector<uint8_t>{}, data().m_iBetMoney,
@@ -64,7 +66,6 @@ void GameServiceController::CreateBonusGame(engine::Object* go) {
             if (self) self->BonusGameOver(win);
         },
         m_SoundMgr.get());
-    showPanel(false);
 }
 
 void GameServiceController::showPanel(bool shown) {
