@@ -25,8 +25,10 @@ testkit::Node machineNode() {
     using testkit::Node;
     const engine::Value icons = testkit::texts(testkit::numbered("sym-", kSymbols));
     Node board("Board");
-    board.with("GameService007::PlayBarManager",
-               {{"m_listBarUnit", testkit::texts(testkit::numbered("View/Board/Column", BAR_COUNT))}, {"m_arySprite", icons}})
+    board
+        .with("GameService007::PlayBarManager",
+              {{"m_listBarUnit", testkit::texts(testkit::numbered("View/Board/Column", BAR_COUNT))},
+               {"m_arySprite", icons}})
         .with("GameService007::GameService007Controller",
               {{"m_objPlayUnit", "Templates/PlayUnit"}, {"m_pSpriteGroup", "Templates/SpriteGroup"}});
     board.child(Node("bg_Change").with("engine::Image").with("GameService007::CShaderT01"));
@@ -46,16 +48,17 @@ testkit::Node machineNode() {
                                       .children({Node("Effect").with("engine::Image")}),
                                   Node("SpriteGroup").with("GameService007::SpriteGroup", {{"m_Sprite", icons}})}),
                    Node("View").children(
-                       {board, Node("Font").children({Node("BonusGame").with("engine::Image"),
-                                                      Node("GameOver").with("engine::Image"),
-                                                      Node("RoundImage").with("engine::Image").with("GameService007::Round")})})});
+                       {board, Node("Font").children(
+                                   {Node("BonusGame").with("engine::Image"), Node("GameOver").with("engine::Image"),
+                                    Node("RoundImage").with("engine::Image").with("GameService007::Round")})})});
 }
 
 /// A board written in rows, top row first.
 Board rows(const std::array<int, MAX_UNIT>& byRow) {
     Board b{};
     for (int row = 0; row < BAR_UNIT; ++row)
-        for (int column = 0; column < BAR_COUNT; ++column) b[size_t(cellOf(column, row))] = byRow[size_t(row * 4 + column)];
+        for (int column = 0; column < BAR_COUNT; ++column)
+            b[size_t(cellOf(column, row))] = byRow[size_t(row * 4 + column)];
     return b;
 }
 
