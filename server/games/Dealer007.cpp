@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "games/007/rules/Cascade.h"
 #include "games/007/rules/Messages.h"
@@ -15,6 +16,9 @@ namespace {
 // The weights of symbols 0 (the wild) to 5 (the bonus symbol) for every cell.
 constexpr std::array<int, kSymbols> kWeights{24, 10, 12, 15, 86, 12};
 
+/// The ordinary symbol that pays most.
+constexpr int kBestSymbol = 1;
+
 /// Four of a symbol on one line of the board.
 void placeLine(Board& board, int line, int symbol) {
     for (const int cell : GameRule::m_LineRule[size_t(line)]) board[size_t(cell)] = symbol;
@@ -27,14 +31,18 @@ struct Dealt {
 
 /// Plays the machine's cascade on a first board, drawing the new cells of each refill and the boards of the free
 /// rounds, and keeps each as the block the machine will take.
-Dealt deal(const Board& first, int64_t bet, std::mt19937_64& random) {
+/// With `big`, the first refill and the first free round's board are all of the best symbol, so that the spin wins
+/// at least 40 times the bet before its end (the big win shows at the end of the spin, after any free rounds).
+Dealt deal(const Board& first, int64_t bet, bool big, std::mt19937_64& random) {
     Dealt out{first, {}};
     LineCheck check;
     Board board = first;
     bool free = false;
     int freeRound = 0;
+    bool bigRefill = big, bigRound = big;
     const auto freeStart = [&] {
         board = Dealer007::board(random);
+        if (std::exchange(bigRound, false)) board.fill(kBestSymbol);
         for (const int corner : kFreeCorners) board[size_t(corner)] = WILD_TYPE;
         out.extras.push_back(board);
     };
@@ -61,7 +69,9 @@ Dealt deal(const Board& first, int64_t bet, std::mt19937_64& random) {
         const auto counts = blownPerColumn(blown);
         GameData::ReData fresh;
         for (int column = 0; column < BAR_COUNT; ++column)
-            for (int k = 0; k < counts[size_t(column)]; ++k) fresh[size_t(column)].push_back(Dealer007::symbol(random));
+            for (int k = 0; k < counts[size_t(column)]; ++k)
+                fresh[size_t(column)].push_back(bigRefill ? kBestSymbol : Dealer007::symbol(random));
+        bigRefill = false;
         board = cascade(board, blown, fresh, free);
         out.extras.push_back(board);
     }
@@ -101,10 +111,11 @@ Deal Dealer007::spin(int64_t bet, std::mt19937_64& random) {
     const std::optional<int> forcedBonus = forced(Practice::Bonus);
     for (;;) {
         Board first = board(random);
-        if (forced(Practice::BigWins)) first.fill(WILD_TYPE);
+        const bool big = forced(Practice::BigWins).has_value();
+        if (big) first.fill(kBestSymbol);
         if (forced(Practice::FreeGames)) placeLine(first, 4, WILD_TYPE);
         if (forcedBonus) placeLine(first, 7, BONUS_TYPE);
-        const Dealt dealt = deal(first, bet, random);
+        const Dealt dealt = deal(first, bet, big, random);
         if (int(dealt.extras.size()) > kMostBlocks) continue;
         std::vector<GameData::Block> blocks;
         for (const Board& b : dealt.extras) blocks.push_back(blockOf(b));

@@ -25,8 +25,9 @@ public:
     static constexpr int kMostBlocks = 80;
 
     /// Forced free games put four wilds on the top row; a forced bonus four bonus symbols on the bottom row; a
-    /// forced big win fills the board with wilds (ten lines of four wilds: 30 times the bet, and the free rounds),
-    /// the bottom row left to a forced bonus.
+    /// forced big win fills the board, its first refill and the first free round's board with the best symbol (ten
+    /// lines of it, 20 times the bet each time), the top row left to forced free games and the bottom row to a
+    /// forced bonus.
     static constexpr std::array kPractice{Practice::Bonus, Practice::FreeGames, Practice::BigWins};
     static constexpr base::BigWinRule kBigWin = GameService007::kBigWin;
     static constexpr const base::ResultReading& kReading = GameService007::kReading;

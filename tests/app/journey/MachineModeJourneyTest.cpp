@@ -108,7 +108,7 @@ TEST_F(MachineModeJourney, TheListsShowUnlocksAndRanksAndEnterAMachine) {
     EXPECT_TRUE(mode.machineModeData()->find(4)->bLock);
     // Only a machine whose game the server serves is for sale.
     EXPECT_TRUE(mode.machineModeData()->find(4)->bHasGame);
-    EXPECT_FALSE(mode.machineModeData()->find(7)->bHasGame) << "the practice server has no game 7 yet";
+    EXPECT_FALSE(mode.machineModeData()->find(11)->bHasGame) << "the practice server has no game 11 yet";
 
     game.press("Machine003/Card/Ranks/Podium/BtnRanks").frames(3).shot(shotPath("ranks-opening"));
     game.frames(20).shot(shotPath("ranks"));
@@ -232,11 +232,11 @@ TEST_F(MachineModeJourney, TheVipRoomOfGame003HasItsOwnServiceAndIsPlayedForDiam
     // Once the unlocked list is in (it shows the normal list), the switch leads to the VIP rooms.
     ASSERT_TRUE(frameUntil(game, [&] { return mode.machineModeData() && mode.machineModeData()->_bDataReady; }));
     game.waitFor("Body/Switch/BtnVip", 60).frames(30).press("Body/Switch/BtnVip");
-    game.waitFor("VipMachine031/Card/BtnPlay", 60).frames(30).shot(shotPath("vip-room"));
-    game.press("VipMachine031/Card/BtnPlay");
-    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService031"; }));
+    game.waitFor("VipMachine045/Card/BtnPlay", 60).frames(30).shot(shotPath("vip-room"));
+    game.press("VipMachine045/Card/BtnPlay");
+    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService045"; }));
     EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._eGameMode(), LobbyMap::CGameMissionInfo::EGameMode::GemMahcine);
-    EXPECT_EQ(core::CGameDataMgr::getGameNoToServiceNo(), 25'031) << "the room's own service";
+    EXPECT_EQ(core::CGameDataMgr::getGameNoToServiceNo(), 25'045) << "the room's own service";
     game.waitFor("BtnSpin", 60);
     ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();

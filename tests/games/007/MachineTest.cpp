@@ -181,6 +181,35 @@ TEST_F(Machine007, AMissingBlockOrAResultWithoutAWholeBoardEndsTheSpinOnTheServe
     EXPECT_EQ(reporter->reported(), 3u);
 }
 
+TEST_F(Machine007, TwoBonusLinesAskForOneBonusGameAndBothAreBlownAwayAndRefilled) {
+    // Bonus symbols down column 3 and along the bottom row, meeting in cell 15: two bonus lines, one bonus game.
+    const Board bonus = rows({2, 3, 4, 5, 3, 1, 2, 5, 4, 2, 1, 5, 5, 5, 5, 5});
+    // Columns 0 to 2 lose their bottom cell, column 3 all four; nothing wins after the refill.
+    const Board after = rows({1, 4, 3, 2, 2, 3, 4, 1, 3, 1, 2, 4, 4, 2, 1, 3});
+    const std::vector<Board> extras{after};
+    final = coins() - kBet;
+    panel->allButton()->spinButton()->click();
+    frames(3);
+    main->NetworkHandle(base::ByteArray(writeResult(final, 0, bonus, extras)));
+    // The first bonus line has played and its cells are emptied: the machine has asked for its bonus game, which
+    // the server answers with a packet that plays nothing.
+    const auto emptied = [&] {
+        const Board cells = shown();
+        for (const int cell : {3, 7, 11, 15})
+            if (cells[size_t(cell)] != kEmpty) return false;
+        return true;
+    };
+    int f = 0;
+    for (; f < 600 && !emptied(); ++f) frames(1);
+    ASSERT_LT(f, 600) << "the bonus line played";
+    main->NetworkHandle(base::ByteArray(std::vector<uint8_t>{base::protocol::kMsgBonus, 0, 0, 0, 1, 244, 0, 0, 0, 0}));
+    for (int i = 0; i < 60 * 60 && (washEnds == 0 || slot::CGameControlStructure::isPlaying()); ++i) frames(1);
+    ASSERT_EQ(washEnds, 1) << "one bonus game, and the spin went on";
+    EXPECT_EQ(shown(), after) << "both lines' cells were blown away and refilled";
+    EXPECT_EQ(coins(), final);
+    EXPECT_EQ(reporter->reported(), 0u);
+}
+
 TEST(EffectLayer041, TheCanvasOfItsObjectDrawsBelowTheDefaultOrderAndAnObjectWithoutOneIsLeftAlone) {
     GameService041::registerGame041Types();
     engine::World world;
