@@ -183,13 +183,14 @@ TEST_F(MachineModeJourney, ALockedMachineOpensItsUnlockPanelAndTheVipRoomsOpenOn
     EXPECT_EQ(game.text("Body/Message/Content/Text"), "Unlock this machine for 5 diamonds?");
     game.press("BtnCancel").frames(10);
     // A machine whose game does not exist yet tells at which level it opens, and offers no unlock to pay.
-    ASSERT_FALSE(mode.machineModeData()->find(7)->bHasGame) << "the practice server has no game 7";
-    game.drag("Body/Normal/List", -400, 0).frames(40);
-    ASSERT_TRUE(frameUntil(game, [] { return machineItem(7) != nullptr; }));
-    game.press("Machine007/Card/Switch/BtnToUnlock").frames(18).shot(shotPath("unlock-no-game"));
-    EXPECT_TRUE(onScreen("Machine007/Card/Unlock/Panel/Level"));
-    EXPECT_FALSE(onScreen("Machine007/Card/Unlock/Panel/BtnUnlock"));
-    EXPECT_FALSE(onScreen("Machine007/Card/Unlock/Panel/Price"));
+    ASSERT_FALSE(mode.machineModeData()->find(23)->bHasGame) << "the practice server has no game 23";
+    for (int i = 0; i < 3 && !onScreen("Machine023/Card/Switch/BtnToUnlock"); ++i)
+        game.drag("Body/Normal/List", -400, 0).frames(40);
+    ASSERT_TRUE(frameUntil(game, [] { return machineItem(23) != nullptr; }));
+    game.press("Machine023/Card/Switch/BtnToUnlock").frames(18).shot(shotPath("unlock-no-game"));
+    EXPECT_TRUE(onScreen("Machine023/Card/Unlock/Panel/Level"));
+    EXPECT_FALSE(onScreen("Machine023/Card/Unlock/Panel/BtnUnlock"));
+    EXPECT_FALSE(onScreen("Machine023/Card/Unlock/Panel/Price"));
     mode.CloseMachineModeView(nullptr);
     game.frames(10);
 
