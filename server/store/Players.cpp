@@ -36,7 +36,25 @@ Players::Players(Store& store) : m_store(store) {
         " created_at INTEGER NOT NULL, last_login_at INTEGER NOT NULL);"
         "CREATE TABLE IF NOT EXISTS player_values ("
         " player INTEGER NOT NULL REFERENCES players(id), key TEXT NOT NULL, value TEXT NOT NULL,"
-        " PRIMARY KEY (player, key));");
+        " PRIMARY KEY (player, key));"
+        "CREATE TABLE IF NOT EXISTS moves (name TEXT PRIMARY KEY);");
+    moveMachine(kRoyalReefWas, kRoyalReefIs);
+}
+
+void Players::moveMachine(int from, int to) {
+    // A machine that changes its number keeps its players' progress: its unlock, its wins for coins and for
+    // diamonds, and the free spins it holds go with it, once.
+    const std::string move = "machine " + std::to_string(from) + " to " + std::to_string(to);
+    m_store.transaction([&] {
+        if (m_store.queryOne("SELECT name FROM moves WHERE name = ?", {move})) return;
+        const std::string f = std::to_string(from), t = std::to_string(to);
+        for (const auto& [before, after] : {std::pair{"machine.unlocked." + f, "machine.unlocked." + t},
+                                            {"machine.won." + f, "machine.won." + t},
+                                            {"machine.won." + f + ".diamonds", "machine.won." + t + ".diamonds"},
+                                            {"freeSpins." + f, "freeSpins." + t}})
+            m_store.execute("UPDATE OR REPLACE player_values SET key = ? WHERE key = ?", {after, before});
+        m_store.execute("INSERT INTO moves (name) VALUES (?)", {move});
+    });
 }
 
 PlayerRecord Players::create(const std::string& account, const std::string& nickname, int64_t now) {

@@ -39,6 +39,9 @@ public:
     static inline int64_t startDiamonds = 0;
     static constexpr int kStartLevel = 1;
     static constexpr int kGuideFinished = 500;
+    /// Royal Reef, game 003's royal dress, was machine 31 (a number game 007 now takes) and is machine 45.
+    static constexpr int kRoyalReefWas = 31;
+    static constexpr int kRoyalReefIs = 45;
 
     /// A new player with the starting values (level 1, 10,000 coins, the guide finished while the game has none).
     PlayerRecord create(const std::string& account, const std::string& nickname, int64_t now);
@@ -51,6 +54,9 @@ public:
     /// A small named value of a player (a feature's flag or counter); empty when never set.
     std::string value(int64_t id, std::string_view key);
     void setValue(int64_t id, std::string_view key, std::string_view value);
+    /// Moves every player's values of machine `from` (unlock, wins, free spins) to machine `to`, once a store: a
+    /// second call for the same move changes nothing.
+    void moveMachine(int from, int to);
 
     Store& store() { return m_store; }
 

@@ -16,31 +16,29 @@ namespace app {
 /// Every key is optional; an absent file means all defaults.
 struct Settings {
     int startGame = 0;  // start-game: a machine entered straight after the login (its number)
-    /// practice-bonus: every spin of games 003, 004, 005, 006 and 032 on the practice server deals a bonus of this
-    /// type (0 to 255), so each mini-game can be reached; unset deals bonuses as the machine falls.
+    /// The practice-... feature switches below force a feature on every paid spin of each game that has it; the
+    /// dealers say which (`marlowen-server --help` lists the games of each switch).
+    /// practice-bonus: every spin deals a bonus of this type (0 to 255), so each mini-game can be reached; unset
+    /// deals bonuses as the machine falls.
     std::optional<int> practiceBonus;
-    /// practice-free-games: on, every paid spin of games 010, 012, 017 and 033 on the practice server wins free
-    /// games.
-    /// practice-free-games: on, every paid spin of games 010, 012, 017 and 023 on the practice server wins free games.
+    /// practice-free-games: on, every paid spin wins free games (free rounds, or a bull meter filled at once).
     bool practiceFreeGames = false;
-    /// practice-big-wins: on, every spin of games 004 and 005 and every paid spin of games 006, 010, 012, 017, 023
-    /// and 032 on the practice server is a big win.
+    /// practice-big-wins: on, every paid spin is a big win.
     bool practiceBigWins = false;
-    /// practice-board-prizes: on, every paid spin of games 017 and 032 on the practice server wins a prize of the whole
-    /// board (017: nine alike, unless free games or respins are forced too).
+    /// practice-board-prizes: on, every paid spin wins a prize of the whole board (unless free games or respins are
+    /// forced too, where the game says so).
     bool practiceBoardPrizes = false;
-    /// practice-respins: on, every paid spin of game 012 on the practice server wins, so that its winning cells are
-    /// held while the others spin again; every paid spin of game 017 shows a 9, so that its specials are held, and
-    /// every paid spin of game 033 respins its middle reel into a wild.
+    /// practice-respins: on, every paid spin respins: winning or special cells held while the others spin again, or
+    /// a reel respun into a multiplying wild.
     bool practiceRespins = false;
-    /// practice-gamble-wins: on, every double-up call of game 032 on the practice server wins, so that the amount
-    /// reaches the gamble's limit of 100 times the bet, where Double Up is offered no more.
+    /// practice-gamble-wins: on, every double-up call wins, so that the amount reaches the gamble's limit of 100
+    /// times the bet, where Double Up is offered no more.
     bool practiceGambleWins = false;
-    /// practice-scatters: on, every paid spin of game 006 on the practice server pays its scatters.
+    /// practice-scatters: on, every paid spin pays its scatters.
     bool practiceScatters = false;
-    /// practice-bulls: on, every paid spin of game 033 on the practice server collects a bull on its meter.
+    /// practice-bulls: on, every paid spin collects a bull on the meter.
     bool practiceBulls = false;
-    /// practice-wheel-bonus: on, every paid spin of game 023 on the practice server wins its wheel bonus.
+    /// practice-wheel-bonus: on, every paid spin wins the wheel bonus.
     bool practiceWheelBonus = false;
     /// practice-free-spins: COUNT,BET: the practice server grants COUNT free spins (1 to 255) at BET on a player's
     /// first visit of each coin machine, as the lobby's free-spin event would.

@@ -83,3 +83,29 @@ TEST(Store, ATransactionThatThrowsLeavesNothingBehind) {
     EXPECT_TRUE(row->isNull(1));
     EXPECT_EQ(row->text(0), "c");
 }
+
+TEST(Store, AMachineThatChangesItsNumberKeepsItsPlayersProgressOnce) {
+    Store store(":memory:");
+    const int64_t id = [&] {
+        Players first(store);
+        return first.create("5@guest", "Cleo", 1000).id;
+    }();
+    Players players(store);
+    // Values left under machine 31 from before Royal Reef moved, and one of another machine.
+    players.setValue(id, "machine.unlocked.31", "1");
+    players.setValue(id, "machine.won.31.diamonds", "700");
+    players.setValue(id, "freeSpins.31", "5,20");
+    players.setValue(id, "machine.won.3", "40");
+    store.execute("DELETE FROM moves");
+    Players reopened(store);
+    EXPECT_EQ(reopened.value(id, "machine.unlocked.45"), "1");
+    EXPECT_EQ(reopened.value(id, "machine.won.45.diamonds"), "700");
+    EXPECT_EQ(reopened.value(id, "freeSpins.45"), "5,20");
+    EXPECT_EQ(reopened.value(id, "machine.unlocked.31"), "");
+    EXPECT_EQ(reopened.value(id, "machine.won.3"), "40");
+    // Machine 31's own progress after the move stays its own.
+    reopened.setValue(id, "machine.won.31", "90");
+    Players again(store);
+    EXPECT_EQ(again.value(id, "machine.won.31"), "90");
+    EXPECT_EQ(again.value(id, "machine.won.45"), "");
+}

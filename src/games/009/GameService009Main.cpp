@@ -1,5 +1,6 @@
 #include "games/009/GameService009Main.h"
 
+#include "base/protocol/GameMessages.h"
 #include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "games/009/rules/Messages.h"
@@ -27,10 +28,12 @@ void GameService009Main::OnDestroy() {
 }
 
 const slot::SlotGameInfo& GameService009Main::info() const {
+    // Any successful result with its head is played: one without a whole round fails the server check and shows
+    // the spare board, where refusing it would leave the machine.
     static const slot::SlotGameInfo info{.gameNo = 9,
                                          .winEffectBundle = "preUIWinScore",
                                          .errorTrace = "gameService009\\GameService009Main\\RcvGameStart",
-                                         .resultLength = kResultLength,
+                                         .resultLength = base::protocol::kBoardOffset,
                                          .bigWin = kBigWin};
     return info;
 }

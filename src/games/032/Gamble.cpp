@@ -7,6 +7,7 @@
 #include "assets/video/GameVideoMgr.h"
 #include "assets/video/VideoSource.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Shader.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Transform.h"
@@ -38,13 +39,22 @@ void show(const engine::Ref<engine::Object>& go, bool on) {
     if (go) go->setActive(on);
 }
 
-/// The grey level of a picture through its material's "_GrayValue" (1 in colour, 0 grey); a picture drawn without
+/// Where the grey parameter stands among the shader's properties of a picture's material; -1 when its shader has
+/// none.
+int grayValueId(const std::shared_ptr<engine::gfx::Material>& material, const std::string& name) {
+    if (!material || !material->shader()) return -1;
+    const auto& properties = material->shader()->properties();
+    for (size_t i = 0; i < properties.size(); ++i)
+        if (properties[i].name == name) return int(i);
+    return -1;
+}
+
+/// The grey level of a picture through its material's grey parameter (1 in colour, 0 grey); a picture drawn without
 /// that material dims towards grey instead.
-void setGrayValue(engine::Image* image, float value) {
+void setGrayValue(engine::Image* image, const std::shared_ptr<engine::gfx::Material>& material, int id, float value) {
     if (!image) return;
-    const auto& material = image->material();
-    if (material && material->hasProperty("_GrayValue")) {
-        material->setFloat("_GrayValue", value);
+    if (material && id >= 0 && size_t(id) < material->shader()->properties().size()) {
+        material->setFloat(material->shader()->properties()[size_t(id)].name, value);
         return;
     }
     const float k = 0.45f + 0.55f * value;
@@ -88,7 +98,11 @@ void IRateGame::Initial(int32_t bet, SoundMgr* sound, std::function<void()> big,
     // The screen's own call buttons record the call too.
     onClick(m_btnBig, *this, [this] { ChooseBig(); });
     onClick(m_btnSmall, *this, [this] { ChooseSmall(); });
-    if (m_ImgResult) setGray(m_ImgResult.get(), 1);
+    if (m_ImgResult) {
+        m_MatResult = m_ImgResult->material();
+        m_iGrayValue = grayValueId(m_MatResult, m_sGrayValue);
+        setGray(m_ImgResult.get(), 1);
+    }
 }
 
 void IRateGame::InitVideoUrl(const Videos& videos) {
@@ -133,7 +147,7 @@ void IRateGame::ShowLose() {
 }
 
 void IRateGame::setGray(engine::Image* image, float value) {
-    setGrayValue(image, value);
+    setGrayValue(image, m_MatResult, m_iGrayValue, value);
 }
 
 void IRateGame::FadeGray() {
@@ -421,7 +435,10 @@ void RateResultAni::describe(engine::Type<RateResultAni>& type) {
 }
 
 void RateResultAni::Inital() {
-    setGrayValue(m_ImgWin.get(), 1);
+    m_Gray = m_ImgWin ? m_ImgWin->material() : nullptr;
+    m_iGrayValue = grayValueId(m_Gray, m_sGrayValue);
+    m_fGray = 1;
+    setGrayValue(m_ImgWin.get(), m_Gray, m_iGrayValue, m_fGray);
 }
 
 void RateResultAni::ShowResult(int choice, bool won, std::function<void()> done) {
@@ -432,7 +449,8 @@ void RateResultAni::ShowResult(int choice, bool won, std::function<void()> done)
     };
     if (m_ImgWin) m_ImgWin->setSprite(pick(m_sprWin));
     if (m_ImgWinResult) m_ImgWinResult->setSprite(pick(m_sprWinResult));
-    setGrayValue(m_ImgWin.get(), 1);
+    m_fGray = 1;
+    setGrayValue(m_ImgWin.get(), m_Gray, m_iGrayValue, m_fGray);
     stopTask(m_fade);
     if (!won && m_ImgWin) {
         engine::Ref<RateResultAni> self(this);
@@ -443,7 +461,8 @@ void RateResultAni::ShowResult(int choice, bool won, std::function<void()> done)
                 co_await engine::nextFrame();
                 if (!me) co_return;
                 t += me->world().clock().deltaTime();
-                setGrayValue(me->m_ImgWin.get(), std::max(0.0f, 1 - t / 0.5f));
+                me->m_fGray = std::max(0.0f, 1 - t / 0.5f);
+                setGrayValue(me->m_ImgWin.get(), me->m_Gray, me->m_iGrayValue, me->m_fGray);
             }
         }(self));
     }
@@ -577,6 +596,8 @@ void RateMgr::ChooseRate(int32_t win, int32_t bet) {
     m_iNowMoney = win;
     m_bEndSent = false;
     m_eState = State::OFFERED;
+    // The win display's coins lie on their floor over the panel: they stay hidden while the gamble is open.
+    Lobby::CCoinAniMgr::Instance().setCoinDisplay(false);
     if (m_RateView && m_RateView->game()) m_RateView->game()->SetBet(bet);
     if (m_RateView) m_RateView->OpenChooseButton(true);
 }
@@ -677,6 +698,7 @@ void RateMgr::RateGameEnd() {
 void RateMgr::DoGameOver() {
     if (m_eState != State::ENDING) return;
     m_eState = State::IDLE;
+    Lobby::CCoinAniMgr::Instance().setCoinDisplay(true);
     if (m_RateGameOver) m_RateGameOver(m_iFinalServerMoney, m_iNowMoney);
 }
 

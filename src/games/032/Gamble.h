@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "assets/video/GameVideoMgr.h"
@@ -10,6 +11,7 @@
 #include "base/Callback.h"
 #include "base/Event.h"
 #include "engine/anim/Animator.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
@@ -43,6 +45,12 @@ public:
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprWin, m_sprWinResult;
     /// Without an animator, the result is shown this long before the screen goes on.
     float m_fShowTime = 3;
+    /// `m_ImgWin`'s material, its grey parameter (1 in colour, 0 grey), the parameter's place among the shader's
+    /// properties (-1: the picture dims instead) and the grey level.
+    std::shared_ptr<engine::gfx::Material> m_Gray;
+    std::string m_sGrayValue = "_GrayValue";
+    int m_iGrayValue = -1;
+    float m_fGray = 1;
 
 private:
     std::function<void()> m_Callback;
@@ -87,6 +95,11 @@ public:
     /// The result picture (machines 61 and 63): sprite 0 Small, 1 Big; a lost call fades it to grey.
     engine::Ref<engine::Image> m_ImgResult;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_SprResult;
+    /// The result picture's material, its grey parameter and the parameter's place among the shader's properties
+    /// (-1: the picture dims instead).
+    std::shared_ptr<engine::gfx::Material> m_MatResult;
+    std::string m_sGrayValue = "_GrayValue";
+    int m_iGrayValue = -1;
 
     int round() const { return m_iRound; }
 

@@ -1,6 +1,9 @@
 #include "games/032/Machine.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Placement.h"
@@ -141,40 +144,44 @@ void LineAni::describe(engine::Type<LineAni>& type) {
     type.base<GameCommon::LineLayer>().field("m_eGame", &LineAni::m_eGame);
 }
 
-std::vector<std::vector<glm::vec3>> LineAni::linePositions(int game) {
-    // Each machine's window: the half width of the lines and the heights of the three rows.
-    struct Window {
-        float halfWidth;
-        std::array<float, kRows> rowY;
-    };
-    static constexpr std::array<Window, 3> kWindows{{
-        {430, {170, 20, -130}},
-        {450, {157, 15, -125}},
-        {440, {175, 25, -125}},
-    }};
-    const Window& w = kWindows[size_t(std::clamp(game, 0, 2))];
+namespace {
+
+using Polylines = std::vector<std::vector<glm::vec3>>;
+
+/// A machine's 18 drawings: its window (the half width of the lines and the heights of the three rows) and the
+/// entries drawn by hand, which stand as they are; the other lines are derived from the line table.
+Polylines drawLines(float halfWidth, std::array<float, kRows> rowY,
+                    const std::map<int, std::vector<glm::vec3>>& given) {
     const float reelX[kReels] = {-340, -170, 0, 170, 340};
-    std::vector<std::vector<glm::vec3>> lines;
+    // A bent line leaves and enters the window a little outside its end rows, so that it stays apart from the
+    // straight lines there.
+    static constexpr std::array<float, kLines> kLift{0, 0, 0, 48, -46, -50, 50, 50, -50};
+    Polylines lines;
     for (int line = 0; line < kLines; ++line) {
+        if (const auto found = given.find(line); found != given.end()) {
+            lines.push_back(found->second);
+            continue;
+        }
         std::array<int, kReels> rows{};
         for (int i = 0; i < kReels; ++i) rows[size_t(i)] = GameRule::m_LineRule[size_t(line)][size_t(i)] % kRows;
-        std::vector<glm::vec3> points;
-        const bool straight = std::all_of(rows.begin(), rows.end(), [&](int r) { return r == rows[0]; });
-        if (straight) {
-            points = {{-w.halfWidth, w.rowY[size_t(rows[0])], 0}, {w.halfWidth, w.rowY[size_t(rows[0])], 0}};
-        } else {
-            // A bent line leaves and enters the window a little outside its end rows, so that it stays apart from
-            // the straight lines there, and turns at each reel where its row changes.
-            static constexpr std::array<float, kLines> kLift{0, 0, 0, 48, -46, -50, 50, 50, -50};
-            const float endY = w.rowY[size_t(rows[0])] + kLift[size_t(line)];
-            points.push_back({-w.halfWidth, endY, 0});
-            points.push_back({-w.halfWidth + 80, endY, 0});
-            for (int i = 1; i < kReels - 1; ++i)
-                if (rows[size_t(i)] != rows[size_t(i - 1)] || rows[size_t(i)] != rows[size_t(i + 1)])
-                    points.push_back({reelX[i], w.rowY[size_t(rows[size_t(i)])], 0});
-            points.push_back({w.halfWidth - 80, endY, 0});
-            points.push_back({w.halfWidth, endY, 0});
+        if (std::all_of(rows.begin(), rows.end(), [&](int r) { return r == rows[0]; })) {
+            lines.push_back({{-halfWidth, rowY[size_t(rows[0])], 0}, {halfWidth, rowY[size_t(rows[0])], 0}});
+            continue;
         }
+        // The lifted ends run in to the last reel of the end row (at least 80 in), and the line turns only where
+        // its course changes: a straight stretch across several reels is one segment, so that a bent line has five
+        // or six points.
+        const float endY = rowY[size_t(rows[0])] + kLift[size_t(line)];
+        int first = 0, last = kReels - 1;
+        while (first + 1 < kReels && rows[size_t(first + 1)] == rows[0]) ++first;
+        while (last > 0 && rows[size_t(last - 1)] == rows[kReels - 1]) --last;
+        std::vector<glm::vec3> points{{-halfWidth, endY, 0},
+                                      {std::max(-halfWidth + 80, first > 0 ? reelX[first] : -halfWidth), endY, 0}};
+        for (int i = first + 1; i < last; ++i)
+            if (rows[size_t(i)] - rows[size_t(i - 1)] != rows[size_t(i + 1)] - rows[size_t(i)])
+                points.push_back({reelX[i], rowY[size_t(rows[size_t(i)])], 0});
+        points.push_back({std::min(halfWidth - 80, last < kReels - 1 ? reelX[last] : halfWidth), endY, 0});
+        points.push_back({halfWidth, endY, 0});
         lines.push_back(std::move(points));
     }
     for (int line = 0; line < kLines; ++line) {
@@ -185,11 +192,31 @@ std::vector<std::vector<glm::vec3>> LineAni::linePositions(int game) {
     return lines;
 }
 
+}  // namespace
+
+const Polylines LineAni::m_61_VecAryLinePos =
+    drawLines(430, {170, 20, -130},
+              {{3, {{-430, 218, 0}, {-350, 218, 0}, {0, -130, 0}, {350, 218, 0}, {430, 218, 0}}},
+               {4, {{-430, -176, 0}, {-350, -176, 0}, {0, 170, 0}, {350, -176, 0}, {430, -176, 0}}}});
+const Polylines LineAni::m_62_VecAryLinePos = drawLines(450, {157, 15, -125}, {});
+const Polylines LineAni::m_63_VecAryLinePos = drawLines(440, {175, 25, -125}, {});
+
+const std::vector<std::vector<glm::vec3>>& LineAni::linePositions(int game) {
+    switch (game) {
+        case Game_62:
+            return m_62_VecAryLinePos;
+        case Game_63:
+            return m_63_VecAryLinePos;
+        default:
+            return m_61_VecAryLinePos;
+    }
+}
+
 void LineAni::Initial(const SpriteGroup* sprites) {
     transform().setLocalPosition({0, 0, 0});
     transform().setLocalScale({1, 1, 1});
     if (sprites) setMarkerFrames(sprites->getSprNumEffect());
-    const auto polylines = linePositions(m_eGame);
+    const auto& polylines = linePositions(m_eGame);
     setLines(polylines, kLines);
     // Each line's two number plates stand just outside its ends.
     for (int line = 0; line < kLines; ++line) {

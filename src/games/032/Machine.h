@@ -103,8 +103,11 @@ public:
     enum E_GAME { Game_61 = 0, Game_62 = 1, Game_63 = 2 };
 
     void Initial(const SpriteGroup* sprites);
-    /// The 18 polylines of a machine: entry n draws line n from the left, n + 9 the same from the right.
-    static std::vector<std::vector<glm::vec3>> linePositions(int game);
+    /// The 18 polylines of each machine, in the view's coordinates: entry n draws line n from the left, n + 9 the
+    /// same from the right. A straight line has two points, a bent one five or six.
+    static const std::vector<std::vector<glm::vec3>> m_61_VecAryLinePos, m_62_VecAryLinePos, m_63_VecAryLinePos;
+    /// The set of a machine (`m_eGame`).
+    static const std::vector<std::vector<glm::vec3>>& linePositions(int game);
 
     int m_eGame = Game_61;
 };

@@ -108,7 +108,7 @@ TEST_F(MachineModeJourney, TheListsShowUnlocksAndRanksAndEnterAMachine) {
     EXPECT_TRUE(mode.machineModeData()->find(4)->bLock);
     // Only a machine whose game the server serves is for sale.
     EXPECT_TRUE(mode.machineModeData()->find(4)->bHasGame);
-    EXPECT_FALSE(mode.machineModeData()->find(7)->bHasGame) << "the practice server has no game 7 yet";
+    EXPECT_FALSE(mode.machineModeData()->find(11)->bHasGame) << "the practice server has no game 11 yet";
 
     game.press("Machine003/Card/Ranks/Podium/BtnRanks").frames(3).shot(shotPath("ranks-opening"));
     game.frames(20).shot(shotPath("ranks"));
@@ -183,13 +183,14 @@ TEST_F(MachineModeJourney, ALockedMachineOpensItsUnlockPanelAndTheVipRoomsOpenOn
     EXPECT_EQ(game.text("Body/Message/Content/Text"), "Unlock this machine for 5 diamonds?");
     game.press("BtnCancel").frames(10);
     // A machine whose game does not exist yet tells at which level it opens, and offers no unlock to pay.
-    ASSERT_FALSE(mode.machineModeData()->find(7)->bHasGame) << "the practice server has no game 7";
-    game.drag("Body/Normal/List", -400, 0).frames(40);
-    ASSERT_TRUE(frameUntil(game, [] { return machineItem(7) != nullptr; }));
-    game.press("Machine007/Card/Switch/BtnToUnlock").frames(18).shot(shotPath("unlock-no-game"));
-    EXPECT_TRUE(onScreen("Machine007/Card/Unlock/Panel/Level"));
-    EXPECT_FALSE(onScreen("Machine007/Card/Unlock/Panel/BtnUnlock"));
-    EXPECT_FALSE(onScreen("Machine007/Card/Unlock/Panel/Price"));
+    ASSERT_FALSE(mode.machineModeData()->find(29)->bHasGame) << "the practice server has no game 29";
+    for (int i = 0; i < 3 && !onScreen("Machine029/Card/Switch/BtnToUnlock"); ++i)
+        game.drag("Body/Normal/List", -400, 0).frames(40);
+    ASSERT_TRUE(frameUntil(game, [] { return machineItem(29) != nullptr; }));
+    game.press("Machine029/Card/Switch/BtnToUnlock").frames(18).shot(shotPath("unlock-no-game"));
+    EXPECT_TRUE(onScreen("Machine029/Card/Unlock/Panel/Level"));
+    EXPECT_FALSE(onScreen("Machine029/Card/Unlock/Panel/BtnUnlock"));
+    EXPECT_FALSE(onScreen("Machine029/Card/Unlock/Panel/Price"));
     mode.CloseMachineModeView(nullptr);
     game.frames(10);
 
@@ -232,11 +233,11 @@ TEST_F(MachineModeJourney, TheVipRoomOfGame003HasItsOwnServiceAndIsPlayedForDiam
     // Once the unlocked list is in (it shows the normal list), the switch leads to the VIP rooms.
     ASSERT_TRUE(frameUntil(game, [&] { return mode.machineModeData() && mode.machineModeData()->_bDataReady; }));
     game.waitFor("Body/Switch/BtnVip", 60).frames(30).press("Body/Switch/BtnVip");
-    game.waitFor("VipMachine031/Card/BtnPlay", 60).frames(30).shot(shotPath("vip-room"));
-    game.press("VipMachine031/Card/BtnPlay");
-    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService031"; }));
+    game.waitFor("VipMachine045/Card/BtnPlay", 60).frames(30).shot(shotPath("vip-room"));
+    game.press("VipMachine045/Card/BtnPlay");
+    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService045"; }));
     EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._eGameMode(), LobbyMap::CGameMissionInfo::EGameMode::GemMahcine);
-    EXPECT_EQ(core::CGameDataMgr::getGameNoToServiceNo(), 25'031) << "the room's own service";
+    EXPECT_EQ(core::CGameDataMgr::getGameNoToServiceNo(), 25'045) << "the room's own service";
     game.waitFor("BtnSpin", 60);
     ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();

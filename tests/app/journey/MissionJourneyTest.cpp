@@ -1,8 +1,8 @@
 // The map's levels in the real client against its practice server: players who stand at stages 1, 13, 103 and 108
 // open their newest level's enter dialog and enter its game; a new player passes level 1's mission, goes on to level 2
 // in the same machine and comes back to a map where the new level unlocks; a logout leaves nothing of the first
-// player for the second; and games 009, 012, 017 and 032, entered from their pages, play their features and leave
-// by home.
+// player for the second; and games 009, 012, 017 and 032 (on each of its three machines), entered from their pages,
+// play their features and leave by home.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,8 +19,10 @@
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/tables/CGameDataMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/protocol/MyMainController.h"
@@ -318,46 +320,125 @@ TEST_F(MissionJourney, Page13EntersGame032AsEmeraldFalls) {
     EXPECT_EQ(enterNewestLevel(73, 0, 1), "GameService063");
 }
 
-// Game 032 from its page of the map: a whole-board prize with its lines, the double-up offered on it, a call and
-// its outcome (taken when won), the spin settled on the server's wallet, and home again to the map.
-TEST_F(MissionJourney, Page11PlaysGame032sDoubleUpAndLeavesByHome) {
-    std::ofstream(home / "config" / "settings.ini") << "practice-board-prizes = on\n";
+// Game 032 from a page of the map (11, 12 and 13: machines 61, 62 and 63): a whole-board prize with its lines, the
+// double-up offered on it, a call on the machine's own gamble screen and its outcome (taken when won; on machine 62
+// its result animation hands the outcome over at its end), the spin settled on the server's wallet, and home again to
+// the map.
+class Game032Journey : public MissionJourney {
+protected:
+    void playDoubleUp(int level, const std::string& scene) {
+        std::ofstream(home / "config" / "settings.ini") << "practice-board-prizes = on\n";
+        const std::string name = "stage-" + std::to_string(level);
+        seedPlayer(home, name, level, 2);
+        Journey::Options heard = options();
+        heard.sound = true;
+        Journey game(heard);
+        signIn(game, name);
+        openLevel(game, level);
+        play(game);
+        ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), scene);
+        auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+        ASSERT_NE(core, nullptr);
+        game.press("BtnSpin");
+        game.waitFor("Choose/BtnDoubleUp", 60).frames(10).shot(shotPath(scene + "-offer"));
+        EXPECT_GT(core->iWinMoney(), 0) << "the board prize stands in the panel's win";
+        EXPECT_TRUE(soundsPlayed().contains("land") && soundsPlayed().contains("win"))
+            << "the reels landed, the win rang";
+        game.press("Choose/BtnDoubleUp").frames(2);
+        EXPECT_TRUE(soundsPlayed().contains("button")) << "Double Up answers its press";
+        game.waitFor("Screen/Battle/BtnBig", 30)
+            .frames(5)
+            .shot(shotPath(scene + "-battle"))
+            .press("Screen/Battle/BtnBig");
+        engine::World& world = game.client().world();
+        const auto shown = [&world](const char* path) {
+            engine::Object* part = world.find(path);
+            return part && part->activeInHierarchy();
+        };
+        // Machine 62's result animation grows its picture in and calls the outcome at its end.
+        engine::Object* resultAni = world.find("Screen/ResultAni");
+        engine::Animator* animator = resultAni ? resultAni->getComponent<engine::Animator>() : nullptr;
+        bool animated = false;
+        ASSERT_TRUE(frameUntil(game, [&] {
+            if (animator && animator->currentStateName() == "Win" && !animated) {
+                engine::Object* picture = world.find("Screen/ResultAni/Show");
+                animated = picture && picture->transform().localScale().x > 0.5f;
+                if (animated) game.shot(shotPath(scene + "-result-animation"));
+            }
+            return shown("Screen/Result/Won") || shown("Screen/Result/Lost");
+        })) << "the call's outcome";
+        if (scene == "GameService062") {
+            EXPECT_NE(animator, nullptr) << "machine 62 plays its result animation";
+            EXPECT_TRUE(animated) << "the animation showed the side that came up before the outcome";
+        }
+        game.shot(shotPath(scene + "-outcome"));
+        if (shown("Screen/Result/Won")) game.frames(10).press("Screen/Result/Won/Buttons/BtnTakeWin");
+        ASSERT_TRUE(frameUntil(
+            game, [] { return !slot::CGameControlStructure::isPlaying(); }, 6000))
+            << "the spin ends";
+        game.frames(30);
+        EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+
+        game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+        waitForMap(game);
+        EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "preLobby");
+        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    }
+};
+
+TEST_F(Game032Journey, Page11PlaysGame032sDoubleUpAndLeavesByHome) {
+    playDoubleUp(61, "GameService061");
+}
+
+TEST_F(Game032Journey, Page12PlaysMachine62sGambleWithItsResultAnimation) {
+    playDoubleUp(67, "GameService062");
+}
+
+TEST_F(Game032Journey, Page13PlaysMachine63sGamble) {
+    playDoubleUp(73, "GameService063");
+}
+
+// Game 032 with a bonus and a big win dealt on every paid spin: three wilds on a line call the dice bonus, the spin's
+// win climbs through the big win's tiers (the double-up, when offered below 100 times the bet, is declined), and the
+// spin settles on the server's wallet.
+TEST_F(Game032Journey, Page11PlaysGame032sWildBonusAndBigWin) {
+    std::ofstream(home / "config" / "settings.ini") << "practice-bonus = 1\npractice-big-wins = on\n";
     seedPlayer(home, "stage-61", 61, 2);
-    Journey::Options heard = options();
-    heard.sound = true;
-    Journey game(heard);
+    Journey game(options());
     signIn(game, "stage-61");
     openLevel(game, 61);
     play(game);
     ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService061");
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
-    ASSERT_NE(core, nullptr);
+    const int64_t bet = core->_iBetMoney();
     game.press("BtnSpin");
-    game.waitFor("Choose/BtnDoubleUp", 60).frames(10).shot(shotPath("032-offer"));
-    EXPECT_GT(core->iWinMoney(), 0) << "the board prize stands in the panel's win";
-    EXPECT_TRUE(soundsPlayed().contains("land") && soundsPlayed().contains("win")) << "the reels landed, the win rang";
-    game.press("Choose/BtnDoubleUp").frames(2);
-    EXPECT_TRUE(soundsPlayed().contains("button")) << "Double Up answers its press";
-    game.waitFor("Screen/Battle/BtnBig", 30).frames(5).press("Screen/Battle/BtnBig");
-    engine::World& world = game.client().world();
-    const auto won = [&world] {
-        engine::Object* shown = world.find("Screen/Result/Won");
-        return shown && shown->activeInHierarchy();
-    };
-    const auto lost = [&world] {
-        engine::Object* shown = world.find("Screen/Result/Lost");
-        return shown && shown->activeInHierarchy();
-    };
-    ASSERT_TRUE(frameUntil(game, [&] { return won() || lost(); })) << "the call's outcome";
-    game.shot(shotPath("032-outcome"));
-    if (won()) game.frames(10).press("Screen/Result/Won/Buttons/BtnTakeWin");
-    ASSERT_TRUE(frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }, 6000)) << "the spin ends";
-    game.frames(30);
+    bool bonus = false, bigWin = false, offered = false;
+    int64_t win = 0;
+    ASSERT_TRUE(frameUntil(
+        game,
+        [&] {
+            win = std::max<int64_t>(win, core->iWinMoney());
+            bonus = bonus || Bonus::BonusMgr::Instance().bonusRunning();
+            if (auto* big = slot::CGameControlBigWin::m_bigWin()) {
+                if (big->showing() && !bigWin) game.frames(40).shot(shotPath("032-big-win"));
+                bigWin = bigWin || big->showing();
+            }
+            if (engine::Object* take = game.client().world().find("Choose/BtnTakeWin");
+                !offered && take && take->activeInHierarchy()) {
+                offered = true;
+                game.frames(10).press("Choose/BtnTakeWin");
+            }
+            return !slot::CGameControlStructure::isPlaying();
+        },
+        60 * 240))
+        << "the spin, its bonus and its big win played out";
+    EXPECT_TRUE(bonus) << "the wilds called the dice bonus";
+    EXPECT_TRUE(bigWin) << "the big win showed";
+    EXPECT_GE(slot::CGameControlBigWin::tierOf(win, bet), 1);
+    EXPECT_EQ(offered, win < 100 * bet) << "Double Up is offered below 100 times the bet only";
     EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
-
     game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
     waitForMap(game);
-    EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "preLobby");
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 

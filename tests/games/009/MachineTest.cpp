@@ -1,23 +1,30 @@
 // Game 009's cells on a small machine of 19 cells without reels: the multiplier badge's three slots for each kind of
 // multiplier (a multiplier from 100 shows 99), and the round sequence's timing: winning cells take the next round's
 // symbols, the badges change, each round's win is added, and a bonus round waits for its bonus game before its charges
-// blow away.
+// blow away. And the whole machine on a standard panel, for results the entry once refused.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/protocol/GameMessages.h"
+#include "core/CoreTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTypes.h"
 #include "games/009/Game009Types.h"
+#include "games/009/GameService009Main.h"
 #include "games/009/Machine.h"
 #include "games/009/View.h"
+#include "games/009/rules/Messages.h"
 #include "slot/SlotTypes.h"
+#include "slot/panel/UIAllButton.h"
+#include "slot/reels/ReelTypes.h"
 #include "testkit/machine/Machine.h"
+#include "testkit/machine/PanelTest.h"
 #include "ui/WidgetTypes.h"
 
 using namespace GameService009;
@@ -182,4 +189,117 @@ TEST_F(Machine009, RoundsCascadeIntoTheNextBoardAndABonusRoundWaitsForItsGame) {
     EXPECT_EQ(cell(13).getIconIndex(), 0);
     EXPECT_EQ(heard, (std::vector<std::string>{"bonus", "add 32 round 1"})) << "the line win after the bonus";
     EXPECT_TRUE(over);
+}
+
+namespace {
+
+/// The machine as its scene has it, without pictures, sounds or badge animations: seven reels of 2, 2, 4, 3, 4, 2
+/// and 2 cells under the view's "Bar", the still cells made from a template, the effect layer, a win pop-up.
+testkit::Node machineNode() {
+    using testkit::Node;
+    const engine::Value icons = testkit::texts(testkit::numbered("sym-", kSymbols));
+    Node reels("Reels");
+    reels.with("GameService009::CBarMachine",
+               {{"m_listBarUnit", testkit::texts(testkit::numbered("View/Bar/Reels/Reel", GameRule::BAR_COUNT))},
+                {"m_arySprite", icons},
+                {"m_pPlayUnit", "Templates/PlayUnit"}});
+    for (int r = 0; r < GameRule::BAR_COUNT; ++r)
+        reels.child(Node("Reel" + std::to_string(r))
+                        .with("slot::CBarUnit", {{"m_pSlotUnit", "Templates/ReelCell"},
+                                                 {"m_iUnitConut", GameRule::BAR_UNIT[size_t(r)]},
+                                                 {"m_iWidth", 124},
+                                                 {"m_iHeight", 128},
+                                                 {"m_bStopbyTime", true},
+                                                 {"m_fStopTime", 0.3}}));
+    const auto image = [](const char* name) { return Node(name).rect().with("engine::Image"); };
+    Node cell = Node("PlayUnit")
+                    .size(124, 124)
+                    .with("GameService009::PlayUnit", {{"m_imgIcon", "Templates/PlayUnit/Icon"},
+                                                       {"m_ImgRateX", "Templates/PlayUnit/Badge/X"},
+                                                       {"m_ImgRateNum1", "Templates/PlayUnit/Badge/N1"},
+                                                       {"m_ImgRateNum2", "Templates/PlayUnit/Badge/N2"}})
+                    .children({image("Icon"), Node("Badge").rect().children({image("X"), image("N1"), image("N2")})});
+    return Node("Machine")
+        .with("GameService009::GameService009Main", {{"m_GameControl", "Controller"}, {"m_sprIcon", icons}})
+        .children({Node("Templates")
+                       .inactive()
+                       .children({Node("ReelCell").size(124, 124).with("engine::Image").with("slot::CSlotUnit"), cell}),
+                   Node("Sprites").with("GameService009::SpriteGroup", {{"m_Sprite", icons}}),
+                   Node("Popup").with("testkit::InstantWin"),
+                   Node("View")
+                       .with("GameService009::GameSerivice09View", {{"m_fEndDelay", 0.1}})
+                       .children({Node("Bar").children({reels}), Node("Effect")}),
+                   Node("Controller").with("GameService009::GameService09Controller", {{"m_GameView", "View"}})});
+}
+
+constexpr uint32_t kBet = 500;  // the kit panel's bet
+
+class Entry009 : public testkit::PanelTest {
+protected:
+    Entry009() {
+        core::registerCoreTypes();
+        slot::registerReelTypes();
+        registerGame009Types();
+        auto& p = makePanel();
+        root = &testkit::build(world, machineNode());
+        main = root->getComponent<GameService009Main>();
+        view = root->findChild("View")->getComponent<GameSerivice09View>();
+        main->setGameControlMgr(&p.object());
+        popup = root->findChild("Popup")->getComponent<testkit::InstantWin>();
+        main->controller()->SetWinEffect(&popup->object());
+        frames(2);
+        main->NetworkHandle(base::ByteArray(writeLogin(login)));
+    }
+
+    /// One paid spin answered with these rounds and this win, until it has ended.
+    void spin(const std::vector<uint8_t>& rounds, uint32_t win) {
+        const uint32_t final = coins() - kBet + win;
+        panel->allButton()->spinButton()->click();
+        frames(3);
+        main->NetworkHandle(base::ByteArray(base::protocol::writeResult(base::protocol::kMsgSpin, final, win, rounds)));
+        for (int i = 0; i < 30 * 60 && slot::CGameControlStructure::isPlaying(); ++i) frames(1);
+        EXPECT_FALSE(slot::CGameControlStructure::isPlaying()) << "the spin ended, in the machine";
+        EXPECT_EQ(coins(), final);
+    }
+    Board shown() const {
+        Board board{};
+        for (int c = 0; c < kCells; ++c) board[size_t(c)] = view->bars()->cell(c)->getIconIndex();
+        return board;
+    }
+
+    const Board login = [] {
+        Board b = filler();
+        b[0] = 0;
+        return b;
+    }();
+    engine::Object* root = nullptr;
+    GameService009Main* main = nullptr;
+    GameSerivice09View* view = nullptr;
+    testkit::InstantWin* popup = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Entry009, ASuccessfulResultWithoutAWholeRoundStopsOnTheLoginBoardAndSettlesOnTheServersFigures) {
+    std::vector<uint8_t> cutShort = encodeRound(filler(), ones());
+    cutShort.pop_back();
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> rounds;
+        uint32_t serverWin;
+    };
+    const std::vector<Case> cases{{"the head alone", {}, 0},
+                                  {"a round cut short by a byte", cutShort, 0},
+                                  {"a server win without a round", {}, 2 * kBet}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        spin(c.rounds, c.serverWin);
+        EXPECT_EQ(shown(), login);
+        EXPECT_EQ(panel->iWinMoney(), 0) << "no win counted";
+        EXPECT_TRUE(popup->amounts.empty()) << "no win shown";
+        EXPECT_EQ(exits, 0) << "the player stays in the machine";
+    }
+    // The machine plays on: a whole round without a win stops where it says.
+    spin(encodeRound(filler(), ones()), 0);
+    EXPECT_EQ(shown(), filler());
 }

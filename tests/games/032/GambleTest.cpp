@@ -1,5 +1,6 @@
 // Game 032's double-up on a small screen without videos: the offer, each round's call and answer, the amount at
-// stake, and the end with the server's wallet; answers that nobody awaits change nothing.
+// stake, and the end with the server's wallet; answers that nobody awaits change nothing; the win's coins stay hidden
+// while the gamble is open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/ui/UiTypes.h"
 #include "games/032/Gamble.h"
 #include "games/032/Game032Types.h"
+#include "lobby/LobbyTypes.h"
 #include "slot/SlotTypes.h"
 #include "testkit/machine/Machine.h"
 #include "ui/WidgetTypes.h"
@@ -27,6 +29,15 @@ testkit::Node gambleNode() {
     using testkit::Node;
     return Node("Root").children(
         {Node("Rate").with("GameService032::RateMgr", {{"m_RateView", "Gamble"}}),
+         // The in-game coin layer, which the win display's coins erupt into.
+         Node("Coins")
+             .with("Lobby::CGameCoinMgr", {{"m_bIsCoinMgr", true}, {"m_coinPool", "Coins/Pool"}})
+             .children({Node("Pool")
+                            .with("Lobby::CCoinPool", {{"m_templateCoin", "Coins/Pool/Coin"}})
+                            .children({Node("Coin")
+                                           .inactive()
+                                           .with("Lobby::CCoinMove", {{"m_imgCoin", "Coins/Pool/Coin/Face"}})
+                                           .children({Node("Face").rect().with("engine::Image")})})}),
          Node("Gamble")
              .with("GameService032::RateView", {{"m_objChoose", "Gamble/Choose"},
                                                 {"m_btnDoubleUp", "Gamble/Choose/Double"},
@@ -60,6 +71,7 @@ protected:
         ui::registerWidgetTypes();
         slot::registerSlotTypes();
         registerGame032Types();
+        Lobby::registerLobbyTypes();
         root = &testkit::build(world, gambleNode(), false);
         rate = root->findChild("Rate")->getComponent<RateMgr>();
         screen = root->findChild("Gamble/Screen")->getComponent<RateGame_63>();
@@ -87,12 +99,15 @@ protected:
 }  // namespace
 
 TEST_F(Gamble032, TakingTheWinAtTheOfferEndsOnTheServersWalletWithTheWin) {
+    engine::Object* coins = root->findChild("Coins");
     rate->ChooseRate(5, 9);
+    EXPECT_FALSE(coins->activeSelf()) << "the win's coins are hidden at the offer";
     rate->ChooseTakeWin();
     rate->ChooseTakeWin();
     EXPECT_EQ(sent, (std::vector<int>{22})) << "one end per gamble";
     rate->ReceiveFinalMoney(bytes({22, 0, 0, 0x27, 0x10}));
     ASSERT_EQ(over.size(), 1u);
+    EXPECT_TRUE(coins->activeSelf()) << "and back for the count-in";
     EXPECT_EQ(over[0], std::make_pair(10'000, 5));
     EXPECT_FALSE(screen->object().activeSelf()) << "the screen never opened";
     rate->ReceiveFinalMoney(bytes({22, 0, 0, 0x27, 0x10}));
@@ -170,6 +185,15 @@ testkit::Node screenNode(const LostCall& c) {
     if (c.screen == 1) fields.push_back({"m_RateResultAni", "Gamble/Screen/Ani"});
     return Node("Root").children(
         {Node("Rate").with("GameService032::RateMgr", {{"m_RateView", "Gamble"}}),
+         // The in-game coin layer, which the win display's coins erupt into.
+         Node("Coins")
+             .with("Lobby::CGameCoinMgr", {{"m_bIsCoinMgr", true}, {"m_coinPool", "Coins/Pool"}})
+             .children({Node("Pool")
+                            .with("Lobby::CCoinPool", {{"m_templateCoin", "Coins/Pool/Coin"}})
+                            .children({Node("Coin")
+                                           .inactive()
+                                           .with("Lobby::CCoinMove", {{"m_imgCoin", "Coins/Pool/Coin/Face"}})
+                                           .children({Node("Face").rect().with("engine::Image")})})}),
          Node("Gamble")
              .with("GameService032::RateView", {{"m_objChoose", "Gamble/Choose"},
                                                 {"m_btnDoubleUp", "Gamble/Choose/Double"},

@@ -153,6 +153,51 @@ void main() {
                               colorProperty("_EdgeColor", glm::vec4(1.0f, 0.62f, 0.12f, 1.0f))})};
 }
 
+// A picture that dissolves as `_ControlValue` falls from 1 (whole) to 0 (gone), along a cloudy noise; `_NoiseValue`
+// is the width of the bright seam where it burns away.
+ShaderSource noiseFade() {
+    return {"Sprites/NoiseFade",
+            {{kVertex, fragment(R"(
+uniform float _NoiseValue;
+uniform float _ControlValue;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), u.x), u.y);
+}
+void main() {
+    vec4 c = texture(_MainTex, v_uv) * v_color * _Color;
+    vec2 p = localUv() * 5.0;
+    float n = 0.65 * noise(p) + 0.35 * noise(p * 2.3);
+    float shown = clamp(_ControlValue, 0.0, 1.0);
+    if (shown <= 0.0 || n > shown) discard;
+    float seam = 1.0 - smoothstep(0.0, max(_NoiseValue, 0.0001), shown - n);
+    c.rgb = mix(c.rgb, vec3(1.0, 0.95, 0.75), seam * step(shown, 0.999));
+    emit(c);
+})")}},
+            spriteProperties({floatProperty("_NoiseValue", 0.15f), floatProperty("_ControlValue", 1.0f)})};
+}
+
+// One face of a strip of `_Frames` pictures side by side, the face `_ImageSelect` (0 the leftmost).
+ShaderSource imageSelect() {
+    return {"Sprites/ImageSelect",
+            {{kVertex, fragment(R"(
+uniform float _ImageSelect;
+uniform float _Frames;
+void main() {
+    float frames = max(_Frames, 1.0);
+    float face = clamp(floor(_ImageSelect + 0.5), 0.0, frames - 1.0);
+    vec2 l = localUv();
+    vec2 strip = vec2((face + min(l.x, 0.9999)) / frames, l.y);
+    vec2 size = v_extra.zw - v_extra.xy;
+    vec2 uv = (size.x > 0.0 && size.y > 0.0) ? v_extra.xy + strip * size : strip;
+    emit(texture(_MainTex, uv) * v_color * _Color);
+})")}},
+            spriteProperties({floatProperty("_ImageSelect", 0.0f), floatProperty("_Frames", 6.0f)})};
+}
+
 // A band of light crossing the picture diagonally: `_Shine` 0 is before the lower-left corner, 1 past the
 // upper-right one.
 ShaderSource shine() {
@@ -243,6 +288,8 @@ std::vector<ShaderSource> builtinShaders() {
             greyValue(),
             stackedVideo(),
             dissolve(),
+            noiseFade(),
+            imageSelect(),
             shine(),
             gaussianBlur(),
             litMesh(),

@@ -1,0 +1,55 @@
+#include "games/007/SoundMgr.h"
+
+#include "engine/scene/SceneSingleton.h"
+#include "engine/scene/Type.h"
+
+namespace GameService007 {
+
+void SoundMgr::describe(engine::Type<SoundMgr>& type) {
+    type.base<slot::MachineSound>()
+        .field("m_AryAllSounds", &SoundMgr::m_AryAllSounds)
+        .field("m_bPlaySound", &SoundMgr::m_bPlaySound);
+}
+
+SoundMgr* SoundMgr::GetInstance() {
+    return engine::SceneSingleton<SoundMgr>::get();
+}
+
+void SoundMgr::Awake() {
+    engine::SceneSingleton<SoundMgr>::claim(*this);
+}
+
+void SoundMgr::OnDestroy() {
+    stopMusic();
+    engine::SceneSingleton<SoundMgr>::release(*this);
+    slot::MachineSound::OnDestroy();
+}
+
+std::shared_ptr<engine::AudioClip> SoundMgr::GetSound(int clip) const {
+    if (!m_bPlaySound || clip < 0 || clip >= int(m_AryAllSounds.size())) return nullptr;
+    return m_AryAllSounds[size_t(clip)].shared();
+}
+
+void SoundMgr::PlaySound(int clip, bool, float musicVolume) {
+    if (auto sound = GetSound(clip)) playOnce(sound, musicVolume);
+}
+
+void SoundMgr::PlayBGMusic(int kind) {
+    if (kind != 0 && kind != 1) return;
+    if (auto music = GetSound(kind == 0 ? m_iBGMusic : m_iBonusBGMusic)) playMusic(music);
+}
+
+void SoundMgr::PlayRollMusic(bool on) {
+    if (m_RollMusic) stopLoop(m_RollMusic);
+    m_RollMusic = nullptr;
+    if (!on) return;
+    m_RollMusic = GetSound(m_iRollMusic);
+    if (m_RollMusic) playLoop(m_RollMusic);
+}
+
+void SoundMgr::PlayWinSound(int round) {
+    if (round < 0) return;
+    PlaySound(round <= 2 ? 5 : round <= 4 ? 6 : 7);
+}
+
+}  // namespace GameService007
