@@ -427,8 +427,13 @@ void GameSerivice17View::AddScore(int32_t score) {
     const auto counted = [self] {
         if (self) self->m_AniMgr.OnAddScoreEnd();
     };
-    // A board whose lines pay nothing at this bet (or only mark the 8s) counts nothing up.
-    if (m_WinEffect && m_goWinEffect && score > 0)
+    // A board whose lines pay nothing at this bet (or only mark the 8s) counts nothing up. Nor does the spin's last
+    // board when the spin's win makes a big win: the big win counts it all up, without a first count before it and
+    // its coins left waiting behind it.
+    const slot::SlotGameEntry* game = entry();
+    const bool bigWinNext = game && m_ControllerMgr && m_AniMgr.lastBoard() &&
+                            game->info().bigWin.reached(m_ControllerMgr->iWinMoney(), m_ControllerMgr->_iBetMoney());
+    if (m_WinEffect && m_goWinEffect && score > 0 && !bigWinNext)
         m_WinEffect->showEarnMoney(score, base::Callback<>(lifetime(), counted), 2.0f);
     else if (m_timer)
         m_timer->DelayTimeToDo(0.3f, base::Callback<>(lifetime(), counted));

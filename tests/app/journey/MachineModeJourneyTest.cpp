@@ -124,6 +124,11 @@ TEST_F(MachineModeJourney, TheListsShowUnlocksAndRanksAndEnterAMachine) {
 }
 
 TEST_F(MachineModeJourney, ASettingsSwitchLastsAcrossARestart) {
+    // Where the account part's buttons stand: the shown ones close up, centred, whichever are offered.
+    const auto heightOf = [](Journey& game, const char* name) {
+        return game.client().world().find(std::string("Window/Account/") + name)->transform().localPosition().y;
+    };
+    float pitch = 0, middle = 0;
     {
         Journey game(options());
         toLobby(game, true);
@@ -136,6 +141,9 @@ TEST_F(MachineModeJourney, ASettingsSwitchLastsAcrossARestart) {
         ui::DialogViewSetUp::openLobbySetting();
         game.waitFor("Window/Music/Switch", 60).frames(2).shot(shotPath("settings-opening"));
         game.frames(15).shot(shotPath("settings"));
+        pitch = heightOf(game, "BtnBindOrChange") - heightOf(game, "BtnHelp");
+        middle = (heightOf(game, "BtnBindOrChange") + heightOf(game, "BtnHomePage")) / 2;
+        EXPECT_NEAR(heightOf(game, "BtnHelp") - heightOf(game, "BtnHomePage"), pitch, 0.5f);
         game.press("Window/Account/BtnHomePage").frames(2);
         engine::platform::setLauncher({});
         ASSERT_EQ(opened.size(), 1u);
@@ -161,6 +169,9 @@ TEST_F(MachineModeJourney, ASettingsSwitchLastsAcrossARestart) {
     EXPECT_EQ(again.text("Window/Account/Version"), "Version 2.17.02");
     EXPECT_FALSE(onScreen("Window/Account/BtnHomePage"));
     EXPECT_TRUE(onScreen("Window/Account/GameId")) << "the rest of the account part stays";
+    EXPECT_NEAR(heightOf(again, "BtnBindOrChange") - heightOf(again, "BtnHelp"), pitch, 0.5f);
+    EXPECT_NEAR((heightOf(again, "BtnBindOrChange") + heightOf(again, "BtnHelp")) / 2, middle, 0.5f)
+        << "the two buttons left close up about the same middle: no gap where Home Page stood";
 }
 
 TEST_F(MachineModeJourney, ALockedMachineOpensItsUnlockPanelAndTheVipRoomsOpenOnce) {

@@ -452,11 +452,13 @@ TEST_F(MissionJourney, Page15EntersGame012InItsSecondDress) {
 
 // Game 009 from its page of the map (page 17): with a bonus and a big win dealt on every paid spin, one spin cascades
 // its rounds with their multipliers, calls the dice bonus from its charges, blows them away, shows the big win and
-// settles on the server's wallet; then home to the map.
+// settles on the server's wallet, its reels landing and its wins ringing with the sound on; then home to the map.
 TEST_F(MissionJourney, Page17PlaysGame009sCascadesBonusAndBigWinAndLeavesByHome) {
     std::ofstream(home / "config" / "settings.ini") << "practice-bonus = 1\npractice-big-wins = on\n";
     seedPlayer(home, "stage-97", 97, 2);
-    Journey game(options());
+    Journey::Options heard = options();
+    heard.sound = true;
+    Journey game(heard);
     signIn(game, "stage-97");
     openLevel(game, 97);
     play(game);
@@ -468,9 +470,11 @@ TEST_F(MissionJourney, Page17PlaysGame009sCascadesBonusAndBigWinAndLeavesByHome)
     ASSERT_NE(controller, nullptr) << "machine 9's controller is in its scene";
     game.press("BtnSpin").frames(30).shot(shotPath("game009-spinning"));
     bool bonus = false, bigWin = false, cascadeShot = false;
+    std::set<std::string> sounds;  // each player keeps only its last sound: gathered frame by frame
     ASSERT_TRUE(frameUntil(
         game,
         [&] {
+            sounds.merge(soundsPlayed());
             bonus = bonus || Bonus::BonusMgr::Instance().bonusRunning();
             if (auto* big = slot::CGameControlBigWin::m_bigWin()) bigWin = bigWin || big->showing();
             if (!cascadeShot && controller->view() && controller->view()->sequence().running()) {
@@ -490,6 +494,7 @@ TEST_F(MissionJourney, Page17PlaysGame009sCascadesBonusAndBigWinAndLeavesByHome)
     EXPECT_GE(int64_t(data.m_iServerScore), 30 * int64_t(bet));
     EXPECT_TRUE(bonus) << "the dice bonus played";
     EXPECT_TRUE(bigWin) << "the big win showed";
+    for (const char* sound : {"land", "win", "boom"}) EXPECT_TRUE(sounds.contains(sound)) << sound << " played";
     EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
     game.shot(shotPath("game009-after"));
 

@@ -193,3 +193,11 @@ TEST_F(Machine017, ResultsThatOnceHungEndOnTheServersFigures) {
     spin(writeRounds(short_), 0);
     EXPECT_FALSE(anyLockShown());
 }
+
+TEST_F(Machine017, ASpinsLastBoardThatMakesABigWinLeavesTheCountToTheBigWin) {
+    // Seven specials and no line: 50 × the bet, which the big win counts up alone, with no count before it.
+    spin(writeRounds(std::vector<Round>{{Board{7, 8, 7, 8, 7, 8, 7, 0, 1}}}), 50 * kBet);
+    EXPECT_TRUE(popup->amounts.empty());
+    EXPECT_EQ(data().m_iServerScore, 50 * kBet);
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}

@@ -1,35 +1,18 @@
 #include "games/009/rules/Messages.h"
 
+#include "games/common/rules/NibbleBoard.h"
+
 namespace GameService009 {
 
-namespace {
-
-int nibble(std::span<const uint8_t> bytes, size_t at, int n) {
-    const size_t index = at + size_t(n / 2);
-    const int byte = index < bytes.size() ? bytes[index] : 0;  // reads past the end give 0
-    return n % 2 == 0 ? byte >> 4 : byte & 0x0F;
-}
-
-void putNibbles(std::vector<uint8_t>& out, const std::array<int, kCells>& nibbles) {
-    for (int n = 0; n < kCells; n += 2) {
-        const int high = nibbles[size_t(n)] & 0x0F;
-        const int low = n + 1 < kCells ? nibbles[size_t(n + 1)] & 0x0F : 0;
-        out.push_back(uint8_t(high << 4 | low));
-    }
-}
-
-}  // namespace
+using GameCommon::NibbleBoard::nibble;
+using GameCommon::NibbleBoard::putNibbles;
 
 Board decodeLogin(std::span<const uint8_t> message) {
-    Board b{};
-    for (int n = 0; n < kCells; ++n) b[size_t(n)] = nibble(message, 1, n);
-    return b;
+    return GameCommon::NibbleBoard::decodeLogin<kCells>(message);
 }
 
 std::vector<uint8_t> writeLogin(const Board& board) {
-    std::vector<uint8_t> out{11};
-    putNibbles(out, board);
-    return out;
+    return GameCommon::NibbleBoard::writeLogin(board);
 }
 
 ResultData decodeRounds(std::span<const uint8_t> bytes) {
