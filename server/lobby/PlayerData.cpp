@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <memory>
 #include <string>
 
@@ -188,9 +189,34 @@ void PlayerData::changeNickname(Request& request, store::PlayerRecord player) {
     request.reply(base::ByteArray(fields.bytes()));
 }
 
+PlayerData::HeadTable PlayerData::readHeads(std::string_view text) {
+    HeadTable heads;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        int head = 0;
+        int stars = 0;
+        const auto [headEnd, headError] = std::from_chars(line.data(), line.data() + tab, head);
+        const auto [starsEnd, starsError] = std::from_chars(line.data() + tab + 1, line.data() + line.size(), stars);
+        if (headError != std::errc{} || headEnd != line.data() + tab || starsError != std::errc{} || head < 0 ||
+            head > 255)
+            continue;
+        heads.emplace(head, stars);
+    }
+    return heads;
+}
+
 void PlayerData::changeHead(Request& request, store::PlayerRecord player) {
     if (request.payload().length() < 3) return;
-    player.head = request.payload()[2];
+    const int head = request.payload()[2];
+    const auto row = m_heads.find(head);
+    if (row == m_heads.end() || row->second > named(player.id, kTotalStars))
+        return void(request.reply(refusal(kHead, kHeadLocked)));
+    player.head = head;
     m_lobby.players().save(player);
     request.reply(base::ByteArray(base::Bytes{kPlayerData, kHead, 1, static_cast<uint8_t>(player.head)}));
     base::ByteArray fields(base::Bytes{kPlayerData, kChanged, 2, kFieldHead, static_cast<uint8_t>(player.head),
@@ -200,8 +226,9 @@ void PlayerData::changeHead(Request& request, store::PlayerRecord player) {
 }
 
 std::shared_ptr<PlayerData> registerPlayerData(LobbyService& lobby, ServiceList services,
-                                               std::shared_ptr<DailyRound> daily) {
+                                               std::shared_ptr<DailyRound> daily, PlayerData::HeadTable heads) {
     auto data = std::make_shared<PlayerData>(lobby, std::move(services), std::move(daily));
+    data->setHeads(std::move(heads));
     lobby.handle(kPlayerData, [data](Request& request) { data->receive(request); });
     lobby.onLobbyJoined([data](const Client& client, int64_t player) { data->lobbyJoined(client, player); });
     return data;

@@ -31,7 +31,9 @@ struct PlayerRig {
             },
             LobbyService::Access::BeforeLogin);
         server::lobby::registerServices(*lobby);
-        server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList({25'003}));
+        // Heads 0 to 7 are free, 8 needs 6 stars and 9 needs 12, as in the head icon table.
+        server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList({25'003}), {},
+                                          server::lobby::PlayerData::readHeads("0\t0\n2\t0\n7\t0\n8\t6\r\n9\t12\n"));
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
     /// Logs a new connection in and joins the lobby; answers with the route push it got.
@@ -134,6 +136,28 @@ TEST(PlayerData, NicknameAndHeadChangesAreStoredBeforeTheirAnswerAndRefusalsEndA
     EXPECT_EQ(ask(5, {10, 16, 7}), (Bytes{10, 16, 1, 7}));
     EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 2, 16, 7, 0, 2, 0, 0, 0, 5}));
     EXPECT_EQ(rig.record().head, 7);
+}
+
+TEST(PlayerData, AHeadOutsideTheTableOrAboveTheStarsIsRefusedWithItsNumber) {
+    PlayerRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    auto ask = [&](int number, Bytes payload) {
+        c.send(data(kLobby, number, payload));
+        return payloadOf(c.receive());
+    };
+    const Bytes locked{10, 16, 0, 0x00, 0x04, 0xB7};  // 1207, shown by the client over the open dialog
+    rig.lobby->players().setValue(rig.player, server::lobby::PlayerData::kTotalStars, "11");
+    EXPECT_EQ(ask(1, {10, 16, 9}), locked) << "12 stars needed, 11 held";
+    EXPECT_EQ(ask(2, {10, 16, 5}), locked) << "not in the table";
+    EXPECT_EQ(ask(3, {10, 16, 255}), locked);
+    EXPECT_EQ(rig.record().head, 0);
+    EXPECT_EQ(ask(4, {10, 16, 8}), (Bytes{10, 16, 1, 8}));
+    c.receive();
+    rig.lobby->players().setValue(rig.player, server::lobby::PlayerData::kTotalStars, "12");
+    EXPECT_EQ(ask(5, {10, 16, 9}), (Bytes{10, 16, 1, 9})) << "exactly the unlock stars";
+    c.receive();
+    EXPECT_EQ(rig.record().head, 9);
 }
 
 TEST(PlayerData, ASecondLoginEndsTheFirstWithItsMessageAndTakesItsLobby) {
