@@ -230,6 +230,9 @@ int main(int argc, char** argv) {
         const auto playerData =
             server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)), round,
                                               server::lobby::PlayerData::readHeads(headText));
+        std::ifstream wordFile(data / "host" / "readForbiddenWord.en_us.ver");
+        playerData->setForbiddenWords(
+            std::string((std::istreambuf_iterator<char>(wordFile)), std::istreambuf_iterator<char>()));
         // Friends and chat, with the made-up players who live on the server.
         const auto friends = server::social::registerFriends(*lobby, seed, friendRequestAfter);
         const auto chat = server::social::registerChat(*lobby, data / "host", seed, chatAfter);

@@ -1,14 +1,13 @@
 #include "server/lobby/PlayerData.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <memory>
 #include <string>
 
 #include "base/Log.h"
+#include "base/NicknameRule.h"
 #include "base/ServiceHardSocket.h"
-#include "base/Utf.h"
 
 namespace server::lobby {
 
@@ -36,16 +35,6 @@ constexpr uint8_t kFieldLikes = 25;
 uint32_t clampTo(int64_t value, int bytes) {
     const int64_t most = (int64_t{1} << (8 * bytes)) - 1;
     return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, most));
-}
-
-// Letters (any script), digits and spaces.
-bool allowedNickname(const std::u16string& units) {
-    for (char16_t u : units) {
-        const bool ascii = u < 0x80;
-        if (ascii && !std::isalnum(static_cast<unsigned char>(u)) && u != u' ') return false;
-        if (!ascii && (u < 0xA0 || (u >= 0x2000 && u < 0x3000))) return false;  // controls, punctuation, symbols
-    }
-    return true;
 }
 
 }  // namespace
@@ -172,10 +161,11 @@ void PlayerData::changeNickname(Request& request, store::PlayerRecord player) {
     base::ByteArray body = request.payload();
     body.setPosition(2);
     const std::string name = body.readStringByLength();
-    const std::u16string units = base::utf8ToUtf16(name);
-    if (static_cast<int>(units.size()) > kMaxNicknameUnits)
-        return void(request.reply(refusal(kNickname, kNicknameTooLong)));
-    if (units.empty() || !allowedNickname(units)) return void(request.reply(refusal(kNickname, kNicknameCharacters)));
+    const int refused = base::NicknameRule::refusal(
+        name, [this](std::string_view text) { return base::NicknameRule::hasForbiddenWord(text, m_forbiddenWords); });
+    if (refused == base::NicknameRule::kEmpty)
+        return void(request.reply(refusal(kNickname, base::NicknameRule::kCharacters)));
+    if (refused != 0) return void(request.reply(refusal(kNickname, refused)));
     if (player.diamonds < kNicknameDiamonds) return void(request.reply(refusal(kNickname, kTooFewDiamonds)));
     player.nickname = name;
     player.diamonds -= kNicknameDiamonds;
@@ -187,6 +177,11 @@ void PlayerData::changeNickname(Request& request, store::PlayerRecord player) {
     fields.writeI(kFieldDiamonds, 1);
     fields.writeI(static_cast<int>(clampTo(player.diamonds, 4)), 4);
     request.reply(base::ByteArray(fields.bytes()));
+}
+
+void PlayerData::setForbiddenWords(std::string_view listText) {
+    m_forbiddenWords.clear();
+    for (auto& entry : base::readForbiddenWords(listText)) m_forbiddenWords.push_back(std::move(entry.word));
 }
 
 PlayerData::HeadTable PlayerData::readHeads(std::string_view text) {
