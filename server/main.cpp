@@ -11,7 +11,9 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -221,8 +223,16 @@ int main(int argc, char** argv) {
         daily.signIn = !noSignIn;
         daily.banners = !noBanners;
         const auto round = server::lobby::registerDailyRound(*lobby, seed, daily);
+        // Head changes are checked against the head icon table the client unlocks by.
+        std::ifstream headFile(data / "host" / "readPlayerIcon.ver");
+        const std::string headText((std::istreambuf_iterator<char>(headFile)), std::istreambuf_iterator<char>());
+        if (headText.empty()) base::log::warn("server: no head icon table; every head change is refused");
         const auto playerData =
-            server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)), round);
+            server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList(std::move(gameServices)), round,
+                                              server::lobby::PlayerData::readHeads(headText));
+        std::ifstream wordFile(data / "host" / "readForbiddenWord.en_us.ver");
+        playerData->setForbiddenWords(
+            std::string((std::istreambuf_iterator<char>(wordFile)), std::istreambuf_iterator<char>()));
         // Friends and chat, with the made-up players who live on the server.
         const auto friends = server::social::registerFriends(*lobby, seed, friendRequestAfter);
         const auto chat = server::social::registerChat(*lobby, data / "host", seed, chatAfter);

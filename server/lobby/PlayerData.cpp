@@ -1,13 +1,13 @@
 #include "server/lobby/PlayerData.h"
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
 #include <memory>
 #include <string>
 
 #include "base/Log.h"
+#include "base/NicknameRule.h"
 #include "base/ServiceHardSocket.h"
-#include "base/Utf.h"
 
 namespace server::lobby {
 
@@ -35,16 +35,6 @@ constexpr uint8_t kFieldLikes = 25;
 uint32_t clampTo(int64_t value, int bytes) {
     const int64_t most = (int64_t{1} << (8 * bytes)) - 1;
     return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, most));
-}
-
-// Letters (any script), digits and spaces.
-bool allowedNickname(const std::u16string& units) {
-    for (char16_t u : units) {
-        const bool ascii = u < 0x80;
-        if (ascii && !std::isalnum(static_cast<unsigned char>(u)) && u != u' ') return false;
-        if (!ascii && (u < 0xA0 || (u >= 0x2000 && u < 0x3000))) return false;  // controls, punctuation, symbols
-    }
-    return true;
 }
 
 }  // namespace
@@ -171,10 +161,11 @@ void PlayerData::changeNickname(Request& request, store::PlayerRecord player) {
     base::ByteArray body = request.payload();
     body.setPosition(2);
     const std::string name = body.readStringByLength();
-    const std::u16string units = base::utf8ToUtf16(name);
-    if (static_cast<int>(units.size()) > kMaxNicknameUnits)
-        return void(request.reply(refusal(kNickname, kNicknameTooLong)));
-    if (units.empty() || !allowedNickname(units)) return void(request.reply(refusal(kNickname, kNicknameCharacters)));
+    const int refused = base::NicknameRule::refusal(
+        name, [this](std::string_view text) { return base::NicknameRule::hasForbiddenWord(text, m_forbiddenWords); });
+    if (refused == base::NicknameRule::kEmpty)
+        return void(request.reply(refusal(kNickname, base::NicknameRule::kCharacters)));
+    if (refused != 0) return void(request.reply(refusal(kNickname, refused)));
     if (player.diamonds < kNicknameDiamonds) return void(request.reply(refusal(kNickname, kTooFewDiamonds)));
     player.nickname = name;
     player.diamonds -= kNicknameDiamonds;
@@ -188,9 +179,39 @@ void PlayerData::changeNickname(Request& request, store::PlayerRecord player) {
     request.reply(base::ByteArray(fields.bytes()));
 }
 
+void PlayerData::setForbiddenWords(std::string_view listText) {
+    m_forbiddenWords.clear();
+    for (auto& entry : base::readForbiddenWords(listText)) m_forbiddenWords.push_back(std::move(entry.word));
+}
+
+PlayerData::HeadTable PlayerData::readHeads(std::string_view text) {
+    HeadTable heads;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        int head = 0;
+        int stars = 0;
+        const auto [headEnd, headError] = std::from_chars(line.data(), line.data() + tab, head);
+        const auto [starsEnd, starsError] = std::from_chars(line.data() + tab + 1, line.data() + line.size(), stars);
+        if (headError != std::errc{} || headEnd != line.data() + tab || starsError != std::errc{} || head < 0 ||
+            head > 255)
+            continue;
+        heads.emplace(head, stars);
+    }
+    return heads;
+}
+
 void PlayerData::changeHead(Request& request, store::PlayerRecord player) {
     if (request.payload().length() < 3) return;
-    player.head = request.payload()[2];
+    const int head = request.payload()[2];
+    const auto row = m_heads.find(head);
+    if (row == m_heads.end() || row->second > named(player.id, kTotalStars))
+        return void(request.reply(refusal(kHead, kHeadLocked)));
+    player.head = head;
     m_lobby.players().save(player);
     request.reply(base::ByteArray(base::Bytes{kPlayerData, kHead, 1, static_cast<uint8_t>(player.head)}));
     base::ByteArray fields(base::Bytes{kPlayerData, kChanged, 2, kFieldHead, static_cast<uint8_t>(player.head),
@@ -200,8 +221,9 @@ void PlayerData::changeHead(Request& request, store::PlayerRecord player) {
 }
 
 std::shared_ptr<PlayerData> registerPlayerData(LobbyService& lobby, ServiceList services,
-                                               std::shared_ptr<DailyRound> daily) {
+                                               std::shared_ptr<DailyRound> daily, PlayerData::HeadTable heads) {
     auto data = std::make_shared<PlayerData>(lobby, std::move(services), std::move(daily));
+    data->setHeads(std::move(heads));
     lobby.handle(kPlayerData, [data](Request& request) { data->receive(request); });
     lobby.onLobbyJoined([data](const Client& client, int64_t player) { data->lobbyJoined(client, player); });
     return data;

@@ -31,7 +31,11 @@ struct PlayerRig {
             },
             LobbyService::Access::BeforeLogin);
         server::lobby::registerServices(*lobby);
-        server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList({25'003}));
+        // Heads 0 to 7 are free, 8 needs 6 stars and 9 needs 12, as in the head icon table.
+        playerData = server::lobby::registerPlayerData(
+            *lobby, server::lobby::ServiceList({25'003}), {},
+            server::lobby::PlayerData::readHeads("0\t0\n2\t0\n7\t0\n8\t6\r\n9\t12\n"));
+        playerData->setForbiddenWords("2\tadmin\n1\tidiot\n");
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
     /// Logs a new connection in and joins the lobby; answers with the route push it got.
@@ -50,6 +54,7 @@ struct PlayerRig {
     server::store::Store store{":memory:"};
     server::ServiceRegistry registry;
     std::shared_ptr<LobbyService> lobby;
+    std::shared_ptr<server::lobby::PlayerData> playerData;
     std::unique_ptr<server::Gateway> gateway;
     int64_t player = 0;
 };
@@ -134,6 +139,70 @@ TEST(PlayerData, NicknameAndHeadChangesAreStoredBeforeTheirAnswerAndRefusalsEndA
     EXPECT_EQ(ask(5, {10, 16, 7}), (Bytes{10, 16, 1, 7}));
     EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 2, 16, 7, 0, 2, 0, 0, 0, 5}));
     EXPECT_EQ(rig.record().head, 7);
+}
+
+TEST(PlayerData, TheServerJudgesANicknameByTheClientsRule) {
+    PlayerRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    auto rich = rig.record();
+    rich.diamonds = 1000;
+    rig.lobby->players().save(rich);
+    struct Case {
+        const char* name;
+        int message;  // 0: taken
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJK", 1204},      // 11 capitals weigh 22, though they are 11 units
+        {"ABCDEFGHIJ", 0},          // 20
+        {"\u738B\u5C0F\u660E", 0},  // ideographs inside U+4E00 to U+9FA5, 2 each
+        {"\u3042\u3044", 1205},     // another script
+        {"\u00C9mile", 1205},       // a letter outside ASCII
+        {"Bo AdMiN", 1206},         // a forbidden word in any letter case
+        {"idiot", 1206},
+        {"Boadmin", 0},                                   // inside a longer word it is no word of its own
+        {"abcdefghij\u738B\u5C0F\u660E\u738B\u5C0F", 0},  // 10 + 5 × 2
+        {"abcdefghij\u738B\u5C0F\u660E\u738B\u5C0F\u660E", 1204},
+        {"", 1205},
+    };
+    int number = 1;
+    for (const Case& it : cases) {
+        base::ByteArray name(Bytes{10, 8});
+        name.writeS(it.name, true);
+        c.send(data(kLobby, number++, name.bytes()));
+        const Bytes answer = payloadOf(c.receive());
+        if (it.message == 0) {
+            EXPECT_EQ(answer, (Bytes{10, 8, 1})) << it.name;
+            c.receive();
+            EXPECT_EQ(rig.record().nickname, it.name);
+        } else {
+            EXPECT_EQ(answer, (Bytes{10, 8, 0, 0, static_cast<uint8_t>(it.message >> 8),
+                                     static_cast<uint8_t>(it.message & 0xFF)}))
+                << it.name;
+        }
+    }
+}
+
+TEST(PlayerData, AHeadOutsideTheTableOrAboveTheStarsIsRefusedWithItsNumber) {
+    PlayerRig rig;
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    auto ask = [&](int number, Bytes payload) {
+        c.send(data(kLobby, number, payload));
+        return payloadOf(c.receive());
+    };
+    const Bytes locked{10, 16, 0, 0x00, 0x04, 0xB7};  // 1207, shown by the client over the open dialog
+    rig.lobby->players().setValue(rig.player, server::lobby::PlayerData::kTotalStars, "11");
+    EXPECT_EQ(ask(1, {10, 16, 9}), locked) << "12 stars needed, 11 held";
+    EXPECT_EQ(ask(2, {10, 16, 5}), locked) << "not in the table";
+    EXPECT_EQ(ask(3, {10, 16, 255}), locked);
+    EXPECT_EQ(rig.record().head, 0);
+    EXPECT_EQ(ask(4, {10, 16, 8}), (Bytes{10, 16, 1, 8}));
+    c.receive();
+    rig.lobby->players().setValue(rig.player, server::lobby::PlayerData::kTotalStars, "12");
+    EXPECT_EQ(ask(5, {10, 16, 9}), (Bytes{10, 16, 1, 9})) << "exactly the unlock stars";
+    c.receive();
+    EXPECT_EQ(rig.record().head, 9);
 }
 
 TEST(PlayerData, ASecondLoginEndsTheFirstWithItsMessageAndTakesItsLobby) {

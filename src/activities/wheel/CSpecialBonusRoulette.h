@@ -147,6 +147,8 @@ public:
     CLobbyRouletteItem* item(int i) const;
     CLobbyRouletteItem* diamondItem(int i) const;
     bool diamondButtonsEnabled() const;
+    /// The place the diamond wheel was last sent to turn to; -1 before any diamond spin.
+    int diamondResult() const { return m_iDiamondWheelResult; }
 
 protected:
     void OnDestroy() override;

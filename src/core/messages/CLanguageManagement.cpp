@@ -1,6 +1,6 @@
 #include "core/messages/CLanguageManagement.h"
 
-#include "base/NumberParse.h"
+#include "base/NicknameRule.h"
 #include "base/Utf.h"
 
 namespace core {
@@ -15,46 +15,6 @@ std::vector<std::string> splitAt(std::string_view text, char separator) {
         if (at == std::string_view::npos) return pieces;
         text.remove_prefix(at + 1);
     }
-}
-
-/// The lower-case form of a two-byte character (Latin-1, Latin Extended-A, Greek, Cyrillic), or the character itself.
-/// Every mapping stays two bytes long.
-char32_t lowerTwoByte(char32_t c) {
-    const auto pairFrom = [c](char32_t first, char32_t last, char32_t parity) {
-        return c >= first && c <= last && c % 2 == parity;
-    };
-    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) || (c >= 0x410 && c <= 0x42F))
-        return c + 0x20;
-    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
-    if (pairFrom(0x100, 0x12F, 0) || pairFrom(0x132, 0x137, 0) || pairFrom(0x139, 0x148, 1) ||
-        pairFrom(0x14A, 0x177, 0) || pairFrom(0x179, 0x17E, 1))
-        return c + 1;
-    if (c == 0x178) return 0xFF;
-    if (c == 0x386) return 0x3AC;
-    if (c >= 0x388 && c <= 0x38A) return c + 0x25;
-    if (c == 0x38C) return 0x3CC;
-    if (c == 0x38E || c == 0x38F) return c + 0x3F;
-    return c;
-}
-
-/// Lower case, as the word list holds its words. Each character keeps its byte length, so positions in the lowered
-/// text are positions in the original.
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(out[i]);
-        if (lead >= 'A' && lead <= 'Z') {
-            out[i] = static_cast<char>(lead - 'A' + 'a');
-            continue;
-        }
-        if (lead < 0xC2 || lead > 0xDF || i + 1 == out.size()) continue;
-        const auto next = static_cast<unsigned char>(out[i + 1]);
-        if ((next & 0xC0) != 0x80) continue;
-        const char32_t lower = lowerTwoByte(char32_t(lead & 0x1F) << 6 | (next & 0x3F));
-        out[i] = static_cast<char>(0xC0 | lower >> 6);
-        out[++i] = static_cast<char>(0x80 | (lower & 0x3F));
-    }
-    return out;
 }
 
 std::string stars(std::string_view word) {
@@ -73,7 +33,7 @@ bool isSemantic(EComparisonMode mode) {
 
 /// The system rule: whole piece or first occurrence, compared in lower case.
 bool systemRule(EComparisonMode mode, const std::string& word, std::string& piece) {
-    const std::string lower = lowered(piece);
+    const std::string lower = base::lowerCase(piece);
     if (isComplete(mode)) {
         if (lower != word) return false;
         piece = stars(word);
@@ -106,13 +66,8 @@ CLanguageManagement& CLanguageManagement::getInstance() {
 
 void CLanguageManagement::init(std::string_view sData, std::string_view, std::string_view) {
     m_forbiddenworddataList.clear();
-    for (const std::string& line : splitAt(sData, '\n')) {
-        const auto fields = splitAt(line, '\t');
-        if (fields.size() < 2) continue;
-        const auto type = base::parseInt32(fields[0]);
-        if (!type) continue;
-        m_forbiddenworddataList.push_back({lowered(fields[1]), *type});
-    }
+    for (base::ForbiddenWord& entry : base::readForbiddenWords(sData))
+        m_forbiddenworddataList.push_back({std::move(entry.word), entry.type});
     m_bInit = true;
 }
 

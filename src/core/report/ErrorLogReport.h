@@ -33,6 +33,8 @@ public:
     CGoogleScript& sender() { return *m_googlescript; }
     /// The distinct reports handed in so far in this run (each is sent once).
     size_t reported() const { return dictionaryErrorLog.size(); }
+    /// Those reports, each as its message, a tab and its stack trace.
+    const std::set<std::string>& reports() const { return dictionaryErrorLog; }
 
     void Awake() override;
     void Update() override;

@@ -1,5 +1,6 @@
 #include "social/profile/CModifyNickName.h"
 
+#include "base/NicknameRule.h"
 #include "base/NumberFormat.h"
 #include "base/ServiceHardSocket.h"
 #include "base/Utf.h"
@@ -26,11 +27,6 @@ namespace {
 constexpr const char* kWatch = "nickname_change";
 constexpr const char* kOpened = "nickname_dialog";
 
-bool allowed(char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-           (c >= u'\u4E00' && c <= u'\u9FA5') || c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' ||
-           c == u'\v';
-}
 }  // namespace
 
 // ---- The field ----
@@ -47,20 +43,18 @@ std::string CInputFieldNickNameMgr::trim(const std::string& text) {
 }
 
 int CInputFieldNickNameMgr::getCharCount(const std::string& text) {
-    int count = 0;
-    for (char16_t c : base::utf8ToUtf16(text)) count += (c >= AsciiA && c <= AsciiZ) ? 2 : c < 128 ? 1 : 2;
-    return count;
+    return base::NicknameRule::weight(text);
 }
 
 std::vector<int> CInputFieldNickNameMgr::refusalOf(const std::string& name) {
-    if (name.empty()) return {0};
-    if (getCharCount(name) > CharHalfWidthLimit) return {kTooLong, kRule};
-    if (core::CLanguageManagement::getInstance().IsForbiddenWord(core::EComparisonMode::SEMANTICS_COMPLETE,
-                                                                 core::EForbiddenWordType::ALL, name))
-        return {kForbidden};
-    for (char16_t c : base::utf8ToUtf16(name))
-        if (!allowed(c)) return {kCharacters};
-    return {};
+    const int refusal = base::NicknameRule::refusal(name, [](std::string_view text) {
+        return core::CLanguageManagement::getInstance().IsForbiddenWord(core::EComparisonMode::SEMANTICS_COMPLETE,
+                                                                        core::EForbiddenWordType::ALL, text);
+    });
+    if (refusal == 0) return {};
+    if (refusal == base::NicknameRule::kEmpty) return {0};
+    if (refusal == kTooLong) return {kTooLong, kRule};
+    return {refusal};
 }
 
 bool CInputFieldNickNameMgr::isNickNameOk(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/NicknameRule.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
@@ -21,15 +22,16 @@ class UIModifiedCharGenerator;
 
 namespace Social {
 
-/// The nickname field and its rules: a weighted length of at most 20, no forbidden word, letters, digits, CJK
-/// ideographs and blanks only. A name that fails gives way to the starting one, with the reason.
+/// The nickname field and its rules (`base::NicknameRule`, which the server applies as well): a weighted length of
+/// at most 20, no forbidden word, letters, digits, CJK ideographs and blanks only. A name that fails gives way to the
+/// starting one, with the reason.
 class CInputFieldNickNameMgr : public engine::Component {
 public:
-    static constexpr int CharHalfWidthLimit = 20;
+    static constexpr int CharHalfWidthLimit = base::NicknameRule::kLimit;
     static constexpr char16_t AsciiA = 65, AsciiZ = 90;
-    static constexpr int kTooLong = 1204;
-    static constexpr int kCharacters = 1205;
-    static constexpr int kForbidden = 1206;
+    static constexpr int kTooLong = base::NicknameRule::kTooLong;
+    static constexpr int kCharacters = base::NicknameRule::kCharacters;
+    static constexpr int kForbidden = base::NicknameRule::kForbidden;
     static constexpr int kRule = 1228;
     static void describe(engine::Type<CInputFieldNickNameMgr>& type);
 

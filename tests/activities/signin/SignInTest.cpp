@@ -8,6 +8,7 @@
 #include "activities/signin/CSignRewardControl.h"
 #include "activities/signin/CSignRewardMgr.h"
 #include "base/ByteArray.h"
+#include "base/Lifetime.h"
 #include "core/player/CPlayerMgr.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTypes.h"
+#include "ui/Hooks.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/CGenerallyDialogView.h"
 #include "ui/dialog/DialogMgr.h"
@@ -138,14 +140,31 @@ TEST_F(SignIn, RepliesThatCannotBeShownEndTheFlowWithoutADialog) {
         {"today's list empty", reply(3, emptyToday), false},
         {"day 5 without its fifth list", reply(5, four), false},
     };
+    // The request went out through the queue, with the map's screen and the dialogs held.
+    bool locked = false;
+    base::Lifetime map;
+    ui::hooks().sendMessage.add([](std::vector<uint8_t>) {});
     for (const Case& c : cases) {
         clean();
+        ui::DialogMgr::RegisterScreenCtrl(base::Callback<>(map, [&] { locked = true; }),
+                                          base::Callback<>(map, [&] { locked = false; }),
+                                          [](bool& rolling) { rolling = false; });
+        ui::DialogMgr::StartChangingScene(ui::EExcutedScene::LOBBYMAP);
+        ui::DialogMgr::FinishChangingScene();
+        ui::MsgQueueMgr::SendMessage({251, 15}, nullptr, nullptr, ui::EExcutedScene::All);
+        ASSERT_EQ(ui::MsgQueueMgr::_instacne().sent(), 1u);
+        locked = true;
         ui::DialogMgr::LockProcess(true);
         base::ByteArray message = c.message;
         CSignRewardMgr::_instance().revSignReward(message);
         EXPECT_EQ(signInDialogs(), c.opens ? 1u : 0u) << c.what;
-        if (!c.opens) EXPECT_EQ(CSignRewardMgr::_instance()._byteLoginDays(), 0) << c.what << ": read as refused";
+        if (c.opens) continue;
+        EXPECT_EQ(CSignRewardMgr::_instance()._byteLoginDays(), 0) << c.what << ": read as refused";
+        EXPECT_FALSE(locked) << c.what << ": the screen is unlocked";
+        EXPECT_EQ(ui::MsgQueueMgr::_instacne().sent(), 0u) << c.what << ": the queue goes on";
     }
+    ui::DialogMgr::UnregisterAllEvent();
+    ui::hooks().sendMessage.clear();
     clean();
     base::ByteArray five = reply(5, withFifth);
     CSignRewardMgr::_instance().revSignReward(five);

@@ -9,7 +9,9 @@
 #include "activities/wheel/CWheelGameMgr.h"
 #include "activities/wheel/CWheelSpeedUpMgr.h"
 #include "base/ByteArray.h"
+#include "core/CoreTypes.h"
 #include "core/player/CPlayerMgr.h"
+#include "core/report/ErrorLogReport.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -53,6 +55,7 @@ class Wheel : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::registerSceneTypes();
+        core::registerCoreTypes();
         engine::registerGfxTypes();
         engine::registerUiTypes();
         ui::registerWidgetTypes();
@@ -93,22 +96,37 @@ TEST_F(Wheel, AFullReplyGivesTheDiamondWheelItsOddsAndShortRepliesDrawFromAFullP
 }
 
 TEST_F(Wheel, TheDiamondSpinTurnsOnlyWhenTheServersAmountIsTheClientsOwnFigure) {
+    engine::World world;
+    auto& reporter = world.createObject("Reports").addComponent<core::ErrorLogReport>();
+    auto& view = world.createObject("Wheel").addComponent<CSpecialBonusRoulette>();
     CWheelGameMgr& mgr = CWheelGameMgr::Instance();
     std::vector<int> amounts(18, 1000);
     amounts[3] = 300;
     mgr.initWheelData(wheelReply(amounts, 5, 2));
-    // No view is registered here: the index read tells what the reply was taken for.
-    mgr.setDiamondSpinData(diamondReply(600, 3));
-    EXPECT_EQ(mgr.m_iDiamondResultIndex(), 3);
+    mgr.registerView(&view);
+    const auto reportedAs = [&](const std::string& content) {
+        for (const std::string& entry : reporter.reports())
+            if (entry.ends_with(" " + content + "\tCWheelGameMgr")) return true;
+        return false;
+    };
+
     mgr.setDiamondSpinData(diamondReply(601, 3));
-    EXPECT_EQ(mgr.m_iDiamondResultIndex(), 3) << "read, but reported: nothing turns";
+    EXPECT_EQ(view.diamondResult(), -1) << "a figure that differs turns nothing";
+    EXPECT_TRUE(reportedAs("鑽石輪盤封包比對錯誤!! C : 600 ,S : 601"));
     mgr.setDiamondSpinData(diamondReply(0, 18));
-    EXPECT_EQ(mgr.m_iDiamondResultIndex(), 18) << "a place the wheel lacks is a mismatch, never an item";
+    EXPECT_EQ(view.diamondResult(), -1) << "a place the wheel lacks is a mismatch, never an item";
+    EXPECT_EQ(mgr.m_iDiamondResultIndex(), 18);
+    EXPECT_EQ(reporter.reported(), 2u);
+
+    mgr.setDiamondSpinData(diamondReply(600, 3));
+    EXPECT_EQ(view.diamondResult(), 3) << "odds 2 on place 3's 300";
+    EXPECT_EQ(reporter.reported(), 2u) << "and nothing is reported";
 
     // Too few diamonds: nothing goes out.
     core::CPlayerMgr::instance().set_iGamePoint(4);
     mgr.onDiamondSpin();
     EXPECT_FALSE(ui::UILoading::IsShow());
+    mgr.unRegisterView();
 }
 
 TEST(WheelText, AmountsInThousandsAndMillions) {

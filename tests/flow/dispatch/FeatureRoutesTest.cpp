@@ -186,6 +186,7 @@ TEST_F(FeatureRoutes, RepliesThatEndAWaitTakeTheOverlayDown) {
         {bytes({14, 2, 1, 0, 9, 1, 0}), {"claim@2"}, true},  // the claim waits behind the spinner again
         {bytes({14, 12, 0, 0, 0, 7}), {}, false},
         {bytes({251, 1, 0, 0, 0, 7}), {}, false},
+        {bytes({251, 1, 2}), {}, false},  // a wheel result the client has no use for
         {bytes({251, 3, 0}), {}, false},
         {bytes({252, 5, 0, 0, 0, 7}), {}, false},
         {bytes({2, 19, 0, 0, 0, 7}), {}, false},

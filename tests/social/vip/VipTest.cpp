@@ -3,6 +3,8 @@
 // profile asks for its history again.
 #include <gtest/gtest.h>
 
+#include "core/messages/CLanguageManagement.h"
+
 #include "core/tables/CVipLv.h"
 #include "social/profile/CLobbyPlayerInfoMgr.h"
 #include "social/profile/CModifyNickName.h"
@@ -78,11 +80,19 @@ TEST(Nickname, CapitalsAndEveryOtherUnitAbove127CountDoubleAndOnlyLettersDigitsI
         {"fox \xF0\x9F\xA6\x8A", 8, {1205}},
         {"Lucky Fox 7", 13, {}},
         {"", 0, {0}},
+        {"lucky admin", 11, {1206}},
+        {"lucky AdMiN", 14, {1206}},
+        {"lucky \u00C0dmin", 12, {1206}},  // two-byte capitals are lowered too
+        {"luckyadmin", 10, {}},
+        {"admins", 6, {}},
     };
+    auto& words = core::CLanguageManagement::getInstance();
+    words.init("2\tadmin\n2\t\u00E0dmin\n");
     for (const Case& c : cases) {
         EXPECT_EQ(CInputFieldNickNameMgr::getCharCount(c.name), c.count) << c.name;
         EXPECT_EQ(CInputFieldNickNameMgr::refusalOf(c.name), c.refusal) << c.name;
     }
+    words.init("");
     EXPECT_EQ(CInputFieldNickNameMgr::trim("  Fox  "), "Fox");
     EXPECT_EQ(CInputFieldNickNameMgr::trim("   "), "") << "blanks only trim to nothing";
 }
