@@ -221,7 +221,7 @@ void GameSerivice09View::Initial(slot::CGameControlMgr* panel) {
     }
     std::vector<engine::Ref<PlayUnit>> cells;
     if (CBarMachine* machine = m_Bar.get()) {
-        machine->m_funFinish.add(base::Callback<>::member(this, &GameSerivice09View::OnBarStop));
+        machine->m_funFinish.add(barStopCallBack());
         machine->SetBarPos();
         machine->CreatePlayUnit();
         machine->setPlayUnitActive(false);
@@ -264,17 +264,15 @@ void GameSerivice09View::StartRun() {
     if (m_SoundMgr) m_SoundMgr->PlayRollMusic(true, 0);
 }
 
-void GameSerivice09View::SetResult(const ResultData& result) {
+bool GameSerivice09View::stopReelsOn(const ResultData& result) {
     m_ResulitData = result;
-    if (m_Bar && !result.m_listAryiIconData.empty())
-        m_Bar->SetResult(result.m_listAryiIconData.front());
-    else
-        OnBarStop();  // nothing to stop on: the spin goes on as if the reels had
+    if (!m_Bar || result.m_listAryiIconData.empty()) return false;
+    m_Bar->SetResult(result.m_listAryiIconData.front());
+    return true;
 }
 
-void GameSerivice09View::OnBarStop() {
+void GameSerivice09View::reelsStopped() {
     if (m_Bar) m_Bar->setPlayUnitActive(true);
-    if (m_SoundMgr) m_SoundMgr->PlayRollMusic(false, 0);
     const auto& boards = m_ResulitData.m_listAryiIconData;
     // The reels, hidden under the cells, rest on the last round's board for the next spin.
     if (m_Bar && !boards.empty()) {
@@ -286,18 +284,14 @@ void GameSerivice09View::OnBarStop() {
     VRateAni& badges = VRateAni::GetInstance();
     if (!m_ResulitData.m_listAryiRateData.empty()) badges.SetRates(m_ResulitData.m_listAryiRateData.front());
     badges.ShowRate();
-    barsStopped();
 }
 
-void GameSerivice09View::PlayWinAni(const WinPtr& wins) {
-    if (!wins || wins->m_listWinData.empty()) {
-        OnWinAniOver();
-        return;
-    }
-    engine::Ref<GameSerivice09View> self(this);
-    m_AniMgr.PlayAni(wins, [self] {
-        if (self) self->OnWinAniOver();
-    });
+void GameSerivice09View::rollMusicOff() {
+    if (m_SoundMgr) m_SoundMgr->PlayRollMusic(false, 0);
+}
+
+void GameSerivice09View::bonusMusic() {
+    if (m_SoundMgr) m_SoundMgr->PlayBGMusic();
 }
 
 void GameSerivice09View::OnWinAniOver() {
@@ -308,12 +302,6 @@ void GameSerivice09View::OnWinAniOver() {
 void GameSerivice09View::CallBonus() {
     if (m_SoundMgr) m_SoundMgr->DestroyBGMusic();
     callBonus();
-}
-
-void GameSerivice09View::BonusBack(int32_t money) {
-    if (m_SoundMgr) m_SoundMgr->PlayBGMusic();
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(money);
-    m_AniMgr.BonusBack();
 }
 
 void GameSerivice09View::AddScore(int32_t score, int) {
@@ -351,12 +339,6 @@ void GameSerivice09View::RunBigWinOver() {
         m_timerFake->DelayTimeToDo(m_fEndDelay, base::Callback<>(lifetime(), wash));
     else
         wash();
-}
-
-void GameSerivice09View::SetWinEffect(engine::Object* go) {
-    m_goWinEffect = go;
-    m_WinEffect = go ? go->getComponentInChildren<slot::IComboWinEffect>(true) : nullptr;
-    if (go) engine::placeUnder(*go, &object());
 }
 
 void GameSerivice09View::SetBigWin(engine::Object* go) {

@@ -81,19 +81,15 @@ private:
 
 /// Game 009's view: the seven reels with the 19 cells over them, the line heads' badges and the round sequence; the
 /// spin ends with the big win or the game's own win display, then the end delay and the core's count-up.
-class GameSerivice09View : public GameCommon::MvcView<ResultData, AllWinData> {
+class GameSerivice09View : public GameCommon::MvcAniView<ResultData, AllWinData, VAniMgr, slot::IComboWinEffect> {
 public:
     static void describe(engine::Type<GameSerivice09View>& type);
 
     void Initial(slot::CGameControlMgr* panel) override;
     void OnEnterGame() override;
     void StartRun() override;
-    void SetResult(const ResultData& result) override;
-    void PlayWinAni(const WinPtr& wins) override;
     void InitBarData(const ResultData& board) override;
-    void BonusBack(int32_t money) override;
     void SettleScore(int32_t) override;
-    void SetWinEffect(engine::Object* go) override;
     void SetBigWin(engine::Object* go) override;
 
     CBarMachine* bars() const { return m_Bar.get(); }
@@ -106,19 +102,24 @@ public:
 
 private:
     void Update() override;
-    void OnBarStop();
-    void OnWinAniOver();
+    /// Keeps the spin's rounds for the landing.
+    bool stopReelsOn(const ResultData& result) override;
+    void reelsStopped() override;
+    void rollMusicOff() override;
+    void bonusMusic() override;
+    /// An evaluation without a win plays nothing.
+    bool playsWins(const WinPtr& wins) const override { return wins && !wins->m_listWinData.empty(); }
+    /// The combo display stays as the entry left it.
+    bool hidesWinEffect() const override { return false; }
+    void OnWinAniOver() override;
     void CallBonus();
     void AddScore(int32_t score, int round);
     void RunBigWinOver();
 
     engine::Ref<CBarMachine> m_Bar;
     engine::Ref<UTimer_Test::DelayTimer> m_timerFake;
-    slot::IComboWinEffect* m_WinEffect = nullptr;
-    engine::Ref<engine::Object> m_goWinEffect;
     engine::Ref<slot::CGameControlBigWin> m_BigWin;
     ResultData m_ResulitData;
-    VAniMgr m_AniMgr;
 };
 
 }  // namespace GameService009

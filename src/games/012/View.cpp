@@ -341,7 +341,7 @@ void GameSerivice12View::Initial(slot::CGameControlMgr* panel) {
         m_FreeGameAni = curtain.getComponent<FreeGameAni>();
     }
     if (CBarMachine* bars = m_Bar.get()) {
-        bars->m_Finish.add(base::Callback<>::member(this, &GameSerivice12View::OnBarStop));
+        bars->m_Finish.add(barStopCallBack());
         bars->Init();
     }
     if (m_pLineObj) {
@@ -388,61 +388,29 @@ void GameSerivice12View::StartRun() {
     if (CBarMachine* bars = m_Bar.get()) bars->StartRun();
 }
 
-void GameSerivice12View::SetResult(const ResultData& result) {
-    if (m_Bar && !result.m_iListAryIconData.empty())
-        m_Bar->SetResult(result.m_iListAryIconData.front());
-    else
-        OnBarStop();
+bool GameSerivice12View::stopReelsOn(const ResultData& result) {
+    if (!m_Bar || result.m_iListAryIconData.empty()) return false;
+    m_Bar->SetResult(result.m_iListAryIconData.front());
+    return true;
 }
 
-void GameSerivice12View::OnBarStop() {
+void GameSerivice12View::reelsStopped() {
     if (m_Bar) m_Bar->Onstop();
+}
+
+void GameSerivice12View::rollMusicOff() {
     if (m_SoundMgr) m_SoundMgr->PlayRollMusic(false, 0);
-    barsStopped();
 }
 
-void GameSerivice12View::PlayWinAni(const WinPtr& wins) {
-    if (!wins) {
-        winAniOver();
-        return;
-    }
-    engine::Ref<GameSerivice12View> self(this);
-    m_AniMgr.PlayAni(wins, [self] {
-        if (self) self->winAniOver();
-    });
-}
-
-void GameSerivice12View::AddScore(int32_t score) {
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(score);
-    engine::Ref<GameSerivice12View> self(this);
-    const auto counted = [self] {
-        if (!self) return;
-        const auto next = [self] {
-            if (self) self->m_AniMgr.OnAddScoreEnd();
-        };
-        if (self->m_timerFake)
-            self->m_timerFake->DelayTimeToDo(0.5f, base::Callback<>(self->lifetime(), next));
-        else
-            next();
-    };
-    if (m_WinEffect && m_goWinEffect && score > 0)
-        m_WinEffect->showEarnMoney(score, base::Callback<>(lifetime(), counted), 2.0f);
-    else
-        counted();
-}
-
-void GameSerivice12View::BonusBack(int32_t money) {
+void GameSerivice12View::bonusMusic() {
     if (m_SoundMgr) m_SoundMgr->PlayBGMusic(0);
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(money);
-    m_AniMgr.BonusBack();
 }
 
-void GameSerivice12View::SetWinEffect(engine::Object* go) {
-    m_goWinEffect = go;
-    m_WinEffect = go ? go->getComponentInChildren<slot::IWinEffect>(true) : nullptr;
-    if (!go) return;
-    engine::placeUnder(*go, &object());
-    go->setActive(false);  // it shows itself for each win
+void GameSerivice12View::afterCountUp(bool, base::Callback<> next) {
+    if (m_timerFake)
+        m_timerFake->DelayTimeToDo(0.5f, std::move(next));
+    else
+        next();
 }
 
 }  // namespace GameService012

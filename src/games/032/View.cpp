@@ -110,56 +110,28 @@ void GameSerivice32View::StartRun() {
     if (m_SoundMgr) m_SoundMgr->PlayRollMusic(true, 0);
 }
 
-void GameSerivice32View::SetResult(const ResultData& result) {
-    if (m_Bar)
-        m_Bar->SetResult(result.m_iAryiIconData);
-    else
-        OnBarStop();
+bool GameSerivice32View::stopReelsOn(const ResultData& result) {
+    if (!m_Bar) return false;
+    m_Bar->SetResult(result.m_iAryiIconData);
+    return true;
 }
 
 void GameSerivice32View::OnBarStop() {
     if (!m_bRunning) return;
     m_bRunning = false;
+    MvcAniView::OnBarStop();
+}
+
+void GameSerivice32View::reelsStopped() {
     if (m_Bar) m_Bar->setPlayUnitActive(true);
+}
+
+void GameSerivice32View::rollMusicOff() {
     if (m_SoundMgr) m_SoundMgr->PlayRollMusic(false, 0);
-    barsStopped();
 }
 
-void GameSerivice32View::PlayWinAni(const WinPtr& wins) {
-    if (!wins) {
-        winAniOver();
-        return;
-    }
-    engine::Ref<GameSerivice32View> self(this);
-    m_AniMgr.PlayAni(wins, [self] {
-        if (self) self->winAniOver();
-    });
-}
-
-void GameSerivice32View::AddScore(int32_t score) {
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(score);
-    engine::Ref<GameSerivice32View> self(this);
-    const auto end = [self] {
-        if (self) self->m_AniMgr.OnAddScoreEnd();
-    };
-    if (m_WinEffect && m_goWinEffect)
-        m_WinEffect->showEarnMoney(score, base::Callback<>(lifetime(), end), 2);
-    else
-        end();
-}
-
-void GameSerivice32View::BonusBack(int32_t money) {
+void GameSerivice32View::bonusMusic() {
     if (m_SoundMgr) m_SoundMgr->PlayBGMusic(0);
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(money);
-    m_AniMgr.BonusBack();
-}
-
-void GameSerivice32View::SetWinEffect(engine::Object* go) {
-    m_goWinEffect = go;
-    m_WinEffect = go ? go->getComponentInChildren<slot::IWinEffect>(true) : nullptr;
-    if (!go) return;
-    engine::placeUnder(*go, &object());
-    go->setActive(false);  // it shows itself for each win
 }
 
 }  // namespace GameService032
