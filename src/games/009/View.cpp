@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Placement.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -11,9 +12,9 @@ namespace GameService009 {
 
 // ---- Badges ----
 
-VRateAni& VRateAni::GetInstance() {
-    static VRateAni instance;
-    return instance;
+VRateAni* VRateAni::GetInstance() {
+    GameSerivice09View* view = engine::SceneSingleton<GameSerivice09View>::get();
+    return view ? &view->badges() : nullptr;
 }
 
 void VRateAni::Initial(std::vector<engine::Ref<PlayUnit>> cells) {
@@ -105,7 +106,7 @@ void VAniMgr::DoWinAni() {
         if (next) unit->ChangeIcon(1.7f + 0.05f * float(a), (*next)[size_t(c)], boom);
         ++iCallBack;
     }
-    VRateAni::GetInstance().WinRate();
+    if (m_RateAni) m_RateAni->WinRate();
     if (iCallBack == 0) {
         // No cell to wait for (a machine without its cells): the round goes on at once.
         iCallBack = 1;
@@ -116,10 +117,11 @@ void VAniMgr::DoWinAni() {
 void VAniMgr::AniBack() {
     if (++iCallBackCount != iCallBack) return;
     iCallBackCount = 0;
-    VRateAni& badges = VRateAni::GetInstance();
-    badges.FateRate();
-    if (const Rates* rates = nextRates()) badges.SetRates(*rates);
-    if (m_iDataCount + 1 < static_cast<int>(m_AllWinData->m_listWinData.size())) badges.ShowRate();
+    if (VRateAni* badges = m_RateAni) {
+        badges->FateRate();
+        if (const Rates* rates = nextRates()) badges->SetRates(*rates);
+        if (m_iDataCount + 1 < static_cast<int>(m_AllWinData->m_listWinData.size())) badges->ShowRate();
+    }
     if (m_NowWinData->m_bBonus) {
         DoBonusAni();
         return;
@@ -230,7 +232,8 @@ void GameSerivice09View::Initial(slot::CGameControlMgr* panel) {
     }
     m_AniMgr.m_AryPlayUnit = cells;
     m_AniMgr.m_SoundMgr = m_SoundMgr;
-    VRateAni::GetInstance().Initial(cells);
+    m_RateAni.Initial(cells);
+    m_AniMgr.m_RateAni = &m_RateAni;
     engine::Ref<GameSerivice09View> self(this);
     m_AniMgr.m_AddScore = [self](int32_t score, int round) {
         if (self) self->AddScore(score, round);
@@ -281,9 +284,8 @@ void GameSerivice09View::reelsStopped() {
         for (int c = 0; c < kCells; ++c)
             if (PlayUnit* unit = m_Bar->cell(c)) unit->setIcon(boards.front()[size_t(c)], false);
     }
-    VRateAni& badges = VRateAni::GetInstance();
-    if (!m_ResulitData.m_listAryiRateData.empty()) badges.SetRates(m_ResulitData.m_listAryiRateData.front());
-    badges.ShowRate();
+    if (!m_ResulitData.m_listAryiRateData.empty()) m_RateAni.SetRates(m_ResulitData.m_listAryiRateData.front());
+    m_RateAni.ShowRate();
 }
 
 void GameSerivice09View::rollMusicOff() {
@@ -295,7 +297,7 @@ void GameSerivice09View::bonusMusic() {
 }
 
 void GameSerivice09View::OnWinAniOver() {
-    VRateAni::GetInstance().FateRate();
+    m_RateAni.FateRate();
     winAniOver();
 }
 

@@ -19,7 +19,8 @@ namespace GameService009 {
 /// The multiplier badges of the eight line heads.
 class VRateAni {
 public:
-    static VRateAni& GetInstance();
+    /// The badges of the machine's view in the current scene (the view owns them), or null.
+    static VRateAni* GetInstance();
 
     /// Keeps the cells and puts the badges of the left heads at their left place.
     void Initial(std::vector<engine::Ref<PlayUnit>> cells);
@@ -50,6 +51,8 @@ public:
 
     std::vector<engine::Ref<PlayUnit>> m_AryPlayUnit;
     engine::Ref<SoundMgr> m_SoundMgr;
+    /// The line heads' badges the rounds change (the view's); none, no badges change.
+    VRateAni* m_RateAni = nullptr;
     std::function<void(int32_t score, int round)> m_AddScore;
     std::function<void()> m_BonusCallBack;
 
@@ -94,6 +97,7 @@ public:
 
     CBarMachine* bars() const { return m_Bar.get(); }
     const VAniMgr& sequence() const { return m_AniMgr; }
+    VRateAni& badges() { return m_RateAni; }
 
     engine::Ref<engine::Object> m_pBgCreater;
     engine::Ref<engine::Object> m_pArrow;
@@ -120,6 +124,7 @@ private:
     engine::Ref<UTimer_Test::DelayTimer> m_timerFake;
     engine::Ref<slot::CGameControlBigWin> m_BigWin;
     ResultData m_ResulitData;
+    VRateAni m_RateAni;
 };
 
 }  // namespace GameService009

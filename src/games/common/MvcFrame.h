@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "base/ByteArray.h"
 #include "base/Callback.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Placement.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "games/common/rules/MvcData.h"
 #include "slot/frame/CSlotGame.h"
@@ -349,8 +351,12 @@ private:
 };
 
 /// The entry object of a frame game: the shared entry, handing each step to the controller `m_GameControl`.
-template <class Controller>
+/// `Self`, the game's entry class, makes it the scene's one: `Self::Instance()` answers it, claimed when it wakes
+/// and released when it goes.
+template <class Controller, class Self = void>
 class MvcEntry : public slot::SlotGameEntry {
+    using Live = std::conditional_t<std::is_void_v<Self>, MvcEntry, Self>;
+
 public:
     using Result = typename Controller::Result;
 
@@ -358,9 +364,15 @@ public:
         type.template base<slot::SlotGameEntry>().field("m_GameControl", &MvcEntry::m_GameControl);
     }
 
+    /// The machine's entry in the current scene, or null.
+    static Live* Instance() { return engine::SceneSingleton<Live>::get(); }
+
     Controller* controller() const { return m_GameControl.get(); }
 
 protected:
+    void Awake() override { engine::SceneSingleton<Live>::claim(static_cast<Live&>(*this)); }
+    void OnDestroy() override { engine::SceneSingleton<Live>::release(static_cast<Live&>(*this)); }
+
     /// The initial board of the game login [11, ...].
     virtual Result decodeLogin(const base::ByteArray& data) const = 0;
     /// The login has been handled: by default the view's `OnEnterGame` (music).
