@@ -1,5 +1,7 @@
 #include "games/009/rules/Messages.h"
 
+#include "base/protocol/GameMessages.h"
+
 namespace GameService009 {
 
 namespace {
@@ -27,7 +29,7 @@ Board decodeLogin(std::span<const uint8_t> message) {
 }
 
 std::vector<uint8_t> writeLogin(const Board& board) {
-    std::vector<uint8_t> out{11};
+    std::vector<uint8_t> out{base::protocol::kMsgLogin};
     putNibbles(out, board);
     return out;
 }
