@@ -67,7 +67,7 @@ const Rates* VAniMgr::nextRates() const {
 void VAniMgr::PlayAni(std::shared_ptr<AllWinData> wins, std::function<void()> done) {
     m_AllWinData = std::move(wins);
     m_AniCallBack = std::move(done);
-    iCallBackCount = 0;
+    m_cellEnds.start();
     DoAni(0);
 }
 
@@ -90,7 +90,7 @@ void VAniMgr::setWinUnit() {
 
 void VAniMgr::DoWinAni() {
     setWinUnit();
-    iCallBack = 0;
+    m_cellEnds.start();
     const Board* next = nextBoard();
     engine::Ref<SoundMgr> sound = m_SoundMgr;
     const auto boom = [sound] {
@@ -104,19 +104,15 @@ void VAniMgr::DoWinAni() {
         ++a;
         unit->DoWinAni(1.2f + 0.05f * float(a), 0.8f, [this] { AniBack(); });
         if (next) unit->ChangeIcon(1.7f + 0.05f * float(a), (*next)[size_t(c)], boom);
-        ++iCallBack;
+        m_cellEnds.expect();
     }
     if (m_RateAni) m_RateAni->WinRate();
-    if (iCallBack == 0) {
-        // No cell to wait for (a machine without its cells): the round goes on at once.
-        iCallBack = 1;
-        AniBack();
-    }
+    // No cell to wait for (a machine without its cells): the round goes on at once.
+    m_cellEnds.started([this] { AniBack(); });
 }
 
 void VAniMgr::AniBack() {
-    if (++iCallBackCount != iCallBack) return;
-    iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     if (VRateAni* badges = m_RateAni) {
         badges->FateRate();
         if (const Rates* rates = nextRates()) badges->SetRates(*rates);
@@ -131,21 +127,17 @@ void VAniMgr::AniBack() {
 }
 
 void VAniMgr::DoBonusAni() {
-    iCallBack = 0;
+    m_cellEnds.start();
     for (int c : m_NowWinData->m_listAryiBonusUnit)
         if (PlayUnit* unit = cell(c)) {
-            ++iCallBack;
+            m_cellEnds.expect();
             unit->DoBonusAni(0, 2, [this] { BonusAniBack(); });
         }
-    if (iCallBack == 0) {
-        iCallBack = 1;
-        BonusAniBack();
-    }
+    m_cellEnds.started([this] { BonusAniBack(); });
 }
 
 void VAniMgr::BonusAniBack() {
-    if (++iCallBackCount != iCallBack) return;
-    iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     if (m_BonusCallBack) m_BonusCallBack();
 }
 
@@ -156,25 +148,21 @@ void VAniMgr::DoBonusExplosion() {
     const auto boom = [sound] {
         if (sound) sound->PlaySound(SoundMgr::BOOM);
     };
-    iCallBack = 0;
+    m_cellEnds.start();
     int k = 0;
     for (int c : m_NowWinData->m_listAryiBonusUnit) {
         PlayUnit* unit = cell(c);
         if (!unit) continue;
         ++k;
-        ++iCallBack;
+        m_cellEnds.expect();
         unit->DoBonusExplosion(0.05f * float(k), 0.8f, [this] { BonusExplosionBack(); });
         if (next) unit->ChangeIcon(0.5f + 0.05f * float(k), (*next)[size_t(c)], boom);
     }
-    if (iCallBack == 0) {
-        iCallBack = 1;
-        BonusExplosionBack();
-    }
+    m_cellEnds.started([this] { BonusExplosionBack(); });
 }
 
 void VAniMgr::BonusExplosionBack() {
-    if (++iCallBackCount != iCallBack) return;
-    iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     m_iDataCount += 1;
     if (m_NowWinData->iWinScore <= 0 || !m_AddScore)
         OnAddScoreEnd();

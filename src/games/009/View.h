@@ -11,6 +11,7 @@
 #include "games/009/SoundMgr.h"
 #include "games/009/rules/Rules.h"
 #include "games/common/MvcFrame.h"
+#include "games/common/WaitForEnds.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "slot/show/IWinEffect.h"
 
@@ -78,8 +79,7 @@ private:
     const WinData* m_NowWinData = nullptr;
     int m_iDataCount = 0;
     std::array<bool, kCells> m_bUnitWin{};
-    int iCallBack = 0;
-    int iCallBackCount = 0;
+    GameCommon::WaitForEnds m_cellEnds;
 };
 
 /// Game 009's view: the seven reels with the 19 cells over them, the line heads' badges and the round sequence; the

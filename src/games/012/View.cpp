@@ -175,22 +175,17 @@ bool VAniMgr::setWinUnit() {
 
 void VAniMgr::DoFlashAni() {
     if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::FLASH, 0.7f);
-    m_iCallBack = 0;
-    m_iCallBackCount = 0;
+    m_cellEnds.start();
     for (int cell = 0; cell < kCells; ++cell) {
         if (!m_bUnitWin[size_t(cell)]) continue;
         PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr;
-        if (unit && unit->DoFlashAni(m_fFlashAniTime, [this] { FlashAniBack(); })) ++m_iCallBack;
+        if (unit && unit->DoFlashAni(m_fFlashAniTime, [this] { FlashAniBack(); })) m_cellEnds.expect();
     }
-    if (m_iCallBack == 0) {
-        ++m_iCallBack;
-        FlashAniBack();
-    }
+    m_cellEnds.started([this] { FlashAniBack(); });
 }
 
 void VAniMgr::FlashAniBack() {
-    if (++m_iCallBackCount != m_iCallBack) return;
-    m_iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     const bool all = std::all_of(m_bUnitWin.begin(), m_bUnitWin.end(), [](bool b) { return b; });
     if (all || lastBoard())
         DoWinAni();
@@ -223,8 +218,7 @@ void VAniMgr::DoNextSpinOver() {
 
 void VAniMgr::DoWinAni() {
     if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::WIN, 0.7f);
-    m_iCallBack = 0;
-    m_iCallBackCount = 0;
+    m_cellEnds.start();
     const Board* board = m_iNowListAryIconData && m_iNowPlate < static_cast<int>(m_iNowListAryIconData->size())
                              ? &(*m_iNowListAryIconData)[size_t(m_iNowPlate)]
                              : nullptr;
@@ -233,19 +227,15 @@ void VAniMgr::DoWinAni() {
         // Without free games, held scatters do not celebrate.
         if (m_iFreeTime < kFreeGamesLeast && board && (*board)[size_t(cell)] == kScatter) continue;
         PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr;
-        if (unit && unit->DoWinAni(m_fPlayAniTime, [this] { AniBack(); })) ++m_iCallBack;
+        if (unit && unit->DoWinAni(m_fPlayAniTime, [this] { AniBack(); })) m_cellEnds.expect();
     }
     if (m_LineAni && m_NowWinData)
         for (const int line : m_NowWinData->m_list_iLine) m_LineAni->showLine(line);
-    if (m_iCallBack == 0) {
-        ++m_iCallBack;
-        AniBack();
-    }
+    m_cellEnds.started([this] { AniBack(); });
 }
 
 void VAniMgr::AniBack() {
-    if (++m_iCallBackCount != m_iCallBack) return;
-    m_iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     if (m_AddScore) m_AddScore(roundWin());
 }
 

@@ -16,6 +16,7 @@
 #include "games/012/rules/Rules.h"
 #include "games/common/LineLayer.h"
 #include "games/common/MvcFrame.h"
+#include "games/common/WaitForEnds.h"
 #include "slot/show/IWinEffect.h"
 
 namespace GameService012 {
@@ -117,8 +118,7 @@ private:
     const std::vector<Board>* m_iNowListAryIconData = nullptr;
     int m_iNowPlate = 0;
     std::array<bool, kCells> m_bUnitWin{};
-    int m_iCallBack = 0;
-    int m_iCallBackCount = 0;
+    GameCommon::WaitForEnds m_cellEnds;
     int m_iFreeTime = 0;
     int m_iFreeNowCount = 0;
     bool m_bFreeGmaeing = false;

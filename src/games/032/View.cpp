@@ -19,27 +19,22 @@ void VAniMgr::PlayAni(std::shared_ptr<AllWinData> wins, std::function<void()> do
         for (int cell : record.m_listAryiWinUnit)
             if (cell >= 0 && cell < kCells) m_bUnitWin[size_t(cell)] = true;
     if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::WIN);
-    m_iCallBack = 0;
-    m_iCallBackCount = 0;
+    m_cellEnds.start();
     for (int cell = 0; cell < kCells; ++cell) {
         if (!m_bUnitWin[size_t(cell)]) continue;
         PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr;
         if (!unit) continue;
-        ++m_iCallBack;
+        m_cellEnds.expect();
         unit->DoWinAni(m_fPlayAniTime, [this] { AniBack(); });
     }
     if (m_LineAni)
         for (int entry : m_AllWinData->m_WinData.m_list_iLine) m_LineAni->showLine(entry);
     // Without a cell to flash (no cells in the scene) the count-up follows at once.
-    if (m_iCallBack == 0) {
-        ++m_iCallBack;
-        AniBack();
-    }
+    m_cellEnds.started([this] { AniBack(); });
 }
 
 void VAniMgr::AniBack() {
-    if (++m_iCallBackCount != m_iCallBack) return;
-    m_iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     if (m_AddScore) m_AddScore(m_AllWinData ? m_AllWinData->m_WinData.iWinScore : 0);
 }
 

@@ -10,6 +10,7 @@
 #include "games/032/SoundMgr.h"
 #include "games/032/rules/Rules.h"
 #include "games/common/MvcFrame.h"
+#include "games/common/WaitForEnds.h"
 #include "slot/show/IWinEffect.h"
 
 namespace GameService032 {
@@ -41,8 +42,7 @@ private:
     engine::Ref<SoundMgr> m_SoundMgr;
     std::shared_ptr<AllWinData> m_AllWinData;
     std::array<bool, kCells> m_bUnitWin{};
-    int m_iCallBack = 0;
-    int m_iCallBackCount = 0;
+    GameCommon::WaitForEnds m_cellEnds;
     std::function<void()> m_AniCallBack;
 };
 
