@@ -286,8 +286,7 @@ void CBarMachine::describe(engine::Type<CBarMachine>& type) {
 }
 
 void CBarMachine::SetBarPos() {
-    transform().setLocalScale({1, 1, 1});
-    transform().setLocalPosition(m_BarPos);
+    engine::placeAt(object(), m_BarPos);
 }
 
 void CBarMachine::CreatePlayUnit() {

@@ -175,8 +175,7 @@ void CBarMachine::setPlayUnitActive(bool on) {
 }
 
 void CBarMachine::SetBarPos() {
-    transform().setLocalScale({1, 1, 1});
-    transform().setLocalPosition(m_BarPos);
+    engine::placeAt(object(), m_BarPos);
 }
 
 void CBarMachine::CreatePlayUnit() {

@@ -61,8 +61,7 @@ glm::vec3 LineAni::platePosition(int line) {
 }
 
 void LineAni::Initial() {
-    transform().setLocalPosition({0, 0, 0});
-    transform().setLocalScale({1, 1, 1});
+    engine::placeAt(object());
     slot::SpriteList glow;
     for (const auto& frame : m_SprNumEffect) glow.push_back(frame.shared());
     setMarkerFrames(std::move(glow));
