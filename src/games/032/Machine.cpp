@@ -97,15 +97,10 @@ void CBarMachine::SetBarPos() {
 
 void CBarMachine::CreatePlayUnit() {
     engine::Ref<CBarMachine> self(this);
-    for (auto& reel : m_listBarUnit)
-        if (reel)
-            reel->SetTouchGround([self] {
-                if (self) self->BarTouchGround();
-            });
-    if (!m_pPlayUnit) return;
-    m_cells.build(*this, *m_pPlayUnit, kRows);
-    for (int i = 0; i < m_cells.count(); ++i)
-        if (PlayUnit* unit = cell(i)) unit->Init();
+    const auto landed = [self] {
+        if (self) self->BarTouchGround();
+    };
+    m_cells.setUp<PlayUnit>(*this, m_pPlayUnit.get(), kRows, landed, [](int, PlayUnit& unit) { unit.Init(); });
 }
 
 void CBarMachine::SetResult(const Board& board) {
