@@ -1,11 +1,12 @@
 #include "bonus/03/PokerGame.h"
 
 #include "bonus/03/rules/CardRules.h"
+#include "bonus/BonusMgr.h"
 #include "bonus/common/BonusRandom.h"
 #include "bonus/common/rules/BonusPacket.h"
 #include "core/util/CArrays.h"
 #include "engine/scene/Type.h"
-#include "flow/dispatch/MainService.h"
+#include "slot/game/GameReports.h"
 
 namespace Bonus03 {
 
@@ -35,11 +36,10 @@ void PokerGame::SetCanvasCamera(engine::Camera* _camGameCamera) {
 int PokerGame::getGameTimes(int finalOdds, const std::vector<uint8_t>& packet) {
     if (const auto right = CardRules::rightCalls(finalOdds)) return *right;
     std::vector<int32_t> ladder(CardRules::iArrOddsRule.begin(), CardRules::iArrOddsRule.end());
-    flow::MainService::sendScoreErrorToGoogle(
-        "[Server] FinalOdds:" + std::to_string(finalOdds) +
-            "[Client] OddsAry:" + core::CArrays::ToString(std::span<const int32_t>(ladder)) +
-            "[Game] Packet:" + core::CArrays::ToString(std::span<const uint8_t>(packet)),
-        kReportTrace);
+    Bonus::BonusMgr::Instance().report("[Server] FinalOdds:" + std::to_string(finalOdds) + "[Client] OddsAry:" +
+                                           core::CArrays::ToString(std::span<const int32_t>(ladder)) +
+                                           "[Game] Packet:" + slot::packetText(packet),
+                                       kReportTrace);
     return 0;
 }
 

@@ -1,8 +1,9 @@
 #include "bonus/04/CPenguinGame.h"
 
+#include "bonus/BonusMgr.h"
 #include "core/util/CArrays.h"
 #include "engine/scene/Type.h"
-#include "flow/dispatch/MainService.h"
+#include "slot/game/GameReports.h"
 
 namespace BonusGame04 {
 
@@ -38,8 +39,8 @@ void CPenguinGame::reportFaults(const base::ByteArray& packet) const {
         const std::string content =
             "[Service] OddsNum:" + std::to_string(fault.slide) + " Odds:" + std::to_string(fault.odds) +
             "[Client] curLevelData:" + core::CArrays::ToString(std::span<const int32_t>(table)) +
-            "[Game] Packet:" + core::CArrays::ToString(std::span<const uint8_t>(packet.bytes()));
-        flow::MainService::sendScoreErrorToGoogle(content, kPacketTrace);
+            "[Game] Packet:" + slot::packetText(packet.bytes());
+        Bonus::BonusMgr::Instance().report(content, kPacketTrace);
     }
 }
 

@@ -15,4 +15,16 @@ void placeUnder(Object& o, Object* parent, KeepPlace) {
     o.transform().setLocalScale({1, 1, 1});
 }
 
+void placeUnder(Object& o, Object* parent, KeepWorldPlace keep) {
+    const glm::vec3 at = o.transform().position();
+    o.setParent(parent, false);
+    o.transform().setLocalScale(keep.scale);
+    o.transform().setPosition(at);
+}
+
+void placeAt(Object& o, glm::vec3 at) {
+    o.transform().setLocalPosition(at);
+    o.transform().setLocalScale({1, 1, 1});
+}
+
 }  // namespace engine

@@ -14,4 +14,14 @@ struct KeepPlace {};
 /// The same placement at the local place the object already has: only its parent and its scale change.
 void placeUnder(Object& o, Object* parent, KeepPlace);
 
+/// Asks a placement to keep where the object stands in the world, at local scale `scale` under its new parent.
+struct KeepWorldPlace {
+    glm::vec3 scale{1, 1, 1};
+};
+/// Under `parent` at the world position it has, at local scale `keep.scale`, its rotation kept.
+void placeUnder(Object& o, Object* parent, KeepWorldPlace keep);
+
+/// The usual placement under the parent the object already has: local position `at` and local scale 1.
+void placeAt(Object& o, glm::vec3 at = {0, 0, 0});
+
 }  // namespace engine

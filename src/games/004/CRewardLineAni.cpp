@@ -1,6 +1,7 @@
 #include "games/004/CRewardLineAni.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
@@ -24,8 +25,7 @@ void CRewardLineAni::describe(engine::Type<CRewardLineAni>& type) {
 }
 
 void CRewardLineAni::init(const CLineSpriteMgr* pictures) {
-    transform().setLocalPosition(m_v3initPosition);
-    transform().setLocalScale({1, 1, 1});
+    engine::placeAt(object(), m_v3initPosition);
     for (size_t line = 0; line < m_imgAryRewardLines.size(); ++line) {
         engine::Image* image = m_imgAryRewardLines[line].get();
         if (!image) continue;

@@ -1,5 +1,6 @@
 #include "games/004/CSlotRoot.h"
 
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 
@@ -12,8 +13,7 @@ void CSlotRoot::describe(engine::Type<CSlotRoot>& type) {
 }
 
 void CSlotRoot::init() {
-    transform().setLocalPosition(m_v3initPosition);
-    transform().setLocalScale({1, 1, 1});
+    engine::placeAt(object(), m_v3initPosition);
 }
 
 }  // namespace GameService004

@@ -76,6 +76,7 @@ void GameService004_Game::Awake() {
 }
 
 void GameService004_Game::onPanel(slot::CGameControlMgr& panel) {
+    if (GameService004_View* v = view()) v->setEntry(*this);
     if (m_GameView) m_GameView->setCGameControlMgr(&panel.object());
 }
 

@@ -8,7 +8,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
-#include "games/004/GameService004_Game.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/BigWinRule.h"
 #include "slot/show/CGameControlBigWin.h"
@@ -85,8 +84,14 @@ void GameService004_View::showBonusReward(int32_t _iBonusReward,
 }
 
 void GameService004_View::bigWinOrEnd(int64_t win, std::function<void()> end) {
-    const int64_t bet = m_gameCtrlMgr ? m_gameCtrlMgr->_iBetMoney() : 0;
-    slot::bigWinThen(m_bigWin.get(), GameService004_Game::description().bigWin, win, bet, std::move(end));
+    // The entry's own end (the core's count-up) is not this view's: the end given is the one that follows.
+    auto then = [end = std::move(end)] {
+        if (end) end();
+    };
+    if (m_entry)
+        m_entry->endSpin(win, std::move(then));
+    else
+        then();
 }
 
 void GameService004_View::showSlotReward(const RewardDataPtr& _rewardData,
@@ -154,10 +159,6 @@ void GameService004_View::setWinEffect(engine::Object* _goWinEffect) {
     if (!chosen) return;
     m_winEffect = dynamic_cast<engine::Component*>(chosen->getComponent<slot::IWinEffect>());
     chosen->setActive(false);
-}
-
-void GameService004_View::setBigWin(slot::CGameControlBigWin* _bigWinEffect) {
-    m_bigWin = _bigWinEffect;
 }
 
 void GameService004_View::setCGameControlMgr(engine::Object* _goGameControlMgr) {

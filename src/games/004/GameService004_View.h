@@ -8,6 +8,7 @@
 #include "games/004/CRewardLineAni.h"
 #include "games/004/CSlotMachine.h"
 #include "games/004/GameService004_Model.h"
+#include "slot/game/SlotGameEntry.h"
 
 namespace slot {
 class CGameControlMgr;
@@ -35,13 +36,16 @@ public:
     void setBonusCallBack(ISlot::PlayerGetBonusCallBack _playerGetBonusCallBack) override;
     void setReadyToSpin() override;
     void setWinEffect(engine::Object* _goWinEffect) override;
-    void setBigWin(slot::CGameControlBigWin* _bigWinEffect) override;
+    /// The entry holds the big win and shows it when the view ends a spin through it (`setEntry`).
+    void setBigWin(slot::CGameControlBigWin*) override {}
     void setCGameControlMgr(engine::Object* _goGameControlMgr) override;
 
     /// The panel's spin start: the reels turn and the spin callback hears the bet.
     void onSpinClick();
     void onStopClick();
     CSlotMachine* machine() const { return m_slotmachine.get(); }
+    /// The entry whose `endSpin` ends each spin (the big win by the game's rule, then the end).
+    void setEntry(slot::SlotGameEntry& entry) { m_entry = &entry; }
 
 private:
     void onReadyToStopSpin();
@@ -59,7 +63,7 @@ private:
 
     engine::Ref<slot::CGameControlMgr> m_gameCtrlMgr;
     engine::Ref<engine::Component> m_winEffect;
-    engine::Ref<slot::CGameControlBigWin> m_bigWin;
+    engine::Ref<slot::SlotGameEntry> m_entry;
     engine::Ref<CRewardLineAni> m_rewardLineMgr;
     RewardDataPtr m_rewardData;
     ISlot::PlayerGetBonusCallBack m_bonusCallback;

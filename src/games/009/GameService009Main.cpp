@@ -1,7 +1,6 @@
 #include "games/009/GameService009Main.h"
 
 #include "base/protocol/GameMessages.h"
-#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "games/009/rules/Messages.h"
 
@@ -12,19 +11,7 @@ void GameService09Controller::describe(engine::Type<GameService09Controller>& ty
 }
 
 void GameService009Main::describe(engine::Type<GameService009Main>& type) {
-    type.base<GameCommon::MvcEntry<GameService09Controller>>();
-}
-
-GameService009Main* GameService009Main::Instance() {
-    return engine::SceneSingleton<GameService009Main>::get();
-}
-
-void GameService009Main::Awake() {
-    engine::SceneSingleton<GameService009Main>::claim(*this);
-}
-
-void GameService009Main::OnDestroy() {
-    engine::SceneSingleton<GameService009Main>::release(*this);
+    type.base<GameCommon::MvcEntry<GameService09Controller, GameService009Main>>();
 }
 
 const slot::SlotGameInfo& GameService009Main::info() const {

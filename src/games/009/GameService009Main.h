@@ -25,19 +25,14 @@ protected:
 
 /// Game 009's entry: the frame's, with the login board of 19 nibbles in cell order, its win shown on the combo
 /// score's display.
-class GameService009Main : public GameCommon::MvcEntry<GameService09Controller> {
+class GameService009Main : public GameCommon::MvcEntry<GameService09Controller, GameService009Main> {
 public:
     static void describe(engine::Type<GameService009Main>& type);
-    static GameService009Main* Instance();
 
     const slot::SlotGameInfo& info() const override;
 
 protected:
     ResultData decodeLogin(const base::ByteArray& data) const override;
-
-private:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace GameService009

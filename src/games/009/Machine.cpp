@@ -286,25 +286,19 @@ void CBarMachine::describe(engine::Type<CBarMachine>& type) {
 }
 
 void CBarMachine::SetBarPos() {
-    transform().setLocalScale({1, 1, 1});
-    transform().setLocalPosition(m_BarPos);
+    engine::placeAt(object(), m_BarPos);
 }
 
 void CBarMachine::CreatePlayUnit() {
     engine::Ref<CBarMachine> self(this);
-    for (auto& reel : m_listBarUnit)
-        if (reel)
-            reel->SetTouchGround([self] {
-                if (self) self->BarTouchGround();
-            });
-    if (!m_pPlayUnit) return;
-    m_cells.build(*this, *m_pPlayUnit, GameRule::BAR_UNIT);
-    for (int i = 0; i < m_cells.count(); ++i)
-        if (PlayUnit* unit = cell(i)) {
-            unit->Init();
-            unit->SetEffect();
-            unit->m_objArrow = m_objArrow[size_t(i)];
-        }
+    const auto landed = [self] {
+        if (self) self->BarTouchGround();
+    };
+    m_cells.setUp<PlayUnit>(*this, m_pPlayUnit.get(), GameRule::BAR_UNIT, landed, [this](int i, PlayUnit& unit) {
+        unit.Init();
+        unit.SetEffect();
+        unit.m_objArrow = m_objArrow[size_t(i)];
+    });
 }
 
 void CBarMachine::SetResult(const Board& board) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Placement.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -11,9 +12,9 @@ namespace GameService009 {
 
 // ---- Badges ----
 
-VRateAni& VRateAni::GetInstance() {
-    static VRateAni instance;
-    return instance;
+VRateAni* VRateAni::GetInstance() {
+    GameSerivice09View* view = engine::SceneSingleton<GameSerivice09View>::get();
+    return view ? &view->badges() : nullptr;
 }
 
 void VRateAni::Initial(std::vector<engine::Ref<PlayUnit>> cells) {
@@ -66,7 +67,7 @@ const Rates* VAniMgr::nextRates() const {
 void VAniMgr::PlayAni(std::shared_ptr<AllWinData> wins, std::function<void()> done) {
     m_AllWinData = std::move(wins);
     m_AniCallBack = std::move(done);
-    iCallBackCount = 0;
+    m_cellEnds.start();
     DoAni(0);
 }
 
@@ -89,7 +90,7 @@ void VAniMgr::setWinUnit() {
 
 void VAniMgr::DoWinAni() {
     setWinUnit();
-    iCallBack = 0;
+    m_cellEnds.start();
     const Board* next = nextBoard();
     engine::Ref<SoundMgr> sound = m_SoundMgr;
     const auto boom = [sound] {
@@ -103,23 +104,20 @@ void VAniMgr::DoWinAni() {
         ++a;
         unit->DoWinAni(1.2f + 0.05f * float(a), 0.8f, [this] { AniBack(); });
         if (next) unit->ChangeIcon(1.7f + 0.05f * float(a), (*next)[size_t(c)], boom);
-        ++iCallBack;
+        m_cellEnds.expect();
     }
-    VRateAni::GetInstance().WinRate();
-    if (iCallBack == 0) {
-        // No cell to wait for (a machine without its cells): the round goes on at once.
-        iCallBack = 1;
-        AniBack();
-    }
+    if (m_RateAni) m_RateAni->WinRate();
+    // No cell to wait for (a machine without its cells): the round goes on at once.
+    m_cellEnds.started([this] { AniBack(); });
 }
 
 void VAniMgr::AniBack() {
-    if (++iCallBackCount != iCallBack) return;
-    iCallBackCount = 0;
-    VRateAni& badges = VRateAni::GetInstance();
-    badges.FateRate();
-    if (const Rates* rates = nextRates()) badges.SetRates(*rates);
-    if (m_iDataCount + 1 < static_cast<int>(m_AllWinData->m_listWinData.size())) badges.ShowRate();
+    if (!m_cellEnds.arrive()) return;
+    if (VRateAni* badges = m_RateAni) {
+        badges->FateRate();
+        if (const Rates* rates = nextRates()) badges->SetRates(*rates);
+        if (m_iDataCount + 1 < static_cast<int>(m_AllWinData->m_listWinData.size())) badges->ShowRate();
+    }
     if (m_NowWinData->m_bBonus) {
         DoBonusAni();
         return;
@@ -129,21 +127,17 @@ void VAniMgr::AniBack() {
 }
 
 void VAniMgr::DoBonusAni() {
-    iCallBack = 0;
+    m_cellEnds.start();
     for (int c : m_NowWinData->m_listAryiBonusUnit)
         if (PlayUnit* unit = cell(c)) {
-            ++iCallBack;
+            m_cellEnds.expect();
             unit->DoBonusAni(0, 2, [this] { BonusAniBack(); });
         }
-    if (iCallBack == 0) {
-        iCallBack = 1;
-        BonusAniBack();
-    }
+    m_cellEnds.started([this] { BonusAniBack(); });
 }
 
 void VAniMgr::BonusAniBack() {
-    if (++iCallBackCount != iCallBack) return;
-    iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     if (m_BonusCallBack) m_BonusCallBack();
 }
 
@@ -154,25 +148,21 @@ void VAniMgr::DoBonusExplosion() {
     const auto boom = [sound] {
         if (sound) sound->PlaySound(SoundMgr::BOOM);
     };
-    iCallBack = 0;
+    m_cellEnds.start();
     int k = 0;
     for (int c : m_NowWinData->m_listAryiBonusUnit) {
         PlayUnit* unit = cell(c);
         if (!unit) continue;
         ++k;
-        ++iCallBack;
+        m_cellEnds.expect();
         unit->DoBonusExplosion(0.05f * float(k), 0.8f, [this] { BonusExplosionBack(); });
         if (next) unit->ChangeIcon(0.5f + 0.05f * float(k), (*next)[size_t(c)], boom);
     }
-    if (iCallBack == 0) {
-        iCallBack = 1;
-        BonusExplosionBack();
-    }
+    m_cellEnds.started([this] { BonusExplosionBack(); });
 }
 
 void VAniMgr::BonusExplosionBack() {
-    if (++iCallBackCount != iCallBack) return;
-    iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     m_iDataCount += 1;
     if (m_NowWinData->iWinScore <= 0 || !m_AddScore)
         OnAddScoreEnd();
@@ -221,7 +211,7 @@ void GameSerivice09View::Initial(slot::CGameControlMgr* panel) {
     }
     std::vector<engine::Ref<PlayUnit>> cells;
     if (CBarMachine* machine = m_Bar.get()) {
-        machine->m_funFinish.add(base::Callback<>::member(this, &GameSerivice09View::OnBarStop));
+        machine->m_funFinish.add(barStopCallBack());
         machine->SetBarPos();
         machine->CreatePlayUnit();
         machine->setPlayUnitActive(false);
@@ -230,7 +220,8 @@ void GameSerivice09View::Initial(slot::CGameControlMgr* panel) {
     }
     m_AniMgr.m_AryPlayUnit = cells;
     m_AniMgr.m_SoundMgr = m_SoundMgr;
-    VRateAni::GetInstance().Initial(cells);
+    m_RateAni.Initial(cells);
+    m_AniMgr.m_RateAni = &m_RateAni;
     engine::Ref<GameSerivice09View> self(this);
     m_AniMgr.m_AddScore = [self](int32_t score, int round) {
         if (self) self->AddScore(score, round);
@@ -264,17 +255,15 @@ void GameSerivice09View::StartRun() {
     if (m_SoundMgr) m_SoundMgr->PlayRollMusic(true, 0);
 }
 
-void GameSerivice09View::SetResult(const ResultData& result) {
+bool GameSerivice09View::stopReelsOn(const ResultData& result) {
     m_ResulitData = result;
-    if (m_Bar && !result.m_listAryiIconData.empty())
-        m_Bar->SetResult(result.m_listAryiIconData.front());
-    else
-        OnBarStop();  // nothing to stop on: the spin goes on as if the reels had
+    if (!m_Bar || result.m_listAryiIconData.empty()) return false;
+    m_Bar->SetResult(result.m_listAryiIconData.front());
+    return true;
 }
 
-void GameSerivice09View::OnBarStop() {
+void GameSerivice09View::reelsStopped() {
     if (m_Bar) m_Bar->setPlayUnitActive(true);
-    if (m_SoundMgr) m_SoundMgr->PlayRollMusic(false, 0);
     const auto& boards = m_ResulitData.m_listAryiIconData;
     // The reels, hidden under the cells, rest on the last round's board for the next spin.
     if (m_Bar && !boards.empty()) {
@@ -283,37 +272,26 @@ void GameSerivice09View::OnBarStop() {
         for (int c = 0; c < kCells; ++c)
             if (PlayUnit* unit = m_Bar->cell(c)) unit->setIcon(boards.front()[size_t(c)], false);
     }
-    VRateAni& badges = VRateAni::GetInstance();
-    if (!m_ResulitData.m_listAryiRateData.empty()) badges.SetRates(m_ResulitData.m_listAryiRateData.front());
-    badges.ShowRate();
-    barsStopped();
+    if (!m_ResulitData.m_listAryiRateData.empty()) m_RateAni.SetRates(m_ResulitData.m_listAryiRateData.front());
+    m_RateAni.ShowRate();
 }
 
-void GameSerivice09View::PlayWinAni(const WinPtr& wins) {
-    if (!wins || wins->m_listWinData.empty()) {
-        OnWinAniOver();
-        return;
-    }
-    engine::Ref<GameSerivice09View> self(this);
-    m_AniMgr.PlayAni(wins, [self] {
-        if (self) self->OnWinAniOver();
-    });
+void GameSerivice09View::rollMusicOff() {
+    if (m_SoundMgr) m_SoundMgr->PlayRollMusic(false, 0);
+}
+
+void GameSerivice09View::bonusMusic() {
+    if (m_SoundMgr) m_SoundMgr->PlayBGMusic();
 }
 
 void GameSerivice09View::OnWinAniOver() {
-    VRateAni::GetInstance().FateRate();
+    m_RateAni.FateRate();
     winAniOver();
 }
 
 void GameSerivice09View::CallBonus() {
     if (m_SoundMgr) m_SoundMgr->DestroyBGMusic();
     callBonus();
-}
-
-void GameSerivice09View::BonusBack(int32_t money) {
-    if (m_SoundMgr) m_SoundMgr->PlayBGMusic();
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(money);
-    m_AniMgr.BonusBack();
 }
 
 void GameSerivice09View::AddScore(int32_t score, int) {
@@ -351,12 +329,6 @@ void GameSerivice09View::RunBigWinOver() {
         m_timerFake->DelayTimeToDo(m_fEndDelay, base::Callback<>(lifetime(), wash));
     else
         wash();
-}
-
-void GameSerivice09View::SetWinEffect(engine::Object* go) {
-    m_goWinEffect = go;
-    m_WinEffect = go ? go->getComponentInChildren<slot::IComboWinEffect>(true) : nullptr;
-    if (go) engine::placeUnder(*go, &object());
 }
 
 void GameSerivice09View::SetBigWin(engine::Object* go) {

@@ -11,6 +11,7 @@
 #include "games/009/SoundMgr.h"
 #include "games/009/rules/Rules.h"
 #include "games/common/MvcFrame.h"
+#include "games/common/WaitForEnds.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "slot/show/IWinEffect.h"
 
@@ -19,7 +20,8 @@ namespace GameService009 {
 /// The multiplier badges of the eight line heads.
 class VRateAni {
 public:
-    static VRateAni& GetInstance();
+    /// The badges of the machine's view in the current scene (the view owns them), or null.
+    static VRateAni* GetInstance();
 
     /// Keeps the cells and puts the badges of the left heads at their left place.
     void Initial(std::vector<engine::Ref<PlayUnit>> cells);
@@ -50,6 +52,8 @@ public:
 
     std::vector<engine::Ref<PlayUnit>> m_AryPlayUnit;
     engine::Ref<SoundMgr> m_SoundMgr;
+    /// The line heads' badges the rounds change (the view's); none, no badges change.
+    VRateAni* m_RateAni = nullptr;
     std::function<void(int32_t score, int round)> m_AddScore;
     std::function<void()> m_BonusCallBack;
 
@@ -75,29 +79,25 @@ private:
     const WinData* m_NowWinData = nullptr;
     int m_iDataCount = 0;
     std::array<bool, kCells> m_bUnitWin{};
-    int iCallBack = 0;
-    int iCallBackCount = 0;
+    GameCommon::WaitForEnds m_cellEnds;
 };
 
 /// Game 009's view: the seven reels with the 19 cells over them, the line heads' badges and the round sequence; the
 /// spin ends with the big win or the game's own win display, then the end delay and the core's count-up.
-class GameSerivice09View : public GameCommon::MvcView<ResultData, AllWinData> {
+class GameSerivice09View : public GameCommon::MvcAniView<ResultData, AllWinData, VAniMgr, slot::IComboWinEffect> {
 public:
     static void describe(engine::Type<GameSerivice09View>& type);
 
     void Initial(slot::CGameControlMgr* panel) override;
     void OnEnterGame() override;
     void StartRun() override;
-    void SetResult(const ResultData& result) override;
-    void PlayWinAni(const WinPtr& wins) override;
     void InitBarData(const ResultData& board) override;
-    void BonusBack(int32_t money) override;
     void SettleScore(int32_t) override;
-    void SetWinEffect(engine::Object* go) override;
     void SetBigWin(engine::Object* go) override;
 
     CBarMachine* bars() const { return m_Bar.get(); }
     const VAniMgr& sequence() const { return m_AniMgr; }
+    VRateAni& badges() { return m_RateAni; }
 
     engine::Ref<engine::Object> m_pBgCreater;
     engine::Ref<engine::Object> m_pArrow;
@@ -106,19 +106,25 @@ public:
 
 private:
     void Update() override;
-    void OnBarStop();
-    void OnWinAniOver();
+    /// Keeps the spin's rounds for the landing.
+    bool stopReelsOn(const ResultData& result) override;
+    void reelsStopped() override;
+    void rollMusicOff() override;
+    void bonusMusic() override;
+    /// An evaluation without a win plays nothing.
+    bool playsWins(const WinPtr& wins) const override { return wins && !wins->m_listWinData.empty(); }
+    /// The combo display stays as the entry left it.
+    bool hidesWinEffect() const override { return false; }
+    void OnWinAniOver() override;
     void CallBonus();
     void AddScore(int32_t score, int round);
     void RunBigWinOver();
 
     engine::Ref<CBarMachine> m_Bar;
     engine::Ref<UTimer_Test::DelayTimer> m_timerFake;
-    slot::IComboWinEffect* m_WinEffect = nullptr;
-    engine::Ref<engine::Object> m_goWinEffect;
     engine::Ref<slot::CGameControlBigWin> m_BigWin;
     ResultData m_ResulitData;
-    VAniMgr m_AniMgr;
+    VRateAni m_RateAni;
 };
 
 }  // namespace GameService009

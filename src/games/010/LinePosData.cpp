@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "engine/scene/Placement.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
@@ -93,8 +94,7 @@ std::vector<glm::vec3> LinePosData::geometry(int shownNumber, int set) {
 }
 
 void LinePosData::Start() {
-    object().transform().setLocalPosition({0, 0, 0});
-    object().transform().setLocalScale({1, 1, 1});
+    engine::placeAt(object());
     m_LineManager = object().getComponent<slot::CLineManager>();
     if (slot::CLineManager* lines = m_LineManager.get()) {
         for (int k = 1; k <= kLines; ++k) lines->addLine(geometry(k, m_iData));

@@ -1,6 +1,5 @@
 #include "games/012/GameService012Main.h"
 
-#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "games/012/rules/Messages.h"
 
@@ -15,19 +14,7 @@ void GameService012Controller::onInitial(slot::CGameControlMgr&) {
 }
 
 void GameService012Main::describe(engine::Type<GameService012Main>& type) {
-    type.base<GameCommon::MvcEntry<GameService012Controller>>();
-}
-
-GameService012Main* GameService012Main::Instance() {
-    return engine::SceneSingleton<GameService012Main>::get();
-}
-
-void GameService012Main::Awake() {
-    engine::SceneSingleton<GameService012Main>::claim(*this);
-}
-
-void GameService012Main::OnDestroy() {
-    engine::SceneSingleton<GameService012Main>::release(*this);
+    type.base<GameCommon::MvcEntry<GameService012Controller, GameService012Main>>();
 }
 
 const slot::SlotGameInfo& GameService012Main::info() const {

@@ -27,20 +27,15 @@ protected:
 };
 
 /// Game 012's entry: the frame's, with the login board packed high nibble first.
-class GameService012Main : public GameCommon::MvcEntry<GameService012Controller> {
+class GameService012Main : public GameCommon::MvcEntry<GameService012Controller, GameService012Main> {
 public:
     static void describe(engine::Type<GameService012Main>& type);
-    static GameService012Main* Instance();
 
     const slot::SlotGameInfo& info() const override;
 
 protected:
     ResultData decodeLogin(const base::ByteArray& data) const override;
     void onEnterGame() override {}
-
-private:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace GameService012

@@ -61,8 +61,7 @@ glm::vec3 LineAni::platePosition(int line) {
 }
 
 void LineAni::Initial() {
-    transform().setLocalPosition({0, 0, 0});
-    transform().setLocalScale({1, 1, 1});
+    engine::placeAt(object());
     slot::SpriteList glow;
     for (const auto& frame : m_SprNumEffect) glow.push_back(frame.shared());
     setMarkerFrames(std::move(glow));
@@ -175,22 +174,17 @@ bool VAniMgr::setWinUnit() {
 
 void VAniMgr::DoFlashAni() {
     if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::FLASH, 0.7f);
-    m_iCallBack = 0;
-    m_iCallBackCount = 0;
+    m_cellEnds.start();
     for (int cell = 0; cell < kCells; ++cell) {
         if (!m_bUnitWin[size_t(cell)]) continue;
         PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr;
-        if (unit && unit->DoFlashAni(m_fFlashAniTime, [this] { FlashAniBack(); })) ++m_iCallBack;
+        if (unit && unit->DoFlashAni(m_fFlashAniTime, [this] { FlashAniBack(); })) m_cellEnds.expect();
     }
-    if (m_iCallBack == 0) {
-        ++m_iCallBack;
-        FlashAniBack();
-    }
+    m_cellEnds.started([this] { FlashAniBack(); });
 }
 
 void VAniMgr::FlashAniBack() {
-    if (++m_iCallBackCount != m_iCallBack) return;
-    m_iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     const bool all = std::all_of(m_bUnitWin.begin(), m_bUnitWin.end(), [](bool b) { return b; });
     if (all || lastBoard())
         DoWinAni();
@@ -223,8 +217,7 @@ void VAniMgr::DoNextSpinOver() {
 
 void VAniMgr::DoWinAni() {
     if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::WIN, 0.7f);
-    m_iCallBack = 0;
-    m_iCallBackCount = 0;
+    m_cellEnds.start();
     const Board* board = m_iNowListAryIconData && m_iNowPlate < static_cast<int>(m_iNowListAryIconData->size())
                              ? &(*m_iNowListAryIconData)[size_t(m_iNowPlate)]
                              : nullptr;
@@ -233,19 +226,15 @@ void VAniMgr::DoWinAni() {
         // Without free games, held scatters do not celebrate.
         if (m_iFreeTime < kFreeGamesLeast && board && (*board)[size_t(cell)] == kScatter) continue;
         PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr;
-        if (unit && unit->DoWinAni(m_fPlayAniTime, [this] { AniBack(); })) ++m_iCallBack;
+        if (unit && unit->DoWinAni(m_fPlayAniTime, [this] { AniBack(); })) m_cellEnds.expect();
     }
     if (m_LineAni && m_NowWinData)
         for (const int line : m_NowWinData->m_list_iLine) m_LineAni->showLine(line);
-    if (m_iCallBack == 0) {
-        ++m_iCallBack;
-        AniBack();
-    }
+    m_cellEnds.started([this] { AniBack(); });
 }
 
 void VAniMgr::AniBack() {
-    if (++m_iCallBackCount != m_iCallBack) return;
-    m_iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     if (m_AddScore) m_AddScore(roundWin());
 }
 
@@ -341,7 +330,7 @@ void GameSerivice12View::Initial(slot::CGameControlMgr* panel) {
         m_FreeGameAni = curtain.getComponent<FreeGameAni>();
     }
     if (CBarMachine* bars = m_Bar.get()) {
-        bars->m_Finish.add(base::Callback<>::member(this, &GameSerivice12View::OnBarStop));
+        bars->m_Finish.add(barStopCallBack());
         bars->Init();
     }
     if (m_pLineObj) {
@@ -388,61 +377,29 @@ void GameSerivice12View::StartRun() {
     if (CBarMachine* bars = m_Bar.get()) bars->StartRun();
 }
 
-void GameSerivice12View::SetResult(const ResultData& result) {
-    if (m_Bar && !result.m_iListAryIconData.empty())
-        m_Bar->SetResult(result.m_iListAryIconData.front());
-    else
-        OnBarStop();
+bool GameSerivice12View::stopReelsOn(const ResultData& result) {
+    if (!m_Bar || result.m_iListAryIconData.empty()) return false;
+    m_Bar->SetResult(result.m_iListAryIconData.front());
+    return true;
 }
 
-void GameSerivice12View::OnBarStop() {
+void GameSerivice12View::reelsStopped() {
     if (m_Bar) m_Bar->Onstop();
+}
+
+void GameSerivice12View::rollMusicOff() {
     if (m_SoundMgr) m_SoundMgr->PlayRollMusic(false, 0);
-    barsStopped();
 }
 
-void GameSerivice12View::PlayWinAni(const WinPtr& wins) {
-    if (!wins) {
-        winAniOver();
-        return;
-    }
-    engine::Ref<GameSerivice12View> self(this);
-    m_AniMgr.PlayAni(wins, [self] {
-        if (self) self->winAniOver();
-    });
-}
-
-void GameSerivice12View::AddScore(int32_t score) {
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(score);
-    engine::Ref<GameSerivice12View> self(this);
-    const auto counted = [self] {
-        if (!self) return;
-        const auto next = [self] {
-            if (self) self->m_AniMgr.OnAddScoreEnd();
-        };
-        if (self->m_timerFake)
-            self->m_timerFake->DelayTimeToDo(0.5f, base::Callback<>(self->lifetime(), next));
-        else
-            next();
-    };
-    if (m_WinEffect && m_goWinEffect && score > 0)
-        m_WinEffect->showEarnMoney(score, base::Callback<>(lifetime(), counted), 2.0f);
-    else
-        counted();
-}
-
-void GameSerivice12View::BonusBack(int32_t money) {
+void GameSerivice12View::bonusMusic() {
     if (m_SoundMgr) m_SoundMgr->PlayBGMusic(0);
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(money);
-    m_AniMgr.BonusBack();
 }
 
-void GameSerivice12View::SetWinEffect(engine::Object* go) {
-    m_goWinEffect = go;
-    m_WinEffect = go ? go->getComponentInChildren<slot::IWinEffect>(true) : nullptr;
-    if (!go) return;
-    engine::placeUnder(*go, &object());
-    go->setActive(false);  // it shows itself for each win
+void GameSerivice12View::afterCountUp(bool, base::Callback<> next) {
+    if (m_timerFake)
+        m_timerFake->DelayTimeToDo(0.5f, std::move(next));
+    else
+        next();
 }
 
 }  // namespace GameService012

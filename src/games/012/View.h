@@ -16,6 +16,7 @@
 #include "games/012/rules/Rules.h"
 #include "games/common/LineLayer.h"
 #include "games/common/MvcFrame.h"
+#include "games/common/WaitForEnds.h"
 #include "slot/show/IWinEffect.h"
 
 namespace GameService012 {
@@ -117,8 +118,7 @@ private:
     const std::vector<Board>* m_iNowListAryIconData = nullptr;
     int m_iNowPlate = 0;
     std::array<bool, kCells> m_bUnitWin{};
-    int m_iCallBack = 0;
-    int m_iCallBackCount = 0;
+    GameCommon::WaitForEnds m_cellEnds;
     int m_iFreeTime = 0;
     int m_iFreeNowCount = 0;
     bool m_bFreeGmaeing = false;
@@ -127,17 +127,13 @@ private:
 
 /// Game 012's view: the reels and their cells, the pay lines, the curtain and the sequence of the wins; the spin
 /// ends through the frame (the big win by the game's rule, the end delay, the core's count-up).
-class GameSerivice12View : public GameCommon::MvcView<ResultData, AllWinData> {
+class GameSerivice12View : public GameCommon::MvcAniView<ResultData, AllWinData, VAniMgr> {
 public:
     static void describe(engine::Type<GameSerivice12View>& type);
 
     void Initial(slot::CGameControlMgr* panel) override;
     void StartRun() override;
-    void SetResult(const ResultData& result) override;
-    void PlayWinAni(const WinPtr& wins) override;
     void InitBarData(const ResultData& board) override;
-    void BonusBack(int32_t money) override;
-    void SetWinEffect(engine::Object* go) override;
 
     void SetSoundMgr(SoundMgr* sound);
     CBarMachine* bars() const { return m_Bar.get(); }
@@ -152,16 +148,17 @@ public:
 
 private:
     void Update() override;
-    void OnBarStop();
-    void AddScore(int32_t score);
+    bool stopReelsOn(const ResultData& result) override;
+    void reelsStopped() override;
+    void rollMusicOff() override;
+    void bonusMusic() override;
+    /// Half a second after each count-up before the next win.
+    void afterCountUp(bool countedUp, base::Callback<> next) override;
 
     engine::Ref<SoundMgr> m_SoundMgr;
     engine::Ref<LineAni> m_LineAni;
     engine::Ref<FreeGameAni> m_FreeGameAni;
     engine::Ref<UTimer_Test::DelayTimer> m_timerFake;
-    slot::IWinEffect* m_WinEffect = nullptr;
-    engine::Ref<engine::Object> m_goWinEffect;
-    VAniMgr m_AniMgr;
 };
 
 }  // namespace GameService012

@@ -1,6 +1,5 @@
 #include "games/017/GameService017Main.h"
 
-#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "games/017/rules/Messages.h"
 
@@ -11,19 +10,7 @@ void GameService17Controller::describe(engine::Type<GameService17Controller>& ty
 }
 
 void GameService017Main::describe(engine::Type<GameService017Main>& type) {
-    type.base<GameCommon::MvcEntry<GameService17Controller>>();
-}
-
-GameService017Main* GameService017Main::Instance() {
-    return engine::SceneSingleton<GameService017Main>::get();
-}
-
-void GameService017Main::Awake() {
-    engine::SceneSingleton<GameService017Main>::claim(*this);
-}
-
-void GameService017Main::OnDestroy() {
-    engine::SceneSingleton<GameService017Main>::release(*this);
+    type.base<GameCommon::MvcEntry<GameService17Controller, GameService017Main>>();
 }
 
 const slot::SlotGameInfo& GameService017Main::info() const {

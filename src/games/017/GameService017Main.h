@@ -24,19 +24,14 @@ protected:
 };
 
 /// Game 017's entry: the frame's, with the login board after its filler byte.
-class GameService017Main : public GameCommon::MvcEntry<GameService17Controller> {
+class GameService017Main : public GameCommon::MvcEntry<GameService17Controller, GameService017Main> {
 public:
     static void describe(engine::Type<GameService017Main>& type);
-    static GameService017Main* Instance();
 
     const slot::SlotGameInfo& info() const override;
 
 protected:
     ResultData decodeLogin(const base::ByteArray& data) const override;
-
-private:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace GameService017

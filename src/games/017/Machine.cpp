@@ -138,16 +138,10 @@ void CBarMachine::describe(engine::Type<CBarMachine>& type) {
 
 void CBarMachine::CreatePlayUnit() {
     engine::Ref<CBarMachine> self(this);
-    for (auto& reel : m_listBarUnit)
-        if (reel)
-            reel->SetTouchGround([self] {
-                if (self) self->BarTouchGround();
-            });
-    if (m_pPlayUnit) {
-        m_cells.build(*this, *m_pPlayUnit, 1);
-        for (int i = 0; i < m_cells.count(); ++i)
-            if (PlayUnit* unit = cell(i)) unit->Init();
-    }
+    const auto landed = [self] {
+        if (self) self->BarTouchGround();
+    };
+    m_cells.setUp<PlayUnit>(*this, m_pPlayUnit.get(), 1, landed, [](int, PlayUnit& unit) { unit.Init(); });
     setPlayUnitActive(false);
     for (auto& lock : m_AryLock)
         if (lock) lock->CloseLock();

@@ -350,7 +350,7 @@ void GameSerivice17View::describe(engine::Type<GameSerivice17View>& type) {
 void GameSerivice17View::Initial(slot::CGameControlMgr* panel) {
     m_ControllerMgr = panel;
     if (CBarMachine* bars = m_Bar.get()) {
-        bars->m_Finish.add(base::Callback<>::member(this, &GameSerivice17View::OnBarStop));
+        bars->m_Finish.add(barStopCallBack());
         bars->CreatePlayUnit();
         bars->SetSoundMgr(m_SoundMgr.get());
     }
@@ -397,67 +397,44 @@ void GameSerivice17View::StartRun() {
     if (m_SoundMgr) m_SoundMgr->PlayRollMusic(true, 0);
 }
 
-void GameSerivice17View::SetResult(const ResultData& result) {
-    if (m_Bar && !result.m_listAryiIconData.empty())
-        m_Bar->SetResult(result.m_listAryiIconData.front());
-    else
-        OnBarStop();
+bool GameSerivice17View::stopReelsOn(const ResultData& result) {
+    if (!m_Bar || result.m_listAryiIconData.empty()) return false;
+    m_Bar->SetResult(result.m_listAryiIconData.front());
+    return true;
 }
 
-void GameSerivice17View::OnBarStop() {
+void GameSerivice17View::reelsStopped() {
     if (m_Bar) m_Bar->Onstop();
+}
+
+void GameSerivice17View::rollMusicOff() {
     if (m_SoundMgr) m_SoundMgr->PlayRollMusic(false, 0);
-    barsStopped();
 }
 
-void GameSerivice17View::PlayWinAni(const WinPtr& wins) {
-    if (!wins) {
-        winAniOver();
-        return;
-    }
-    engine::Ref<GameSerivice17View> self(this);
-    m_AniMgr.PlayAni(wins, [self] {
-        if (self) self->OnWinAniOver();
-    });
+void GameSerivice17View::bonusMusic() {
+    if (m_SoundMgr) m_SoundMgr->PlayBGMusic(0);
 }
 
-void GameSerivice17View::AddScore(int32_t score) {
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(score);
-    engine::Ref<GameSerivice17View> self(this);
-    const auto counted = [self] {
-        if (self) self->m_AniMgr.OnAddScoreEnd();
-    };
+bool GameSerivice17View::countsUp(int32_t score) const {
     // A board whose lines pay nothing at this bet (or only mark the 8s) counts nothing up. Nor does the spin's last
     // board when the spin's win makes a big win: the big win counts it all up, without a first count before it and
     // its coins left waiting behind it.
     const slot::SlotGameEntry* game = entry();
     const bool bigWinNext = game && m_ControllerMgr && m_AniMgr.lastBoard() &&
                             game->info().bigWin.reached(m_ControllerMgr->iWinMoney(), m_ControllerMgr->_iBetMoney());
-    if (m_WinEffect && m_goWinEffect && score > 0 && !bigWinNext)
-        m_WinEffect->showEarnMoney(score, base::Callback<>(lifetime(), counted), 2.0f);
-    else if (m_timer)
-        m_timer->DelayTimeToDo(0.3f, base::Callback<>(lifetime(), counted));
+    return score > 0 && !bigWinNext;
+}
+
+void GameSerivice17View::afterCountUp(bool countedUp, base::Callback<> next) {
+    if (!countedUp && m_timer)
+        m_timer->DelayTimeToDo(0.3f, std::move(next));
     else
-        counted();
+        next();
 }
 
 void GameSerivice17View::CallBonus() {
     if (m_SoundMgr) m_SoundMgr->DestroyBGMusic();
     callBonus();
-}
-
-void GameSerivice17View::BonusBack(int32_t money) {
-    if (m_SoundMgr) m_SoundMgr->PlayBGMusic(0);
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(money);
-    m_AniMgr.BonusBack();
-}
-
-void GameSerivice17View::SetWinEffect(engine::Object* go) {
-    m_goWinEffect = go;
-    m_WinEffect = go ? go->getComponentInChildren<slot::IWinEffect>(true) : nullptr;
-    if (!go) return;
-    engine::placeUnder(*go, &object());
-    go->setActive(false);  // it shows itself for each win
 }
 
 void GameSerivice17View::SetBigWin(engine::Object* go) {

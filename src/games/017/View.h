@@ -149,21 +149,17 @@ private:
 /// Game 017's view: the reels with their cells and locks, the lines, the background of the free games and the
 /// sequence of the boards; the spin ends through the frame (the big win by the game's rule, the end delay, the
 /// core's count-up).
-class GameSerivice17View : public GameCommon::MvcView<ResultData, AllWinData> {
+class GameSerivice17View : public GameCommon::MvcAniView<ResultData, AllWinData, VAniMgr> {
 public:
     static void describe(engine::Type<GameSerivice17View>& type);
 
     void Initial(slot::CGameControlMgr* panel) override;
     void StartRun() override;
-    void SetResult(const ResultData& result) override;
-    void PlayWinAni(const WinPtr& wins) override;
     void InitBarData(const ResultData& board) override;
-    void BonusBack(int32_t money) override;
-    void SetWinEffect(engine::Object* go) override;
     void SetBigWin(engine::Object* go) override;
     void OnEnterGame() override;
     /// Counts a board's win up on the win display over 2 s and adds it to the panel's win.
-    void AddScore(int32_t score);
+    using MvcAniView::AddScore;
     void AddScore(int32_t, int32_t) {}
     void CallBonus();
 
@@ -180,15 +176,17 @@ public:
 
 private:
     void Update() override;
-    void OnBarStop();
-    void OnWinAniOver() { winAniOver(); }
+    bool stopReelsOn(const ResultData& result) override;
+    void reelsStopped() override;
+    void rollMusicOff() override;
+    void bonusMusic() override;
+    /// A board that counts nothing up (its lines pay nothing at this bet, or only mark the 8s) rests 0.3 s.
+    bool countsUp(int32_t score) const override;
+    void afterCountUp(bool countedUp, base::Callback<> next) override;
 
-    slot::IWinEffect* m_WinEffect = nullptr;
-    engine::Ref<engine::Object> m_goWinEffect;
     engine::Ref<engine::Object> m_goBigWin;
     engine::Ref<BgEffect> m_BgEffect;
     engine::Ref<UTimer_Test::DelayTimer> m_timer;
-    VAniMgr m_AniMgr;
 };
 
 }  // namespace GameService017

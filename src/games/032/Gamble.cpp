@@ -9,6 +9,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Shader.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
@@ -502,8 +503,7 @@ void RateView::describe(engine::Type<RateView>& type) {
 }
 
 void RateView::Initial(int32_t bet, SoundMgr* sound) {
-    transform().setLocalPosition({0, 0, 0});
-    transform().setLocalScale({1, 1, 1});
+    engine::placeAt(object());
     if (m_objRateGame) {
         switch (m_eGame) {
             case GAME_61:

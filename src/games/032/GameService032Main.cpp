@@ -4,7 +4,6 @@
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "assets/video/GameVideoMgr.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "games/032/rules/Messages.h"
@@ -81,20 +80,8 @@ void GameService032Controller::RateGameOver(int32_t finalMoney, int32_t finalWin
 // ---- The entry ----
 
 void GameService032Main::describe(engine::Type<GameService032Main>& type) {
-    type.base<GameCommon::MvcEntry<GameService032Controller>>().field("m_goGameVideoMgr",
-                                                                      &GameService032Main::m_goGameVideoMgr);
-}
-
-GameService032Main* GameService032Main::Instance() {
-    return engine::SceneSingleton<GameService032Main>::get();
-}
-
-void GameService032Main::Awake() {
-    engine::SceneSingleton<GameService032Main>::claim(*this);
-}
-
-void GameService032Main::OnDestroy() {
-    engine::SceneSingleton<GameService032Main>::release(*this);
+    type.base<GameCommon::MvcEntry<GameService032Controller, GameService032Main>>().field(
+        "m_goGameVideoMgr", &GameService032Main::m_goGameVideoMgr);
 }
 
 const slot::SlotGameInfo& GameService032Main::info() const {
@@ -122,7 +109,7 @@ void GameService032Main::addOwnMatters() {
 
 void GameService032Main::onPanel(slot::CGameControlMgr& panel) {
     if (m_GameVideoMgr) m_GameVideoMgr->Initial();
-    GameCommon::MvcEntry<GameService032Controller>::onPanel(panel);
+    GameCommon::MvcEntry<GameService032Controller, GameService032Main>::onPanel(panel);
 }
 
 void GameService032Main::queueOwnLoads(const std::shared_ptr<assets::IExcutionData>&) {

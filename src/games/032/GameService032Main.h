@@ -47,10 +47,9 @@ private:
 };
 
 /// Game 032's entry: the frame's, with the gamble's videos downloaded before the service is joined.
-class GameService032Main : public GameCommon::MvcEntry<GameService032Controller> {
+class GameService032Main : public GameCommon::MvcEntry<GameService032Controller, GameService032Main> {
 public:
     static void describe(engine::Type<GameService032Main>& type);
-    static GameService032Main* Instance();
 
     const slot::SlotGameInfo& info() const override;
 
@@ -64,8 +63,6 @@ protected:
     void queueOwnLoads(const std::shared_ptr<assets::IExcutionData>& last) override;
 
 private:
-    void Awake() override;
-    void OnDestroy() override;
     void OnOtherCallback();
     void OnGameVideoCallBack(const Videos& videos);
 

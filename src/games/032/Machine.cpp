@@ -43,13 +43,8 @@ void PlayUnit::Init() {
     if (!m_SpriteGroup) m_SpriteGroup = world().findObjectOfType<SpriteGroup>(true);
     // The effect draws on the layer above every cell, where it stays over this cell.
     if (m_tEffect) {
-        if (engine::Object* front = world().find("Bg_Front")) {
-            const glm::vec3 at = m_tEffect->transform().position();
-            const glm::vec3 scale = transform().localScale();
-            m_tEffect->setParent(front, false);
-            m_tEffect->transform().setLocalScale(scale);
-            m_tEffect->transform().setPosition(at);
-        }
+        if (engine::Object* front = world().find("Bg_Front"))
+            engine::placeUnder(*m_tEffect, front, engine::KeepWorldPlace{transform().localScale()});
     }
     initFX();
 }
@@ -102,15 +97,10 @@ void CBarMachine::SetBarPos() {
 
 void CBarMachine::CreatePlayUnit() {
     engine::Ref<CBarMachine> self(this);
-    for (auto& reel : m_listBarUnit)
-        if (reel)
-            reel->SetTouchGround([self] {
-                if (self) self->BarTouchGround();
-            });
-    if (!m_pPlayUnit) return;
-    m_cells.build(*this, *m_pPlayUnit, kRows);
-    for (int i = 0; i < m_cells.count(); ++i)
-        if (PlayUnit* unit = cell(i)) unit->Init();
+    const auto landed = [self] {
+        if (self) self->BarTouchGround();
+    };
+    m_cells.setUp<PlayUnit>(*this, m_pPlayUnit.get(), kRows, landed, [](int, PlayUnit& unit) { unit.Init(); });
 }
 
 void CBarMachine::SetResult(const Board& board) {
@@ -213,8 +203,7 @@ const std::vector<std::vector<glm::vec3>>& LineAni::linePositions(int game) {
 }
 
 void LineAni::Initial(const SpriteGroup* sprites) {
-    transform().setLocalPosition({0, 0, 0});
-    transform().setLocalScale({1, 1, 1});
+    engine::placeAt(object());
     if (sprites) setMarkerFrames(sprites->getSprNumEffect());
     const auto& polylines = linePositions(m_eGame);
     setLines(polylines, kLines);

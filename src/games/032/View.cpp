@@ -19,27 +19,22 @@ void VAniMgr::PlayAni(std::shared_ptr<AllWinData> wins, std::function<void()> do
         for (int cell : record.m_listAryiWinUnit)
             if (cell >= 0 && cell < kCells) m_bUnitWin[size_t(cell)] = true;
     if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::WIN);
-    m_iCallBack = 0;
-    m_iCallBackCount = 0;
+    m_cellEnds.start();
     for (int cell = 0; cell < kCells; ++cell) {
         if (!m_bUnitWin[size_t(cell)]) continue;
         PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr;
         if (!unit) continue;
-        ++m_iCallBack;
+        m_cellEnds.expect();
         unit->DoWinAni(m_fPlayAniTime, [this] { AniBack(); });
     }
     if (m_LineAni)
         for (int entry : m_AllWinData->m_WinData.m_list_iLine) m_LineAni->showLine(entry);
     // Without a cell to flash (no cells in the scene) the count-up follows at once.
-    if (m_iCallBack == 0) {
-        ++m_iCallBack;
-        AniBack();
-    }
+    m_cellEnds.started([this] { AniBack(); });
 }
 
 void VAniMgr::AniBack() {
-    if (++m_iCallBackCount != m_iCallBack) return;
-    m_iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     if (m_AddScore) m_AddScore(m_AllWinData ? m_AllWinData->m_WinData.iWinScore : 0);
 }
 
@@ -110,56 +105,28 @@ void GameSerivice32View::StartRun() {
     if (m_SoundMgr) m_SoundMgr->PlayRollMusic(true, 0);
 }
 
-void GameSerivice32View::SetResult(const ResultData& result) {
-    if (m_Bar)
-        m_Bar->SetResult(result.m_iAryiIconData);
-    else
-        OnBarStop();
+bool GameSerivice32View::stopReelsOn(const ResultData& result) {
+    if (!m_Bar) return false;
+    m_Bar->SetResult(result.m_iAryiIconData);
+    return true;
 }
 
 void GameSerivice32View::OnBarStop() {
     if (!m_bRunning) return;
     m_bRunning = false;
+    MvcAniView::OnBarStop();
+}
+
+void GameSerivice32View::reelsStopped() {
     if (m_Bar) m_Bar->setPlayUnitActive(true);
+}
+
+void GameSerivice32View::rollMusicOff() {
     if (m_SoundMgr) m_SoundMgr->PlayRollMusic(false, 0);
-    barsStopped();
 }
 
-void GameSerivice32View::PlayWinAni(const WinPtr& wins) {
-    if (!wins) {
-        winAniOver();
-        return;
-    }
-    engine::Ref<GameSerivice32View> self(this);
-    m_AniMgr.PlayAni(wins, [self] {
-        if (self) self->winAniOver();
-    });
-}
-
-void GameSerivice32View::AddScore(int32_t score) {
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(score);
-    engine::Ref<GameSerivice32View> self(this);
-    const auto end = [self] {
-        if (self) self->m_AniMgr.OnAddScoreEnd();
-    };
-    if (m_WinEffect && m_goWinEffect)
-        m_WinEffect->showEarnMoney(score, base::Callback<>(lifetime(), end), 2);
-    else
-        end();
-}
-
-void GameSerivice32View::BonusBack(int32_t money) {
+void GameSerivice32View::bonusMusic() {
     if (m_SoundMgr) m_SoundMgr->PlayBGMusic(0);
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(money);
-    m_AniMgr.BonusBack();
-}
-
-void GameSerivice32View::SetWinEffect(engine::Object* go) {
-    m_goWinEffect = go;
-    m_WinEffect = go ? go->getComponentInChildren<slot::IWinEffect>(true) : nullptr;
-    if (!go) return;
-    engine::placeUnder(*go, &object());
-    go->setActive(false);  // it shows itself for each win
 }
 
 }  // namespace GameService032

@@ -10,6 +10,7 @@
 #include "games/032/SoundMgr.h"
 #include "games/032/rules/Rules.h"
 #include "games/common/MvcFrame.h"
+#include "games/common/WaitForEnds.h"
 #include "slot/show/IWinEffect.h"
 
 namespace GameService032 {
@@ -41,24 +42,19 @@ private:
     engine::Ref<SoundMgr> m_SoundMgr;
     std::shared_ptr<AllWinData> m_AllWinData;
     std::array<bool, kCells> m_bUnitWin{};
-    int m_iCallBack = 0;
-    int m_iCallBackCount = 0;
+    GameCommon::WaitForEnds m_cellEnds;
     std::function<void()> m_AniCallBack;
 };
 
 /// Game 032's view: the reels and their cells, the line layer and the win presentation; the spin ends through the
 /// frame (the big win by the game's rule, the end delay, the core's count-up).
-class GameSerivice32View : public GameCommon::MvcView<ResultData, AllWinData> {
+class GameSerivice32View : public GameCommon::MvcAniView<ResultData, AllWinData, VAniMgr> {
 public:
     static void describe(engine::Type<GameSerivice32View>& type);
 
     void Initial(slot::CGameControlMgr* panel) override;
     void StartRun() override;
-    void SetResult(const ResultData& result) override;
-    void PlayWinAni(const WinPtr& wins) override;
     void InitBarData(const ResultData& board) override;
-    void BonusBack(int32_t money) override;
-    void SetWinEffect(engine::Object* go) override;
 
     void SetSoundMgr(SoundMgr* sound);
     CBarMachine* bars() const { return m_Bar.get(); }
@@ -70,13 +66,16 @@ public:
 
 private:
     void Update() override;
-    void OnBarStop();
-    void AddScore(int32_t score);
+    /// Once per spin: the reels' finish after the spin's stop is not heard again.
+    void OnBarStop() override;
+    bool stopReelsOn(const ResultData& result) override;
+    void reelsStopped() override;
+    void rollMusicOff() override;
+    void bonusMusic() override;
+    /// Every win of the sequence is counted up, a zero one too.
+    bool countsUp(int32_t) const override { return true; }
 
     engine::Ref<SoundMgr> m_SoundMgr;
-    slot::IWinEffect* m_WinEffect = nullptr;
-    engine::Ref<engine::Object> m_goWinEffect;
-    VAniMgr m_AniMgr;
     bool m_bRunning = false;
 };
 

@@ -11,6 +11,11 @@
 
 namespace GameCommon {
 
+void CellOverlay::onLanding(slot::CBarManager& bars, const base::Callback<>& landed) {
+    for (auto& reel : bars.m_listBarUnit)
+        if (reel) reel->SetTouchGround(landed);
+}
+
 void CellOverlay::build(slot::CBarManager& bars, const engine::Object& cell, int rows) {
     const std::vector<int> heights(bars.m_listBarUnit.size(), rows);
     build(bars, cell, heights);

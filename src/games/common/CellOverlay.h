@@ -2,6 +2,7 @@
 #include <span>
 #include <vector>
 
+#include "base/Callback.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "slot/reels/CBarManager.h"
@@ -23,6 +24,19 @@ public:
     /// On: the cells show and the reels' own cells hide; off: the other way round.
     void setActive(bool on);
 
+    /// A machine's usual set-up of its reels and these cells: every reel of `bars` calls `landed` when it touches
+    /// ground; then, with a prototype `cell`, the cells over `rows` (the rows of every reel, or of each) are built
+    /// and each one's `Cell` component is handed to `initCell(index, cell)`.
+    template <class Cell, class Rows, class Init>
+    void setUp(slot::CBarManager& bars, const engine::Object* cell, const Rows& rows, const base::Callback<>& landed,
+               Init&& initCell) {
+        onLanding(bars, landed);
+        if (!cell) return;
+        build(bars, *cell, rows);
+        for (int i = 0; i < count(); ++i)
+            if (Cell* unit = cellAs<Cell>(i)) initCell(i, *unit);
+    }
+
     int count() const { return static_cast<int>(m_cells.size()); }
     engine::Object* cell(int index) const;
     /// The component of the cell's object (or of its children), none out of range.
@@ -33,6 +47,8 @@ public:
     }
 
 private:
+    static void onLanding(slot::CBarManager& bars, const base::Callback<>& landed);
+
     engine::Ref<slot::CBarManager> m_bars;
     std::vector<engine::Ref<engine::Object>> m_cells;
 };

@@ -1,19 +1,23 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "base/ByteArray.h"
 #include "base/Callback.h"
 #include "base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "games/common/rules/MvcData.h"
 #include "slot/frame/CSlotGame.h"
 #include "slot/game/GameReports.h"
 #include "slot/game/SlotGameEntry.h"
 #include "slot/panel/CGameControlMgr.h"
+#include "slot/show/IWinEffect.h"
 
 /// The controller-and-view frame: a thin controller between the entry object, the game's view, its data and its
 /// evaluator, with one order of calls per spin.
@@ -27,6 +31,8 @@
 ///   `SetResult`, `PlayWinAni` and `InitBarData`, raises `barsStopped()`, `winAniOver()` and `callBonus()` at
 ///   their moments, and ends the spin with the base's `SettleScore` (the big win by the entry's rule, then the end
 ///   delay, then the core's `startWashPoint`) unless it needs its own end display.
+///   A view whose animation manager plays the wins derives from `GameCommon::MvcAniView` instead, which has
+///   `SetResult`, `PlayWinAni`, the count-up, `BonusBack` and `SetWinEffect`, and fills in its hooks.
 /// - The controller: `class GameServiceNNNController : public GameCommon::MvcController<Frame>` with a `Frame`
 ///   naming `Data`, `View` and `Check`. Its hooks: `onInitial` (what the game sets up with the panel),
 ///   `listensToBonus` (false: a game without the bonus event), `CallBonus` (the default sends [19]),
@@ -118,6 +124,95 @@ private:
     base::Event<> m_BarStopCallBack;
     base::Event<> m_WinAniCallBack;
     engine::Ref<slot::SlotGameEntry> m_Entry;
+};
+
+/// The view of a game whose animation manager plays the wins and whose reels stop on the result: the steps every
+/// such view takes, once. `AniMgr` offers `PlayAni(wins, done)`, `OnAddScoreEnd()` and `BonusBack()`; `WinEffect`
+/// is the win display the entry hands over (found in its children, placed under the view).
+///
+/// A game implements `stopReelsOn` and overrides the hooks it needs: `reelsStopped` (what the reels do when they
+/// have landed), `rollMusicOff` and `bonusMusic` (its sound calls), `playsWins` (which evaluations animate),
+/// `countsUp` (which wins the display counts up), `afterCountUp` (a pause before the next win) and `hidesWinEffect`.
+template <class Result, class AllWin, class AniMgr, class WinEffect = slot::IWinEffect>
+class MvcAniView : public MvcView<Result, AllWin> {
+public:
+    using WinPtr = typename MvcView<Result, AllWin>::WinPtr;
+
+    /// The reels stop on the result; with no board to stop on, the spin goes on as if they had.
+    void SetResult(const Result& result) override {
+        if (!stopReelsOn(result)) OnBarStop();
+    }
+    /// The animation manager plays the wins; without any, the animation is over at once.
+    void PlayWinAni(const WinPtr& wins) override {
+        if (!playsWins(wins)) {
+            OnWinAniOver();
+            return;
+        }
+        engine::Ref<MvcAniView> self(this);
+        m_AniMgr.PlayAni(wins, [self] {
+            if (self) self->OnWinAniOver();
+        });
+    }
+    /// A bonus game has ended with this win: the machine's music again, the win on the panel, and the animation
+    /// manager goes on after the bonus.
+    void BonusBack(int32_t money) override {
+        bonusMusic();
+        if (this->m_ControllerMgr) this->m_ControllerMgr->setTotalWin(money);
+        m_AniMgr.BonusBack();
+    }
+    void SetWinEffect(engine::Object* go) override {
+        m_goWinEffect = go;
+        m_WinEffect = go ? go->template getComponentInChildren<WinEffect>(true) : nullptr;
+        if (!go) return;
+        engine::placeUnder(*go, &this->object());
+        if (hidesWinEffect()) go->setActive(false);  // it shows itself for each win
+    }
+
+protected:
+    /// The reels have landed (or there was nothing to land): the game's reel step, the roll music off, and the
+    /// controller hears of it.
+    virtual void OnBarStop() {
+        reelsStopped();
+        rollMusicOff();
+        this->barsStopped();
+    }
+    virtual void OnWinAniOver() { this->winAniOver(); }
+    /// `OnBarStop` as a listener for the reels' finish event.
+    base::Callback<> barStopCallBack() { return base::Callback<>::member<MvcAniView>(this, &MvcAniView::OnBarStop); }
+
+    /// A win of the sequence: on the panel's win, counted up on the win display over 2 s where `countsUp`, then
+    /// `afterCountUp`, then the animation manager's next step.
+    void AddScore(int32_t score) {
+        if (this->m_ControllerMgr) this->m_ControllerMgr->setTotalWin(score);
+        engine::Ref<MvcAniView> self(this);
+        const bool countUp = m_WinEffect && m_goWinEffect && countsUp(score);
+        const auto counted = [self, countUp] {
+            if (!self) return;
+            self->afterCountUp(countUp, base::Callback<>(self->lifetime(), [self] {
+                                   if (self) self->m_AniMgr.OnAddScoreEnd();
+                               }));
+        };
+        if (countUp)
+            m_WinEffect->showEarnMoney(score, base::Callback<>(this->lifetime(), counted), 2.0f);
+        else
+            counted();
+    }
+
+    // ---- Hooks ----
+    /// Stops the reels on the result's board; false when there is no board or no reels.
+    virtual bool stopReelsOn(const Result& result) = 0;
+    virtual void reelsStopped() {}
+    virtual void rollMusicOff() {}
+    virtual void bonusMusic() {}
+    virtual bool playsWins(const WinPtr& wins) const { return wins != nullptr; }
+    virtual bool countsUp(int32_t score) const { return score > 0; }
+    /// After a win's count-up (or in its place when `countedUp` is false): by default the next step at once.
+    virtual void afterCountUp(bool countedUp, base::Callback<> next) { next(); }
+    virtual bool hidesWinEffect() const { return true; }
+
+    AniMgr m_AniMgr;
+    WinEffect* m_WinEffect = nullptr;
+    engine::Ref<engine::Object> m_goWinEffect;
 };
 
 /// The controller of the frame. `Frame` names `Data` (the game's `GameData`), `View` (its view component) and
@@ -256,8 +351,12 @@ private:
 };
 
 /// The entry object of a frame game: the shared entry, handing each step to the controller `m_GameControl`.
-template <class Controller>
+/// `Self`, the game's entry class, makes it the scene's one: `Self::Instance()` answers it, claimed when it wakes
+/// and released when it goes.
+template <class Controller, class Self = void>
 class MvcEntry : public slot::SlotGameEntry {
+    using Live = std::conditional_t<std::is_void_v<Self>, MvcEntry, Self>;
+
 public:
     using Result = typename Controller::Result;
 
@@ -265,9 +364,15 @@ public:
         type.template base<slot::SlotGameEntry>().field("m_GameControl", &MvcEntry::m_GameControl);
     }
 
+    /// The machine's entry in the current scene, or null.
+    static Live* Instance() { return engine::SceneSingleton<Live>::get(); }
+
     Controller* controller() const { return m_GameControl.get(); }
 
 protected:
+    void Awake() override { engine::SceneSingleton<Live>::claim(static_cast<Live&>(*this)); }
+    void OnDestroy() override { engine::SceneSingleton<Live>::release(static_cast<Live&>(*this)); }
+
     /// The initial board of the game login [11, ...].
     virtual Result decodeLogin(const base::ByteArray& data) const = 0;
     /// The login has been handled: by default the view's `OnEnterGame` (music).

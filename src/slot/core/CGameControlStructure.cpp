@@ -10,6 +10,7 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/app/RestPace.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -50,7 +51,7 @@ CGameControlStructure::~CGameControlStructure() = default;
 // ---- Class-wide ----
 
 CGameControlStructure* CGameControlStructure::_gamecontrolstructure() {
-    return m_gamecontrolstructure.get();
+    return engine::SceneSingleton<CGameControlStructure>::live();
 }
 
 bool CGameControlStructure::isPlaying() {
@@ -115,7 +116,7 @@ void CGameControlStructure::setBet() {
 
 void CGameControlStructure::Awake() {
     m_scorecorrection = std::make_unique<CScoreCorrection>(*m_buyGiftAmount);
-    m_gamecontrolstructure = this;
+    engine::SceneSingleton<CGameControlStructure>::claim(*this);
     core::CBlackBoardMode::addDelegate(
         core::CBlackBoardMode::DelegateStatusUpdate::member(m_waitWork.get(), &CWaitWorkQueue::DelegateStatusUpdate));
     if (m_goResource) CGameControlResources::addResource(*m_goResource);
@@ -152,7 +153,7 @@ void CGameControlStructure::OnDestroy() {
     CWaitWorkQueue::clear();
     if (m_scorecorrection) m_scorecorrection->DoDestory();
     if (m_countUp) m_countUp->finish();
-    if (m_gamecontrolstructure.get() == this) m_gamecontrolstructure = nullptr;
+    engine::SceneSingleton<CGameControlStructure>::release(*this);
     // The live mission belongs to this core and goes with it.
     if (m_controlMission && CGameControlMission::_controlMisson() == m_controlMission.get()) {
         CGameControlMission::DoDestory();

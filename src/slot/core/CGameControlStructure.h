@@ -236,8 +236,6 @@ private:
     base::Event<> m_onGameEndCallback;
     int32_t m_iWinMoney = 0;
 
-    static inline engine::Ref<CGameControlStructure> m_gamecontrolstructure;
-
 public:
     static constexpr float kNoAnimationExitSeconds = CWaitWorkQueue::kNoAnimationExitSeconds;
     static constexpr float kFlashSeconds = CWinCountUp::kFlashSeconds;

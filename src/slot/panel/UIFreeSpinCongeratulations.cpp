@@ -21,11 +21,12 @@ void UIFreeSpinCongeratulations::describe(engine::Type<UIFreeSpinCongeratulation
 
 void UIFreeSpinCongeratulations::openUIFreeSpinCongeratulation(uint32_t iScore) {
     m_iWonScore = iScore;
-    if (!m_uifreeSpinCongeratulatuion) ui::DialogViewSetUp::openFreeSpinCongeratulations();
+    if (!engine::SceneSingleton<UIFreeSpinCongeratulations>::live())
+        ui::DialogViewSetUp::openFreeSpinCongeratulations();
 }
 
 void UIFreeSpinCongeratulations::Awake() {
-    m_uifreeSpinCongeratulatuion = this;
+    engine::SceneSingleton<UIFreeSpinCongeratulations>::claim(*this);
     if (!m_dialogView) m_dialogView = object().getComponent<ui::CGenerallyDialogView>();
     if (!m_btnOk) m_btnOk = object().getComponentInChildren<engine::Button>(true);
     engine::Ref<UIFreeSpinCongeratulations> self(this);
@@ -43,7 +44,7 @@ void UIFreeSpinCongeratulations::Start() {
 }
 
 void UIFreeSpinCongeratulations::OnDestroy() {
-    if (m_uifreeSpinCongeratulatuion.get() == this) m_uifreeSpinCongeratulatuion = nullptr;
+    engine::SceneSingleton<UIFreeSpinCongeratulations>::release(*this);
     m_iWonScore = 0;
 }
 

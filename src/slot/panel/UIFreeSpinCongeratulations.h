@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/TypeFwd.h"
 #include "engine/ui/Button.h"
 #include "ui/dialog/CGenerallyDialogView.h"
@@ -23,7 +24,8 @@ public:
     static void describe(engine::Type<UIFreeSpinCongeratulations>& type);
     /// Keeps the total and opens the dialog unless it is open.
     static void openUIFreeSpinCongeratulation(uint32_t iScore);
-    static UIFreeSpinCongeratulations* open() { return m_uifreeSpinCongeratulatuion.get(); }
+    /// The dialog while it is open, or null.
+    static UIFreeSpinCongeratulations* open() { return engine::SceneSingleton<UIFreeSpinCongeratulations>::live(); }
     static uint32_t wonScore() { return m_iWonScore; }
     void goTOLobby();
 
@@ -36,7 +38,6 @@ private:
     engine::Ref<engine::Button> m_btnOk;
     engine::Ref<UITools::UIModifiedCharGenerator> m_charWon;
     engine::Ref<ui::CGenerallyDialogView> m_dialogView;
-    static inline engine::Ref<UIFreeSpinCongeratulations> m_uifreeSpinCongeratulatuion;
     static inline uint32_t m_iWonScore = 0;
 };
 

@@ -216,17 +216,11 @@ void BgCreator::Awake() {
                 engine::placeUnder(i->object(), holder, i->transform().localPosition());
             }
     };
-    // Transforms keep their place and size; with a holder missing they stay where they are, as the images do.
+    // Transforms keep their local place and size; with a holder missing they stay where they are, as the images do.
     const auto moveObjects = [](std::vector<engine::Ref<engine::Object>>& objects, engine::Object* holder) {
         if (!holder) return;
         for (auto& o : objects)
-            if (engine::Object* object = o.get()) {
-                const glm::vec3 at = object->transform().localPosition();
-                const glm::vec3 scale = object->transform().localScale();
-                object->setParent(holder, false);
-                object->transform().setLocalPosition(at);
-                object->transform().setLocalScale(scale);
-            }
+            if (engine::Object* object = o.get()) object->setParent(holder, false);
     };
     moveImages(BackBg, m_BackBg.get());
     moveImages(FrontBg, m_FrontBg.get());

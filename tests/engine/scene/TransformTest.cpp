@@ -171,4 +171,21 @@ TEST_F(TransformTest, PlacingUnderAParentTakesItsScaleAndPlaceButKeepsTheTurn) {
     expectNear(loaded.localScale(), {1, 1, 1});
     expectNear(loaded.localPosition(), {1, 2, 3});
     expectNear(loaded.position(), {102, 54, 6});
+
+    // Keeping the world place: the spot stays, at the scale asked for under the new parent.
+    engine::placeUnder(loaded.object(), nullptr, engine::KeepWorldPlace{{3, 3, 3}});
+    EXPECT_EQ(loaded.object().parent(), nullptr);
+    expectNear(loaded.localScale(), {3, 3, 3});
+    expectNear(loaded.position(), {102, 54, 6});
+    engine::placeUnder(loaded.object(), &holder.object(), engine::KeepWorldPlace{});
+    expectNear(loaded.localScale(), {1, 1, 1});
+    expectNear(loaded.localPosition(), {1, 2, 3});
+    expectNear(loaded.position(), {102, 54, 6});
+
+    // In place: the parent stays, the spot and scale are the usual ones.
+    loaded.setLocalScale({4, 4, 4});
+    engine::placeAt(loaded.object(), {5, 0, 0});
+    EXPECT_EQ(loaded.object().parent(), &holder.object());
+    expectNear(loaded.localScale(), {1, 1, 1});
+    expectNear(loaded.position(), {110, 50, 0});
 }

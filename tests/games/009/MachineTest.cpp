@@ -151,11 +151,13 @@ TEST_F(Machine009, RoundsCascadeIntoTheNextBoardAndABonusRoundWaitsForItsGame) {
     EXPECT_EQ(wins->AllWinScore, 32);
 
     for (int c = 0; c < kCells; ++c) cell(c).setIcon(round0[size_t(c)], false);
-    VRateAni::GetInstance().Initial(cells);
-    VRateAni::GetInstance().SetRates(r0);
+    VRateAni badges;
+    badges.Initial(cells);
+    badges.SetRates(r0);
     std::vector<std::string> heard;
     VAniMgr sequence;
     sequence.m_AryPlayUnit = cells;
+    sequence.m_RateAni = &badges;
     sequence.m_AddScore = [&](int32_t score, int round) {
         heard.push_back("add " + std::to_string(score) + " round " + std::to_string(round));
         sequence.OnAddScoreEnd();

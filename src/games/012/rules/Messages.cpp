@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/protocol/GameMessages.h"
+
 namespace GameService012 {
 
 namespace {
@@ -53,7 +55,7 @@ Board decodeLogin(std::span<const uint8_t> message) {
 }
 
 std::vector<uint8_t> writeLogin(const Board& board) {
-    std::vector<uint8_t> out{11};
+    std::vector<uint8_t> out{base::protocol::kMsgLogin};
     for (int cell = 0; cell < kCells - 1; cell += 2)
         out.push_back(uint8_t((board[size_t(cell)] & 0x0F) << 4 | (board[size_t(cell + 1)] & 0x0F)));
     out.push_back(uint8_t(board[kCells - 1] & 0x0F));

@@ -1,5 +1,7 @@
 #include "games/017/rules/Messages.h"
 
+#include "base/protocol/GameMessages.h"
+
 namespace GameService017 {
 
 namespace {
@@ -21,7 +23,7 @@ Board decodeLogin(std::span<const uint8_t> message) {
 }
 
 std::vector<uint8_t> writeLogin(const Board& board) {
-    std::vector<uint8_t> out{11, 0};
+    std::vector<uint8_t> out{base::protocol::kMsgLogin, 0};
     for (const int s : board) out.push_back(wire(s));
     return out;
 }
