@@ -34,6 +34,13 @@ std::string accountText(accounts::AccountType type, const std::string& socialId)
     return std::to_string(static_cast<int>(type)) + "@" + socialId;
 }
 
+/// The name a player without one is shown by: "Guest" and the public id for a guest, "Player" and the id for an
+/// account of the maker or of the social network, until the player chooses another.
+std::string newcomerName(const store::PlayerRecord& player) {
+    const bool guest = player.account.starts_with(std::to_string(static_cast<int>(accounts::AccountType::Guest)) + "@");
+    return (guest ? "Guest" : "Player") + std::to_string(player.id);
+}
+
 class Login {
 public:
     Login(LobbyService& lobby, accounts::Accounts& accounts) : m_lobby(lobby), m_accounts(accounts) {
@@ -114,6 +121,7 @@ private:
         auto record = m_lobby.players().find(player);
         if (!record) return void(r.reply(refusal(1, sub, kRefusedMessage)));
         record->lastLoginAt = m_lobby.now();
+        if (record->nickname.empty()) record->nickname = newcomerName(*record);
         if (record->coins < kSmallestBet) record->coins = store::Players::startCoins;
         m_lobby.players().save(*record);
         m_lobby.signIn(r.client().session(), player);

@@ -111,6 +111,7 @@ TEST(Login, AnAccountLoginChecksItsTokenAndKeepsItsPlayer) {
         ASSERT_TRUE(record);
         EXPECT_EQ(record->coins, 10'000);
         EXPECT_EQ(record->level, 1);
+        EXPECT_EQ(record->nickname, "Guest" + std::to_string(player)) << "a new guest has a name to be shown by";
         // A player who cannot afford the smallest bet is topped up at the next login.
         rig.lobby->players().addCoins(player, -record->coins + 5);
     }
@@ -143,6 +144,7 @@ TEST(Login, ADeviceGuestsIdIsItsSecretAndDiffersFromItsPlayerId) {
     const int64_t player = rig.lobby->playerOf(rig.gateway->sessions().at(0));
     EXPECT_NE(player, 0);
     EXPECT_NE(player, id);
+    EXPECT_EQ(rig.lobby->players().find(player)->nickname, "Guest" + std::to_string(player));
     EXPECT_TRUE(rig.store.query("SELECT * FROM device_guests WHERE digest = ?", {std::to_string(id)}).empty());
 }
 
@@ -169,4 +171,26 @@ TEST(Login, ABindingNeedsTheLoggedInPlayersOwnAccount) {
     line.send(25000, binding(accountLogin(bound.account.uid, 1, bound.accessToken)));
     EXPECT_EQ(line.receive(), (Bytes{1, 3, 1}));
     EXPECT_EQ(rig.lobby->players().find(rig.accounts.playerOf(guest.account.uid))->account, "1@");
+}
+
+TEST(Login, AMakerAccountsNewPlayerIsNamedByItsNumberAndAChosenNameStays) {
+    testkit::LogCapture logs;
+    LoginRig rig;
+    const auto maker = std::get<server::accounts::Grant>(rig.accounts.registerMaker("ann.b", "password1"));
+    Line line(rig.gateway->port());
+    line.join(25000);
+    line.send(25000, accountLogin(maker.account.uid, 1, maker.accessToken));
+    ASSERT_EQ(line.receive(), (Bytes{1, 2, 1, 0, LobbyService::kLobbyNumber}));
+    const int64_t player = rig.accounts.playerOf(maker.account.uid);
+    auto record = rig.lobby->players().find(player);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->nickname, "Player" + std::to_string(player));
+
+    record->nickname = "Ann";
+    rig.lobby->players().save(*record);
+    Line again(rig.gateway->port());
+    again.join(25000);
+    again.send(25000, accountLogin(maker.account.uid, 1, maker.accessToken));
+    ASSERT_EQ(again.receive(), (Bytes{1, 2, 1, 0, LobbyService::kLobbyNumber}));
+    EXPECT_EQ(rig.lobby->players().find(player)->nickname, "Ann");
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "ui/msgbox/UIMsgBox.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
@@ -24,16 +25,22 @@ void CSpeedUpBuyItem::describe(engine::Type<CSpeedUpBuyItem>& type) {
     type.required("m_btnBuy", &CSpeedUpBuyItem::m_btnBuy)
         .required("m_buyDay", &CSpeedUpBuyItem::m_buyDay)
         .required("m_buyDiamond", &CSpeedUpBuyItem::m_buyDiamond)
-        .required("m_saleOff", &CSpeedUpBuyItem::m_saleOff);
+        .required("m_saleOff", &CSpeedUpBuyItem::m_saleOff)
+        .field("m_buyDayWord", &CSpeedUpBuyItem::m_buyDayWord);
 }
 
 void CSpeedUpBuyItem::Start() {
     if (m_btnBuy) m_btnBuy->onClick().addListener(base::Callback<>::member(this, &CSpeedUpBuyItem::onClick));
 }
 
+const char* CSpeedUpBuyItem::dayWord(int days) {
+    return days == 1 ? "day" : "days";
+}
+
 void CSpeedUpBuyItem::setBuyDay(int days) {
     m_iDay = days;
     if (m_buyDay) m_buyDay->ShowWords(std::to_string(days));
+    if (m_buyDayWord) m_buyDayWord->setText(dayWord(days));
 }
 
 void CSpeedUpBuyItem::setBuyDiamond(int diamonds) {
@@ -48,7 +55,8 @@ void CSpeedUpBuyItem::setSaleOff(int percent) {
 
 void CSpeedUpBuyItem::onClick() {
     ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLICK_BUTTON);
-    const std::string question = base::formatText(core::CMessageLibrary::GetSystemMsg(kQuestion), {m_iDiamond, m_iDay});
+    const std::string question =
+        base::formatText(core::CMessageLibrary::GetSystemMsg(kQuestion), {m_iDiamond, m_iDay, dayWord(m_iDay)});
     engine::Ref<CSpeedUpBuyItem> self(this);
     ui::UIMsgBox::Show(
         question, {},

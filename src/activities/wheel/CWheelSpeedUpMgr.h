@@ -14,6 +14,7 @@ namespace engine {
 class Button;
 class Image;
 class Object;
+class Text;
 }  // namespace engine
 namespace UITools {
 class UIModifiedCharGenerator;
@@ -28,6 +29,9 @@ public:
     static constexpr int kBuy = 11;
     static constexpr int kQuestion = 1208;
     static void describe(engine::Type<CSpeedUpBuyItem>& type);
+
+    /// "day" for one, "days" for any other number: the word after an offer's days and in its question.
+    static const char* dayWord(int days);
 
     void setBuyDay(int days);
     void setBuyDiamond(int diamonds);
@@ -45,6 +49,7 @@ protected:
 private:
     engine::Ref<engine::Button> m_btnBuy;
     engine::Ref<UITools::UIModifiedCharGenerator> m_buyDay, m_buyDiamond, m_saleOff;
+    engine::Ref<engine::Text> m_buyDayWord;  // the word after the days, when the row has one
     int m_iDay = 0, m_iDiamond = 0, m_iSaleOff = 0;
 };
 

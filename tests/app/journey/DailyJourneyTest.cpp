@@ -20,6 +20,7 @@
 #include "engine/platform/System.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
@@ -154,8 +155,16 @@ TEST_F(DailyJourney, WhileTheWheelWaitsItsButtonOpensTheSpeedUpOffersAndAPurchas
     const auto& offers = activities::CWheelSpeedUpMgr::instance()->items();
     EXPECT_EQ(offers[0]->days(), 1);
     EXPECT_EQ(offers[2]->days(), 7);
+    auto dayWord = [&](std::size_t i) {
+        const auto* label = offers[i]->object().findChild("DaysLabel");
+        return label ? label->getComponent<engine::Text>()->text() : std::string("(none)");
+    };
+    EXPECT_EQ(dayWord(0), "day") << "one day";
+    EXPECT_EQ(dayWord(1), "days");
     EXPECT_FALSE(activities::CWheelSpeedUpMgr::instance()->timeTipShown()) << "no speed-up runs yet";
-    game.press("Offer(Clone)/BtnBuy").readyFor("OkCancel/BtnOk", 20).press("OkCancel/BtnOk");
+    game.press("Offer(Clone)/BtnBuy").readyFor("OkCancel/BtnOk", 20);
+    EXPECT_EQ(game.text("Message/Content/Text"), "Buy this offer for 10 diamonds? It lasts 1 day.");
+    game.press("OkCancel/BtnOk");
     game.readyFor("Ok/BtnOk", 30);
     EXPECT_EQ(game.text("Message/Content/Text"), "You do not have enough diamonds.");
     game.press("Ok/BtnOk").frames(10);
