@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "base/protocol/GameMessages.h"
+
 /// Boards packed a symbol a nibble, high nibble first, as the login and result messages of several machines carry
 /// them. An odd count leaves the last byte's low nibble unread (and written as 0).
 namespace GameCommon::NibbleBoard {
@@ -36,7 +38,7 @@ std::array<int, N> decodeLogin(std::span<const uint8_t> message) {
 
 template <size_t N>
 std::vector<uint8_t> writeLogin(const std::array<int, N>& board) {
-    std::vector<uint8_t> out{11};
+    std::vector<uint8_t> out{base::protocol::kMsgLogin};
     putNibbles(out, board);
     return out;
 }
