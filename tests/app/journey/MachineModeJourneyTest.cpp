@@ -194,14 +194,14 @@ TEST_F(MachineModeJourney, ALockedMachineOpensItsUnlockPanelAndTheVipRoomsOpenOn
     EXPECT_EQ(game.text("Body/Message/Content/Text"), "Unlock this machine for 5 diamonds?");
     game.press("BtnCancel").frames(10);
     // A machine whose game does not exist yet tells at which level it opens, and offers no unlock to pay.
-    ASSERT_FALSE(mode.machineModeData()->find(29)->bHasGame) << "the practice server has no game 29";
-    for (int i = 0; i < 3 && !onScreen("Machine029/Card/Switch/BtnToUnlock"); ++i)
+    ASSERT_FALSE(mode.machineModeData()->find(11)->bHasGame) << "the practice server has no game 11";
+    for (int i = 0; i < 3 && !onScreen("Machine011/Card/Switch/BtnToUnlock"); ++i)
         game.drag("Body/Normal/List", -400, 0).frames(40);
-    ASSERT_TRUE(frameUntil(game, [] { return machineItem(29) != nullptr; }));
-    game.press("Machine029/Card/Switch/BtnToUnlock").frames(18).shot(shotPath("unlock-no-game"));
-    EXPECT_TRUE(onScreen("Machine029/Card/Unlock/Panel/Level"));
-    EXPECT_FALSE(onScreen("Machine029/Card/Unlock/Panel/BtnUnlock"));
-    EXPECT_FALSE(onScreen("Machine029/Card/Unlock/Panel/Price"));
+    ASSERT_TRUE(frameUntil(game, [] { return machineItem(11) != nullptr; }));
+    game.press("Machine011/Card/Switch/BtnToUnlock").frames(18).shot(shotPath("unlock-no-game"));
+    EXPECT_TRUE(onScreen("Machine011/Card/Unlock/Panel/Level"));
+    EXPECT_FALSE(onScreen("Machine011/Card/Unlock/Panel/BtnUnlock"));
+    EXPECT_FALSE(onScreen("Machine011/Card/Unlock/Panel/Price"));
     mode.CloseMachineModeView(nullptr);
     game.frames(10);
 
