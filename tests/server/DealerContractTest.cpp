@@ -14,6 +14,7 @@
 #include "base/protocol/GameMessages.h"
 #include "bonus/common/rules/BonusPacket.h"
 #include "server/games/Games.h"
+#include "testkit/Sanitizers.h"
 
 namespace {
 
@@ -51,9 +52,10 @@ void spinChecked(server::games::Dealer& dealer, const DealerKind& kind, int spin
     }
 }
 
-/// The measure's spin count, under the sanitizers too: a million take some five seconds in the plain build and
-/// some 25 under either sanitizer.
-constexpr int kSpinsOfTheMeasure = 1'000'000;
+/// The measure's spin count: a million take some five seconds a game in the plain build and some 25 under either
+/// sanitizer, where a tenth of them still meet every feature and every reading, and the return is left to the plain
+/// build (over a tenth of the spins a rare top prize moves it out of the band).
+constexpr int kSpinsOfTheMeasure = testkit::kSanitized ? 100'000 : 1'000'000;
 
 }  // namespace
 
@@ -204,8 +206,10 @@ TEST(DealerContract, ReturnsNinetyFourToNinetySevenPercentOverAMillionSeededSpin
             "in %d, a big win once in %d\n",
             kind.game, rtp, spins, double(bonusWins) / bets, spins / std::max(bonuses, 1),
             spins / std::max(freeGames, 1), spins / std::max(bigWins, 1));
-        EXPECT_GE(rtp, 0.94) << "game " << kind.game;
-        EXPECT_LE(rtp, 0.97) << "game " << kind.game;
+        if (!testkit::kSanitized) {
+            EXPECT_GE(rtp, 0.94) << "game " << kind.game;
+            EXPECT_LE(rtp, 0.97) << "game " << kind.game;
+        }
         EXPECT_GT(bigWins, spins / 10'000) << "game " << kind.game << ": big wins come now and then";
         if (honours(kind, Practice::Bonus)) {
             EXPECT_EQ(types, std::set<int>(dealt.begin(), dealt.end())) << "game " << kind.game << ": every bonus game";

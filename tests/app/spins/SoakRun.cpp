@@ -20,6 +20,7 @@
 #include "lobby/root/Lobby.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
+#include "testkit/Sanitizers.h"
 #include "testkit/TempDir.h"
 #include "ui/loading/UILoading.h"
 
@@ -35,10 +36,14 @@ bool frameUntil(Journey& game, F done, int limit = 3000) {
     return game.until(done, limit / 30.0);
 }
 
+/// Under a sanitizer a long run plays a fifth of its spins: every client step is ten times slower there, and what
+/// it looks for (a bad access, a race) shows in the first spins of a machine as well as in the last. Short runs
+/// that force a feature on every spin keep their count.
 int spinsWanted(int fallback) {
     const char* text = std::getenv("MARLOWEN_SOAK_SPINS");
     const int wanted = text ? std::atoi(text) : 0;
-    return wanted > 0 ? wanted : fallback;
+    if (wanted > 0) return wanted;
+    return testkit::kSanitized && fallback > 10 ? fallback / 5 : fallback;
 }
 
 bool signedIn() {
