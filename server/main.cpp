@@ -48,6 +48,7 @@
 #include "server/social/Cast.h"
 #include "server/social/Chat.h"
 #include "server/social/Friends.h"
+#include "server/social/Pairing.h"
 #include "server/social/RoomCast.h"
 #include "server/social/RoomSocial.h"
 #include "server/store/Players.h"
@@ -129,6 +130,11 @@ int main(int argc, char** argv) {
     app.add_option("--wheel-seconds", daily.wheelWait,
                    "the free bonus wheel waits this many seconds after a turn; 0 keeps it ready (practice)")
         ->check(CLI::Range(int64_t{0}, int64_t{86'400}));
+    int64_t pairingDaySeconds = server::social::Pairing::kDay;
+    app.add_option("--pairing-day-seconds", pairingDaySeconds,
+                   "a pairing day lasts this many seconds: then every player taking part has a new partner, with the "
+                   "pairing notice (practice)")
+        ->check(CLI::Range(int64_t{1}, int64_t{86'400}));
     bool noSignIn = false;
     app.add_flag("--no-sign-in", noSignIn, "no daily sign-in is ever due (practice: runs that look at other screens)");
     bool noBanners = false;
@@ -237,6 +243,11 @@ int main(int argc, char** argv) {
         const auto friends = server::social::registerFriends(*lobby, seed, friendRequestAfter);
         const auto chat = server::social::registerChat(*lobby, data / "host", seed, chatAfter);
         const auto mailbox = server::lobby::registerMailbox(*lobby, mailAfter);
+        // The daily pairing with the made-up players, over the question bank the client shows.
+        std::ifstream bankFile(data / "host" / "readQuestionBank.ver");
+        const auto pairing = server::social::registerPairing(
+            *lobby, std::string((std::istreambuf_iterator<char>(bankFile)), std::istreambuf_iterator<char>()), seed,
+            pairingDaySeconds);
         // The VIP ladder: paid spins earn experience; main 2 trades coins for diamonds and gives diamonds to VIP
         // friends, real or of the cast.
         const auto bank = server::lobby::registerVipBank(
@@ -309,7 +320,7 @@ int main(int argc, char** argv) {
         // What comes due (the count-down's messages, the made-up players' doings, the machine rooms' life) goes out
         // on the gateway's thread, once a second.
         std::optional<std::jthread> ticker;
-        ticker.emplace([&gateway, countdown, friends, chat, mailbox, bank, room, lobby](std::stop_token stop) {
+        ticker.emplace([&gateway, countdown, friends, chat, mailbox, pairing, bank, room, lobby](std::stop_token stop) {
             std::mutex mutex;
             std::condition_variable_any wake;
             std::unique_lock lock(mutex);
@@ -321,6 +332,7 @@ int main(int argc, char** argv) {
                     friends->tick();
                     chat->tick();
                     mailbox->tick();
+                    pairing->tick();
                     bank->tick();
                     room->tick(lobby->now());
                 });

@@ -169,6 +169,12 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (value != "like" && value != "gift" && value != "invite")
                 return fail(fmt::format("practice-room '{}' is none of like, gift, invite", value));
             settings.practiceRoom = std::string(value);
+        } else if (key == "practice-pairing-seconds") {
+            int seconds = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+            if (ec != std::errc{} || end != value.data() + value.size() || seconds < 1 || seconds > 86'400)
+                return fail(fmt::format("{} '{}' is not 1 to 86400 seconds", key, value));
+            settings.practicePairingSeconds = seconds;
         } else if (key == "practice-day-seconds" || key == "practice-wheel-seconds") {
             const bool day = key == "practice-day-seconds";
             int seconds = 0;

@@ -64,6 +64,9 @@ struct Settings {
     /// practice-day-seconds: a sign-in day of the practice server lasts this many seconds (1 to 86400; 1 makes every
     /// arrival in the lobby a new day); unset: a calendar day.
     std::optional<int> practiceDaySeconds;
+    /// practice-pairing-seconds: a pairing day of the practice server lasts this many seconds (1 to 86400): a new
+    /// partner then, with the pairing notice; unset: a calendar day.
+    std::optional<int> practicePairingSeconds;
     /// practice-wheel-seconds: the practice server's free bonus wheel waits this many seconds after a turn (0 to
     /// 86400; 0 keeps it ready); unset: three hours.
     std::optional<int> practiceWheelSeconds;

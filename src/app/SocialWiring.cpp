@@ -1,6 +1,7 @@
 // Connects the social features: main messages 12 and 242 to the friends and the chat, the player records' friend
-// questions, the toolbar's chat button, and the room's social panel (main message 18, each slot game's panel and its
-// bonus games, and the panel's ways to a player's page, a private chat and an invitation).
+// questions, the toolbar's chat button, the room's social panel (main message 18, each slot game's panel and its
+// bonus games, and the panel's ways to a player's page, a private chat and an invitation), and the daily pairing
+// (main message 19).
 #include "app/SocialWiring.h"
 
 #include "core/Hooks.h"
@@ -14,6 +15,8 @@
 #include "social/chat/ChatRoomMgr.h"
 #include "social/chat/ChatRoomView.h"
 #include "social/friends/CFriendsMgr.h"
+#include "social/pairing/PatchData.h"
+#include "social/pairing/RevPatchData.h"
 #include "social/profile/COtherPlayerData.h"
 #include "social/room/RevSocialData.h"
 #include "social/room/SocialController.h"
@@ -83,11 +86,21 @@ void connectRoom() {
     });
 }
 
+// The daily pairing: main message 19 and its per-login data.
+void connectPairing() {
+    flow::hooks().revPatchSystemData.add(
+        [](const base::ByteArray& message) { PatchSystem::RevPatchData::Instance().RevPatchSystemData(message); });
+    core::LoginResets& resets = core::LoginResets::instance();
+    resets.set(core::LoginReset::RevPatchData, [] { PatchSystem::RevPatchData::doDestroy(); });
+    resets.set(core::LoginReset::PatchData, [] { PatchSystem::PatchData::doDestroy(); });
+}
+
 }  // namespace
 
 void connectSocial() {
     connectFriendsAndChat();
     connectRoom();
+    connectPairing();
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "base/ByteArray.h"
 #include "base/Log.h"
+#include "base/protocol/FriendMessages.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "flow/startup/XMain.h"
 #include "ui/loading/UILoading.h"
@@ -34,6 +35,10 @@ void CLobbyPlayerInfoSocialMgr::SendFriendInfo(E_SOCIAL_SEND kind, const std::st
     if (kind == E_SOCIAL_SEND::ADD_ME) ui::UILoading::ShowSimple(0);
     base::log::info("friends: request {} for {}", sub, id);
     flow::CClientToServer::sendMessage(message, flow::CClientToServer::showServiceBusy);
+}
+
+void CLobbyPlayerInfoSocialMgr::QuerySuggestions() {
+    flow::CClientToServer::sendMessage(base::Bytes{kFriends, base::protocol::friends::kSuggestions});
 }
 
 }  // namespace Social

@@ -19,6 +19,8 @@ public:
     /// Sends [12, sub, id (text with its count)] on the social service; a refused send shows the busy message. An
     /// invitation shows the loading overlay first, which its answer closes. Nothing without the start-up object.
     static void SendFriendInfo(E_SOCIAL_SEND kind, const std::string& id);
+    /// Asks for the suggestion list [12, 10]; dropped while the social service is not announced.
+    static void QuerySuggestions();
     /// The sub number of a kind.
     static int subOf(E_SOCIAL_SEND kind);
 };
