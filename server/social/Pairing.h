@@ -33,12 +33,12 @@ public:
     static constexpr int kFirstYear = 1919;
 
     // Refusals, as system messages.
-    static constexpr int kErrorNoProfile = 2010;
-    static constexpr int kErrorBadProfile = 2011;
-    static constexpr int kErrorBadCondition = 2012;
-    static constexpr int kErrorNoSuchPairing = 2013;
-    static constexpr int kErrorAlreadyAnswered = 2014;
-    static constexpr int kErrorBadAnswers = 2015;
+    static constexpr int kErrorNoProfile = 2050;
+    static constexpr int kErrorBadProfile = 2051;
+    static constexpr int kErrorBadCondition = 2052;
+    static constexpr int kErrorNoSuchPairing = 2053;
+    static constexpr int kErrorAlreadyAnswered = 2054;
+    static constexpr int kErrorBadAnswers = 2055;
 
     /// `questionBank`: the text of "readQuestionBank.ver" (number, switch, question, three answers a line; switch 0
     /// in use). `daySeconds`: the length of a pairing day.
