@@ -1,13 +1,12 @@
 #include "games/007/GameService007Main.h"
 
-#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "games/007/rules/Messages.h"
 
 namespace GameService007 {
 
 void GameService007Main::describe(engine::Type<GameService007Main>& type) {
-    type.base<slot::SlotGameEntry>().field("m_GameControl", &GameService007Main::m_GameControl);
+    type.base<GameCommon::SceneEntry<GameService007Main>>().field("m_GameControl", &GameService007Main::m_GameControl);
 }
 
 const slot::SlotGameInfo& GameService007Main::info() const {
@@ -19,17 +18,9 @@ const slot::SlotGameInfo& GameService007Main::info() const {
     return info;
 }
 
-GameService007Main* GameService007Main::Instance() {
-    return engine::SceneSingleton<GameService007Main>::get();
-}
-
 void GameService007Main::Awake() {
-    engine::SceneSingleton<GameService007Main>::claim(*this);
+    SceneEntry::Awake();
     if (GameService007Controller* c = controller()) c->setMain(this);
-}
-
-void GameService007Main::OnDestroy() {
-    engine::SceneSingleton<GameService007Main>::release(*this);
 }
 
 void GameService007Main::onPanel(slot::CGameControlMgr& panel) {

@@ -2,17 +2,16 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
 #include "games/007/GameService007Controller.h"
-#include "slot/game/SlotGameEntry.h"
+#include "games/common/MvcFrame.h"
 
 namespace GameService007 {
 
 /// Game 007's entry object: four columns of four falling cells that cascade, with free rounds and a bonus line. It
 /// shows the login board at once, hands each result's boards to its data and the first of them to its controller,
 /// which runs the whole spin.
-class GameService007Main : public slot::SlotGameEntry {
+class GameService007Main : public GameCommon::SceneEntry<GameService007Main> {
 public:
     static void describe(engine::Type<GameService007Main>& type);
-    static GameService007Main* Instance();
 
     const slot::SlotGameInfo& info() const override;
     GameService007Controller* controller() const { return m_GameControl.get(); }
@@ -33,7 +32,6 @@ protected:
 
 private:
     void Awake() override;
-    void OnDestroy() override;
 
     Board m_initialBoard{};
     Board m_loginValues{};

@@ -7,7 +7,6 @@
 #include "base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Placement.h"
-#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "games/023/rules/Messages.h"
@@ -89,20 +88,8 @@ void GameServiceController::onReleased() {
 // ---- The entry ----
 
 void GameServiceMain::describe(engine::Type<GameServiceMain>& type) {
-    type.base<GameCommon::MvcEntry<GameServiceController>>().field("m_goGameVideoMgr",
-                                                                   &GameServiceMain::m_goGameVideoMgr);
-}
-
-GameServiceMain* GameServiceMain::Instance() {
-    return engine::SceneSingleton<GameServiceMain>::get();
-}
-
-void GameServiceMain::Awake() {
-    engine::SceneSingleton<GameServiceMain>::claim(*this);
-}
-
-void GameServiceMain::OnDestroy() {
-    engine::SceneSingleton<GameServiceMain>::release(*this);
+    type.base<GameCommon::MvcEntry<GameServiceController, GameServiceMain>>().field("m_goGameVideoMgr",
+                                                                                    &GameServiceMain::m_goGameVideoMgr);
 }
 
 const slot::SlotGameInfo& GameServiceMain::info() const {
@@ -130,7 +117,7 @@ void GameServiceMain::addOwnMatters() {
 
 void GameServiceMain::onPanel(slot::CGameControlMgr& panel) {
     if (m_GameVideoMgr) m_GameVideoMgr->Initial();
-    GameCommon::MvcEntry<GameServiceController>::onPanel(panel);
+    GameCommon::MvcEntry<GameServiceController, GameServiceMain>::onPanel(panel);
 }
 
 void GameServiceMain::queueOwnLoads(const std::shared_ptr<assets::IExcutionData>&) {

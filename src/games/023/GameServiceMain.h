@@ -52,10 +52,9 @@ private:
 
 /// Game 023's entry: the frame's, with the free-game and bonus videos downloaded at the end of the loads (the
 /// service does not wait for them), and the gem panel in gem-machine mode.
-class GameServiceMain : public GameCommon::MvcEntry<GameServiceController> {
+class GameServiceMain : public GameCommon::MvcEntry<GameServiceController, GameServiceMain> {
 public:
     static void describe(engine::Type<GameServiceMain>& type);
-    static GameServiceMain* Instance();
 
     const slot::SlotGameInfo& info() const override;
 
@@ -68,8 +67,6 @@ protected:
     void queueOwnLoads(const std::shared_ptr<assets::IExcutionData>& last) override;
 
 private:
-    void Awake() override;
-    void OnDestroy() override;
     void OnOtherCallback();
     void OnGameVideoCallBack(const Videos& videos);
 

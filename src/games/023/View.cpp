@@ -2,7 +2,6 @@
 
 #include "assets/video/VideoSource.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -278,7 +277,7 @@ void GameServiceView::describe(engine::Type<GameServiceView>& type) {
 void GameServiceView::Initial(slot::CGameControlMgr* panel) {
     m_ControllerMgr = panel;
     if (CBarMachine* bars = m_Bar.get()) {
-        bars->m_Finish.add(base::Callback<>::member(this, &GameServiceView::OnBarStop));
+        bars->m_Finish.add(barStopCallBack());
         bars->Init();
     }
     if (LineAni* lines = m_LineAni.get()) lines->Initial(m_SoundMgr.get(), m_SpriteGroup.get());
@@ -323,62 +322,33 @@ void GameServiceView::StartRun() {
     if (m_SoundMgr) m_SoundMgr->PlayRollMusic(true, 0);
 }
 
-void GameServiceView::SetResult(const ResultData& result) {
+bool GameServiceView::stopReelsOn(const ResultData& result) {
     // The check has put the spare board in place of a result without one; a missing board still stops the reels.
-    if (m_Bar && !result.m_iListAryIconData.empty())
-        m_Bar->SetResult(result.m_iListAryIconData.front());
-    else
-        OnBarStop();
+    if (!m_Bar || result.m_iListAryIconData.empty()) return false;
+    m_Bar->SetResult(result.m_iListAryIconData.front());
+    return true;
 }
 
 void GameServiceView::OnBarStop() {
     if (!m_bRunning) return;
     m_bRunning = false;
+    MvcAniView::OnBarStop();
+}
+
+void GameServiceView::reelsStopped() {
     if (m_Bar) m_Bar->Onstop();
+}
+
+void GameServiceView::rollMusicOff() {
     if (m_SoundMgr) m_SoundMgr->PlayRollMusic(false, 0);
-    barsStopped();
 }
 
-void GameServiceView::PlayWinAni(const WinPtr& wins) {
-    if (!wins) {
-        winAniOver();
-        return;
-    }
-    engine::Ref<GameServiceView> self(this);
-    m_AniMgr.PlayAni(wins, [self] {
-        if (self) self->winAniOver();
-    });
-}
-
-void GameServiceView::AddScore(int32_t score) {
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(score);
-    engine::Ref<GameServiceView> self(this);
-    const auto end = [self] {
-        if (!self) return;
-        self->invoke(
-            [self] {
-                if (self) self->m_AniMgr.OnAddScoreEnd();
-            },
-            0.1f);
-    };
-    if (m_WinEffect && m_goWinEffect && score > 0)
-        m_WinEffect->showEarnMoney(score, base::Callback<>(lifetime(), end), 2);
-    else
-        end();
-}
-
-void GameServiceView::BonusBack(int32_t money) {
+void GameServiceView::bonusMusic() {
     if (m_SoundMgr) m_SoundMgr->PlayBGMusic(NG_BGMusic);
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(money);
-    m_AniMgr.BonusBack();
 }
 
-void GameServiceView::SetWinEffect(engine::Object* go) {
-    m_goWinEffect = go;
-    m_WinEffect = go ? go->getComponentInChildren<slot::IWinEffect>(true) : nullptr;
-    if (!go) return;
-    engine::placeUnder(*go, &object());
-    go->setActive(false);
+void GameServiceView::afterCountUp(bool, base::Callback<> next) {
+    invoke([next] { next(); }, 0.1f);
 }
 
 }  // namespace GameService023

@@ -102,17 +102,13 @@ private:
 
 /// Game 023's view: the reels with their giant symbols, the pay lines, the win sequence and the free games; the
 /// wheel bonus is the controller's.
-class GameServiceView : public GameCommon::MvcView<ResultData, AllWinData> {
+class GameServiceView : public GameCommon::MvcAniView<ResultData, AllWinData, VAniMgr> {
 public:
     static void describe(engine::Type<GameServiceView>& type);
 
     void Initial(slot::CGameControlMgr* panel) override;
     void StartRun() override;
-    void SetResult(const ResultData& result) override;
-    void PlayWinAni(const WinPtr& wins) override;
     void InitBarData(const ResultData& board) override;
-    void BonusBack(int32_t money) override;
-    void SetWinEffect(engine::Object* go) override;
 
     void SetSoundMgr(SoundMgr* sound);
     void InitVideoUrl(const Videos& videos);
@@ -126,13 +122,16 @@ public:
 
 private:
     void Update() override;
-    void OnBarStop();
-    void AddScore(int32_t score);
+    /// Only a run the view started ends in the controller.
+    void OnBarStop() override;
+    bool stopReelsOn(const ResultData& result) override;
+    void reelsStopped() override;
+    void rollMusicOff() override;
+    void bonusMusic() override;
+    /// Each win's next step comes 0.1 s after its count-up.
+    void afterCountUp(bool countedUp, base::Callback<> next) override;
 
     engine::Ref<SoundMgr> m_SoundMgr;
-    slot::IWinEffect* m_WinEffect = nullptr;
-    engine::Ref<engine::Object> m_goWinEffect;
-    VAniMgr m_AniMgr;
     bool m_bRunning = false;
 };
 

@@ -1,7 +1,6 @@
 #include "games/033/GameServiceMain.h"
 
 #include "core/tables/CGameDataMgr.h"
-#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 #include "games/033/rules/Messages.h"
 
@@ -12,19 +11,7 @@ void GameServiceController::describe(engine::Type<GameServiceController>& type) 
 }
 
 void GameServiceMain::describe(engine::Type<GameServiceMain>& type) {
-    type.base<GameCommon::MvcEntry<GameServiceController>>();
-}
-
-GameServiceMain* GameServiceMain::Instance() {
-    return engine::SceneSingleton<GameServiceMain>::get();
-}
-
-void GameServiceMain::Awake() {
-    engine::SceneSingleton<GameServiceMain>::claim(*this);
-}
-
-void GameServiceMain::OnDestroy() {
-    engine::SceneSingleton<GameServiceMain>::release(*this);
+    type.base<GameCommon::MvcEntry<GameServiceController, GameServiceMain>>();
 }
 
 const slot::SlotGameInfo& GameServiceMain::info() const {

@@ -24,10 +24,9 @@ protected:
 
 /// Game 033's entry: the frame's, on either machine, for coins or (in gem-machine mode) diamonds; the login carries
 /// the meter and the three cells.
-class GameServiceMain : public GameCommon::MvcEntry<GameServiceController> {
+class GameServiceMain : public GameCommon::MvcEntry<GameServiceController, GameServiceMain> {
 public:
     static void describe(engine::Type<GameServiceMain>& type);
-    static GameServiceMain* Instance();
 
     const slot::SlotGameInfo& info() const override;
 
@@ -35,10 +34,6 @@ protected:
     ResultData decodeLogin(const base::ByteArray& data) const override;
     /// The machine's service number goes with the login's board into the data.
     void onInitialBoard(const base::ByteArray& data) override;
-
-private:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace GameService033

@@ -149,7 +149,7 @@ void GameServiceView::Initial(slot::CGameControlMgr* panel) {
     if (m_pSpriteGroup) world().clone(*m_pSpriteGroup, &object(), false).setActive(true);
     if (CBarMachine* bars = m_Bar.get()) {
         bars->SetTool(m_SoundMgr.get(), m_EffectMgr);
-        bars->m_funFinish.add(base::Callback<>::member(this, &GameServiceView::OnBarStop));
+        bars->m_funFinish.add(barStopCallBack());
         bars->m_CanStop.add(base::Callback<>::member(this, &GameServiceView::OnCanStop));
     }
     m_AniMgr.SetSoundMgr(m_SoundMgr.get());
@@ -199,48 +199,22 @@ void GameServiceView::StartRun() {
     if (CBarMachine* bars = m_Bar.get()) bars->StartRun();
 }
 
-void GameServiceView::SetResult(const ResultData& result) {
+bool GameServiceView::stopReelsOn(const ResultData& result) {
     CBarMachine* bars = m_Bar.get();
-    if (!bars) {
-        OnBarStop();
-        return;
-    }
+    if (!bars) return false;
     bars->setNowBullCount(result.m_byCount);
     // The server check always leaves a board to stop on: the spin's, or the login's.
     const Board board = result.m_iListAryIconData.empty() ? Board{} : result.m_iListAryIconData.front();
     bars->SetResult(board, result.m_bPreRepot);
+    return true;
 }
 
 void GameServiceView::OnCanStop() {
     if (m_ControllerMgr) m_ControllerMgr->switchStopBtn(true);
 }
 
-void GameServiceView::OnBarStop() {
+void GameServiceView::reelsStopped() {
     if (m_ControllerMgr) m_ControllerMgr->switchStopBtn(false);
-    barsStopped();
-}
-
-void GameServiceView::PlayWinAni(const WinPtr& wins) {
-    if (!wins) {
-        winAniOver();
-        return;
-    }
-    engine::Ref<GameServiceView> self(this);
-    m_AniMgr.PlayAni(wins, [self] {
-        if (self) self->winAniOver();
-    });
-}
-
-void GameServiceView::AddScore(int32_t score) {
-    engine::Ref<GameServiceView> self(this);
-    const auto counted = [self] {
-        if (self) self->m_AniMgr.OnAddScoreEnd();
-    };
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(score);
-    if (m_WinEffect && score > 0)
-        m_WinEffect->showEarnMoney(score, base::Callback<>(lifetime(), counted), 2.0f);
-    else
-        counted();
 }
 
 void GameServiceView::SettleScore(int32_t) {
@@ -253,13 +227,6 @@ void GameServiceView::SettleScore(int32_t) {
         m_timerFake->DelayTimeToDo(m_fEndDelay, base::Callback<>(lifetime(), wash));
     else
         wash();
-}
-
-void GameServiceView::SetWinEffect(engine::Object* go) {
-    if (!go) return;
-    engine::placeUnder(*go, &object());
-    m_WinEffect = go->getComponentInChildren<slot::CGameControlWinEffect>(true);
-    go->setActive(false);  // it shows itself for each count-up
 }
 
 void GameServiceView::SetBigWin(engine::Object* go) {

@@ -60,16 +60,13 @@ private:
 /// Game 033's view: the reel machine, the effect manager its scene's template brings (either dress's), the pictures
 /// and the sequence of the wins, counted on the machine's own win display. The machine shows no big win: the spin
 /// ends 0.2 s after its presentation with the core's count-up.
-class GameServiceView : public GameCommon::MvcView<ResultData, AllWinData> {
+class GameServiceView : public GameCommon::MvcAniView<ResultData, AllWinData, VAniMgr, slot::CGameControlWinEffect> {
 public:
     static void describe(engine::Type<GameServiceView>& type);
 
     void Initial(slot::CGameControlMgr* panel) override;
     void StartRun() override;
-    void SetResult(const ResultData& result) override;
-    void PlayWinAni(const WinPtr& wins) override;
     void InitBarData(const ResultData& board) override;
-    void SetWinEffect(engine::Object* go) override;
     void SetBigWin(engine::Object* go) override;
     void SettleScore(int32_t) override;
     void OnEnterGame() override;
@@ -77,7 +74,7 @@ public:
     CBarMachine* bars() const { return m_Bar.get(); }
     IEffectMgr* effects() const { return m_EffectMgr; }
     const VAniMgr& sequence() const { return m_AniMgr; }
-    slot::CGameControlWinEffect* winEffect() const { return m_WinEffect.get(); }
+    slot::CGameControlWinEffect* winEffect() const { return m_WinEffect; }
 
     engine::Ref<SoundMgr> m_SoundMgr;
     engine::Ref<engine::Object> m_tEffect;
@@ -87,16 +84,16 @@ public:
 
 private:
     void Update() override;
-    void OnBarStop();
     void OnCanStop();
-    void AddScore(int32_t score);
+    /// The meter takes the result's bull count, and the reels run to board 0 (with the pre-report when it says so).
+    bool stopReelsOn(const ResultData& result) override;
+    /// The stop button goes once the reels have landed.
+    void reelsStopped() override;
 
-    engine::Ref<slot::CGameControlWinEffect> m_WinEffect;
     engine::Ref<slot::CGameControlBigWin> m_BigWin;
     engine::Ref<UTimer_Test::DelayTimer> m_timerFake;
     IEffectMgr* m_EffectMgr = nullptr;
     engine::Ref<engine::Object> m_effectObject;
-    VAniMgr m_AniMgr;
     /// A login board that came before the machine was set up, shown once it is.
     std::optional<ResultData> m_pendingLogin;
     bool m_initialised = false;

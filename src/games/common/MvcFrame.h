@@ -155,10 +155,15 @@ public:
     }
     /// A bonus game has ended with this win: the machine's music again, the win on the panel, and the animation
     /// manager goes on after the bonus.
+    /// An animation manager without a step after a bonus ends the animation as the plain view does.
     void BonusBack(int32_t money) override {
-        bonusMusic();
-        if (this->m_ControllerMgr) this->m_ControllerMgr->setTotalWin(money);
-        m_AniMgr.BonusBack();
+        if constexpr (requires(AniMgr& mgr) { mgr.BonusBack(); }) {
+            bonusMusic();
+            if (this->m_ControllerMgr) this->m_ControllerMgr->setTotalWin(money);
+            m_AniMgr.BonusBack();
+        } else {
+            MvcView<Result, AllWin>::BonusBack(money);
+        }
     }
     void SetWinEffect(engine::Object* go) override {
         m_goWinEffect = go;
@@ -350,29 +355,37 @@ private:
     std::unique_ptr<Data> m_GameData;
 };
 
+/// A game's entry object that is the scene's one: `Self::Instance()` answers it, claimed when it wakes and
+/// released when it goes. A game whose controller runs the whole spin derives its entry from it directly.
+template <class Self>
+class SceneEntry : public slot::SlotGameEntry {
+public:
+    static void describe(engine::Type<SceneEntry>& type) { type.template base<slot::SlotGameEntry>(); }
+
+    /// The machine's entry in the current scene, or null.
+    static Self* Instance() { return engine::SceneSingleton<Self>::get(); }
+
+protected:
+    void Awake() override { engine::SceneSingleton<Self>::claim(static_cast<Self&>(*this)); }
+    void OnDestroy() override { engine::SceneSingleton<Self>::release(static_cast<Self&>(*this)); }
+};
+
 /// The entry object of a frame game: the shared entry, handing each step to the controller `m_GameControl`.
-/// `Self`, the game's entry class, makes it the scene's one: `Self::Instance()` answers it, claimed when it wakes
-/// and released when it goes.
+/// `Self`, the game's entry class, makes it the scene's one (`SceneEntry`).
 template <class Controller, class Self = void>
-class MvcEntry : public slot::SlotGameEntry {
+class MvcEntry : public SceneEntry<std::conditional_t<std::is_void_v<Self>, MvcEntry<Controller, void>, Self>> {
     using Live = std::conditional_t<std::is_void_v<Self>, MvcEntry, Self>;
 
 public:
     using Result = typename Controller::Result;
 
     static void describe(engine::Type<MvcEntry>& type) {
-        type.template base<slot::SlotGameEntry>().field("m_GameControl", &MvcEntry::m_GameControl);
+        type.template base<SceneEntry<Live>>().field("m_GameControl", &MvcEntry::m_GameControl);
     }
-
-    /// The machine's entry in the current scene, or null.
-    static Live* Instance() { return engine::SceneSingleton<Live>::get(); }
 
     Controller* controller() const { return m_GameControl.get(); }
 
 protected:
-    void Awake() override { engine::SceneSingleton<Live>::claim(static_cast<Live&>(*this)); }
-    void OnDestroy() override { engine::SceneSingleton<Live>::release(static_cast<Live&>(*this)); }
-
     /// The initial board of the game login [11, ...].
     virtual Result decodeLogin(const base::ByteArray& data) const = 0;
     /// The login has been handled: by default the view's `OnEnterGame` (music).
