@@ -180,27 +180,22 @@ void VAniMgr::WinAni() {
     for (const int cell : m_WinData->m_list_Dharma)
         if (cell >= 0 && cell < kCells) m_bWinUnit[size_t(cell)] = true;
     if (m_WinData->m_bAll) m_bWinUnit.fill(true);
-    m_iStart = 0;
-    m_iEnd = 0;
+    m_ends.start();
     if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::WIN);
     if (m_LineMgr) m_LineMgr->ShowLine(m_WinData->m_list_iLine);
     for (int cell = 0; cell < kCells; ++cell) {
         if (!m_bWinUnit[size_t(cell)]) continue;
         PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr;
         if (!unit) continue;
-        ++m_iStart;
+        m_ends.expect();
         unit->DoWinAni(m_fWinAniTime, step(&VAniMgr::WinAniBack));
     }
-    if (m_iStart == 0) {
-        m_iStart = 1;
-        WinAniBack();
-    }
+    m_ends.started([this] { WinAniBack(); });
 }
 
 void VAniMgr::WinAniBack() {
-    if (++m_iEnd < m_iStart) return;
+    if (!m_ends.arrive()) return;
     if (m_LineMgr) m_LineMgr->CloseAllLine();
-    m_iEnd = 0;
     CloseNormalLock();
     if (m_AddScore)
         m_AddScore(m_WinData->m_iWinScore);
@@ -240,24 +235,21 @@ void VAniMgr::RollCheck() {
         if (cell >= 0 && cell < kCells) m_bLock[size_t(cell)] = true;
     if (m_bFreeMode)
         for (const int cell : kCentreLine) m_bLock[size_t(cell)] = true;
-    m_iStart = 0;
-    m_iEnd = 0;
+    m_ends.start();
     for (int cell = 0; cell < kCells; ++cell) {
         if (!m_bLock[size_t(cell)]) continue;
         Lock* lock = m_Bar ? m_Bar->lock(cell) : nullptr;
         if (!lock) continue;
         if (m_SoundMgr && !(m_bFreeMode && inCentre(cell))) m_SoundMgr->PlaySound(SoundMgr::LOCK);
-        ++m_iStart;
+        m_ends.expect();
         // Never the free lock: it is not cleared, and the next lock would never report its end.
         lock->DoLock(m_fLockTime, step(&VAniMgr::LockCount), true, false);
     }
-    if (m_iStart == 0) DoRoll();
+    m_ends.started([this] { LockCount(); });
 }
 
 void VAniMgr::LockCount() {
-    if (++m_iEnd < m_iStart) return;
-    m_iEnd = 0;
-    DoRoll();
+    if (m_ends.arrive()) DoRoll();
 }
 
 void VAniMgr::DoRoll() {

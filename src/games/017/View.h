@@ -16,6 +16,7 @@
 #include "games/017/SoundMgr.h"
 #include "games/017/rules/Rules.h"
 #include "games/common/MvcFrame.h"
+#include "games/common/WaitForEnds.h"
 #include "slot/show/IWinEffect.h"
 
 namespace GameService017 {
@@ -141,8 +142,8 @@ private:
     bool m_bFreeMode = false;
     std::array<bool, kCells> m_bWinUnit{};
     std::array<bool, kCells> m_bLock{};
-    int m_iStart = 0;
-    int m_iEnd = 0;
+    /// The started and ended count, shared by the win effects and the locks.
+    GameCommon::WaitForEnds m_ends;
     bool m_WinCall = false, m_RespinCall = false, m_FreeFirstCall = false, m_FreespinCall = false;
 };
 

@@ -116,24 +116,22 @@ void VAniMgr::DoWinAni() {
     const int lines = r ? int(r->m_list_iLine.size()) : 0;
     const float duration = m_fInterval * float(lines) + 1.5f;
     const int loops = int(2 * duration);
-    m_iCallBack = 0;
-    m_iCallBackCount = 0;
+    m_cellEnds.start();
     for (int cell = 0; cell < kCells; ++cell) {
         if (!m_bUnitWin[size_t(cell)]) continue;
         PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr;
         if (!unit) continue;
-        ++m_iCallBack;
+        m_cellEnds.expect();
         unit->DoWinAni(duration, loops, [this] { AniBack(); });
     }
     if (r && m_LineAni)
         for (size_t k = 0; k < r->m_list_iLine.size(); ++k)
             m_LineAni->showLine(r->m_list_iLine[k], m_fInterval * float(k));
-    if (m_iCallBack == 0 && m_AddScore) m_AddScore(r ? r->WinScore : 0);
+    m_cellEnds.started([this] { AniBack(); });
 }
 
 void VAniMgr::AniBack() {
-    if (++m_iCallBackCount < m_iCallBack) return;
-    m_iCallBack = m_iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     const SingleWinData* r = record();
     if (m_AddScore) m_AddScore(r ? r->WinScore : 0);
 }
@@ -160,18 +158,16 @@ void VAniMgr::FreeIntro() {
     m_bFreeGameing = true;
     if (m_SoundMgr) m_SoundMgr->PlaySound(NG_Win, 1);
     const SingleWinData* r = record();
-    m_iCallBack = m_iCallBackCount = 0;
+    m_cellEnds.start();
     if (r)
         for (int cell : r->m_listAryiFreeUnit)
             if (PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr) {
-                ++m_iCallBack;
+                m_cellEnds.expect();
                 unit->DoFreeAni(2, 2, [this] {
-                    if (++m_iCallBackCount < m_iCallBack) return;
-                    m_iCallBack = m_iCallBackCount = 0;
-                    Turn();
+                    if (m_cellEnds.arrive()) Turn();
                 });
             }
-    if (m_iCallBack == 0) Turn();
+    m_cellEnds.started([this] { Turn(); });
 }
 
 void VAniMgr::Turn() {
@@ -222,22 +218,18 @@ void VAniMgr::PlayTurnNormalAni() {
 void VAniMgr::DoBonusAni() {
     const SingleWinData* r = record();
     mark(r ? r->m_listAryiBonusUnit : std::vector<int>{});
-    m_iCallBack = m_iCallBackCount = 0;
+    m_cellEnds.start();
     for (int cell = 0; cell < kCells; ++cell)
         if (m_bUnitWin[size_t(cell)])
             if (PlayUnit* unit = m_Bar ? m_Bar->cell(cell) : nullptr) {
-                ++m_iCallBack;
+                m_cellEnds.expect();
                 unit->DoWinAni(1.5f, 3, [this] { BonusAniBack(); });
             }
-    if (m_iCallBack == 0) {
-        ++m_iCallBack;
-        BonusAniBack();
-    }
+    m_cellEnds.started([this] { BonusAniBack(); });
 }
 
 void VAniMgr::BonusAniBack() {
-    if (++m_iCallBackCount < m_iCallBack) return;
-    m_iCallBack = m_iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     auto& list = m_AllWinData->m_WinData.m_listSingleWinData;
     if (!list.empty()) list.front().m_bBonus = false;
     Lobby::CCoinAniMgr::Instance().setCoinDisplay(false);

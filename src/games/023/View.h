@@ -12,6 +12,7 @@
 #include "games/023/SoundMgr.h"
 #include "games/023/rules/Rules.h"
 #include "games/common/MvcFrame.h"
+#include "games/common/WaitForEnds.h"
 #include "slot/show/IWinEffect.h"
 
 namespace GameService023 {
@@ -96,8 +97,8 @@ private:
     int m_iFreeTime = 0;
     int m_iFreeNowCount = 0;
     bool m_bFreeGameing = false;
-    int m_iCallBack = 0;
-    int m_iCallBackCount = 0;
+    /// The cell animations started and finished for the current step.
+    GameCommon::WaitForEnds m_cellEnds;
 };
 
 /// Game 023's view: the reels with their giant symbols, the pay lines, the win sequence and the free games; the

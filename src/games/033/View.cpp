@@ -32,7 +32,7 @@ void VAniMgr::PlayAni(std::shared_ptr<AllWinData> wins, std::function<void()> do
 }
 
 void VAniMgr::DoWinAni() {
-    m_iCallBack = 0;
+    m_cellEnds.start();
     SingleWinData* record = m_NowSingleWinData;
     if (record && record->m_bRespin && !m_bFreeGameing && m_Bar) {
         // The respin comes first; the board step after it plays the board's win.
@@ -46,22 +46,17 @@ void VAniMgr::DoWinAni() {
     }
     if (m_Bar) m_Bar->setPlayUnitActive(true);
     if (m_SoundMgr) m_SoundMgr->PlaySound(record->m_bBigWin ? SoundMgr::BIG_WIN : SoundMgr::WIN, 0.7f);
-    m_iCallBackCount = 0;
     for (int i = 0; i < kCells; ++i)
         if (PlayUnit* unit = cell(i)) {
-            ++m_iCallBack;
+            m_cellEnds.expect();
             unit->DoWinAni([this] { AniBack(); });
         }
     if (m_EffectMgr) m_EffectMgr->PlayWinFrame(true, record->m_bBigWin);
-    if (m_iCallBack == 0) {
-        m_iCallBack = 1;
-        AniBack();
-    }
+    m_cellEnds.started([this] { AniBack(); });
 }
 
 void VAniMgr::AniBack() {
-    if (++m_iCallBackCount != m_iCallBack) return;
-    m_iCallBackCount = 0;
+    if (!m_cellEnds.arrive()) return;
     const SingleWinData* record = m_NowSingleWinData;
     if (m_EffectMgr) m_EffectMgr->PlayWinFrame(false, record && record->m_bBigWin);
     if (m_AddScore) m_AddScore(record ? record->WinScore : 0);
@@ -76,7 +71,7 @@ void VAniMgr::OnAddScoreEnd() {
             };
             if (m_SoundMgr) m_SoundMgr->PlayBGMusic(1);
             if (m_CGameControlMgr) m_CGameControlMgr->showCustomize(true, m_iFreeTime);
-            m_iCallBackCount = 0;
+            m_cellEnds.start();
             if (m_EffectMgr)
                 m_EffectMgr->PlayFreeGameAni(start);
             else

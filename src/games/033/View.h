@@ -12,6 +12,7 @@
 #include "games/033/SoundMgr.h"
 #include "games/033/rules/Rules.h"
 #include "games/common/MvcFrame.h"
+#include "games/common/WaitForEnds.h"
 #include "slot/show/CGameControlWinEffect.h"
 
 namespace GameService033 {
@@ -50,7 +51,8 @@ private:
     SingleWinData* m_NowSingleWinData = nullptr;
     IEffectMgr* m_EffectMgr = nullptr;
     engine::Ref<SoundMgr> m_SoundMgr;
-    int m_iCallBack = 0, m_iCallBackCount = 0;
+    /// The cell animations started and finished for the current board.
+    GameCommon::WaitForEnds m_cellEnds;
     int m_iNowPlate = 0;
     int m_iFreeTime = 0;
     bool m_bFreeGameing = false;
