@@ -208,7 +208,7 @@ void GameService007Controller::OnLineCheckOver(const std::vector<LineData>& wins
 void GameService007Controller::ShowScore() {
     m_iWinMoney = winOf(m_listLineData);
     if (m_iWinMoney > 0) {
-        if (SoundMgr* s = sounds()) s->PlaySound(4, false, 0.5f);
+        if (SoundMgr* s = sounds()) s->PlaySound(4, 0.5f);
         if (m_panelRef && m_ControllerMgr)
             m_ControllerMgr->setTotalWin(int32_t(std::clamp<int64_t>(m_iWinMoney, 0, INT32_MAX)));
         // The step's win in the combo display, counted by the step of the cascade.

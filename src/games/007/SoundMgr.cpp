@@ -6,9 +6,7 @@
 namespace GameService007 {
 
 void SoundMgr::describe(engine::Type<SoundMgr>& type) {
-    type.base<slot::MachineSound>()
-        .field("m_AryAllSounds", &SoundMgr::m_AryAllSounds)
-        .field("m_bPlaySound", &SoundMgr::m_bPlaySound);
+    type.base<GameCommon::IndexedSound>();
 }
 
 SoundMgr* SoundMgr::GetInstance() {
@@ -22,16 +20,7 @@ void SoundMgr::Awake() {
 void SoundMgr::OnDestroy() {
     stopMusic();
     engine::SceneSingleton<SoundMgr>::release(*this);
-    slot::MachineSound::OnDestroy();
-}
-
-std::shared_ptr<engine::AudioClip> SoundMgr::GetSound(int clip) const {
-    if (!m_bPlaySound || clip < 0 || clip >= int(m_AryAllSounds.size())) return nullptr;
-    return m_AryAllSounds[size_t(clip)].shared();
-}
-
-void SoundMgr::PlaySound(int clip, bool, float musicVolume) {
-    if (auto sound = GetSound(clip)) playOnce(sound, musicVolume);
+    IndexedSound::OnDestroy();
 }
 
 void SoundMgr::PlayBGMusic(int kind) {

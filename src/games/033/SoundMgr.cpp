@@ -5,21 +5,10 @@
 namespace GameService033 {
 
 void SoundMgr::describe(engine::Type<SoundMgr>& type) {
-    type.base<slot::MachineSound>()
-        .field("m_AryAllSounds", &SoundMgr::m_AryAllSounds)
+    type.base<GameCommon::IndexedSound>()
         .field("m_iNBGMusic", &SoundMgr::m_iNBGMusic)
         .field("m_iFBGMusic", &SoundMgr::m_iFBGMusic)
-        .field("m_iRollMusic", &SoundMgr::m_iRollMusic)
-        .field("m_bPlaySound", &SoundMgr::m_bPlaySound);
-}
-
-std::shared_ptr<engine::AudioClip> SoundMgr::GetSound(int index) const {
-    if (!m_bPlaySound || index < 0 || index >= int(m_AryAllSounds.size())) return nullptr;
-    return m_AryAllSounds[size_t(index)].shared();
-}
-
-void SoundMgr::PlaySound(int index, float musicVolume) {
-    if (auto clip = GetSound(index)) playOnce(clip, musicVolume);
+        .field("m_iRollMusic", &SoundMgr::m_iRollMusic);
 }
 
 void SoundMgr::PlayBGMusic(int type) {

@@ -1,12 +1,10 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/AssetRef.h"
 #include "engine/scene/Timer.h"
 #include "engine/scene/TypeFwd.h"
-#include "slot/sound/MachineSound.h"
+#include "games/common/IndexedSound.h"
 
 namespace GameService033 {
 
@@ -14,7 +12,7 @@ namespace GameService033 {
 /// wild change between free spins), 3 the normal music, 4 a meter cell lighting, 5 the pre-report speed-up and a free
 /// spin's start, 6 a respin's start, 7 to 9 the roll loops one spin each in turn, 10 a reel landing, 11 a big winning
 /// board, 12 any other winning board.
-class SoundMgr : public slot::MachineSound {
+class SoundMgr : public GameCommon::IndexedSound {
 public:
     static void describe(engine::Type<SoundMgr>& type);
 
@@ -33,22 +31,15 @@ public:
         WIN = 12,
     };
 
-    std::shared_ptr<engine::AudioClip> GetSound(int index) const;
-    /// Once, the music lowered to `musicVolume` while it plays (1: not lowered).
-    void PlaySound(int index, float musicVolume);
     /// 0 the normal music, 1 the free-game music; other types do nothing.
     void PlayBGMusic(int type);
     /// On: a roll loop still running stops, and the current roll clip loops (after `delay` seconds when above 0).
     /// Off: a running loop stops and the next spin takes the next roll clip.
     void PlayRollMusic(bool on, float delay);
-    /// The base stops the music and every sound when the machine goes.
-    void DestroyBGMusic() { stopMusic(); }
 
-    std::vector<engine::AssetRef<engine::AudioClip>> m_AryAllSounds;
     int m_iNBGMusic = NORMAL_MUSIC;
     int m_iFBGMusic = FREE_MUSIC;
     int m_iRollMusic = ROLL_FIRST;
-    bool m_bPlaySound = true;
 
 private:
     std::shared_ptr<engine::AudioClip> m_RollMusic;

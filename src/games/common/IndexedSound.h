@@ -9,7 +9,7 @@
 
 namespace GameCommon {
 
-/// The sound manager of a controller-and-view game: its clips are one list set in the scene (`m_AryAllSounds`),
+/// The sound manager of a game whose clips are one list set in the scene (`m_AryAllSounds`),
 /// each sound of the game an index into it, and `m_bPlaySound` off silences them all. A game derives from it and
 /// names its indices, which music it plays and which loop runs while its reels spin (the base's `switchLoop`).
 class IndexedSound : public slot::MachineSound {
