@@ -11,6 +11,7 @@ struct Frame009 {
     using Data = GameData;
     using View = GameSerivice09View;
     using Check = LineCheck;
+    static constexpr bool kBetOfData = true;
 };
 
 /// Game 009's controller: the frame's, showing the login board before keeping it and evaluating at the data's bet.
@@ -19,7 +20,6 @@ public:
     static void describe(engine::Type<GameService09Controller>& type);
 
 protected:
-    int32_t evaluationBet() override { return data().m_iBetMoney; }
     bool viewBeforeData() const override { return true; }
 };
 

@@ -12,15 +12,13 @@ struct Frame017 {
     using Data = GameData;
     using View = GameSerivice17View;
     using Check = LineCheck;
+    static constexpr bool kBetOfData = true;
 };
 
 /// Game 017's controller: the frame's, evaluating at the bet its data keeps; the view never asks for a bonus.
 class GameService17Controller : public GameCommon::MvcController<Frame017> {
 public:
     static void describe(engine::Type<GameService17Controller>& type);
-
-protected:
-    int32_t evaluationBet() override { return data().m_iBetMoney; }
 };
 
 /// Game 017's entry: the frame's, with the login board after its filler byte.

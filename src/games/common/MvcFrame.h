@@ -36,11 +36,13 @@
 /// - The controller: `class GameServiceNNNController : public GameCommon::MvcController<Frame>` with a `Frame`
 ///   naming `Data`, `View` and `Check`. Its hooks: `onInitial` (what the game sets up with the panel),
 ///   `listensToBonus` (false: a game without the bonus event), `CallBonus` (the default sends [19]),
-///   `PlayWinAniOver` (the default settles; a gamble offers first), `evaluationBet`, `viewBeforeData`,
-///   `onGameMessage` (messages that only this game has) and `onReleased` (rule singletons to forget).
-/// - The entry: `class GameServiceNNNMain : public GameCommon::MvcEntry<GameServiceNNNController>` with its
-///   `info()` (the per-game table of the shared entry: number, win display, trace, result length, big-win rule) and
-///   `decodeLogin`, the initial board of [11]. Everything else of the entry is `slot::SlotGameEntry`'s.
+///   `PlayWinAniOver` (the default settles; a gamble offers first), `evaluationBet` (the panel's bet, or the
+///   data's with the `Frame`'s `kBetOfData`), `viewBeforeData`, `onGameMessage` (messages that only this game has)
+///   and `onReleased` (rule singletons to forget).
+/// - The entry: `class GameServiceNNNMain : public GameCommon::MvcEntry<GameServiceNNNController,
+///   GameServiceNNNMain>` with its `info()` (the per-game table of the shared entry: number, win display, trace,
+///   result length, big-win rule) and `decodeLogin`, the initial board of [11]. `GameServiceNNNMain::Instance()`
+///   answers the scene's entry. Everything else of the entry is `slot::SlotGameEntry`'s.
 ///
 /// Register the three as "GameServiceNNN::..." like any component; a scene names the controller in the entry's
 /// `m_GameControl` and the view in the controller's `m_GameView`.
@@ -315,8 +317,14 @@ protected:
     }
     /// The win animation is over: by default the spin settles.
     virtual void PlayWinAniOver() { SettleScore(); }
-    /// The bet the evaluation is made for (the spin's bet either way).
-    virtual int32_t evaluationBet() { return m_CGameControlMgr ? m_CGameControlMgr->_iBetMoney() : 0; }
+    /// The bet the evaluation is made for: the panel's, or the data's `m_iBetMoney` for a `Frame` that says
+    /// `static constexpr bool kBetOfData = true` (the spin's bet either way).
+    virtual int32_t evaluationBet() {
+        if constexpr (requires { requires Frame::kBetOfData; })
+            return data().m_iBetMoney;
+        else
+            return m_CGameControlMgr ? m_CGameControlMgr->_iBetMoney() : 0;
+    }
     /// The view shows the initial board before the data keeps it.
     virtual bool viewBeforeData() const { return false; }
     /// The scene is left: rule singletons to forget, so that the next visit builds them again.
