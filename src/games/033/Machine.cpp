@@ -5,6 +5,7 @@
 #include "engine/scene/Placement.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "slot/Hooks.h"
 #include "slot/reels/ReelRandom.h"
 
 namespace GameService033 {
@@ -344,6 +345,9 @@ void CBarMachine::FreeSpin(const Board& cells, EndCallBack callback) {
     m_bResultSet = false;
     m_bStopArmed = false;
     setPlayUnitActive(false);
+    // The paid spin's count-in collects its coins only after its free spins: an earlier board's coins leave the
+    // floor along the meter before the outer reels turn again.
+    slot::hooks().showLyingGameCoinOut();
     playSound(SoundMgr::SPEED_UP, 0.7f);
     showCell(MIDDLE_BAR, true);
     if (slot::SlotBarUnit* left = reel(LEFT_BAR)) {

@@ -226,6 +226,8 @@ void GameServiceView::SettleScore(int32_t) {
 
 void GameServiceView::SetBigWin(engine::Object* go) {
     if (!go) return;
+    // Over the machine, under the view's parent (the machine never shows it: its spins end without one).
+    engine::placeUnder(*go, object().parent() ? object().parent() : &object());
     m_BigWin = go->getComponent<slot::CGameControlBigWin>();
 }
 

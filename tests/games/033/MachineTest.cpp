@@ -2,8 +2,9 @@
 // the result is known (a stop before the result leaves the reels running); a pre-report lengthens and speeds up the
 // right reel only when the player has not stopped, and both come back; the respin turns the middle reel into the
 // wild of its rate; a collected bull lights its meter cell, and a count past the meter lights the last cell (a free
-// spin past the multipliers shows the last); the free spins turn the outer reels alone and the stop button comes back
-// in the second of them.
+// spin past the multipliers shows the last); the free spins turn the outer reels alone, the stop button comes back
+// in the second of them, and each drops the coins lying on the floor. The view puts the big-win overlay under its
+// parent at scale 1 and the origin.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,12 +13,15 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "games/033/Effects.h"
 #include "games/033/Game033Types.h"
 #include "games/033/Machine.h"
+#include "games/033/View.h"
+#include "slot/Hooks.h"
 #include "slot/reels/ReelTypes.h"
 #include "testkit/machine/Machine.h"
 
@@ -237,9 +241,13 @@ TEST_F(Machine033, FreeSpinsTurnTheOuterReelsAndTheStopComesBackInTheSecond) {
     bars->SetResult({4, 5, 6}, false);
     settle();
     const int armed = canStop;
+    int dropped = 0;
+    const base::Callback<> drop([&] { ++dropped; });
+    slot::hooks().showLyingGameCoinOut.add(drop);
     for (int spin = 1; spin <= 3; ++spin) {
         int over = 0;
         bars->FreeSpin({4, 7, 4}, [&] { ++over; });
+        EXPECT_EQ(dropped, spin) << "the coins of the boards before leave the floor";
         EXPECT_FALSE(reel(1).IsRunning());
         for (int i = 0; i < 600 && over == 0; ++i) frames(1);
         ASSERT_EQ(over, 1) << "free spin " << spin;
@@ -250,6 +258,20 @@ TEST_F(Machine033, FreeSpinsTurnTheOuterReelsAndTheStopComesBackInTheSecond) {
         if (spin == 1) EXPECT_EQ(canStop, armed) << "two reels reach full speed: the shared count is at two";
         if (spin == 2) EXPECT_EQ(canStop, armed + 1) << "it reaches three in the second free spin";
     }
+    slot::hooks().showLyingGameCoinOut.remove(drop);
     EXPECT_TRUE(effects.has("free 0"));
     EXPECT_TRUE(effects.has("free 2"));
+}
+
+TEST_F(Machine033, TheBigWinOverlayStandsUnderTheViewsParentAtScaleOneAndTheOrigin) {
+    engine::Object& stage =
+        testkit::build(world, Node("Stage").children({Node("View").with("GameService033::GameServiceView"),
+                                                      Node("Far").child(Node("BigWin"))}));
+    engine::Object& overlay = *stage.findChild("Far/BigWin");
+    overlay.transform().setLocalScale({2, 2, 2});
+    overlay.transform().setLocalPosition({40, -30, 0});
+    stage.findChild("View")->getComponent<GameServiceView>()->SetBigWin(&overlay);
+    EXPECT_EQ(overlay.parent(), &stage);
+    EXPECT_EQ(overlay.transform().localScale(), glm::vec3(1, 1, 1));
+    EXPECT_EQ(overlay.transform().localPosition(), glm::vec3(0, 0, 0));
 }

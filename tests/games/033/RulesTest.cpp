@@ -3,6 +3,7 @@
 // each free spin times its place; the pre-report of the first two cells; the boards as they travel.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "base/protocol/GameMessages.h"
@@ -165,6 +166,10 @@ TEST(Rules033, TheReadingHoldsTheServerToItsPromises) {
     EXPECT_FALSE(kReading.spin(result(0, {{7, 4, 4}}, {1}), 100)) << "no bull on an outer reel";
     EXPECT_FALSE(kReading.spin(result(10, {{4, 4, 4}, {4, 5, 4}}, {1, 1}), 100)) << "a free spin has its bull";
     EXPECT_FALSE(kReading.spin(result(0, {{4, 12, 4}}, {1}), 100)) << "out of range";
+    for (const auto& [board, rate] :
+         std::vector<std::pair<Board, int>>{{{4, 4, 4}, 5}, {{4, 4, 4}, 0}, {{4, 7, 1}, 1}, {{4, 7, 1}, 6}})
+        EXPECT_FALSE(kReading.spin(result(3, {board}, {rate}), 100))
+            << "board 0's rate is 1, or that of its respin's wild: " << rate;
     EXPECT_FALSE(
         kReading.spin(base::protocol::writeResult(base::protocol::kMsgSpin, 0, 0, std::vector<uint8_t>{2, 4, 4}), 100));
 

@@ -1,5 +1,6 @@
 #include "games/033/rules/Reading.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -11,8 +12,16 @@ namespace GameService033 {
 
 namespace {
 
+/// Board 0's rate is the multiplying wild of its respin (5, 7 or 10), and 1 without one.
+bool rateHolds(const ResultData& result) {
+    if (result.m_iListAryIconData.empty() || result.m_iListRate.empty()) return false;
+    const int rate = result.m_iListRate.front();
+    if (!LineCheck::checkBoard(result.m_iListAryIconData.front(), 1).m_bRespin) return rate == 1;
+    return std::find(kRespinRates.begin(), kRespinRates.end(), rate) != kRespinRates.end();
+}
+
 bool keepsItsPromises(const ResultData& result) {
-    if (result.m_byCount > kMeterCells) return false;
+    if (result.m_byCount > kMeterCells || !rateHolds(result)) return false;
     for (size_t i = 0; i < result.m_iListAryIconData.size(); ++i) {
         const Board& b = result.m_iListAryIconData[i];
         for (const int cell : b)
