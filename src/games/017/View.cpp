@@ -363,7 +363,6 @@ void GameSerivice17View::Initial(slot::CGameControlMgr* panel) {
     }
     if (m_BgEffect) m_AniMgr.SetLightEnable(m_BgEffect->bLightAni);
     if (m_LineMgr) m_LineMgr->CloseAllLine();
-    m_timer = &object().addComponent<UTimer_Test::DelayTimer>();
 }
 
 void GameSerivice17View::OnEnterGame() {
@@ -415,13 +414,6 @@ bool GameSerivice17View::countsUp(int32_t score) const {
     const bool bigWinNext = game && m_ControllerMgr && m_AniMgr.lastBoard() &&
                             game->info().bigWin.reached(m_ControllerMgr->iWinMoney(), m_ControllerMgr->_iBetMoney());
     return score > 0 && !bigWinNext;
-}
-
-void GameSerivice17View::afterCountUp(bool countedUp, base::Callback<> next) {
-    if (!countedUp && m_timer)
-        m_timer->DelayTimeToDo(0.3f, std::move(next));
-    else
-        next();
 }
 
 void GameSerivice17View::CallBonus() {

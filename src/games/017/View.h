@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/timers/DelayTimerList.h"
 #include "engine/anim/Animator.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
@@ -181,13 +180,11 @@ private:
     void reelsStopped() override;
     void rollMusicOff() override;
     void bonusMusic() override;
-    /// A board that counts nothing up (its lines pay nothing at this bet, or only mark the 8s) rests 0.3 s.
+    /// A board that pays nothing at this bet (or only marks the 8s) goes on at once.
     bool countsUp(int32_t score) const override;
-    void afterCountUp(bool countedUp, base::Callback<> next) override;
 
     engine::Ref<engine::Object> m_goBigWin;
     engine::Ref<BgEffect> m_BgEffect;
-    engine::Ref<UTimer_Test::DelayTimer> m_timer;
 };
 
 }  // namespace GameService017
