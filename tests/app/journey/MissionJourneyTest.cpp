@@ -55,6 +55,7 @@
 namespace {
 
 using app::Journey;
+using app::signedIn;
 using LobbyMap::MapInfoMgr;
 namespace fs = std::filesystem;
 
@@ -150,10 +151,6 @@ protected:
     static bool found(const char* name) {
         engine::World* world = engine::World::current();
         return world && world->find(name);
-    }
-    static bool signedIn() {
-        const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
-        return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
     }
     /// The account window's maker sign-in, the agreement the first time, and the lobby's map at rest.
     void signIn(Journey& game, const std::string& name, bool agreement = true) {
