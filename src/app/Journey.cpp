@@ -12,6 +12,7 @@
 #include "engine/fx/ParticleRandom.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "login/scene/CLoginMainProcess.h"
 
 namespace app {
 
@@ -140,6 +141,11 @@ std::string Journey::text(std::string_view name) {
 
 std::string Journey::tree(std::string_view name) {
     return check(m_driver->tree(name), fmt::format("tree {}", name));
+}
+
+bool signedIn() {
+    Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
+    return scene && scene->protocol().lobbyNumber() == 1;
 }
 
 }  // namespace app

@@ -87,4 +87,7 @@ private:
     std::unique_ptr<engine::Driver> m_driver;
 };
 
+/// Whether the client is signed in: its login has reached the lobby's service.
+bool signedIn();
+
 }  // namespace app

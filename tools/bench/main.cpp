@@ -360,10 +360,7 @@ void require(bool ok, const std::string& what) {
     if (!ok) throw app::JourneyError(what);
 }
 
-bool signedIn() {
-    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
-    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
-}
+using app::signedIn;
 
 void signIn(app::Journey& game) {
     require(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }),

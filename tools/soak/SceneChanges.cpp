@@ -103,10 +103,7 @@ bool frameUntil(app::Journey& game, F done, int limit = 6000) {
     return done();
 }
 
-bool signedIn() {
-    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
-    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
-}
+using app::signedIn;
 
 bool onMap() {
     return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();

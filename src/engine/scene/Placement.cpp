@@ -22,6 +22,12 @@ void placeUnder(Object& o, Object* parent, KeepWorldPlace keep) {
     o.transform().setPosition(at);
 }
 
+void placeUnder(Object& o, Object* parent, Over over) {
+    const Transform& other = over.other.transform();
+    placeUnder(o, parent, KeepWorldPlace{other.localScale()});
+    o.transform().setPosition(other.position());
+}
+
 void placeAt(Object& o, glm::vec3 at) {
     o.transform().setLocalPosition(at);
     o.transform().setLocalScale({1, 1, 1});

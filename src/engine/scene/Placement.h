@@ -21,6 +21,13 @@ struct KeepWorldPlace {
 /// Under `parent` at the world position it has, at local scale `keep.scale`, its rotation kept.
 void placeUnder(Object& o, Object* parent, KeepWorldPlace keep);
 
+/// Asks a placement to lay the object over `other`: where `other` stands in the world, at its local scale.
+struct Over {
+    const Object& other;
+};
+/// Under `parent`, over `over.other` (a copy that stands in for a cell, say), its rotation kept.
+void placeUnder(Object& o, Object* parent, Over over);
+
 /// The usual placement under the parent the object already has: local position `at` and local scale 1.
 void placeAt(Object& o, glm::vec3 at = {0, 0, 0});
 

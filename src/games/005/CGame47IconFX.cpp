@@ -1,7 +1,6 @@
 #include "games/005/CGame47IconFX.h"
 
 #include "engine/scene/Type.h"
-#include "engine/scene/World.h"
 #include "games/005/SlotRoller.h"
 #include "games/005/SpriteCollection.h"
 #include "games/005/rules/Board.h"
@@ -60,19 +59,15 @@ void CGame47IconFX::instantiateFlashFrames(int _iFeameIndex, engine::Object& _go
     if (_iFeameIndex < 0 || _iFeameIndex >= static_cast<int>(m_aryUnitFX.size())) return;
     const auto index = size_t(_iFeameIndex);
     if (m_templateFakeIcon) {
-        engine::Object* parent = m_tfFakeIconParent ? m_tfFakeIconParent.get() : &object();
-        engine::Object& fake = world().clone(*m_templateFakeIcon, parent, false);
-        fake.setName("FakeIcon" + std::to_string(_iFeameIndex));
-        placeAtCell(fake, parent, _goSlotUnit);
+        engine::Object& parent = m_tfFakeIconParent ? *m_tfFakeIconParent : object();
+        engine::Object& fake = copyAtCell(*m_templateFakeIcon, parent, "FakeIcon", _iFeameIndex, _goSlotUnit);
         fake.setActive(true);
         m_aryFakeIcon[index] = fake.getComponent<engine::Image>();
         if (engine::Image* image = m_aryFakeIcon[index].get()) image->setEnabled(false);
     }
     if (m_templateUnitFX) {
-        engine::Object* parent = m_tfUnitFXParent ? m_tfUnitFXParent.get() : &object();
-        engine::Object& unit = world().clone(*m_templateUnitFX, parent, false);
-        unit.setName("UnitFX" + std::to_string(_iFeameIndex));
-        placeAtCell(unit, parent, _goSlotUnit);
+        engine::Object& parent = m_tfUnitFXParent ? *m_tfUnitFXParent : object();
+        engine::Object& unit = copyAtCell(*m_templateUnitFX, parent, "UnitFX", _iFeameIndex, _goSlotUnit);
         unit.setActive(true);
         m_aryUnitFX[index] = unit.getComponent<CGame47UnitIconFX>();
         if (CGame47UnitIconFX* fx = m_aryUnitFX[index].get()) fx->initFX();

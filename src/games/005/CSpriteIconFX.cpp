@@ -1,7 +1,6 @@
 #include "games/005/CSpriteIconFX.h"
 
 #include "engine/scene/Type.h"
-#include "engine/scene/World.h"
 
 namespace GameService005 {
 
@@ -15,10 +14,8 @@ void CSpriteIconFX::initFX() {
 
 void CSpriteIconFX::instantiateFlashFrames(int _iFeameIndex, engine::Object& _goSlotUnit) {
     if (_iFeameIndex < 0 || _iFeameIndex >= static_cast<int>(m_aryFX.size()) || !m_templateFX) return;
-    engine::Object* parent = m_tfParent ? m_tfParent.get() : &object();
-    engine::Object& fx = world().clone(*m_templateFX, parent, false);
-    fx.setName("IconFX" + std::to_string(_iFeameIndex));
-    placeAtCell(fx, parent, _goSlotUnit, kLift);
+    engine::Object& parent = m_tfParent ? *m_tfParent : object();
+    engine::Object& fx = copyAtCell(*m_templateFX, parent, "IconFX", _iFeameIndex, _goSlotUnit, kLift);
     fx.setActive(false);
     m_aryFX[size_t(_iFeameIndex)] = &fx;
 }

@@ -1,7 +1,6 @@
 #include "games/005/FlashFramesController.h"
 
 #include "engine/scene/Type.h"
-#include "engine/scene/World.h"
 
 namespace GameService005 {
 
@@ -20,20 +19,16 @@ void FlashFramesController::initFX() {
 void FlashFramesController::instantiateFlashFrames(int _iFeameIndex, engine::Object& _goSlotUnit) {
     if (_iFeameIndex < 0 || _iFeameIndex >= static_cast<int>(m_aryFlashFrames.size())) return;
     const auto index = size_t(_iFeameIndex);
-    engine::Object* frameParent = m_tfFrameParent ? m_tfFrameParent.get() : &object();
-    engine::Object* imageParent = m_tfImageParent ? m_tfImageParent.get() : &object();
     if (m_goFlashFrame) {
-        engine::Object& frame = world().clone(*m_goFlashFrame, frameParent, false);
-        frame.setName("Frame" + std::to_string(_iFeameIndex));
-        placeAtCell(frame, frameParent, _goSlotUnit);
+        engine::Object& parent = m_tfFrameParent ? *m_tfFrameParent : object();
+        engine::Object& frame = copyAtCell(*m_goFlashFrame, parent, "Frame", _iFeameIndex, _goSlotUnit);
         frame.setActive(true);
         m_aryFlashFrames[index] = frame.getComponent<SpriteAnimation>();
         if (SpriteAnimation* animation = m_aryFlashFrames[index].get()) animation->SetDisable();
     }
     if (m_goFlashImage) {
-        engine::Object& flash = world().clone(*m_goFlashImage, imageParent, false);
-        flash.setName("Flash" + std::to_string(_iFeameIndex));
-        placeAtCell(flash, imageParent, _goSlotUnit);
+        engine::Object& parent = m_tfImageParent ? *m_tfImageParent : object();
+        engine::Object& flash = copyAtCell(*m_goFlashImage, parent, "Flash", _iFeameIndex, _goSlotUnit);
         flash.setActive(true);
         m_aryFlashImages[index] = flash.getComponent<FlashImage>();
         if (FlashImage* image = m_aryFlashImages[index].get()) image->SetDisable();

@@ -4,14 +4,19 @@
 
 #include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "games/005/SlotRoller.h"
 
 namespace GameService005 {
 
-void placeAtCell(engine::Object& o, engine::Object* parent, const engine::Object& cell, float lift) {
-    engine::placeUnder(o, parent);
+engine::Object& copyAtCell(const engine::Object& prototype, engine::Object& parent, const std::string& name, int index,
+                           const engine::Object& cell, float lift) {
+    engine::Object& o = parent.world().clone(prototype, &parent, false);
+    o.setName(name + std::to_string(index));
+    engine::placeUnder(o, &parent);
     o.transform().setPosition(cell.transform().position());
     o.transform().setLocalPosition(o.transform().localPosition() + glm::vec3(0, lift, 0));
+    return o;
 }
 
 void IIconFX::init(int _iFrameNum, const std::vector<SlotRoller*>& _AryRoller) {

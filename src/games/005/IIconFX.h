@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -39,7 +40,9 @@ private:
     std::vector<engine::Ref<engine::Object>> m_aryRoller;  // The reels' objects.
 };
 
-/// Puts `o` under `parent` where `cell` stands, at scale 1, raised by `lift` local units.
-void placeAtCell(engine::Object& o, engine::Object* parent, const engine::Object& cell, float lift = 0);
+/// A copy of the prototype, named `name` + the cell's index, under `parent` where `cell` stands, at scale 1, raised by
+/// `lift` local units; whether it shows is the caller's.
+engine::Object& copyAtCell(const engine::Object& prototype, engine::Object& parent, const std::string& name, int index,
+                           const engine::Object& cell, float lift = 0);
 
 }  // namespace GameService005

@@ -114,6 +114,20 @@ void IRateGame::PlayButtonSound() {
     if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::BUTTON);
 }
 
+void IRateGame::ChooseBig() {
+    choose(1);
+}
+
+void IRateGame::ChooseSmall() {
+    choose(0);
+}
+
+void IRateGame::choose(int side) {
+    m_iChoice = side;
+    if (m_ImgResult && size_t(side) < m_SprResult.size()) m_ImgResult->setSprite(m_SprResult[size_t(side)].shared());
+    SetButtonActive(false);
+}
+
 void IRateGame::OpenRateGame() {
     object().setActive(true);
     ++m_iRound;
@@ -238,18 +252,6 @@ void RateGame_61::ShowBattle() {
         false, false);
 }
 
-void RateGame_61::ChooseBig() {
-    m_iChoice = 1;
-    if (m_ImgResult && m_SprResult.size() > 1) m_ImgResult->setSprite(m_SprResult[1].shared());
-    SetButtonActive(false);
-}
-
-void RateGame_61::ChooseSmall() {
-    m_iChoice = 0;
-    if (m_ImgResult && !m_SprResult.empty()) m_ImgResult->setSprite(m_SprResult[0].shared());
-    SetButtonActive(false);
-}
-
 void RateGame_61::ShowResult(int result, int32_t amount) {
     m_iWinMoney = amount;
     m_bWin = result == 1;
@@ -306,16 +308,6 @@ void RateGame_62::ShowBattle() {
     if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::ROUND);
 }
 
-void RateGame_62::ChooseBig() {
-    m_iChoice = 1;
-    SetButtonActive(false);
-}
-
-void RateGame_62::ChooseSmall() {
-    m_iChoice = 0;
-    SetButtonActive(false);
-}
-
 void RateGame_62::ShowResult(int result, int32_t amount) {
     m_iWinMoney = amount;
     m_bWin = result == 1;
@@ -368,18 +360,6 @@ void RateGame_63::describe(engine::Type<RateGame_63>& type) {
 
 void RateGame_63::ShowBattle() {
     ShoeBattleOver(true, true);
-}
-
-void RateGame_63::ChooseBig() {
-    m_iChoice = 1;
-    if (m_ImgResult && m_SprResult.size() > 1) m_ImgResult->setSprite(m_SprResult[1].shared());
-    SetButtonActive(false);
-}
-
-void RateGame_63::ChooseSmall() {
-    m_iChoice = 0;
-    if (m_ImgResult && !m_SprResult.empty()) m_ImgResult->setSprite(m_SprResult[0].shared());
-    SetButtonActive(false);
 }
 
 void RateGame_63::ShowResult(int result, int32_t amount) {

@@ -72,8 +72,9 @@ public:
     /// The bet the limit of this gamble counts in (the spin's).
     void SetBet(int32_t bet) { m_iBetMoney = bet; }
     void OpenRateGame();
-    virtual void ChooseBig() = 0;
-    virtual void ChooseSmall() = 0;
+    /// The player's call: the result picture, on a screen that has one, shows the side called.
+    void ChooseBig();
+    void ChooseSmall();
     virtual void CloseRateGame();
     virtual void ShowResult(int result, int32_t amount) = 0;
     void ShowTakeWin(int32_t amount, std::function<void()> done);
@@ -107,6 +108,8 @@ protected:
     virtual void ShowBattle() = 0;
     void ShoeBattleOver(bool loopVideo, bool keepLast);
     void SetButtonActive(bool on);
+    /// Records the call (1 Big, 0 Small) and shows its picture.
+    void choose(int side);
     void ShowWin();
     void ShowLose();
     /// The grey level of the result picture: 1 in colour, 0 grey.
@@ -131,8 +134,6 @@ protected:
 class RateGame_61 : public IRateGame {
 public:
     static void describe(engine::Type<RateGame_61>& type);
-    void ChooseBig() override;
-    void ChooseSmall() override;
     void ShowResult(int result, int32_t amount) override;
     void CloseRateGame() override;
 
@@ -147,8 +148,6 @@ class RateGame_62 : public IRateGame {
 public:
     static void describe(engine::Type<RateGame_62>& type);
     void InitVideoUrl(const Videos& videos) override;
-    void ChooseBig() override;
-    void ChooseSmall() override;
     void ShowResult(int result, int32_t amount) override;
     void CloseRateGame() override;
     void RateGameOver() override;
@@ -166,8 +165,6 @@ protected:
 class RateGame_63 : public IRateGame {
 public:
     static void describe(engine::Type<RateGame_63>& type);
-    void ChooseBig() override;
-    void ChooseSmall() override;
     void ShowResult(int result, int32_t amount) override;
     void CloseRateGame() override;
     void RateGameOver() override;

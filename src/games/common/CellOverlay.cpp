@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/World.h"
 #include "slot/reels/CBarManager.h"
 #include "slot/reels/CBarUnit.h"
@@ -34,11 +34,9 @@ void CellOverlay::build(slot::CBarManager& bars, const engine::Object& cell, std
         slot::CBarUnit* reel = bars.m_listBarUnit[size_t(r)].get();
         slot::CSlotUnit* under = reel ? reel->getSlotUnit(row) : nullptr;
         if (!under) continue;
-        engine::Transform& place = under->transform();
         engine::Object& go = bars.world().clone(cell, &reel->object(), false);
         go.setActive(true);
-        go.transform().setLocalScale(place.localScale());
-        go.transform().setPosition(place.position());
+        engine::placeUnder(go, &reel->object(), engine::Over{under->object()});
         m_cells[size_t(index)] = &go;
     }
     setActive(false);

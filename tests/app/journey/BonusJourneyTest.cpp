@@ -41,10 +41,7 @@ std::string shotPath(const std::string& name) {
     return testing::TempDir() + "bonus-" + name + ".png";
 }
 
-bool signedIn() {
-    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
-    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
-}
+using app::signedIn;
 
 /// Settings that enter game 003 straight after the login, its server dealing `bonusType`.
 void writeSettings(const testkit::TempDir& home, int bonusType) {

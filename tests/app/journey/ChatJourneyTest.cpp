@@ -43,10 +43,7 @@ constexpr double kCastSeconds = 30;  // the made-up players answer on the server
 constexpr const char* kOk = "UIMsgBox(Clone)/Body/Ok/BtnOk";
 constexpr const char* kOkOfTwo = "UIMsgBox(Clone)/Body/OkCancel/BtnOk";
 
-bool signedIn() {
-    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
-    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
-}
+using app::signedIn;
 
 bool boxOpen() {
     ui::UIMsgBox* box = ui::UIMsgBox::_Instance();

@@ -40,10 +40,7 @@ bool frameUntil(Journey& game, F done, int limit = 3000) {
     return game.until(done, limit / 30.0);
 }
 
-bool signedIn() {
-    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
-    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
-}
+using app::signedIn;
 
 class DailyJourney : public ::testing::Test {
 protected:

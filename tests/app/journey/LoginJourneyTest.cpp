@@ -45,10 +45,7 @@ std::string shotPath(const std::string& name) {
     return testing::TempDir() + "login-" + name + ".png";
 }
 
-bool signedIn() {
-    const CLoginMainProcess* scene = CLoginMainProcess::m_logMainProcess();
-    return scene && const_cast<CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
-}
+using app::signedIn;
 
 bool loginButtonUsable(Journey& game) {
     auto* button = game.client().world().find("LoginCanvas/DownGroup/BtnLogin");

@@ -53,10 +53,7 @@ std::string shotPath(const std::string& name) {
     return testing::TempDir() + "machine-" + name + ".png";
 }
 
-bool signedIn() {
-    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
-    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
-}
+using app::signedIn;
 
 /// A guest signs in.
 void signIn(Journey& game) {

@@ -26,10 +26,7 @@ using app::Journey;
 constexpr double kBundleSeconds = 120;
 constexpr const char* kRows = "GuiderFrame/RewardscrollPanel/contectItem/";
 
-bool signedIn() {
-    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
-    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
-}
+using app::signedIn;
 
 bool mailDot() {
     return Lobby::CLobbyToolbarPingingTipMgr::getToolBarUpTip(Lobby::E_LOBBY_PINYING::MAIL);

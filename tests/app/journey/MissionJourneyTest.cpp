@@ -55,6 +55,7 @@
 namespace {
 
 using app::Journey;
+using app::signedIn;
 using LobbyMap::MapInfoMgr;
 namespace fs = std::filesystem;
 
@@ -151,10 +152,6 @@ protected:
         engine::World* world = engine::World::current();
         return world && world->find(name);
     }
-    static bool signedIn() {
-        const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
-        return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
-    }
     /// The account window's maker sign-in, the agreement the first time, and the lobby's map at rest.
     void signIn(Journey& game, const std::string& name, bool agreement = true) {
         ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
@@ -239,6 +236,29 @@ protected:
         EXPECT_EQ(engine::World::current()->find(fmt::format("game{:03d}resources.en_us", machine)), nullptr);
         EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
         return flow::CLoadSceneProcess::_sCurrentSence();
+    }
+
+    /// A player at `stage`, two stars on each level below it, and the practice settings `practice` for the client.
+    void seedWith(int stage, const std::string& practice) {
+        std::ofstream(home / "config" / "settings.ini") << practice;
+        seedPlayer(home, "stage-" + std::to_string(stage), stage, 2);
+    }
+    /// The player of `stage` signs in and plays its newest level: the machine after its game login.
+    void enterStage(Journey& game, int stage) {
+        signIn(game, "stage-" + std::to_string(stage));
+        openLevel(game, stage);
+        play(game);
+    }
+    /// After a spin: the wallet is the server's (and the picture `shot` taken, when named); then home by the upper
+    /// bar to the map at rest, with no error logged.
+    void leaveByHome(Journey& game, const std::string& shot = "") {
+        auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+        ASSERT_NE(core, nullptr);
+        EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+        if (!shot.empty()) game.shot(shotPath(shot));
+        game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+        waitForMap(game);
+        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
     }
 
     const testkit::TempDir m_home;  // This run's own, removed with the fixture.
@@ -327,15 +347,11 @@ TEST_F(MissionJourney, Page13EntersGame032AsEmeraldFalls) {
 class Game032Journey : public MissionJourney {
 protected:
     void playDoubleUp(int level, const std::string& scene) {
-        std::ofstream(home / "config" / "settings.ini") << "practice-board-prizes = on\n";
-        const std::string name = "stage-" + std::to_string(level);
-        seedPlayer(home, name, level, 2);
+        seedWith(level, "practice-board-prizes = on\n");
         Journey::Options heard = options();
         heard.sound = true;
         Journey game(heard);
-        signIn(game, name);
-        openLevel(game, level);
-        play(game);
+        enterStage(game, level);
         ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), scene);
         auto* core = slot::CGameControlStructure::_gamecontrolstructure();
         ASSERT_NE(core, nullptr);
@@ -377,12 +393,8 @@ protected:
             game, [] { return !slot::CGameControlStructure::isPlaying(); }, 6000))
             << "the spin ends";
         game.frames(30);
-        EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
-
-        game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
-        waitForMap(game);
+        leaveByHome(game);
         EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "preLobby");
-        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
     }
 };
 
@@ -402,12 +414,9 @@ TEST_F(Game032Journey, Page13PlaysMachine63sGamble) {
 // win climbs through the big win's tiers (the double-up, when offered below 100 times the bet, is declined), and the
 // spin settles on the server's wallet.
 TEST_F(Game032Journey, Page11PlaysGame032sWildBonusAndBigWin) {
-    std::ofstream(home / "config" / "settings.ini") << "practice-bonus = 1\npractice-big-wins = on\n";
-    seedPlayer(home, "stage-61", 61, 2);
+    seedWith(61, "practice-bonus = 1\npractice-big-wins = on\n");
     Journey game(options());
-    signIn(game, "stage-61");
-    openLevel(game, 61);
-    play(game);
+    enterStage(game, 61);
     ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService061");
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     const int64_t bet = core->_iBetMoney();
@@ -436,10 +445,7 @@ TEST_F(Game032Journey, Page11PlaysGame032sWildBonusAndBigWin) {
     EXPECT_TRUE(bigWin) << "the big win showed";
     EXPECT_GE(slot::CGameControlBigWin::tierOf(win, bet), 1);
     EXPECT_EQ(offered, win < 100 * bet) << "Double Up is offered below 100 times the bet only";
-    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
-    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
-    waitForMap(game);
-    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    leaveByHome(game);
 }
 
 TEST_F(MissionJourney, Page14EntersGame012) {
@@ -454,14 +460,11 @@ TEST_F(MissionJourney, Page15EntersGame012InItsSecondDress) {
 // its rounds with their multipliers, calls the dice bonus from its charges, blows them away, shows the big win and
 // settles on the server's wallet, its reels landing and its wins ringing with the sound on; then home to the map.
 TEST_F(MissionJourney, Page17PlaysGame009sCascadesBonusAndBigWinAndLeavesByHome) {
-    std::ofstream(home / "config" / "settings.ini") << "practice-bonus = 1\npractice-big-wins = on\n";
-    seedPlayer(home, "stage-97", 97, 2);
+    seedWith(97, "practice-bonus = 1\npractice-big-wins = on\n");
     Journey::Options heard = options();
     heard.sound = true;
     Journey game(heard);
-    signIn(game, "stage-97");
-    openLevel(game, 97);
-    play(game);
+    enterStage(game, 97);
     ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService009") << "page 17 plays machine 9";
     game.frames(20).shot(shotPath("game009-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
@@ -495,24 +498,15 @@ TEST_F(MissionJourney, Page17PlaysGame009sCascadesBonusAndBigWinAndLeavesByHome)
     EXPECT_TRUE(bonus) << "the dice bonus played";
     EXPECT_TRUE(bigWin) << "the big win showed";
     for (const char* sound : {"land", "win", "boom"}) EXPECT_TRUE(sounds.contains(sound)) << sound << " played";
-    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
-    game.shot(shotPath("game009-after"));
-
-    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
-    waitForMap(game);
-    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    leaveByHome(game, "game009-after");
 }
 
 TEST_F(MissionJourney, Page14PlaysGame012sRespinsFreeGamesAndBigWinAndLeavesByHome) {
     // The practice server holds a win, deals free games and makes a big win of every paid spin: one spin plays the
     // respin chain, the curtain, the free games, the count-up and the big win, and ends on the server's wallet.
-    std::ofstream(home / "config" / "settings.ini")
-        << "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n";
-    seedPlayer(home, "stage-79", 79, 2);
+    seedWith(79, "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n");
     Journey game(options());
-    signIn(game, "stage-79");
-    openLevel(game, 79);
-    play(game);
+    enterStage(game, 79);
     ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService012") << "page 14 plays machine 12";
     game.frames(20).shot(shotPath("game012-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
@@ -538,12 +532,7 @@ TEST_F(MissionJourney, Page14PlaysGame012sRespinsFreeGamesAndBigWinAndLeavesByHo
         << "the client's win is the server's";
     EXPECT_GE(int64_t(data.m_iServerScore), 30 * int64_t(bet));
     EXPECT_TRUE(bigWin) << "the big win showed";
-    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
-    game.shot(shotPath("game012-after"));
-
-    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
-    waitForMap(game);
-    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    leaveByHome(game, "game012-after");
 }
 
 TEST_F(MissionJourney, Page16EntersGame017) {
@@ -554,13 +543,9 @@ TEST_F(MissionJourney, Page16PlaysGame017sRespinFreeGamesAndBigWinAndLeavesByHom
     // The practice server shows a 9, a line of 8s and seven specials on every paid spin: one spin locks and respins,
     // opens the vault for its free games, rolls each of them with the centre column held, counts up, shows the big
     // win and ends on the server's wallet.
-    std::ofstream(home / "config" / "settings.ini")
-        << "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n";
-    seedPlayer(home, "stage-91", 91, 2);
+    seedWith(91, "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n");
     Journey game(options());
-    signIn(game, "stage-91");
-    openLevel(game, 91);
-    play(game);
+    enterStage(game, 91);
     ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService017") << "page 16 plays machine 17";
     game.frames(20).shot(shotPath("game017-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
@@ -593,12 +578,7 @@ TEST_F(MissionJourney, Page16PlaysGame017sRespinFreeGamesAndBigWinAndLeavesByHom
         << "the client's win is the server's";
     EXPECT_GE(int64_t(data.m_iServerScore), 30 * int64_t(bet));
     EXPECT_TRUE(bigWin) << "the big win showed";
-    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
-    game.shot(shotPath("game017-after"));
-
-    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
-    waitForMap(game);
-    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    leaveByHome(game, "game017-after");
 }
 
 TEST_F(MissionJourney, Page18EntersGame006) {
@@ -609,13 +589,9 @@ TEST_F(MissionJourney, Page18PlaysGame006sScattersBonusLineAndBigWinAndLeavesByH
     // The practice server pays the scatters, puts a bonus line (dice) on the middle row and makes a big win of the
     // top row on every paid spin: one spin plays the scatters, the bonus line, the lines' count-up, the bonus game
     // and the big win, and ends on the server's wallet.
-    std::ofstream(home / "config" / "settings.ini")
-        << "practice-scatters = on\npractice-bonus = 1\npractice-big-wins = on\n";
-    seedPlayer(home, "stage-103", 103, 2);
+    seedWith(103, "practice-scatters = on\npractice-bonus = 1\npractice-big-wins = on\n");
     Journey game(options());
-    signIn(game, "stage-103");
-    openLevel(game, 103);
-    play(game);
+    enterStage(game, 103);
     ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService006") << "page 18 plays machine 6";
     game.frames(20).shot(shotPath("game006-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
@@ -637,12 +613,7 @@ TEST_F(MissionJourney, Page18PlaysGame006sScattersBonusLineAndBigWinAndLeavesByH
         << "the spin and its bonus game played out";
     EXPECT_GE(shownBeforeBonus, 30 * bet) << "the scatters and the big line counted before the bonus game";
     EXPECT_TRUE(bigWin) << "the big win showed";
-    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
-    game.shot(shotPath("game006-after"));
-
-    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
-    waitForMap(game);
-    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    leaveByHome(game, "game006-after");
 }
 
 TEST_F(MissionJourney, Stage108PlaysTheLastLevelAtItsThreeStarTier) {

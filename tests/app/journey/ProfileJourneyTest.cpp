@@ -33,10 +33,7 @@ constexpr const char* kCard = "Window/Pages/Info/Card/";
 constexpr uint32_t kStartDiamonds = 50;
 constexpr uint32_t kNicknamePrice = 20;  // the game settings' price of a new nickname
 
-bool signedIn() {
-    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
-    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
-}
+using app::signedIn;
 
 class ProfileJourney : public ::testing::Test {
 protected:

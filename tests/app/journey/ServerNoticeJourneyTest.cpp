@@ -37,10 +37,7 @@ std::string shotPath(const std::string& name) {
     return testing::TempDir() + "notice-" + name + ".png";
 }
 
-bool signedIn() {
-    CLoginMainProcess* scene = CLoginMainProcess::m_logMainProcess();
-    return scene && scene->protocol().lobbyNumber() == 1;
-}
+using app::signedIn;
 
 bool inLobby() {
     return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();

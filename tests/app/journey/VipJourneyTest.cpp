@@ -24,10 +24,7 @@ using app::Journey;
 constexpr double kBundleSeconds = 120;
 constexpr const char* kVip = "Window/Pages/Vip/";
 
-bool signedIn() {
-    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
-    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
-}
+using app::signedIn;
 
 class VipJourney : public ::testing::Test {
 protected:

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include "app/PracticeServer.h"
@@ -19,18 +21,31 @@
 
 namespace {
 
-TEST(PracticeServer, NamesItsPortsComesBackOnThemAfterACrashAndEndsWithItsOwner) {
-    const char* bin = std::getenv("MARLOWEN_BIN");
-    ASSERT_NE(bin, nullptr);
+/// A folder of its own with an empty host/ in it; empty when none could be made.
+std::filesystem::path freshHome() {
     char folder[] = "/tmp/marlowen-child-server-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::filesystem::path home = folder;
-    std::filesystem::create_directories(home / "host");
+    if (!mkdtemp(folder)) return {};
+    std::filesystem::create_directories(std::filesystem::path(folder) / "host");
+    return folder;
+}
 
-    std::string error;
-    auto server = app::PracticeServer::start(
+/// The built practice server, started with its data in `home`/server and its host files in `home`/host.
+std::shared_ptr<app::PracticeServer> startServer(const std::filesystem::path& home, std::string* error) {
+    const char* bin = std::getenv("MARLOWEN_BIN");
+    if (!bin) {
+        *error = "MARLOWEN_BIN is not set";
+        return nullptr;
+    }
+    return app::PracticeServer::start(
         {.program = std::filesystem::path(bin) / "marlowen-server", .data = home / "server", .host = home / "host"},
-        &error);
+        error);
+}
+
+TEST(PracticeServer, NamesItsPortsComesBackOnThemAfterACrashAndEndsWithItsOwner) {
+    const std::filesystem::path home = freshHome();
+    ASSERT_FALSE(home.empty());
+    std::string error;
+    auto server = startServer(home, &error);
     ASSERT_NE(server, nullptr) << error;
     EXPECT_TRUE(server->gateway().starts_with("127.0.0.1:"));
     EXPECT_TRUE(server->assets().starts_with("http://127.0.0.1:"));
@@ -85,16 +100,10 @@ public:
 // pass in steps) and follows the wall clock while a live server must answer, which takes what it takes on a busy
 // machine.
 TEST(PracticeServer, ALoginAfterTheServerDiedStartsItAgainAndConnects) {
-    const char* bin = std::getenv("MARLOWEN_BIN");
-    ASSERT_NE(bin, nullptr);
-    char folder[] = "/tmp/marlowen-child-server-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::filesystem::path home = folder;
-    std::filesystem::create_directories(home / "host");
+    const std::filesystem::path home = freshHome();
+    ASSERT_FALSE(home.empty());
     std::string error;
-    auto server = app::PracticeServer::start(
-        {.program = std::filesystem::path(bin) / "marlowen-server", .data = home / "server", .host = home / "host"},
-        &error);
+    auto server = startServer(home, &error);
     ASSERT_NE(server, nullptr) << error;
 
     testkit::LogCapture logs;

@@ -46,10 +46,7 @@ int spinsWanted(int fallback) {
     return testkit::kSanitized && fallback > 10 ? fallback / 5 : fallback;
 }
 
-bool signedIn() {
-    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
-    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
-}
+using app::signedIn;
 
 }  // namespace
 

@@ -182,6 +182,15 @@ TEST_F(TransformTest, PlacingUnderAParentTakesItsScaleAndPlaceButKeepsTheTurn) {
     expectNear(loaded.localPosition(), {1, 2, 3});
     expectNear(loaded.position(), {102, 54, 6});
 
+    // Over another object: its world spot and its local scale, whatever the parents.
+    engine::Transform& cell = make("Cell");
+    cell.setLocalScale({0.5f, 0.5f, 1});
+    cell.setLocalPosition({-30, 40, 0});
+    engine::placeUnder(loaded.object(), &holder.object(), engine::Over{cell.object()});
+    EXPECT_EQ(loaded.object().parent(), &holder.object());
+    expectNear(loaded.localScale(), {0.5f, 0.5f, 1});
+    expectNear(loaded.position(), {-30, 40, 0});
+
     // In place: the parent stays, the spot and scale are the usual ones.
     loaded.setLocalScale({4, 4, 4});
     engine::placeAt(loaded.object(), {5, 0, 0});

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -25,8 +27,22 @@ testkit::Node button(const std::string& name) {
     return testkit::Node(name).rect().with("engine::Image").with("engine::Button");
 }
 
-testkit::Node gambleNode() {
+/// The fields every machine's screen has: its battle with the two calls, the won and the lost displays.
+testkit::Fields screenFields() {
+    return {{"m_objBattle", "Gamble/Screen/Battle"},      {"m_btnBig", "Gamble/Screen/Battle/Big"},
+            {"m_btnSmall", "Gamble/Screen/Battle/Small"}, {"m_btnDoubleUp", "Gamble/Screen/Won/Double"},
+            {"m_btnTakeWin", "Gamble/Screen/Won/Take"},   {"m_ObjWin", "Gamble/Screen/Won"},
+            {"m_ObjLose", "Gamble/Screen/Lost"}};
+}
+
+/// The gamble: the rate manager, the in-game coin layer, the offer and the screen `screen` (m_eGame) of component
+/// `type` with its fields and, after its battle, won and lost displays, the `more` it needs.
+testkit::Node gambleNode(int screen, std::string_view type, testkit::Fields fields,
+                         std::vector<testkit::Node> more = {}) {
     using testkit::Node;
+    std::vector<Node> parts{Node("Battle").children({button("Big"), button("Small")}),
+                            Node("Won").children({button("Double"), button("Take")}), Node("Lost")};
+    for (Node& node : more) parts.push_back(std::move(node));
     return Node("Root").children(
         {Node("Rate").with("GameService032::RateMgr", {{"m_RateView", "Gamble"}}),
          // The in-game coin layer, which the win display's coins erupt into.
@@ -43,18 +59,9 @@ testkit::Node gambleNode() {
                                                 {"m_btnDoubleUp", "Gamble/Choose/Double"},
                                                 {"m_btnTakeWin", "Gamble/Choose/Take"},
                                                 {"m_objRateGame", "Gamble/Screen"},
-                                                {"m_eGame", 2}})
+                                                {"m_eGame", screen}})
              .children({Node("Choose").children({button("Double"), button("Take")}),
-                        Node("Screen")
-                            .with("GameService032::RateGame_63", {{"m_objBattle", "Gamble/Screen/Battle"},
-                                                                  {"m_btnBig", "Gamble/Screen/Battle/Big"},
-                                                                  {"m_btnSmall", "Gamble/Screen/Battle/Small"},
-                                                                  {"m_btnDoubleUp", "Gamble/Screen/Won/Double"},
-                                                                  {"m_btnTakeWin", "Gamble/Screen/Won/Take"},
-                                                                  {"m_ObjWin", "Gamble/Screen/Won"},
-                                                                  {"m_ObjLose", "Gamble/Screen/Lost"}})
-                            .children({Node("Battle").children({button("Big"), button("Small")}),
-                                       Node("Won").children({button("Double"), button("Take")}), Node("Lost")})})});
+                        Node("Screen").with(type, std::move(fields)).children(std::move(parts))})});
 }
 
 base::ByteArray bytes(std::initializer_list<int> values) {
@@ -72,7 +79,7 @@ protected:
         slot::registerSlotTypes();
         registerGame032Types();
         Lobby::registerLobbyTypes();
-        root = &testkit::build(world, gambleNode(), false);
+        root = &testkit::build(world, gambleNode(2, "GameService032::RateGame_63", screenFields()), false);
         rate = root->findChild("Rate")->getComponent<RateMgr>();
         screen = root->findChild("Gamble/Screen")->getComponent<RateGame_63>();
         rate->m_send = [this](const base::ByteArray& m) { sent.push_back(m[0]); };
@@ -178,41 +185,15 @@ struct LostCall {
 
 testkit::Node screenNode(const LostCall& c) {
     using testkit::Node;
-    testkit::Fields fields{{"m_objBattle", "Gamble/Screen/Battle"},      {"m_btnBig", "Gamble/Screen/Battle/Big"},
-                           {"m_btnSmall", "Gamble/Screen/Battle/Small"}, {"m_btnDoubleUp", "Gamble/Screen/Won/Double"},
-                           {"m_btnTakeWin", "Gamble/Screen/Won/Take"},   {"m_ObjWin", "Gamble/Screen/Won"},
-                           {"m_ObjLose", "Gamble/Screen/Lost"},          {"m_ImgResult", "Gamble/Screen/Picture"}};
+    testkit::Fields fields = screenFields();
+    fields.push_back({"m_ImgResult", "Gamble/Screen/Picture"});
     if (c.screen == 1) fields.push_back({"m_RateResultAni", "Gamble/Screen/Ani"});
-    return Node("Root").children(
-        {Node("Rate").with("GameService032::RateMgr", {{"m_RateView", "Gamble"}}),
-         // The in-game coin layer, which the win display's coins erupt into.
-         Node("Coins")
-             .with("Lobby::CGameCoinMgr", {{"m_bIsCoinMgr", true}, {"m_coinPool", "Coins/Pool"}})
-             .children({Node("Pool")
-                            .with("Lobby::CCoinPool", {{"m_templateCoin", "Coins/Pool/Coin"}})
-                            .children({Node("Coin")
-                                           .inactive()
-                                           .with("Lobby::CCoinMove", {{"m_imgCoin", "Coins/Pool/Coin/Face"}})
-                                           .children({Node("Face").rect().with("engine::Image")})})}),
-         Node("Gamble")
-             .with("GameService032::RateView", {{"m_objChoose", "Gamble/Choose"},
-                                                {"m_btnDoubleUp", "Gamble/Choose/Double"},
-                                                {"m_btnTakeWin", "Gamble/Choose/Take"},
-                                                {"m_objRateGame", "Gamble/Screen"},
-                                                {"m_eGame", c.screen}})
-             .children({Node("Choose").children({button("Double"), button("Take")}),
-                        Node("Screen")
-                            .with(c.type, fields)
-                            .children({
-                                Node("Battle").children({button("Big"), button("Small")}),
-                                Node("Won").children({button("Double"), button("Take")}),
-                                Node("Lost"),
-                                Node("Picture").rect().with("engine::Image"),
-                                Node("Ani")
-                                    .with("GameService032::RateResultAni",
-                                          {{"m_ImgWin", "Gamble/Screen/Ani/Show/Side"}})  // no animator: its length
-                                    .children({Node("Show").children({Node("Side").rect().with("engine::Image")})}),
-                            })})});
+    return gambleNode(c.screen, c.type, std::move(fields),
+                      {Node("Picture").rect().with("engine::Image"),
+                       Node("Ani")
+                           .with("GameService032::RateResultAni",
+                                 {{"m_ImgWin", "Gamble/Screen/Ani/Show/Side"}})  // no animator: its length
+                           .children({Node("Show").children({Node("Side").rect().with("engine::Image")})})});
 }
 
 }  // namespace

@@ -50,8 +50,24 @@ void emit(vec4 c) {
 }
 )";
 
+// Smooth value noise of a point: 0..1, changing over about one unit.
+constexpr const char* kValueNoise = R"(
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), u.x), u.y);
+}
+)";
+
 std::string fragment(const char* body) {
     return std::string(kFragmentHead) + body;
+}
+
+// A fragment body that calls `noise(p)`.
+std::string noisyFragment(const char* body) {
+    return std::string(kFragmentHead) + kValueNoise + body;
 }
 
 ShaderProperty floatProperty(const char* name, float value) {
@@ -128,17 +144,10 @@ void main() {
 // `_Dissolove` 0 shows the whole picture, 1 none of it; a glowing rim of `_EdgeColor` runs along the edge.
 ShaderSource dissolve() {
     return {"Sprites/Dissolve",
-            {{kVertex, fragment(R"(
+            {{kVertex, noisyFragment(R"(
 uniform float _Dissolove;
 uniform float _EdgeWidth;
 uniform vec4 _EdgeColor;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), u.x), u.y);
-}
 void main() {
     vec4 c = texture(_MainTex, v_uv) * v_color * _Color;
     vec2 p = localUv() * 6.0;
@@ -157,16 +166,9 @@ void main() {
 // is the width of the bright seam where it burns away.
 ShaderSource noiseFade() {
     return {"Sprites/NoiseFade",
-            {{kVertex, fragment(R"(
+            {{kVertex, noisyFragment(R"(
 uniform float _NoiseValue;
 uniform float _ControlValue;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), u.x), u.y);
-}
 void main() {
     vec4 c = texture(_MainTex, v_uv) * v_color * _Color;
     vec2 p = localUv() * 5.0;

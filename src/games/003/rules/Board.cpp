@@ -1,34 +1,19 @@
 #include "games/003/rules/Board.h"
 
+#include <algorithm>
+
+#include "games/common/rules/NibbleBoard.h"
+
 namespace GameService003 {
 
-std::array<int, 16> readNibbles(std::span<const uint8_t> bytes) {
-    std::array<int, 16> nibbles{};
-    for (int i = 0; i < kBoardBytes; ++i) {
-        const int byte = i < static_cast<int>(bytes.size()) ? bytes[i] : 0;
-        nibbles[2 * i] = byte >> 4;
-        nibbles[2 * i + 1] = byte & 0x0F;
-    }
-    return nibbles;
-}
-
 std::optional<Board> decodeBoard(std::span<const uint8_t> bytes) {
-    const auto nibbles = readNibbles(bytes);
-    Board board{};
-    for (int i = 0; i < kCells; ++i) {
-        if (nibbles[i] < MIN_ICON || nibbles[i] > MAX_ICON) return std::nullopt;
-        board[i] = nibbles[i];
-    }
-    return board;
+    const Board board = GameCommon::NibbleBoard::readNibbles<kCells>(bytes);
+    const bool symbols = std::ranges::all_of(board, [](int cell) { return cell >= MIN_ICON && cell <= MAX_ICON; });
+    return symbols ? std::optional(board) : std::nullopt;
 }
 
 std::array<uint8_t, kBoardBytes> encodeBoard(const Board& board) {
-    std::array<uint8_t, kBoardBytes> bytes{};
-    for (int i = 0; i < kCells; ++i) {
-        const auto nibble = static_cast<uint8_t>(board[i] & 0x0F);
-        bytes[i / 2] |= i % 2 == 0 ? static_cast<uint8_t>(nibble << 4) : nibble;
-    }
-    return bytes;
+    return GameCommon::NibbleBoard::packNibbles(board);
 }
 
 std::array<bool, kColumns> wildReels(const Board& board) {

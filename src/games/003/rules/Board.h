@@ -26,9 +26,8 @@ inline constexpr int kBonusTrigger = 2;
 /// The board travels as 16 nibbles in 8 bytes, high nibble first; the sixteenth is not used.
 inline constexpr int kBoardBytes = 8;
 
-/// The 16 nibbles of 8 bytes, high nibble of each byte first. Missing bytes read as 0.
-std::array<int, 16> readNibbles(std::span<const uint8_t> bytes);
-/// The board of 8 board bytes, or none when a cell holds a value outside MIN_ICON .. MAX_ICON.
+/// The board of 8 board bytes (missing bytes read as 0), or none when a cell holds a value outside MIN_ICON ..
+/// MAX_ICON.
 std::optional<Board> decodeBoard(std::span<const uint8_t> bytes);
 /// The 8 board bytes of a board; the unused sixteenth nibble is 0.
 std::array<uint8_t, kBoardBytes> encodeBoard(const Board& board);

@@ -1,5 +1,7 @@
 #include "games/005/rules/Messages.h"
 
+#include "games/common/rules/NibbleBoard.h"
+
 namespace GameService005 {
 
 std::optional<SpinResult> readResult(std::span<const uint8_t> packet) {
@@ -12,11 +14,9 @@ std::optional<SpinResult> readResult(const base::protocol::SpinResultHead& head,
     SpinResult result;
     result.money = head.m_iFinalMoney;
     result.win = head.m_iWin;
-    for (int cell = 0; cell < kCells; ++cell) {
-        const uint8_t byte = packet[size_t(kBoardOffset + cell / 2)];
-        const int nibble = cell % 2 == 0 && cell != kCells - 1 ? byte >> 4 : byte & 0x0F;
-        result.cells[size_t(cell)] = nibble - 1;
-    }
+    result.cells =
+        GameCommon::NibbleBoard::readNibbles<kCells>(packet, kBoardOffset, GameCommon::NibbleBoard::kLastAlone);
+    for (int& cell : result.cells) --cell;
     return result;
 }
 
@@ -37,13 +37,9 @@ std::optional<Board> readLoginBoard(std::span<const uint8_t> packet) {
 }
 
 std::array<uint8_t, kBoardBytes> encodeBoard(const Board& board) {
-    std::array<uint8_t, kBoardBytes> bytes{};
-    for (int cell = 0; cell < kCells; ++cell) {
-        const auto nibble = static_cast<uint8_t>((board[size_t(cell)] + 1) & 0x0F);
-        const bool high = cell % 2 == 0 && cell != kCells - 1;
-        bytes[size_t(cell / 2)] |= high ? static_cast<uint8_t>(nibble << 4) : nibble;
-    }
-    return bytes;
+    Board nibbles = board;
+    for (int& nibble : nibbles) ++nibble;
+    return GameCommon::NibbleBoard::packNibbles(nibbles, GameCommon::NibbleBoard::kLastAlone);
 }
 
 std::vector<uint8_t> writeLogin(const Board& board) {
