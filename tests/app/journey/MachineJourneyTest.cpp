@@ -320,7 +320,7 @@ TEST(MachineJourney, AMachineIsMadeWithItsPicturesAlreadyUp) {
         ASSERT_TRUE(sprite && sprite->texture) << entry->name;
         pages.insert(sprite->texture);
     }
-    EXPECT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages.size(), 3u) << "the four themes' backdrops take most of two";
     for (const auto& page : pages) EXPECT_TRUE(page->resident()) << page->name();
 }
 

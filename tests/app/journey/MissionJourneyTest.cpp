@@ -5,12 +5,15 @@
 // play their features and leave by home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -24,6 +27,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CGameProcess.h"
@@ -71,6 +76,36 @@ std::set<std::string> soundsPlayed() {
             names.insert(name.substr(name.find(':') + 1));
         }
     return names;
+}
+
+/// The sorting (layer, order) of every graphic a canvas draws this frame, shown and not wholly transparent: what is
+/// drawn later on the screen's camera. Graphics of the parts under `path` only.
+std::vector<std::pair<int, int>> drawnOrders(engine::World& world, const char* path) {
+    std::vector<std::pair<int, int>> orders;
+    engine::Object* part = world.find(path);
+    if (!part || !part->activeInHierarchy()) return orders;
+    std::vector<engine::CanvasElement> elements;
+    for (engine::Canvas* canvas : engine::Canvas::all()) {
+        if (!canvas->isRootCanvas()) continue;
+        canvas->collect(elements);
+        for (const engine::CanvasElement& e : elements) {
+            engine::Object& drawn = e.graphic->object();
+            if (e.alpha > 0 && e.graphic->tint().a > 0 && (&drawn == part || drawn.isChildOf(*part)))
+                orders.emplace_back(e.key.layer, e.key.order);
+        }
+    }
+    std::ranges::sort(orders);
+    return orders;
+}
+
+/// Whether every graphic of `over` is drawn after every graphic of `under` (both shown).
+::testing::AssertionResult drawnOver(engine::World& world, const char* over, const char* under) {
+    const auto top = drawnOrders(world, over), bottom = drawnOrders(world, under);
+    if (top.empty()) return ::testing::AssertionFailure() << over << " is not shown";
+    if (bottom.empty()) return ::testing::AssertionFailure() << under << " is not shown";
+    if (top.front() > bottom.back()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << over << " sorts from " << top.front().second << ", under " << under << "'s "
+                                         << bottom.back().second;
 }
 
 /// The scene of the machine a stage plays: each map page has a machine of its own.
@@ -362,11 +397,12 @@ protected:
             << "the reels landed, the win rang";
         game.press("Choose/BtnDoubleUp").frames(2);
         EXPECT_TRUE(soundsPlayed().contains("button")) << "Double Up answers its press";
-        game.waitFor("Screen/Battle/BtnBig", 30)
-            .frames(5)
-            .shot(shotPath(scene + "-battle"))
-            .press("Screen/Battle/BtnBig");
+        game.waitFor("Screen/Battle/BtnBig", 30).frames(5).shot(shotPath(scene + "-battle"));
         engine::World& world = game.client().world();
+        // The gamble's amount shows in the panel's win, the wallet on the upper bar: both stay over the screen.
+        EXPECT_TRUE(drawnOver(world, "preuigamecontrol/Bar", "Gamble/Screen"));
+        EXPECT_TRUE(drawnOver(world, "upBar/imageMoney", "Gamble/Screen"));
+        game.press("Screen/Battle/BtnBig");
         const auto shown = [&world](const char* path) {
             engine::Object* part = world.find(path);
             return part && part->activeInHierarchy();
