@@ -247,7 +247,20 @@ TEST_F(DailyJourney, TheServersBannersShowInTurnAndTheLastTimedOrLikeOneStaysOnT
         auto* view = game.client().world().findObjectOfType<activities::BannerView>();
         return view && view->shown() ? view->shown()->m_sImageUrl : "";
     };
-    ASSERT_TRUE(frameUntil(game, [&] { return shown() == "welcome.png"; }, 30 * 120)) << "the server's first banner";
+    // The settings' own banner, the daily bonus's advertisement, joins the server's in the order the pictures came:
+    // it is closed wherever it shows, once.
+    int dailyShown = 0;
+    const auto reach = [&](const std::string& expected) {
+        for (;;) {
+            if (!frameUntil(game, [&] { return shown() == expected || shown() == "daily-bonus.png"; }, 30 * 120))
+                return false;
+            if (shown() == expected) return true;
+            if (++dailyShown > 1) return false;
+            game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
+            if (!frameUntil(game, [&] { return shown() != "daily-bonus.png"; })) return false;
+        }
+    };
+    ASSERT_TRUE(reach("welcome.png")) << "the server's first banner";
     game.readyFor("Body/BtnAction", 20).press("Body/BtnAction");
     EXPECT_EQ(opened, std::vector<std::string>{"https://marlowen.example.org/news"}) << "its link opens";
     // An address of any other kind from the server is never handed to the opener.
@@ -259,7 +272,7 @@ TEST_F(DailyJourney, TheServersBannersShowInTurnAndTheLastTimedOrLikeOneStaysOnT
     EXPECT_EQ(opened.size(), 1u);
 
     game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
-    ASSERT_TRUE(frameUntil(game, [&] { return shown() == "wheel-rush.png"; })) << "the timed offer, in the same dialog";
+    ASSERT_TRUE(reach("wheel-rush.png")) << "the timed offer, in the same dialog";
     game.waitFor("downBarDynamic/BtnBanner", 20);
     const activities::BannerPtr timed = activities::Banner::_instance().permanent();
     ASSERT_NE(timed, nullptr);
@@ -269,8 +282,14 @@ TEST_F(DailyJourney, TheServersBannersShowInTurnAndTheLastTimedOrLikeOneStaysOnT
     EXPECT_GT(timed->m_iTiming(), counted) << "its countdown ticks";
 
     game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
-    ASSERT_TRUE(frameUntil(game, [&] { return shown() == "community.png"; }));
+    ASSERT_TRUE(reach("community.png"));
     game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
+    if (dailyShown == 0) {
+        ASSERT_TRUE(frameUntil(game, [&] { return shown() == "daily-bonus.png"; })) << "the settings' banner, last";
+        ++dailyShown;
+        game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
+    }
+    EXPECT_EQ(dailyShown, 1) << "the settings' banner shows once";
     ASSERT_TRUE(frameUntil(game, [&] { return !game.client().world().findObjectOfType<activities::BannerView>(); }))
         << "the last one closes the dialog";
     ASSERT_NE(activities::Banner::_instance().permanent(), nullptr);
