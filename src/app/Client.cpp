@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "app/DailyWiring.h"
 #include "app/LoginWiring.h"
 #include "assets/bundles/CBundleLoadMgr.h"
 #include "assets/bundles/PackLoader.h"
@@ -293,6 +294,7 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
 std::unique_ptr<engine::App> openClient(ClientSetup& setup, std::string* error) {
     registerTypes();
     connectHooks();
+    readSettingsBanners(setup.settings.practiceBanners != false);
     // What an earlier client of the process opened is its own: its bundles, and the preferences of its home.
     AssetBundles::PackLoader::reset();
     core::Preferences::reopen();

@@ -15,6 +15,17 @@
 
 namespace app {
 
+namespace {
+bool& settingsBanners() {
+    static bool on = true;
+    return on;
+}
+}  // namespace
+
+void readSettingsBanners(bool on) {
+    settingsBanners() = on;
+}
+
 void connectDaily() {
     using activities::BonusEntranceView;
     using activities::CSignRewardMgr;
@@ -44,7 +55,9 @@ void connectDaily() {
     // The server banners: the server's list waits for the lobby's arrival, the settings' row is read at its wake.
     using activities::Banner;
     main.receiveBanner.add([](base::ByteArray& message) { Banner::_instance().receive(message); });
-    player.receiveBanner.add([](std::vector<std::string> row) { Banner::_instance().receive(row); });
+    player.receiveBanner.add([](std::vector<std::string> row) {
+        if (settingsBanners()) Banner::_instance().receive(row);
+    });
     core::LoginResets::instance().set(core::LoginReset::Banner, [] { Banner::doDestroy(); });
 }
 

@@ -73,8 +73,9 @@ struct Settings {
     /// practice-sign-in: off has the practice server never flag a daily sign-in; unset: on (journeys turn it off
     /// unless they ask for it, so that the lobby they reach is the map).
     std::optional<bool> practiceSignIn;
-    /// practice-banners: off has the practice server send no banners when the lobby is joined; unset: on (journeys
-    /// turn them off unless they ask for them, so that the lobby they reach is the map).
+    /// practice-banners: off has the practice server send no banners when the lobby is joined, and the lobby leave
+    /// the item settings' banner row unread; unset: on (journeys turn them off unless they ask for them, so that the
+    /// lobby they reach is the map).
     std::optional<bool> practiceBanners;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT

@@ -35,6 +35,7 @@ struct DeferredBox {
     ui::EPriority priority = ui::EPriority::NORMAL;
     bool overLayer = false;
     CUIRewardBox::Callback washEnd;
+    std::optional<Slots> pending;  // what was added since the collect began (a sign-in's ticket added just before)
 };
 
 struct State {
@@ -62,7 +63,8 @@ void addToPending(const SRewardItem& item) {
     } else {
         record->value += item.value;  // unsigned 32-bit, as the totals are kept
     }
-    if (CUIRewardBox* view = CUIRewardBox::g_UIRewardBox()) view->addItemNow(*record);
+    // A box whose collect runs is on its way out: what is added now belongs to the next box or wash.
+    if (CUIRewardBox* view = CUIRewardBox::g_UIRewardBox(); view && !view->collecting()) view->addItemNow(*record);
 }
 
 uint32_t pendingAmount(const Slots& slots, ERewardType type) {
@@ -98,6 +100,7 @@ void CUIRewardBox::showRewardBox(Callback _EndCallBack, ETitleType _eTitleType, 
             std::move(_EndCallBack),       _eTitleType, {},         _listRewardItem != nullptr,    eExcutedScene,
             std::move(onClickAccessEvent), _priority,   bOverLayer, std::move(_WashAniEndCallback)};
         if (_listRewardItem) later.rewards = *_listRewardItem;
+        later.pending = std::exchange(s.pending, std::nullopt);  // the closing box's end would drop these
         s.deferred.push_back(std::move(later));
         return;
     }
@@ -308,9 +311,13 @@ void CUIRewardBox::OnDestroy() {
     m_btnTween.kill();
     if (!m_bCollecting) return;
     // Boxes asked for during the collect open now, in the order they were asked for.
-    for (DeferredBox& box : std::exchange(s.deferred, {}))
+    for (DeferredBox& box : std::exchange(s.deferred, {})) {
+        if (box.pending)
+            for (const auto& record : *box.pending)
+                if (record) addToPending(*record);
         showRewardBox(std::move(box.end), box.title, box.hasRewards ? &box.rewards : nullptr, {}, box.scene,
                       std::move(box.closeEvent), box.priority, box.overLayer, true, std::move(box.washEnd));
+    }
 }
 
 }  // namespace activities

@@ -78,7 +78,7 @@ void CInputFieldNickNameMgr::Start() {
 
 void CInputFieldNickNameMgr::show(const std::string& name) {
     m_inputField->setTextWithoutNotify(name);
-    for (const auto& callback : std::vector(m_eventModifyNickName)) callback();
+    m_eventModifyNickName.raise();
 }
 
 void CInputFieldNickNameMgr::init(const std::string& name) {
@@ -93,8 +93,8 @@ std::string CInputFieldNickNameMgr::getModifyNickName() const {
     return m_inputField ? m_inputField->text() : "";
 }
 
-void CInputFieldNickNameMgr::AddEventModifyNickName(std::function<void()> callback) {
-    if (m_eventModifyNickName.empty()) m_eventModifyNickName.push_back(std::move(callback));
+void CInputFieldNickNameMgr::AddEventModifyNickName(base::Callback<> callback) {
+    m_eventModifyNickName.add(std::move(callback));
 }
 
 void CInputFieldNickNameMgr::setNewNickName(const std::string& name) {
@@ -140,9 +140,7 @@ void CModifyNickName::Start() {
     m_btnOk->onClick().addListener(base::Callback<>::member(this, &CModifyNickName::onClickOk));
     m_btnOk->setInteractable(false);
     m_inputFieldNickName->init(core::CPlayerMgr::instance()._sNickName());
-    m_inputFieldNickName->AddEventModifyNickName([self = engine::Ref<CModifyNickName>(this)] {
-        if (self) self->check();
-    });
+    m_inputFieldNickName->AddEventModifyNickName(base::Callback<>::member(this, &CModifyNickName::check));
     if (m_dialogView) m_dialogView->startShowDialog();
     if (m_textInputTip) m_textInputTip->setText(core::CMessageLibrary::GetSystemMsg(CInputFieldNickNameMgr::kRule));
     core::AttributionMgr::SendEvent(kOpened);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Event.h"
 #include "base/NicknameRule.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -37,7 +38,8 @@ public:
 
     void init(const std::string& name);
     std::string getModifyNickName() const;
-    void AddEventModifyNickName(std::function<void()> callback);
+    /// Adds a callback run whenever the shown name is set; the same callback is not added twice.
+    void AddEventModifyNickName(base::Callback<> callback);
     void setNewNickName(const std::string& name);
     void ReverseLastNickName();
     void onEndEdit(const std::string& text);
@@ -57,7 +59,7 @@ private:
     engine::Ref<engine::InputField> m_inputField;
     engine::Ref<UITools::UIModifiedCharGenerator> m_imgNumber;
     std::string m_sLastNickName;
-    std::vector<std::function<void()>> m_eventModifyNickName;
+    base::Event<> m_eventModifyNickName;
 };
 
 /// The nickname dialog ("preLobbyPlayerModifyNickname"): OK sends [10, 8, name] when the field holds a new name.

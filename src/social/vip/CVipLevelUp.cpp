@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/player/CPlayerMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
@@ -25,9 +26,10 @@ void CVipLevelUp::describe(engine::Type<CVipLevelUp>& type) {
 void CVipLevelUp::Awake() {
     ui::CGenerallyDialogView::Awake();
     m_btnCloseBk->onClick().addListener(base::Callback<>::member(this, &CVipLevelUp::OnClickCloseBK));
-    m_aniLevelUp->setActive(false);
+    // The rise stays out of sight (and silent) until the set-up finds one to show.
+    m_aniLevelUp->object().setActive(false);
     // The clip's end event reaches the dialog through the relay on the animated object.
-    if (auto* relay = m_aniLevelUp->getComponent<ui::AnimationEndCallBack>()) {
+    if (auto* relay = m_aniLevelUp->object().getComponent<ui::AnimationEndCallBack>()) {
         engine::Ref<CVipLevelUp> self(this);
         relay->setEndCallBack(
             [self] {
@@ -51,11 +53,14 @@ void CVipLevelUp::Start() {
     imgVipOld->setSprite(m_spVipLevel[old].shared());
     if (imgVipNum && now < m_spVipNum.size()) imgVipNum->setSprite(m_spVipNum[now].shared());
     startShowDialog();
-    m_aniLevelUp->setActive(true);
+    m_aniLevelUp->setEnabled(true);
+    m_aniLevelUp->object().setActive(true);
 }
 
 void CVipLevelUp::OnLevelUpEnd() {
     m_bCanClose = true;
+    // The animator stops where the clip ended: the new badge stays on screen until the press.
+    m_aniLevelUp->setEnabled(false);
 }
 
 void CVipLevelUp::OnClickCloseBK() {

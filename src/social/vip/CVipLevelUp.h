@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Ref.h"
@@ -9,7 +10,6 @@
 #include "ui/dialog/CGenerallyDialogView.h"
 
 namespace engine {
-class Animator;
 class Button;
 class Image;
 }  // namespace engine
@@ -27,6 +27,7 @@ public:
     void OnLevelUpEnd();
     void OnClickCloseBK();
     bool canClose() const { return m_bCanClose; }
+    engine::Animator* animator() const { return m_aniLevelUp.get(); }
     /// Whether a rise from `oldLevel` to `newLevel` can be shown with `sprites` level pictures.
     static bool showable(uint32_t oldLevel, uint32_t newLevel, size_t sprites) {
         return oldLevel < newLevel && newLevel < sprites;
@@ -41,7 +42,7 @@ private:
     engine::Ref<engine::Image> imgVipOld;
     engine::Ref<engine::Image> imgVipNum;
     engine::Ref<engine::Button> m_btnCloseBk;
-    engine::Ref<engine::Object> m_aniLevelUp;
+    engine::Ref<engine::Animator> m_aniLevelUp;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_spVipLevel;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_spVipNum;
     bool m_bCanClose = false;

@@ -66,7 +66,7 @@ int64_t GiveDiaView::feeOf(int64_t amount, int percent) {
 
 void GiveDiaView::Awake() {
     m_inputFieldGive->onEndEdit().addListener(base::Callback<std::string>(lifetime(), [this](std::string text) {
-        int64_t amount = 0;
+        int32_t amount = 0;  // the amount is a 32-bit figure; any other text reads as 0
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
         CountInputInfo(ec == std::errc{} && end == text.data() + text.size() ? amount : 0);
     }));
@@ -105,12 +105,12 @@ bool GiveDiaView::giveOn() const {
            int64_t{core::CPlayerMgr::instance()._iGamePoint()} >= total;
 }
 
-void GiveDiaView::CountInputInfo(int64_t amount) {
+void GiveDiaView::CountInputInfo(int32_t amount) {
     m_iInputDiamond = amount;
     m_inputFieldGive->setTextWithoutNotify(std::to_string(amount));
     const int64_t fee = feeOf(amount, m_iTex);
     m_textFee->ShowWords(base::formatNumber(fee, "N0"));
-    m_textActialGive->ShowWords(base::formatNumber(amount + fee, "N0"));
+    m_textActialGive->ShowWords(base::formatNumber(int64_t{amount} + fee, "N0"));
     if (m_bLocked) return;
     m_btnClear->setInteractable(amount > 0);
     m_btnGive->setInteractable(giveOn());
@@ -124,7 +124,7 @@ void GiveDiaView::onGive() {
     const auto record = Social::COtherPlayerData::_strPlayerInfo();
     if (!record || !giveOn()) return;
     engine::Ref<GiveDiaView> self(this);
-    const int amount = static_cast<int>(m_iInputDiamond);
+    const int amount = m_iInputDiamond;
     ui::UIMsgBox::Show(
         core::CMessageLibrary::GetSystemMsg(kAsk, record->_sNickName(), false), "",
         [self, amount] {

@@ -49,7 +49,7 @@ public:
 
     /// The fee of `amount` at `percent`, rounded up, in 64 bits.
     static int64_t feeOf(int64_t amount, int percent);
-    void CountInputInfo(int64_t amount);
+    void CountInputInfo(int32_t amount);
     void ClearInput();
     void onGive();
     bool giveOn() const;
@@ -70,7 +70,7 @@ private:
     engine::Ref<engine::Button> m_btnGive;
     engine::Ref<engine::Image> m_imgVipIcon;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprVipIcon;
-    int64_t m_iInputDiamond = 0;
+    int32_t m_iInputDiamond = 0;
     int m_iTex = 0;
     int m_iMyVipLV = 0;
     int m_iTargetVipLV = 0;

@@ -157,4 +157,27 @@ TEST_F(RewardBox, ABoxAskedForDuringTheCollectOpensOnceTheBoxHasGone) {
     EXPECT_EQ(firstWashEnd, 1);
 }
 
+TEST_F(RewardBox, ATicketAddedDuringTheCollectComesWithTheBoxThatOpensAfterIt) {
+    // The sign-in's lotto-ticket prize: the ticket is added, then a box without a list is asked for.
+    CUIRewardBox& view = makeView();
+    show({{ERewardType::WORLD_MONEY, 500}}, nullptr, nullptr);
+    view.onCollect();
+    CUIRewardBox::addItem(ERewardType::LOTTERY_TICKET, 1u);
+    CUIRewardBox::showRewardBox(nullptr, ETitleType::NORMAL, nullptr, {}, ui::EExcutedScene::LOBBYMAP, nullptr,
+                                ui::EPriority::ABOVE_NORMAL, false, true, nullptr);
+    const auto& closingSlot = view.content()->shown()[static_cast<size_t>(ERewardType::LOTTERY_TICKET)];
+    EXPECT_FALSE(closingSlot && closingSlot->value > 0) << "the closing box does not show the ticket";
+
+    world.destroyImmediate(view.object());
+    EXPECT_EQ(boxesWaiting(), 1u);
+    EXPECT_EQ(pendingOf(ERewardType::LOTTERY_TICKET), 1u) << "the closing box's end left the ticket alone";
+    EXPECT_EQ(pendingOf(ERewardType::WORLD_MONEY), 0u) << "the first box's coins flew with it";
+
+    CUIRewardBox& next = makeView();
+    show({}, nullptr, nullptr);
+    const auto& slot = next.content()->shown()[static_cast<size_t>(ERewardType::LOTTERY_TICKET)];
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->value, 1u) << "the new box shows the ticket";
+}
+
 }  // namespace

@@ -16,11 +16,14 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTypes.h"
+#include "testkit/LoadingOverlay.h"
+#include "ui/DialogTypes.h"
 #include "ui/Hooks.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/CGenerallyDialogView.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/MsgQueueMgr.h"
+#include "ui/loading/UILoading.h"
 
 namespace {
 
@@ -61,7 +64,12 @@ protected:
         engine::registerGfxTypes();
         engine::registerUiTypes();
         ui::registerWidgetTypes();
+        ui::registerDialogTypes();
         activities::registerActivitiesTypes();
+    }
+    SignIn() {
+        testkit::installLoadingOverlay(world.createObject("Start"), shelf);
+        world.step(false);
     }
     void SetUp() override { clean(); }
     void TearDown() override { clean(); }
@@ -71,6 +79,7 @@ protected:
         ui::DialogMgr::Clear();
         ui::DialogMgr::LockProcess(false);
         ui::MsgQueueMgr::doDestroy();
+        ui::UILoading::Cancel();
         core::CPlayerMgr::instance()._bLoginSigin = false;
     }
 
@@ -118,6 +127,7 @@ protected:
         return n;
     }
 
+    testkit::TemplateShelf shelf;
     engine::World world;
 };
 
@@ -155,10 +165,13 @@ TEST_F(SignIn, RepliesThatCannotBeShownEndTheFlowWithoutADialog) {
         ASSERT_EQ(ui::MsgQueueMgr::_instacne().sent(), 1u);
         locked = true;
         ui::DialogMgr::LockProcess(true);
+        ui::UILoading::ShowSimple();  // as the request put it up
+        ASSERT_TRUE(ui::UILoading::IsShow());
         base::ByteArray message = c.message;
         CSignRewardMgr::_instance().revSignReward(message);
         EXPECT_EQ(signInDialogs(), c.opens ? 1u : 0u) << c.what;
         if (c.opens) continue;
+        EXPECT_FALSE(ui::UILoading::IsShow()) << c.what << ": the overlay is gone";
         EXPECT_EQ(CSignRewardMgr::_instance()._byteLoginDays(), 0) << c.what << ": read as refused";
         EXPECT_FALSE(locked) << c.what << ": the screen is unlocked";
         EXPECT_EQ(ui::MsgQueueMgr::_instacne().sent(), 0u) << c.what << ": the queue goes on";

@@ -2,6 +2,7 @@
 // amounts on the places, the start angles, and the speed-up page's offers and times.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "activities/ActivitiesTypes.h"
@@ -12,15 +13,29 @@
 #include "core/CoreTypes.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/report/ErrorLogReport.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/bundle/BundleAssets.h"
+#include "engine/fx/FxTypes.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "flow/dispatch/ProtocolLinks.h"
+#include "testkit/LoadingOverlay.h"
+#include "testkit/PackedBundles.h"
+#include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
+#include "ui/msgbox/MsgBoxData.h"
+#include "ui/sound/SoundTypes.h"
+#include "ui/text/UIModifiedCharGenerator.h"
 
 namespace {
 
@@ -58,8 +73,24 @@ protected:
         core::registerCoreTypes();
         engine::registerGfxTypes();
         engine::registerUiTypes();
+        engine::registerAnimTypes();
+        engine::registerAudioTypes();
+        engine::registerFxTypes();
         ui::registerWidgetTypes();
+        ui::registerDialogTypes();
+        ui::registerSoundTypes();
         activities::registerActivitiesTypes();
+    }
+    Wheel() {
+        testkit::installLoadingOverlay(world.createObject("Start"), shelf);
+        world.step(false);
+        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
+        links.startupExists = [] { return true; };
+        links.controllerExists = [] { return true; };
+        links.sendOnController = [this](const base::ByteArray& m) {
+            sent.push_back(m.bytes());
+            return true;
+        };
     }
     void SetUp() override {
         CWheelGameMgr::resetForTests();
@@ -68,8 +99,29 @@ protected:
     void TearDown() override {
         CWheelGameMgr::resetForTests();
         ui::DialogMgr::Clear();
+        flow::ProtocolLinks::instance() = {};
+        core::CPlayerMgr::instance().m_byteArraySpeedUpInfo = base::ByteArray();
     }
+
+    testkit::TemplateShelf shelf;
+    engine::World world;
+    std::vector<base::Bytes> sent;
 };
+
+/// [251, 10, n, days..., prices (2)..., sales...].
+base::ByteArray offers(const std::vector<std::array<int, 3>>& list) {
+    base::ByteArray m(base::Bytes{251, 10, static_cast<uint8_t>(list.size())});
+    for (const auto& offer : list) m.writeI(offer[0], 1);
+    for (const auto& offer : list) m.writeI(offer[1], 2);
+    for (const auto& offer : list) m.writeI(offer[2], 1);
+    return base::ByteArray(m.bytes());
+}
+
+std::shared_ptr<ui::MsgBoxData> waitingBox() {
+    for (const auto& record : ui::DialogMgr::waiting())
+        if (auto found = std::dynamic_pointer_cast<ui::MsgBoxData>(record)) return found;
+    return nullptr;
+}
 
 TEST_F(Wheel, AFullReplyGivesTheDiamondWheelItsOddsAndShortRepliesDrawFromAFullPoolEachTime) {
     CWheelGameMgr& mgr = CWheelGameMgr::Instance();
@@ -96,7 +148,6 @@ TEST_F(Wheel, AFullReplyGivesTheDiamondWheelItsOddsAndShortRepliesDrawFromAFullP
 }
 
 TEST_F(Wheel, TheDiamondSpinTurnsOnlyWhenTheServersAmountIsTheClientsOwnFigure) {
-    engine::World world;
     auto& reporter = world.createObject("Reports").addComponent<core::ErrorLogReport>();
     auto& view = world.createObject("Wheel").addComponent<CSpecialBonusRoulette>();
     CWheelGameMgr& mgr = CWheelGameMgr::Instance();
@@ -126,7 +177,68 @@ TEST_F(Wheel, TheDiamondSpinTurnsOnlyWhenTheServersAmountIsTheClientsOwnFigure) 
     core::CPlayerMgr::instance().set_iGamePoint(4);
     mgr.onDiamondSpin();
     EXPECT_FALSE(ui::UILoading::IsShow());
+    EXPECT_TRUE(sent.empty());
     mgr.unRegisterView();
+}
+
+TEST_F(Wheel, TheSpeedUpPageRowsTheOffersAndBuysTheOneConfirmed) {
+    ASSERT_NE(std::getenv("MARLOWEN_PACKED"), nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
+    auto assets = engine::BundleAssets::create();
+    for (const char* name : {"kit", "prewheelspeedup"})
+        if (auto bundle = testkit::openPacked(name)) assets->add(bundle);
+    auto pageTemplate = assets->templateOf("prewheelspeedup");
+    ASSERT_TRUE(pageTemplate);
+    core::CPlayerMgr& player = core::CPlayerMgr::instance();
+    player.m_byteArraySpeedUpInfo = offers({{1, 10, 0}, {3, 25, 10}, {7, 50, 20}});
+    world.instantiate(*pageTemplate);
+    world.step(false);
+    CWheelSpeedUpMgr* page = CWheelSpeedUpMgr::instance();
+    ASSERT_NE(page, nullptr);
+    const auto words = [](const engine::Object& row, const char* path) {
+        return row.findChild(path)->getComponent<UITools::UIModifiedCharGenerator>()->_sWords();
+    };
+    struct Row {
+        int days, price;
+        const char *sale, *dayWord;
+        float y;
+    };
+    const Row rows[] = {{1, 10, "0%", "day", 0}, {3, 25, "10%", "days", -90}, {7, 50, "20%", "days", -180}};
+    ASSERT_EQ(page->items().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const engine::Object& row = page->items()[i]->object();
+        EXPECT_EQ(words(row, "Days"), std::to_string(rows[i].days)) << "row " << i;
+        EXPECT_EQ(words(row, "BtnBuy/Price"), std::to_string(rows[i].price)) << "row " << i;
+        EXPECT_EQ(words(row, "Sale/Value"), rows[i].sale) << "row " << i;
+        EXPECT_EQ(row.findChild("DaysLabel")->getComponent<engine::Text>()->text(), rows[i].dayWord);
+        EXPECT_FLOAT_EQ(row.transform().localPosition().y, rows[i].y) << "row " << i;
+    }
+
+    // A pushed list of two rewrites the first two rows and leaves the third.
+    CWheelSpeedUpMgr::revSpeedUpInfo(offers({{2, 15, 5}, {14, 90, 30}}));
+    ASSERT_EQ(page->items().size(), 3u);
+    EXPECT_EQ(page->items()[1]->days(), 14);
+    EXPECT_EQ(words(page->items()[1]->object(), "Sale/Value"), "30%");
+    EXPECT_EQ(page->items()[2]->days(), 7);
+
+    // Buying asks first: cancel sends nothing, OK sends the row's days.
+    page->items()[2]->object().findChild("BtnBuy")->getComponent<engine::Button>()->click();
+    auto question = waitingBox();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->_SMsgBoxInfo().m_eType, ui::EMsgBoxType::MsgBoxType_OkCancel);
+    if (question->_SMsgBoxInfo().m_CancelEvent) question->_SMsgBoxInfo().m_CancelEvent();
+    EXPECT_TRUE(sent.empty());
+    question->_SMsgBoxInfo().m_OkEvent();
+    EXPECT_EQ(sent, (std::vector<base::Bytes>{{251, 11, 7}}));
+
+    // The time a running speed-up has left, and its tip gone once it has run out.
+    player.set_iEndSpeedUpSec(3725);
+    CWheelSpeedUpMgr::updateEndtime();
+    EXPECT_TRUE(page->timeTipShown());
+    EXPECT_EQ(page->object().findChild("Window/Left/Time")->getComponent<UITools::UIModifiedCharGenerator>()->_sWords(),
+              "01:02:05");
+    player.set_iEndSpeedUpSec(0);
+    CWheelSpeedUpMgr::updateEndtime();
+    EXPECT_FALSE(page->timeTipShown());
 }
 
 TEST(WheelText, AmountsInThousandsAndMillions) {

@@ -8,6 +8,7 @@
 
 #include "activities/banners/Banner.h"
 #include "activities/banners/BannerView.h"
+#include "activities/rewardbox/CUIRewardBox.h"
 #include "activities/signin/CSignRewardControl.h"
 #include "activities/signin/CSignRewardMgr.h"
 #include "activities/wheel/CSpecialBonusRoulette.h"
@@ -89,6 +90,60 @@ TEST_F(DailyJourney, DayOneIsStampedAndPaidAndTheNextDaysArrivalKeepsIt) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->slot(0)->markShown()) << "day 1 shows its stamp";
     EXPECT_TRUE(again.loggedErrors().empty()) << again.loggedErrors().front();
+}
+
+TEST_F(DailyJourney, FiveDaysInARowBringTheMysteryBoxWhichOpensToItsPrize) {
+    settings("practice-sign-in = on\npractice-day-seconds = 1\n");
+    Journey::Options options;
+    options.client.home = home;
+    for (int day = 1; day <= 4; ++day) {
+        Journey game(options);
+        if (day == 1) {
+            firstLogin(game);
+        } else {
+            ASSERT_TRUE(frameUntil(game, signedIn)) << "day " << day;
+        }
+        game.waitFor("Days/PrizeItem" + std::to_string(day), kBundleSeconds);
+        ASSERT_EQ(activities::CSignRewardMgr::_instance()._byteLoginDays(), day);
+        const UIRewardBox::SRewardItem prize = activities::CSignRewardMgr::_instance().getSignRewardItem();
+        game.readyFor("Window/BtnCollect", 20).press("Window/BtnCollect");
+        ASSERT_TRUE(frameUntil(game, [] { return !activities::CSignRewardMgr::_instance().sent(); })) << "day " << day;
+        if (prize.type == UIRewardBox::ERewardType::LOTTERY_TICKET) {
+            // Day 4's lotto tickets come through the reward box.
+            game.readyFor("Body/Window/BtnCollect", kBundleSeconds);
+            const auto pending = activities::CUIRewardBox::pending();
+            ASSERT_TRUE(pending && (*pending)[2]);
+            EXPECT_EQ((*pending)[2]->value, prize.value);
+            game.press("Body/Window/BtnCollect");
+            ASSERT_TRUE(frameUntil(game, [] { return activities::CUIRewardBox::g_UIRewardBox() == nullptr; }));
+        }
+        EXPECT_TRUE(game.loggedErrors().empty()) << "day " << day << ": " << game.loggedErrors().front();
+        if (day == 1) core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
+    }
+    Journey game(options);
+    ASSERT_TRUE(frameUntil(game, signedIn));
+    game.waitFor("Days/PrizeItem5", kBundleSeconds);
+    ASSERT_EQ(activities::CSignRewardMgr::_instance()._byteLoginDays(), 5);
+    auto* dialog = game.client().world().findObjectOfType<activities::CSignRewardControl>();
+    ASSERT_NE(dialog, nullptr);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(dialog->slot(i)->markShown()) << "day " << i + 1 << " shows its stamp";
+    // The box comes in, waits under its hint, and opens at a tap to the prize the server drew.
+    game.readyFor("Window/Box/Tap", 30);
+    EXPECT_EQ(dialog->step(), activities::CSignRewardControl::E_STEP::OPEN_BTN_MYERYBOX_COLLIDER);
+    const UIRewardBox::SRewardItem prize = activities::CSignRewardMgr::_instance().getSignRewardItem();
+    core::CPlayerMgr& player = core::CPlayerMgr::instance();
+    const uint32_t coins = player._iMoney(), diamonds = player._iGamePoint();
+    game.press("Window/Box/Tap");
+    game.readyFor("Window/BtnCollect", 30).press("Window/BtnCollect");
+    if (prize.type == UIRewardBox::ERewardType::DIAMOND) {
+        EXPECT_TRUE(frameUntil(game, [&] { return player._iGamePoint() == diamonds + prize.value; }))
+            << "the box's " << prize.value << " diamonds land in the wallet";
+    } else {
+        EXPECT_TRUE(frameUntil(game, [&] { return player._iMoney() == coins + prize.value; }))
+            << "the box's " << prize.value << " coins land in the wallet";
+    }
+    ASSERT_TRUE(frameUntil(game, [] { return !activities::CSignRewardMgr::_instance().sent(); }));
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
 TEST_F(DailyJourney, TheWheelTurnsToItsPrizeAndItsDiamondStageIsLeftThroughTheQuestion) {
@@ -189,7 +244,20 @@ TEST_F(DailyJourney, TheServersBannersShowInTurnAndTheLastTimedOrLikeOneStaysOnT
         auto* view = game.client().world().findObjectOfType<activities::BannerView>();
         return view && view->shown() ? view->shown()->m_sImageUrl : "";
     };
-    ASSERT_TRUE(frameUntil(game, [&] { return shown() == "welcome.png"; }, 30 * 120)) << "the server's first banner";
+    // The settings' own banner, the daily bonus's advertisement, joins the server's in the order the pictures came:
+    // it is closed wherever it shows, once.
+    int dailyShown = 0;
+    const auto reach = [&](const std::string& expected) {
+        for (;;) {
+            if (!frameUntil(game, [&] { return shown() == expected || shown() == "daily-bonus.png"; }, 30 * 120))
+                return false;
+            if (shown() == expected) return true;
+            if (++dailyShown > 1) return false;
+            game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
+            if (!frameUntil(game, [&] { return shown() != "daily-bonus.png"; })) return false;
+        }
+    };
+    ASSERT_TRUE(reach("welcome.png")) << "the server's first banner";
     game.readyFor("Body/BtnAction", 20).press("Body/BtnAction");
     EXPECT_EQ(opened, std::vector<std::string>{"https://marlowen.example.org/news"}) << "its link opens";
     // An address of any other kind from the server is never handed to the opener.
@@ -201,7 +269,7 @@ TEST_F(DailyJourney, TheServersBannersShowInTurnAndTheLastTimedOrLikeOneStaysOnT
     EXPECT_EQ(opened.size(), 1u);
 
     game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
-    ASSERT_TRUE(frameUntil(game, [&] { return shown() == "wheel-rush.png"; })) << "the timed offer, in the same dialog";
+    ASSERT_TRUE(reach("wheel-rush.png")) << "the timed offer, in the same dialog";
     game.waitFor("downBarDynamic/BtnBanner", 20);
     const activities::BannerPtr timed = activities::Banner::_instance().permanent();
     ASSERT_NE(timed, nullptr);
@@ -211,8 +279,14 @@ TEST_F(DailyJourney, TheServersBannersShowInTurnAndTheLastTimedOrLikeOneStaysOnT
     EXPECT_GT(timed->m_iTiming(), counted) << "its countdown ticks";
 
     game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
-    ASSERT_TRUE(frameUntil(game, [&] { return shown() == "community.png"; }));
+    ASSERT_TRUE(reach("community.png"));
     game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
+    if (dailyShown == 0) {
+        ASSERT_TRUE(frameUntil(game, [&] { return shown() == "daily-bonus.png"; })) << "the settings' banner, last";
+        ++dailyShown;
+        game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
+    }
+    EXPECT_EQ(dailyShown, 1) << "the settings' banner shows once";
     ASSERT_TRUE(frameUntil(game, [&] { return !game.client().world().findObjectOfType<activities::BannerView>(); }))
         << "the last one closes the dialog";
     ASSERT_NE(activities::Banner::_instance().permanent(), nullptr);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/tables/CItemSetting.h"
 #include "core/tables/CLoadingPoint.h"
@@ -103,6 +105,23 @@ TEST_F(ProfileTables, AtLeastTwoLoadingTips) {
     EXPECT_GE(ReadFile::CLoadingPoint::_Instance().m_iListSystemId().size(), 2u);
     ReadFile::CItemSetting::reset();
     ReadFile::CLoadingPoint::reset();
+}
+
+TEST_F(ProfileTables, TheBannerRowNamesPicturesTheHostServes) {
+    ReadFile::CItemSetting::reset();
+    ReadFile::CItemSetting::_Instance().setData(table("readItemSetting.ver"));
+    std::vector<std::string> pictures;
+    for (const auto& row : ReadFile::CItemSetting::_Instance().m_dataList()) {
+        if (row.sKey != "banner") continue;
+        ASSERT_GE(row.sArrItem.size(), 2u);
+        std::stringstream list(row.sArrItem[1]);
+        for (std::string item; std::getline(list, item, ',');)
+            if (item.ends_with(".png")) pictures.push_back(item);
+    }
+    ReadFile::CItemSetting::reset();
+    ASSERT_FALSE(pictures.empty()) << "the lobby shows the settings' banners";
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(fs::is_regular_file(app.parent_path() / "host" / "Banner" / picture)) << picture;
 }
 
 }  // namespace

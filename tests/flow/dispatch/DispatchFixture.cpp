@@ -51,38 +51,7 @@ void resetAll() {
     net::CConnectManager::m_bRcvBasicInfo = false;
 }
 
-// The overlay's three panels, each the least its kind needs.
-std::shared_ptr<engine::Template> overlayTemplate(TemplateShelf& shelf) {
-    shelf.add("general", R"({"kind": "template", "name": "General", "root": {"name": "General",
-      "components": [{"type": "ui::LoadingGeneral", "fields": {"m_txtPoint": "Tip", "m_sliderProgress": "Bar"}}],
-      "children": [{"name": "Tip", "components": [{"type": "engine::Text"}]},
-                   {"name": "Bar", "components": [{"type": "engine::Slider"}]}]}})");
-    shelf.add("simple", R"({"kind": "template", "name": "Simple", "root": {"name": "Simple",
-      "components": [{"type": "ui::LoadingSimple", "fields": {"m_tfSimpleRotateImage": "Spinner"}}],
-      "children": [{"name": "Spinner"}]}})");
-    shelf.add("schedule", R"({"kind": "template", "name": "Schedule", "root": {"name": "Schedule",
-      "components": [{"type": "ui::LoadingSchedule", "fields": {"m_sliderProgress": "Bar"}}],
-      "children": [{"name": "Bar", "components": [{"type": "engine::Slider"}]}]}})");
-    return shelf.add("loading", R"({"kind": "template", "name": "Loading", "root": {"name": "Loading", "active": false,
-      "components": [{"type": "ui::UILoading", "fields": {"m_imageMask": "Mask", "m_templateGeneral": "general",
-                      "m_templateSimple": "simple", "m_templateSchdule": "schedule"}}],
-      "children": [{"name": "Mask", "components": [{"type": "engine::Image"}]}]}})");
-}
-
 }  // namespace
-
-std::shared_ptr<engine::Template> TemplateShelf::add(const std::string& name, const std::string& json) {
-    auto shelf = std::shared_ptr<TemplateShelf>(this, [](TemplateShelf*) {});  // owned by the test
-    auto made = std::make_shared<engine::Template>(engine::Document::parse(json, name), shelf);
-    m_templates[name] = made;
-    return made;
-}
-
-std::shared_ptr<void> TemplateShelf::resolve(const engine::AssetKind& kind, const engine::AssetName& name) {
-    if (kind.name != "templates") return nullptr;
-    const auto found = m_templates.find(name.bundle);
-    return found == m_templates.end() ? nullptr : found->second;
-}
 
 DispatchTest::DispatchTest() {
     engine::registerSceneTypes();
@@ -96,7 +65,7 @@ DispatchTest::DispatchTest() {
     core::Preferences::reopen(preferences);
     resetAll();
     engine::Object& host = world.createObject("Start");
-    ui::UILoading::install(host, overlayTemplate(shelf));
+    testkit::installLoadingOverlay(host, shelf);
     world.step(false);
     core::CMessageLibrary::getInstance().SetLibraryTranslation(kMessages);
     flow::ProtocolLinks& links = flow::ProtocolLinks::instance();

@@ -11,19 +11,12 @@
 #include "base/ByteArray.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "testkit/LoadingOverlay.h"
 #include "ui/msgbox/MsgBoxData.h"
 
 namespace dispatchtest {
 
-/// Templates made from JSON text, resolved by name.
-class TemplateShelf : public engine::AssetResolver {
-public:
-    std::shared_ptr<engine::Template> add(const std::string& name, const std::string& json);
-    std::shared_ptr<void> resolve(const engine::AssetKind& kind, const engine::AssetName& name) override;
-
-private:
-    std::map<std::string, std::shared_ptr<engine::Template>> m_templates;
-};
+using testkit::TemplateShelf;
 
 /// Fresh hooks, player, service list, dialogs and request queue for each test, a small message library, and a
 /// stand-in controller that records what it is asked to send, a stepped world with the loading overlay, and a

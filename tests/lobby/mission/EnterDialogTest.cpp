@@ -20,6 +20,7 @@
 #include "lobby/LobbyTypes.h"
 #include "lobby/mission/CLobbyMissionCanvas.h"
 #include "lobbymap/common/MapFixture.h"
+#include "testkit/PackedBundles.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
@@ -40,13 +41,7 @@ constexpr const char* kMissions =
 constexpr const char* kMessages =
     "4001\tWin {0} coins\n4002\tSpin {0} times\n4003\tHit {0} big wins\n4004\tWin {0} in one spin\n";
 
-std::shared_ptr<const engine::Bundle> openPacked(const std::string& name) {
-    const char* packed = std::getenv("MARLOWEN_PACKED");
-    if (!packed) return nullptr;
-    auto opened = engine::Bundle::openFile(name, std::filesystem::path(packed) / "host" / "Android" / name);
-    if (!opened.bundle) ADD_FAILURE() << name << ": " << opened.error;
-    return opened.bundle;
-}
+using testkit::openPacked;
 
 class EnterDialog : public MapFixture {
 protected:

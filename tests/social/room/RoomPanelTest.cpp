@@ -30,6 +30,7 @@
 #include "social/room/SocialData.h"
 #include "social/room/SocialPlayerItem.h"
 #include "social/room/SocialView.h"
+#include "testkit/PackedBundles.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
@@ -43,13 +44,7 @@ using Social::SocialData;
 constexpr const char* kSelf = "100001";
 constexpr int kFramesPerSecond = 30;
 
-std::shared_ptr<const engine::Bundle> openPacked(const std::string& name) {
-    const char* packed = std::getenv("MARLOWEN_PACKED");
-    if (!packed) return nullptr;
-    auto opened = engine::Bundle::openFile(name, std::filesystem::path(packed) / "host" / "Android" / name);
-    if (!opened.bundle) ADD_FAILURE() << name << ": " << opened.error;
-    return opened.bundle;
-}
+using testkit::openPacked;
 
 void putPlayer(base::ByteArray& m, const std::string& id) {
     m.writeS(id, true);

@@ -100,38 +100,4 @@ void DialogTest::enterScene(EExcutedScene scene) {
     DialogMgr::FinishChangingScene();
 }
 
-std::shared_ptr<engine::Template> TemplateShelf::add(const std::string& name, const std::string& json) {
-    auto shelf = std::shared_ptr<TemplateShelf>(this, [](TemplateShelf*) {});  // Owned by the test.
-    auto made = std::make_shared<engine::Template>(engine::Document::parse(json, name), shelf);
-    m_templates[name] = made;
-    return made;
-}
-
-std::shared_ptr<void> TemplateShelf::resolve(const engine::AssetKind& kind, const engine::AssetName& name) {
-    if (kind.name != "templates") return nullptr;
-    const auto found = m_templates.find(name.bundle);
-    return found == m_templates.end() ? nullptr : found->second;
-}
-
-std::shared_ptr<engine::Template> overlayTemplate(TemplateShelf& shelf) {
-    shelf.add("general", R"({"kind": "template", "name": "General", "root": {"name": "General",
-      "components": [{"type": "ui::LoadingGeneral", "fields": {"m_txtPoint": "Tip", "m_sliderProgress": "Bar",
-                      "m_chargeneratorDownloadProgress": "Percent"}}],
-      "children": [{"name": "Tip", "components": [{"type": "engine::Text"}]},
-                   {"name": "Bar", "components": [{"type": "engine::Slider"}]},
-                   {"name": "Percent", "components": [{"type": "UITools::UIModifiedCharGenerator"}]}]}})");
-    shelf.add("simple", R"({"kind": "template", "name": "Simple", "root": {"name": "Simple",
-      "components": [{"type": "ui::LoadingSimple", "fields": {"m_tfSimpleRotateImage": "Spinner"}}],
-      "children": [{"name": "Spinner"}]}})");
-    shelf.add("schedule", R"({"kind": "template", "name": "Schedule", "root": {"name": "Schedule",
-      "components": [{"type": "ui::LoadingSchedule", "fields": {"m_sliderProgress": "Bar",
-                      "m_chargeneratorDownloadTotalProgress": "Count"}}],
-      "children": [{"name": "Bar", "components": [{"type": "engine::Slider"}]},
-                   {"name": "Count", "components": [{"type": "UITools::UIModifiedCharGenerator"}]}]}})");
-    return shelf.add("loading", R"({"kind": "template", "name": "Loading", "root": {"name": "Loading", "active": false,
-      "components": [{"type": "ui::UILoading", "fields": {"m_imageMask": "Mask", "m_templateGeneral": "general",
-                      "m_templateSimple": "simple", "m_templateSchdule": "schedule"}}],
-      "children": [{"name": "Mask", "components": [{"type": "engine::Image"}]}]}})");
-}
-
 }  // namespace dialogtest

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "testkit/LoadingOverlay.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/IDialog.h"
 
@@ -68,18 +69,7 @@ protected:
     engine::Object* holder = nullptr;  // Parent of the fake bodies.
 };
 
-/// Templates built from JSON text, resolved by name: for overlays and boxes made without packed bundles.
-class TemplateShelf : public engine::AssetResolver {
-public:
-    std::shared_ptr<engine::Template> add(const std::string& name, const std::string& json);
-    std::shared_ptr<void> resolve(const engine::AssetKind& kind, const engine::AssetName& name) override;
-
-private:
-    std::map<std::string, std::shared_ptr<engine::Template>> m_templates;
-};
-
-/// A loading overlay with its three panels: a tip and a percentage on the general panel, a turning picture on the
-/// spinner, a bar and a count on the schedule.
-std::shared_ptr<engine::Template> overlayTemplate(TemplateShelf& shelf);
+using testkit::overlayTemplate;
+using testkit::TemplateShelf;
 
 }  // namespace dialogtest
