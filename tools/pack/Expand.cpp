@@ -99,6 +99,8 @@ private:
             ++m_pos;
         std::string name(m_text.substr(start, m_pos - start));
         if (name.empty()) bad("a number or a name is missing");
+        skipSpace();
+        if (eat('(')) return call(name);
         const Value* v = lookup(m_vars, name);
         if (!v) bad("unknown parameter '" + name + "'");
         if (!v->isScalar()) bad("'" + name + "' is not a number");
@@ -106,6 +108,23 @@ private:
         double d = std::strtod(v->text.c_str(), &end);
         if (v->text.empty() || *end) bad("'" + name + "' is '" + v->text + "', not a number");
         return d;
+    }
+    /// `count(name)`: the number of items of a list or entries of a map parameter.
+    double call(const std::string& function) {
+        if (function != "count") bad("unknown function '" + function + "'");
+        skipSpace();
+        const size_t start = m_pos;
+        while (m_pos < m_text.size() &&
+               (std::isalnum(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '_'))
+            ++m_pos;
+        const std::string name(m_text.substr(start, m_pos - start));
+        skipSpace();
+        if (!eat(')')) bad("count takes one parameter's name and a ')'");
+        const Value* v = lookup(m_vars, name);
+        if (!v) bad("unknown parameter '" + name + "'");
+        if (v->isList()) return static_cast<double>(v->items.size());
+        if (v->isMap()) return static_cast<double>(v->fields.size());
+        bad("'" + name + "' is not a list or a map");
     }
     void skipSpace() {
         while (m_pos < m_text.size() && m_text[m_pos] == ' ') ++m_pos;
@@ -125,15 +144,25 @@ private:
     size_t m_pos = 0;
 };
 
-/// `${table[key]}`: the entry of a map parameter, the key being a parameter's value or the literal text.
+/// `${table[key]}`: the entry of a map parameter, the key being a parameter's value or the literal text; or the item
+/// of a list parameter at that whole number, counted from 0 and round the list (item 4 of three is item 1).
 const Value* indexed(std::string_view expr, const Vars& vars, const Value& at) {
     size_t open = expr.find('[');
     if (open == std::string_view::npos || expr.back() != ']' || !isIdentifier(expr.substr(0, open))) return nullptr;
     std::string_view table = expr.substr(0, open), key = expr.substr(open + 1, expr.size() - open - 2);
     const Value* map = lookup(vars, table);
-    if (!map || !map->isMap()) at.fail("'" + std::string(table) + "' is not a map parameter");
+    if (!map || (!map->isMap() && !map->isList()))
+        at.fail("'" + std::string(table) + "' is not a map or list parameter");
     std::string name(key);
     if (const Value* k = lookup(vars, key); k && k->isScalar()) name = k->text;
+    if (map->isList()) {
+        long long index = 0;
+        const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
+        if (ec != std::errc() || end != name.data() + name.size() || index < 0)
+            at.fail("'" + std::string(table) + "' is a list: '" + name + "' is not a whole number from 0");
+        if (map->items.empty()) at.fail("'" + std::string(table) + "' is an empty list");
+        return &map->items[static_cast<size_t>(index) % map->items.size()];
+    }
     const Value* entry = map->find(name);
     if (!entry) at.fail("'" + std::string(table) + "' has no entry '" + name + "'");
     return entry;

@@ -167,7 +167,9 @@ void CGameControlMission::challengeMission() {
     const bool last = m_iCurrentLevel >= core::CGameDataMgr::getMaxMapLevelCount();
     const auto* here = core::CGameDataMgr::getStageData(m_iCurrentLevel);
     const auto* there = last ? nullptr : core::CGameDataMgr::getStageData(next);
-    const bool sameMap = here && there && here->_iMapNo() == there->_iMapNo();
+    // A map page may play several machines: the next level goes on in this machine only when it plays it too;
+    // otherwise it is left for the map, as before a new map.
+    const bool sameMap = here && there && here->_iMapNo() == there->_iMapNo() && here->_iGameNo() == there->_iGameNo();
     if (sameMap) {
         auto* map = LobbyMap::MapInfoMgr::Instance();
         if (map && map->GetMission(next)._iNumStars() == star) {

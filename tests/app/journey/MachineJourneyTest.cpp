@@ -20,16 +20,12 @@
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CLoadSceneProcess.h"
-#include "games/023/GameServiceMain.h"
-#include "games/033/GameServiceMain.h"
 #include "lobby/machine/MachineModeMgr.h"
 #include "lobby/toolbar/CLobbyGameToolbar.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "login/scene/CLoginMainProcess.h"
-#include "server/games/Dealer033.h"
 #include "slot/core/CGameControlStructure.h"
 #include "slot/panel/UIFreeSpinCongeratulations.h"
-#include "slot/show/CGameControlBigWin.h"
 #include "slot/show/CGameControlWinEffect.h"
 #include "slot/show/UIWin.h"
 #include "testkit/TempDir.h"
@@ -153,57 +149,6 @@ TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
-// Game 033, entered as machine mode enters its machine: the practice server respins every paid spin's middle reel
-// into a wild and fills the meter with its bull, so that one spin plays the respin, the collected bull, the intro
-// and the free spins, and ends on the server's wallet; home leads back to machine mode.
-TEST(MachineJourney, Game033PlaysItsRespinBullMeterAndFreeSpinsAndLeavesByHome) {
-    const testkit::TempDir home;
-    std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini")
-        << "start-game = 33\npractice-respins = on\npractice-free-games = on\n";
-    Journey::Options options;
-    options.client.home = home.path();
-    Journey game(options);
-    enterMachine(game);
-    if (testing::Test::HasFatalFailure()) return;
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService033");
-    game.frames(20).shot(shotPath("game033-idle"));
-    auto* core = CGameControlStructure::_gamecontrolstructure();
-    game.press("BtnSpin").frames(20).shot(shotPath("game033-spinning"));
-    auto* controller = game.client().world().findObjectOfType<GameService033::GameServiceController>();
-    ASSERT_NE(controller, nullptr) << "machine 33's controller is in its scene";
-    const auto& data = controller->data();
-    bool freeSpinning = false;
-    ASSERT_TRUE(frameUntil(
-        game,
-        [&] {
-            if (!freeSpinning && controller->view() && controller->view()->sequence().freeGaming()) {
-                freeSpinning = true;
-                game.shot(shotPath("game033-free-spin"));
-            }
-            return !CGameControlStructure::isPlaying();
-        },
-        60 * 240))
-        << "the spin, its respin and free spins played out";
-    const auto& result = data.m_ResultData;
-    ASSERT_TRUE(data.m_AllWinData) << "the check passed";
-    EXPECT_GE(result.m_iListAryIconData.size(), size_t(1 + server::games::Dealer033::kFreeSpinsLeast));
-    EXPECT_EQ(result.m_iListAryIconData[0][1], GameService033::kBull);
-    EXPECT_EQ(result.m_iListAryIconData[0][2], GameService033::kWild) << "board 0 respun";
-    EXPECT_TRUE(freeSpinning) << "the free spins showed";
-    EXPECT_EQ(int64_t(data.m_iServerScore), int64_t(data.m_AllWinData->AllWinScore))
-        << "the client's win is the server's";
-    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
-    game.shot(shotPath("game033-after"));
-
-    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
-    ASSERT_TRUE(frameUntil(game, [] {
-        const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();
-        return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
-    })) << "machine mode over the lobby";
-    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
-}
-
 // The practice server dies under a player in a machine, after a spin: the closed line is seen at once, the client
 // starts its server again, and within seconds the player reads the lost-connection message (not after the minute a
 // silent line is given, with SPIN grey and the reels still); its OK leads to the sign-in, which brings the player
@@ -239,61 +184,6 @@ TEST(MachineJourney, AServerThatDiesUnderAMachineSaysSoWithinSecondsAndTheNextSi
     EXPECT_NE(core::CPlayerMgr::instance()._iMoney(), 0u);
     EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(),
               CGameControlStructure::_gamecontrolstructure()->scoreCorrection()._iServerFinalMoney());
-}
-
-// Machine 23, which has no map page (the map has fewer pages than machines), entered as machine mode enters it: the
-// practice server makes its paid spin a big win with the wheel bonus and free games, so that one spin shows the giant
-// wild over three reels, its lines, the bonus symbols' square, the wheel bonus (its first punch pressed, the others
-// by automatic play), the free games' boards and the big win; it ends on the server's wallet, and home leads back.
-TEST(MachineJourney, Game023PlaysItsGiantsWheelBonusFreeGamesAndBigWinAndLeavesByHome) {
-    const testkit::TempDir home;
-    std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini")
-        << "start-game = 23\npractice-wheel-bonus = on\npractice-free-games = on\npractice-big-wins = on\n";
-    Journey::Options options;
-    options.client.home = home.path();
-    Journey game(options);
-    enterMachine(game);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService023");
-    game.frames(20).shot(shotPath("game023-idle"));
-    auto* core = CGameControlStructure::_gamecontrolstructure();
-    const int32_t bet = core->_iBetMoney();
-    game.press("BtnSpin").frames(20).shot(shotPath("game023-spinning"));
-    auto* controller = game.client().world().findObjectOfType<GameService023::GameServiceController>();
-    ASSERT_NE(controller, nullptr) << "machine 23's controller is in its scene";
-    const auto& data = controller->data();
-    ASSERT_TRUE(frameUntil(
-        game, [&] { return controller->bonus() != nullptr; }, 60 * 60))
-        << "the wheel bonus after board 0's wins";
-    game.waitFor("Shake/Start", 60).frames(10).shot(shotPath("game023-bonus"));
-    game.press("Shake/Start").frames(45).shot(shotPath("game023-punch"));
-    bool bigWin = false;
-    ASSERT_TRUE(frameUntil(
-        game,
-        [&] {
-            if (auto* big = slot::CGameControlBigWin::m_bigWin()) bigWin = bigWin || big->showing();
-            return !CGameControlStructure::isPlaying();
-        },
-        60 * 300))
-        << "the bonus, the free games and the big win played out";
-    const auto& result = data.m_ResultData;
-    EXPECT_GE(result.m_iListAryIconData.size(), 6u) << "board 0 and at least five free games";
-    ASSERT_TRUE(result.m_btBonusData) << "the wheel's rounds";
-    ASSERT_TRUE(data.m_AllWinData) << "the check passed";
-    EXPECT_EQ(int64_t(data.m_iServerScore), int64_t(data.m_AllWinData->AllWinScore))
-        << "the client's line win is the server's";
-    EXPECT_GE(int64_t(data.m_iServerScore), 30 * int64_t(bet));
-    EXPECT_TRUE(bigWin) << "the big win showed";
-    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
-    EXPECT_EQ(core->scoreCorrection()._iGamePlayCount(), 1);
-    game.shot(shotPath("game023-after"));
-
-    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
-    ASSERT_TRUE(frameUntil(game, [] {
-        const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();
-        return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
-    })) << "machine mode over the lobby";
-    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
 // A machine is made behind the overlay once its game's pictures are on the GPU, so that its first frame sends none

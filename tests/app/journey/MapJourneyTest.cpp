@@ -1,6 +1,6 @@
 // The world map in the real client, on its gallery: the map bundle and its first texture load as in the lobby, a
-// drag turns the wheel a page and back, the roll to a new map and a new level follow the map's buttons, and the
-// sky, the landmark and the emblem follow the wheel.
+// drag turns the wheel a page and back, the roll to a new map and a new level follow the map's buttons, the sky,
+// the landmark and the emblem follow the wheel, and every level's machine has its logo.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
+#include "core/tables/CGameDataMgr.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "lobbymap/gifts/ActivitiesContainerMgr.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
+#include "lobbymap/map/GM.h"
 #include "lobbymap/map/MapMgr.h"
 #include "lobbymap/mount/MountObjectMgr.h"
 #include "lobbymap/ring/MapDec.h"
@@ -144,6 +146,13 @@ TEST_F(MapJourney, TheSkyTheLandmarkAndTheEmblemFollowTheWheel) {
     EXPECT_TRUE(standing()->object().activeInHierarchy());
     EXPECT_EQ(standing()->renderer(0)->sprite(), buildings->BuildData()[1].m_Sprite[0]) << "page 1's landmark stands";
     EXPECT_EQ(emblemOnTop(), "Emblem1");
+    // Every level's machine has a logo of its own, which its flag level and its enter dialog show.
+    ASSERT_NE(LobbyMap::GM::_Instance(), nullptr);
+    for (const auto& [stage, row] : core::CGameDataMgr::instance().m_mapStageSet->getMapStageData()) {
+        const auto logo = LobbyMap::GM::_Instance()->GetGameLogoSpriteByRoomIndex(row._iGameNo());
+        EXPECT_TRUE(logo && logo->name.ends_with("logo-" + std::to_string(row._iGameNo())))
+            << "stage " << stage << " plays machine " << row._iGameNo() << ": " << (logo ? logo->name : "no logo");
+    }
     auto* sky = game.client().world().findObjectOfType<LobbyMap::SkyManager>();
     ASSERT_NE(sky, nullptr);
     EXPECT_FLOAT_EQ(sky->AniTime(), 0) << "an opened map under a day sky";

@@ -1,8 +1,9 @@
 // The map's levels in the real client against its practice server: players who stand at stages 1, 13, 103 and 108
-// open their newest level's enter dialog and enter its game; a new player passes level 1's mission, goes on to level 2
-// in the same machine and comes back to a map where the new level unlocks; a logout leaves nothing of the first
-// player for the second; and games 009, 012, 017 and 032 (on each of its three machines), entered from their pages,
-// play their features and leave by home.
+// open their newest level's enter dialog and enter its game, and a page's levels enter each of its machines; a new
+// player passes level 1's mission, goes on to level 2 in the same machine and comes back to a map where the new level
+// unlocks; a logout leaves nothing of the first player for the second; and games 006, 007 (machines 7 and 38), 009,
+// 012, 017, 023, 032 (on each of its three machines) and 033 (machines 33 and 88), entered from their pages, play
+// their features and leave by home.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,9 +34,12 @@
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CGameProcess.h"
 #include "flow/scenes/CLoadSceneProcess.h"
+#include "games/007/GameService007Controller.h"
 #include "games/009/GameService009Main.h"
 #include "games/012/GameService012Main.h"
 #include "games/017/GameService017Main.h"
+#include "games/023/GameServiceMain.h"
+#include "games/033/GameServiceMain.h"
 #include "lobby/mission/CLobbyMissionCanvas.h"
 #include "lobbymap/buttons/LevelBtnMgr.h"
 #include "lobbymap/friends/FriendLevelData.h"
@@ -47,6 +51,7 @@
 #include "lobbymap/wheel/SectorController.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "server/accounts/Accounts.h"
+#include "server/games/Dealer033.h"
 #include "server/lobby/PlayerData.h"
 #include "server/store/Players.h"
 #include "server/store/Store.h"
@@ -108,7 +113,7 @@ std::vector<std::pair<int, int>> drawnOrders(engine::World& world, const char* p
                                          << bottom.back().second;
 }
 
-/// The scene of the machine a stage plays: each map page has a machine of its own.
+/// The scene of the machine a stage plays.
 std::string sceneOfStage(int stage) {
     const auto* row = core::CGameDataMgr::getStageData(stage);
     return row ? core::CGameDataMgr::getGameNoToStringGameServiceNo(row->_iGameNo()) : "";
@@ -327,7 +332,7 @@ TEST_F(MissionJourney, Stage13EntersItsLevelOnThePageAfterTwoWithFriendsAround) 
     openLevel(game, 13);
     play(game);
     EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentLevel(), 13);
-    EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService030") << "page 3 plays machine 30";
+    EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService004") << "page 3 plays machine 4";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
@@ -335,47 +340,55 @@ TEST_F(MissionJourney, Stage103EntersTheLastPagesFirstLevel) {
     enterNewestLevel(103, 0, 1);
 }
 
-TEST_F(MissionJourney, Page4EntersGame004) {
-    EXPECT_EQ(enterNewestLevel(19, 0, 1), "GameService004");
+TEST_F(MissionJourney, Page1EntersGame003AsPearlLagoonOnItsLastLevels) {
+    EXPECT_EQ(enterNewestLevel(5, 0, 1), "GameService030");
 }
 
-TEST_F(MissionJourney, Page5EntersGame004InItsSecondDress) {
-    EXPECT_EQ(enterNewestLevel(25, 0, 1), "GameService044");
+TEST_F(MissionJourney, Page15EntersGame004) {
+    EXPECT_EQ(enterNewestLevel(85, 0, 1), "GameService004");
 }
 
-TEST_F(MissionJourney, Page6EntersGame005) {
-    EXPECT_EQ(enterNewestLevel(31, 0, 1), "GameService005");
+TEST_F(MissionJourney, Page3EntersGame004InItsSecondDressOnItsSecondHalf) {
+    EXPECT_EQ(enterNewestLevel(16, 0, 1), "GameService044");
+}
+
+TEST_F(MissionJourney, Page7EntersGame005) {
+    EXPECT_EQ(enterNewestLevel(37, 0, 1), "GameService005");
 }
 
 TEST_F(MissionJourney, Page7EntersGame005AsKoiGarden) {
-    EXPECT_EQ(enterNewestLevel(37, 0, 1), "GameService052");
+    EXPECT_EQ(enterNewestLevel(39, 0, 1), "GameService052");
 }
 
-TEST_F(MissionJourney, Page10EntersGame005AsDragonGate) {
-    EXPECT_EQ(enterNewestLevel(55, 0, 1), "GameService047");
+TEST_F(MissionJourney, Page7EntersGame005AsDragonGate) {
+    EXPECT_EQ(enterNewestLevel(41, 0, 1), "GameService047");
 }
 
 TEST_F(MissionJourney, Page8EntersGame010) {
     EXPECT_EQ(enterNewestLevel(43, 0, 1), "GameService010");
 }
 
-TEST_F(MissionJourney, Page9EntersGame010InItsSecondDress) {
-    EXPECT_EQ(enterNewestLevel(49, 0, 1), "GameService060");
+TEST_F(MissionJourney, Page8EntersGame010InItsSecondDress) {
+    EXPECT_EQ(enterNewestLevel(46, 0, 1), "GameService060");
 }
 
 TEST_F(MissionJourney, Page11EntersGame032AsRubyVault) {
     EXPECT_EQ(enterNewestLevel(61, 0, 1), "GameService061");
 }
 
-TEST_F(MissionJourney, Page12EntersGame032AsSapphireNight) {
-    EXPECT_EQ(enterNewestLevel(67, 0, 1), "GameService062");
+TEST_F(MissionJourney, Page11EntersGame032AsSapphireNight) {
+    EXPECT_EQ(enterNewestLevel(63, 0, 1), "GameService062");
 }
 
-TEST_F(MissionJourney, Page13EntersGame032AsEmeraldFalls) {
-    EXPECT_EQ(enterNewestLevel(73, 0, 1), "GameService063");
+TEST_F(MissionJourney, Page11EntersGame032AsEmeraldFalls) {
+    EXPECT_EQ(enterNewestLevel(65, 0, 1), "GameService063");
 }
 
-// Game 032 from a page of the map (11, 12 and 13: machines 61, 62 and 63): a whole-board prize with its lines, the
+TEST_F(MissionJourney, Page6EntersGame006AsNeonArcade) {
+    EXPECT_EQ(enterNewestLevel(36, 0, 1), "GameService084");
+}
+
+// Game 032 from its page of the map (page 11: machines 61, 62 and 63 in turn): a whole-board prize with its lines, the
 // double-up offered on it, a call on the machine's own gamble screen and its outcome (taken when won; on machine 62
 // its result animation hands the outcome over at its end), the spin settled on the server's wallet, and home again to
 // the map.
@@ -438,12 +451,12 @@ TEST_F(Game032Journey, Page11PlaysGame032sDoubleUpAndLeavesByHome) {
     playDoubleUp(61, "GameService061");
 }
 
-TEST_F(Game032Journey, Page12PlaysMachine62sGambleWithItsResultAnimation) {
-    playDoubleUp(67, "GameService062");
+TEST_F(Game032Journey, Page11PlaysMachine62sGambleWithItsResultAnimation) {
+    playDoubleUp(63, "GameService062");
 }
 
-TEST_F(Game032Journey, Page13PlaysMachine63sGamble) {
-    playDoubleUp(73, "GameService063");
+TEST_F(Game032Journey, Page11PlaysMachine63sGamble) {
+    playDoubleUp(65, "GameService063");
 }
 
 // Game 032 with a bonus and a big win dealt on every paid spin: three wilds on a line call the dice bonus, the spin's
@@ -488,8 +501,8 @@ TEST_F(MissionJourney, Page14EntersGame012) {
     EXPECT_EQ(enterNewestLevel(79, 0, 1), "GameService012");
 }
 
-TEST_F(MissionJourney, Page15EntersGame012InItsSecondDress) {
-    EXPECT_EQ(enterNewestLevel(85, 0, 1), "GameService035");
+TEST_F(MissionJourney, Page14EntersGame012InItsSecondDress) {
+    EXPECT_EQ(enterNewestLevel(82, 0, 1), "GameService035");
 }
 
 // Game 009 from its page of the map (page 17): with a bonus and a big win dealt on every paid spin, one spin cascades
@@ -650,6 +663,187 @@ TEST_F(MissionJourney, Page18PlaysGame006sScattersBonusLineAndBigWinAndLeavesByH
     EXPECT_GE(shownBeforeBonus, 30 * bet) << "the scatters and the big line counted before the bonus game";
     EXPECT_TRUE(bigWin) << "the big win showed";
     leaveByHome(game, "game006-after");
+}
+
+// Game 007 from its page of the map (page 9: machine 7, and machine 38 on its last level): the practice server fills
+// every paid spin's first board with its best symbol, a row of wilds and a row of bonus symbols, so that one spin
+// plays its lines, blows them away and refills from the server's blocks, calls the dice bonus, plays the free rounds
+// the four wilds start, shows the big win and settles on the server's wallet; then home to the map.
+class Game007Journey : public MissionJourney {
+protected:
+    void playCascadesBonusFreeRoundsAndBigWin(int level, const std::string& scene) {
+        std::ofstream(home / "config" / "settings.ini")
+            << "practice-bonus = 1\npractice-free-games = on\npractice-big-wins = on\n";
+        const std::string name = "stage-" + std::to_string(level);
+        seedPlayer(home, name, level, 2);
+        Journey game(options());
+        signIn(game, name);
+        game.shot(shotPath(scene + "-map"));
+        openLevel(game, level);
+        game.shot(shotPath(scene + "-dialog"));
+        play(game);
+        ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), scene);
+        game.frames(20).shot(shotPath(scene + "-idle"));
+        auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+        const int32_t bet = core->_iBetMoney();
+        auto* controller = game.client().world().findObjectOfType<GameService007::GameService007Controller>();
+        ASSERT_NE(controller, nullptr) << "the machine's controller is in its scene";
+        game.press("BtnSpin").frames(20).shot(shotPath(scene + "-falling"));
+        bool bonus = false, bigWin = false, freeRounds = false, refilled = false;
+        int64_t win = 0;
+        ASSERT_TRUE(frameUntil(
+            game,
+            [&] {
+                win = std::max<int64_t>(win, core->iWinMoney());
+                refilled = refilled || !controller->gameData().m_iExtraResult.empty();
+                bonus = bonus || Bonus::BonusMgr::Instance().bonusRunning();
+                if (!freeRounds && controller->freeGame()) {
+                    freeRounds = true;
+                    game.frames(30).shot(shotPath(scene + "-free-round"));
+                }
+                if (auto* big = slot::CGameControlBigWin::m_bigWin()) {
+                    if (big->showing() && !bigWin) game.frames(40).shot(shotPath(scene + "-big-win"));
+                    bigWin = bigWin || big->showing();
+                }
+                return !slot::CGameControlStructure::isPlaying();
+            },
+            60 * 400))
+            << "the spin, its cascades, bonus and free rounds played out";
+        EXPECT_TRUE(refilled) << "the lines were blown away and refilled from the server's blocks";
+        EXPECT_TRUE(bonus) << "the bonus symbols called the dice bonus";
+        EXPECT_TRUE(freeRounds) << "the four wilds started the free rounds";
+        EXPECT_TRUE(bigWin) << "the big win showed";
+        EXPECT_GE(win, 30 * int64_t(bet)) << "the panel counted the spin's win up";
+        EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+        game.shot(shotPath(scene + "-after"));
+
+        game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+        waitForMap(game);
+        EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "preLobby");
+        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    }
+};
+
+TEST_F(Game007Journey, Page9PlaysGame007sCascadesBonusFreeRoundsAndBigWinAndLeavesByHome) {
+    playCascadesBonusFreeRoundsAndBigWin(49, "GameService007");
+}
+
+TEST_F(Game007Journey, Page9PlaysMachine38sCascadesBonusFreeRoundsAndBigWinAndLeavesByHome) {
+    playCascadesBonusFreeRoundsAndBigWin(54, "GameService038");
+}
+
+// Machine 23 from its page of the map (page 10): the practice server makes its paid spin a big win with the wheel
+// bonus and free games, so that one spin shows the giant wild over three reels, its lines, the bonus symbols' square,
+// the wheel bonus (its first punch pressed, the others by automatic play), the free games' boards and the big win; it
+// ends on the server's wallet, and home leads back to the map.
+TEST_F(MissionJourney, Page10PlaysGame023sGiantsWheelBonusFreeGamesAndBigWinAndLeavesByHome) {
+    std::ofstream(home / "config" / "settings.ini")
+        << "practice-wheel-bonus = on\npractice-free-games = on\npractice-big-wins = on\n";
+    seedPlayer(home, "stage-55", 55, 2);
+    Journey game(options());
+    signIn(game, "stage-55");
+    game.shot(shotPath("game023-map"));
+    openLevel(game, 55);
+    play(game);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService023") << "page 10 plays machine 23";
+    game.frames(20).shot(shotPath("game023-idle"));
+    auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+    const int32_t bet = core->_iBetMoney();
+    game.press("BtnSpin").frames(20).shot(shotPath("game023-spinning"));
+    auto* controller = game.client().world().findObjectOfType<GameService023::GameServiceController>();
+    ASSERT_NE(controller, nullptr) << "machine 23's controller is in its scene";
+    const auto& data = controller->data();
+    ASSERT_TRUE(frameUntil(
+        game, [&] { return controller->bonus() != nullptr; }, 60 * 60))
+        << "the wheel bonus after board 0's wins";
+    game.waitFor("Shake/Start", 60).frames(10).shot(shotPath("game023-bonus"));
+    game.press("Shake/Start").frames(45).shot(shotPath("game023-punch"));
+    bool bigWin = false;
+    ASSERT_TRUE(frameUntil(
+        game,
+        [&] {
+            if (auto* big = slot::CGameControlBigWin::m_bigWin()) {
+                if (big->showing() && !bigWin) game.frames(40).shot(shotPath("game023-big-win"));
+                bigWin = bigWin || big->showing();
+            }
+            return !slot::CGameControlStructure::isPlaying();
+        },
+        60 * 300))
+        << "the bonus, the free games and the big win played out";
+    const auto& result = data.m_ResultData;
+    EXPECT_GE(result.m_iListAryIconData.size(), 6u) << "board 0 and at least five free games";
+    ASSERT_TRUE(result.m_btBonusData) << "the wheel's rounds";
+    ASSERT_TRUE(data.m_AllWinData) << "the check passed";
+    EXPECT_EQ(int64_t(data.m_iServerScore), int64_t(data.m_AllWinData->AllWinScore))
+        << "the client's line win is the server's";
+    EXPECT_GE(int64_t(data.m_iServerScore), 30 * int64_t(bet));
+    EXPECT_TRUE(bigWin) << "the big win showed";
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+    EXPECT_EQ(core->scoreCorrection()._iGamePlayCount(), 1);
+    game.shot(shotPath("game023-after"));
+
+    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+    waitForMap(game);
+    EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "preLobby");
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+// Game 033 from its page of the map (page 12: machine 33, and machine 88 on its second half): the practice server
+// respins every paid spin's middle reel into a wild and fills the meter with its bull, so that one spin plays the
+// respin, the collected bull, the intro and the free spins, and ends on the server's wallet; then home to the map.
+class Game033Journey : public MissionJourney {
+protected:
+    void playRespinBullMeterAndFreeSpins(int level, const std::string& scene) {
+        std::ofstream(home / "config" / "settings.ini") << "practice-respins = on\npractice-free-games = on\n";
+        const std::string name = "stage-" + std::to_string(level);
+        seedPlayer(home, name, level, 2);
+        Journey game(options());
+        signIn(game, name);
+        openLevel(game, level);
+        play(game);
+        ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), scene);
+        game.frames(20).shot(shotPath(scene + "-idle"));
+        auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+        game.press("BtnSpin").frames(20).shot(shotPath(scene + "-spinning"));
+        auto* controller = game.client().world().findObjectOfType<GameService033::GameServiceController>();
+        ASSERT_NE(controller, nullptr) << "the machine's controller is in its scene";
+        const auto& data = controller->data();
+        bool freeSpinning = false;
+        ASSERT_TRUE(frameUntil(
+            game,
+            [&] {
+                if (!freeSpinning && controller->view() && controller->view()->sequence().freeGaming()) {
+                    freeSpinning = true;
+                    game.shot(shotPath(scene + "-free-spin"));
+                }
+                return !slot::CGameControlStructure::isPlaying();
+            },
+            60 * 240))
+            << "the spin, its respin and free spins played out";
+        const auto& result = data.m_ResultData;
+        ASSERT_TRUE(data.m_AllWinData) << "the check passed";
+        ASSERT_GE(result.m_iListAryIconData.size(), size_t(1 + server::games::Dealer033::kFreeSpinsLeast));
+        EXPECT_EQ(result.m_iListAryIconData[0][1], GameService033::kBull);
+        EXPECT_EQ(result.m_iListAryIconData[0][2], GameService033::kWild) << "board 0 respun";
+        EXPECT_TRUE(freeSpinning) << "the free spins showed";
+        EXPECT_EQ(int64_t(data.m_iServerScore), int64_t(data.m_AllWinData->AllWinScore))
+            << "the client's win is the server's";
+        EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+        game.shot(shotPath(scene + "-after"));
+
+        game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+        waitForMap(game);
+        EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "preLobby");
+        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+    }
+};
+
+TEST_F(Game033Journey, Page12PlaysGame033sRespinBullMeterAndFreeSpinsAndLeavesByHome) {
+    playRespinBullMeterAndFreeSpins(67, "GameService033");
+}
+
+TEST_F(Game033Journey, Page12PlaysMachine88sRespinBullMeterAndFreeSpinsAndLeavesByHome) {
+    playRespinBullMeterAndFreeSpins(70, "GameService088");
 }
 
 TEST_F(MissionJourney, Stage108PlaysTheLastLevelAtItsThreeStarTier) {

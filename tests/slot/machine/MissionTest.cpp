@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/tables/CGameDataMgr.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/CanvasGroup.h"
@@ -210,4 +211,26 @@ TEST_F(MissionTest, APassBeforeANewMapLeavesTheMachineEvenWhenTheUnlockDialogCan
     EXPECT_EQ(exits, 0);
     frames(40);
     EXPECT_EQ(exits, 1) << "2 s after the reward";
+}
+
+TEST_F(MissionTest, APassBeforeTheNextMachineOfTheSameMapLeavesForTheMap) {
+    // Level 2 lies on level 1's map but plays machine 8: its mission is not opened in machine 3.
+    core::CGameDataMgr::instance().storeTable("readMaplevel.ver",
+                                              "1\t3\t25003\t100,20,5000,20\t200,40,10000,40\t400,80,20000,80\t1,1\n"
+                                              "2\t8\t25008\t100,20,5000,20\t200,40,10000,40\t400,80,20000,80\t1,1\n");
+    makePanel();
+    world.createObject("Map").addComponent<LobbyMap::MapInfoMgr>();  // level 2 on the same map, no star yet
+    bool opened = false;
+    ui::TemplateLoad::setSource([&](const std::string&, ui::TemplateLoad::Done done) {
+        opened = true;
+        done(nullptr);
+    });
+    slot::hooks().showRewardBox.add([](std::vector<flow::SRewardItem>, base::Callback<> done) { done(); });
+    CGameControlMission::revMissionPassReward({});
+    CGameControlMission::s2cPassLevelMission(1, 1);
+    frames(80);
+    EXPECT_FALSE(opened) << "no level-open effect";
+    EXPECT_EQ(exits, 1) << "the machine is left 2 s after the reward";
+    ASSERT_NE(CGameControlMission::_controlMisson(), nullptr);
+    EXPECT_EQ(CGameControlMission::_controlMisson()->_iCurrentLevel(), 1) << "level 2 is entered from the map";
 }

@@ -162,6 +162,41 @@ TEST(Pack, VersionListAndManifest) {
     EXPECT_FALSE(zipEntry(host["Android/c"], "atlas/0.png").empty());
 }
 
+// A table rule picks the items of list parameters by number, round the list, and counts them: the map's levels take
+// their page's machines so, and a page list shorter than the map goes round.
+TEST(Pack, ATableRulePicksListItemsRoundTheListAndCountsThem) {
+    const std::string rule =
+        "params:\n"
+        "  pages: [[[3, 100], [8, 50]], [[4, 80]]]\n"
+        "rows:\n"
+        "  - repeat:\n"
+        "      count: 4\n"
+        "      as: i\n"
+        "      let: {page: '${pages[i]}', n: '${count(page)}', j: '${i + 1}', m: '${page[j]}', v: '${m[1]}', price: "
+        "'${v * 2}'}\n"
+        "    row: ['${i}', '${n}', '${m[0]}', '${price}']\n";
+    Fixture fixture({{"tables/t.ver.yaml", rule}});
+    packContent({fixture.content(), fixture.out(), 1, true});
+    EXPECT_EQ(Fixture::tree(fixture.out() / "host")["t.ver"],
+              "0\t2\t8\t100\n1\t1\t4\t160\n2\t2\t8\t100\n3\t1\t4\t160\n");
+
+    struct Case {
+        const char* let;
+        const char* message;
+    };
+    for (const Case& c : {Case{"{k: x, m: '${pages[k]}'}", "'pages' is a list: 'x' is not a whole number from 0"},
+                          Case{"{m: '${pages[-1]}'}", "'pages' is a list: '-1' is not a whole number from 0"},
+                          Case{"{m: '${count(nothing)}'}", "unknown parameter 'nothing'"},
+                          Case{"{m: '${count(i)}'}", "'i' is not a list or a map"},
+                          Case{"{m: '${sum(pages)}'}", "unknown function 'sum'"}}) {
+        Fixture faulty({{"tables/t.ver.yaml", "params: {pages: [1, 2]}\nrows:\n  - repeat: {count: 1, as: i, let: " +
+                                                  std::string(c.let) + "}\n    row: ['${m}']\n"}});
+        const std::string fault = packFault(faulty);
+        EXPECT_NE(fault.find("t.ver.yaml:3"), std::string::npos) << fault;
+        EXPECT_NE(fault.find(c.message), std::string::npos) << c.let << " gave: " << fault;
+    }
+}
+
 // Loose pictures (heads, icons) lie on the host one file each, in their folder, downloaded when first used.
 TEST(Pack, LoosePicturesArePngFilesOfTheirFolderOnTheHostAlone) {
     auto files = threeBundles();
