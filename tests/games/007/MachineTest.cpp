@@ -11,8 +11,6 @@
 #include "games/007/GameService007Controller.h"
 #include "games/007/GameService007Main.h"
 #include "games/007/rules/Messages.h"
-#include "games/041/EffectLayer.h"
-#include "games/041/Game041Types.h"
 #include "slot/panel/UIAllButton.h"
 #include "slot/reels/ReelTypes.h"
 #include "testkit/machine/PanelTest.h"
@@ -208,21 +206,4 @@ TEST_F(Machine007, TwoBonusLinesAskForOneBonusGameAndBothAreBlownAwayAndRefilled
     EXPECT_EQ(shown(), after) << "both lines' cells were blown away and refilled";
     EXPECT_EQ(coins(), final);
     EXPECT_EQ(reporter->reported(), 0u);
-}
-
-TEST(EffectLayer041, TheCanvasOfItsObjectDrawsBelowTheDefaultOrderAndAnObjectWithoutOneIsLeftAlone) {
-    GameService041::registerGame041Types();
-    engine::World world;
-    engine::Object& parent = world.createObject("Parent");
-    parent.addComponent<engine::Canvas>().setSortingOrder(5);
-    engine::Object& layer = world.createObject("Layer", &parent);
-    auto& canvas = layer.addComponent<engine::Canvas>();
-    auto& effect = layer.addComponent<GameService041::EffectLayer>();
-    engine::Object& bare = world.createObject("Bare");
-    auto& none = bare.addComponent<GameService041::EffectLayer>();
-    world.step();
-    EXPECT_TRUE(canvas.overrideSorting());
-    EXPECT_EQ(canvas.sortingOrder(), -1);
-    EXPECT_EQ(effect.canvas(), &canvas);
-    EXPECT_EQ(none.canvas(), nullptr);
 }
