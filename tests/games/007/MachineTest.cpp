@@ -7,6 +7,7 @@
 #include "core/CoreTypes.h"
 #include "core/report/ErrorLogReport.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "games/007/Game007Types.h"
 #include "games/007/GameService007Controller.h"
 #include "games/007/GameService007Main.h"
@@ -139,6 +140,24 @@ TEST_F(Machine007, TheLoginBoardStandsAtOnceAndACascadeRefillsFromTheBlockAndEnd
     EXPECT_EQ(coins(), final);
     EXPECT_EQ(reporter->reported(), 0u);
     EXPECT_FALSE(controller->spinning());
+}
+
+TEST_F(Machine007, AValueThatNamesNoSymbolPaysNothingAndTheCellKeepsThePictureItShowed) {
+    // Cell 15 (bottom right, on no winning line) reads 6 to 9 on the first board and on its refill.
+    for (const int value : {6, 7, 9}) {
+        Board first = kOnes, refill = kRefill;
+        first[15] = refill[15] = value;
+        const std::vector<Board> extras{refill};
+        spin(writeBoards(first, extras), 1000);
+        EXPECT_EQ(won, 1000) << value << ": the top row alone pays";
+        EXPECT_EQ(coins(), final);
+        const PlayUnit* cell = controller->reels()->AryPlayUnit()[15];
+        EXPECT_EQ(cell->iIconIndex(), value) << "the board keeps the value, which pays nothing";
+        const auto& picture = cell->object().getComponent<engine::Image>()->sprite();
+        ASSERT_TRUE(picture) << value;
+        EXPECT_TRUE(picture->name.starts_with("sym-") && isSymbol(std::stoi(picture->name.substr(4))))
+            << value << ": the cell shows the symbol picture it had, not " << picture->name;
+    }
 }
 
 TEST_F(Machine007, FourWildsPlayThreeFreeRoundsWithWildCornersAndNoRefillForTheirOwnStep) {
