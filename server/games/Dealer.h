@@ -15,6 +15,9 @@ struct Deal {
     uint32_t win = 0;                  // The spin's own win, as the result's win field carries it.
     uint32_t bonus = 0;                // A bonus rolled with the spin: in the wallet at once, fetched later with [19].
     std::vector<uint8_t> bonusPacket;  // That bonus's packet [19, ...]; empty without a bonus.
+    /// The packets of further bonus games of the same spin (a game whose spin may ask for several), in the order the
+    /// client asks for them, one [19] each after the first; `bonus` holds the pay of them all.
+    std::vector<std::vector<uint8_t>> laterBonusPackets;
 };
 
 /// A practice setting: it forces one feature on every spin of each dealer that honours it, so that the feature can

@@ -120,11 +120,11 @@ Deal Dealer007::spin(int64_t bet, std::mt19937_64& random) {
         std::vector<GameData::Block> blocks;
         for (const Board& b : dealt.extras) blocks.push_back(blockOf(b));
         const SpinPlay play = playSpin(dealt.first, blocks, bet);
-        // One bonus game a spin at most, and none where the server deals none.
-        if (play.bonusEvaluations > 1) continue;
-        if (play.bonusEvaluations == 1 && m_bonuses.empty() && !forcedBonus) continue;
+        // One bonus game for each evaluation that shows a bonus line (the client asks for each with its own [19]),
+        // and none where the server deals none.
+        if (play.bonusEvaluations > 0 && m_bonuses.empty() && !forcedBonus) continue;
         Deal out{writeBoards(dealt.first, dealt.extras), uint32_t(std::clamp<int64_t>(play.win, 0, UINT32_MAX)), 0, {}};
-        if (play.bonusEvaluations == 1) m_bonuses.addToSpin(out, forcedBonus, bet, random);
+        for (int i = 0; i < play.bonusEvaluations; ++i) m_bonuses.addToSpin(out, forcedBonus, bet, random);
         return out;
     }
 }

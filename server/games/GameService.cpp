@@ -126,9 +126,10 @@ void GameService::receive(const Client& client, const base::ByteArray& payload) 
         }
         case kMsgBonus: {
             auto it = m_pendingBonus.find(client.session());
-            if (it == m_pendingBonus.end()) return;
-            client.push(base::ByteArray(it->second));
-            m_pendingBonus.erase(it);
+            if (it == m_pendingBonus.end() || it->second.empty()) return refuse(client, main, kMessageNoBonus);
+            client.push(base::ByteArray(std::move(it->second.front())));
+            it->second.pop_front();
+            if (it->second.empty()) m_pendingBonus.erase(it);
             return;
         }
         case kMsgBonusRecord:
@@ -187,10 +188,13 @@ void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
         grantFreeSpins(m_wallets, *player, m_game, free.count, free.bet);
     }
 
-    if (!deal.bonusPacket.empty())
-        m_pendingBonus[client.session()] = deal.bonusPacket;
-    else
+    if (!deal.bonusPacket.empty()) {
+        auto& pending = m_pendingBonus[client.session()];
+        pending.assign({deal.bonusPacket});
+        pending.insert(pending.end(), deal.laterBonusPackets.begin(), deal.laterBonusPackets.end());
+    } else {
         m_pendingBonus.erase(client.session());
+    }
 
     client.push(base::ByteArray(writeResult(main, clampWallet(*wallet), deal.win, deal.board)));
     if (!gems) m_dealer->dealt(client.session(), bet, deal);

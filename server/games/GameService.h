@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -53,7 +54,8 @@ struct SpinRecord {
 /// On a join: [122, count, bet (3)] when the player holds free spins of this game, then the login board [11, ...].
 /// [121, bet (3)] (coins) or [131, bet (3)] (diamonds, machine mode) answers [same, 1, wallet (4), win (4), board]
 /// or [same, 0, message (3)]; a bet outside the limits or above the wallet is refused, a free spin takes no bet.
-/// The wallet field includes a bonus rolled with the spin, the win field does not; [19] then fetches the bonus.
+/// The wallet field includes a bonus rolled with the spin, the win field does not; [19] then fetches the bonus, one
+/// [19] for each bonus game of the spin, and a [19] with no bonus waiting is refused [19, 0, message (3)].
 /// [18] (bonus record) and [110] (spin end) have no reply. Any other message is the game's own: its dealer answers
 /// it, and may change the wallet first (game 032's double-up).
 class GameService final : public ServiceHandler {
@@ -67,6 +69,7 @@ public:
     static constexpr int kMessageNoCoins = 22;
     static constexpr int kMessageNoDiamonds = 30;
     static constexpr int kMessageNotSignedIn = 2007;
+    static constexpr int kMessageNoBonus = 2024;
 
     /// The game's big-win rule (its rules' `kBigWin`), by which each spin's record says whether it was a big win.
     void setBigWin(base::BigWinRule rule) { m_bigWin = rule; }
@@ -112,8 +115,9 @@ private:
     std::optional<FreeSpins> m_freeSpinGift;
     std::mt19937_64 m_random;
     std::vector<SpinListener> m_listeners;
-    std::unordered_map<uint32_t, std::vector<uint8_t>> m_pendingBonus;  // By session: the packet [19] fetches.
-    std::unordered_map<uint32_t, Client> m_joined;                      // By session: who is in the game.
+    // By session: the packets the spin's [19]s fetch, first one first.
+    std::unordered_map<uint32_t, std::deque<std::vector<uint8_t>>> m_pendingBonus;
+    std::unordered_map<uint32_t, Client> m_joined;  // By session: who is in the game.
 };
 
 /// The bet limits of a game from the packed tables: the machine row's least bet, and the greatest bet of the machine,

@@ -13,6 +13,7 @@ struct SpinReading {
     bool ownFeature = false;   // the game's own feature (`ResultReading::ownFeature`) shows
     bool respins = false;      // winning cells were held while the others spun again
     bool scatters = false;     // scatters paid, wherever they lay
+    int laterBonusGames = 0;   // bonus games the spin starts after the first (each asked for with its own [19])
 };
 
 /// How a game's rules read what its game service sends: a spin result at a bet (none when it is not whole or breaks

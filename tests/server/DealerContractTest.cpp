@@ -48,6 +48,8 @@ void spinChecked(server::games::Dealer& dealer, const DealerKind& kind, int spin
         ASSERT_TRUE(reading) << "game " << kind.game << ", spin " << i << ": not a whole board";
         ASSERT_EQ(reading->win, int64_t(deal.win)) << "game " << kind.game << ", spin " << i;
         ASSERT_EQ(reading->startsBonus, !deal.bonusPacket.empty()) << "game " << kind.game << ", spin " << i;
+        ASSERT_EQ(reading->laterBonusGames, int(deal.laterBonusPackets.size()))
+            << "game " << kind.game << ", spin " << i;
         check(deal, *reading);
     }
 }

@@ -57,7 +57,7 @@ struct FixedDealer : Dealer {
     Deal spin(int64_t bet, std::mt19937_64&) override {
         std::lock_guard lock(g_fakes);
         bets.push_back(bet);
-        return {{0xAA, 0xBB}, win, bonus, bonusPacket};
+        return {{0xAA, 0xBB}, win, bonus, bonusPacket, laterBonusPackets};
     }
     int betStep() const override { return 10; }
     bool gemMachine() const override { return gems; }
@@ -65,6 +65,7 @@ struct FixedDealer : Dealer {
     uint32_t win = 250;
     uint32_t bonus = 0;
     std::vector<uint8_t> bonusPacket;
+    std::vector<std::vector<uint8_t>> laterBonusPackets;
     std::vector<int64_t> bets;
 };
 
@@ -255,30 +256,45 @@ TEST(GameService, TheVipRoomsLimitsComeFromTheFirstRowOfTheGameInTheGemTable) {
     }
 }
 
-TEST(GameService, ABonusIsInTheWalletAtOnceAndItsPacketComesOnceWithTheBonusRequest) {
+TEST(GameService, ABonusIsInTheWalletAtOnceAndEachOfItsPacketsComesOnceWithABonusRequest) {
+    const Bytes noBonus{19, 0, 0, 0x07, 0xE8};  // refused with message 2024, which the bonus host plays as no game
     Rig rig;
     rig.join();
     rig.next();
-    rig.send({19});  // No bonus dealt yet: no reply.
+    rig.send({19});
+    EXPECT_EQ(rig.next(), noBonus) << "nothing dealt yet";
     {
         const auto still = rig.settled(0);
         rig.dealer->bonus = 600;
-        rig.dealer->bonusPacket = {19, 1, 0, 0, 0, 100, 0, 0, 0x02, 0x58, 4};
+        rig.dealer->bonusPacket = {19, 1, 0, 0, 0, 100, 0, 0, 0x01, 0x2C, 4};
+        rig.dealer->laterBonusPackets = {{19, 2, 0, 0, 0, 100, 0, 0, 0x01, 0x2C, 5}};
     }
     rig.send({121, 0, 0, 100});
     EXPECT_EQ(rig.next(), (Bytes{121, 1, 0, 0, 0x06, 0xD6, 0, 0, 0, 250, 0xAA, 0xBB}))
-        << "1,000 - 100 + 250 + 600 = 1,750: the wallet holds the bonus, the win field does not";
+        << "1,000 - 100 + 250 + 600 = 1,750: the wallet holds both bonus games, the win field neither";
     rig.send({19});
-    EXPECT_EQ(rig.next(), (Bytes{19, 1, 0, 0, 0, 100, 0, 0, 0x02, 0x58, 4}));
+    EXPECT_EQ(rig.next(), (Bytes{19, 1, 0, 0, 0, 100, 0, 0, 0x01, 0x2C, 4}));
+    rig.send({19});
+    EXPECT_EQ(rig.next(), (Bytes{19, 2, 0, 0, 0, 100, 0, 0, 0x01, 0x2C, 5})) << "the spin's second bonus game";
+    rig.send({19});
+    EXPECT_EQ(rig.next(), noBonus) << "each packet is fetched once";
     {
         const auto still = rig.settled(1);
         EXPECT_EQ(rig.spins[0].bonus, 600u);
+        rig.dealer->bonus = 600;
+        rig.dealer->laterBonusPackets.clear();
+    }
+    rig.send({121, 0, 0, 100});
+    rig.next();
+    {
+        const auto still = rig.settled(2);
         rig.dealer->bonus = 0;
         rig.dealer->bonusPacket.clear();
     }
-    rig.send({19});  // Fetched once.
     rig.send({121, 0, 0, 100});
-    EXPECT_EQ(rig.next(), (Bytes{121, 1, 0, 0, 0x07, 0x6C, 0, 0, 0, 250, 0xAA, 0xBB}));
+    EXPECT_EQ(rig.next(), (Bytes{121, 1, 0, 0, 0x0A, 0x5A, 0, 0, 0, 250, 0xAA, 0xBB}));
+    rig.send({19});
+    EXPECT_EQ(rig.next(), noBonus) << "a spin without a bonus drops the one the spin before left unfetched";
 }
 
 TEST(GameService, AGuestWithoutASignedInPlayerIsRefused) {

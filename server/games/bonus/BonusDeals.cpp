@@ -38,8 +38,11 @@ void BonusDeals::addToSpin(server::games::Deal& deal, std::optional<int> forced,
                            std::mt19937_64& random) const {
     std::optional<BonusDeal> bonus = dealForSpin(forced, bet, random);
     if (!bonus) return;
-    deal.bonus = bonus->win;
-    deal.bonusPacket = std::move(bonus->packet);
+    deal.bonus += bonus->win;
+    if (deal.bonusPacket.empty())
+        deal.bonusPacket = std::move(bonus->packet);
+    else
+        deal.laterBonusPackets.push_back(std::move(bonus->packet));
 }
 
 BonusDeals standardBonusDeals() {

@@ -35,7 +35,8 @@ public:
     /// that is not dealt comes as a packet of its head alone, paying nothing), else of any dealt type; none when
     /// nothing is forced and no type is dealt.
     std::optional<BonusDeal> dealForSpin(std::optional<int> forced, int64_t bet, std::mt19937_64& random) const;
-    /// The same, added to the spin's deal: its pay and its packet.
+    /// The same, added to the spin's deal: its pay and its packet. A deal that holds a bonus already takes this one as
+    /// a later bonus game of the spin.
     void addToSpin(server::games::Deal& deal, std::optional<int> forced, int64_t bet, std::mt19937_64& random) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "games/006/GameService006Controller.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/scene/Object.h"
@@ -12,13 +13,39 @@
 namespace GameService006 {
 
 void GameService006Controller::describe(engine::Type<GameService006Controller>& type) {
-    type.field("m_BarMgr", &GameService006Controller::m_BarMgr)
+    type.field("m_pBgCreator", &GameService006Controller::m_pBgCreator)
+        .field("m_pBarMgr", &GameService006Controller::m_pBarMgr)
+        .field("m_pSpriteGroup", &GameService006Controller::m_pSpriteGroup)
+        .field("m_BarMgr", &GameService006Controller::m_BarMgr)
         .field("m_SoundMgr", &GameService006Controller::m_SoundMgr)
         .field("m_Background", &GameService006Controller::m_Background)
         .field("m_fEndDelay", &GameService006Controller::m_fEndDelay);
 }
 
+void GameService006Controller::makeCopies() {
+    engine::Object* parent = object().parent();
+    if (m_pBgCreator && !m_Background) {
+        engine::Object& bg = world().clone(*m_pBgCreator, parent, false);
+        bg.setActive(true);
+        // Behind the controller, which draws the reels and cells over it.
+        if (parent) {
+            const auto& siblings = parent->children();
+            const auto at = std::find(siblings.begin(), siblings.end(), &object());
+            if (at != siblings.end()) bg.setSiblingIndex(size_t(at - siblings.begin()));
+        }
+        m_Background = &bg;
+    }
+    if (m_pBarMgr && !m_BarMgr) {
+        engine::Object* bar = object().findChild("Bar");
+        engine::Object& machine = world().clone(*m_pBarMgr, bar ? bar : &object(), false);
+        machine.setActive(true);
+        m_BarMgr = machine.getComponent<CBarManager>();
+    }
+    if (m_pSpriteGroup) world().clone(*m_pSpriteGroup, parent ? parent : &object(), false).setActive(true);
+}
+
 void GameService006Controller::Awake() {
+    makeCopies();
     if (CBarManager* bars = m_BarMgr.get()) {
         bars->SetBarPos();
         bars->m_funFinish.add(base::Callback<>(lifetime(), [this] { OnBarStop(); }));
@@ -38,6 +65,18 @@ void GameService006Controller::SetWinEffect(engine::Object* go) {
     m_WinEffect = dynamic_cast<engine::Component*>(go->getComponent<slot::IWinEffect>());
     // Hidden until it counts a win up.
     go->setActive(false);
+}
+
+void GameService006Controller::SetBigWin(engine::Object* go) {
+    if (!go) return;
+    engine::placeUnder(*go, object().parent());
+    m_BigWin = go->getComponent<slot::CGameControlBigWin>();
+}
+
+std::vector<int> GameService006Controller::ShowLine() const {
+    std::vector<int> lines;
+    for (const LineData& record : m_LineCheck.records()) lines.push_back(record.iLine);
+    return lines;
 }
 
 void GameService006Controller::Initial(slot::CGameControlMgr& panel) {

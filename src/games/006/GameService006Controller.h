@@ -14,6 +14,7 @@
 #include "games/006/SoundMgr.h"
 #include "games/006/rules/LineCheck.h"
 #include "slot/panel/CGameControlMgr.h"
+#include "slot/show/CGameControlBigWin.h"
 #include "slot/show/IWinEffect.h"
 
 namespace GameService006 {
@@ -34,6 +35,8 @@ public:
 
     // ---- Called by the entry object ----
     void SetWinEffect(engine::Object* go);
+    /// The big win once its bundle is in: over the machine, under the controller's parent at its centre and scale.
+    void SetBigWin(engine::Object* go);
     /// The panel, once the game login has come: the cells are built and the music starts.
     void Initial(slot::CGameControlMgr& panel);
     void StartRun();
@@ -50,9 +53,16 @@ public:
     /// Whether a spin's presentation is under way (from the reels' stop to the end of spin).
     bool presenting() const { return m_bPresenting; }
     const std::vector<LineData>& records() const { return m_LineCheck.records(); }
+    /// Walks the last evaluation's records, showing nothing: the line of each in order (-1 for the scatters).
+    std::vector<int> ShowLine() const;
+    slot::CGameControlBigWin* bigWin() const { return m_BigWin.get(); }
     int64_t totalShown() const { return m_iTotalMoney; }
     CBarManager* bars() const { return m_BarMgr.get(); }
 
+    /// Templates the controller copies when it wakes: the background (beside the controller, behind it), the reel
+    /// machine (under its child "Bar"; its reel set becomes `m_BarMgr`) and the picture set (under its parent). A
+    /// scene that holds the object itself names it instead.
+    engine::Ref<engine::Object> m_pBgCreator, m_pBarMgr, m_pSpriteGroup;
     engine::Ref<CBarManager> m_BarMgr;
     engine::Ref<SoundMgr> m_SoundMgr;
     /// The background, under which machine 37 carries its ribbons.
@@ -61,6 +71,7 @@ public:
 
 private:
     void Awake() override;
+    void makeCopies();
     void OnBarStop();
     void OnLineCheckOver(const std::vector<LineData>& records, bool bBonus);
     void OnPlayAniEnd();
@@ -76,6 +87,7 @@ private:
 
     engine::Ref<slot::CGameControlMgr> m_Panel;
     engine::Ref<engine::Component> m_WinEffect;
+    engine::Ref<slot::CGameControlBigWin> m_BigWin;
     engine::Ref<engine::ParticleSystem> m_RibbonsSpin, m_RibbonsWin;
     LineCheck m_LineCheck;
     std::shared_ptr<AniMgr> m_AniMgr = AniMgr::make();

@@ -35,6 +35,10 @@ void GameService006Main::onWinEffect(engine::Object* go) {
     if (GameService006Controller* c = controller()) c->SetWinEffect(go);
 }
 
+void GameService006Main::onBigWin(engine::Object* go) {
+    if (GameService006Controller* c = controller()) c->SetBigWin(go);
+}
+
 void GameService006Main::onInitialBoard(const base::ByteArray& data) {
     const auto board = readLoginBoard(data.bytes());
     if (!board) {

@@ -26,6 +26,7 @@ public:
 
 protected:
     void onWinEffect(engine::Object* go) override;
+    void onBigWin(engine::Object* go) override;
     void onInitialBoard(const base::ByteArray& data) override;
     void onEnterGame() override;
     void onSpinStart() override;

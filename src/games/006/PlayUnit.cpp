@@ -69,7 +69,8 @@ void PlayUnit::setEnable(bool on) {
 }
 
 void PlayUnit::start(AniKind kind, float seconds, std::function<void()> report) {
-    m_effect.start(seconds, *this, kind, m_iIconIndex, std::move(report));
+    // A cell started again while it animates keeps the time it has run.
+    m_effect.start(seconds, *this, kind, m_iIconIndex, std::move(report), true);
 }
 
 void PlayUnit::PlayAni(float seconds, std::function<void()> report) {

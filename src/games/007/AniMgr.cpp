@@ -207,7 +207,7 @@ void AniMgr::StartFreeGameAni(FreeGameCallBack callback) {
     for (PlayUnit* unit : m_AryPlayUnit)
         if (unit) unit->UnitImageEnable(true);
     CallReset();
-    for (const int corner : kFreeCorners)
+    for (const int corner : m_iAryFreeGameUnit)
         if (PlayUnit* unit = cell(corner)) {
             ++m_iAniCount;
             unit->setFreeGameUnit(corner, [this] { OnFreeUnitSetOver(); });
@@ -230,7 +230,7 @@ void AniMgr::ContinueFreeGameAni(FreeGameCallBack callback) {
 
 void AniMgr::OnFreeUnitSetOver() {
     if (++m_iAniBackCount < m_iAniCount) return;
-    for (const int corner : kFreeCorners)
+    for (const int corner : m_iAryFreeGameUnit)
         if (PlayUnit* unit = cell(corner)) unit->PlayFreeUnitEffect(true);
     const auto board = m_GameData.getFreeStartData(m_iRound);
     if (board) ++m_iRound;
@@ -239,7 +239,7 @@ void AniMgr::OnFreeUnitSetOver() {
 
 void AniMgr::StopFreeGame() {
     m_bFreeGame = false;
-    for (const int corner : kFreeCorners)
+    for (const int corner : m_iAryFreeGameUnit)
         if (PlayUnit* unit = cell(corner)) unit->PlayFreeUnitEffect(false);
 }
 

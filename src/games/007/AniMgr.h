@@ -63,6 +63,7 @@ private:
     void finish(AniEndCallBack& callback);
 
     GameData& m_GameData;
+    const std::array<int, 4>& m_iAryFreeGameUnit = kFreeCorners;  // the held corner cells
     std::vector<LineData> m_AryLineData;
     std::array<PlayUnit*, MAX_UNIT> m_AryPlayUnit{};
     std::array<PlayBarUnit*, BAR_COUNT> m_AryBarUnit{};

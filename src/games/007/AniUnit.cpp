@@ -290,6 +290,7 @@ void AniUnit_38::Init() {
 
 void AniUnit_38::OnAwake() {
     m_block.emplace();
+    m_iShader = "_ImageSelect";
     if (engine::Object* coin = object().findChild("Coin_000/icon000")) {
         m_coin = coin->getComponent<engine::BaseRenderer>();
         if (m_coin) *m_block = m_coin->propertyBlock();
@@ -310,10 +311,10 @@ void AniUnit_38::setIcon(int symbol) {
     if (!isCoin) return;
     const float face = m_fCoinNum[size_t(m_iIconIndex)];
     if (m_coin && m_block) {
-        m_block->setFloat("_ImageSelect", face);
+        m_block->setFloat(m_iShader, face);
         m_coin->setPropertyBlock(*m_block);
     }
-    if (m_coinMaterial) m_coinMaterial->setFloat("_ImageSelect", face);
+    if (m_coinMaterial) m_coinMaterial->setFloat(m_iShader, face);
 }
 
 void AniUnit_38::UnitImageEnable(bool on) {

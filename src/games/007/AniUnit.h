@@ -212,6 +212,8 @@ private:
     engine::Ref<engine::Image> m_coinImage;
     std::shared_ptr<engine::gfx::Material> m_coinMaterial;
     std::optional<engine::gfx::PropertyBlock> m_block;
+    // The coin material's face property, looked up when the coin wakes (the engine names a property by its text).
+    std::string m_iShader;
 };
 
 }  // namespace GameService007

@@ -115,7 +115,7 @@ private:
     slot::CGameControlBigWin* m_BigWin = nullptr;
     engine::Ref<engine::Component> m_bigWinRef;
     GameService007Main* m_Main = nullptr;
-    GameData m_GameData;
+    GameData& m_GameData = GameData::getInstance();
     LineCheck m_LineCheck;
     std::unique_ptr<AniMgr> m_AniMgr;
     engine::Ref<UTimer_Test::DelayTimer> m_timerFake;

@@ -69,8 +69,8 @@ void BgEffect::describe(engine::Type<BgEffect>& type) {
 
 void CShaderT01::describe(engine::Type<CShaderT01>& type) {
     type.field("m_Image", &CShaderT01::m_Image)
-        .field("m_sNoiseValue", &CShaderT01::m_sNoiseValue)
-        .field("m_sControlValue", &CShaderT01::m_sControlValue)
+        .field("m_iNoiseValue", &CShaderT01::m_iNoiseValue)
+        .field("m_iControlValue", &CShaderT01::m_iControlValue)
         .field("m_Speed", &CShaderT01::m_Speed);
 }
 
@@ -87,14 +87,14 @@ void CShaderT01::Awake() {
 void CShaderT01::write(float noise, float control) {
     m_iNowValue = control;
     if (!m_Mat) return;
-    m_Mat->setFloat(m_sNoiseValue, noise);
-    m_Mat->setFloat(m_sControlValue, control);
+    m_Mat->setFloat(m_iNoiseValue, noise);
+    m_Mat->setFloat(m_iControlValue, control);
 }
 
 void CShaderT01::ChangeAni(bool back, std::function<void()> callback) {
     m_CallBack = std::move(callback);
-    if (m_Mat) m_iNowValue = m_Mat->getFloat(m_sControlValue);
-    if (m_Mat) m_Mat->setFloat(m_sNoiseValue, 0.2f);
+    if (m_Mat) m_iNowValue = m_Mat->getFloat(m_iControlValue);
+    if (m_Mat) m_Mat->setFloat(m_iNoiseValue, 0.2f);
     m_iPlayAni = back ? 2 : 1;
 }
 
@@ -103,7 +103,7 @@ void CShaderT01::Update() {
     const bool forward = m_iPlayAni == 1;
     if (forward ? m_iNowValue >= 0 : m_iNowValue <= 1) {
         m_iNowValue += forward ? -m_Speed : m_Speed;
-        if (m_Mat) m_Mat->setFloat(m_sControlValue, m_iNowValue);
+        if (m_Mat) m_Mat->setFloat(m_iControlValue, m_iNowValue);
         return;
     }
     write(0.15f, forward ? 0 : 1);

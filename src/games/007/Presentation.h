@@ -77,8 +77,9 @@ public:
     float value() const { return m_iNowValue; }
 
     engine::Ref<engine::Image> m_Image;
-    std::string m_sNoiseValue = "_NoiseValue";
-    std::string m_sControlValue = "_ControlValue";
+    // The material's two properties (the engine identifies a property by its name).
+    std::string m_iNoiseValue = "_NoiseValue";
+    std::string m_iControlValue = "_ControlValue";
     float m_Speed = 0.03f;
 
 private:

@@ -15,10 +15,14 @@ public:
     using Play = std::function<void(bool on)>;
 
     /// Starts (or restarts) `fx` at `position` for `symbol`; a running animation is dropped without its end. The
-    /// effect is a component (the cell's own or one beside it); once it has gone, nothing is switched.
-    void start(float seconds, slot::IFXAnis& fx, int position, int symbol, std::function<void()> done) {
+    /// effect is a component (the cell's own or one beside it); once it has gone, nothing is switched. With
+    /// `keepElapsed`, a restart of a running animation keeps the time it has run: the new one is switched on at the
+    /// next tick (the old one off now) and ends `seconds` after the first one began.
+    void start(float seconds, slot::IFXAnis& fx, int position, int symbol, std::function<void()> done,
+               bool keepElapsed = false) {
+        if (m_bAni && m_bStarted && keepElapsed && m_AniPlay) m_AniPlay(false);
+        if (!m_bAni || !keepElapsed) m_fAniTimer = 0;
         m_fTime = seconds;
-        m_fAniTimer = 0;
         m_AniPlay = [target = engine::Ref<slot::IFXAnis>(&fx), position, symbol](bool on) {
             slot::IFXAnis* effect = target.get();
             if (!effect) return;

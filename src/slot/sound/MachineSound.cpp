@@ -68,7 +68,7 @@ void MachineSound::stopLoop(const std::shared_ptr<engine::AudioClip>& clip) {
 }
 
 void MachineSound::switchLoop(const std::shared_ptr<engine::AudioClip>& clip, bool on, float delay) {
-    m_loopStart.cancel();
+    stopTask(m_loopStart);
     if (!clip) return;
     stopLoop(clip);
     if (!on) return;
@@ -76,7 +76,12 @@ void MachineSound::switchLoop(const std::shared_ptr<engine::AudioClip>& clip, bo
         playLoop(clip);
         return;
     }
-    m_loopStart = invoke([this, clip] { playLoop(clip); }, delay);
+    m_loopStart = startTask(startLoopAfter(clip, delay));
+}
+
+engine::Task MachineSound::startLoopAfter(std::shared_ptr<engine::AudioClip> clip, float delay) {
+    co_await engine::realSeconds(delay);
+    playLoop(clip);
 }
 
 bool MachineSound::looping(const std::shared_ptr<engine::AudioClip>& clip) const {

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Timer.h"
+#include "engine/scene/Task.h"
 #include "engine/scene/TypeFwd.h"
 #include "ui/sound/SoundPlayer.h"
 
@@ -34,7 +34,8 @@ public:
     void pauseLoop(const std::shared_ptr<engine::AudioClip>& clip);
     void stopLoop(const std::shared_ptr<engine::AudioClip>& clip);
     /// A loop that starts over, as the reels' running sound does: on, it stops and starts again from its beginning,
-    /// after `delay` seconds when above 0; off, it stops. Either drops a start still waiting.
+    /// after `delay` seconds when above 0 (real seconds, whatever the time scale); off, it stops. Either drops a
+    /// start still waiting.
     void switchLoop(const std::shared_ptr<engine::AudioClip>& clip, bool on, float delay = 0);
     /// Whether the clip's loop is playing now.
     bool looping(const std::shared_ptr<engine::AudioClip>& clip) const;
@@ -47,8 +48,10 @@ private:
     /// The player kept for a clip, made empty on first use.
     static ui::AudioPlayerPtr& playerOf(Players& players, const std::shared_ptr<engine::AudioClip>& clip);
 
-    Players m_loops, m_last;          // The loops by clip; the last player of each replacing sound.
-    engine::TimerHandle m_loopStart;  // A start of `switchLoop` still waiting.
+    Players m_loops, m_last;  // The loops by clip; the last player of each replacing sound.
+    engine::Task startLoopAfter(std::shared_ptr<engine::AudioClip> clip, float delay);
+
+    engine::TaskHandle m_loopStart;  // A start of `switchLoop` still waiting.
 };
 
 }  // namespace slot

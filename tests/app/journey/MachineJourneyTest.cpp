@@ -20,6 +20,8 @@
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CLoadSceneProcess.h"
+#include "games/006/GameService006Controller.h"
+#include "games/041/EffectLayer.h"
 #include "lobby/machine/MachineModeMgr.h"
 #include "lobby/toolbar/CLobbyGameToolbar.h"
 #include "lobbymap/levels/MapInfoMgr.h"
@@ -141,6 +143,50 @@ TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
     // Entered over the lobby as machine mode enters one, the machine has the toolbar, and its home button leads
     // back to machine mode.
     ASSERT_NE(Lobby::CLobbyGameToolbar::m_toolbar(), nullptr);
+    game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
+    ASSERT_TRUE(frameUntil(game, [] {
+        const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();
+        return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
+    })) << "machine mode over the lobby";
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+// Machine 41 wears game 006 over a pond on an effect layer of its own: the pond's canvas draws below the machine's,
+// a spin whose scatters pay shows its cell effects and count-up over it and ends on the server's wallet, and home
+// leads back to machine mode.
+TEST(MachineJourney, Machine041PlaysGame006OverItsPondAndLeavesByHome) {
+    const testkit::TempDir home;
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini") << "start-game = 41\npractice-scatters = on\n";
+    Journey::Options options;
+    options.client.home = home.path();
+    Journey game(options);
+    enterMachine(game);
+    if (testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService041");
+    auto* layer = game.client().world().findObjectOfType<GameService041::EffectLayer>();
+    ASSERT_TRUE(layer && layer->canvas()) << "the pond stands on the effect layer's canvas";
+    EXPECT_EQ(layer->canvas()->sortingOrder(), -1);
+    auto* controller = game.client().world().findObjectOfType<GameService006::GameService006Controller>();
+    ASSERT_NE(controller, nullptr);
+    game.frames(20).shot(shotPath("machine041-idle"));
+    game.press("BtnSpin").frames(12).shot(shotPath("machine041-spinning"));
+    bool effect = false;
+    ASSERT_TRUE(frameUntil(
+        game,
+        [&] {
+            if (!effect && controller->presenting()) {
+                effect = true;
+                game.frames(20).shot(shotPath("machine041-effect"));
+            }
+            return !CGameControlStructure::isPlaying();
+        },
+        60 * 60))
+        << "the spin and its scatters played out";
+    EXPECT_TRUE(effect) << "the scatters were shown";
+    auto* core = CGameControlStructure::_gamecontrolstructure();
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
+
     game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
     ASSERT_TRUE(frameUntil(game, [] {
         const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();

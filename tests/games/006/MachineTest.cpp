@@ -14,6 +14,7 @@
 #include "games/006/rules/Messages.h"
 #include "slot/panel/UIAllButton.h"
 #include "slot/reels/ReelTypes.h"
+#include "slot/show/CGameControlBigWin.h"
 #include "testkit/machine/PanelTest.h"
 
 using namespace GameService006;
@@ -149,16 +150,49 @@ TEST_F(Machine006, ScattersThenLinesCountIntoThePanelAndUnknownSymbolsPayNothing
         // A line of 12s (no pay column), then line 1's three 2s.
         {with({{0, 2}, {1, 2}, {2, 2}, {5, 12}, {6, 12}, {7, 12}, {8, 12}, {9, 12}}), {70 * kUnit}},
     };
+    const std::vector<std::vector<int>> linesWalked{{-1}, {-1, 0, 7}, {1}};
+    size_t at = 0;
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::PrintToString(k.board));
         popup->amounts.clear();
         int64_t win = 0;
         for (const int64_t a : k.shown) win += a;
         spinTo(k.board, uint32_t(win));
+        EXPECT_EQ(controller->ShowLine(), linesWalked[at++]) << "the evaluation's records, scatters first";
         untilEnd();
         EXPECT_EQ(popup->amounts, k.shown);
         EXPECT_EQ(coins(), final);
     }
+}
+
+TEST_F(Machine006, ACellStartedAgainWhileItAnimatesEndsWhenItsFirstStartWouldHaveAndReportsOnce) {
+    spinTo(kFrame, 0);
+    untilEnd();
+    PlayUnit* c = cell(3);
+    int first = 0, second = 0;
+    c->PlayAni(2.0f, [&] { ++first; });
+    frames(31);  // a second
+    c->PlayBonus(2.0f, [&] { ++second; });
+    int n = 0;
+    while (n < 30 * 4 && second == 0) {
+        frames(1);
+        ++n;
+    }
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, 0) << "the second start took over the end report";
+    EXPECT_LE(n, 31) << "the cell kept the second it had run";
+    EXPECT_FALSE(c->animating());
+}
+
+TEST_F(Machine006, TheBigWinStandsOverTheMachineUnderTheControllersParent) {
+    engine::Object& overlay = world.createObject("BigWin");
+    overlay.addComponent<slot::CGameControlBigWin>();
+    overlay.transform().setLocalScale(glm::vec3(3));
+    controller->SetBigWin(&overlay);
+    EXPECT_EQ(overlay.parent(), controller->object().parent());
+    EXPECT_EQ(overlay.transform().localScale(), glm::vec3(1));
+    EXPECT_EQ(overlay.transform().localPosition(), glm::vec3(0));
+    EXPECT_EQ(controller->bigWin(), overlay.getComponent<slot::CGameControlBigWin>());
 }
 
 TEST_F(Machine006, TheBonusLinePlaysOnItsOwnCellsAndTheLineBeforeItStillPays) {

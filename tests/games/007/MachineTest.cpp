@@ -7,12 +7,11 @@
 #include "core/CoreTypes.h"
 #include "core/report/ErrorLogReport.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "games/007/Game007Types.h"
 #include "games/007/GameService007Controller.h"
 #include "games/007/GameService007Main.h"
 #include "games/007/rules/Messages.h"
-#include "games/041/EffectLayer.h"
-#include "games/041/Game041Types.h"
 #include "slot/panel/UIAllButton.h"
 #include "slot/reels/ReelTypes.h"
 #include "testkit/machine/PanelTest.h"
@@ -143,6 +142,24 @@ TEST_F(Machine007, TheLoginBoardStandsAtOnceAndACascadeRefillsFromTheBlockAndEnd
     EXPECT_FALSE(controller->spinning());
 }
 
+TEST_F(Machine007, AValueThatNamesNoSymbolPaysNothingAndTheCellKeepsThePictureItShowed) {
+    // Cell 15 (bottom right, on no winning line) reads 6 to 9 on the first board and on its refill.
+    for (const int value : {6, 7, 9}) {
+        Board first = kOnes, refill = kRefill;
+        first[15] = refill[15] = value;
+        const std::vector<Board> extras{refill};
+        spin(writeBoards(first, extras), 1000);
+        EXPECT_EQ(won, 1000) << value << ": the top row alone pays";
+        EXPECT_EQ(coins(), final);
+        const PlayUnit* cell = controller->reels()->AryPlayUnit()[15];
+        EXPECT_EQ(cell->iIconIndex(), value) << "the board keeps the value, which pays nothing";
+        const auto& picture = cell->object().getComponent<engine::Image>()->sprite();
+        ASSERT_TRUE(picture) << value;
+        EXPECT_TRUE(picture->name.starts_with("sym-") && isSymbol(std::stoi(picture->name.substr(4))))
+            << value << ": the cell shows the symbol picture it had, not " << picture->name;
+    }
+}
+
 TEST_F(Machine007, FourWildsPlayThreeFreeRoundsWithWildCornersAndNoRefillForTheirOwnStep) {
     const std::vector<Board> extras{kRound, kRound, kRound};
     spin(writeBoards(kWilds, extras), 1600);
@@ -208,21 +225,4 @@ TEST_F(Machine007, TwoBonusLinesAskForOneBonusGameAndBothAreBlownAwayAndRefilled
     EXPECT_EQ(shown(), after) << "both lines' cells were blown away and refilled";
     EXPECT_EQ(coins(), final);
     EXPECT_EQ(reporter->reported(), 0u);
-}
-
-TEST(EffectLayer041, TheCanvasOfItsObjectDrawsBelowTheDefaultOrderAndAnObjectWithoutOneIsLeftAlone) {
-    GameService041::registerGame041Types();
-    engine::World world;
-    engine::Object& parent = world.createObject("Parent");
-    parent.addComponent<engine::Canvas>().setSortingOrder(5);
-    engine::Object& layer = world.createObject("Layer", &parent);
-    auto& canvas = layer.addComponent<engine::Canvas>();
-    auto& effect = layer.addComponent<GameService041::EffectLayer>();
-    engine::Object& bare = world.createObject("Bare");
-    auto& none = bare.addComponent<GameService041::EffectLayer>();
-    world.step();
-    EXPECT_TRUE(canvas.overrideSorting());
-    EXPECT_EQ(canvas.sortingOrder(), -1);
-    EXPECT_EQ(effect.canvas(), &canvas);
-    EXPECT_EQ(none.canvas(), nullptr);
 }

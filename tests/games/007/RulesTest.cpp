@@ -283,6 +283,15 @@ TEST(Rules007, TheReadingTakesWholeResultsOnlyAndTheLoginBoardGoesUpEachColumn) 
     auto cut = writeResult(0, 400, first, extras);
     cut.pop_back();
     EXPECT_TRUE(kReading.spin(cut, 200));
+    // A bonus line on the first board and again on the refilled one: two bonus games, one asked for each.
+    Board bonus = first;
+    for (const int cell : {0, 4, 8, 12}) bonus[size_t(cell)] = BONUS_TYPE;
+    const std::vector<Board> twice{bonus, refill};
+    reading = kReading.spin(writeResult(0, 0, bonus, twice), 200);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->win, 0);
+    EXPECT_TRUE(reading->startsBonus);
+    EXPECT_EQ(reading->laterBonusGames, 1);
 
     const std::vector<uint8_t> login{kMsgLogin, 1, 2, 3, 1, 2, 3, 4, 2, 3, 4, 1, 3, 4, 1, 2, 4};
     const auto board = readLoginBoard(login);

@@ -46,10 +46,16 @@ void LineCheck::CheckScatter() {
 
 void LineCheck::CheckNextLine(int line) {
     const auto& cells = GameRule::m_LineRule[size_t(line)];
-    const int symbol = m_iAryIconData[size_t(cells[0])];
+    for (int i = 0; i < MAX_UNIT; ++i) m_LineIconData[size_t(i)] = m_iAryIconData[size_t(cells[size_t(i)])];
+    CheckIcon(line);
+}
+
+void LineCheck::CheckIcon(int line) {
+    const auto& cells = GameRule::m_LineRule[size_t(line)];
+    const int symbol = m_LineIconData[0];
     if (symbol == SCATTER_TYPE) return;
     int run = 1;
-    while (run < MAX_UNIT && m_iAryIconData[size_t(cells[size_t(run)])] == symbol) ++run;
+    while (run < MAX_UNIT && m_LineIconData[size_t(run)] == symbol) ++run;
     if (run <= WIN_COUNT) return;
     // A symbol the game does not know has no pay column: its run pays nothing and shows nothing.
     if (symbol < 0 || symbol > BONUS_TYPE) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -50,9 +51,13 @@ public:
 
 private:
     void CheckScatter();
+    /// Reads the line's five symbols, then tests them.
     void CheckNextLine(int line);
+    /// Tests the five symbols read for `line`: a run of three or more from the left is a record.
+    void CheckIcon(int line);
 
     Board m_iAryIconData{};
+    std::array<int, MAX_UNIT> m_LineIconData{};
     int32_t m_iBetMoney = 0;
     bool m_bBonus = false;
     std::vector<LineData> m_listLineData;

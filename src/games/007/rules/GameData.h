@@ -19,6 +19,13 @@ public:
     /// Per column, as many entries as new cells that column needs in the current step.
     using ReData = std::array<std::vector<int>, BAR_COUNT>;
 
+    /// The machine's one data set, made on first use; every spin result replaces what it holds. (The server and the
+    /// rules' reading make sets of their own.)
+    static GameData& getInstance() {
+        static GameData instance;
+        return instance;
+    }
+
     /// Reduces the list modulo 10, keeps its extra blocks and returns the first board (none when the list holds no
     /// whole block, and then no extra block is kept either).
     std::optional<Board> ParseGameData(std::vector<int> values);

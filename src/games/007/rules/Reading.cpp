@@ -1,5 +1,7 @@
 #include "games/007/rules/Reading.h"
 
+#include <algorithm>
+
 #include "games/007/rules/Cascade.h"
 #include "games/007/rules/Messages.h"
 
@@ -19,13 +21,14 @@ std::optional<base::SpinReading> readSpin(std::span<const uint8_t> result, int64
     const auto first = data.ParseGameData(valueList(result));
     if (!first) return std::nullopt;
     const SpinPlay play = playSpin(*first, data.m_iExtraResult, bet);
-    // One block for each refill and each free round, none missing and none over; one bonus game at most.
-    if (!play.complete || play.blocksUsed != data.m_iDataCount || !play.freeCornersWild || play.bonusEvaluations > 1)
-        return std::nullopt;
+    // One block for each refill and each free round, none missing and none over; a bonus game for each evaluation
+    // that shows a bonus line.
+    if (!play.complete || play.blocksUsed != data.m_iDataCount || !play.freeCornersWild) return std::nullopt;
     return base::SpinReading{.win = play.win,
                              .startsBonus = play.bonusEvaluations > 0,
                              .freeGames = play.freeRounds ? kFreeRounds : 0,
-                             .ownFeature = play.cascades > 0};
+                             .ownFeature = play.cascades > 0,
+                             .laterBonusGames = std::max(play.bonusEvaluations - 1, 0)};
 }
 
 bool wholeLogin(std::span<const uint8_t> login) {

@@ -1,0 +1,51 @@
+// Machine 41's effect layer: the canvas of its object draws below the canvases of the default order, whatever its
+// parent's order, and an object without a canvas is left alone.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "games/041/EffectLayer.h"
+#include "games/041/Game041Types.h"
+
+namespace {
+
+/// The order the root draws `graphic` at.
+int drawOrder(engine::Canvas& root, const engine::Image& graphic) {
+    std::vector<engine::CanvasElement> elements;
+    root.collect(elements);
+    for (const auto& e : elements)
+        if (e.graphic == &graphic) return e.key.order;
+    ADD_FAILURE() << "the root does not draw " << graphic.name();
+    return 0;
+}
+
+}  // namespace
+
+TEST(EffectLayer041, ItsCanvasDrawsBelowTheDefaultOrderWhateverItsParentsAndAnObjectWithoutOneIsLeftAlone) {
+    engine::registerSceneTypes();
+    GameService041::registerGame041Types();
+    for (const int parentOrder : {0, 5, -3}) {
+        engine::World world;
+        engine::Object& machine = world.createObject("Machine");
+        auto& root = machine.addComponent<engine::Canvas>();
+        root.setSortingOrder(parentOrder);
+        const auto& reels = world.createObject("Reels", &machine).addComponent<engine::Image>();
+        engine::Object& layer = world.createObject("Layer", &machine);
+        auto& canvas = layer.addComponent<engine::Canvas>();
+        const auto& pond = world.createObject("Pond", &layer).addComponent<engine::Image>();
+        auto& effect = layer.addComponent<GameService041::EffectLayer>();
+        engine::Object& bare = world.createObject("Bare", &machine);
+        auto& none = bare.addComponent<GameService041::EffectLayer>();
+        world.step();
+        EXPECT_EQ(effect.canvas(), &canvas);
+        EXPECT_TRUE(canvas.overrideSorting());
+        EXPECT_EQ(drawOrder(root, pond), -1) << "under a parent of order " << parentOrder;
+        EXPECT_EQ(drawOrder(root, reels), parentOrder);
+        EXPECT_EQ(none.canvas(), nullptr);
+        EXPECT_EQ(bare.getComponent<engine::Canvas>(), nullptr) << "no canvas is made for it";
+    }
+}
