@@ -115,7 +115,10 @@ public:
     enum class EStatus { WAIT = 0, WAIT_EXECUTION = 1, IN_EXECUTION = 2 };
     enum class ELottoMesssage { DIAMOND_NOT_ENOUGH = 0, LOTTERY_NOT_ENOUGH = 1, USE_DIAMOND = 2, USE_LEAVE = 3 };
     static constexpr float DELAT_TIME_DIAMON = 0.5f;
-    static constexpr int kNoTicketMessage = 34, kNoDiamondMessage = 30, kAgainMessage = 1214, kLeaveMessage = 1215;
+    static constexpr int kNoTicketMessage = 34;
+    static constexpr int kNoDiamondMessage = 30;
+    static constexpr int kAgainMessage = 1214;
+    static constexpr int kLeaveMessage = 1215;
 
     static void describe(engine::Type<CLottoViewMgr>& type);
 
