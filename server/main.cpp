@@ -38,6 +38,7 @@
 #include "server/lobby/FriendLevels.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Login.h"
+#include "server/lobby/Lotto.h"
 #include "server/lobby/MachineMode.h"
 #include "server/lobby/Mailbox.h"
 #include "server/lobby/MapStages.h"
@@ -135,6 +136,13 @@ int main(int argc, char** argv) {
                    "a pairing day lasts this many seconds: then every player taking part has a new partner, with the "
                    "pairing notice (practice)")
         ->check(CLI::Range(int64_t{1}, int64_t{86'400}));
+    server::lobby::Lotto::Practice lotto;
+    app.add_option("--lotto-tickets", lotto.tickets,
+                   "a player's lotto tickets are topped up to this many at each arrival in the lobby (practice)")
+        ->check(CLI::Range(1, 99));
+    app.add_option("--lotto-matches", lotto.matches,
+                   "every lotto ticket draw matches this many numbers, 0 to 6 (practice)")
+        ->check(CLI::Range(0, 6));
     bool noSignIn = false;
     app.add_flag("--no-sign-in", noSignIn, "no daily sign-in is ever due (practice: runs that look at other screens)");
     bool noBanners = false;
@@ -229,6 +237,7 @@ int main(int argc, char** argv) {
         daily.signIn = !noSignIn;
         daily.banners = !noBanners;
         const auto round = server::lobby::registerDailyRound(*lobby, seed, daily);
+        server::lobby::registerLotto(*lobby, seed, lotto);
         // Head changes are checked against the head icon table the client unlocks by.
         std::ifstream headFile(data / "host" / "readPlayerIcon.ver");
         const std::string headText((std::istreambuf_iterator<char>(headFile)), std::istreambuf_iterator<char>());

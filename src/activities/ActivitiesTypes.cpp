@@ -3,6 +3,9 @@
 #include "activities/banners/BannerPermanentButton.h"
 #include "activities/banners/BannerView.h"
 #include "activities/entrance/BonusEntranceView.h"
+#include "activities/lotto/CLottoViewAwardMgr.h"
+#include "activities/lotto/CLottoViewMachine.h"
+#include "activities/lotto/CLottoViewMgr.h"
 #include "activities/rewardbox/COpenAni.h"
 #include "activities/rewardbox/CTrophyRewardItem.h"
 #include "activities/rewardbox/CUIRewardBox.h"
@@ -37,6 +40,18 @@ void registerActivitiesTypes() {
     engine::registerType<CSpeedUpBuyItem>("CSpeedUpBuyItem");
     engine::registerType<BonusEntranceView>("BonusEntranceView");
     engine::registerType<CTrophyRewardItem>("CTrophyRewardItem");
+    engine::registerType<Lobby::CLottoDialogView>("Lobby::CLottoDialogView");
+    engine::registerType<Lobby::CLottoViewMgr>("Lobby::CLottoViewMgr");
+    engine::registerType<Lobby::CLottoViewButton>("Lobby::CLottoViewButton");
+    engine::registerType<Lobby::CLottoViewMachine>("Lobby::CLottoViewMachine");
+    engine::registerType<Lobby::CLottoViewUnitBall>("Lobby::CLottoViewUnitBall");
+    engine::registerType<Lobby::CLottoViewWinningNumber>("Lobby::CLottoViewWinningNumber");
+    engine::registerType<Lobby::CLottoViewAwardMgr>("Lobby::CLottoViewAwardMgr");
+    engine::registerType<Lobby::CLottoViewUnitAward>("Lobby::CLottoViewUnitAward");
+    engine::registerType<Lobby::CLottoViewAwardLotteries>("Lobby::CLottoViewAwardLotteries");
+    engine::registerType<Lobby::CLottoViewAwardSwitcher>("Lobby::CLottoViewAwardSwitcher");
+    engine::registerType<Lobby::CLottoViewUnitWinningCount>("Lobby::CLottoViewUnitWinningCount");
+    engine::registerType<Lobby::LottoCollect::CAniEndCallBack>("LottoCollect::CAniEndCallBack");
     engine::registerEnum<EBannerDataType>("activities::EBannerDataType",
                                           {{"ADVERTISING", EBannerDataType::ADVERTISING},
                                            {"STOREDVALUE", EBannerDataType::STOREDVALUE},

@@ -92,6 +92,10 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
     if (settings.practiceBanners == false) arguments.push_back("--no-banners");
     if (settings.practiceWheelSeconds)
         arguments.insert(arguments.end(), {"--wheel-seconds", std::to_string(*settings.practiceWheelSeconds)});
+    if (settings.practiceLottoTickets)
+        arguments.insert(arguments.end(), {"--lotto-tickets", std::to_string(*settings.practiceLottoTickets)});
+    if (settings.practiceLottoMatches)
+        arguments.insert(arguments.end(), {"--lotto-matches", std::to_string(*settings.practiceLottoMatches)});
     return arguments;
 }
 

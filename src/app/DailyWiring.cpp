@@ -4,6 +4,7 @@
 
 #include "activities/banners/Banner.h"
 #include "activities/entrance/BonusEntranceView.h"
+#include "activities/lotto/CLotto.h"
 #include "activities/signin/CSignRewardMgr.h"
 #include "activities/wheel/CSpecialBonusRoulette.h"
 #include "activities/wheel/CWheelGameMgr.h"
@@ -41,6 +42,11 @@ void connectDaily() {
         CWheelGameMgr::Instance().openWheel([] { BonusEntranceView::CheckAndGetLottoTicket(); });
     });
     main.setDiamondSpinData.add([](base::ByteArray& reader) { CWheelGameMgr::Instance().setDiamondSpinData(reader); });
+    // The lotto: its replies while it is open; the toolbar's home button asks it before it closes it.
+    main.snedToLotto.add([](const base::ByteArray& message) { Lobby::CLotto::SnedToLotto(message); });
+    Lobby::hooks().lottoShown.connect([] { return Lobby::CLotto::isShowLotto(); });
+    Lobby::hooks().lottoAskClose.connect([] { return Lobby::CLotto::AskClose(); });
+    Lobby::hooks().closeLotto.add([] { Lobby::CLotto::Close(); });
     main.revSpeedUpInfo.add([](base::ByteArray& reader) { CWheelSpeedUpMgr::revSpeedUpInfo(reader); });
     core::Hooks& player = core::hooks();
     player.bonusEntranceShown.connect([] { return BonusEntranceView::instance() != nullptr; });
@@ -49,6 +55,9 @@ void connectDaily() {
     });
     player.refreshWheelPlayCount.add([] {
         if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->refreshWheel();
+    });
+    player.refreshLottoEntrance.add([] {
+        if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->refreshLotto();
     });
     player.updateSpeedUpEndTime.add([] { CWheelSpeedUpMgr::updateEndtime(); });
     core::LoginResets::instance().set(core::LoginReset::CSignRewardMgr, [] { CSignRewardMgr::doDestroy(); });

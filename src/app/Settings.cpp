@@ -182,6 +182,15 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (ec != std::errc{} || end != value.data() + value.size() || seconds < (day ? 1 : 0) || seconds > 86'400)
                 return fail(fmt::format("{} '{}' is not {} to 86400 seconds", key, value, day ? 1 : 0));
             (day ? settings.practiceDaySeconds : settings.practiceWheelSeconds) = seconds;
+        } else if (key == "practice-lotto-tickets" || key == "practice-lotto-matches") {
+            const bool tickets = key == "practice-lotto-tickets";
+            int count = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), count);
+            if (ec != std::errc{} || end != value.data() + value.size() || count < (tickets ? 1 : 0) ||
+                count > (tickets ? 99 : 6))
+                return fail(
+                    fmt::format("{} '{}' is not {}", key, value, tickets ? "1 to 99 tickets" : "0 to 6 numbers"));
+            (tickets ? settings.practiceLottoTickets : settings.practiceLottoMatches) = count;
         } else if (key == "window") {
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));

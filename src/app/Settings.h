@@ -73,6 +73,12 @@ struct Settings {
     /// practice-sign-in: off has the practice server never flag a daily sign-in; unset: on (journeys turn it off
     /// unless they ask for it, so that the lobby they reach is the map).
     std::optional<bool> practiceSignIn;
+    /// practice-lotto-tickets: the practice server tops a player's lotto tickets up to this many (1 to 99) at each
+    /// arrival in the lobby; unset: tickets come from six wheel turns and the sign-in alone.
+    std::optional<int> practiceLottoTickets;
+    /// practice-lotto-matches: every lotto ticket draw of the practice server matches this many numbers (0 to 6);
+    /// unset: the draws are random.
+    std::optional<int> practiceLottoMatches;
     /// practice-banners: off has the practice server send no banners when the lobby is joined, and the lobby leave
     /// the item settings' banner row unread; unset: on (journeys turn them off unless they ask for them, so that the
     /// lobby they reach is the map).

@@ -8,6 +8,7 @@ namespace sorting {
 inline constexpr int kMap = 0;           // The world map and the machines.
 inline constexpr int kPanels = 10;       // Control and social panels of a machine.
 inline constexpr int kMachineMode = 15;  // The lobby's machine lists: over the map, under the toolbar.
+inline constexpr int kLottoHall = 18;    // The lotto: over the map, under the toolbar whose home button leaves it.
 inline constexpr int kToolbar = 20;      // The top and bottom bars.
 inline constexpr int kChatRoom = 25;     // The chat room: over the bars, under the dialogs it opens.
 inline constexpr int kDialogs = 30;      // Dialogs loaded from bundles and placed in scenes.

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "ui/dialog/DialogViewSetUp.h"
+#include "ui/entrance/CLottoEntrance.h"
 #include "ui/loading/UILoading.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
 
@@ -20,7 +21,9 @@ void BonusEntranceView::describe(engine::Type<BonusEntranceView>& type) {
         .required("m_textWheelTime", &BonusEntranceView::m_textWheelTime)
         .field("m_goReady", &BonusEntranceView::m_goReady)
         .field("m_goSpeedUp", &BonusEntranceView::m_goSpeedUp)
-        .field("m_textSpeedUpTime", &BonusEntranceView::m_textSpeedUpTime);
+        .field("m_textSpeedUpTime", &BonusEntranceView::m_textSpeedUpTime)
+        .field("m_LottoEntrance", &BonusEntranceView::m_LottoEntrance)
+        .field("m_btnLotto", &BonusEntranceView::m_btnLotto);
 }
 
 std::string BonusEntranceView::waitText(uint32_t seconds) {
@@ -35,7 +38,9 @@ void BonusEntranceView::Awake() {
 
 void BonusEntranceView::Start() {
     if (m_btnWheel) m_btnWheel->onClick().addListener(base::Callback<>::member(this, &BonusEntranceView::onClickWheel));
+    if (m_btnLotto) m_btnLotto->onClick().addListener(base::Callback<>::member(this, &BonusEntranceView::onClickLotto));
     refreshWheel();
+    refreshLotto();
     engine::Ref<BonusEntranceView> self(this);
     invokeRepeating(
         [self] {
@@ -69,6 +74,21 @@ void BonusEntranceView::onClickWheel() {
         return;
     }
     onEnterWheelSpeedUp();
+}
+
+void BonusEntranceView::refreshLotto() {
+    if (ui::CLottoEntrance* lotto = m_LottoEntrance.get()) lotto->refresh();
+}
+
+void BonusEntranceView::onClickLotto() {
+    ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLICK_FUNCTION);
+    ui::UILoading::ShowSimple();
+    setCloseDialog();
+    ui::DialogViewSetUp::openLobbyLotto([] { OnLottoExitGame(); });
+}
+
+void BonusEntranceView::OnLottoExitGame() {
+    ui::DialogViewSetUp::openBonusGroup(nullptr);
 }
 
 void BonusEntranceView::onEnterWheelSpeedUp() {

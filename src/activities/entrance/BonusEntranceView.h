@@ -11,11 +11,16 @@ class Object;
 class Text;
 }  // namespace engine
 
+namespace ui {
+class CLottoEntrance;
+}
+
 namespace activities {
 
-/// The bonus entrance in its first form: the way to the bonus wheel. Its wheel button asks for the free wheel when
-/// it is ready and opens the speed-up offers while it waits; it shows the wait, and the speed-up's time while one
-/// runs, counting down each second. Closing the wheel asks for the lotto ticket that six turns earn.
+/// The bonus entrance: the way to the bonus wheel and the lotto. Its wheel button asks for the free wheel when it
+/// is ready and opens the speed-up offers while it waits; it shows the wait, and the speed-up's time while one
+/// runs, counting down each second. Closing the wheel asks for the lotto ticket that six turns earn. The lotto
+/// button closes the entrance and opens the lotto, whose closing opens the entrance again.
 class BonusEntranceView : public ui::CGenerallyDialogView {
 public:
     static constexpr int kMainNumber = 251;
@@ -34,6 +39,11 @@ public:
     static void CheckAndGetLottoTicket();
 
     void onClickWheel();
+    void onClickLotto();
+    /// Opens the entrance again once the lotto or the missions close.
+    static void OnLottoExitGame();
+    /// Shows the player's lotto tickets on the lotto button.
+    void refreshLotto();
     /// Shows the wheel's wait (or that it is ready) and the speed-up's time now.
     void refreshWheel();
 
@@ -52,6 +62,8 @@ private:
     engine::Ref<engine::Object> m_goReady;
     engine::Ref<engine::Object> m_goSpeedUp;
     engine::Ref<engine::Text> m_textSpeedUpTime;
+    engine::Ref<ui::CLottoEntrance> m_LottoEntrance;
+    engine::Ref<engine::Button> m_btnLotto;
 };
 
 }  // namespace activities

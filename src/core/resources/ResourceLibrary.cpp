@@ -1,6 +1,7 @@
 #include "core/resources/ResourceLibrary.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -11,7 +12,8 @@ namespace core {
 void ResourceLibrary::describe(engine::Type<ResourceLibrary>& type) {
     type.field("m_ArrSprite", &ResourceLibrary::m_ArrSprite)
         .field("m_ArrObject", &ResourceLibrary::m_ArrObject)
-        .field("m_ArrData", &ResourceLibrary::m_ArrData);
+        .field("m_ArrData", &ResourceLibrary::m_ArrData)
+        .field("m_ArrMaterial", &ResourceLibrary::m_ArrMaterial);
 }
 
 void ResourceLibrary::init() {
@@ -26,9 +28,13 @@ void ResourceLibrary::init() {
     for (const auto& data : m_ArrData) {
         if (data) AddResource(data.name().name, data.shared());
     }
+    for (const auto& material : m_ArrMaterial) {
+        if (material) AddResource(material.name().name, material.shared());
+    }
     if (m_bDoDestroy) {
         m_ArrObject.clear();
         m_ArrData.clear();
+        m_ArrMaterial.clear();
     }
 }
 

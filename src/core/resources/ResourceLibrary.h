@@ -15,8 +15,9 @@
 namespace engine {
 class AudioClip;
 namespace gfx {
+class Material;
 struct Sprite;
-}
+}  // namespace gfx
 }  // namespace engine
 
 namespace core {
@@ -32,7 +33,8 @@ struct LibraryAsset {
     }
 };
 
-/// Ready assets that a screen carries for code to fetch by name: pictures, sounds and data assets (the mixer).
+/// Ready assets that a screen carries for code to fetch by name: pictures, sounds, materials and data assets (the
+/// mixer).
 /// Registered with `ResourceManager` under a key.
 class ResourceLibrary : public engine::Component {
 public:
@@ -60,6 +62,7 @@ private:
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_ArrSprite;
     std::vector<engine::AssetRef<engine::AudioClip>> m_ArrObject;  // sounds
     std::vector<engine::AssetRef<engine::DataAsset>> m_ArrData;    // data assets, such as the game's mixer
+    std::vector<engine::AssetRef<engine::gfx::Material>> m_ArrMaterial;
     bool m_bDoDestroy = false;
     engine::Ref<engine::Object> m_ThisSceneObject;
     base::OrderedMap<std::string, LibraryAsset> m_DictipmaryResource;
