@@ -11,6 +11,8 @@
 #include "social/chat/PrivateChannelView.h"
 #include "social/chat/PrivateChatMark.h"
 #include "social/chat/WorldChannelView.h"
+#include "social/friends/CLobbyPlayerInfoSocialMgr.h"
+#include "social/friends/FriendLists.h"
 #include "social/mail/CMissionRewardItem.h"
 #include "social/mail/CMissionRewardsScrollMgr.h"
 #include "social/mail/CPostScrollMgr.h"
@@ -46,6 +48,17 @@
 namespace Social {
 
 void registerSocialTypes() {
+    engine::registerType<CLobbyPlayerInfoSocialMgr>("Social::CLobbyPlayerInfoSocialMgr");
+    engine::registerType<CLobbyFriendsMgrFriends>("Social::CLobbyFriendsMgrFriends");
+    engine::registerType<CLobbyFriendMgrRequest>("Social::CLobbyFriendMgrRequest");
+    engine::registerType<CSociaSuggestionFriendMgr>("Social::CSociaSuggestionFriendMgr");
+    engine::registerType<CFriendScrollMgr>("Social::CFriendScrollMgr");
+    engine::registerType<CSocialSuggestionScrollMgr>("Social::CSocialSuggestionScrollMgr");
+    engine::registerType<CRequestScrollMgr>("Social::CRequestScrollMgr");
+    engine::registerType<CFriendsGroupItem>("Social::CFriendsGroupItem");
+    engine::registerType<CSuggestionGroupItem>("Social::CSuggestionGroupItem");
+    engine::registerType<CFriendsItem>("Social::CFriendsItem");
+    engine::registerType<CRequestItem>("Social::CRequestItem");
     engine::registerType<CPublicOnlineShow>("Social::CPublicOnlineShow");
     engine::registerType<Mail::MailView>("Mail::MailView");
     engine::registerType<CLobbyPlayerInfoMgr>("Social::CLobbyPlayerInfoMgr");
