@@ -27,6 +27,8 @@
 #include "social/profile/CPlayerProfileMgr.h"
 #include "social/profile/CPublicOnlineShow.h"
 #include "social/profile/UIOtherPlayerInfoPage.h"
+#include "social/ranking/JPMgr.h"
+#include "social/ranking/WorldRankView.h"
 #include "social/room/GiftAni.h"
 #include "social/room/GiftItem.h"
 #include "social/room/GiftListView.h"
@@ -48,6 +50,14 @@
 namespace Social {
 
 void registerSocialTypes() {
+    engine::registerType<WorldRankView>("Social::WorldRankView");
+    engine::registerType<CWorlddRankToggleItem>("Social::CWorlddRankToggleItem");
+    engine::registerType<VRankScroll>("Social::VRankScroll");
+    engine::registerType<CRankItem>("Social::CRankItem");
+    engine::registerType<VTopThree>("Social::VTopThree");
+    engine::registerType<TopItem>("Social::TopItem");
+    engine::registerType<PlayerRankItem>("Social::PlayerRankItem");
+    engine::registerType<JPView>("Social::JPView");
     engine::registerType<CLobbyPlayerInfoSocialMgr>("Social::CLobbyPlayerInfoSocialMgr");
     engine::registerType<CLobbyFriendsMgrFriends>("Social::CLobbyFriendsMgrFriends");
     engine::registerType<CLobbyFriendMgrRequest>("Social::CLobbyFriendMgrRequest");
