@@ -388,6 +388,10 @@ TEST_F(MissionJourney, Page6EntersGame006AsNeonArcade) {
     EXPECT_EQ(enterNewestLevel(36, 0, 1), "GameService084");
 }
 
+TEST_F(MissionJourney, Page6EntersGame006AsFireflyPond) {
+    EXPECT_EQ(enterNewestLevel(35, 0, 1), "GameService041");
+}
+
 // Game 032 from its page of the map (page 11: machines 61, 62 and 63 in turn): a whole-board prize with its lines, the
 // double-up offered on it, a call on the machine's own gamble screen and its outcome (taken when won; on machine 62
 // its result animation hands the outcome over at its end), the spin settled on the server's wallet, and home again to
