@@ -344,6 +344,10 @@ TEST_F(MissionJourney, Page1EntersGame003AsPearlLagoonOnItsLastLevels) {
     EXPECT_EQ(enterNewestLevel(5, 0, 1), "GameService030");
 }
 
+TEST_F(MissionJourney, Page1EntersGame003AsRoyalReefOnItsLastLevel) {
+    EXPECT_EQ(enterNewestLevel(6, 0, 1), "GameService045");
+}
+
 TEST_F(MissionJourney, Page15EntersGame004) {
     EXPECT_EQ(enterNewestLevel(85, 0, 1), "GameService004");
 }
