@@ -1,5 +1,6 @@
 // The social page in the real client against the practice server: a made-up player's friend request answered from
-// the request tab, the new friend in the friend list, and a suggested player invited from the players' tab.
+// the request tab, the new friend in the friend list, and a suggested player invited from the players' tab; and the
+// world ranking opened from the jackpot panel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "lobbymap/map/MapMgr.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "social/friends/CFriendsMgr.h"
+#include "social/ranking/CWorldRankMgr.h"
+#include "social/ranking/JPMgr.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
 
@@ -77,6 +80,34 @@ TEST_F(SocialJourney, ARequestIsAcceptedAndASuggestedPlayerInvitedFromTheSocialP
     game.press("Window/Tabs/TabRequests").readyFor(std::string(kRequests) + "0/BtnCancel", 10);
     game.press("Window/BtnClose").frames(30);
     EXPECT_FALSE(game.driver().run("wait Window/Tabs/TabRequests 1").ok) << "closed";
+}
+
+TEST_F(SocialJourney, TheJackpotPanelCountsThePoolsAndItsTrophyOpensTheRanking) {
+    Journey::Options options;
+    options.client.home = home;
+    Journey game(options);
+    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
+    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(game.until(signedIn, 100));
+    game.readyFor("upBar/Banner/Title/BtnWorldRank", kBundleSeconds);
+    ASSERT_TRUE(game.until(
+        [] {
+            const Social::JPMgr& jackpots = Social::JPMgr::_instance();
+            return jackpots.data() && jackpots.data()->m_JPMoneyData;
+        },
+        30))
+        << "the pools pushed soon after the sign-in";
+
+    game.press("upBar/Banner/Title/BtnWorldRank").readyFor("Window/Top/Card1/BtnHead", 30);
+    EXPECT_TRUE(Social::CWorldRankMgr::_instance().bIsShowRank());
+    EXPECT_TRUE(game.driver().run("wait Window/List/Scroll/Viewport/Content/0/Name 5").ok) << "the fourth player";
+    game.press("Window/Tabs/TabThisWeek/Toggle").frames(30);
+    EXPECT_EQ(Social::CWorldRankMgr::_instance().m_iType, 2);
+    ASSERT_TRUE(Social::CWorldRankMgr::_instance().data().m_ThisWeekData);
+    game.press("Window/BtnClose").frames(30);
+    EXPECT_FALSE(Social::CWorldRankMgr::_instance().bIsShowRank());
+    game.readyFor("upBar/Banner/Title/BtnWorldRank", 10);  // the lobby's bar again
 }
 
 }  // namespace
