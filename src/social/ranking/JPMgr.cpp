@@ -1,11 +1,8 @@
 #include "social/ranking/JPMgr.h"
 
-#include <cmath>
-
 #include "base/Log.h"
 #include "base/NumberFormat.h"
 #include "engine/scene/Type.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "lobbymap/wheel/SectorController.h"
 #include "social/ranking/CWorldRankMgr.h"
@@ -56,44 +53,6 @@ void JPMgr::ReceiveData(base::ByteArray& reader) {
     if (JPView* view = m_JPView.get()) view->SetUp(m_JPData->m_JPMoneyData);
 }
 
-// ---- The amount run ----
-
-AmountRun::AmountRun(engine::TweenOwner owner, int64_t start, int64_t end, float seconds,
-                     std::function<void(int64_t)> update)
-    : m_owner(std::move(owner)), m_start(start), m_end(end), m_seconds(seconds), m_update(std::move(update)) {
-    make();
-}
-
-int64_t AmountRun::at(float fraction) const {
-    const double span = double(m_end) - double(m_start);
-    return fraction >= 1 ? m_end : m_start + static_cast<int64_t>(std::llround(span * double(fraction)));
-}
-
-void AmountRun::make() {
-    m_tween = engine::tween::value(m_owner, 0, 1, m_seconds, [this](float fraction) { m_update(at(fraction)); })
-                  .setEase(engine::Ease::Linear)
-                  .setAutoKill(false);
-}
-
-void AmountRun::setDuration(float seconds) {
-    if (seconds == m_seconds) return;
-    m_seconds = seconds;
-    m_tween.kill();
-    make();
-}
-
-void AmountRun::restart() {
-    m_tween.restart();
-}
-
-void AmountRun::kill() {
-    m_tween.kill();
-}
-
-bool AmountRun::playing() const {
-    return m_tween.isPlaying();
-}
-
 // ---- The panel ----
 
 void JPView::describe(engine::Type<JPView>& type) {
@@ -125,7 +84,7 @@ void JPView::RunDailyJP() {
 }
 
 void JPView::stopRuns() {
-    for (std::unique_ptr<AmountRun>* run : {&m_weeklyRun, &m_dailyRun})
+    for (std::unique_ptr<engine::tween::LongValue>* run : {&m_weeklyRun, &m_dailyRun})
         if (*run) {
             (*run)->kill();
             run->reset();
@@ -155,7 +114,7 @@ void JPView::SetUp(const std::optional<JPMoneyData>& amounts) {
     UpdateJP(amounts->m_lWeeklyJP, amounts->m_lDailyJP);
 }
 
-void JPView::run(std::unique_ptr<AmountRun>& run, int64_t& shown, int64_t to, void (JPView::*draw)()) {
+void JPView::run(std::unique_ptr<engine::tween::LongValue>& run, int64_t& shown, int64_t to, void (JPView::*draw)()) {
     if (run) {
         run->setStart(shown);
         run->setDuration(m_fRunTime);
@@ -164,7 +123,7 @@ void JPView::run(std::unique_ptr<AmountRun>& run, int64_t& shown, int64_t to, vo
         return;
     }
     int64_t* value = &shown;
-    run = std::make_unique<AmountRun>(*this, shown, to, m_fRunTime, [this, value, draw](int64_t amount) {
+    run = std::make_unique<engine::tween::LongValue>(*this, shown, to, m_fRunTime, [this, value, draw](int64_t amount) {
         *value = amount;
         (this->*draw)();
     });

@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/LongValue.h"
 
 namespace engine {
 class Button;
@@ -50,30 +50,6 @@ private:
     static inline std::unique_ptr<JPMgr> s_instance;
 };
 
-/// A 64-bit amount run from one value to another, kept for reuse after it completes: the start, the end and the
-/// duration change before each restart. Float steps are too coarse for pools of many millions, so the value is
-/// worked out in 64 bits from the eased fraction.
-class AmountRun {
-public:
-    AmountRun(engine::TweenOwner owner, int64_t start, int64_t end, float seconds, std::function<void(int64_t)> update);
-    void setStart(int64_t value) { m_start = value; }
-    void setEnd(int64_t value) { m_end = value; }
-    void setDuration(float seconds);
-    void restart();
-    void kill();
-    bool playing() const;
-    int64_t at(float fraction) const;
-
-private:
-    void make();
-
-    engine::TweenOwner m_owner;
-    int64_t m_start, m_end;
-    float m_seconds;
-    std::function<void(int64_t)> m_update;
-    engine::Tween m_tween;
-};
-
 /// The jackpot panel on the toolbar's lobby bar: the weekly and the daily pool counting up over a minute to each
 /// pushed amount, "s" in both while the ranking is settled, and the button that opens the world ranking.
 class JPView : public engine::Component {
@@ -102,10 +78,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void run(std::unique_ptr<AmountRun>& run, int64_t& shown, int64_t to, void (JPView::*draw)());
+    void run(std::unique_ptr<engine::tween::LongValue>& run, int64_t& shown, int64_t to, void (JPView::*draw)());
 
     int64_t m_lNowiWeeklyJP = 0, m_lNowiDailyJP = 0;
-    std::unique_ptr<AmountRun> m_weeklyRun, m_dailyRun;
+    std::unique_ptr<engine::tween::LongValue> m_weeklyRun, m_dailyRun;
     float m_fRunTime = kRunSeconds;
     bool m_bFirst = false;
 };
