@@ -198,15 +198,14 @@ void Ranking::tick() {
         pushAll(jackpot(now));
         m_lastPush = now;
     }
-    // A new sign-in hears the pools soon; everyone every minute.
+    // A new sign-in hears the pools soon and again a few times while its lobby may still be loading (a push
+    // before the panel is up is lost); everyone every minute.
     std::map<uint32_t, int64_t> seen;
     for (const auto& [session, player] : m_lobby.signedIn()) {
         auto it = m_seen.find(session);
-        int64_t first = it == m_seen.end() ? now : it->second;
-        if (first != kTold && now - first >= kFirstPushSeconds) {
-            m_lobby.push(session, jackpot(now));
-            first = kTold;
-        }
+        const int64_t first = it == m_seen.end() ? now : it->second;
+        const int64_t age = now - first;
+        if (age > 0 && age <= kEarlyPushesFor && age % kFirstPushSeconds == 0) m_lobby.push(session, jackpot(now));
         seen[session] = first;
     }
     m_seen = std::move(seen);

@@ -17,8 +17,9 @@ namespace server::social {
 /// count, count × (rank, record, score (6), prize (4)), own rank, own score (6), own prize (4)], the own score and
 /// prize only for a ranked player and nothing after the count when it is 0. For a few seconds after a period has
 /// ended the ranking is settled: pages are answered [253, sub, 0, 255 (3)] and the jackpot push is [253, 99, 0]; then
-/// [253, 100, 2] tells that the pages changed. [253, 99, 1, weekly (6), daily (6)] goes out about every minute and
-/// soon after a player signs in. Scores and pools are kept in `ranking_scores` and `ranking_pools`.
+/// [253, 100, 2] tells that the pages changed. [253, 99, 1, weekly (6), daily (6)] goes out about every minute, and
+/// every few seconds in a player's first half minute after signing in. Scores and pools are kept in `ranking_scores`
+/// and `ranking_pools`.
 class Ranking {
 public:
     static constexpr uint8_t kMain = 253;
@@ -28,7 +29,8 @@ public:
     static constexpr int64_t kDay = 86'400;
     static constexpr int kDaysAWeek = 7;
     static constexpr int64_t kPushSeconds = 60;
-    static constexpr int64_t kFirstPushSeconds = 3;  // after a sign-in
+    static constexpr int64_t kFirstPushSeconds = 3;  // after a sign-in, and as often again for a while
+    static constexpr int64_t kEarlyPushesFor = 30;
     static constexpr int64_t kSettleSeconds = 5;
     static constexpr size_t kListed = 20;  // players told on a page
     static constexpr uint8_t kSettling = 255;

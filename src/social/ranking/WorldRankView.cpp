@@ -20,6 +20,7 @@
 #include "social/friends/CFriendsMgr.h"
 #include "social/profile/COtherPlayerData.h"
 #include "ui/dialog/CGenerallyDialogView.h"
+#include "ui/dialog/DialogMgr.h"
 #include "ui/effects/CPublicUseResource.h"
 #include "ui/lists/UIScrollOptimize.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
@@ -381,8 +382,12 @@ void WorldRankView::Start() {
 }
 
 void WorldRankView::OnDestroy() {
-    // However the dialog goes (closed, or dropped by a scene change), the ranking is no longer shown.
-    setLeaveRankConfig();
+    // However the dialog goes (closed, or dropped by a scene change), the ranking is no longer shown; the lobby's
+    // layout comes back only in the lobby.
+    if (ui::DialogMgr::_eCurrentScene() == ui::EExcutedScene::LOBBYMAP)
+        setLeaveRankConfig();
+    else if (m_WorldRankMgr && CWorldRankMgr::exists())
+        m_WorldRankMgr->m_bShowRanking = false;
     if (CWorldRankMgr::exists()) CWorldRankMgr::_instance().viewGone(this);
 }
 
