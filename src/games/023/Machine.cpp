@@ -1,6 +1,7 @@
 #include "games/023/Machine.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -59,13 +60,8 @@ void PlayUnit::Init() {
     if (!m_SpriteGroup) m_SpriteGroup = world().findObjectOfType<SpriteGroup>(true);
     // The win frame draws on the layer "Bg" above every cell, where it stays over this cell.
     if (m_tEffect) {
-        if (engine::Object* bg = world().find("Bg")) {
-            const glm::vec3 at = m_tEffect->transform().position();
-            const glm::vec3 scale = transform().localScale();
-            m_tEffect->setParent(bg, false);
-            m_tEffect->transform().setLocalScale(scale);
-            m_tEffect->transform().setPosition(at);
-        }
+        if (engine::Object* bg = world().find("Bg"))
+            engine::placeUnder(*m_tEffect, bg, engine::KeepWorldPlace{transform().localScale()});
     }
     if (m_ImgEffect) m_ImgEffect->setEnabled(false);
 }
