@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "games/common/CellParts.h"
 #include "slot/reels/CBarUnit.h"
 #include "slot/reels/ReelRandom.h"
 
@@ -53,16 +54,9 @@ void PlayUnit::describe(engine::Type<PlayUnit>& type) {
 }
 
 void PlayUnit::Init() {
-    if (!m_imgIcon) m_imgIcon = object().getComponent<engine::Image>();
-    if (!m_tEffect) m_tEffect = object().findChild("Effect");
-    if (!m_ImgEffect && m_tEffect) m_ImgEffect = m_tEffect->getComponent<engine::Image>();
     if (!m_SpriteAni) m_SpriteAni = world().findObjectOfType<slot::SpriteAnim>();
     if (!m_SpriteGroup) m_SpriteGroup = world().findObjectOfType<SpriteGroup>(true);
-    // The win frame draws on the layer "Bg" above every cell, where it stays over this cell.
-    if (m_tEffect) {
-        if (engine::Object* bg = world().find("Bg"))
-            engine::placeUnder(*m_tEffect, bg, engine::KeepWorldPlace{transform().localScale()});
-    }
+    GameCommon::findCellParts(*this, "Bg");  // its win frame draws over every cell
     if (m_ImgEffect) m_ImgEffect->setEnabled(false);
 }
 
