@@ -9,7 +9,8 @@ using namespace missionjourney;
 
 // The levels of its pages that enter each of its machines.
 INSTANTIATE_TEST_SUITE_P(Game003, MachineOnTheMap,
-                         ::testing::Values(LevelEntry{5, "GameService030", "Page1AsPearlLagoonOnItsLastLevels"}),
+                         ::testing::Values(LevelEntry{5, "GameService030", "Page1AsPearlLagoonOnItsLastLevels"},
+                                           LevelEntry{6, "GameService045", "Page1AsRoyalReefOnItsLastLevel"}),
                          entryName);
 
 }  // namespace

@@ -9,7 +9,8 @@ using namespace missionjourney;
 
 // The levels of its pages that enter each of its machines.
 INSTANTIATE_TEST_SUITE_P(Game006, MachineOnTheMap,
-                         ::testing::Values(LevelEntry{36, "GameService084", "Page6AsNeonArcade"},
+                         ::testing::Values(LevelEntry{35, "GameService041", "Page6AsFireflyPond"},
+                                           LevelEntry{36, "GameService084", "Page6AsNeonArcade"},
                                            LevelEntry{103, "GameService006", "Page18"}),
                          entryName);
 
