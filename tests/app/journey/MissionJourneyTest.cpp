@@ -2,7 +2,7 @@
 // open their newest level's enter dialog and enter its game, and a page's levels enter each of its machines; a new
 // player passes level 1's mission, goes on to level 2 in the same machine and comes back to a map where the new level
 // unlocks; a logout leaves nothing of the first player for the second; and games 006, 007 (machines 7 and 38), 009,
-// 012, 017, 023, 032 (on each of its three machines) and 033 (machines 33 and 88), entered from their pages, play
+// 012, 015, 017, 023, 032 (on each of its three machines) and 033 (machines 33 and 88), entered from their pages, play
 // their features and leave by home.
 #include <gtest/gtest.h>
 
@@ -37,6 +37,7 @@
 #include "games/007/GameService007Controller.h"
 #include "games/009/GameService009Main.h"
 #include "games/012/GameService012Main.h"
+#include "games/015/CGameService015Game.h"
 #include "games/017/GameService017Main.h"
 #include "games/023/GameServiceMain.h"
 #include "games/033/GameServiceMain.h"
@@ -344,8 +345,8 @@ TEST_F(MissionJourney, Page1EntersGame003AsPearlLagoonOnItsLastLevels) {
     EXPECT_EQ(enterNewestLevel(5, 0, 1), "GameService030");
 }
 
-TEST_F(MissionJourney, Page15EntersGame004) {
-    EXPECT_EQ(enterNewestLevel(85, 0, 1), "GameService004");
+TEST_F(MissionJourney, Page16EntersGame004) {
+    EXPECT_EQ(enterNewestLevel(91, 0, 1), "GameService004");
 }
 
 TEST_F(MissionJourney, Page3EntersGame004InItsSecondDressOnItsSecondHalf) {
@@ -497,24 +498,24 @@ TEST_F(Game032Journey, Page11PlaysGame032sWildBonusAndBigWin) {
     leaveByHome(game);
 }
 
-TEST_F(MissionJourney, Page14EntersGame012) {
-    EXPECT_EQ(enterNewestLevel(79, 0, 1), "GameService012");
+TEST_F(MissionJourney, Page15EntersGame012) {
+    EXPECT_EQ(enterNewestLevel(85, 0, 1), "GameService012");
 }
 
-TEST_F(MissionJourney, Page14EntersGame012InItsSecondDress) {
-    EXPECT_EQ(enterNewestLevel(82, 0, 1), "GameService035");
+TEST_F(MissionJourney, Page15EntersGame012InItsSecondDress) {
+    EXPECT_EQ(enterNewestLevel(88, 0, 1), "GameService035");
 }
 
-// Game 009 from its page of the map (page 17): with a bonus and a big win dealt on every paid spin, one spin cascades
+// Game 009 from its page of the map (page 18): with a bonus and a big win dealt on every paid spin, one spin cascades
 // its rounds with their multipliers, calls the dice bonus from its charges, blows them away, shows the big win and
 // settles on the server's wallet, its reels landing and its wins ringing with the sound on; then home to the map.
-TEST_F(MissionJourney, Page17PlaysGame009sCascadesBonusAndBigWinAndLeavesByHome) {
-    seedWith(97, "practice-bonus = 1\npractice-big-wins = on\n");
+TEST_F(MissionJourney, Page18PlaysGame009sCascadesBonusAndBigWinAndLeavesByHome) {
+    seedWith(103, "practice-bonus = 1\npractice-big-wins = on\n");
     Journey::Options heard = options();
     heard.sound = true;
     Journey game(heard);
-    enterStage(game, 97);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService009") << "page 17 plays machine 9";
+    enterStage(game, 103);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService009") << "page 18 plays machine 9";
     game.frames(20).shot(shotPath("game009-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     const int32_t bet = core->_iBetMoney();
@@ -550,13 +551,13 @@ TEST_F(MissionJourney, Page17PlaysGame009sCascadesBonusAndBigWinAndLeavesByHome)
     leaveByHome(game, "game009-after");
 }
 
-TEST_F(MissionJourney, Page14PlaysGame012sRespinsFreeGamesAndBigWinAndLeavesByHome) {
+TEST_F(MissionJourney, Page15PlaysGame012sRespinsFreeGamesAndBigWinAndLeavesByHome) {
     // The practice server holds a win, deals free games and makes a big win of every paid spin: one spin plays the
     // respin chain, the curtain, the free games, the count-up and the big win, and ends on the server's wallet.
-    seedWith(79, "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n");
+    seedWith(85, "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n");
     Journey game(options());
-    enterStage(game, 79);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService012") << "page 14 plays machine 12";
+    enterStage(game, 85);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService012") << "page 15 plays machine 12";
     game.frames(20).shot(shotPath("game012-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     const int32_t bet = core->_iBetMoney();
@@ -584,18 +585,55 @@ TEST_F(MissionJourney, Page14PlaysGame012sRespinsFreeGamesAndBigWinAndLeavesByHo
     leaveByHome(game, "game012-after");
 }
 
-TEST_F(MissionJourney, Page16EntersGame017) {
-    EXPECT_EQ(enterNewestLevel(91, 0, 1), "GameService017");
+TEST_F(MissionJourney, Page13EntersGame015) {
+    EXPECT_EQ(enterNewestLevel(73, 0, 1), "GameService015");
 }
 
-TEST_F(MissionJourney, Page16PlaysGame017sRespinFreeGamesAndBigWinAndLeavesByHome) {
+TEST_F(MissionJourney, Page13PlaysGame015sCascadesBonusAndBigWinAndLeavesByHome) {
+    // The practice server lays a tray of lobsters with four bento boxes in its corners on every paid spin: one spin
+    // falls in, bursts the cluster, drops new dishes in step after step, opens the bonus game from the last board,
+    // shows the big win and ends on the server's wallet.
+    seedWith(73, "practice-bonus = 1\npractice-big-wins = on\n");
+    Journey game(options());
+    enterStage(game, 73);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService015") << "page 13 plays machine 15";
+    game.frames(20).shot(shotPath("game015-idle"));
+    auto* core = slot::CGameControlStructure::_gamecontrolstructure();
+    const int32_t bet = core->_iBetMoney();
+    game.press("BtnSpin").frames(60).shot(shotPath("game015-falling-in"));
+    auto* entry = game.client().world().findObjectOfType<GameService015::CGameService015Game>();
+    ASSERT_NE(entry, nullptr) << "machine 15's entry is in its scene";
+    bool bonus = false, bigWin = false;
+    ASSERT_TRUE(frameUntil(
+        game,
+        [&] {
+            bonus = bonus || Bonus::BonusMgr::Instance().bonusRunning();
+            if (auto* big = slot::CGameControlBigWin::m_bigWin()) bigWin = bigWin || big->showing();
+            return !slot::CGameControlStructure::isPlaying();
+        },
+        60 * 240))
+        << "the spin, its cascade and its bonus played out";
+    const auto reward = entry->model()->getRewardData();
+    ASSERT_TRUE(reward);
+    EXPECT_GT(reward->m_iBonusMoney, 0) << "the bonus game paid";
+    EXPECT_GT(reward->getTotalWinMoney(false), 30 * int64_t(bet)) << "the cascade alone is a big win";
+    EXPECT_TRUE(bonus) << "the bonus game played";
+    EXPECT_TRUE(bigWin) << "the big win showed";
+    leaveByHome(game, "game015-after");
+}
+
+TEST_F(MissionJourney, Page17EntersGame017) {
+    EXPECT_EQ(enterNewestLevel(97, 0, 1), "GameService017");
+}
+
+TEST_F(MissionJourney, Page17PlaysGame017sRespinFreeGamesAndBigWinAndLeavesByHome) {
     // The practice server shows a 9, a line of 8s and seven specials on every paid spin: one spin locks and respins,
     // opens the vault for its free games, rolls each of them with the centre column held, counts up, shows the big
     // win and ends on the server's wallet.
-    seedWith(91, "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n");
+    seedWith(97, "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n");
     Journey game(options());
-    enterStage(game, 91);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService017") << "page 16 plays machine 17";
+    enterStage(game, 97);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService017") << "page 17 plays machine 17";
     game.frames(20).shot(shotPath("game017-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     const int32_t bet = core->_iBetMoney();
@@ -630,18 +668,18 @@ TEST_F(MissionJourney, Page16PlaysGame017sRespinFreeGamesAndBigWinAndLeavesByHom
     leaveByHome(game, "game017-after");
 }
 
-TEST_F(MissionJourney, Page18EntersGame006) {
-    EXPECT_EQ(enterNewestLevel(103, 0, 1), "GameService006");
+TEST_F(MissionJourney, Page6EntersGame006) {
+    EXPECT_EQ(enterNewestLevel(31, 0, 1), "GameService006");
 }
 
-TEST_F(MissionJourney, Page18PlaysGame006sScattersBonusLineAndBigWinAndLeavesByHome) {
+TEST_F(MissionJourney, Page6PlaysGame006sScattersBonusLineAndBigWinAndLeavesByHome) {
     // The practice server pays the scatters, puts a bonus line (dice) on the middle row and makes a big win of the
     // top row on every paid spin: one spin plays the scatters, the bonus line, the lines' count-up, the bonus game
     // and the big win, and ends on the server's wallet.
-    seedWith(103, "practice-scatters = on\npractice-bonus = 1\npractice-big-wins = on\n");
+    seedWith(31, "practice-scatters = on\npractice-bonus = 1\npractice-big-wins = on\n");
     Journey game(options());
-    enterStage(game, 103);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService006") << "page 18 plays machine 6";
+    enterStage(game, 31);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService006") << "page 6 plays machine 6";
     game.frames(20).shot(shotPath("game006-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     const int32_t bet = core->_iBetMoney();
