@@ -2,18 +2,32 @@
 
 #include <fmt/core.h>
 
+#include "activities/lockbuttons/CLockButtonMgr.h"
+#include "activities/missions/CMissionEffect.h"
+#include "activities/missions/CMissionMgr.h"
 #include "core/player/CPlayerMgr.h"
+#include "core/stats/AttributionMgr.h"
+#include "core/stats/AttributionWatchTimer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/dispatch/CClientToServer.h"
+#include "ui/dialog/AnimationEndCallBack.h"
 #include "ui/dialog/DialogViewSetUp.h"
 #include "ui/entrance/CLottoEntrance.h"
 #include "ui/loading/UILoading.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
 
 namespace activities {
+
+namespace {
+constexpr std::string_view kDailyUnlockEvent = "j6nsuf";
+constexpr std::string_view kDailyWatch = "r3fqwz";
+constexpr float kDailyWatchSeconds = 60;
+}  // namespace
 
 void BonusEntranceView::describe(engine::Type<BonusEntranceView>& type) {
     type.base<ui::CGenerallyDialogView>()
@@ -23,7 +37,11 @@ void BonusEntranceView::describe(engine::Type<BonusEntranceView>& type) {
         .field("m_goSpeedUp", &BonusEntranceView::m_goSpeedUp)
         .field("m_textSpeedUpTime", &BonusEntranceView::m_textSpeedUpTime)
         .field("m_LottoEntrance", &BonusEntranceView::m_LottoEntrance)
-        .field("m_btnLotto", &BonusEntranceView::m_btnLotto);
+        .field("m_btnLotto", &BonusEntranceView::m_btnLotto)
+        .field("m_btnDailyMission", &BonusEntranceView::m_btnDailyMission)
+        .field("m_missionEffect", &BonusEntranceView::m_missionEffect)
+        .field("m_unlockDailyIcon", &BonusEntranceView::m_unlockDailyIcon)
+        .field("m_unlockDaily", &BonusEntranceView::m_unlockDaily);
 }
 
 std::string BonusEntranceView::waitText(uint32_t seconds) {
@@ -39,6 +57,9 @@ void BonusEntranceView::Awake() {
 void BonusEntranceView::Start() {
     if (m_btnWheel) m_btnWheel->onClick().addListener(base::Callback<>::member(this, &BonusEntranceView::onClickWheel));
     if (m_btnLotto) m_btnLotto->onClick().addListener(base::Callback<>::member(this, &BonusEntranceView::onClickLotto));
+    if (m_btnDailyMission)
+        m_btnDailyMission->onClick().addListener(
+            base::Callback<>::member(this, &BonusEntranceView::onClickDailyMission));
     refreshWheel();
     refreshLotto();
     engine::Ref<BonusEntranceView> self(this);
@@ -47,7 +68,60 @@ void BonusEntranceView::Start() {
             if (self) self->refreshWheel();
         },
         1, 1);
-    startShowDialog();
+    startShowDialog(base::Callback<>::member(this, &BonusEntranceView::onEndShowDialog));
+}
+
+void BonusEntranceView::onEndShowDialog() {
+    CLockButtonMgr* locks = CLockButtonMgr::_instance();
+    if (locks && locks->m_bMissionUnlockLv && !locks->m_bPlayedMissionUnlickAni) {
+        locks->m_bPlayedMissionUnlickAni = true;
+        if (engine::Object* icon = m_unlockDailyIcon.get()) icon->setActive(false);
+        if (engine::Object* copy = locks->copyUnlockEffect(object())) {
+            copy->transform().setAnchoredPosition({kUnlockAt[0], kUnlockAt[1]});
+            copy->transform().setLocalScale({1, 1, 1});
+            m_unlockEffect = copy;
+            if (auto* relay = copy->getComponentInChildren<ui::AnimationEndCallBack>(true)) {
+                engine::Ref<BonusEntranceView> self(this);
+                relay->setEndCallBack(
+                    [self] {
+                        if (self) self->onEndUnlockDailyAni();
+                    },
+                    nullptr);
+            }
+            copy->setActive(true);
+        } else {
+            onEndUnlockDailyAni();
+        }
+    }
+    CheckAndGetLottoTicket();
+}
+
+void BonusEntranceView::onEndUnlockDailyAni() {
+    if (engine::Object* copy = m_unlockEffect.get()) copy->world().destroy(*copy);
+    m_unlockEffect = {};
+    if (engine::Object* lock = m_unlockDaily.get()) lock->setActive(false);
+    if (Mission::CMissionEffect* effect = m_missionEffect.get()) effect->SetLockStatus(false);
+    core::AttributionMgr::SendEvent(kDailyUnlockEvent);
+    core::AttributionWatchTimer::StartWatchToken(kDailyWatch);
+}
+
+Mission::CMissionEffect* BonusEntranceView::missionEffect() const {
+    return m_missionEffect.get();
+}
+
+void BonusEntranceView::updateMissionNotice() {
+    if (Mission::CMissionEffect* effect = m_missionEffect.get()) effect->Refresh();
+}
+
+void BonusEntranceView::onClickDailyMission() {
+    if (Mission::CMissionEffect* effect = m_missionEffect.get(); effect && effect->locked()) return;
+    ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLICK_FUNCTION);
+    setCloseDialog();
+    CMissionMgr::Instance().loadMissionView([] { OnLottoExitGame(); });
+    if (core::AttributionWatchTimer::IsWatchTokenOnTime(kDailyWatch, kDailyWatchSeconds)) {
+        core::AttributionWatchTimer::RemoveWatchToken(kDailyWatch);
+        core::AttributionMgr::SendEvent(kDailyWatch);
+    }
 }
 
 void BonusEntranceView::OnDestroy() {

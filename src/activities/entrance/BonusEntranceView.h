@@ -15,12 +15,18 @@ namespace ui {
 class CLottoEntrance;
 }
 
+namespace Mission {
+class CMissionEffect;
+}
+
 namespace activities {
 
 /// The bonus entrance: the way to the bonus wheel and the lotto. Its wheel button asks for the free wheel when it
 /// is ready and opens the speed-up offers while it waits; it shows the wait, and the speed-up's time while one
 /// runs, counting down each second. Closing the wheel asks for the lotto ticket that six turns earn. The lotto
-/// button closes the entrance and opens the lotto, whose closing opens the entrance again.
+/// button closes the entrance and opens the lotto, whose closing opens the entrance again; the mission button does
+/// the same with the mission dialog. Reaching the daily missions' level plays their unlock here once, on a copy of
+/// the toolbar's unlock animation that belongs to the entrance.
 class BonusEntranceView : public ui::CGenerallyDialogView {
 public:
     static constexpr int kMainNumber = 251;
@@ -28,6 +34,7 @@ public:
     static constexpr int kLottoTicket = 3;
     static constexpr int kSpeedUpOffers = 10;
     static constexpr uint32_t kTurnsPerTicket = 6;
+    static constexpr float kUnlockAt[2] = {375, 70};
 
     static void describe(engine::Type<BonusEntranceView>& type);
 
@@ -40,6 +47,13 @@ public:
 
     void onClickWheel();
     void onClickLotto();
+    void onClickDailyMission();
+    /// The mission icon follows the mission dialog's news.
+    void updateMissionNotice();
+    /// Ends the daily missions' unlock now, as its last frame does.
+    void onEndUnlockDailyAni();
+    engine::Object* unlockEffect() const { return m_unlockEffect.get(); }
+    Mission::CMissionEffect* missionEffect() const;
     /// Opens the entrance again once the lotto or the missions close.
     static void OnLottoExitGame();
     /// Shows the player's lotto tickets on the lotto button.
@@ -56,6 +70,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void onEndShowDialog();
+
     static inline engine::Ref<BonusEntranceView> s_open;
     engine::Ref<engine::Button> m_btnWheel;
     engine::Ref<engine::Text> m_textWheelTime;
@@ -64,6 +80,11 @@ private:
     engine::Ref<engine::Text> m_textSpeedUpTime;
     engine::Ref<ui::CLottoEntrance> m_LottoEntrance;
     engine::Ref<engine::Button> m_btnLotto;
+    engine::Ref<engine::Button> m_btnDailyMission;
+    engine::Ref<Mission::CMissionEffect> m_missionEffect;
+    engine::Ref<engine::Object> m_unlockDailyIcon;
+    engine::Ref<engine::Object> m_unlockDaily;
+    engine::Ref<engine::Object> m_unlockEffect;  // the entrance's own copy while it plays
 };
 
 }  // namespace activities
