@@ -90,9 +90,11 @@ void CDailyMissionItemView::clearItemView() {
     if (engine::Object* mask = m_goCompleteMask.get()) mask->setActive(false);
 }
 
-void CDailyMissionItemView::setDailyItemVIew(int _iItemDataIndex, const CDailyMissionItemData& task) {
+void CDailyMissionItemView::setDailyItemVIew(int _iItemDataIndex, const CDailyMissionItemData* shown) {
     m_iItemDataIndex = _iItemDataIndex;
-    object().setActive(true);
+    object().setActive(shown != nullptr);
+    if (!shown) return;
+    const CDailyMissionItemData& task = *shown;
     if (engine::Image* icon = m_imgMissionIcon.get()) {
         std::shared_ptr<engine::gfx::Sprite> picture =
             m_IconSet ? m_IconSet->getMissionIcon(task.iMissionTypeNum) : nullptr;
@@ -126,12 +128,9 @@ void CDailyMissionScrollView::describe(engine::Type<CDailyMissionScrollView>& ty
 
 namespace {
 void show(CDailyMissionItemView& row, int index, const std::vector<CDailyMissionItemData>& data) {
-    if (index >= 0 && static_cast<size_t>(index) < data.size()) {
-        row.setDailyItemVIew(index, data[static_cast<size_t>(index)]);
-        return;
-    }
-    row.clearItemView();
-    row.object().setActive(false);
+    // A row past the data keeps its index, so that it shows again once the data grows.
+    const bool inside = index >= 0 && static_cast<size_t>(index) < data.size();
+    row.setDailyItemVIew(index, inside ? &data[static_cast<size_t>(index)] : nullptr);
 }
 }  // namespace
 

@@ -69,7 +69,8 @@ public:
     static void describe(engine::Type<CDailyMissionItemView>& type);
     void initItemView(CDailyMissionIconSet* _IconSet);
     void clearItemView();
-    void setDailyItemVIew(int _iItemDataIndex, const CDailyMissionItemData& _dailyMissionItemData);
+    /// Shows the task at a data index; none hides the row, which keeps the index.
+    void setDailyItemVIew(int _iItemDataIndex, const CDailyMissionItemData* _dailyMissionItemData);
     void setBtnCollectCallback(std::function<void(int, engine::Object*)> _uaBtnCallback) {
         m_uaBtnCallback = std::move(_uaBtnCallback);
     }

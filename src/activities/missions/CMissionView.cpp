@@ -59,6 +59,7 @@ void CMissionView::initView(std::vector<bool> _bAryPageNotice) {
         if (!tab) continue;
         if (engine::Object* prototype = tab->templatePage.get(); prototype && m_tfPageContent) {
             engine::Object& made = world().clone(*prototype, &m_tfPageContent->object());
+            made.setName(prototype->name());  // the guide points at the pages by name
             made.setActive(false);
             for (const std::unique_ptr<engine::Component>& c : made.components())
                 if (auto* page = dynamic_cast<ITogglePage*>(c.get())) m_aryTogglePage[i] = page;

@@ -64,6 +64,7 @@ void CRewardItemMgr::setRewardItem(const std::vector<CRewardItem>& _aryRewardIte
     engine::Object* prototype = m_templateRewardItem.get();
     while (prototype && m_listRewardItemView.size() < _aryRewardItem.size()) {
         engine::Object& made = world().clone(*prototype, &object());
+        made.setName(prototype->name() + std::to_string(m_listRewardItemView.size()));
         m_listRewardItemView.emplace_back(made.getComponent<CRewardItemView>());
     }
     for (size_t i = 0; i < m_listRewardItemView.size(); ++i) {
