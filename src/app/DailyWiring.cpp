@@ -83,6 +83,10 @@ void connectDaily() {
         if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->setCloseDialog();
         CWheelGameMgr::Instance().openWheel([] { BonusEntranceView::CheckAndGetLottoTicket(); });
     });
+    // The ticket of six turns plays on the open entrance; without one, the next player data brings the count.
+    main.showLottoRewardEffect.add([] {
+        if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->showLottoRewardEffect();
+    });
     main.setDiamondSpinData.add([](base::ByteArray& reader) { CWheelGameMgr::Instance().setDiamondSpinData(reader); });
     // The lotto: its replies while it is open; the toolbar's home button asks it before it closes it.
     main.snedToLotto.add([](const base::ByteArray& message) { Lobby::CLotto::SnedToLotto(message); });

@@ -18,6 +18,7 @@
 #include "ui/dialog/AnimationEndCallBack.h"
 #include "ui/dialog/DialogViewSetUp.h"
 #include "ui/entrance/CLottoEntrance.h"
+#include "ui/entrance/CLottoTicketEffect.h"
 #include "ui/loading/UILoading.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
 
@@ -41,7 +42,9 @@ void BonusEntranceView::describe(engine::Type<BonusEntranceView>& type) {
         .field("m_btnDailyMission", &BonusEntranceView::m_btnDailyMission)
         .field("m_missionEffect", &BonusEntranceView::m_missionEffect)
         .field("m_unlockDailyIcon", &BonusEntranceView::m_unlockDailyIcon)
-        .field("m_unlockDaily", &BonusEntranceView::m_unlockDaily);
+        .field("m_unlockDaily", &BonusEntranceView::m_unlockDaily)
+        .field("m_lottoCollect", &BonusEntranceView::m_lottoCollect)
+        .field("m_aryWheelTimes", &BonusEntranceView::m_aryWheelTimes);
 }
 
 std::string BonusEntranceView::waitText(uint32_t seconds) {
@@ -109,6 +112,33 @@ Mission::CMissionEffect* BonusEntranceView::missionEffect() const {
     return m_missionEffect.get();
 }
 
+void BonusEntranceView::showLottoRewardEffect() {
+    ui::CLottoTicketEffect* collect = m_lottoCollect.get();
+    if (!collect) return endLottoCollectAni();
+    ui::UILoading::ShowTransparent();
+    setCanBeForcedOff(false);
+    engine::Ref<BonusEntranceView> self(this);
+    collect->AddEventLottoTicketAniEnd([self] {
+        if (self) self->endLottoCollectAni();
+    });
+    collect->PlayLottoTicketCollect();
+}
+
+void BonusEntranceView::endLottoCollectAni() {
+    flow::CClientToServer::sendToServer255();
+    core::CPlayerMgr::instance().set_iWheelPlayCount(0);
+    ui::UILoading::Cancel();
+    if (ui::CLottoTicketEffect* collect = m_lottoCollect.get()) collect->object().setActive(false);
+    setCanBeForcedOff(true);
+    refeshWheelTimes();
+}
+
+void BonusEntranceView::refeshWheelTimes() {
+    const uint32_t turns = core::CPlayerMgr::instance()._iWheelPlayCount();
+    for (size_t i = 0; i < m_aryWheelTimes.size(); ++i)
+        if (engine::Object* pip = m_aryWheelTimes[i].get()) pip->setActive(i < turns);
+}
+
 void BonusEntranceView::updateMissionNotice() {
     if (Mission::CMissionEffect* effect = m_missionEffect.get()) effect->Refresh();
 }
@@ -129,6 +159,7 @@ void BonusEntranceView::OnDestroy() {
 }
 
 void BonusEntranceView::refreshWheel() {
+    refeshWheelTimes();
     const core::CPlayerMgr& player = core::CPlayerMgr::instance();
     const uint32_t wait = player._iNextWheelSec() == core::CPlayerMgr::kNoWheelYet ? 0 : player._iNextWheelSec();
     if (engine::Text* text = m_textWheelTime.get()) text->setText(waitText(wait));

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/TypeFwd.h"
@@ -13,7 +14,8 @@ class Text;
 
 namespace ui {
 class CLottoEntrance;
-}
+class CLottoTicketEffect;
+}  // namespace ui
 
 namespace Mission {
 class CMissionEffect;
@@ -50,6 +52,11 @@ public:
     void onClickDailyMission();
     /// The mission icon follows the mission dialog's news.
     void updateMissionNotice();
+    /// The lotto ticket of six turns arrived: its collect animation, then fresh player data.
+    void showLottoRewardEffect();
+    void endLottoCollectAni();
+    /// One pip lit per wheel turn counted toward the ticket.
+    void refeshWheelTimes();
     /// Ends the daily missions' unlock now, as its last frame does.
     void onEndUnlockDailyAni();
     engine::Object* unlockEffect() const { return m_unlockEffect.get(); }
@@ -85,6 +92,8 @@ private:
     engine::Ref<engine::Object> m_unlockDailyIcon;
     engine::Ref<engine::Object> m_unlockDaily;
     engine::Ref<engine::Object> m_unlockEffect;  // the entrance's own copy while it plays
+    engine::Ref<ui::CLottoTicketEffect> m_lottoCollect;
+    std::vector<engine::Ref<engine::Object>> m_aryWheelTimes;
 };
 
 }  // namespace activities
