@@ -135,6 +135,7 @@ void show(CDailyMissionItemView& row, int index, const std::vector<CDailyMission
 }  // namespace
 
 void CDailyMissionScrollView::OnPostSetupItems() {
+    if (!m_scrollOptimize) m_scrollOptimize = getComponent<UITools::UIScrollOptimize>();
     UITools::UIScrollOptimize* list = m_scrollOptimize.get();
     if (!list) return;
     for (const engine::Ref<engine::Object>& item : list->items()) {

@@ -6,6 +6,7 @@
 #include "activities/ActivitiesTypes.h"
 #include "activities/lockbuttons/CLockButtonMgr.h"
 #include "activities/missions/CAchievementPage.h"
+#include "activities/missions/CDailyMissionView.h"
 #include "activities/missions/CMissionMgr.h"
 #include "activities/missions/MissionData.h"
 #include "activities/rewardbox/CUIRewardBox.h"
@@ -24,6 +25,7 @@
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/AnimationEndCallBack.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/lists/UIScrollOptimize.h"
 
 namespace {
 
@@ -168,6 +170,42 @@ TEST_F(Missions, TrophiesListClaimableFirstWithShortNumbersAndTheirPictures) {
     EXPECT_EQ(Lobby::trophyIconNo(10512), 5);
     EXPECT_EQ(Lobby::trophyIconNo(11203), 12);
     EXPECT_EQ(Lobby::trophyIconNo(42), -1);
+}
+
+TEST_F(Missions, RowsMadeBeforeTheListArrivesShowItOnceItDoes) {
+    engine::World world;
+    engine::Object& content = world.createObject("Content");
+    content.setActive(false);
+    engine::Object& row = world.createObject("Row", &content);
+    engine::Object& button = world.createObject("BtnCollect", &row);
+    button.addComponent<engine::Image>();
+    button.addComponent<engine::Button>();
+    engine::setField(row.addComponent<Mission::CDailyMissionItemView>(), "m_btnCollect",
+                     engine::Value("Row/BtnCollect"));
+    auto& list = content.addComponent<UITools::UIScrollOptimize>();
+    engine::setField(list, "m_itemPtototype", engine::Value("Row"));
+    engine::setField(list, "m_instantateItemCount", engine::Value(4));
+    engine::setField(list, "m_fItemSize", engine::Value(100));
+    auto& rows = content.addComponent<Mission::CDailyMissionScrollView>();
+    content.setActive(true);
+    world.step(false);  // the screen first: its rows stand empty and hidden
+    auto shown = [&] {
+        int n = 0;
+        for (const auto& item : list.items()) n += item && item->activeSelf() ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(list.items().size(), 4u);
+    EXPECT_EQ(shown(), 0);
+
+    base::ByteArray reply = dailyList({{1, 1, 3}, {2, 0, 4}, {3, 0, 0}});
+    const CDailyMissionData data = CDailyMissionData::read(reply);
+    rows.updateItemData(&data.listDailyItemData);
+    rows.updateMissionView();
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(content.transform().sizeDelta().y, 300);
+    auto* first = list.items()[0]->getComponent<Mission::CDailyMissionItemView>();
+    EXPECT_TRUE(first->collectButton()->interactable()) << "the reached task can be collected";
+    EXPECT_FALSE(list.items()[1]->getComponent<Mission::CDailyMissionItemView>()->collectButton()->interactable());
 }
 
 /// The toolbar's three locked buttons, each with a mask listener, and the unlock animation they copy.
