@@ -344,6 +344,10 @@ TEST_F(MissionJourney, Page1EntersGame003AsPearlLagoonOnItsLastLevels) {
     EXPECT_EQ(enterNewestLevel(5, 0, 1), "GameService030");
 }
 
+TEST_F(MissionJourney, Page1EntersGame003AsRoyalReefOnItsLastLevel) {
+    EXPECT_EQ(enterNewestLevel(6, 0, 1), "GameService045");
+}
+
 TEST_F(MissionJourney, Page15EntersGame004) {
     EXPECT_EQ(enterNewestLevel(85, 0, 1), "GameService004");
 }
@@ -386,6 +390,10 @@ TEST_F(MissionJourney, Page11EntersGame032AsEmeraldFalls) {
 
 TEST_F(MissionJourney, Page6EntersGame006AsNeonArcade) {
     EXPECT_EQ(enterNewestLevel(36, 0, 1), "GameService084");
+}
+
+TEST_F(MissionJourney, Page6EntersGame006AsFireflyPond) {
+    EXPECT_EQ(enterNewestLevel(35, 0, 1), "GameService041");
 }
 
 // Game 032 from its page of the map (page 11: machines 61, 62 and 63 in turn): a whole-board prize with its lines, the
