@@ -8,6 +8,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/stats/AttributionMgr.h"
 #include "core/stats/AttributionWatchTimer.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
@@ -17,6 +18,7 @@
 #include "flow/dispatch/CClientToServer.h"
 #include "ui/dialog/AnimationEndCallBack.h"
 #include "ui/dialog/DialogViewSetUp.h"
+#include "ui/effects/rotate.h"
 #include "ui/entrance/CLottoEntrance.h"
 #include "ui/entrance/CLottoTicketEffect.h"
 #include "ui/loading/UILoading.h"
@@ -34,6 +36,9 @@ void BonusEntranceView::describe(engine::Type<BonusEntranceView>& type) {
     type.base<ui::CGenerallyDialogView>()
         .required("m_btnWheel", &BonusEntranceView::m_btnWheel)
         .required("m_textWheelTime", &BonusEntranceView::m_textWheelTime)
+        .field("m_textWheelSpeedUpTime", &BonusEntranceView::m_textWheelSpeedUpTime)
+        .field("m_goTimer", &BonusEntranceView::m_goTimer)
+        .field("m_goWheelIcon", &BonusEntranceView::m_goWheelIcon)
         .field("m_goReady", &BonusEntranceView::m_goReady)
         .field("m_goSpeedUp", &BonusEntranceView::m_goSpeedUp)
         .field("m_textSpeedUpTime", &BonusEntranceView::m_textSpeedUpTime)
@@ -47,9 +52,33 @@ void BonusEntranceView::describe(engine::Type<BonusEntranceView>& type) {
         .field("m_aryWheelTimes", &BonusEntranceView::m_aryWheelTimes);
 }
 
-std::string BonusEntranceView::waitText(uint32_t seconds) {
-    if (seconds == 0) return "Ready!";
-    return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+std::string BonusEntranceView::sec2strHMS(uint32_t seconds) {
+    const std::string time = fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    return seconds >= 86'400 ? fmt::format("{}.{}", seconds / 86'400, time) : time;
+}
+
+void BonusEntranceView::setUIMode(EUIMode mode) {
+    if (mode == m_eMode) return;
+    m_eMode = mode;
+    const bool counting = mode == EUIMode::TIME_NOR || mode == EUIMode::TIME_SPEEDUP;
+    const bool ready = mode == EUIMode::TIME_UP || mode == EUIMode::NULL_MODE;
+    if (engine::Text* text = m_textWheelTime.get()) text->object().setActive(mode == EUIMode::TIME_NOR);
+    if (engine::Text* text = m_textWheelSpeedUpTime.get()) text->object().setActive(mode == EUIMode::TIME_SPEEDUP);
+    if (engine::Object* picture = m_goReady.get()) picture->setActive(ready);
+    if (engine::Object* timer = m_goTimer.get()) timer->setActive(counting);
+    if (mode != EUIMode::INIT) SetOpenWheelEffect(ready);
+}
+
+// The icon turns, and its particles start again, while the wheel is ready.
+void BonusEntranceView::SetOpenWheelEffect(bool on) {
+    engine::Object* icon = m_goWheelIcon.get();
+    if (!icon) return;
+    for (auto* particles : icon->getComponentsInChildren<engine::ParticleSystem>(true)) {
+        particles->object().setActive(false);
+        if (on) particles->object().setActive(true);
+    }
+    if (auto* turning = icon->getComponent<ui::rotate>()) turning->setEnabled(on);
+    if (!on) icon->transform().setLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
 void BonusEntranceView::Awake() {
@@ -63,6 +92,7 @@ void BonusEntranceView::Start() {
     if (m_btnDailyMission)
         m_btnDailyMission->onClick().addListener(
             base::Callback<>::member(this, &BonusEntranceView::onClickDailyMission));
+    setUIMode(EUIMode::INIT);
     refreshWheel();
     refreshLotto();
     engine::Ref<BonusEntranceView> self(this);
@@ -162,8 +192,14 @@ void BonusEntranceView::refreshWheel() {
     refeshWheelTimes();
     const core::CPlayerMgr& player = core::CPlayerMgr::instance();
     const uint32_t wait = player._iNextWheelSec() == core::CPlayerMgr::kNoWheelYet ? 0 : player._iNextWheelSec();
-    if (engine::Text* text = m_textWheelTime.get()) text->setText(waitText(wait));
-    if (engine::Object* ready = m_goReady.get()) ready->setActive(wait == 0);
+    if (wait == 0) {
+        setUIMode(EUIMode::TIME_UP);
+    } else {
+        const bool spedUp = player._bWheelSpeedUpMode();
+        if (engine::Text* text = (spedUp ? m_textWheelSpeedUpTime : m_textWheelTime).get())
+            text->setText(sec2strHMS(wait));
+        setUIMode(spedUp ? EUIMode::TIME_SPEEDUP : EUIMode::TIME_NOR);
+    }
     const uint32_t speedUp = player._iEndSpeedUpSec();
     if (engine::Object* group = m_goSpeedUp.get()) group->setActive(speedUp > 0);
     if (engine::Text* text = m_textSpeedUpTime.get(); text && speedUp > 0)

@@ -68,8 +68,12 @@ public:
     /// Shows the wheel's wait (or that it is ready) and the speed-up's time now.
     void refreshWheel();
 
-    /// "Ready!", or the wait as h:mm:ss.
-    static std::string waitText(uint32_t seconds);
+    /// The wheel button's look: before its first figures, counting down (plain or sped up), or ready.
+    enum class EUIMode { NULL_MODE, INIT, TIME_NOR, TIME_SPEEDUP, TIME_UP };
+    void setUIMode(EUIMode mode);
+    EUIMode uiMode() const { return m_eMode; }
+    /// The wait as hh:mm:ss, with the days and a point in front from a day on ("1.02:03:04").
+    static std::string sec2strHMS(uint32_t seconds);
 
 protected:
     void Awake() override;
@@ -80,8 +84,14 @@ private:
     void onEndShowDialog();
 
     static inline engine::Ref<BonusEntranceView> s_open;
+    void SetOpenWheelEffect(bool on);
+
     engine::Ref<engine::Button> m_btnWheel;
     engine::Ref<engine::Text> m_textWheelTime;
+    engine::Ref<engine::Text> m_textWheelSpeedUpTime;  // the wait while a speed-up runs
+    engine::Ref<engine::Object> m_goTimer;
+    engine::Ref<engine::Object> m_goWheelIcon;  // turns while the wheel is ready
+    EUIMode m_eMode = EUIMode::NULL_MODE;
     engine::Ref<engine::Object> m_goReady;
     engine::Ref<engine::Object> m_goSpeedUp;
     engine::Ref<engine::Text> m_textSpeedUpTime;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "activities/ActivitiesTypes.h"
+#include "activities/entrance/BonusEntranceView.h"
 #include "activities/lockbuttons/CLockButtonMgr.h"
 #include "activities/missions/CAchievementPage.h"
 #include "activities/missions/CDailyMissionView.h"
@@ -206,6 +207,14 @@ TEST_F(Missions, RowsMadeBeforeTheListArrivesShowItOnceItDoes) {
     auto* first = list.items()[0]->getComponent<Mission::CDailyMissionItemView>();
     EXPECT_TRUE(first->collectButton()->interactable()) << "the reached task can be collected";
     EXPECT_FALSE(list.items()[1]->getComponent<Mission::CDailyMissionItemView>()->collectButton()->interactable());
+}
+
+TEST_F(Missions, TheWheelsWaitReadsInHoursMinutesAndSecondsWithTheDaysInFront) {
+    using activities::BonusEntranceView;
+    EXPECT_EQ(BonusEntranceView::sec2strHMS(3725), "01:02:05");
+    EXPECT_EQ(BonusEntranceView::sec2strHMS(59), "00:00:59");
+    EXPECT_EQ(BonusEntranceView::sec2strHMS(86'399), "23:59:59");
+    EXPECT_EQ(BonusEntranceView::sec2strHMS(90'061), "1.01:01:01");
 }
 
 /// The toolbar's three locked buttons, each with a mask listener, and the unlock animation they copy.
