@@ -2,6 +2,8 @@
 // the speed-up offers their replies; the player data's wheel figures reach the open entrance and speed-up page.
 #include "app/DailyWiring.h"
 
+#include <functional>
+
 #include "activities/banners/Banner.h"
 #include "activities/entrance/BonusEntranceView.h"
 #include "activities/lotto/CLotto.h"
@@ -37,9 +39,11 @@ void connectDaily() {
     main.revSignReward.add([](base::ByteArray& reader) { CSignRewardMgr::_instance().revSignReward(reader); });
     main.initWheelData.add([](base::ByteArray& reader) { CWheelGameMgr::Instance().initWheelData(reader); });
     main.openWheel.add([] {
-        // The wheel takes the entrance's place; closing the wheel asks for the ticket of six turns.
-        if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->setCloseDialog();
-        CWheelGameMgr::Instance().openWheel([] { BonusEntranceView::CheckAndGetLottoTicket(); });
+        // The wheel opens over the entrance, which stays to play the ticket of six turns that closing the wheel
+        // asks for; a wheel opened without the entrance has nothing to play it on and asks nothing.
+        std::function<void()> onClose;
+        if (BonusEntranceView::instance()) onClose = [] { BonusEntranceView::CheckAndGetLottoTicket(); };
+        CWheelGameMgr::Instance().openWheel(std::move(onClose));
     });
     main.setDiamondSpinData.add([](base::ByteArray& reader) { CWheelGameMgr::Instance().setDiamondSpinData(reader); });
     // The lotto: its replies while it is open; the toolbar's home button asks it before it closes it.
