@@ -13,6 +13,7 @@
 #include "activities/wheel/CWheelSpeedUpMgr.h"
 #include "core/Hooks.h"
 #include "core/registry/LoginResets.h"
+#include "engine/scene/Object.h"
 #include "flow/Hooks.h"
 #include "lobby/Hooks.h"
 
@@ -39,10 +40,18 @@ void connectDaily() {
     main.revSignReward.add([](base::ByteArray& reader) { CSignRewardMgr::_instance().revSignReward(reader); });
     main.initWheelData.add([](base::ByteArray& reader) { CWheelGameMgr::Instance().initWheelData(reader); });
     main.openWheel.add([] {
-        // The wheel opens over the entrance, which stays to play the ticket of six turns that closing the wheel
-        // asks for; a wheel opened without the entrance has nothing to play it on and asks nothing.
+        // The wheel opens over the entrance, which stays (its window hidden, so that its frame and close button do
+        // not show through) to play the ticket of six turns that closing the wheel asks for; a wheel opened without
+        // the entrance has nothing to play it on and asks nothing.
         std::function<void()> onClose;
-        if (BonusEntranceView::instance()) onClose = [] { BonusEntranceView::CheckAndGetLottoTicket(); };
+        if (BonusEntranceView* entrance = BonusEntranceView::instance()) {
+            engine::Ref<engine::Object> window(entrance->object().findChild("Window"));
+            if (window) window->setActive(false);
+            onClose = [window] {
+                if (window) window->setActive(true);
+                BonusEntranceView::CheckAndGetLottoTicket();
+            };
+        }
         CWheelGameMgr::Instance().openWheel(std::move(onClose));
     });
     main.setDiamondSpinData.add([](base::ByteArray& reader) { CWheelGameMgr::Instance().setDiamondSpinData(reader); });

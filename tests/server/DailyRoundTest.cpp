@@ -95,7 +95,8 @@ SignIn readSignIn(const Bytes& reply) {
 TEST(DailyRound, TheSignInRunsFiveDaysCreditingBeforeTheReplyAndRefusesASecondAskInADay) {
     DailyRig rig;
     std::vector<std::pair<int64_t, DailyRound::Reward>> mailed;
-    rig.round->setMailer([&](int64_t player, const DailyRound::Reward& reward) { mailed.emplace_back(player, reward); });
+    rig.round->setMailer(
+        [&](int64_t player, const DailyRound::Reward& reward) { mailed.emplace_back(player, reward); });
     RawClient c(rig.gateway->port());
     rig.signIn(c);
     const int64_t startCoins = rig.record().coins;

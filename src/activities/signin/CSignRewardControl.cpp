@@ -79,7 +79,8 @@ void CSignPrizeItemView::setItemRewardItem(const SRewardItem& item) {
 }
 
 void CSignPrizeItemView::setDay(int day, bool last) {
-    if (engine::Text* text = m_textDay.get()) text->setText(core::CMessageLibrary::GetSystemMsg(kDayLabel, std::to_string(day), false));
+    if (engine::Text* text = m_textDay.get())
+        text->setText(core::CMessageLibrary::GetSystemMsg(kDayLabel, std::to_string(day), false));
     if (last && m_sprBigCard)
         if (engine::Image* card = object().getComponent<engine::Image>()) card->setSprite(m_sprBigCard.shared());
 }
@@ -246,7 +247,8 @@ void CSignMyseryBoxView::showPrize() {
         bg->setNativeSize();
         bg->object().setActive(true);
     }
-    if (engine::Image* icon = m_imagePrizeIcon.get(); icon && kind < m_arySpritePrizeIcon.size() && m_arySpritePrizeIcon[kind])
+    if (engine::Image* icon = m_imagePrizeIcon.get();
+        icon && kind < m_arySpritePrizeIcon.size() && m_arySpritePrizeIcon[kind])
         icon->setSprite(m_arySpritePrizeIcon[kind].shared());
     for (size_t i = 0; i < m_aryCharGenerator.size(); ++i) {
         UITools::UIModifiedCharGenerator* text = m_aryCharGenerator[i].get();

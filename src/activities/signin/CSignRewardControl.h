@@ -113,7 +113,7 @@ private:
     engine::Ref<engine::Image> m_imagePrizeBg;
     std::vector<engine::Ref<UITools::UIModifiedCharGenerator>> m_aryCharGenerator;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_arySpritePrizeKind;
-    engine::Ref<engine::Image> m_imagePrizeIcon;                               // on the background: what was won
+    engine::Ref<engine::Image> m_imagePrizeIcon;                              // on the background: what was won
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_arySpritePrizeIcon;  // by kind: coins, diamonds, tickets
     UIRewardBox::SRewardItem m_rewardItem{UIRewardBox::ERewardType::WORLD_MONEY, 0};
     base::Event<> m_eventAniEnd;

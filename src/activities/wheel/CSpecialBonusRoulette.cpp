@@ -274,10 +274,10 @@ void CSpecialBonusRoulette::initWheelItemData(std::shared_ptr<CNomelWheelData> d
     m_nomalWheelData = std::move(data);
     if (!m_nomalWheelData) return;
     // The diamond spin's button names the price the server asks for this turn.
-    if (engine::Text* label = m_btnDiamondSpin ? m_btnDiamondSpin->object().getComponentInChildren<engine::Text>(true)
-                                               : nullptr)
-        label->setText(core::CMessageLibrary::GetSystemMsg(kDiamondSpinLabel,
-                                                           std::to_string(m_nomalWheelData->m_iDiamondWheelCost), false));
+    if (engine::Text* label =
+            m_btnDiamondSpin ? m_btnDiamondSpin->object().getComponentInChildren<engine::Text>(true) : nullptr)
+        label->setText(core::CMessageLibrary::GetSystemMsg(
+            kDiamondSpinLabel, std::to_string(m_nomalWheelData->m_iDiamondWheelCost), false));
     for (int i = 0; i < ITEM_COUNT && i < static_cast<int>(m_nomalWheelData->m_listDataItem.size()); ++i) {
         const CWheelItemData& data = m_nomalWheelData->m_listDataItem[i];
         if (CLobbyRouletteItem* place = item(i)) place->setItem(data.m_eItemType, data.m_iVaule);

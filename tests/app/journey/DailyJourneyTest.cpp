@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "KeptPlayer.h"
 #include "activities/banners/Banner.h"
 #include "activities/banners/BannerView.h"
 #include "activities/rewardbox/CUIRewardBox.h"
@@ -19,18 +20,16 @@
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/platform/System.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
 #include "login/scene/CLoginMainProcess.h"
-#include "server/store/Players.h"
-#include "server/store/Store.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/msgbox/UIMsgBox.h"
@@ -206,17 +205,8 @@ TEST_F(DailyJourney, ADiamondSpinIsPaidAtTheServersPriceAndItsPrizeLands) {
         firstLogin(first);
         core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
     }
-    {
-        // The guest, as the practice server keeps it, has diamonds for a spin.
-        server::store::Store store(home / "data" / "server" / server::store::Store::kFileName);
-        const auto row = store.queryOne("SELECT MAX(id) FROM players");
-        ASSERT_TRUE(row && !row->isNull(0));
-        server::store::Players players(store);
-        auto record = players.find(row->integer(0));
-        ASSERT_TRUE(record);
-        record->diamonds = 40;
-        players.save(*record);
-    }
+    // The guest, as the practice server keeps it, has diamonds for a spin.
+    journey::changeNewestPlayer(home, [](server::store::PlayerRecord& guest) { guest.diamonds = 40; });
     Journey game(options);
     ASSERT_TRUE(frameUntil(game, signedIn));
     game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
@@ -242,7 +232,8 @@ TEST_F(DailyJourney, ADiamondSpinIsPaidAtTheServersPriceAndItsPrizeLands) {
         EXPECT_TRUE(frameUntil(game, [&] { return player._iGamePoint() == paid + amount; }))
             << "place " << place << "'s " << amount << " diamonds land, the price paid";
     else
-        EXPECT_TRUE(frameUntil(game, [&] { return player._iMoney() == coins + amount && player._iGamePoint() == paid; }))
+        EXPECT_TRUE(
+            frameUntil(game, [&] { return player._iMoney() == coins + amount && player._iGamePoint() == paid; }))
             << "place " << place << "'s " << amount << " coins land, the price paid";
     ASSERT_TRUE(frameUntil(game, [] { return activities::CWheelGameMgr::Instance().view() == nullptr; }))
         << "the wheel closes by itself after the diamond prize";
@@ -263,8 +254,8 @@ TEST_F(DailyJourney, WhileTheWheelWaitsItsButtonOpensTheSpeedUpOffersAndAPurchas
     ASSERT_TRUE(frameUntil(game, [] { return activities::CWheelGameMgr::Instance().view() == nullptr; }));
     ASSERT_GT(core::CPlayerMgr::instance()._iNextWheelSec(), 0u);
 
-    game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
-    game.waitFor("BtnWheel", 20).frames(10).press("BtnWheel");
+    // The wheel opened over the entrance, which is still there when it has gone.
+    game.readyFor("BtnWheel", 20).press("BtnWheel");
     ASSERT_TRUE(frameUntil(game, [] {
         auto* page = activities::CWheelSpeedUpMgr::instance();
         return page && page->items().size() == 3;

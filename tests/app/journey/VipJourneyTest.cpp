@@ -10,11 +10,11 @@
 #include "core/board/CBlackBoardMode.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "social/vip/CVipMgr.h"
 #include "testkit/TempDir.h"
@@ -74,7 +74,10 @@ TEST_F(VipJourney, ARiseToVip3PlaysItsViewAndATransferOfAllTheCoinsGoesThrough) 
     // with its reason and nothing changes hands.
     player.set_iMoney(coins + 10'000);
     game.press(std::string(kVip) + "BtnTransfer").readyFor(std::string(kVip) + "Transfer/Card/BtnConfirm", 20);
-    game.press(std::string(kVip) + "Transfer/Card/Input").type(std::to_string(coins / 10'000 + 1)).key("return").frames(5);
+    game.press(std::string(kVip) + "Transfer/Card/Input")
+        .type(std::to_string(coins / 10'000 + 1))
+        .key("return")
+        .frames(5);
     game.press(std::string(kVip) + "Transfer/Card/BtnConfirm").readyFor("OkCancel/BtnOk", 10).press("OkCancel/BtnOk");
     game.readyFor("Ok/BtnOk", 30);
     EXPECT_EQ(game.text("Message/Content/Text"), core::CMessageLibrary::GetSystemMsg(22));

@@ -209,7 +209,8 @@ TEST_F(Mailbox, EveryClaimStartsFromNothingPendingAndAPageOfCustomerServiceMails
 
 TEST_F(Mailbox, AClaimAcceptedAfterTheMailboxClosedTakesTheClaimedMailsFromTheListAndTheCount) {
     receive(count(3), &CMailMgr::ReceiveMailCount);
-    receive(mails({{1, 5001, {{1, 100}}}, {2, 5001, {{2, 5}}}, {3, 5001, {{1, 300}}}}), &CMailMgr::ReceivemMailListData);
+    receive(mails({{1, 5001, {{1, 100}}}, {2, 5001, {{2, 5}}}, {3, 5001, {{1, 300}}}}),
+            &CMailMgr::ReceivemMailListData);
     {
         engine::World world;
         auto& page = world.createObject("contectItem").addComponent<Mail::CMissionRewardsScrollMgr>();
