@@ -278,6 +278,9 @@ int main(int argc, char** argv) {
         const auto friends = server::social::registerFriends(*lobby, seed, friendRequestAfter);
         const auto chat = server::social::registerChat(*lobby, data / "host", seed, chatAfter);
         const auto mailbox = server::lobby::registerMailbox(*lobby, mailAfter);
+        round->setMailer([mailbox](int64_t player, const server::lobby::DailyRound::Reward& reward) {
+            mailbox->deliver(player, server::lobby::Mailbox::streakMail(reward.type, reward.value));
+        });
         // The daily pairing with the made-up players, over the question bank the client shows.
         std::ifstream bankFile(data / "host" / "readQuestionBank.ver");
         const auto pairing = server::social::registerPairing(
@@ -308,6 +311,13 @@ int main(int argc, char** argv) {
             });
         playerData->setNoticeMarks([missions](int64_t player) { return missions->noticeMarks(player); });
         playerData->setAllowance([bank](const server::store::PlayerRecord& p) { return bank->allowance(p); });
+        // The nickname's price is the one the client shows from the same game settings.
+        {
+            std::ifstream settingFile(data / "host" / "readgameSetting.ver");
+            const std::string settings((std::istreambuf_iterator<char>(settingFile)), std::istreambuf_iterator<char>());
+            if (const int64_t price = server::lobby::VipBank::readSetting(settings, 1); price > 0)
+                playerData->setNicknamePrice(price);
+        }
         if (vipLevel > 0)
             bank->practiceLevel(vipLevel, [lobby, playerData](int64_t player) {
                 const auto record = lobby->players().find(player);

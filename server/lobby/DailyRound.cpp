@@ -239,6 +239,7 @@ void DailyRound::signIn(Request& request) {
         if (day == kDays) writeRewardList(m, {prize});
     }
     request.reply(base::ByteArray(m.bytes()));
+    if (day == kDays && m_mailer) m_mailer(player, kStreakBonus);
 }
 
 // [251, 1] -> [251, 1, 1, 18 items, cost (3), odds (1), text]; the prize is item 0, credited now.
@@ -282,7 +283,7 @@ void DailyRound::wheel(Request& request) {
 void DailyRound::diamondSpin(Request& request) {
     const int64_t player = request.playerId();
     const std::vector<Reward> items = decodeItems(m_lobby.players().value(player, kWheelItems));
-    if (items.size() != static_cast<size_t>(kItems)) return void(request.reply(refusal(kDiamondSpin, kWheelNotReady)));
+    if (items.size() != static_cast<size_t>(kItems)) return void(request.reply(refusal(kDiamondSpin, kNoOpenTurn)));
     const auto index = static_cast<int>(m_random() % kItems);
     const Reward won{items[index].type, items[index].value * kDiamondOdds};
     bool paid = false;
@@ -329,7 +330,7 @@ void DailyRound::buySpeedUp(Request& request) {
     const int64_t player = request.playerId();
     const int days = request.payload().length() > 2 ? request.payload()[2] : 0;
     const auto offer = std::ranges::find(kOffers, days, &Offer::days);
-    if (offer == kOffers.end()) return void(request.reply(refusal(kSpeedUpBuy, kWheelNotReady)));
+    if (offer == kOffers.end()) return void(request.reply(refusal(kSpeedUpBuy, kUnknownOffer)));
     bool paid = false;
     int64_t diamonds = 0;
     m_lobby.store().transaction([&] {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -39,7 +40,9 @@ public:
     static constexpr int kDiamondCost = 5;
     static constexpr int kDiamondOdds = 3;
     static constexpr int kNotEnoughDiamonds = 30;
-    static constexpr int kWheelNotReady = 100;
+    static constexpr int kWheelNotReady = 1209;
+    static constexpr int kNoOpenTurn = 1210;
+    static constexpr int kUnknownOffer = 1211;
     static constexpr int64_t kDaySeconds = 86'400;
     static constexpr int64_t kWheelWait = 3 * 3'600;
 
@@ -64,6 +67,8 @@ public:
     static constexpr std::array<Reward, 4> kDayPrizes{{{1, 5'000}, {1, 10'000}, {2, 5}, {4, 2}}};
     static constexpr std::array<Reward, 3> kBoxPrizes{{{1, 50'000}, {2, 20}, {1, 80'000}}};
     static constexpr std::array<Offer, 3> kOffers{{{1, 10, 0}, {3, 25, 10}, {7, 50, 20}}};
+    /// Mailed to the player who completes the five days, beside day 5's own prize.
+    static constexpr Reward kStreakBonus{2, 10};
 
     struct Banner {
         int type = 0;
@@ -91,6 +96,10 @@ public:
 
     void receive(Request& request);
 
+    /// Where rewards that come by mail go (the mailbox); without one, none are sent.
+    using Mailer = std::function<void(int64_t player, const Reward& reward)>;
+    void setMailer(Mailer mailer) { m_mailer = std::move(mailer); }
+
 private:
     void signIn(Request& request);
     void wheel(Request& request);
@@ -107,6 +116,7 @@ private:
     LobbyService& m_lobby;
     Xorshift m_random;
     Timing m_timing;
+    Mailer m_mailer;
 };
 
 /// Registers main 251 and the banners' push when a login joins the lobby.

@@ -25,6 +25,7 @@ constexpr uint32_t kRankingText = 5003;
 constexpr uint32_t kLikesText = 5004;
 constexpr uint32_t kPracticeText = 5005;
 constexpr uint32_t kTicketsText = 5006;
+constexpr uint32_t kStreakText = 5007;
 constexpr uint32_t kPostMailbox = 5101;
 constexpr uint32_t kPostMachines = 5102;
 constexpr uint32_t kPostFriends = 5103;
@@ -91,6 +92,10 @@ std::vector<Mailbox::Letter> Mailbox::welcome() {
 
 Mailbox::Letter Mailbox::practiceMail() {
     return {Kind::Reward, kPracticeText, "SYS", "", {{kTypeCoins, 25'000}, {kTypeDiamonds, 5}}};
+}
+
+Mailbox::Letter Mailbox::streakMail(int type, uint32_t amount) {
+    return {Kind::Reward, kStreakText, "SYS", "", {{type, amount}}};
 }
 
 int64_t Mailbox::send(int64_t player, const Letter& letter) {
@@ -258,13 +263,14 @@ void Mailbox::tick() {
         ready.push_back(d);
         return true;
     });
-    for (const Due& d : ready) {
-        const auto sessions = m_lobby.sessionsOf(d.player);
-        if (sessions.empty()) continue;
-        send(d.player, practiceMail());
-        const base::ByteArray count = countMessage(rewardCount(d.player));
-        for (uint32_t session : sessions) m_lobby.push(session, count);
-    }
+    for (const Due& d : ready)
+        if (!m_lobby.sessionsOf(d.player).empty()) deliver(d.player, practiceMail());
+}
+
+void Mailbox::deliver(int64_t player, const Letter& letter) {
+    send(player, letter);
+    const base::ByteArray count = countMessage(rewardCount(player));
+    for (uint32_t session : m_lobby.sessionsOf(player)) m_lobby.push(session, count);
 }
 
 std::shared_ptr<Mailbox> registerMailbox(LobbyService& lobby, std::optional<int64_t> mailAfter) {

@@ -55,6 +55,8 @@ public:
 
     /// Puts a mail into a player's box; its number.
     int64_t send(int64_t player, const Letter& letter);
+    /// Sends a mail and tells the player's logins the fresh count.
+    void deliver(int64_t player, const Letter& letter);
     /// The player's unclaimed, unexpired reward mails.
     int rewardCount(int64_t player);
 
@@ -68,6 +70,8 @@ public:
     static std::vector<Letter> welcome();
     /// The mail that `mailAfter` sends.
     static Letter practiceMail();
+    /// The mail of a reward of the daily round: the five days' streak bonus.
+    static Letter streakMail(int type, uint32_t amount);
 
 private:
     struct Due {

@@ -140,6 +140,13 @@ void PlayerData::receive(Request& request) {
             // The sign-in flag comes ahead of the record, whose arrival may make the lobby ready.
             if (m_daily) request.reply(m_daily->wheelFields(player->id, true));
             request.reply(record(*player));
+            // The record has no place for the trade allowance: it follows at once, so that the VIP page's trade
+            // opens without asking.
+            if (m_allowance) {
+                base::ByteArray allowance(base::Bytes{kPlayerData, kChanged, 1, kFieldAllowance});
+                allowance.writeI(static_cast<int>(clampTo(m_allowance(*player), 3)), 3);
+                request.reply(base::ByteArray(allowance.bytes()));
+            }
             break;
         case kSendAgain:
             request.reply(changedFields(*player));
@@ -166,9 +173,9 @@ void PlayerData::changeNickname(Request& request, store::PlayerRecord player) {
     if (refused == base::NicknameRule::kEmpty)
         return void(request.reply(refusal(kNickname, base::NicknameRule::kCharacters)));
     if (refused != 0) return void(request.reply(refusal(kNickname, refused)));
-    if (player.diamonds < kNicknameDiamonds) return void(request.reply(refusal(kNickname, kTooFewDiamonds)));
+    if (player.diamonds < m_nicknameDiamonds) return void(request.reply(refusal(kNickname, kTooFewDiamonds)));
     player.nickname = name;
-    player.diamonds -= kNicknameDiamonds;
+    player.diamonds -= m_nicknameDiamonds;
     m_lobby.players().save(player);
     request.reply(base::ByteArray(base::Bytes{kPlayerData, kNickname, 1}));
     // The new name and the balance, so that every screen that shows them redraws.

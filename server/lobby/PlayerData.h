@@ -34,7 +34,7 @@ public:
     static constexpr int kTooFewDiamonds = 30;
     static constexpr int kHeadLocked = 1207;
     /// What a new nickname costs, as the game settings' ModifyNickNameDiamond tell the player.
-    static constexpr int64_t kNicknameDiamonds = 20;
+    static constexpr int64_t kNicknameDiamonds = 20;  // until the game settings say (setNicknamePrice)
 
     /// Head number to the map stars that unlock it, as the head icon table lists them.
     using HeadTable = std::map<int, int>;
@@ -57,7 +57,10 @@ public:
     /// [10, 1] carrying the diamonds alone: a purchase paid in diamonds.
     static base::ByteArray diamondChange(int64_t diamonds);
 
-    /// The coin-to-diamond allowance left, sent as field 22 with the changed fields; unset: not sent.
+    /// The diamonds a nickname change costs: the game settings' price that the client shows.
+    void setNicknamePrice(int64_t diamonds) { m_nicknameDiamonds = diamonds; }
+    /// The coin-to-diamond allowance left, sent as field 22 right after the login's record and with the changed
+    /// fields; unset: not sent.
     void setAllowance(std::function<int(const store::PlayerRecord&)> allowance) { m_allowance = std::move(allowance); }
     /// The red-dot marks of the player record (bit 0 a daily task to claim, bit 1 a trophy); unset: none.
     void setNoticeMarks(std::function<int(int64_t player)> marks) { m_noticeMarks = std::move(marks); }
@@ -82,6 +85,7 @@ private:
     std::shared_ptr<DailyRound> m_daily;
     std::map<int64_t, int> m_vipSent;
     std::function<int(int64_t)> m_noticeMarks;
+    int64_t m_nicknameDiamonds = kNicknameDiamonds;
     std::function<int(const store::PlayerRecord&)> m_allowance;  // by player: the VIP level the client last heard
     HeadTable m_heads;
     std::vector<std::string> m_forbiddenWords;  // lower case

@@ -64,10 +64,14 @@ std::vector<VipBank::Level> VipBank::readLadder(std::string_view table) {
 }
 
 int64_t VipBank::readRatio(std::string_view table) {
+    return readSetting(table, kRatioItem);
+}
+
+int64_t VipBank::readSetting(std::string_view table, int wanted) {
     std::istringstream lines{std::string(table)};
     int item = 0;
     for (std::string line; std::getline(lines, line);)
-        if (++item == kRatioItem) {
+        if (++item == wanted) {
             const size_t tab = line.rfind('\t');
             int64_t value = 0;
             if (tab != std::string::npos) std::from_chars(line.data() + tab + 1, line.data() + line.size(), value);

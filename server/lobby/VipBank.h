@@ -54,6 +54,8 @@ public:
     static std::vector<Level> readLadder(std::string_view table);
     /// Item 13 of "readgameSetting.ver", the coins a diamond costs.
     static int64_t readRatio(std::string_view table);
+    /// Item `item` (from 1) of "readgameSetting.ver": the number after its last tab; 0 when there is none.
+    static int64_t readSetting(std::string_view table, int item);
 
     int levelOf(int64_t experience) const;
     /// The diamonds a player may still turn into coins today; 0 for a player below VIP 1.

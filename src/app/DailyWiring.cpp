@@ -2,6 +2,8 @@
 // the speed-up offers their replies; the player data's wheel figures reach the open entrance and speed-up page.
 #include "app/DailyWiring.h"
 
+#include <functional>
+
 #include "activities/banners/Banner.h"
 #include "activities/entrance/BonusEntranceView.h"
 #include "activities/lockbuttons/CLockButtonMgr.h"
@@ -14,6 +16,7 @@
 #include "activities/wheel/CWheelSpeedUpMgr.h"
 #include "core/Hooks.h"
 #include "core/registry/LoginResets.h"
+#include "engine/scene/Object.h"
 #include "flow/Hooks.h"
 #include "lobby/Hooks.h"
 #include "ui/Hooks.h"
@@ -79,9 +82,19 @@ void connectDaily() {
     main.revSignReward.add([](base::ByteArray& reader) { CSignRewardMgr::_instance().revSignReward(reader); });
     main.initWheelData.add([](base::ByteArray& reader) { CWheelGameMgr::Instance().initWheelData(reader); });
     main.openWheel.add([] {
-        // The wheel takes the entrance's place; closing the wheel asks for the ticket of six turns.
-        if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->setCloseDialog();
-        CWheelGameMgr::Instance().openWheel([] { BonusEntranceView::CheckAndGetLottoTicket(); });
+        // The wheel opens over the entrance, which stays (its window hidden, so that its frame and close button do
+        // not show through) to play the ticket of six turns that closing the wheel asks for; a wheel opened without
+        // the entrance has nothing to play it on and asks nothing.
+        std::function<void()> onClose;
+        if (BonusEntranceView* entrance = BonusEntranceView::instance()) {
+            engine::Ref<engine::Object> window(entrance->object().findChild("Window"));
+            if (window) window->setActive(false);
+            onClose = [window] {
+                if (window) window->setActive(true);
+                BonusEntranceView::CheckAndGetLottoTicket();
+            };
+        }
+        CWheelGameMgr::Instance().openWheel(std::move(onClose));
     });
     // The ticket of six turns plays on the open entrance; without one, the next player data brings the count.
     main.showLottoRewardEffect.add([] {

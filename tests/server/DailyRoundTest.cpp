@@ -94,6 +94,9 @@ SignIn readSignIn(const Bytes& reply) {
 
 TEST(DailyRound, TheSignInRunsFiveDaysCreditingBeforeTheReplyAndRefusesASecondAskInADay) {
     DailyRig rig;
+    std::vector<std::pair<int64_t, DailyRound::Reward>> mailed;
+    rig.round->setMailer(
+        [&](int64_t player, const DailyRound::Reward& reward) { mailed.emplace_back(player, reward); });
     RawClient c(rig.gateway->port());
     rig.signIn(c);
     const int64_t startCoins = rig.record().coins;
@@ -113,7 +116,13 @@ TEST(DailyRound, TheSignInRunsFiveDaysCreditingBeforeTheReplyAndRefusesASecondAs
         EXPECT_EQ(s.day, day);
         EXPECT_EQ(s.firsts.size(), day == 5 ? 5u : 4u);
         if (day == 3) EXPECT_EQ(rig.record().diamonds, 5);
+        EXPECT_EQ(mailed.size(), day == 5 ? 1u : 0u) << "day " << day;
     }
+    // The five days' streak bonus comes by mail.
+    ASSERT_EQ(mailed.size(), 1u);
+    EXPECT_EQ(mailed[0].first, rig.player);
+    EXPECT_EQ(mailed[0].second.type, DailyRound::kStreakBonus.type);
+    EXPECT_EQ(mailed[0].second.value, DailyRound::kStreakBonus.value);
     EXPECT_EQ(rig.lobby->players().value(rig.player, server::lobby::PlayerData::kLottoTickets), "2");
     rig.now += kDay;
     EXPECT_EQ(readSignIn(rig.ask(c, {251, 15})).day, 1) << "the cycle starts again";
@@ -193,8 +202,8 @@ TEST(DailyRound, TheWheelCreditsItsPrizeThenWaitsAndItsDiamondSpinPaysItemTimesO
     ASSERT_LT(index, 18);
     EXPECT_EQ(amount, items[index].second * DailyRound::kDiamondOdds);
     EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 1, 2, 0, 0, 0, 2})) << "the cost is paid: 7 - 5";
-    EXPECT_EQ(rig.ask(c, {251, 21}), (Bytes{251, 21, 0, 0, 0, 100})) << "one diamond spin a turn";
-    EXPECT_EQ(rig.ask(c, {251, 1}), (Bytes{251, 1, 0, 0, 0, 100})) << "the wheel waits now";
+    EXPECT_EQ(rig.ask(c, {251, 21}), (Bytes{251, 21, 0, 0, 0x04, 0xBA})) << "one diamond spin a turn: 1210";
+    EXPECT_EQ(rig.ask(c, {251, 1}), (Bytes{251, 1, 0, 0, 0x04, 0xB9})) << "the wheel waits now: 1209";
     rig.now += 600;
     EXPECT_EQ(rig.ask(c, {251, 1})[2], 1) << "ready again after its wait";
 }
@@ -213,7 +222,7 @@ TEST(DailyRound, SixTurnsEarnALottoTicketAndSpeedUpsAreBoughtWithDiamonds) {
 
     EXPECT_EQ(rig.ask(c, {251, 10, 0}), (Bytes{251, 10, 3, 1, 3, 7, 0, 10, 0, 25, 0, 50, 0, 10, 20}));
     EXPECT_EQ(rig.ask(c, {251, 11, 3}), (Bytes{251, 11, 0, 0, 0, 30})) << "25 diamonds wanted";
-    EXPECT_EQ(rig.ask(c, {251, 11, 2}), (Bytes{251, 11, 0, 0, 0, 100})) << "no such offer";
+    EXPECT_EQ(rig.ask(c, {251, 11, 2}), (Bytes{251, 11, 0, 0, 0x04, 0xBB})) << "no such offer: 1211";
     auto record = rig.record();
     record.diamonds = 30;
     rig.lobby->players().save(record);

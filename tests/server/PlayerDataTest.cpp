@@ -7,6 +7,7 @@
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/PlayerData.h"
 #include "server/lobby/Services.h"
+#include "server/lobby/VipBank.h"
 
 using base::Bytes;
 using frames::data;
@@ -79,6 +80,21 @@ TEST(PlayerData, TheLobbyHearsItsRouteThenGetsTheServiceListBeforeTheRecord) {
     EXPECT_EQ(record.size(), 2 + 8 + (2 + 12) + (2 + 6) + 12 + 27u) << "the 20 fields";
 }
 
+TEST(PlayerData, TheTradeAllowanceFollowsTheRecordAndComesWithTheChangedFields) {
+    PlayerRig rig;
+    rig.playerData->setAllowance([](const server::store::PlayerRecord&) { return 70'000; });
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    c.send(data(kLobby, 1, {10, 0}));
+    c.receive();  // the service list
+    c.receive();  // the record
+    EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 1, 22, 0x01, 0x11, 0x70})) << "field 22 at once";
+    c.send(data(kLobby, 2, {10, 255}));
+    const Bytes fields = payloadOf(c.receive());
+    ASSERT_GE(fields.size(), 4u);
+    EXPECT_EQ(Bytes(fields.end() - 4, fields.end()), (Bytes{22, 0x01, 0x11, 0x70}));
+}
+
 TEST(PlayerData, SendAgainCarriesTheVipLevelOnlyOnARealRise) {
     PlayerRig rig;
     RawClient c(rig.gateway->port());
@@ -107,6 +123,9 @@ TEST(PlayerData, SendAgainCarriesTheVipLevelOnlyOnARealRise) {
 
 TEST(PlayerData, NicknameAndHeadChangesAreStoredBeforeTheirAnswerAndRefusalsEndAtTheirNumber) {
     PlayerRig rig;
+    // The price is the game settings' first item, the one the client shows.
+    rig.playerData->setNicknamePrice(server::lobby::VipBank::readSetting(
+        "ModifyNickNameDiamond\tdiamonds to change the nickname\t22\nDailyGiftCount\tgifts\t5\n", 1));
     RawClient c(rig.gateway->port());
     rig.signIn(c);
     auto ask = [&](int number, Bytes payload) {
@@ -115,7 +134,7 @@ TEST(PlayerData, NicknameAndHeadChangesAreStoredBeforeTheirAnswerAndRefusalsEndA
     };
     base::ByteArray name(Bytes{10, 8});
     name.writeS("Bo Li", true);
-    EXPECT_EQ(ask(1, name.bytes()), (Bytes{10, 8, 0, 0x00, 0x00, 30})) << "a new name costs 20 diamonds";
+    EXPECT_EQ(ask(1, name.bytes()), (Bytes{10, 8, 0, 0x00, 0x00, 30})) << "a new name costs 22 diamonds";
     EXPECT_EQ(rig.record().nickname, "Ann");
     auto rich = rig.record();
     rich.diamonds = 25;
@@ -123,10 +142,10 @@ TEST(PlayerData, NicknameAndHeadChangesAreStoredBeforeTheirAnswerAndRefusalsEndA
     EXPECT_EQ(ask(2, name.bytes()), (Bytes{10, 8, 1}));
     base::ByteArray pushed(Bytes{10, 1, 2, 8});
     pushed.writeS("Bo Li", true);
-    pushed.writeBytes(Bytes{2, 0, 0, 0, 5});
+    pushed.writeBytes(Bytes{2, 0, 0, 0, 3});
     EXPECT_EQ(payloadOf(c.receive()), pushed.bytes()) << "the new name and the balance follow the answer";
     EXPECT_EQ(rig.record().nickname, "Bo Li");
-    EXPECT_EQ(rig.record().diamonds, 5);
+    EXPECT_EQ(rig.record().diamonds, 3);
 
     base::ByteArray tooLong(Bytes{10, 8});
     tooLong.writeS("abcdefghijklmnopqrstu", true);
@@ -137,7 +156,7 @@ TEST(PlayerData, NicknameAndHeadChangesAreStoredBeforeTheirAnswerAndRefusalsEndA
     EXPECT_EQ(rig.record().nickname, "Bo Li");
 
     EXPECT_EQ(ask(5, {10, 16, 7}), (Bytes{10, 16, 1, 7}));
-    EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 2, 16, 7, 0, 2, 0, 0, 0, 5}));
+    EXPECT_EQ(payloadOf(c.receive()), (Bytes{10, 1, 2, 16, 7, 0, 2, 0, 0, 0, 3}));
     EXPECT_EQ(rig.record().head, 7);
 }
 

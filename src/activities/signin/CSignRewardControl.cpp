@@ -5,6 +5,7 @@
 #include "activities/rewardbox/CUIRewardBox.h"
 #include "activities/signin/CSignRewardMgr.h"
 #include "base/NumberFormat.h"
+#include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/gfx/Sprite.h"
@@ -78,7 +79,8 @@ void CSignPrizeItemView::setItemRewardItem(const SRewardItem& item) {
 }
 
 void CSignPrizeItemView::setDay(int day, bool last) {
-    if (engine::Text* text = m_textDay.get()) text->setText("Day " + std::to_string(day));
+    if (engine::Text* text = m_textDay.get())
+        text->setText(core::CMessageLibrary::GetSystemMsg(kDayLabel, std::to_string(day), false));
     if (last && m_sprBigCard)
         if (engine::Image* card = object().getComponent<engine::Image>()) card->setSprite(m_sprBigCard.shared());
 }
@@ -140,6 +142,8 @@ void CSignMyseryBoxView::describe(engine::Type<CSignMyseryBoxView>& type) {
         .required("m_imagePrizeBg", &CSignMyseryBoxView::m_imagePrizeBg)
         .field("m_aryCharGenerator", &CSignMyseryBoxView::m_aryCharGenerator)
         .field("m_arySpritePrizeKind", &CSignMyseryBoxView::m_arySpritePrizeKind)
+        .field("m_imagePrizeIcon", &CSignMyseryBoxView::m_imagePrizeIcon)
+        .field("m_arySpritePrizeIcon", &CSignMyseryBoxView::m_arySpritePrizeIcon)
         .method("onBoxInEnd", &CSignMyseryBoxView::onBoxInEnd)
         .method("onBoxOpenEnd", &CSignMyseryBoxView::onBoxOpenEnd)
         .method("onBoxOpenAppearOther", &CSignMyseryBoxView::onBoxOpenAppearOther);
@@ -243,6 +247,9 @@ void CSignMyseryBoxView::showPrize() {
         bg->setNativeSize();
         bg->object().setActive(true);
     }
+    if (engine::Image* icon = m_imagePrizeIcon.get();
+        icon && kind < m_arySpritePrizeIcon.size() && m_arySpritePrizeIcon[kind])
+        icon->setSprite(m_arySpritePrizeIcon[kind].shared());
     for (size_t i = 0; i < m_aryCharGenerator.size(); ++i) {
         UITools::UIModifiedCharGenerator* text = m_aryCharGenerator[i].get();
         if (!text) continue;

@@ -37,6 +37,7 @@ class CSignPrizeItemView : public engine::Component {
 public:
     static void describe(engine::Type<CSignPrizeItemView>& type);
     static constexpr float kStampSeconds = 0.2f;
+    static constexpr int kDayLabel = 1217;  // "Day {0}"
 
     void reset();
     void setItemRewardItem(const UIRewardBox::SRewardItem& item);
@@ -112,6 +113,8 @@ private:
     engine::Ref<engine::Image> m_imagePrizeBg;
     std::vector<engine::Ref<UITools::UIModifiedCharGenerator>> m_aryCharGenerator;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_arySpritePrizeKind;
+    engine::Ref<engine::Image> m_imagePrizeIcon;                              // on the background: what was won
+    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_arySpritePrizeIcon;  // by kind: coins, diamonds, tickets
     UIRewardBox::SRewardItem m_rewardItem{UIRewardBox::ERewardType::WORLD_MONEY, 0};
     base::Event<> m_eventAniEnd;
 };

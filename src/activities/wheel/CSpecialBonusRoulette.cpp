@@ -8,6 +8,7 @@
 #include "activities/rewardbox/CUIRewardBox.h"
 #include "base/Log.h"
 #include "base/NumberFormat.h"
+#include "core/messages/CMessageLibrary.h"
 #include "engine/anim/Animator.h"
 #include "engine/app/App.h"
 #include "engine/audio/AudioClip.h"
@@ -22,6 +23,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
 #include "ui/sound/AudioPlayer.h"
@@ -271,6 +273,11 @@ void CSpecialBonusRoulette::initView(std::function<void()> spinDiamond, std::fun
 void CSpecialBonusRoulette::initWheelItemData(std::shared_ptr<CNomelWheelData> data) {
     m_nomalWheelData = std::move(data);
     if (!m_nomalWheelData) return;
+    // The diamond spin's button names the price the server asks for this turn.
+    if (engine::Text* label =
+            m_btnDiamondSpin ? m_btnDiamondSpin->object().getComponentInChildren<engine::Text>(true) : nullptr)
+        label->setText(core::CMessageLibrary::GetSystemMsg(
+            kDiamondSpinLabel, std::to_string(m_nomalWheelData->m_iDiamondWheelCost), false));
     for (int i = 0; i < ITEM_COUNT && i < static_cast<int>(m_nomalWheelData->m_listDataItem.size()); ++i) {
         const CWheelItemData& data = m_nomalWheelData->m_listDataItem[i];
         if (CLobbyRouletteItem* place = item(i)) place->setItem(data.m_eItemType, data.m_iVaule);

@@ -119,6 +119,7 @@ public:
     static constexpr float ROTATE_ANGLE = 1440;
     static constexpr float kBodyAway = -1280;
     static constexpr float kPrizeDelay = 1.5f;
+    static constexpr int kDiamondSpinLabel = 1213;  // "Spin for {0}"
     static inline const glm::vec4 kWashRange{-10, -40, 20, 80};
 
     static void describe(engine::Type<CSpecialBonusRoulette>& type);

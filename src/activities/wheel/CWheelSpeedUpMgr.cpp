@@ -33,8 +33,8 @@ void CSpeedUpBuyItem::Start() {
     if (m_btnBuy) m_btnBuy->onClick().addListener(base::Callback<>::member(this, &CSpeedUpBuyItem::onClick));
 }
 
-const char* CSpeedUpBuyItem::dayWord(int days) {
-    return days == 1 ? "day" : "days";
+std::string CSpeedUpBuyItem::dayWord(int days) {
+    return core::CMessageLibrary::GetSystemMsg(days == 1 ? kDayWord : kDaysWord);
 }
 
 void CSpeedUpBuyItem::setBuyDay(int days) {

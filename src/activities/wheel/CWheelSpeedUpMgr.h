@@ -28,10 +28,12 @@ public:
     static constexpr int kMainNumber = 251;
     static constexpr int kBuy = 11;
     static constexpr int kQuestion = 1208;
+    static constexpr int kDayWord = 1218;   // "day"
+    static constexpr int kDaysWord = 1219;  // "days"
     static void describe(engine::Type<CSpeedUpBuyItem>& type);
 
-    /// "day" for one, "days" for any other number: the word after an offer's days and in its question.
-    static const char* dayWord(int days);
+    /// The text for one day, or for any other number of days: the word after an offer's days and in its question.
+    static std::string dayWord(int days);
 
     void setBuyDay(int days);
     void setBuyDiamond(int diamonds);

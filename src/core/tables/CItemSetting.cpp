@@ -26,6 +26,9 @@ void CItemSetting::reset() {
 }
 
 void CItemSetting::setData(std::string_view text) {
+    // Each read holds the whole file, so it replaces what an earlier read left; appending would hand a feature the
+    // same row once per read (a banner shown twice from the second patch check on).
+    m_rows.clear();
     for (std::string_view line : splitText(text, '\n')) {
         const auto fields = splitText(line, '\t');
         if (fields.size() < 2) continue;

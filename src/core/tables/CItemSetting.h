@@ -7,7 +7,7 @@
 namespace ReadFile {
 
 /// "readItemSetting.ver": rows of two or more fields, each under the text key of its field 0, handed to the feature
-/// that the key names. Rows accumulate across reads of the file for the whole run.
+/// that the key names. The rows are those of the latest read of the file.
 class CItemSetting {
 public:
     struct Data {
@@ -19,7 +19,7 @@ public:
     /// Forgets the rows (tests).
     static void reset();
 
-    /// Appends the rows of the file's text (shorter lines are skipped), then hands over the loading tips.
+    /// Replaces the rows with those of the file's text (shorter lines are skipped), then hands over the loading tips.
     void setData(std::string_view text);
     /// Hands every stored row with the key `sService` to its consumer: "loading_point" to the loading tips, "banner"
     /// to the lobby banners; other keys go nowhere.

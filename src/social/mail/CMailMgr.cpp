@@ -1,5 +1,6 @@
 #include "social/mail/CMailMgr.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "base/DateFormat.h"
@@ -7,6 +8,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/settings/Preferences.h"
 #include "engine/scene/Object.h"
+#include "flow/dispatch/CClientToServer.h"
 #include "lobby/toolbar/CLobbyToolbarPingingTip.h"
 #include "social/friends/CFriendsMgr.h"
 #include "social/mail/IMail.h"
@@ -163,12 +165,24 @@ void CMailMgr::ReceivePostData(base::ByteArray& reader) {
 }
 
 void CMailMgr::OnGetReply() {
+    const std::vector<uint64_t> claimed = std::move(m_claiming);
+    m_claiming.clear();
     if (MailView* open = view()) {
         open->OnGetReply();
         return;
     }
-    // The mailbox closed while the claim travelled: the mails stay until the next list.
+    // The mailbox closed while the claim travelled: the server has credited the mails, so they go from the list.
     ui::UILoading::Cancel();
+    auto& all = mailData().m_listRewardPacket;
+    const size_t before = all.size();
+    std::erase_if(all, [&](const CMailRewardPacket& mail) {
+        return std::find(claimed.begin(), claimed.end(), mail.m_longMailNum) != claimed.end();
+    });
+    const auto removed = static_cast<uint32_t>(before - all.size());
+    if (removed == 0) return;
+    iRewardCount = iRewardCount > removed ? iRewardCount - removed : 0;
+    CheckMailCount();
+    flow::CClientToServer::sendToServer255();
 }
 
 void CMailMgr::GetDataOver() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/ByteArray.h"
 #include "core/player/CMailData.h"
@@ -35,8 +36,11 @@ public:
     void ReceiveMailCount(base::ByteArray& reader);
     void ReceivemMailListData(base::ByteArray& reader);
     void ReceivePostData(base::ByteArray& reader);
-    /// An accepted claim [252, 5, 1].
+    /// An accepted claim [252, 5, 1]. With the mailbox closed meanwhile, the claimed mails leave the list and the
+    /// count, and the player data is asked for again so that the wallet shows what the server credited.
     void OnGetReply();
+    /// The mail numbers of the claim just sent.
+    void claimSent(std::vector<uint64_t> numbers) { m_claiming = std::move(numbers); }
 
     /// The mail dialog's before-show step.
     void InitBundle(engine::Object& object);
@@ -73,6 +77,7 @@ private:
     uint32_t iPostCount = 0;
     IMail* m_IMail = nullptr;  // a singleton source, or none: the reward source
     int m_iType = kRewardTab;
+    std::vector<uint64_t> m_claiming;  // the claim in flight
 };
 
 /// Reads the mail lists of message 252 into a player's mail data.

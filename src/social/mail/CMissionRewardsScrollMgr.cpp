@@ -41,6 +41,7 @@ void sendClaim(const std::vector<uint64_t>& numbers) {
         const base::Bytes six = base::ServiceHardSocket::longtoBytes6(static_cast<int64_t>(number));
         message.insert(message.end(), six.begin(), six.end());
     }
+    CMailMgr::_instance().claimSent(numbers);
     ui::UILoading::ShowSimple();
     flow::CClientToServer::sendMessage(message, [] { noService(); });
 }

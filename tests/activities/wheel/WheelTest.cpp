@@ -11,6 +11,7 @@
 #include "activities/wheel/CWheelSpeedUpMgr.h"
 #include "base/ByteArray.h"
 #include "core/CoreTypes.h"
+#include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/report/ErrorLogReport.h"
 #include "engine/anim/AnimTypes.h"
@@ -101,6 +102,7 @@ protected:
         ui::DialogMgr::Clear();
         flow::ProtocolLinks::instance() = {};
         core::CPlayerMgr::instance().m_byteArraySpeedUpInfo = base::ByteArray();
+        core::CMessageLibrary::ClearLibrary();
     }
 
     testkit::TemplateShelf shelf;
@@ -190,6 +192,7 @@ TEST_F(Wheel, TheSpeedUpPageRowsTheOffersAndBuysTheOneConfirmed) {
     ASSERT_TRUE(pageTemplate);
     core::CPlayerMgr& player = core::CPlayerMgr::instance();
     player.m_byteArraySpeedUpInfo = offers({{1, 10, 0}, {3, 25, 10}, {7, 50, 20}});
+    core::CMessageLibrary::getInstance().SetLibraryTranslation("1218\tday\n1219\tdays");
     world.instantiate(*pageTemplate);
     world.step(false);
     CWheelSpeedUpMgr* page = CWheelSpeedUpMgr::instance();

@@ -3,9 +3,11 @@
 // from the toolbar's bonus button, turns to its prize, and its diamond stage is left through the question box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "KeptPlayer.h"
 #include "activities/banners/Banner.h"
 #include "activities/banners/BannerView.h"
 #include "activities/rewardbox/CUIRewardBox.h"
@@ -18,9 +20,11 @@
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/platform/System.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
@@ -134,7 +138,16 @@ TEST_F(DailyJourney, FiveDaysInARowBringTheMysteryBoxWhichOpensToItsPrize) {
     core::CPlayerMgr& player = core::CPlayerMgr::instance();
     const uint32_t coins = player._iMoney(), diamonds = player._iGamePoint();
     game.press("Window/Box/Tap");
-    game.readyFor("Window/BtnCollect", 30).press("Window/BtnCollect");
+    game.readyFor("Window/BtnCollect", 30);
+    // The prize stands on its kind's background with its kind's picture.
+    const engine::Object* icon = game.client().world().find("Window/Box/PrizeBg/Icon");
+    ASSERT_NE(icon, nullptr);
+    const auto picture = icon->getComponent<engine::Image>()->sprite();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->name.find(prize.type == UIRewardBox::ERewardType::DIAMOND ? "diamond" : "coin"),
+              std::string::npos)
+        << picture->name;
+    game.press("Window/BtnCollect");
     if (prize.type == UIRewardBox::ERewardType::DIAMOND) {
         EXPECT_TRUE(frameUntil(game, [&] { return player._iGamePoint() == diamonds + prize.value; }))
             << "the box's " << prize.value << " diamonds land in the wallet";
@@ -183,6 +196,50 @@ TEST_F(DailyJourney, TheWheelTurnsToItsPrizeAndItsDiamondStageIsLeftThroughTheQu
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
+TEST_F(DailyJourney, ADiamondSpinIsPaidAtTheServersPriceAndItsPrizeLands) {
+    settings("practice-wheel-seconds = 0\n");
+    Journey::Options options;
+    options.client.home = home;
+    {
+        Journey first(options);
+        firstLogin(first);
+        core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
+    }
+    // The guest, as the practice server keeps it, has diamonds for a spin.
+    journey::changeNewestPlayer(home, [](server::store::PlayerRecord& guest) { guest.diamonds = 40; });
+    Journey game(options);
+    ASSERT_TRUE(frameUntil(game, signedIn));
+    game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
+    game.waitFor("BtnWheel", 20).frames(10).press("BtnWheel");
+    game.waitFor("Normal/BtnSpin", 20).frames(40).press("Normal/BtnSpin");
+    activities::CSpecialBonusRoulette* view = activities::CWheelGameMgr::Instance().view();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(frameUntil(game, [&] { return view->diamondButtonsEnabled(); })) << "the diamond stage comes";
+    const auto wheel = activities::CWheelGameMgr::Instance().m_nomalWheelData();
+    EXPECT_EQ(game.text("Body/BtnDiamondSpin/Label"), "Spin for " + std::to_string(wheel->m_iDiamondWheelCost))
+        << "the button names the price of the server's reply";
+
+    core::CPlayerMgr& player = core::CPlayerMgr::instance();
+    const uint32_t coins = player._iMoney(), diamonds = player._iGamePoint();
+    ASSERT_GE(diamonds, static_cast<uint32_t>(wheel->m_iDiamondWheelCost));
+    game.press("Body/BtnDiamondSpin");
+    ASSERT_TRUE(frameUntil(game, [&] { return view->diamondResult() >= 0; })) << "the server's item turns the wheel";
+    const int place = view->diamondResult();
+    const auto& item = wheel->m_listDataItem[static_cast<size_t>(place)];
+    const auto amount = static_cast<uint32_t>(wheel->getDiamondWheelMoney(place));
+    const uint32_t paid = diamonds - static_cast<uint32_t>(wheel->m_iDiamondWheelCost);
+    if (item.m_eItemType == activities::EWheelItemType::DIAMOND)
+        EXPECT_TRUE(frameUntil(game, [&] { return player._iGamePoint() == paid + amount; }))
+            << "place " << place << "'s " << amount << " diamonds land, the price paid";
+    else
+        EXPECT_TRUE(
+            frameUntil(game, [&] { return player._iMoney() == coins + amount && player._iGamePoint() == paid; }))
+            << "place " << place << "'s " << amount << " coins land, the price paid";
+    ASSERT_TRUE(frameUntil(game, [] { return activities::CWheelGameMgr::Instance().view() == nullptr; }))
+        << "the wheel closes by itself after the diamond prize";
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
 TEST_F(DailyJourney, WhileTheWheelWaitsItsButtonOpensTheSpeedUpOffersAndAPurchaseWithoutDiamondsSaysWhy) {
     settings("practice-wheel-seconds = 3600\n");
     Journey::Options options;
@@ -197,8 +254,8 @@ TEST_F(DailyJourney, WhileTheWheelWaitsItsButtonOpensTheSpeedUpOffersAndAPurchas
     ASSERT_TRUE(frameUntil(game, [] { return activities::CWheelGameMgr::Instance().view() == nullptr; }));
     ASSERT_GT(core::CPlayerMgr::instance()._iNextWheelSec(), 0u);
 
-    game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
-    game.waitFor("BtnWheel", 20).frames(10).press("BtnWheel");
+    // The wheel opened over the entrance, which is still there when it has gone.
+    game.readyFor("BtnWheel", 20).press("BtnWheel");
     ASSERT_TRUE(frameUntil(game, [] {
         auto* page = activities::CWheelSpeedUpMgr::instance();
         return page && page->items().size() == 3;
@@ -300,6 +357,44 @@ TEST_F(DailyJourney, TheServersBannersShowInTurnAndTheLastTimedOrLikeOneStaysOnT
     game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
     ASSERT_TRUE(frameUntil(game, [&] { return !game.client().world().findObjectOfType<activities::BannerView>(); }));
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+// Closes every banner the login brings, in turn, and returns the pictures in the order they showed.
+std::vector<std::string> closeEveryBanner(Journey& game) {
+    std::vector<std::string> pictures;
+    const auto view = [&game] { return game.client().world().findObjectOfType<activities::BannerView>(); };
+    if (!frameUntil(game, [&] { return view() && view()->shown(); }, 30 * 120)) return pictures;
+    while (view() && view()->shown()) {
+        const activities::BannerPtr banner = view()->shown();
+        pictures.push_back(banner->m_sImageUrl);
+        game.readyFor("Body/BtnClose", 20).press("Body/BtnClose");
+        if (!frameUntil(game, [&] { return !view() || view()->shown() != banner; }, 30 * 30)) break;
+        // The next banner may still wait for its picture: the dialog stays until the last one has shown.
+        frameUntil(game, [&] { return !view() || view()->shown(); }, 30 * 30);
+    }
+    return pictures;
+}
+
+TEST_F(DailyJourney, TheSettingsBannerShowsOnceAlsoWhenItsPictureIsAlreadySaved) {
+    settings("practice-banners = on\n");
+    Journey::Options options;
+    options.client.home = home;
+    const auto dailyShows = [](const std::vector<std::string>& pictures) {
+        return std::count(pictures.begin(), pictures.end(), std::string("daily-bonus.png"));
+    };
+    {
+        Journey game(options);
+        firstLogin(game);
+        const auto pictures = closeEveryBanner(game);
+        EXPECT_EQ(dailyShows(pictures), 1) << "first login, pictures downloading";
+        core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
+    }
+    Journey again(options);
+    ASSERT_TRUE(frameUntil(again, signedIn));
+    const auto pictures = closeEveryBanner(again);
+    EXPECT_EQ(pictures.size(), 4u) << "the server's three and the settings' one";
+    EXPECT_EQ(dailyShows(pictures), 1) << "second login, every picture on disk";
+    EXPECT_TRUE(again.loggedErrors().empty()) << again.loggedErrors().front();
 }
 
 }  // namespace

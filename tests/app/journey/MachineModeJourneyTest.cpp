@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "KeptPlayer.h"
 #include "app/Journey.h"
 #include "assets/jobs/CAssetBundleData.h"
 #include "assets/jobs/CExcutionStatusManager.h"
@@ -223,17 +224,10 @@ TEST_F(MachineModeJourney, TheVipRoomOfGame003HasItsOwnServiceAndIsPlayedForDiam
         toLobby(first, true);
     }
     // The guest, as the practice server keeps it, now stands where the VIP rooms open, with diamonds to bet.
-    {
-        server::store::Store store(home / "data" / "server" / server::store::Store::kFileName);
-        const auto row = store.queryOne("SELECT MAX(id) FROM players");
-        ASSERT_TRUE(row && !row->isNull(0));
-        server::store::Players players(store);
-        auto record = players.find(row->integer(0));
-        ASSERT_TRUE(record);
-        record->level = 15;
-        record->diamonds = 2'000;
-        players.save(*record);
-    }
+    journey::changeNewestPlayer(home, [](server::store::PlayerRecord& guest) {
+        guest.level = 15;
+        guest.diamonds = 2'000;
+    });
     Journey game(options());
     toLobby(game, false);
     Lobby::MachineModeMgr& mode = Lobby::MachineModeMgr::_instance();

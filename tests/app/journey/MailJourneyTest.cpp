@@ -8,6 +8,7 @@
 
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
+#include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/settings/Preferences.h"
 #include "lobby/toolbar/CLobbyToolbarPingingTip.h"
@@ -15,9 +16,11 @@
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
 #include "login/scene/CLoginMainProcess.h"
+#include "server/store/Store.h"
 #include "social/mail/CMailMgr.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
 
 namespace {
 
@@ -108,4 +111,26 @@ TEST_F(MailJourney, TheWelcomeMailsAreCollectedOneAndThenAPageAndANoticeIsRead) 
     ASSERT_TRUE(game->until([] { return Mail::CMailMgr::_instance().m_iRewardCount() == 1; }, 60));
     EXPECT_TRUE(mailDot());
     EXPECT_TRUE(game->loggedErrors().empty());
+}
+
+TEST_F(MailJourney, AClaimOfAMailTheServerNoLongerHoldsIsRefusedWithItsReasonAndCreditsNothing) {
+    auto game = signIn();
+    game->press("BtnMail").readyFor(std::string(kRows) + "0/btnGetReward", kBundleSeconds);
+    const size_t before = rewardMails();
+    ASSERT_GT(before, 0u);
+    const uint64_t number = core::CPlayerMgr::instance().MailData().m_listRewardPacket[0].m_longMailNum;
+    {
+        // Claimed meanwhile from another device: the server keeps it as claimed.
+        server::store::Store store(home / "data" / "server" / server::store::Store::kFileName,
+                                   server::store::Store::Opening::BesideTheServer);
+        store.execute("UPDATE mail SET claimed = 1 WHERE id = ?", {static_cast<int64_t>(number)});
+    }
+    const uint32_t coins = core::CPlayerMgr::instance()._iMoney();
+    game->press(std::string(kRows) + "0/btnGetReward").readyFor("Ok/BtnOk", 30);
+    EXPECT_EQ(game->text("Message/Content/Text"), core::CMessageLibrary::GetSystemMsg(7));
+    game->press("Ok/BtnOk").frames(20);
+    EXPECT_FALSE(ui::UILoading::IsShow());
+    EXPECT_EQ(rewardMails(), before) << "a refused claim takes nothing away";
+    EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), coins);
+    EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
 }

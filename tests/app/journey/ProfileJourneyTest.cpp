@@ -146,3 +146,21 @@ TEST_F(ProfileJourney, AVipPlayerBefriendsTheMailsSenderAndGivesThemDiamondsWith
     EXPECT_EQ(game.text("Window/Pages/Gift/Amount"), "0") << "the accepted gift clears the field";
     EXPECT_TRUE(game.loggedErrors().empty());
 }
+
+TEST_F(ProfileJourney, AnotherFreeHeadIsChosenConfirmedByTheServerAndShownOnTheProfile) {
+    startServer();
+    Journey game(options());
+    toProfile(game);
+    core::CPlayerMgr& player = core::CPlayerMgr::instance();
+    const uint8_t before = player._byteHeadNo();
+    game.press(std::string(kCard) + "BtnHead").readyFor("preplayerheadreplacement/Window/BtnCancel", kBundleSeconds);
+    // The first row's heads are free; the one after the own head is another.
+    const std::string other = "Window/List/Content/0/" + std::to_string(before == 0 ? 1 : 0);
+    game.frames(20).press(other).frames(5).press("preplayerheadreplacement/Window/BtnConfirm");
+    ASSERT_TRUE(game.until([&] { return player._byteHeadNo() != before; }, 30)) << "the server's answer changes it";
+    ASSERT_TRUE(game.until([&] { return !game.client().world().find("preplayerheadreplacement"); }, 10))
+        << "its yes closes the dialog";
+    game.frames(10);
+    EXPECT_FALSE(ui::UILoading::IsShow());
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}

@@ -8,7 +8,10 @@
 
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
+#include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
@@ -16,6 +19,7 @@
 #include "social/vip/CVipMgr.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
 
 namespace {
 
@@ -61,10 +65,33 @@ TEST_F(VipJourney, ARiseToVip3PlaysItsViewAndATransferOfAllTheCoinsGoesThrough) 
     game.waitFor(std::string(kVip) + "Levels/Level3/Select", 10);
     EXPECT_EQ(Vip::CVipMgr::_instance().GetVipLv(), 3u);
 
-    const uint32_t coins = core::CPlayerMgr::instance()._iMoney();
+    core::CPlayerMgr& player = core::CPlayerMgr::instance();
+    const uint32_t coins = player._iMoney();
     ASSERT_EQ(coins % 10'000, 0u) << "the new player's coins buy whole diamonds at 10,000 each";
+    ASSERT_TRUE(Vip::CVipMgr::_instance()._iCanTranserDimoandNum) << "the allowance came with the login's data";
+
+    // A wallet shown higher than the server keeps it (a figure not yet refreshed): the server refuses the trade
+    // with its reason and nothing changes hands.
+    player.set_iMoney(coins + 10'000);
     game.press(std::string(kVip) + "BtnTransfer").readyFor(std::string(kVip) + "Transfer/Card/BtnConfirm", 20);
-    game.press(std::string(kVip) + "Transfer/Card/Input").type(std::to_string(coins / 10'000)).key("return").frames(5);
+    game.press(std::string(kVip) + "Transfer/Card/Input")
+        .type(std::to_string(coins / 10'000 + 1))
+        .key("return")
+        .frames(5);
+    game.press(std::string(kVip) + "Transfer/Card/BtnConfirm").readyFor("OkCancel/BtnOk", 10).press("OkCancel/BtnOk");
+    game.readyFor("Ok/BtnOk", 30);
+    EXPECT_EQ(game.text("Message/Content/Text"), core::CMessageLibrary::GetSystemMsg(22));
+    game.press("Ok/BtnOk").frames(20);
+    EXPECT_EQ(player._iGamePoint(), 0u);
+    EXPECT_FALSE(ui::UILoading::IsShow());
+    player.set_iMoney(coins);
+
+    if (!game.client().world().find(std::string(kVip) + "Transfer/Card/BtnConfirm") ||
+        !game.client().world().find(std::string(kVip) + "Transfer/Card/BtnConfirm")->activeInHierarchy())
+        game.press(std::string(kVip) + "BtnTransfer").readyFor(std::string(kVip) + "Transfer/Card/BtnConfirm", 20);
+    game.press(std::string(kVip) + "Transfer/Card/Input").key("end");
+    for (int i = 0; i < 4; ++i) game.key("backspace");
+    game.type(std::to_string(coins / 10'000)).key("return").frames(5);
     game.press(std::string(kVip) + "Transfer/Card/BtnConfirm").readyFor("OkCancel/BtnOk", 10).press("OkCancel/BtnOk");
     ASSERT_TRUE(game.until([&] { return core::CPlayerMgr::instance()._iGamePoint() == coins / 10'000; }, 30))
         << "the diamonds come with the player data that follows the transfer";

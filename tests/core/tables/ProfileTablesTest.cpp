@@ -117,13 +117,16 @@ protected:
     }
 };
 
-TEST_F(ItemSettings, RowsAccumulateAndGoToTheirConsumers) {
+TEST_F(ItemSettings, EachReadReplacesTheRowsAndHandsThemToTheirConsumers) {
     std::vector<std::vector<std::string>> banners;
     core::hooks().receiveBanner.add([&](std::vector<std::string> row) { banners.push_back(std::move(row)); });
     auto& items = ReadFile::CItemSetting::_Instance();
     items.setData("loading_point\t11,12\nlonely\nbanner\t1,a.png,3");
-    items.setData("loading_point\t21,x,22\nother\tz");
-    EXPECT_EQ(items.m_dataList().size(), 4u);  // the single-field line is skipped
+    EXPECT_EQ(items.m_dataList().size(), 2u);  // the single-field line is skipped
+    EXPECT_EQ(ReadFile::CLoadingPoint::_Instance().m_iListSystemId(), (std::vector<int32_t>{11, 12}));
+    // The start-up reads the file again after the patch check: the same banner row must reach the lobby once.
+    items.setData("loading_point\t21,x,22\nbanner\t1,a.png,3\nother\tz");
+    EXPECT_EQ(items.m_dataList().size(), 3u);
     EXPECT_EQ(ReadFile::CLoadingPoint::_Instance().m_iListSystemId(), (std::vector<int32_t>{21, 22}));
     EXPECT_TRUE(banners.empty());  // banners wait for the lobby
     items.sendDataToService("banner");

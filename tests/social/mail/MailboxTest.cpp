@@ -206,3 +206,24 @@ TEST_F(Mailbox, EveryClaimStartsFromNothingPendingAndAPageOfCustomerServiceMails
     page.OnGetReply(nullptr);
     EXPECT_EQ(rewards().size(), 1u);
 }
+
+TEST_F(Mailbox, AClaimAcceptedAfterTheMailboxClosedTakesTheClaimedMailsFromTheListAndTheCount) {
+    receive(count(3), &CMailMgr::ReceiveMailCount);
+    receive(mails({{1, 5001, {{1, 100}}}, {2, 5001, {{2, 5}}}, {3, 5001, {{1, 300}}}}),
+            &CMailMgr::ReceivemMailListData);
+    {
+        engine::World world;
+        auto& page = world.createObject("contectItem").addComponent<Mail::CMissionRewardsScrollMgr>();
+        page.Show(1);
+        page.Claim(1, nullptr);
+    }  // the mailbox closes before the reply
+    ASSERT_EQ(CMailMgr::_instance().view(), nullptr);
+    CMailMgr::_instance().OnGetReply();
+    EXPECT_FALSE(ui::UILoading::IsShow());
+    ASSERT_EQ(rewards().size(), 2u) << "the claimed mail never shows again, to be refused";
+    EXPECT_EQ(rewards()[0].m_longMailNum, 1u);
+    EXPECT_EQ(rewards()[1].m_longMailNum, 3u);
+    EXPECT_EQ(CMailMgr::_instance().m_iRewardCount(), 2u);
+    CMailMgr::_instance().OnGetReply();
+    EXPECT_EQ(rewards().size(), 2u) << "a second acceptance takes nothing more";
+}

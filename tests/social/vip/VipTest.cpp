@@ -23,6 +23,10 @@ TEST(Vip, TheLevelIsTheLastRowWhoseThresholdTheExperienceInHundredthsReaches) {
     };
     for (const auto& [experience, level] : cases) EXPECT_EQ(CVipMgr::levelOf(table, experience), level) << experience;
     EXPECT_EQ(table.size(), 4u) << "the trailing line break reads as a row of zeros, which is no level";
+    // Without the trailing line break the last row is still a level.
+    const ReadFile::CVipLv bare("0\t0\t0\t0\t0\t0\t0\n1\t1\t100\t1\t0\t50\t10\n2\t2\t500\t2\t1\t100\t9");
+    EXPECT_EQ(CVipMgr::levelOf(bare, 50'000), 2u);
+    EXPECT_EQ(CVipMgr::levelOf(bare, 49'999), 1u);
 }
 
 TEST(Vip, TheProgressBarRunsFromThisLevelsThresholdToTheNextAndIsFullAtTheTop) {
