@@ -357,7 +357,8 @@ TEST_F(MissionJourney, Page7EntersGame005) {
 }
 
 TEST_F(MissionJourney, Page7EntersGame005AsKoiGarden) {
-    EXPECT_EQ(enterNewestLevel(39, 0, 1), "GameService052");
+    // Koi Garden took machine 58 when game 011 took 52: its level still plays it.
+    EXPECT_EQ(enterNewestLevel(39, 0, 1), "GameService058");
 }
 
 TEST_F(MissionJourney, Page7EntersGame005AsDragonGate) {
