@@ -13,7 +13,7 @@ using namespace GameService011;
 namespace {
 
 // The weights of symbols 0 (pays most) to 5, the wild (6) and the bonus symbol (7), for every cell.
-constexpr std::array<int, MAX_ICONTYPE> kWeights{6, 8, 10, 13, 16, 20, 5, 3};
+constexpr std::array<int, MAX_ICONTYPE> kWeights{44, 30, 30, 40, 50, 57, 16, 4};
 
 constexpr int kBestSymbol = 0;
 constexpr std::array<int, 3> kForcedBonusCells{cellOf(0, 0), cellOf(2, 0), cellOf(4, 0)};

@@ -193,8 +193,11 @@ TEST(DealerContract, ReturnsNinetyFourToNinetySevenPercentOverAMillionSeededSpin
             freeGames += reading.freeGames > 0;
             ownFeatures += reading.ownFeature;
             if (deal.bonusPacket.empty()) return;
+            // `bonus` pays every bonus game of the spin: the first packet's and those of the later ones.
             const Bonus::BonusPacket packet(deal.bonusPacket);
-            ASSERT_EQ(uint32_t(packet.serverWin()), deal.bonus);
+            uint32_t packets = uint32_t(packet.serverWin());
+            for (const auto& later : deal.laterBonusPackets) packets += uint32_t(Bonus::BonusPacket(later).serverWin());
+            ASSERT_EQ(packets, deal.bonus);
             ASSERT_EQ(packet.bet(), bet);
             types.insert(packet.type());
             bonusWins += deal.bonus;
