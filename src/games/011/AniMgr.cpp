@@ -28,8 +28,7 @@ std::function<void()> AniMgr::report(void (AniMgr::*step)()) {
     };
 }
 
-void AniMgr::PlayWinAni(std::vector<LineData>& wins, bool bonus, const std::vector<int>& extras,
-                        AniEndCallBack done) {
+void AniMgr::PlayWinAni(std::vector<LineData>& wins, bool bonus, const std::vector<int>& extras, AniEndCallBack done) {
     m_AryLineData = &wins;
     m_iAryExtraData = extras;
     m_AniCallBack = std::move(done);

@@ -121,8 +121,7 @@ void AniUnit::AniPlay(Kind kind, bool on) {
     if (!m_SpriteGroup || !m_ImgEffect || !m_SpriteAni) return;
     m_ImgEffect->setEnabled(true);
     if (!m_SpriteGroup->m_SprInitEffect.empty())
-        m_SpriteAni->PlayWithInit(m_ImgEffect.get(), m_SpriteGroup->initEffect(),
-                                  m_SpriteGroup->effect(), 1);
+        m_SpriteAni->PlayWithInit(m_ImgEffect.get(), m_SpriteGroup->initEffect(), m_SpriteGroup->effect(), 1);
     else
         playEffect(m_SpriteGroup->effect(), 1);
 }
@@ -228,8 +227,7 @@ void AniUnit_76::AniPlay(Kind kind, bool on) {
                 aboveBoard(parent);
                 if (m_Animator) m_Animator->object().setActive(true);
                 if (m_iIconIndex == 6 && m_SpriteAni && m_imgAniIcon && m_SpriteGroup)
-                    m_SpriteAni->Play(m_imgAniIcon.get(), m_SpriteGroup->effect(), 5,
-                                      false);
+                    m_SpriteAni->Play(m_imgAniIcon.get(), m_SpriteGroup->effect(), 5, false);
                 if (m_Animator) m_Animator->Play(m_iIconIndex > 2 ? "Win_2" : "Win");
                 return;
             }

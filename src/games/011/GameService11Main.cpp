@@ -10,7 +10,7 @@ namespace GameService011 {
 
 void GameService11Main::describe(engine::Type<GameService11Main>& type) {
     type.base<GameCommon::SceneEntry<GameService11Main>>().field("m_Game11Control",
-                                                                  &GameService11Main::m_Game11Control);
+                                                                 &GameService11Main::m_Game11Control);
 }
 
 const slot::SlotGameInfo& GameService11Main::info() const {

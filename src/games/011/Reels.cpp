@@ -27,12 +27,24 @@ IAniUnit* skinOf(engine::Object& cell) {
 void PlayUnit::Init() {
     engine::Object& cell = object();
     switch (m_GameNo) {
-        case GAMENO::GAME_11: m_AniUnit = skinOf<AniUnit_11>(cell); break;
-        case GAMENO::GAME_22: m_AniUnit = skinOf<AniUnit_22>(cell); break;
-        case GAMENO::GAME_33: m_AniUnit = skinOf<AniUnit>(cell); break;
-        case GAMENO::GAME_52: m_AniUnit = skinOf<AniUnit_52>(cell); break;
-        case GAMENO::GAME_76: m_AniUnit = skinOf<AniUnit_76>(cell); break;
-        default: m_AniUnit = cell.getComponent<AniUnit>(); break;
+        case GAMENO::GAME_11:
+            m_AniUnit = skinOf<AniUnit_11>(cell);
+            break;
+        case GAMENO::GAME_22:
+            m_AniUnit = skinOf<AniUnit_22>(cell);
+            break;
+        case GAMENO::GAME_33:
+            m_AniUnit = skinOf<AniUnit>(cell);
+            break;
+        case GAMENO::GAME_52:
+            m_AniUnit = skinOf<AniUnit_52>(cell);
+            break;
+        case GAMENO::GAME_76:
+            m_AniUnit = skinOf<AniUnit_76>(cell);
+            break;
+        default:
+            m_AniUnit = cell.getComponent<AniUnit>();
+            break;
     }
     m_skinRef = dynamic_cast<engine::Component*>(m_AniUnit);
     if (m_AniUnit) m_AniUnit->Init();
@@ -140,10 +152,9 @@ void CBarUnit::fall() {
         if (!cell || !cell->bExplosion()) continue;
         cell->setIcon(m_iAryReData[size_t(d)]);
         cell->setEnable(true);
-        cell->setPos(d, fx * float(d + 1), fx * float(m_iExploCount - d - 1),
-                     [self = engine::Ref<CBarUnit>(this)] {
-                         if (self) self->arrived();
-                     });
+        cell->setPos(d, fx * float(d + 1), fx * float(m_iExploCount - d - 1), [self = engine::Ref<CBarUnit>(this)] {
+            if (self) self->arrived();
+        });
         ++d;
     }
 }
@@ -151,7 +162,9 @@ void CBarUnit::fall() {
 void CBarUnit::arrived() {
     if (++m_iFallCount < m_iExploCount) return;
     // Top to bottom: the new cells, then those that fell, then those that stayed.
-    const auto rank = [](const PlayUnit* cell) { return !cell ? 3 : cell->bExplosion() ? 0 : cell->bFallDown() ? 1 : 2; };
+    const auto rank = [](const PlayUnit* cell) {
+        return !cell ? 3 : cell->bExplosion() ? 0 : cell->bFallDown() ? 1 : 2;
+    };
     std::array<engine::Ref<PlayUnit>, BAR_UNIT> order{};
     size_t k = 0;
     for (int r = 0; r < 3; ++r)
@@ -218,7 +231,8 @@ void CBarManager::setPlayUnitActive(bool on) {
 void CBarManager::StartRun() {
     setPlayUnitActive(false);
     for (size_t k = 0; k < m_listBarUnit.size(); ++k)
-        if (slot::CBarUnit* reel = m_listBarUnit[k].get()) reel->m_iAutoStopTick = m_iAutoStopTick + int(k) * m_iMoreTick;
+        if (slot::CBarUnit* reel = m_listBarUnit[k].get())
+            reel->m_iAutoStopTick = m_iAutoStopTick + int(k) * m_iMoreTick;
     m_iDoneCount = 0;
     BarStartRun();
 }
@@ -240,7 +254,8 @@ void CBarManager::ResetAssign(const Board& board) {
     m_iAryResult = board;
     for (size_t reel = 0; reel < m_listBarUnit.size() && reel < size_t(BAR_COUNT); ++reel) {
         m_targets[reel].assign(BAR_UNIT, 0);
-        for (int k = 0; k < BAR_UNIT; ++k) m_targets[reel][size_t(BAR_UNIT - 1 - k)] = board[size_t(reel * BAR_UNIT + k)];
+        for (int k = 0; k < BAR_UNIT; ++k)
+            m_targets[reel][size_t(BAR_UNIT - 1 - k)] = board[size_t(reel * BAR_UNIT + k)];
         if (slot::CBarUnit* r = m_listBarUnit[reel].get()) r->ResetAssign(m_targets[reel]);
     }
 }

@@ -12,7 +12,17 @@ class SoundMgr : public GameCommon::IndexedSound {
 public:
     static void describe(engine::Type<SoundMgr>& type);
 
-    enum Clip { EXPLODE = 0, MUSIC = 1, ROLL = 2, RESULT = 3, STOP = 4, WIN = 5, WIN_MORE = 6, WIN_MOST = 7, BONUS = 8 };
+    enum Clip {
+        EXPLODE = 0,
+        MUSIC = 1,
+        ROLL = 2,
+        RESULT = 3,
+        STOP = 4,
+        WIN = 5,
+        WIN_MORE = 6,
+        WIN_MOST = 7,
+        BONUS = 8
+    };
     /// The music's volume under a win sound; every other sound leaves it be.
     static constexpr float kWinDuck = 0.5f;
 

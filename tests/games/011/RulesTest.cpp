@@ -108,15 +108,15 @@ TEST(Game011Rules, AStepRemovesWholeLinesAndItsRefillsComeLowestRowFirst) {
     const std::vector<LineData> two{{{1, 4, 7}, 0, 10, false}, {{1, 3, 7}, 11, 10, false}};
     EXPECT_EQ(removedPerReel(removedCells(kQuiet, two, false)), (std::array<int, 5>{1, 2, 1, 2, 1}));
     // Reel 0 loses three cells, reel 2 one, reel 4 two.
-    EXPECT_EQ(refillOrder({3, 0, 1, 0, 2}), (std::vector<int>{cellOf(0, 2), cellOf(0, 1), cellOf(4, 1), cellOf(0, 0),
-                                                               cellOf(2, 0), cellOf(4, 0)}));
+    EXPECT_EQ(refillOrder({3, 0, 1, 0, 2}),
+              (std::vector<int>{cellOf(0, 2), cellOf(0, 1), cellOf(4, 1), cellOf(0, 0), cellOf(2, 0), cellOf(4, 0)}));
 }
 
 TEST(Game011Rules, SurvivorsFallInTheirOrderAndTheRefillsTakeTheRowsAbove) {
     std::array<bool, MAX_UNIT> removed{};
     // Reel 0 loses rows 0 and 2, reel 1 rows 1 and 2, reel 2 all three; reels 3 and 4 keep theirs.
-    for (const int cell : {cellOf(0, 0), cellOf(0, 2), cellOf(1, 1), cellOf(1, 2), cellOf(2, 0), cellOf(2, 1),
-                           cellOf(2, 2)})
+    for (const int cell :
+         {cellOf(0, 0), cellOf(0, 2), cellOf(1, 1), cellOf(1, 2), cellOf(2, 0), cellOf(2, 1), cellOf(2, 2)})
         removed[size_t(cell)] = true;
     std::array<std::array<int, BAR_UNIT>, BAR_COUNT> fresh{};
     fresh[0] = {5, 4, 0};

@@ -73,12 +73,12 @@ Board cascade(const Board& board, const std::array<bool, MAX_UNIT>& removed,
 /// A whole spin played the way the machine plays it: evaluate; a step with wins removes its cells and takes its
 /// refills from the extra symbols; the spin ends at the first evaluation with no win and no bonus.
 struct SpinPlay {
-    int64_t win = 0;           // every step's line pays
-    int evaluations = 0;       // boards evaluated
-    int cascades = 0;          // steps that refilled
-    int bonusEvaluations = 0;  // evaluations with three bonus symbols or more (each asks for one bonus game)
-    int extrasUsed = 0;        // extra symbols taken
-    bool complete = true;      // no refill ran short of extra symbols
+    int64_t win = 0;            // every step's line pays
+    int evaluations = 0;        // boards evaluated
+    int cascades = 0;           // steps that refilled
+    int bonusEvaluations = 0;   // evaluations with three bonus symbols or more (each asks for one bonus game)
+    int extrasUsed = 0;         // extra symbols taken
+    bool complete = true;       // no refill ran short of extra symbols
     std::vector<int> stepWins;  // each evaluation's line pays
 };
 SpinPlay playSpin(const Board& first, const std::vector<int>& extras, int64_t bet);
