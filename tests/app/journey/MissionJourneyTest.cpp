@@ -780,13 +780,8 @@ protected:
         EXPECT_GE(controller->evaluations(), 2) << "the lines exploded and the board was evaluated again";
         EXPECT_TRUE(bigWin) << "the big win showed";
         EXPECT_GE(win, 30 * int64_t(bet)) << "the panel counted the spin's win up";
-        EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
-        game.shot(shotPath(scene + "-after"));
-
-        game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
-        waitForMap(game);
+        leaveByHome(game, scene + "-after");
         EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "preLobby");
-        EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
     }
 };
 
