@@ -37,6 +37,13 @@ bool honours(const DealerKind& kind, Practice setting) {
     return std::find(kind.practice.begin(), kind.practice.end(), setting) != kind.practice.end();
 }
 
+/// Every bonus packet of a spin, the first and the later ones, in the order the client asks for them.
+std::vector<const std::vector<uint8_t>*> bonusPacketsOf(const server::games::Deal& deal) {
+    std::vector<const std::vector<uint8_t>*> packets{&deal.bonusPacket};
+    for (const auto& later : deal.laterBonusPackets) packets.push_back(&later);
+    return packets;
+}
+
 /// Spins a dealer, checking that each spin reads back whole and pays what the rules pay.
 template <typename Check>
 void spinChecked(server::games::Dealer& dealer, const DealerKind& kind, int spins, std::mt19937_64& random,
@@ -193,13 +200,15 @@ TEST(DealerContract, ReturnsNinetyFourToNinetySevenPercentOverAMillionSeededSpin
             freeGames += reading.freeGames > 0;
             ownFeatures += reading.ownFeature;
             if (deal.bonusPacket.empty()) return;
-            // `bonus` pays every bonus game of the spin: the first packet's and those of the later ones.
-            const Bonus::BonusPacket packet(deal.bonusPacket);
-            uint32_t packets = uint32_t(packet.serverWin());
-            for (const auto& later : deal.laterBonusPackets) packets += uint32_t(Bonus::BonusPacket(later).serverWin());
-            ASSERT_EQ(packets, deal.bonus);
-            ASSERT_EQ(packet.bet(), bet);
-            types.insert(packet.type());
+            // The spin's bonus pays what all its bonus games' packets carry, each at the spin's bet.
+            uint32_t packetsWin = 0;
+            for (const auto* bytes : bonusPacketsOf(deal)) {
+                const Bonus::BonusPacket packet(*bytes);
+                ASSERT_EQ(packet.bet(), bet);
+                types.insert(packet.type());
+                packetsWin += uint32_t(packet.serverWin());
+            }
+            ASSERT_EQ(packetsWin, deal.bonus);
             bonusWins += deal.bonus;
             ++bonuses;
         });
