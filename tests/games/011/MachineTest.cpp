@@ -15,6 +15,8 @@
 #include "games/011/Game011Types.h"
 #include "games/011/GameService11Controler.h"
 #include "games/011/GameService11Main.h"
+#include "games/011/LineAniData.h"
+#include "games/011/SoundMgr.h"
 #include "games/011/rules/Messages.h"
 #include "slot/panel/UIAllButton.h"
 #include "slot/reels/ReelTypes.h"
@@ -171,4 +173,22 @@ TEST_F(Machine011, ResultsThatCannotBePlayedToTheirEndEndTheSpinOnTheServersWall
         filed = packets;
         finishSpin();
     }
+}
+
+TEST(Game011Presentation, WinSoundsClimbWithThePayingStepsAndAnUnknownLineSetIsTheFirst) {
+    std::vector<int> clips;
+    for (int round = 1; round <= 6; ++round) clips.push_back(SoundMgr::winClip(round));
+    EXPECT_EQ(clips, (std::vector<int>{5, 5, 6, 6, 7, 7}));
+    EXPECT_EQ(SoundMgr::winClip(0), 5) << "a bonus before any paying step";
+    EXPECT_EQ(&LineShapes::set(7), &LineShapes::m_11_VecAryLinePos);
+    // Every set draws fifteen lines with as many points as the first set's (but the fourth set's line 1, which dips
+    // under its frame's crest on four), its ends at the badges' sides.
+    for (int set = 0; set < 4; ++set)
+        for (int line = 0; line < LINE_COUNT; ++line) {
+            const auto& points = LineShapes::set(set)[size_t(line)];
+            const size_t count = set == 3 && line == 1 ? 4 : LineShapes::m_11_VecAryLinePos[size_t(line)].size();
+            EXPECT_EQ(points.size(), count) << set << "/" << line;
+            EXPECT_LT(std::min(points.front().x, points.back().x), -440.f);
+            EXPECT_GT(std::max(points.front().x, points.back().x), 440.f);
+        }
 }
