@@ -70,17 +70,11 @@ void GameService11Controler::Update() {
 // ---- Called by the entry ----
 
 void GameService11Controler::SetWinEffect(engine::Object* go) {
-    if (!go) return;
-    engine::placeUnder(*go, object().parent() ? object().parent() : &object());
-    m_ShowScore = go->getComponent<slot::IComboWinEffect>();
-    m_showScoreRef = dynamic_cast<engine::Component*>(m_ShowScore);
+    m_displays.placeWinEffect(*this, go);
 }
 
 void GameService11Controler::SetBigWin(engine::Object* go) {
-    if (!go) return;
-    engine::Object* parent = object().parent();
-    if (engine::Object* grand = parent ? parent->parent() : nullptr) engine::placeUnder(*go, grand);
-    m_BigWin = go->getComponent<slot::CGameControlBigWin>();
+    m_displays.placeBigWin(*this, go);
 }
 
 void GameService11Controler::Initial(slot::CGameControlMgr& panel) {
@@ -205,7 +199,8 @@ void GameService11Controler::RunBigWin() {
         if (self) self->RunBigWinOver();
     };
     if (m_Main && kBigWin.reached(win, bet) && m_Main->bigWin()) return m_Main->endSpin(win, over);
-    if (m_showScoreRef && m_ShowScore) return m_ShowScore->showYouWin(win, base::Callback<>(lifetime(), over));
+    if (slot::IComboWinEffect* combo = m_displays.combo())
+        return combo->showYouWin(win, base::Callback<>(lifetime(), over));
     over();
 }
 

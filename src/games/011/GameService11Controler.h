@@ -14,6 +14,7 @@
 #include "games/011/LineAniData.h"
 #include "games/011/Reels.h"
 #include "games/011/rules/GameData.h"
+#include "games/common/WinDisplays.h"
 
 namespace slot {
 class CGameControlMgr;
@@ -85,9 +86,7 @@ private:
     slot::CGameControlMgr* panel() const;
 
     engine::Ref<slot::CGameControlMgr> m_ControllerMgr;
-    slot::IComboWinEffect* m_ShowScore = nullptr;
-    engine::Ref<engine::Component> m_showScoreRef;
-    engine::Ref<slot::CGameControlBigWin> m_BigWin;
+    GameCommon::WinDisplays m_displays;
     engine::Ref<UTimer_Test::DelayTimer> m_timerFake;
     GameService11Main* m_Main = nullptr;
     LineCheck m_LineCheck;
