@@ -57,7 +57,7 @@ void AniUnit::setIcon(int symbol) {
     const slot::SpriteList picture = still(symbol);
     if (!m_img || picture.empty()) return;
     m_img->setSprite(picture.front());
-    m_img->setNativeSize();
+    if (!look().keepsSize) m_img->setNativeSize();
 }
 
 void AniUnit::setEnable(bool on) {
@@ -111,19 +111,23 @@ void AniUnit::stillAgain() {
 }
 
 void AniUnit::AniPlay(Kind kind, bool on) {
+    const SkinLook& skin = look();
     if (kind == EXPLODE) {
         if (!on) return effectOff();
         setEnable(false);
-        if (m_SpriteGroup) playEffect(m_SpriteGroup->explosion(), 1);
+        if (m_SpriteGroup) playEffect(m_SpriteGroup->explosion(), skin.explosionRate, skin.nativeEffect);
         return;
     }
     if (!on) return stillAgain();
     if (!m_SpriteGroup || !m_ImgEffect || !m_SpriteAni) return;
-    m_ImgEffect->setEnabled(true);
-    if (!m_SpriteGroup->m_SprInitEffect.empty())
-        m_SpriteAni->PlayWithInit(m_ImgEffect.get(), m_SpriteGroup->initEffect(), m_SpriteGroup->effect(), 1);
-    else
-        playEffect(m_SpriteGroup->effect(), 1);
+    if (skin.intro && !m_SpriteGroup->m_SprInitEffect.empty()) {
+        m_ImgEffect->setEnabled(true);
+        m_SpriteAni->PlayWithInit(m_ImgEffect.get(), m_SpriteGroup->initEffect(), m_SpriteGroup->effect(),
+                                  skin.effectRate);
+    } else {
+        playEffect(m_SpriteGroup->effect(), skin.effectRate, skin.nativeEffect);
+    }
+    if (skin.iconRate > 0) playIcon(skin.iconRate);
 }
 
 // ---- Machine 11, 22 and 52 ----
@@ -138,40 +142,6 @@ void AniUnit_22::describe(engine::Type<AniUnit_22>& type) {
 
 void AniUnit_52::describe(engine::Type<AniUnit_52>& type) {
     type.base<AniUnit>();
-}
-
-void AniUnit_11::AniPlay(Kind kind, bool on) {
-    if (kind == EXPLODE || !on) return AniUnit::AniPlay(kind, on);
-    if (!m_SpriteGroup) return;
-    playEffect(m_SpriteGroup->effect(), 1.5f);
-    playIcon(0.5f);
-}
-
-void AniUnit_22::setIcon(int symbol) {
-    m_iIconIndex = symbol;
-    const slot::SpriteList picture = still(symbol);
-    if (m_img && !picture.empty()) m_img->setSprite(picture.front());
-}
-
-void AniUnit_22::AniPlay(Kind kind, bool on) {
-    if (!on || !m_SpriteGroup) return AniUnit::AniPlay(kind, on);
-    if (kind == EXPLODE) {
-        setEnable(false);
-        playEffect(m_SpriteGroup->explosion(), 0.5f);
-        return;
-    }
-    playEffect(m_SpriteGroup->effect(), 0.5f);
-}
-
-void AniUnit_52::AniPlay(Kind kind, bool on) {
-    if (!on || !m_SpriteGroup) return AniUnit::AniPlay(kind, on);
-    if (kind == EXPLODE) {
-        setEnable(false);
-        playEffect(m_SpriteGroup->explosion(), 1, true);
-        return;
-    }
-    playEffect(m_SpriteGroup->effect(), 1, true);
-    playIcon(2);
 }
 
 // ---- Machine 76 ----

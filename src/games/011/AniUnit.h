@@ -34,6 +34,20 @@ public:
         m_SprIcon_04, m_SprIcon_05, m_SprIcon_06, m_SprIcon_07;
 };
 
+/// How a plain skin plays, one row a machine: its win, bonus and explosion lengths as multiples of the time the
+/// sequencer gives, the rates of its effect, of the symbol's own moving pictures (0: none) and of its explosion (one
+/// picture every r frames), whether its effects show at their native size, whether a new symbol keeps the
+/// picture's size, and whether its win effect starts with the intro pictures.
+struct SkinLook {
+    float win = 1, bonus = 1, explosion = 1;
+    float effectRate = 1, iconRate = 0, explosionRate = 1;
+    bool nativeEffect = false, keepsSize = false, intro = false;
+};
+inline constexpr SkinLook kLook11{.win = 1.4f, .explosion = 3, .effectRate = 1.5f, .iconRate = 0.5f};
+inline constexpr SkinLook kLook22{.explosion = 2, .effectRate = 0.5f, .explosionRate = 0.5f, .keepsSize = true};
+inline constexpr SkinLook kLook33{.intro = true};
+inline constexpr SkinLook kLook52{.win = 2, .explosion = 1.2f, .iconRate = 2, .nativeEffect = true};
+
 /// A cell's skin: how it shows its symbol and plays its win, bonus and explosion, each a timed animation that the
 /// cell steps every frame (switched on at its first step, off once its length has run, then its end callback).
 class IAniUnit {
@@ -51,9 +65,9 @@ public:
     virtual void UpdateTick(float deltaTime) = 0;
 };
 
-/// The plain skin (machine 79's): the effect frames over the symbol for a win or a bonus (after their intro when
-/// the scene has one), the explosion frames in its place when it goes, each at one picture a frame. As a cell
-/// effect its position is the kind of animation.
+/// The plain skin (machine 79's, `kLook33`): the effect frames over the symbol for a win or a bonus (after their
+/// intro when the scene has one), the explosion frames in its place when it goes. The skins of machines 11, 22 and
+/// 52 play the same way by their rows of `SkinLook`. As a cell effect its position is the kind of animation.
 class AniUnit : public engine::Component, public IAniUnit, public slot::IFXAnis {
 public:
     static void describe(engine::Type<AniUnit>& type);
@@ -82,10 +96,11 @@ public:
     engine::Ref<slot::SpriteAnim> m_SpriteAni;
 
 protected:
+    virtual const SkinLook& look() const { return kLook33; }
     /// The skin's lengths for a time the sequencer gives.
-    virtual float winLength(float t) const { return t; }
-    virtual float bonusLength(float t) const { return t; }
-    virtual float expLength(float t) const { return t; }
+    virtual float winLength(float t) const { return look().win * t; }
+    virtual float bonusLength(float t) const { return look().bonus * t; }
+    virtual float expLength(float t) const { return look().explosion * t; }
     /// Switches an animation on or off.
     virtual void AniPlay(Kind kind, bool on);
 
@@ -109,20 +124,16 @@ public:
     static void describe(engine::Type<AniUnit_11>& type);
 
 protected:
-    float winLength(float t) const override { return 1.4f * t; }
-    float expLength(float t) const override { return 3 * t; }
-    void AniPlay(Kind kind, bool on) override;
+    const SkinLook& look() const override { return kLook11; }
 };
 
 /// Machine 22's skin: quick effect and explosion frames, the symbol picture kept at the size it has.
 class AniUnit_22 : public AniUnit {
 public:
     static void describe(engine::Type<AniUnit_22>& type);
-    void setIcon(int symbol) override;
 
 protected:
-    float expLength(float t) const override { return 2 * t; }
-    void AniPlay(Kind kind, bool on) override;
+    const SkinLook& look() const override { return kLook22; }
 };
 
 /// Machine 52's skin: effects at their native size over the symbol's own slow moving pictures, a long win.
@@ -131,9 +142,7 @@ public:
     static void describe(engine::Type<AniUnit_52>& type);
 
 protected:
-    float winLength(float t) const override { return 2 * t; }
-    float expLength(float t) const override { return 1.2f * t; }
-    void AniPlay(Kind kind, bool on) override;
+    const SkinLook& look() const override { return kLook52; }
 };
 
 /// Machine 76's skin: the board darkens under a win, the symbol's copies play a keyframe animation above the board

@@ -12,6 +12,8 @@
 #include "core/report/ErrorLogReport.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "games/011/AniUnit.h"
 #include "games/011/Game011Types.h"
 #include "games/011/GameService11Controler.h"
 #include "games/011/GameService11Main.h"
@@ -191,4 +193,41 @@ TEST(Game011Presentation, WinSoundsClimbWithThePayingStepsAndAnUnknownLineSetIsT
             EXPECT_LT(std::min(points.front().x, points.back().x), -440.f);
             EXPECT_GT(std::max(points.front().x, points.back().x), 440.f);
         }
+}
+
+TEST(Game011Presentation, EachSkinTimesItsWinBonusAndExplosionByItsOwnRow) {
+    registerGame011Types();
+    engine::World world;
+    // Seconds from start to end for the times the sequencer gives: win 1.2, bonus 1.2, explosion 0.3; machine 76 keeps
+    // its own whatever it is given (here a win asked for 2 s).
+    const auto run = [](AniUnit& skin, void (AniUnit::*play)(float, std::function<void()>), float asked) {
+        bool done = false;
+        (skin.*play)(asked, [&] { done = true; });
+        float elapsed = 0;
+        while (!done && elapsed < 10) {
+            skin.UpdateTick(0.01f);
+            elapsed += 0.01f;
+        }
+        return elapsed;
+    };
+    struct Row {
+        AniUnit* skin;
+        float win, bonus, explosion;
+    };
+    const Row rows[] = {
+        {&world.createObject("11").addComponent<AniUnit_11>(), 1.68f, 1.2f, 0.9f},
+        {&world.createObject("22").addComponent<AniUnit_22>(), 1.2f, 1.2f, 0.6f},
+        {&world.createObject("33").addComponent<AniUnit>(), 1.2f, 1.2f, 0.3f},
+        {&world.createObject("52").addComponent<AniUnit_52>(), 2.4f, 1.2f, 0.36f},
+        {&world.createObject("76").addComponent<AniUnit_76>(), 1.2f, 1.3f, 1.7f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.skin->object().name());
+        const bool fixed = row.skin->object().name() == "76";
+        EXPECT_NEAR(run(*row.skin, &AniUnit::DoWinAni, fixed ? 2.0f : 1.2f), row.win, 0.015f);
+        EXPECT_TRUE(row.skin->IsDoAni()) << "a win animates until an explosion";
+        EXPECT_NEAR(run(*row.skin, &AniUnit::PlayBonus, 1.2f), row.bonus, 0.015f);
+        EXPECT_NEAR(run(*row.skin, &AniUnit::PlayExpAni, 0.3f), row.explosion, 0.015f);
+        EXPECT_FALSE(row.skin->IsDoAni());
+    }
 }
