@@ -45,17 +45,20 @@ void GameService11Controler::Awake() {
     m_timerFake = &object().addComponent<UTimer_Test::DelayTimer>();
     if (m_BarMgr) m_BarMgr->m_funFinish.add(base::Callback<>::member(this, &GameService11Controler::OnBarStop));
     engine::Object* parent = object().parent() ? object().parent() : &object();
-    const auto copy = [&](const engine::Ref<engine::Object>& prototype, bool behind) -> engine::Object* {
+    const auto copy = [&](const engine::Ref<engine::Object>& prototype) -> engine::Object* {
         if (!prototype) return nullptr;
         engine::Object& go = world().clone(*prototype, parent, false);
+        // Under the prototype's own name: the skins find the darkening layer by its path (Canvas/Bg/Win_Black).
+        go.setName(prototype->name());
         engine::placeUnder(go, parent, engine::KeepPlace{});
-        if (behind) go.setAsFirstSibling();
         go.setActive(true);
         return &go;
     };
-    copy(m_pBgCreater, true);
-    copy(m_pSpriteGroup, false);
-    if (engine::Object* layer = copy(m_pLineObj, false); layer && !m_LineAniData)
+    // Copied after the controller, so that they draw over the board: the background's darkening layer, the picture
+    // group and the pay lines.
+    copy(m_pBgCreater);
+    copy(m_pSpriteGroup);
+    if (engine::Object* layer = copy(m_pLineObj); layer && !m_LineAniData)
         m_LineAniData = layer->getComponent<LineAniData>();
     m_AniMgr->setShortCallBack([this] { stalled(); });
 }
