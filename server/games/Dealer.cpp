@@ -16,4 +16,15 @@ std::optional<int> Dealer::forced(Practice setting) const {
     return found == m_practice.end() ? std::nullopt : std::optional<int>(found->second);
 }
 
+int weightedPick(std::span<const int> weights, std::mt19937_64& random) {
+    int total = 0;
+    for (const int w : weights) total += w;
+    int pick = std::uniform_int_distribution<int>(0, total - 1)(random);
+    for (size_t i = 0; i < weights.size(); ++i) {
+        pick -= weights[i];
+        if (pick < 0) return int(i);
+    }
+    return int(weights.size()) - 1;
+}
+
 }  // namespace server::games

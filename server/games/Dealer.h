@@ -102,6 +102,9 @@ private:
     PlayerValues* m_player = nullptr;
 };
 
+/// An index drawn by its weight: index i of `weights` comes `weights[i]` times in their sum.
+int weightedPick(std::span<const int> weights, std::mt19937_64& random);
+
 /// What every dealer answers alike from its static members: `betStep` is its `kBetStep` and `honours` its
 /// `kPractice`. A dealer derives from `DealerOf<itself>` (or `BonusDealerOf`, in BonusDeals.h).
 template <class Self>

@@ -15,9 +15,9 @@ class Dealer005 final : public BonusDealerOf<Dealer005> {
 public:
     using BonusDealerOf::BonusDealerOf;
     static constexpr int kGame = 5;
-    /// The machines that run game 005, each on a service of its own: its own (the frame skin, Jade Temple), 52 (the
+    /// The machines that run game 005, each on a service of its own: its own (the frame skin, Jade Temple), 58 (the
     /// sprite skin, Koi Garden) and 47 (machine 47's animated icons, Dragon Gate).
-    static constexpr std::array<int, 3> kMachines{kGame, 52, 47};
+    static constexpr std::array<int, 3> kMachines{kGame, 58, 47};
     static constexpr int kBetStep = 10;
 
     /// A forced bonus shows the bonus pattern on the top row; a type the server does not deal comes as a packet of

@@ -1,7 +1,6 @@
 #include "server/games/Dealer007.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "games/007/rules/Cascade.h"
@@ -82,13 +81,7 @@ Dealt deal(const Board& first, int64_t bet, bool big, std::mt19937_64& random) {
 
 int Dealer007::symbol(std::mt19937_64& random, bool bonus) {
     const int last = bonus ? kSymbols : BONUS_TYPE;
-    const int total = std::accumulate(kWeights.begin(), kWeights.begin() + last, 0);
-    int pick = std::uniform_int_distribution<int>(0, total - 1)(random);
-    for (int s = 0; s < last; ++s) {
-        pick -= kWeights[size_t(s)];
-        if (pick < 0) return s;
-    }
-    return last - 1;
+    return weightedPick(std::span(kWeights).first(size_t(last)), random);
 }
 
 Board Dealer007::board(std::mt19937_64& random, bool bonus) {

@@ -39,6 +39,7 @@ Players::Players(Store& store) : m_store(store) {
         " PRIMARY KEY (player, key));"
         "CREATE TABLE IF NOT EXISTS moves (name TEXT PRIMARY KEY);");
     moveMachine(kRoyalReefWas, kRoyalReefIs);
+    moveMachine(kKoiGardenWas, kKoiGardenIs);
 }
 
 void Players::moveMachine(int from, int to) {

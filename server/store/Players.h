@@ -42,6 +42,9 @@ public:
     /// Royal Reef, game 003's royal dress, was machine 31 (a number game 007 now takes) and is machine 45.
     static constexpr int kRoyalReefWas = 31;
     static constexpr int kRoyalReefIs = 45;
+    /// Koi Garden, game 005's koi dress, was machine 52 (a number game 011 now takes) and is machine 58.
+    static constexpr int kKoiGardenWas = 52;
+    static constexpr int kKoiGardenIs = 58;
 
     /// A new player with the starting values (level 1, 10,000 coins, the guide finished while the game has none).
     PlayerRecord create(const std::string& account, const std::string& nickname, int64_t now);

@@ -85,27 +85,36 @@ TEST(Store, ATransactionThatThrowsLeavesNothingBehind) {
 }
 
 TEST(Store, AMachineThatChangesItsNumberKeepsItsPlayersProgressOnce) {
-    Store store(":memory:");
-    const int64_t id = [&] {
-        Players first(store);
-        return first.create("5@guest", "Cleo", 1000).id;
-    }();
-    Players players(store);
-    // Values left under machine 31 from before Royal Reef moved, and one of another machine.
-    players.setValue(id, "machine.unlocked.31", "1");
-    players.setValue(id, "machine.won.31.diamonds", "700");
-    players.setValue(id, "freeSpins.31", "5,20");
-    players.setValue(id, "machine.won.3", "40");
-    store.execute("DELETE FROM moves");
-    Players reopened(store);
-    EXPECT_EQ(reopened.value(id, "machine.unlocked.45"), "1");
-    EXPECT_EQ(reopened.value(id, "machine.won.45.diamonds"), "700");
-    EXPECT_EQ(reopened.value(id, "freeSpins.45"), "5,20");
-    EXPECT_EQ(reopened.value(id, "machine.unlocked.31"), "");
-    EXPECT_EQ(reopened.value(id, "machine.won.3"), "40");
-    // Machine 31's own progress after the move stays its own.
-    reopened.setValue(id, "machine.won.31", "90");
-    Players again(store);
-    EXPECT_EQ(again.value(id, "machine.won.31"), "90");
-    EXPECT_EQ(again.value(id, "machine.won.45"), "");
+    // Royal Reef moved from 31 to 45, Koi Garden from 52 to 58 (52 and 31 now run other games).
+    for (const auto [was, is] : {std::pair{Players::kRoyalReefWas, Players::kRoyalReefIs},
+                                 std::pair{Players::kKoiGardenWas, Players::kKoiGardenIs}}) {
+        SCOPED_TRACE(was);
+        Store store(":memory:");
+        const int64_t id = [&] {
+            Players first(store);
+            return first.create("5@guest", "Cleo", 1000).id;
+        }();
+        Players players(store);
+        const std::string w = std::to_string(was), i = std::to_string(is);
+        // Values left under the old number from before the move, one of another machine, and the stars of the
+        // map level that plays the machine (kept by level, not by machine).
+        players.setValue(id, "machine.unlocked." + w, "1");
+        players.setValue(id, "machine.won." + w + ".diamonds", "700");
+        players.setValue(id, "freeSpins." + w, "5,20");
+        players.setValue(id, "machine.won.3", "40");
+        players.setValue(id, "map.level.39", "2");
+        store.execute("DELETE FROM moves");
+        Players reopened(store);
+        EXPECT_EQ(reopened.value(id, "machine.unlocked." + i), "1");
+        EXPECT_EQ(reopened.value(id, "machine.won." + i + ".diamonds"), "700");
+        EXPECT_EQ(reopened.value(id, "freeSpins." + i), "5,20");
+        EXPECT_EQ(reopened.value(id, "machine.unlocked." + w), "");
+        EXPECT_EQ(reopened.value(id, "machine.won.3"), "40");
+        EXPECT_EQ(reopened.value(id, "map.level.39"), "2");
+        // The old number's own progress after the move stays its own.
+        reopened.setValue(id, "machine.won." + w, "90");
+        Players again(store);
+        EXPECT_EQ(again.value(id, "machine.won." + w), "90");
+        EXPECT_EQ(again.value(id, "machine.won." + i), "");
+    }
 }

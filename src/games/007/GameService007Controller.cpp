@@ -102,18 +102,11 @@ void GameService007Controller::Awake() {
 // ---- Called by the entry ----
 
 void GameService007Controller::SetWinEffect(engine::Object* go) {
-    if (!go) return;
-    engine::placeUnder(*go, object().parent() ? object().parent() : &object());
-    m_ShowScore = go->getComponent<slot::IComboWinEffect>();
-    m_showScoreRef = dynamic_cast<engine::Component*>(m_ShowScore);
+    m_displays.placeWinEffect(*this, go);
 }
 
 void GameService007Controller::SetBigWin(engine::Object* go) {
-    if (!go) return;
-    engine::Object* parent = object().parent();
-    if (engine::Object* grand = parent ? parent->parent() : nullptr) engine::placeUnder(*go, grand);
-    m_BigWin = go->getComponent<slot::CGameControlBigWin>();
-    m_bigWinRef = m_BigWin;
+    m_displays.placeBigWin(*this, go);
 }
 
 void GameService007Controller::Initial(slot::CGameControlMgr* panel) {
@@ -212,7 +205,8 @@ void GameService007Controller::ShowScore() {
         if (m_panelRef && m_ControllerMgr)
             m_ControllerMgr->setTotalWin(int32_t(std::clamp<int64_t>(m_iWinMoney, 0, INT32_MAX)));
         // The step's win in the combo display, counted by the step of the cascade.
-        if (m_showScoreRef && m_ShowScore) m_ShowScore->setCombo(m_iStep).showEarnMoney(m_iWinMoney, {}, 1.0f);
+        if (slot::IComboWinEffect* combo = m_displays.combo())
+            combo->setCombo(m_iStep).showEarnMoney(m_iWinMoney, {}, 1.0f);
     }
     OnAddScoreEnd();
 }
@@ -364,8 +358,8 @@ void GameService007Controller::RunBigWin() {
         m_Main->endSpin(win, over);
         return;
     }
-    if (m_showScoreRef && m_ShowScore) {
-        m_ShowScore->showYouWin(win, base::Callback<>(lifetime(), over));
+    if (slot::IComboWinEffect* combo = m_displays.combo()) {
+        combo->showYouWin(win, base::Callback<>(lifetime(), over));
         return;
     }
     over();

@@ -18,6 +18,7 @@
 #include "games/007/rules/Cascade.h"
 #include "games/007/rules/GameData.h"
 #include "games/007/rules/GameRule.h"
+#include "games/common/WinDisplays.h"
 
 namespace slot {
 class CGameControlMgr;
@@ -110,10 +111,7 @@ private:
 
     slot::CGameControlMgr* m_ControllerMgr = nullptr;
     engine::Ref<engine::Component> m_panelRef;
-    slot::IComboWinEffect* m_ShowScore = nullptr;
-    engine::Ref<engine::Component> m_showScoreRef;
-    slot::CGameControlBigWin* m_BigWin = nullptr;
-    engine::Ref<engine::Component> m_bigWinRef;
+    GameCommon::WinDisplays m_displays;
     GameService007Main* m_Main = nullptr;
     GameData& m_GameData = GameData::getInstance();
     LineCheck m_LineCheck;

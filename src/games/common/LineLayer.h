@@ -51,8 +51,10 @@ public:
     /// A marker's whole object (its plate and number too) shows only while its line does.
     bool m_bMarkerObjects = false;
 
-private:
+protected:
     void Awake() override;
+
+private:
     void onShowEnd();
     void onFadeOutEnd();
     engine::Task fadeAfterWait();

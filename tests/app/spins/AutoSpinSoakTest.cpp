@@ -70,6 +70,15 @@ const OwnRun kOwnRuns[] = {
     // Each paid spin shows a 9 (its specials locked for a respin), wins free games with a line of 8s and is a big win.
     {"Game017RespinsFreeGamesAndBigWinsPlayOutInsideTheirPaidSpin", 17, 2017, false, kRespinsFreeGamesBigWins, 2,
      12000},
+    // Vampire Night (machine 076): each paid spin's bonus symbols call the dice bonus before its lines explode and
+    // cascade, and the big win ends it.
+    {"Game011BonusesCascadesAndBigWinsPlayOutInsideTheirAutoSpins",
+     76,
+     2076,
+     false,
+     {"--deal-bonus", "1", "--deal-big-wins"},
+     3,
+     9000},
     // For coins and for diamonds, and the wheel bonus (which plays itself once no punch comes), its free games and the
     // big win on every paid spin.
     {"Game023EndsOnTheServersWallet", 23, 2023},

@@ -7,10 +7,11 @@ namespace {
 
 using namespace missionjourney;
 
-// The levels of its pages that enter each of its machines.
+// The levels of its pages that enter each of its machines (Koi Garden took machine 58 when game 011 took 52: its
+// level still plays it).
 INSTANTIATE_TEST_SUITE_P(Game005, MachineOnTheMap,
                          ::testing::Values(LevelEntry{37, "GameService005", "Page7"},
-                                           LevelEntry{39, "GameService052", "Page7AsKoiGarden"},
+                                           LevelEntry{39, "GameService058", "Page7AsKoiGarden"},
                                            LevelEntry{41, "GameService047", "Page7AsDragonGate"}),
                          entryName);
 

@@ -8,17 +8,17 @@ namespace {
 
 using namespace missionjourney;
 
-INSTANTIATE_TEST_SUITE_P(Game015, MachineOnTheMap, ::testing::Values(LevelEntry{73, "GameService015", "Page13"}),
+INSTANTIATE_TEST_SUITE_P(Game015, MachineOnTheMap, ::testing::Values(LevelEntry{79, "GameService015", "Page14"}),
                          entryName);
 
-TEST_F(MissionJourney, Page13PlaysGame015sCascadesBonusAndBigWinAndLeavesByHome) {
+TEST_F(MissionJourney, Page14PlaysGame015sCascadesBonusAndBigWinAndLeavesByHome) {
     // The practice server lays a tray of lobsters with four bento boxes in its corners on every paid spin: one spin
     // falls in, bursts the cluster, drops new dishes in step after step, opens the bonus game from the last board,
     // shows the big win and ends on the server's wallet.
-    seedWith(73, "practice-bonus = 1\npractice-big-wins = on\n");
+    seedWith(79, "practice-bonus = 1\npractice-big-wins = on\n");
     Journey game(options());
-    enterStage(game, 73);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService015") << "page 13 plays machine 15";
+    enterStage(game, 79);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService015") << "page 14 plays machine 15";
     game.frames(20).shot(shotPath("game015-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     const int32_t bet = core->_iBetMoney();

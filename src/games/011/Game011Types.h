@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameService011 {
+
+void registerGame011Types();
+
+}  // namespace GameService011

@@ -1,0 +1,44 @@
+#include "games/011/SoundMgr.h"
+
+#include "engine/scene/SceneSingleton.h"
+#include "engine/scene/Type.h"
+
+namespace GameService011 {
+
+void SoundMgr::describe(engine::Type<SoundMgr>& type) {
+    type.base<GameCommon::IndexedSound>()
+        .field("m_iBGMusic", &SoundMgr::m_iBGMusic)
+        .field("m_iRollMusic", &SoundMgr::m_iRollMusic);
+}
+
+SoundMgr* SoundMgr::GetInstance() {
+    return engine::SceneSingleton<SoundMgr>::get();
+}
+
+void SoundMgr::Awake() {
+    engine::SceneSingleton<SoundMgr>::claim(*this);
+}
+
+void SoundMgr::OnDestroy() {
+    DestroyBGMusic();
+    engine::SceneSingleton<SoundMgr>::release(*this);
+    IndexedSound::OnDestroy();
+}
+
+void SoundMgr::PlayBGMusic() {
+    if (auto clip = GetSound(m_iBGMusic)) playMusic(clip);
+}
+
+void SoundMgr::PlayRollMusic(bool on) {
+    switchLoop(GetSound(m_iRollMusic), on, 0);
+}
+
+int SoundMgr::winClip(int round) {
+    return round <= 2 ? WIN : round <= 4 ? WIN_MORE : WIN_MOST;
+}
+
+void SoundMgr::PlayWinSound(int round) {
+    PlaySound(winClip(round), kWinDuck);
+}
+
+}  // namespace GameService011
