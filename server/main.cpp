@@ -51,6 +51,7 @@
 #include "server/social/Chat.h"
 #include "server/social/Friends.h"
 #include "server/social/Pairing.h"
+#include "server/social/Ranking.h"
 #include "server/social/RoomCast.h"
 #include "server/social/RoomSocial.h"
 #include "server/store/Players.h"
@@ -142,6 +143,11 @@ int main(int argc, char** argv) {
                    "a pairing day lasts this many seconds: then every player taking part has a new partner, with the "
                    "pairing notice (practice)")
         ->check(CLI::Range(int64_t{1}, int64_t{86'400}));
+    int64_t rankingDaySeconds = server::social::Ranking::kDay;
+    app.add_option("--ranking-day-seconds", rankingDaySeconds,
+                   "a ranking day lasts this many seconds (a week is seven): then the day's ranking is settled and a "
+                   "new one begins (practice)")
+        ->check(CLI::Range(int64_t{10}, int64_t{86'400}));
     server::lobby::Lotto::Practice lotto;
     app.add_option("--lotto-tickets", lotto.tickets,
                    "a player's lotto tickets are topped up to this many at each arrival in the lobby (practice)")
@@ -277,6 +283,12 @@ int main(int argc, char** argv) {
         const auto pairing = server::social::registerPairing(
             *lobby, std::string((std::istreambuf_iterator<char>(bankFile)), std::istreambuf_iterator<char>()), seed,
             pairingDaySeconds);
+        // The world ranking and its jackpot pools: the players' coin spins against the cast's climb.
+        const auto ranking = server::social::registerRanking(*lobby, seed, rankingDaySeconds);
+        for (const auto& game : games.services)
+            game->addSpinListener([ranking](const server::Client&, const server::games::SpinRecord& spin) {
+                ranking->spun(spin.player, spin.freeSpin ? 0 : spin.bet, spin.win, !spin.gems);
+            });
         // The VIP ladder: paid spins earn experience; main 2 trades coins for diamonds and gives diamonds to VIP
         // friends, real or of the cast.
         const auto bank = server::lobby::registerVipBank(
@@ -350,26 +362,27 @@ int main(int argc, char** argv) {
         // What comes due (the count-down's messages, the made-up players' doings, the machine rooms' life) goes out
         // on the gateway's thread, once a second.
         std::optional<std::jthread> ticker;
-        ticker.emplace(
-            [&gateway, countdown, friends, chat, mailbox, pairing, bank, room, lobby, missions](std::stop_token stop) {
-                std::mutex mutex;
-                std::condition_variable_any wake;
-                std::unique_lock lock(mutex);
-                while (!stop.stop_requested()) {
-                    wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
-                    if (stop.stop_requested()) break;
-                    gateway.run([&] {
-                        if (countdown) countdown->tick();
-                        friends->tick();
-                        chat->tick();
-                        mailbox->tick();
-                        pairing->tick();
-                        bank->tick();
-                        room->tick(lobby->now());
-                        missions->tick();
-                    });
-                }
-            });
+        ticker.emplace([&gateway, countdown, friends, chat, mailbox, pairing, ranking, bank, room, lobby,
+                        missions](std::stop_token stop) {
+            std::mutex mutex;
+            std::condition_variable_any wake;
+            std::unique_lock lock(mutex);
+            while (!stop.stop_requested()) {
+                wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
+                if (stop.stop_requested()) break;
+                gateway.run([&] {
+                    if (countdown) countdown->tick();
+                    friends->tick();
+                    chat->tick();
+                    mailbox->tick();
+                    pairing->tick();
+                    ranking->tick();
+                    bank->tick();
+                    room->tick(lobby->now());
+                    missions->tick();
+                });
+            }
+        });
         int signal = 0;
         sigwait(&stopSignals, &signal);
         ticker.reset();

@@ -88,6 +88,8 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
         arguments.insert(arguments.end(), {"--day-seconds", std::to_string(*settings.practiceDaySeconds)});
     if (settings.practicePairingSeconds)
         arguments.insert(arguments.end(), {"--pairing-day-seconds", std::to_string(*settings.practicePairingSeconds)});
+    if (settings.practiceRankingSeconds)
+        arguments.insert(arguments.end(), {"--ranking-day-seconds", std::to_string(*settings.practiceRankingSeconds)});
     if (settings.practiceSignIn == false) arguments.push_back("--no-sign-in");
     if (settings.practiceBanners == false) arguments.push_back("--no-banners");
     if (settings.practiceWheelSeconds)

@@ -175,6 +175,12 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (ec != std::errc{} || end != value.data() + value.size() || seconds < 1 || seconds > 86'400)
                 return fail(fmt::format("{} '{}' is not 1 to 86400 seconds", key, value));
             settings.practicePairingSeconds = seconds;
+        } else if (key == "practice-ranking-seconds") {
+            int seconds = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+            if (ec != std::errc{} || end != value.data() + value.size() || seconds < 10 || seconds > 86'400)
+                return fail(fmt::format("{} '{}' is not 10 to 86400 seconds", key, value));
+            settings.practiceRankingSeconds = seconds;
         } else if (key == "practice-day-seconds" || key == "practice-wheel-seconds") {
             const bool day = key == "practice-day-seconds";
             int seconds = 0;

@@ -67,6 +67,9 @@ struct Settings {
     /// practice-pairing-seconds: a pairing day of the practice server lasts this many seconds (1 to 86400): a new
     /// partner then, with the pairing notice; unset: a calendar day.
     std::optional<int> practicePairingSeconds;
+    /// practice-ranking-seconds: a ranking day of the practice server lasts this many seconds (10 to 86400; a week
+    /// is seven): the day's ranking is then settled for a few seconds and a new one begins; unset: a calendar day.
+    std::optional<int> practiceRankingSeconds;
     /// practice-wheel-seconds: the practice server's free bonus wheel waits this many seconds after a turn (0 to
     /// 86400; 0 keeps it ready); unset: three hours.
     std::optional<int> practiceWheelSeconds;
