@@ -208,6 +208,7 @@ void BonusEntranceView::refreshWheel() {
 }
 
 void BonusEntranceView::onClickWheel() {
+    ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLICK_FUNCTION);
     const core::CPlayerMgr& player = core::CPlayerMgr::instance();
     if (player._iNextWheelSec() == 0 || player._iNextWheelSec() == core::CPlayerMgr::kNoWheelYet) {
         ui::UILoading::ShowSimple();

@@ -74,32 +74,39 @@ void CLockButton::ShowUnLockAni() {
             if (m_bSetNative) image->setNativeSize();
         }
     }
-    SetOpenEffect();
-    m_eventOpenLockEffect.raise(true);
+    // Only a copy that plays holds the mask; its end lets it go.
+    if (SetOpenEffect()) m_eventOpenLockEffect.raise(true);
 }
 
 // This button's own copy of the animation, so that buttons unlocking together each end on their own.
-void CLockButton::SetOpenEffect() {
+// Returns whether a copy plays.
+bool CLockButton::SetOpenEffect() {
     destroy(m_playingEffect);
     engine::Object* prototype = m_animationUnlockEffect.get();
-    if (!prototype) {
-        // Nothing to play: the button opens at once.
+    if (!prototype || !object().activeInHierarchy()) {
+        // Nothing to play, or a hidden button whose copy would never run to its end: it opens at once.
         SetUnlock(true);
-        return;
+        return false;
     }
     engine::Object& copy = world().clone(*prototype, &object());
     copy.transform().setAnchoredPosition(m_effectPos);
     copy.transform().setLocalScale({1, 1, 1});
     m_playingEffect = copy;
-    if (auto* relay = copy.getComponentInChildren<ui::AnimationEndCallBack>(true)) {
-        engine::Ref<CLockButton> self(this);
-        relay->setEndCallBack(
-            [self] {
-                if (self) self->endUnlockEffect();
-            },
-            nullptr);
+    auto* relay = copy.getComponentInChildren<ui::AnimationEndCallBack>(true);
+    if (!relay) {
+        // A copy that cannot tell its end would hold the mask for good.
+        destroy(m_playingEffect);
+        SetUnlock(true);
+        return false;
     }
+    engine::Ref<CLockButton> self(this);
+    relay->setEndCallBack(
+        [self] {
+            if (self) self->endUnlockEffect();
+        },
+        nullptr);
     copy.setActive(true);
+    return true;
 }
 
 void CLockButton::endUnlockEffect() {

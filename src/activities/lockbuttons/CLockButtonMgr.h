@@ -45,7 +45,7 @@ public:
     void endUnlockEffect();
 
 private:
-    void SetOpenEffect();
+    bool SetOpenEffect();
     void SetCloseEffect();
 
     engine::Ref<engine::Button> m_btn;

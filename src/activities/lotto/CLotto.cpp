@@ -14,7 +14,6 @@ constexpr int kResultAt = 3;
 constexpr int kFieldsAt = 4;
 constexpr int kAgainKind = 2;
 constexpr int kShortest = 4;  // 251, 2, kind, result
-constexpr uint32_t kShuffleSeed = 0x107;
 }  // namespace
 
 CLotto::CLotto(DrawHook drawHook, CloseHook closeHook, AskCloseHook askCloseHook, RefusedHook refusedHook)
@@ -22,7 +21,7 @@ CLotto::CLotto(DrawHook drawHook, CloseHook closeHook, AskCloseHook askCloseHook
       m_closeHook(std::move(closeHook)),
       m_askCloseHook(std::move(askCloseHook)),
       m_refusedHook(std::move(refusedHook)),
-      m_random(kShuffleSeed) {
+      m_random(std::random_device{}()) {  // each opening its own order
     m_lotto = this;
 }
 

@@ -26,6 +26,7 @@
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/AnimationEndCallBack.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/dialog/IDialog.h"
 #include "ui/lists/UIScrollOptimize.h"
 
 namespace {
@@ -284,6 +285,102 @@ TEST_F(Missions, ButtonsReachedTogetherEachUnlockOnTheirOwnAnimationUnderOneMask
     EXPECT_FALSE(rig.manager->maskShown());
     rig.world.step(false);
     EXPECT_EQ(rig.world.findObjectsOfType<ui::AnimationEndCallBack>(true).size(), 1u) << "each copy goes with its end";
+}
+
+TEST_F(Missions, AHiddenButtonReachingItsLevelOpensAtOnceAndHoldsNoMask) {
+    using E = activities::CLockButtonMgr::E_BTN;
+    LockRig rig(kLevels);
+    rig.manager->initData(5);  // the missions open already: the machines and the hidden friends are due at 8
+    rig.button(E::Slot).object().setActive(false);
+    rig.manager->RefreshStatus(8);
+    EXPECT_TRUE(rig.button(E::Slot).unlocked());
+    EXPECT_EQ(rig.button(E::Slot).playingEffect(), nullptr);
+    ui::AnimationEndCallBack* machines = LockRig::relay(rig.button(E::MahineMode));
+    ASSERT_TRUE(machines);
+    EXPECT_TRUE(rig.manager->maskShown());
+    machines->End();
+    EXPECT_FALSE(rig.manager->maskShown()) << "the hidden button's copy never plays, so it must not be waited for";
+
+    // Every button hidden: the mask never shows.
+    LockRig hidden(kLevels);
+    hidden.manager->initData(3);
+    for (E slot : {E::MahineMode, E::Slot, E::DailyMission}) hidden.button(slot).object().setActive(false);
+    hidden.manager->RefreshStatus(9);
+    EXPECT_FALSE(hidden.manager->maskShown());
+    for (E slot : {E::MahineMode, E::Slot, E::DailyMission}) EXPECT_TRUE(hidden.button(slot).unlocked());
+}
+
+/// A dialog record that only carries the open event, for an entrance opened outside the dialog manager.
+struct BareRecord : ui::IDialog {
+    void load() override {}
+    void run() override {}
+    void close() override {}
+    void destroyImmediate() override {}
+    bool canBeForcedOff() override { return true; }
+    void onCloseDialogByReturnButton() override {}
+    ui::DialogState& state() override { return m_state; }
+    ui::DialogState m_state;
+};
+
+/// Opens an entrance over the rig's toolbar and ends its open animation.
+activities::BonusEntranceView& openEntrance(LockRig& rig, const std::shared_ptr<BareRecord>& record) {
+    engine::Object& object = rig.world.createObject("Entrance");
+    object.setActive(false);
+    engine::Object& lock = rig.world.createObject("UnlockDaily", &object);
+    auto& entrance = object.addComponent<activities::BonusEntranceView>();
+    engine::setField(entrance, "m_unlockDaily", engine::Value("UnlockDaily"));
+    entrance.set_DlgInfo(record);
+    lock.setActive(true);
+    object.setActive(true);
+    rig.world.step(false);
+    record->_actionAnimation_AfterOpen().raise();
+    return entrance;
+}
+
+engine::Object* copyUnder(engine::Object& parent) {
+    for (auto* relay : parent.world().findObjectsOfType<ui::AnimationEndCallBack>(true))
+        if (relay->object().parent() == &parent) return &relay->object();
+    return nullptr;
+}
+
+TEST_F(Missions, TheEntrancePlaysItsOwnMissionsUnlockAndClosingItMidwayLeavesTheToolbarWhole) {
+    using E = activities::CLockButtonMgr::E_BTN;
+    LockRig rig(kLevels);
+    rig.manager->initData(3);
+    rig.manager->RefreshStatus(5);  // the missions' level: its button and the entrance both unlock
+    EXPECT_TRUE(rig.manager->m_bMissionUnlockLv);
+    ui::AnimationEndCallBack* button = LockRig::relay(rig.button(E::DailyMission));
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(rig.manager->maskShown());
+
+    auto record = std::make_shared<BareRecord>();
+    activities::BonusEntranceView& entrance = openEntrance(rig, record);
+    EXPECT_TRUE(rig.manager->m_bPlayedMissionUnlickAni) << "the entrance plays it once";
+    engine::Object* own = copyUnder(entrance.object());
+    ASSERT_NE(own, nullptr) << "the entrance plays a copy of its own";
+    EXPECT_NE(own, &button->object());
+    engine::Object* prototype = rig.manager->object().findChild("UnlockEffect");
+    EXPECT_NE(own, prototype);
+    EXPECT_TRUE(entrance.object().findChild("UnlockDaily")->activeSelf()) << "the lock stays until the copy ends";
+
+    // Closing the entrance mid-animation takes its copy only: the button's ends and drops the mask.
+    rig.world.destroy(entrance.object());
+    rig.world.step(false);
+    EXPECT_EQ(rig.manager->object().findChild("UnlockEffect"), prototype) << "the animation the copies come from stays";
+    EXPECT_EQ(LockRig::relay(rig.button(E::DailyMission)), button);
+    button->End();
+    EXPECT_TRUE(rig.button(E::DailyMission).unlocked());
+    EXPECT_FALSE(rig.manager->maskShown());
+
+    // A second entrance, the unlock due again, plays a fresh copy and opens the door at its end.
+    rig.manager->m_bPlayedMissionUnlickAni = false;
+    activities::BonusEntranceView& again = openEntrance(rig, std::make_shared<BareRecord>());
+    engine::Object* second = copyUnder(again.object());
+    ASSERT_NE(second, nullptr);
+    second->getComponent<ui::AnimationEndCallBack>()->End();
+    EXPECT_FALSE(again.object().findChild("UnlockDaily")->activeSelf());
+    rig.world.step(false);
+    EXPECT_EQ(copyUnder(again.object()), nullptr) << "the copy goes with its end";
 }
 
 TEST_F(Missions, APlayerAboveEveryLevelFindsTheButtonsOpenAndNoUnlockDue) {
