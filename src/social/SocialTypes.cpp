@@ -18,6 +18,7 @@
 #include "social/mail/CPostScrollMgr.h"
 #include "social/mail/MailView.h"
 #include "social/mail/RewardBox.h"
+#include "social/pairing/PatchHistory.h"
 #include "social/pairing/PatchProfile.h"
 #include "social/pairing/PatchResult.h"
 #include "social/pairing/PatchView.h"
@@ -58,6 +59,9 @@ void registerSocialTypes() {
     engine::registerType<PatchSystem::PairPersonInfoView>("PatchSystem::PairPersonInfoView");
     engine::registerType<PatchSystem::PatchAnswerView>("PatchSystem::PatchAnswerView");
     engine::registerType<PatchSystem::QuestionPanelItem>("PatchSystem::QuestionPanelItem");
+    engine::registerType<PatchSystem::PatchHistoryView>("PatchSystem::PatchHistoryView");
+    engine::registerType<PatchSystem::HistoryScrollMgr>("PatchSystem::HistoryScrollMgr");
+    engine::registerType<PatchSystem::HistoryPanelItem>("PatchSystem::HistoryPanelItem");
     engine::registerType<PatchSystem::PatchResultView>("PatchSystem::PatchResultView");
     engine::registerType<PatchSystem::PatchResultAni>("PatchSystem::PatchResultAni");
     engine::registerType<PatchSystem::PlayerInfoView>("PatchSystem::PlayerInfoView");

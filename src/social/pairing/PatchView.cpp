@@ -1,9 +1,11 @@
 #include "social/pairing/PatchView.h"
 
+#include "social/pairing/PatchHistory.h"
 #include "social/pairing/PatchProfile.h"
 #include "social/pairing/PatchResult.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/NumberFormat.h"
@@ -199,13 +201,15 @@ void PatchAnswerView::Awake() {
             };
 }
 
-bool PatchAnswerView::SetQuestionInfo(const std::shared_ptr<PatchData::QuestionResultInfo>& record) {
+bool PatchAnswerView::SetQuestionInfo(const std::shared_ptr<PatchData::QuestionResultInfo>& record,
+                                      std::function<void()> onClosed) {
     if (!record || !record->QuestionList.complete()) {
         base::log::warn("pairing: the questions of pairing {} are not all in the bank",
                         record ? record->RecordNumber : 0);
         return false;
     }
     m_record = record;
+    m_onClosed = std::move(onClosed);
     m_answers.fill(-1);
     for (int i = 0; i < kQuestions && i < static_cast<int>(m_panels.size()); ++i) {
         if (!m_panels[i]) continue;
@@ -244,6 +248,7 @@ void PatchAnswerView::SendAnswer() {
 
 void PatchAnswerView::Close() {
     object().setActive(false);
+    if (auto closed = std::exchange(m_onClosed, nullptr)) closed();
 }
 
 // ---- Today's partner ----
@@ -304,6 +309,7 @@ void PatchController::describe(engine::Type<PatchController>& type) {
         .required("m_PairPersonInfoView", &PatchController::m_PairPersonInfoView)
         .required("m_PatchAnswerView", &PatchController::m_PatchAnswerView)
         .required("m_PatchResultView", &PatchController::m_PatchResultView)
+        .required("m_PatchHistoryView", &PatchController::m_PatchHistoryView)
         .field("m_objPartner", &PatchController::m_objPartner);
 }
 
@@ -324,6 +330,12 @@ void PatchController::Awake() {
     m_PatchResultView->m_TodayPatchComplete = [] { RevPatchData::SetAnswerNoticeIsRead(); };
     m_PairPersonInfoView->m_OpenResult = [this](const std::shared_ptr<PatchData::PatchRecordInfo>& record) {
         m_PatchResultView->Open(record, true);
+    };
+    m_PatchHistoryView->Init();
+    m_PatchHistoryView->m_AskQuestionEvent = [this](int target, uint64_t record) { AskQuestion(target, record); };
+    m_PatchHistoryView->m_AskPatchHistoryEvent = [this] { RevPatchData::QueryPatchHistory([this] { QueryError(); }); };
+    m_PatchHistoryView->m_ShowResult = [this](const std::shared_ptr<PatchData::PatchRecordInfo>& record) {
+        m_PatchResultView->Open(record, false);
     };
     m_PatchAnswerView->object().setActive(false);
     m_PatchResultView->object().setActive(false);
@@ -347,6 +359,7 @@ void PatchController::QueryError() {
     m_PlayerInfoView->SetPlayerInfo(nullptr);
     m_PatchSwitchView->SetSwitch(nullptr);
     m_PlayerInfoView->CloseEditerInfo();
+    m_PatchHistoryView->CloseHistoryBtn();
     Display(true);
 }
 
@@ -382,12 +395,17 @@ void PatchController::ReceiveTodayPatchResult(base::ByteArray& reader) {
 }
 
 void PatchController::ReceivePatchHistory(base::ByteArray& reader) {
-    PatchData::Instance().ReceivePatchHistory(reader);
+    PatchData& data = PatchData::Instance();
+    data.ReceivePatchHistory(reader);
+    m_PatchHistoryView->SetPatchHistoryInfo(data.m_PatchHistoryInfo);
 }
 
 void PatchController::SendAnswerResult(base::ByteArray& reader) {
     if (!PatchData::SendAnswerResult(reader)) return;
-    if (iGetResult == kTodayAnswer) m_PairPersonInfoView->SendAnswerComplete();
+    if (iGetResult == kHistoryAnswer)
+        m_PatchHistoryView->SendAnswerComplete();
+    else
+        m_PairPersonInfoView->SendAnswerComplete();
 }
 
 void PatchController::ReceiveQuestionAndResult(base::ByteArray& reader) {
@@ -396,9 +414,12 @@ void PatchController::ReceiveQuestionAndResult(base::ByteArray& reader) {
     data.ReceiveQuestionAndResult(reader);
     // A refused reply leaves the held record in place: it belongs to another pairing, so nothing opens.
     if (!data.m_QuestionResultInfo || data.m_QuestionResultInfo == before) return;
-    if (iGetResult == kTodayAnswer || iGetResult == kHistoryAnswer)
+    if (iGetResult == kTodayAnswer) {
         m_PatchAnswerView->SetQuestionInfo(data.m_QuestionResultInfo);
-    else if (iGetResult == kResult)
+    } else if (iGetResult == kHistoryAnswer) {
+        if (m_PatchAnswerView->SetQuestionInfo(data.m_QuestionResultInfo, [this] { m_PatchHistoryView->Open(); }))
+            m_PatchHistoryView->Close();
+    } else if (iGetResult == kResult)
         m_PatchResultView->ShowResult();
 }
 

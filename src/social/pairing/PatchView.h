@@ -23,6 +23,7 @@ namespace PatchSystem {
 
 class PlayerInfoView;
 class PatchResultView;
+class PatchHistoryView;
 
 /// Whether the player takes part (the switch), the day's state panel with its count-down to the next pairing.
 /// Panels 0 to 3 are the day states, 4 asks for the pairing profile. The switch changes on the screen at once.
@@ -92,7 +93,8 @@ public:
     static constexpr int kQuestions = 5;
     static void describe(engine::Type<PatchAnswerView>& type);
     /// Opens on a question record with no answer chosen; false (view left hidden) when the record lacks a question.
-    bool SetQuestionInfo(const std::shared_ptr<PatchData::QuestionResultInfo>& record);
+    bool SetQuestionInfo(const std::shared_ptr<PatchData::QuestionResultInfo>& record,
+                         std::function<void()> onClosed = nullptr);
     void SendAnswer();
     void Close();
     std::string answerText() const;
@@ -110,6 +112,7 @@ private:
     void IsAllQuestionDo();
     std::array<int, kQuestions> m_answers{-1, -1, -1, -1, -1};
     std::shared_ptr<PatchData::QuestionResultInfo> m_record;
+    std::function<void()> m_onClosed;
 };
 
 /// Today's partner: nickname, level, coins, sex, star sign, birthday, area and introduction, and the answer button,
@@ -168,6 +171,7 @@ public:
     engine::Ref<PairPersonInfoView> m_PairPersonInfoView;
     engine::Ref<PatchAnswerView> m_PatchAnswerView;
     engine::Ref<PatchResultView> m_PatchResultView;
+    engine::Ref<PatchHistoryView> m_PatchHistoryView;
     engine::Ref<engine::Object> m_objPartner;
 
 protected:
