@@ -68,6 +68,8 @@ void registerSocialTypes() {
     engine::registerType<PatchSystem::SexMenu>("PatchSystem::SexMenu");
     engine::registerType<PatchSystem::StarSignMenu>("PatchSystem::StarSignMenu");
     engine::registerType<PatchSystem::BirthMenu>("PatchSystem::BirthMenu");
+    engine::registerType<PatchSystem::AgeMenu>("PatchSystem::AgeMenu");
+    engine::registerType<PatchSystem::PatchCondition>("PatchSystem::PatchCondition");
     engine::registerType<PatchSystem::Wheel::ScrollView>("PatchSystem::Wheel::ScrollView");
     engine::registerType<WorldRankView>("Social::WorldRankView");
     engine::registerType<CWorlddRankToggleItem>("Social::CWorlddRankToggleItem");

@@ -6,6 +6,9 @@
 #include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerInfo.h"
 #include "core/player/CPlayerMgr.h"
+#include "core/stats/AttributionMgr.h"
+#include "core/stats/AttributionTokens.h"
+#include "engine/scene/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -179,6 +182,26 @@ void StarSignMenu::confirm() {
     if (m_CheckOKBack) m_CheckOKBack(scrollView.at(0)->GetContext().SelectedIndex);
 }
 
+void AgeMenu::describe(engine::Type<AgeMenu>& type) {
+    type.base<PickerMenu>();
+}
+
+void AgeMenu::Awake() {
+    PickerMenu::Awake();
+    scrollView.at(0)->UpdateData(Wheel::run(PatchData::MINAGE, kHighestAge, "{0}歲"));
+    scrollView[0]->SelectCell(1);
+}
+
+void AgeMenu::Open(std::function<void(int)> callback, int age) {
+    m_CheckOKBack = std::move(callback);
+    show("MenuOpen");
+    scrollView.at(0)->SelectCell(age - PatchData::MINAGE);
+}
+
+void AgeMenu::confirm() {
+    if (m_CheckOKBack) m_CheckOKBack(scrollView.at(0)->selectedValue());
+}
+
 void BirthMenu::describe(engine::Type<BirthMenu>& type) {
     type.base<PickerMenu>();
 }
@@ -219,11 +242,11 @@ void BirthMenu::build() {
     auto& year = *scrollView.at(0);
     auto& month = *scrollView.at(1);
     auto& day = *scrollView.at(2);
-    year.UpdateData(Wheel::run(kFirstYear, NowYear, "{0}"));
+    year.UpdateData(Wheel::run(kFirstYear, NowYear, "{0}年"));
     year.GetContext().SelectedIndex = -1;
     year.SelectCell(std::min(kDefaultYearCell, year.GetItemsSourceLength() - 1));
-    month.UpdateData(Wheel::run(1, 12));
-    day.UpdateData(Wheel::run(1, 31));
+    month.UpdateData(Wheel::run(1, 12, "{0}月"));
+    day.UpdateData(Wheel::run(1, 31, "{0}日"));
     year.m_ChangeSelect = [this] { yearStep(); };
     month.m_ChangeSelect = [this] { monthStep(); };
 }
@@ -231,7 +254,7 @@ void BirthMenu::build() {
 void BirthMenu::yearStep() {
     auto& month = *scrollView[1];
     if (scrollView[0]->selectedValue() >= NowYear) {
-        month.UpdateData(Wheel::run(1, NowMonth));
+        month.UpdateData(Wheel::run(1, NowMonth, "{0}月"));
         month.GetContext().SelectedIndex = -1;
         month.SelectCell(0);
         if (month.selectedValue() >= NowMonth)
@@ -240,7 +263,7 @@ void BirthMenu::yearStep() {
             monthStep();
         m_bMonthHasChange = true;
     } else if (m_bMonthHasChange) {
-        month.UpdateData(Wheel::run(1, 12));
+        month.UpdateData(Wheel::run(1, 12, "{0}月"));
         month.GetContext().SelectedIndex = -1;
         month.SelectCell(0);
         monthStep();
@@ -258,14 +281,14 @@ void BirthMenu::setDays(int count) {
     auto& day = *scrollView[2];
     if (day.GetContext().SelectedIndex == -1) day.GetContext().SelectedIndex = 0;
     // The wheel list moves a selection beyond the new last day onto it.
-    day.UpdateData(Wheel::run(1, count));
+    day.UpdateData(Wheel::run(1, count, "{0}日"));
 }
 
 void BirthMenu::confirm() {
     const int y = scrollView.at(0)->selectedValue();
     const int m = scrollView.at(1)->selectedValue();
     const int d = scrollView.at(2)->selectedValue();
-    const std::string date = std::to_string(y) + "/" + std::to_string(m) + "/" + std::to_string(d);
+    const std::string date = std::to_string(y) + "年" + std::to_string(m) + "月" + std::to_string(d) + "日";
     ask(replaced(core::CMessageLibrary::GetSystemMsg(kBirthQuestion), "{0}", date), [this, y, m, d] {
         if (m_CheckOKBack) m_CheckOKBack(y, m, d);
     });
@@ -430,6 +453,110 @@ void PlayerInfoView::showPatchToday() {
     setPicture(m_imgAnswerState.get(), m_sprPatchState, m_bPatchToday ? 1 : 0);
     m_imgAnswerState->setEnabled(enabled && m_imgAnswerState->sprite() != nullptr);
     if (m_imgAnswerState->sprite()) m_imgAnswerState->setNativeSize();
+}
+
+// ---- Conditions ----
+
+void PatchCondition::describe(engine::Type<PatchCondition>& type) {
+    type.base<ui::WindowAniMgr>()
+        .required("m_btnSex", &PatchCondition::m_btnSex)
+        .required("m_btnMinAge", &PatchCondition::m_btnMinAge)
+        .required("m_btnMaxAge", &PatchCondition::m_btnMaxAge)
+        .required("m_btnStarSign", &PatchCondition::m_btnStarSign)
+        .required("m_btnOK", &PatchCondition::m_btnOK)
+        .required("m_SexMenu", &PatchCondition::m_SexMenu)
+        .required("m_AgeMenu", &PatchCondition::m_AgeMenu)
+        .required("m_StarSignMenu", &PatchCondition::m_StarSignMenu)
+        .field("m_imgSex", &PatchCondition::m_imgSex)
+        .field("m_imgStarSign", &PatchCondition::m_imgStarSign)
+        .field("m_sprSex", &PatchCondition::m_sprSex)
+        .field("m_sprStarSign", &PatchCondition::m_sprStarSign)
+        .field("m_uiMinAge", &PatchCondition::m_uiMinAge)
+        .field("m_uiMaxAge", &PatchCondition::m_uiMaxAge);
+}
+
+void PatchCondition::Init() {
+    if (m_bInit) return;
+    m_bInit = true;
+    namespace tokens = core::AttributionTokens::EventTokens;
+    auto track = [] { core::AttributionMgr::TrackWatchEvent(tokens::PatchFriend_ChangeCondition); };
+    onClick(*this, m_btnSex.get(), [this, track] {
+        track();
+        m_SexMenu->Open([this](int code) { UpdateSex(code); }, m_ConditionInfo->Gender, true);
+    });
+    onClick(*this, m_btnMinAge.get(), [this, track] {
+        track();
+        m_AgeMenu->Open([this](int age) { UpdateMinAge(age); }, m_ConditionInfo->MinAge);
+    });
+    onClick(*this, m_btnMaxAge.get(), [this, track] {
+        track();
+        m_AgeMenu->Open([this](int age) { UpdateMaxAge(age); }, m_ConditionInfo->MaxAge);
+    });
+    onClick(*this, m_btnStarSign.get(), [this, track] {
+        track();
+        m_StarSignMenu->Open([this](int code) { UpdateStarSign(code); }, m_ConditionInfo->StarSign, true);
+    });
+    onClick(*this, m_btnOK.get(), [this] { OnClickOk(); });
+    object().setActive(false);
+}
+
+void PatchCondition::SetCondition(const std::shared_ptr<PatchData::ConditionInfo>& condition) {
+    m_ConditionInfo = condition ? condition : std::make_shared<PatchData::ConditionInfo>();
+    show();
+}
+
+void PatchCondition::show() {
+    setPicture(m_imgSex.get(), m_sprSex, m_ConditionInfo->Gender);
+    setPicture(m_imgStarSign.get(), m_sprStarSign, m_ConditionInfo->StarSign);
+    setText(m_uiMinAge.get(), std::to_string(m_ConditionInfo->MinAge));
+    setText(m_uiMaxAge.get(), std::to_string(m_ConditionInfo->MaxAge));
+}
+
+void PatchCondition::Open() {
+    namespace tokens = core::AttributionTokens::EventTokens;
+    core::AttributionMgr::SendEvent(tokens::PatchFriend_ConditionClick);
+    core::AttributionMgr::StartWatchEvent(tokens::PatchFriend_ChangeCondition);
+    object().setActive(true);
+    m_tPanel->setLocalScale(glm::vec3(0.0f));
+    OpenWindow(0.3f, engine::Ease::OutBack, true, 0.2f, nullptr);
+}
+
+void PatchCondition::UpdateSex(int code) {
+    setPicture(m_imgSex.get(), m_sprSex, code);
+    m_ConditionInfo->Gender = static_cast<uint8_t>(code);
+    m_SexMenu->PlayCloseAni();
+}
+
+void PatchCondition::UpdateMinAge(int age) {
+    m_ConditionInfo->MinAge = static_cast<uint8_t>(age);
+    m_AgeMenu->PlayCloseAni();
+    if (m_ConditionInfo->MaxAge < m_ConditionInfo->MinAge) {
+        m_ConditionInfo->MinAge = m_ConditionInfo->MaxAge;
+        ui::UIMsgBox::Show(kAgeWarning);
+    }
+    show();
+}
+
+void PatchCondition::UpdateMaxAge(int age) {
+    m_ConditionInfo->MaxAge = static_cast<uint8_t>(age);
+    if (m_ConditionInfo->MaxAge < m_ConditionInfo->MinAge) {
+        m_ConditionInfo->MaxAge = m_ConditionInfo->MinAge;
+        ui::UIMsgBox::Show(kAgeWarning);
+    }
+    m_AgeMenu->PlayCloseAni();
+    show();
+}
+
+void PatchCondition::UpdateStarSign(int code) {
+    setPicture(m_imgStarSign.get(), m_sprStarSign, code);
+    m_ConditionInfo->StarSign = static_cast<uint8_t>(code);
+    m_StarSignMenu->PlayCloseAni();
+}
+
+void PatchCondition::OnClickOk() {
+    core::AttributionMgr::EndWatchEvent(core::AttributionTokens::EventTokens::PatchFriend_ChangeCondition);
+    if (m_SendConditionEvent) m_SendConditionEvent(m_ConditionInfo);
+    CloseWindow(0.15f, engine::Ease::InQuad, true, 0.0f, [this] { object().setActive(false); });
 }
 
 }  // namespace PatchSystem

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
 #include "social/pairing/PatchData.h"
+#include "ui/dialog/WindowAniMgr.h"
 
 namespace engine {
 class Animator;
@@ -118,6 +120,21 @@ private:
     bool m_bFilter = false;
 };
 
+/// An age from 16 to 99.
+class AgeMenu : public PickerMenu {
+public:
+    static constexpr int kHighestAge = 99;
+    static void describe(engine::Type<AgeMenu>& type);
+    void Open(std::function<void(int)> callback, int age);
+
+protected:
+    void Awake() override;
+    void confirm() override;
+
+private:
+    std::function<void(int)> m_CheckOKBack;
+};
+
 /// Year, month and day, from 1919-01-01 to the day sixteen years before today; February has 28 days.
 class BirthMenu : public PickerMenu {
 public:
@@ -183,6 +200,38 @@ private:
     PatchData::PlayerIntro m_PlayerIntro;
     bool m_bEditSex = false, m_bEditBirth = false, m_bEditStarSign = false;
     bool m_bPatchToday = false;
+    bool m_bInit = false;
+};
+
+/// The partners the player accepts: a sex or any, an age range and a star sign or any. It edits the record handed
+/// to it; OK hands it on (and closes: there is no cancel). The last age chosen gives way when the range would turn
+/// over, with a warning.
+class PatchCondition : public ui::WindowAniMgr {
+public:
+    static constexpr char kAgeWarning[] = "年齡上限不可以小於年齡下限，請重新確認";
+    static void describe(engine::Type<PatchCondition>& type);
+    void Init();
+    void SetCondition(const std::shared_ptr<PatchData::ConditionInfo>& condition);
+    void Open();
+    void UpdateSex(int code);
+    void UpdateMinAge(int age);
+    void UpdateMaxAge(int age);
+    void UpdateStarSign(int code);
+    void OnClickOk();
+    const PatchData::ConditionInfo& condition() const { return *m_ConditionInfo; }
+    std::function<void(const std::shared_ptr<PatchData::ConditionInfo>&)> m_SendConditionEvent;
+
+    engine::Ref<engine::Button> m_btnSex, m_btnMinAge, m_btnMaxAge, m_btnStarSign, m_btnOK;
+    engine::Ref<SexMenu> m_SexMenu;
+    engine::Ref<AgeMenu> m_AgeMenu;
+    engine::Ref<StarSignMenu> m_StarSignMenu;
+    engine::Ref<engine::Image> m_imgSex, m_imgStarSign;
+    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprSex, m_sprStarSign;
+    engine::Ref<engine::Text> m_uiMinAge, m_uiMaxAge;
+
+private:
+    void show();
+    std::shared_ptr<PatchData::ConditionInfo> m_ConditionInfo = std::make_shared<PatchData::ConditionInfo>();
     bool m_bInit = false;
 };
 

@@ -52,6 +52,8 @@ bool replyOk(const base::ByteArray& reader) {
 
 void PatchSwitchView::describe(engine::Type<PatchSwitchView>& type) {
     type.required("m_btnSwitch", &PatchSwitchView::m_btnSwitch)
+        .required("m_btnFilter", &PatchSwitchView::m_btnFilter)
+        .required("m_PatchCondition", &PatchSwitchView::m_PatchCondition)
         .field("m_uiSwitch", &PatchSwitchView::m_uiSwitch)
         .field("m_imgCheck", &PatchSwitchView::m_imgCheck)
         .field("m_objPatchMessage", &PatchSwitchView::m_objPatchMessage)
@@ -61,10 +63,20 @@ void PatchSwitchView::describe(engine::Type<PatchSwitchView>& type) {
 }
 
 void PatchSwitchView::Awake() {
+    m_PatchCondition->Init();
     onClick(*this, m_btnSwitch.get(), [this] { ChangeSwitchState(); });
+    onClick(*this, m_btnFilter.get(), [this] {
+        if (m_AskConditionEvent) m_AskConditionEvent();
+    });
+}
+
+void PatchSwitchView::OpenFilter(const std::shared_ptr<PatchData::ConditionInfo>& condition) {
+    m_PatchCondition->SetCondition(condition);
+    m_PatchCondition->Open();
 }
 
 void PatchSwitchView::SetSwitch(const PatchData::PlayerInfo* header) {
+    m_btnFilter->setInteractable(header != nullptr);
     if (header) {
         if (m_btnSwitch) m_btnSwitch->setInteractable(true);
         m_bOpenPatch = header->Switch == 1;
@@ -95,6 +107,7 @@ void PatchSwitchView::CloseSwitch() {
 void PatchSwitchView::CanBePatch() {
     if (!m_btnSwitch || m_btnSwitch->interactable()) return;
     m_btnSwitch->setInteractable(true);
+    m_btnFilter->setInteractable(true);
     setText(m_uiSwitch.get(), "Pairing off");
     ShowPatchState(-1);
 }
@@ -331,6 +344,18 @@ void PatchController::Awake() {
     m_PairPersonInfoView->m_OpenResult = [this](const std::shared_ptr<PatchData::PatchRecordInfo>& record) {
         m_PatchResultView->Open(record, true);
     };
+    m_PatchSwitchView->m_AskConditionEvent = [this] {
+        // A condition held (asked before, or sent since) opens at once.
+        if (const auto& held = PatchData::Instance().m_ConditionInfo)
+            m_PatchSwitchView->OpenFilter(held);
+        else
+            RevPatchData::QueryPatchCondition(core::CPlayerMgr::instance()._sID());
+    };
+    m_PatchSwitchView->m_PatchCondition->m_SendConditionEvent =
+        [](const std::shared_ptr<PatchData::ConditionInfo>& condition) {
+            PatchData::Instance().m_ConditionInfo = condition;
+            RevPatchData::SetPatchCondition(*condition);
+        };
     m_PatchHistoryView->Init();
     m_PatchHistoryView->m_AskQuestionEvent = [this](int target, uint64_t record) { AskQuestion(target, record); };
     m_PatchHistoryView->m_AskPatchHistoryEvent = [this] { RevPatchData::QueryPatchHistory([this] { QueryError(); }); };
@@ -428,7 +453,9 @@ void PatchController::SetAnswerNoticeIsReadResult(base::ByteArray& reader) {
 }
 
 void PatchController::ReceivePatchCondition(base::ByteArray& reader) {
-    PatchData::Instance().ReceivePatchCondition(reader);
+    PatchData& data = PatchData::Instance();
+    data.ReceivePatchCondition(reader);
+    m_PatchSwitchView->OpenFilter(data.m_ConditionInfo);
 }
 
 void PatchController::ReceiveTodayPatchComplete(base::ByteArray& reader) {

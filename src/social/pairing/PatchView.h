@@ -22,6 +22,7 @@ class Toggle;
 namespace PatchSystem {
 
 class PlayerInfoView;
+class PatchCondition;
 class PatchResultView;
 class PatchHistoryView;
 
@@ -45,12 +46,17 @@ public:
     bool switchOn() const { return m_bOpenPatch; }
     int shownPanel() const;
 
-    engine::Ref<engine::Button> m_btnSwitch;
+    /// Opens the condition panel on a condition (the defaults without one).
+    void OpenFilter(const std::shared_ptr<PatchData::ConditionInfo>& condition);
+
+    engine::Ref<engine::Button> m_btnSwitch, m_btnFilter;
+    engine::Ref<PatchCondition> m_PatchCondition;
     engine::Ref<engine::Text> m_uiSwitch;
     engine::Ref<engine::Object> m_imgCheck, m_objPatchMessage;
     std::vector<engine::Ref<engine::Object>> m_PatchStateObject;  // 0 to 4
     engine::Ref<engine::Text> m_uiNoPatchNextTime, m_uiCompleteNextTime;
     std::function<void(uint8_t)> m_ChangePatchSwitchEvent;
+    std::function<void()> m_AskConditionEvent;
 
 protected:
     void Awake() override;

@@ -127,6 +127,7 @@ void SnapWheel::arrive(int index) {
 }
 
 void SnapWheel::LateUpdate() {
+    if (!m_bLaidOut) layout(true);  // entries given before the cells existed
     const float dt = world().clock().unscaledDeltaTime();
     if (dt <= 0 || m_dragging) return;
     if (m_tweening) {
@@ -152,6 +153,7 @@ void SnapWheel::LateUpdate() {
 }
 
 void SnapWheel::layout(bool refill) {
+    m_bLaidOut = !m_cells.empty();
     const int pooled = static_cast<int>(m_cells.size());
     const int first = static_cast<int>(std::floor(m_position)) - pooled / 2;
     for (int slot = 0; slot < pooled; ++slot) {

@@ -77,6 +77,7 @@ private:
     bool m_tweening = false;
     float m_tweenFrom = 0, m_tweenTo = 0, m_tweenTime = 0;
     int m_iReported = -1;
+    bool m_bLaidOut = false;
 };
 
 }  // namespace UITools
