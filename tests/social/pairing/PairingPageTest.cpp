@@ -248,7 +248,7 @@ TEST_F(PairingPage, FiveAnswersAreSentInQuestionOrderAndTheResultCountsTheAgreei
 
     sent.clear();
     click("Result/BtnClose");
-    click("Result/BtnClose");
+    at("Result").getComponent<PatchSystem::PatchResultView>()->Close();  // once more: nothing more to tell
     EXPECT_EQ(sent, (std::vector<Bytes>{{19, 10}}));
 }
 
@@ -278,26 +278,53 @@ TEST_F(PairingPage, RefusedOrBrokenQuestionRepliesOpenNothing) {
     EXPECT_TRUE(log.contains("not whole"));
 }
 
+TEST_F(PairingPage, TheConditionOpensWithItsDefaultsKeepsItsRangeInOrderAndIsAskedOnce) {
+    openTab();
+    receive(concat({{19, 4, 1}, counted(kOwn), counted("1@x"), counted("Me"), {3, 0, 255, 1},
+                    {0, 5, 0, 0, 0, 9, 1, 0x01, 0x31, 0x08, 0xB0, 5}, counted(""), counted(""), {1}}));
+    sent.clear();
+    click("Body/Right/BtnFilter");
+    receive({19, 11, 0, 0, 0, 1});  // refused: the defaults
+    auto& panel = *at("Condition").getComponent<PatchSystem::PatchCondition>();
+    ASSERT_TRUE(at("Condition").activeSelf());
+    panel.UpdateMinAge(60);  // above the highest: gives way
+    EXPECT_EQ(panel.condition().MinAge, 55);
+    panel.UpdateMinAge(30);
+    panel.UpdateMaxAge(20);
+    EXPECT_EQ(panel.condition().MaxAge, 30);
+    EXPECT_EQ(text("Condition/Panel/Ages/BtnMax/Label"), "30");
+    click("Condition/Panel/BtnOK");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1], (Bytes{19, 2, 0, 30, 30, 0}));
+    frames(15);
+    EXPECT_FALSE(at("Condition").activeSelf());
+    click("Body/Right/BtnFilter");  // held now: no second ask
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(at("Condition").activeSelf());
+}
+
 TEST_F(PairingPage, TheWheelSnapsScrollsInAThirdOfASecondAndClampsWhenItShrinks) {
-    auto& wheel = *at("BirthMenu/Panel/Wheels/Day").getComponent<UITools::SnapWheel>();
+    openTab();
     at("BirthMenu").setActive(true);
-    std::vector<int> reported;
-    wheel.m_onSelected = [&](int i) { reported.push_back(i); };
-    wheel.setCount(31);
-    wheel.scrollTo(20);
+    auto& days = *at("BirthMenu/Panel/Wheels/Day").getComponent<PatchSystem::Wheel::ScrollView>();
+    auto& wheel = *at("BirthMenu/Panel/Wheels/Day").getComponent<UITools::SnapWheel>();
+    int changed = 0;
+    days.m_ChangeSelect = [&] { ++changed; };
+    days.UpdateData(PatchSystem::Wheel::run(1, 31));
+    days.SelectCell(30);
     frames(5);  // about half the time: much more than half the way (out-cubic)
-    EXPECT_GT(wheel.position(), 14.0f);
-    EXPECT_LT(wheel.position(), 20.0f);
-    EXPECT_TRUE(reported.empty());
+    EXPECT_GT(wheel.position(), 21.0f);
+    EXPECT_LT(wheel.position(), 30.0f);
     frames(8);
-    EXPECT_FLOAT_EQ(wheel.position(), 20.0f);
-    EXPECT_EQ(reported, (std::vector<int>{20}));
-    wheel.setCount(28);
-    wheel.setCount(28);
+    EXPECT_FLOAT_EQ(wheel.position(), 30.0f);
+    EXPECT_EQ(days.selectedValue(), 31);
+    days.SelectCell(40);  // outside: kept
+    days.UpdateData(PatchSystem::Wheel::run(1, 28));
     EXPECT_FLOAT_EQ(wheel.position(), 27.0f);
-    EXPECT_EQ(reported, (std::vector<int>{20, 27}));
-    wheel.setCount(30);
-    EXPECT_FLOAT_EQ(wheel.position(), 27.0f);
+    EXPECT_EQ(days.selectedValue(), 28);
+    days.UpdateData(PatchSystem::Wheel::run(1, 30));
+    EXPECT_EQ(days.selectedValue(), 28);
+    EXPECT_EQ(changed, 0) << "selections made by code";
     EXPECT_EQ(PatchSystem::BirthMenu::daysOf(2), 28);
 }
 
