@@ -89,8 +89,9 @@ void ScrollView::Awake() {
 
 void ScrollView::UpdateData(std::vector<ItemData> items) {
     m_items = std::move(items);
-    m_wheel->setCount(GetItemsSourceLength());
+    // A selection beyond the new last entry moves onto it, as the wheel does: no change of the player's.
     if (m_context.SelectedIndex >= GetItemsSourceLength()) m_context.SelectedIndex = GetItemsSourceLength() - 1;
+    m_wheel->setCount(GetItemsSourceLength());
     m_wheel->refresh();
 }
 
