@@ -75,7 +75,6 @@ void ScrollView::Awake() {
             const bool picture = item.m_Index >= 0 && static_cast<size_t>(item.m_Index) < m_sprGroup.size();
             image->setSprite(picture ? m_sprGroup[static_cast<size_t>(item.m_Index)].shared() : nullptr);
             image->setEnabled(picture);
-            if (picture) image->setNativeSize();
         }
         if (auto* button = cell.getComponent<engine::Button>()) {
             button->onClick().removeAllListeners();

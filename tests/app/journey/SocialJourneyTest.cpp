@@ -32,6 +32,7 @@ constexpr const char* kRequests = "Window/Pages/Requests/Scroll/Viewport/Content
 constexpr const char* kFriends = "Window/Pages/Friends/Scroll/Viewport/Content/";
 constexpr const char* kPlayers = "Window/Pages/Players/Scroll/Viewport/Content/";
 constexpr const char* kOk = "UIMsgBox(Clone)/Body/Ok/BtnOk";
+constexpr const char* kYes = "UIMsgBox(Clone)/Body/OkCancel/BtnOk";
 
 bool signedIn() {
     const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
@@ -130,11 +131,11 @@ TEST_F(SocialJourney, APlayerSetsAPairingProfileAnswersTodaysQuestionsAndSeesThe
     game.press("Window/Tabs/TabPairing").readyFor(me + "Row0/Choose/BtnSex", 20);
     EXPECT_TRUE(game.driver().run("wait " + page + "Body/Right/States/S4 1").ok) << "no profile yet";
     game.press(me + "Row0/Choose/BtnSex").readyFor(page + "SexMenu/Panel/BtnOK", 5).frames(10);
-    game.press(page + "SexMenu/Panel/BtnOK").readyFor(kOk, 10).press(kOk).frames(20);
+    game.press(page + "SexMenu/Panel/BtnOK").readyFor(kYes, 10).press(kYes).frames(20);
     game.press(me + "Row2/BtnStar").readyFor(page + "StarMenu/Panel/BtnOK", 5).frames(10);
     game.press(page + "StarMenu/Panel/BtnOK").frames(20);
     game.press(me + "Row1/Choose/BtnBirth").readyFor(page + "BirthMenu/Panel/BtnOK", 5).frames(20);
-    game.press(page + "BirthMenu/Panel/BtnOK").readyFor(kOk, 10).press(kOk);
+    game.press(page + "BirthMenu/Panel/BtnOK").readyFor(kYes, 10).press(kYes);
     ASSERT_TRUE(game.until([] { return PatchSystem::PatchData::Instance().m_PlayerIntro != nullptr; }, 10));
     EXPECT_EQ(PatchSystem::PatchData::Instance().m_PlayerIntro->Birthday / 10000, 2000u);
     game.frames(30).press(page + "Body/Right/BtnSwitch").frames(10);
