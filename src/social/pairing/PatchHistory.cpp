@@ -42,7 +42,8 @@ void HistoryPanelItem::describe(engine::Type<HistoryPanelItem>& type) {
 
 void HistoryPanelItem::Awake() {
     onClick(*this, m_btnAnswer.get(), [this] {
-        if (m_PatchHistoryInfo && m_AskQuestionEvent) m_AskQuestionEvent(m_PatchHistoryInfo->RecordNumber, m_iCurrentItemNo);
+        if (m_PatchHistoryInfo && m_AskQuestionEvent)
+            m_AskQuestionEvent(m_PatchHistoryInfo->RecordNumber, m_iCurrentItemNo);
     });
     onClick(*this, m_btnShowPatchValue.get(), [this] {
         if (!m_PatchHistoryInfo) return;
@@ -180,7 +181,8 @@ void PatchHistoryView::Init() {
 
 void PatchHistoryView::SetPatchHistoryInfo(const std::vector<std::shared_ptr<PatchData::PatchRecordInfo>>& records) {
     m_HistoryScrollMgr->Init(records);
-    const bool unanswered = std::any_of(records.begin(), records.end(), [](const auto& r) { return r->MeHasAnswer == 0; });
+    const bool unanswered =
+        std::any_of(records.begin(), records.end(), [](const auto& r) { return r->MeHasAnswer == 0; });
     if (m_goHistoryTip) m_goHistoryTip->setActive(unanswered);
     m_HistoryScrollMgr->Open();
 }

@@ -8,9 +8,9 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/stats/AttributionMgr.h"
 #include "core/stats/AttributionTokens.h"
-#include "engine/scene/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -58,7 +58,8 @@ namespace Wheel {
 
 std::vector<ItemData> run(int from, int to, const std::string& format) {
     std::vector<ItemData> items;
-    for (int value = from; value <= to; ++value) items.push_back({replaced(format, "{0}", std::to_string(value)), value});
+    for (int value = from; value <= to; ++value)
+        items.push_back({replaced(format, "{0}", std::to_string(value)), value});
     return items;
 }
 
@@ -70,7 +71,8 @@ void ScrollView::Awake() {
     m_context.OnCellClicked = [this](int index) { SelectCell(index); };
     m_wheel->m_fillCell = [this](int index, engine::Object& cell) {
         const ItemData& item = m_items.at(static_cast<size_t>(index));
-        if (auto* text = cell.getComponentInChildren<engine::Text>()) text->setText(m_sprGroup.empty() ? item.Message : "");
+        if (auto* text = cell.getComponentInChildren<engine::Text>())
+            text->setText(m_sprGroup.empty() ? item.Message : "");
         if (auto* image = cell.getComponentInChildren<engine::Image>()) {
             const bool picture = item.m_Index >= 0 && static_cast<size_t>(item.m_Index) < m_sprGroup.size();
             image->setSprite(picture ? m_sprGroup[static_cast<size_t>(item.m_Index)].shared() : nullptr);
@@ -208,9 +210,18 @@ void BirthMenu::describe(engine::Type<BirthMenu>& type) {
 
 int BirthMenu::daysOf(int month) {
     switch (month) {
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
             return 31;
-        case 4: case 6: case 9: case 11:
+        case 4:
+        case 6:
+        case 9:
+        case 11:
             return 30;
         case 2:
             return 28;
@@ -452,7 +463,6 @@ void PlayerInfoView::showPatchToday() {
     const bool enabled = m_imgAnswerState->enabled();
     setPicture(m_imgAnswerState.get(), m_sprPatchState, m_bPatchToday ? 1 : 0);
     m_imgAnswerState->setEnabled(enabled && m_imgAnswerState->sprite() != nullptr);
-    if (m_imgAnswerState->sprite()) m_imgAnswerState->setNativeSize();
 }
 
 // ---- Conditions ----

@@ -65,8 +65,7 @@ void PatchResultView::Awake() {
     if (m_btnClose) m_btnClose->onClick().addListener(base::Callback<>(lifetime(), [this] { Close(); }));
     m_iCheckUpgradeCount = 0;
     m_fNowMatchValue = 0;
-    if (m_PatchResultAni)
-        m_PatchResultAni->Init([this] { CheckIsNeedUpgradeScore(); }, [this] { CloseUpgradeAni(); });
+    if (m_PatchResultAni) m_PatchResultAni->Init([this] { CheckIsNeedUpgradeScore(); }, [this] { CloseUpgradeAni(); });
 }
 
 void PatchResultView::Open(const std::shared_ptr<PatchData::PatchRecordInfo>& record, bool today) {
@@ -102,7 +101,7 @@ bool PatchResultView::ShowResult() {
 }
 
 std::array<int, PatchResultView::kQuestions> PatchResultView::GetMatchData(const std::array<int, kQuestions>& own,
-                                                                          const std::array<int, kQuestions>& partner) {
+                                                                           const std::array<int, kQuestions>& partner) {
     std::array<int, kQuestions> marks{};
     for (int i = 0; i < kQuestions; ++i) marks[i] = own[i] == partner[i] ? 0 : 1;
     return marks;

@@ -30,7 +30,7 @@ using core::AttributionMgr;
 constexpr int kPairingMain = 19;
 constexpr int kProfileRefused = 52;
 constexpr const char* kSexNames[] = {"Any", "Male", "Female"};
-constexpr const char* kSignNames[] = {"Any",   "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",     "Virgo",
+constexpr const char* kSignNames[] = {"Any",   "Aries",   "Taurus",      "Gemini",    "Cancer",   "Leo",   "Virgo",
                                       "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 void setText(engine::Text* text, const std::string& value) {
@@ -130,7 +130,8 @@ void PatchSwitchView::ChangeSwitchState() {
 }
 
 void PatchSwitchView::ShowPatchState(int index) {
-    for (int i = 0; i < static_cast<int>(m_PatchStateObject.size()); ++i) setActive(m_PatchStateObject[i].get(), i == index);
+    for (int i = 0; i < static_cast<int>(m_PatchStateObject.size()); ++i)
+        setActive(m_PatchStateObject[i].get(), i == index);
 }
 
 int PatchSwitchView::shownPanel() const {
@@ -187,7 +188,8 @@ void QuestionPanelItem::Awake() {
 void QuestionPanelItem::Set(int position, const PatchData::QuestionItem& item) {
     m_iPosition = position;
     setText(m_uiQuestion.get(), std::to_string(position + 1) + ". " + item.m_sQuestion);
-    for (size_t i = 0; i < m_uiAnswers.size() && i < item.m_sAnswer.size(); ++i) setText(m_uiAnswers[i].get(), item.m_sAnswer[i]);
+    for (size_t i = 0; i < m_uiAnswers.size() && i < item.m_sAnswer.size(); ++i)
+        setText(m_uiAnswers[i].get(), item.m_sAnswer[i]);
 }
 
 void QuestionPanelItem::Refresh() {

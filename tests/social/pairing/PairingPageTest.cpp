@@ -77,9 +77,14 @@ Bytes questions(uint8_t number, const std::string& numbers, const std::string& m
 // [19, 5] accepted: today's pairing with a partner, both flags as given.
 Bytes today(uint8_t number, uint8_t mine, uint8_t theirs) {
     return concat({{19, 5, 1, 0, 0, 0, 0, 0, number, 0x01, 0x31, 0x1A, 0x1C},
-                   counted("200"), counted("1@200"), counted("Mira"), {3, 0, 255, 1},
+                   counted("200"),
+                   counted("1@200"),
+                   counted("Mira"),
+                   {3, 0, 255, 1},
                    {0, 12, 0, 0, 0x30, 0x39, 2, 0x01, 0x31, 0x1A, 0x1C, 5},
-                   counted("Porto"), counted("Hi"), {mine, theirs, 60}});
+                   counted("Porto"),
+                   counted("Hi"),
+                   {mine, theirs, 60}});
 }
 
 class PairingPage : public ::testing::Test {
@@ -179,8 +184,8 @@ protected:
 TEST_F(PairingPage, TheTabAsksTheDayStateProfileAndHistoryOnceAndCountsTheVisit) {
     receive({19, 13});
     openTab();
-    EXPECT_EQ(sent, (std::vector<Bytes>{{19, 14}, concat({{19, 4}, Bytes{'1', 0, '0', 0, '0', 0, '0', 0, '0', 0, '1', 0}}),
-                                        {19, 6}}));
+    EXPECT_EQ(sent, (std::vector<Bytes>{
+                        {19, 14}, concat({{19, 4}, Bytes{'1', 0, '0', 0, '0', 0, '0', 0, '0', 0, '1', 0}}), {19, 6}}));
     EXPECT_FALSE(RevPatchData::Instance().PatchTip());
     EXPECT_FALSE(at("Body").activeSelf());  // until the profile's reply
     EXPECT_EQ(events(), (std::vector<std::string>{std::string(tokens::PatchFriend_In)}));
@@ -228,8 +233,10 @@ TEST_F(PairingPage, FiveAnswersAreSentInQuestionOrderAndTheResultCountsTheAgreei
     answer({1, 3, 2, 1, 3});
     sent.clear();
     click("Answer/BtnSend");
-    EXPECT_EQ(sent, (std::vector<Bytes>{concat({{19, 7, 0, 0, 0, 0, 0, 7}, Bytes{'1', 0, ',', 0, '3', 0, ',', 0, '2', 0,
-                                                                                  ',', 0, '1', 0, ',', 0, '3', 0}})}));
+    EXPECT_EQ(
+        sent,
+        (std::vector<Bytes>{concat({{19, 7, 0, 0, 0, 0, 0, 7},
+                                    Bytes{'1', 0, ',', 0, '3', 0, ',', 0, '2', 0, ',', 0, '1', 0, ',', 0, '3', 0}})}));
     EXPECT_FALSE(at("Answer").activeSelf());
 
     // Accepted with the partner's answers in: the result is asked and reveals 3 of 5 agreeing.
@@ -280,8 +287,15 @@ TEST_F(PairingPage, RefusedOrBrokenQuestionRepliesOpenNothing) {
 
 TEST_F(PairingPage, TheConditionOpensWithItsDefaultsKeepsItsRangeInOrderAndIsAskedOnce) {
     openTab();
-    receive(concat({{19, 4, 1}, counted(kOwn), counted("1@x"), counted("Me"), {3, 0, 255, 1},
-                    {0, 5, 0, 0, 0, 9, 1, 0x01, 0x31, 0x08, 0xB0, 5}, counted(""), counted(""), {1}}));
+    receive(concat({{19, 4, 1},
+                    counted(kOwn),
+                    counted("1@x"),
+                    counted("Me"),
+                    {3, 0, 255, 1},
+                    {0, 5, 0, 0, 0, 9, 1, 0x01, 0x31, 0x08, 0xB0, 5},
+                    counted(""),
+                    counted(""),
+                    {1}}));
     sent.clear();
     click("Body/Right/BtnFilter");
     receive({19, 11, 0, 0, 0, 1});  // refused: the defaults
