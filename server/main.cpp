@@ -42,6 +42,7 @@
 #include "server/lobby/MachineMode.h"
 #include "server/lobby/Mailbox.h"
 #include "server/lobby/MapStages.h"
+#include "server/lobby/Missions.h"
 #include "server/lobby/PlayerData.h"
 #include "server/lobby/RestartCountdown.h"
 #include "server/lobby/Services.h"
@@ -58,6 +59,11 @@
 
 namespace {
 constexpr int kExitCannotWrite = 3;  // The database could not be written: the client says so instead of restarting.
+
+std::string readHost(const std::filesystem::path& data, const char* name) {
+    std::ifstream file(data / "host" / name);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +156,13 @@ int main(int argc, char** argv) {
                    "every lotto ticket draw matches this many numbers, 0 to 6 (practice)")
         ->check(CLI::Range(0, 6));
     bool noSignIn = false;
+    server::lobby::Missions::Practice missionPractice;
+    app.add_option("--mission-day-seconds", missionPractice.daySeconds,
+                   "seconds of a daily-mission day: the list turns and [13, 5] goes out (practice)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--finish-missions-every", missionPractice.finishEvery,
+                   "every this many spins of a player reach a daily task and complete a trophy step (practice)")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--no-sign-in", noSignIn, "no daily sign-in is ever due (practice: runs that look at other screens)");
     bool noBanners = false;
     app.add_flag("--no-banners", noBanners,
@@ -244,6 +257,13 @@ int main(int argc, char** argv) {
         daily.banners = !noBanners;
         const auto round = server::lobby::registerDailyRound(*lobby, seed, daily);
         server::lobby::registerLotto(*lobby, seed, lotto);
+        // The daily missions and the trophies, counted from every settled spin.
+        const auto missions = server::lobby::registerMissions(*lobby, readHost(data, "readDailyChallenge.ver"),
+                                                              readHost(data, "readAchievement.ver"), missionPractice);
+        for (const auto& game : games.services)
+            game->addSpinListener([missions](const server::Client&, const server::games::SpinRecord& spin) {
+                missions->spun({spin.player, spin.game, spin.win, spin.bonus > 0, spin.bigWin});
+            });
         // Head changes are checked against the head icon table the client unlocks by.
         std::ifstream headFile(data / "host" / "readPlayerIcon.ver");
         const std::string headText((std::istreambuf_iterator<char>(headFile)), std::istreambuf_iterator<char>());
@@ -286,6 +306,7 @@ int main(int argc, char** argv) {
                 const auto record = players.find(number);
                 return record ? std::optional<int>(record->vip) : std::nullopt;
             });
+        playerData->setNoticeMarks([missions](int64_t player) { return missions->noticeMarks(player); });
         playerData->setAllowance([bank](const server::store::PlayerRecord& p) { return bank->allowance(p); });
         if (vipLevel > 0)
             bank->practiceLevel(vipLevel, [lobby, playerData](int64_t player) {
@@ -341,26 +362,27 @@ int main(int argc, char** argv) {
         // What comes due (the count-down's messages, the made-up players' doings, the machine rooms' life) goes out
         // on the gateway's thread, once a second.
         std::optional<std::jthread> ticker;
-        ticker.emplace(
-            [&gateway, countdown, friends, chat, mailbox, pairing, ranking, bank, room, lobby](std::stop_token stop) {
-                std::mutex mutex;
-                std::condition_variable_any wake;
-                std::unique_lock lock(mutex);
-                while (!stop.stop_requested()) {
-                    wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
-                    if (stop.stop_requested()) break;
-                    gateway.run([&] {
-                        if (countdown) countdown->tick();
-                        friends->tick();
-                        chat->tick();
-                        mailbox->tick();
-                        pairing->tick();
-                        ranking->tick();
-                        bank->tick();
-                        room->tick(lobby->now());
-                    });
-                }
-            });
+        ticker.emplace([&gateway, countdown, friends, chat, mailbox, pairing, ranking, bank, room, lobby,
+                        missions](std::stop_token stop) {
+            std::mutex mutex;
+            std::condition_variable_any wake;
+            std::unique_lock lock(mutex);
+            while (!stop.stop_requested()) {
+                wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
+                if (stop.stop_requested()) break;
+                gateway.run([&] {
+                    if (countdown) countdown->tick();
+                    friends->tick();
+                    chat->tick();
+                    mailbox->tick();
+                    pairing->tick();
+                    ranking->tick();
+                    bank->tick();
+                    room->tick(lobby->now());
+                    missions->tick();
+                });
+            }
+        });
         int signal = 0;
         sigwait(&stopSignals, &signal);
         ticker.reset();

@@ -82,6 +82,10 @@ struct Settings {
     /// practice-lotto-matches: every lotto ticket draw of the practice server matches this many numbers (0 to 6);
     /// unset: the draws are random.
     std::optional<int> practiceLottoMatches;
+    /// Seconds of a daily-mission day on the practice server, and every how many spins a daily task and a trophy
+    /// step finish there whatever they count.
+    std::optional<int> practiceMissionDaySeconds;
+    std::optional<int> practiceFinishMissionsEvery;
     /// practice-banners: off has the practice server send no banners when the lobby is joined, and the lobby leave
     /// the item settings' banner row unread; unset: on (journeys turn them off unless they ask for them, so that the
     /// lobby they reach is the map).

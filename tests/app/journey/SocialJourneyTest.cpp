@@ -106,9 +106,10 @@ TEST_F(SocialJourney, TheJackpotPanelCountsThePoolsAndItsTrophyOpensTheRanking) 
     game.press("upBar/Banner/Title/BtnWorldRank").readyFor("Window/Top/Card1/BtnHead", 30);
     EXPECT_TRUE(Social::CWorldRankMgr::_instance().bIsShowRank());
     EXPECT_TRUE(game.driver().run("wait Window/List/Scroll/Viewport/Content/0/Name 5").ok) << "the fourth player";
-    game.press("Window/Tabs/TabThisWeek/Toggle").frames(30);
+    game.press("Window/Tabs/TabThisWeek/Toggle");
     EXPECT_EQ(Social::CWorldRankMgr::_instance().m_iType, 2);
-    ASSERT_TRUE(Social::CWorldRankMgr::_instance().data().m_ThisWeekData);
+    ASSERT_TRUE(game.until([] { return bool(Social::CWorldRankMgr::_instance().data().m_ThisWeekData); }, 10))
+        << "this week's page came";
     game.press("Window/BtnClose").frames(30);
     EXPECT_FALSE(Social::CWorldRankMgr::_instance().bIsShowRank());
     game.readyFor("upBar/Banner/Title/BtnWorldRank", 10);  // the lobby's bar again
