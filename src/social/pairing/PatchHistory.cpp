@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "social/friends/CFriendsMgr.h"
 #include "social/pairing/PatchView.h"
+#include "social/pairing/PatchWidgets.h"
 #include "social/profile/COtherPlayerData.h"
 #include "ui/lists/UIScrollOptimize.h"
 #include "ui/sound/CPublicSoundPlayMgr.h"
@@ -18,14 +19,9 @@
 namespace PatchSystem {
 
 namespace {
+using namespace widgets;
 constexpr int kHistoryMode = PatchController::kHistoryAnswer;
 
-void setText(engine::Text* text, const std::string& value) {
-    if (text) text->setText(value);
-}
-void onClick(engine::Component& owner, engine::Button* button, std::function<void()> action) {
-    if (button) button->onClick().addListener(base::Callback<>(owner.lifetime(), std::move(action)));
-}
 }  // namespace
 
 void HistoryPanelItem::describe(engine::Type<HistoryPanelItem>& type) {

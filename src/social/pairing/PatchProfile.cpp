@@ -17,12 +17,14 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "social/pairing/PatchView.h"
+#include "social/pairing/PatchWidgets.h"
 #include "ui/lists/SnapWheel.h"
 #include "ui/msgbox/UIMsgBox.h"
 
 namespace PatchSystem {
 
 namespace {
+using namespace widgets;
 constexpr int kSexQuestion = 2016;  // 2017 for the second sex
 constexpr int kBirthQuestion = 2018;
 constexpr int kDefaultYearCell = 81;  // the year 2000
@@ -32,20 +34,11 @@ std::string replaced(std::string text, const std::string& key, const std::string
         text.replace(at, key.size(), value);
     return text;
 }
-void setText(engine::Text* text, const std::string& value) {
-    if (text) text->setText(value);
-}
-void setActive(engine::Object* object, bool on) {
-    if (object) object->setActive(on);
-}
 void setPicture(engine::Image* image, const std::vector<engine::AssetRef<engine::gfx::Sprite>>& set, int index) {
     if (!image) return;
     const bool has = index >= 0 && static_cast<size_t>(index) < set.size();
     image->setSprite(has ? set[static_cast<size_t>(index)].shared() : nullptr);
     image->setEnabled(has);
-}
-void onClick(engine::Component& owner, engine::Button* button, std::function<void()> action) {
-    if (button) button->onClick().addListener(base::Callback<>(owner.lifetime(), std::move(action)));
 }
 void ask(const std::string& text, std::function<void()> ok) {
     ui::UIMsgBox::Show(text, {}, std::move(ok), [] {}, ui::EMsgBoxType::MsgBoxType_OkCancel);
@@ -151,11 +144,15 @@ void SexMenu::describe(engine::Type<SexMenu>& type) {
     type.base<PickerMenu>();
 }
 
+void PickerMenu::openOn(const char* clip, std::vector<Wheel::ItemData> items, int cell) {
+    show(clip);
+    scrollView.at(0)->UpdateData(std::move(items));
+    scrollView[0]->SelectCell(cell);
+}
+
 void SexMenu::Open(std::function<void(int)> callback, int nowSex, bool filter) {
     m_bFilter = filter;
-    show("SexOpen");
-    scrollView.at(0)->UpdateData(filter ? Wheel::run(0, 2) : Wheel::run(1, 2));
-    scrollView[0]->SelectCell(nowSex);
+    openOn("SexOpen", filter ? Wheel::run(0, 2) : Wheel::run(1, 2), nowSex);
     m_CheckOKBack = std::move(callback);
 }
 
@@ -174,9 +171,7 @@ void StarSignMenu::describe(engine::Type<StarSignMenu>& type) {
 
 void StarSignMenu::Open(std::function<void(int)> callback, int nowStarSign, bool filter) {
     m_bFilter = filter;
-    show("MenuOpen");
-    scrollView.at(0)->UpdateData(filter ? Wheel::run(0, 12) : Wheel::run(1, 12));
-    scrollView[0]->SelectCell(nowStarSign);
+    openOn("MenuOpen", filter ? Wheel::run(0, 12) : Wheel::run(1, 12), nowStarSign);
     m_CheckOKBack = std::move(callback);
 }
 

@@ -87,6 +87,8 @@ public:
 protected:
     void Awake() override;
     void show(const char* clip);
+    /// Shows the menu with its first wheel on these entries, turned to a cell.
+    void openOn(const char* clip, std::vector<Wheel::ItemData> items, int cell);
     virtual void confirm() = 0;
     virtual const char* closeClip() const { return "MenuClose"; }
 };

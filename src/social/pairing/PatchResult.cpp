@@ -1,5 +1,7 @@
 #include "social/pairing/PatchResult.h"
 
+#include "social/pairing/PatchWidgets.h"
+
 #include <algorithm>
 
 #include "core/stats/AttributionMgr.h"
@@ -14,12 +16,10 @@
 namespace PatchSystem {
 
 namespace {
+using namespace widgets;
 constexpr int kStep = 20;  // percent for each agreeing answer
 constexpr int kResultTarget = 2;
 
-void setText(engine::Text* text, const std::string& value) {
-    if (text) text->setText(value);
-}
 template <class T>
 T* at(const std::vector<engine::Ref<T>>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;

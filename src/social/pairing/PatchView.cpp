@@ -20,11 +20,13 @@
 #include "engine/ui/Toggle.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "flow/dispatch/GameServiceStatusList.h"
+#include "social/pairing/PatchWidgets.h"
 #include "ui/msgbox/UIMsgBox.h"
 
 namespace PatchSystem {
 
 namespace {
+using namespace widgets;
 namespace tokens = core::AttributionTokens::EventTokens;
 using core::AttributionMgr;
 constexpr int kPairingMain = 19;
@@ -33,15 +35,6 @@ constexpr const char* kSexNames[] = {"Any", "Male", "Female"};
 constexpr const char* kSignNames[] = {"Any",   "Aries",   "Taurus",      "Gemini",    "Cancer",   "Leo",   "Virgo",
                                       "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
-void setText(engine::Text* text, const std::string& value) {
-    if (text) text->setText(value);
-}
-void setActive(engine::Object* object, bool on) {
-    if (object) object->setActive(on);
-}
-void onClick(engine::Component& owner, engine::Button* button, std::function<void()> action) {
-    if (button) button->onClick().addListener(base::Callback<>(owner.lifetime(), std::move(action)));
-}
 bool replyOk(const base::ByteArray& reader) {
     const auto& bytes = reader.bytes();
     return bytes.size() > 2 && bytes[2] == 1;
