@@ -18,6 +18,10 @@
 #include "social/mail/CPostScrollMgr.h"
 #include "social/mail/MailView.h"
 #include "social/mail/RewardBox.h"
+#include "social/pairing/PatchHistory.h"
+#include "social/pairing/PatchProfile.h"
+#include "social/pairing/PatchResult.h"
+#include "social/pairing/PatchView.h"
 #include "social/profile/CLobbyPlayerInfoMgr.h"
 #include "social/profile/CLobbyProFileCanvas.h"
 #include "social/profile/CLobbyProfileHistory.h"
@@ -50,6 +54,23 @@
 namespace Social {
 
 void registerSocialTypes() {
+    engine::registerType<PatchSystem::PatchController>("PatchSystem::PatchController");
+    engine::registerType<PatchSystem::PatchSwitchView>("PatchSystem::PatchSwitchView");
+    engine::registerType<PatchSystem::PairPersonInfoView>("PatchSystem::PairPersonInfoView");
+    engine::registerType<PatchSystem::PatchAnswerView>("PatchSystem::PatchAnswerView");
+    engine::registerType<PatchSystem::QuestionPanelItem>("PatchSystem::QuestionPanelItem");
+    engine::registerType<PatchSystem::PatchHistoryView>("PatchSystem::PatchHistoryView");
+    engine::registerType<PatchSystem::HistoryScrollMgr>("PatchSystem::HistoryScrollMgr");
+    engine::registerType<PatchSystem::HistoryPanelItem>("PatchSystem::HistoryPanelItem");
+    engine::registerType<PatchSystem::PatchResultView>("PatchSystem::PatchResultView");
+    engine::registerType<PatchSystem::PatchResultAni>("PatchSystem::PatchResultAni");
+    engine::registerType<PatchSystem::PlayerInfoView>("PatchSystem::PlayerInfoView");
+    engine::registerType<PatchSystem::SexMenu>("PatchSystem::SexMenu");
+    engine::registerType<PatchSystem::StarSignMenu>("PatchSystem::StarSignMenu");
+    engine::registerType<PatchSystem::BirthMenu>("PatchSystem::BirthMenu");
+    engine::registerType<PatchSystem::AgeMenu>("PatchSystem::AgeMenu");
+    engine::registerType<PatchSystem::PatchCondition>("PatchSystem::PatchCondition");
+    engine::registerType<PatchSystem::Wheel::ScrollView>("PatchSystem::Wheel::ScrollView");
     engine::registerType<WorldRankView>("Social::WorldRankView");
     engine::registerType<CWorlddRankToggleItem>("Social::CWorlddRankToggleItem");
     engine::registerType<VRankScroll>("Social::VRankScroll");

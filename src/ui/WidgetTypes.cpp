@@ -43,6 +43,7 @@
 #include "ui/lists/CMenuItem.h"
 #include "ui/lists/CScrollingMenu.h"
 #include "ui/lists/CScrollingMenu_OLD.h"
+#include "ui/lists/SnapWheel.h"
 #include "ui/lists/UIBookMark.h"
 #include "ui/lists/UIScrollOptimize.h"
 #include "ui/lists/UISizeFitter.h"
@@ -70,6 +71,7 @@ void registerWidgetTypes() {
     engine::registerType<CMenuItem_H>("UITools::CMenuItem_H");
     engine::registerType<AcTween::EasesMgr>("AcTween::EasesMgr");
     engine::registerType<UIScrollOptimize>("UITools::UIScrollOptimize");
+    engine::registerType<SnapWheel>("UITools::SnapWheel");
     engine::registerType<UITextScrollbar>("UITools::UITextScrollbar");
     engine::registerType<UISizeFitter>("UITools::UISizeFitter");
     engine::registerType<UIBookMark>("UITools::UIBookMark");

@@ -3,6 +3,8 @@
 #include "base/ByteArray.h"
 #include "base/Log.h"
 #include "base/protocol/FriendMessages.h"
+#include "core/stats/AttributionMgr.h"
+#include "core/stats/AttributionTokens.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Toggle.h"
@@ -66,7 +68,10 @@ void CLobbyPlayerInfoSocialMgr::onTab(bool on, engine::Object* panel, engine::To
         CLobbyToolbarPingingTipMgr::setToolBarUpTip(E_LOBBY_PINYING::FRIEND_REUEST, false);
         if (m_imageRequestTip) m_imageRequestTip->setActive(false);
     }
-    if (toggle && toggle == m_toggleMatchingFriend.get()) {
+    if (toggle && toggle == m_toggleMatchingFriend.get() && on) {
+        // The pairing page counts its visit, and watches whether the player saves a pairing profile from it.
+        core::AttributionMgr::SendEvent(core::AttributionTokens::EventTokens::PatchFriend_In);
+        core::AttributionMgr::StartWatchEvent(core::AttributionTokens::EventTokens::PatchFriend_InputInfoDone);
         CLobbyToolbarPingingTipMgr::setToolBarUpTip(E_LOBBY_PINYING::PATCH_FRIEND, false);
         PatchSystem::RevPatchData::Instance().PatchTip(false);
         if (m_imagePatchTip) m_imagePatchTip->setActive(false);

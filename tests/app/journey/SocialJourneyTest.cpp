@@ -1,6 +1,7 @@
 // The social page in the real client against the practice server: a made-up player's friend request answered from
 // the request tab, the new friend in the friend list, and a suggested player invited from the players' tab; and the
-// world ranking opened from the jackpot panel.
+// world ranking opened from the jackpot panel; and a day of the pairing: the profile picked on the wheels, the switch
+// on, today's partner, the five questions and the result.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include "lobbymap/map/MapMgr.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "social/friends/CFriendsMgr.h"
+#include "social/pairing/PatchData.h"
+#include "social/pairing/RevPatchData.h"
 #include "social/ranking/CWorldRankMgr.h"
 #include "social/ranking/JPMgr.h"
 #include "testkit/TempDir.h"
@@ -29,6 +32,7 @@ constexpr const char* kRequests = "Window/Pages/Requests/Scroll/Viewport/Content
 constexpr const char* kFriends = "Window/Pages/Friends/Scroll/Viewport/Content/";
 constexpr const char* kPlayers = "Window/Pages/Players/Scroll/Viewport/Content/";
 constexpr const char* kOk = "UIMsgBox(Clone)/Body/Ok/BtnOk";
+constexpr const char* kYes = "UIMsgBox(Clone)/Body/OkCancel/BtnOk";
 
 bool signedIn() {
     const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
@@ -109,6 +113,52 @@ TEST_F(SocialJourney, TheJackpotPanelCountsThePoolsAndItsTrophyOpensTheRanking) 
     game.press("Window/BtnClose").frames(30);
     EXPECT_FALSE(Social::CWorldRankMgr::_instance().bIsShowRank());
     game.readyFor("upBar/Banner/Title/BtnWorldRank", 10);  // the lobby's bar again
+}
+
+TEST_F(SocialJourney, APlayerSetsAPairingProfileAnswersTodaysQuestionsAndSeesTheMatch) {
+    std::ofstream(home / "config" / "settings.ini") << "practice-pairing-seconds = 20\n";
+    Journey::Options options;
+    options.client.home = home;
+    Journey game(options);
+    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
+    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(game.until(signedIn, 100));
+    game.readyFor("downBarDynamic/BtnFriends", kBundleSeconds);
+
+    const std::string page = "Window/Pages/Pairing/";
+    const std::string me = page + "Body/Me/";
+    game.press("downBarDynamic/BtnFriends").readyFor("Window/Tabs/TabPairing", 30);
+    game.press("Window/Tabs/TabPairing").readyFor(me + "Row0/Choose/BtnSex", 20);
+    EXPECT_TRUE(game.driver().run("wait " + page + "Body/Right/States/S4 1").ok) << "no profile yet";
+    game.press(me + "Row0/Choose/BtnSex").readyFor(page + "SexMenu/Panel/BtnOK", 5).frames(10);
+    game.press(page + "SexMenu/Panel/BtnOK").readyFor(kYes, 10).press(kYes).frames(20);
+    game.press(me + "Row2/BtnStar").readyFor(page + "StarMenu/Panel/BtnOK", 5).frames(10);
+    game.press(page + "StarMenu/Panel/BtnOK").frames(20);
+    game.press(me + "Row1/Choose/BtnBirth").readyFor(page + "BirthMenu/Panel/BtnOK", 5).frames(20);
+    game.press(page + "BirthMenu/Panel/BtnOK").readyFor(kYes, 10).press(kYes);
+    ASSERT_TRUE(game.until([] { return PatchSystem::PatchData::Instance().m_PlayerIntro != nullptr; }, 10));
+    EXPECT_EQ(PatchSystem::PatchData::Instance().m_PlayerIntro->Birthday / 10000, 2000u);
+    game.frames(30).press(page + "Body/Right/BtnSwitch").frames(10);
+
+    // The next pairing day pairs the player, who hears of it; the page opened again shows the partner.
+    ASSERT_TRUE(game.until([] { return PatchSystem::RevPatchData::Instance().PatchTip(); }, 60)) << "paired";
+    game.press("Window/BtnClose").frames(30);
+    game.press("downBarDynamic/BtnFriends").readyFor("Window/Tabs/TabPairing", 30);
+    game.press("Window/Tabs/TabPairing").readyFor(page + "Body/Right/Partner/BtnAnswer", 20);
+    game.press(page + "Body/Right/Partner/BtnAnswer").readyFor(page + "Answer/Q4/A2", 10);
+    for (const char* choice : {"Q0/A0", "Q1/A2", "Q2/A1", "Q3/A0", "Q4/A2"}) game.press(page + "Answer/" + choice);
+    game.press(page + "Answer/BtnSend").readyFor(page + "Result/BtnClose", 20).frames(120);
+    // The partner's answers came with the result: the match is 20 for each answer both gave.
+    const auto& held = PatchSystem::PatchData::Instance().m_QuestionResultInfo;
+    ASSERT_TRUE(held);
+    const auto mine = PatchSystem::PatchData::GetAnswer(held->sMyAnswer);
+    const auto theirs = PatchSystem::PatchData::GetAnswer(held->sPairAnswer);
+    EXPECT_EQ(held->sMyAnswer, "1,3,2,1,3");
+    int agreeing = 0;
+    for (int i = 0; i < 5; ++i) agreeing += mine[i] == theirs[i];
+    EXPECT_EQ(game.text(page + "Result/Value"), std::to_string(20 * agreeing) + "%");
+    game.press(page + "Result/BtnClose").frames(10).press("Window/BtnClose").frames(30);
 }
 
 }  // namespace
