@@ -31,9 +31,17 @@ TEST_F(MissionJourney, Page14PlaysGame016sCascadeBonusDollAndBigWinAndLeavesByHo
     ASSERT_TRUE(frameUntil(
         game,
         [&] {
+            if (auto* plate = entry->plate()) {
+                // The bonus doll on its way off the plate.
+                if (!bonus && plate->m_BonusDoll && plate->m_BonusDoll->jumping())
+                    game.shot(shotPath("game016-bonus-doll"));
+                steps = std::max(steps, plate->comboCount());
+            }
             bonus = bonus || Bonus::BonusMgr::Instance().bonusRunning();
-            if (auto* big = slot::CGameControlBigWin::m_bigWin()) bigWin = bigWin || big->showing();
-            if (auto* plate = entry->plate()) steps = std::max(steps, plate->comboCount());
+            if (auto* big = slot::CGameControlBigWin::m_bigWin(); big && big->showing() && !bigWin) {
+                bigWin = true;
+                game.frames(40).shot(shotPath("game016-big-win"));
+            }
             return !slot::CGameControlStructure::isPlaying();
         },
         60 * 300))
