@@ -105,7 +105,11 @@ TEST(DealerContract, AForcedBonusComesOnEverySpinOfTheForcedType) {
                 const Bonus::BonusPacket packet(deal.bonusPacket);
                 EXPECT_EQ(packet.type(), type) << "game " << kind.game;
                 EXPECT_EQ(packet.bet(), betOf(kind));
-                EXPECT_EQ(uint32_t(packet.serverWin()), deal.bonus);
+                // A spin that asks for several bonus games pays them all.
+                uint32_t paid = uint32_t(packet.serverWin());
+                for (const auto& later : deal.laterBonusPackets)
+                    paid += uint32_t(Bonus::BonusPacket(later).serverWin());
+                EXPECT_EQ(paid, deal.bonus) << "game " << kind.game;
                 if (type == 9) EXPECT_EQ(packet.size(), size_t(base::protocol::kBonusDataAt)) << "the head alone";
             });
         }

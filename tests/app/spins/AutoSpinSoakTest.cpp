@@ -67,6 +67,17 @@ const OwnRun kOwnRuns[] = {
      {"--deal-bonus", "1", "--deal-big-wins"},
      3,
      12000},
+    // Nesting Dolls, whose plates pass in waves and whose steps open every doll, and every paid spin a plate of amber
+    // dolls alone with a golden doll that closes on its third step: the cascade, the bonus game inside it and the
+    // big win.
+    {"Game016EndsOnTheServersWallet", 16, 2016, false, {}, 40, 6000},
+    {"Game016BonusesAndBigWinsPlayOutInsideTheirAutoSpins",
+     16,
+     2116,
+     false,
+     {"--deal-bonus", "1", "--deal-big-wins"},
+     3,
+     15000},
     // Each paid spin shows a 9 (its specials locked for a respin), wins free games with a line of 8s and is a big win.
     {"Game017RespinsFreeGamesAndBigWinsPlayOutInsideTheirPaidSpin", 17, 2017, false, kRespinsFreeGamesBigWins, 2,
      12000},

@@ -1,0 +1,194 @@
+// Game 016's model and plate on screen: a result's plates are played out and checked against the server's win, a
+// result that cannot be played to its end brings no records, and the plate plays a spin's steps to their end: a
+// plain run, a plate on which every cell wins (the next plate takes all 36 cells), and a bonus doll that closes on
+// the third step and raises the bonus before the spin goes on.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/ByteArray.h"
+#include "base/protocol/GameMessages.h"
+#include "core/CoreTypes.h"
+#include "core/report/ErrorLogReport.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiTypes.h"
+#include "games/016/CGameService016Model.h"
+#include "games/016/DollPlate.h"
+#include "games/016/Game016Types.h"
+#include "slot/SlotTypes.h"
+#include "testkit/machine/Machine.h"
+#include "ui/WidgetTypes.h"
+
+using namespace GameService016;
+using testkit::Node;
+
+namespace {
+
+constexpr int32_t kBet = 200;
+
+/// No two neighbours on any line share a colour.
+Board quiet() {
+    Board b{};
+    for (int i = 0; i < MAX_UNIT; ++i) b[size_t(i)] = (i % 6 + 2 * (i / 6)) % 4 + 1;
+    return b;
+}
+
+/// Row 0's first three cells in colour 5 over the quiet plate.
+Board runOnTop() {
+    Board b = quiet();
+    for (const int cell : {0, 1, 2}) b[size_t(cell)] = 5;
+    return b;
+}
+
+std::vector<uint8_t> result(uint32_t win, const std::vector<Board>& boards) {
+    return base::protocol::writeResult(base::protocol::kMsgSpin, 10'000, win, encodeBoards(boards));
+}
+
+class Plate016 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::registerSceneTypes();
+        engine::registerUiTypes();
+        ui::registerWidgetTypes();
+        core::registerCoreTypes();
+        slot::registerSlotTypes();
+        registerGame016Types();
+    }
+    void SetUp() override {
+        reporter = &world.createObject("Reports").addComponent<core::ErrorLogReport>();
+        model.initSlotModel(base::ByteArray(std::vector<uint8_t>{11}));
+    }
+    void setSpinData(const std::vector<uint8_t>& bytes) {
+        model.setResultHead(base::protocol::SpinResultHead::parse(bytes, kResultLength));
+        model.setSpinData(base::ByteArray(bytes), kBet);
+    }
+    DollPlate& plate() {
+        const auto image = [](const char* name) { return Node(name).rect().with("engine::Image"); };
+        const Node root = Node("Machine").children(
+            {Node("Templates")
+                 .inactive()
+                 .children({Node("Cell")
+                                .rect()
+                                .with("GameService016::DollUnit", {{"UpBody", "Templates/Cell/UpBody"},
+                                                                   {"DownBody", "Templates/Cell/DownBody"},
+                                                                   {"InnerUp", "Templates/Cell/InnerUp"},
+                                                                   {"InnerDown", "Templates/Cell/InnerDown"},
+                                                                   {"m_Glow", "Templates/Cell/Glow"},
+                                                                   {"m_Boom", "Templates/Cell/Boom"}})
+                                .children({image("InnerUp"), image("InnerDown"), image("UpBody").size(80, 42),
+                                           image("DownBody").size(80, 42), image("Glow"), image("Boom")})}),
+             Node("Plate")
+                 .rect()
+                 .with("GameService016::DollPlate", {{"m_pDoll", "Templates/Cell"}, {"m_BonusDoll", "Plate/BonusDoll"}})
+                 .children({Node("BonusDoll").rect().with("GameService016::BonusDoll")})});
+        engine::Object& machine = testkit::build(world, root, false);
+        auto* p = machine.findChild("Plate")->getComponent<DollPlate>();
+        p->initSlotView(model.getInitViewData(), {});
+        return *p;
+    }
+    template <class Done>
+    bool play(Done done, int frames = 30 * 120) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            world.step(false);
+        }
+        return done();
+    }
+
+    engine::World world;
+    core::ErrorLogReport* reporter = nullptr;
+    CGameService016Model model;
+};
+
+}  // namespace
+
+TEST_F(Plate016, APlayableResultIsCheckedAndOneThatCannotBePlayedBringsNoRecords) {
+    const int32_t run = runScore(3, 5, kBet);
+    ASSERT_EQ(run, 300);
+    setSpinData(result(300, {runOnTop(), quiet()}));
+    EXPECT_FALSE(model.stalled());
+    ASSERT_TRUE(model.getRewardData());
+    EXPECT_EQ(model.getRewardData()->getTotalWinMoney(false), 300);
+    EXPECT_EQ(model.getSpinViewData()->boards.size(), 2u);
+    EXPECT_EQ(reporter->reported(), 0u);
+    setSpinData(result(301, {runOnTop(), quiet()}));
+    EXPECT_EQ(model.getRewardData()->getTotalWinMoney(false), 300) << "the client's figure stands";
+    EXPECT_EQ(reporter->reported(), 1u);
+    model.setBonusReward(500);
+    model.setBonusReward(250);
+    EXPECT_EQ(model.getRewardData()->getTotalWinMoney(true), 1050) << "every bonus game's win counts";
+
+    // Too few plates for the cascade, a colour off the table, and a board area of no whole number of plates.
+    auto offTable = result(0, {quiet()});
+    offTable[size_t(kBoardsAt) + 1] = 254;
+    auto ragged = result(0, {quiet(), quiet()});
+    ragged.pop_back();
+    for (const auto& packet : {result(300, {runOnTop()}), offTable, ragged}) {
+        setSpinData(packet);
+        EXPECT_TRUE(model.stalled());
+        EXPECT_FALSE(model.getSpinViewData());
+        EXPECT_FALSE(model.getRewardData());
+    }
+    // A board area closed by 255 reads as if the byte were absent.
+    auto closed = result(300, {runOnTop(), quiet()});
+    closed.push_back(255);
+    setSpinData(closed);
+    EXPECT_FALSE(model.stalled());
+}
+
+TEST_F(Plate016, ThePlatePlaysEveryStepToItsEndAlsoWhenEveryCellWins) {
+    Board full{};
+    full.fill(3);
+    struct Case {
+        const char* name;
+        std::vector<Board> boards;
+        int replaced;  // cells given a fresh doll in the first step
+    };
+    for (const Case& c :
+         {Case{"a run of three", {runOnTop(), quiet()}, 3}, Case{"all 36 winning", {full, quiet()}, 36}}) {
+        SCOPED_TRACE(c.name);
+        DollPlate& p = plate();
+        setSpinData(result(0, c.boards));
+        ASSERT_TRUE(model.getSpinViewData());
+        bool ended = false;
+        p.spinSlot(model.getSpinViewData(), [&] { ended = true; });
+        EXPECT_TRUE(play([&] {
+            return p.plateState() == DollPlate::EPlateState::DOANIMATION || p.drawnRuns() > 0 ||
+                   p.unit(0)->state() == DollUnit::EState::BLING;
+        })) << "the wave shows the first plate and its runs are found";
+        EXPECT_TRUE(play([&] { return ended; })) << "the spin reaches its end";
+        EXPECT_EQ(p.parse(), quiet()) << "the last plate is the one on show";
+        int fresh = 0;
+        for (int cell = 0; cell < MAX_UNIT; ++cell) {
+            EXPECT_EQ(p.unit(cell)->color(), quiet()[size_t(cell)]) << "cell " << cell;
+            fresh += p.unit(cell)->stage() == 0;
+        }
+        EXPECT_EQ(fresh, c.replaced) << "the others opened one level";
+        world.destroyImmediate(*p.object().parent());
+    }
+}
+
+TEST_F(Plate016, ABonusDollThatClosesOnTheThirdStepRaisesTheBonusBeforeTheSpinGoesOn) {
+    std::vector<Board> boards{runOnTop(), runOnTop(), runOnTop(), quiet()};
+    for (auto& b : boards) b[35] = BONUS_COLOR;
+    const SpinPlay expected = playSpin(boards, kBet);
+    ASSERT_TRUE(expected.whole);
+    ASSERT_EQ(expected.bonusGames, 1);
+    DollPlate& p = plate();
+    setSpinData(result(uint32_t(expected.win), boards));
+    int bonuses = 0;
+    bool ended = false;
+    p.setBonusCallBack([&] { ++bonuses; });
+    p.spinSlot(model.getSpinViewData(), [&] { ended = true; });
+    ASSERT_TRUE(play([&] { return bonuses > 0; })) << "the closing bonus doll asks for the bonus game";
+    for (int i = 0; i < 60; ++i) world.step(false);
+    EXPECT_FALSE(ended) << "the spin waits for the bonus game";
+    EXPECT_EQ(p.comboCount(), 3);
+    p.showBonusReward(400, {});
+    EXPECT_TRUE(play([&] { return ended; }));
+    EXPECT_EQ(bonuses, 1);
+    EXPECT_EQ(p.unit(35)->stage(), 0) << "the bonus doll's cell has a fresh doll";
+    EXPECT_EQ(reporter->reported(), 0u);
+}
