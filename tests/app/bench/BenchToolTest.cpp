@@ -24,16 +24,22 @@
 TEST(BenchTool, AShortRunPrintsEveryFigure) {
     const char* bin = std::getenv("MARLOWEN_BIN");
     ASSERT_NE(bin, nullptr);
+    // Its complaints go to a file of their own, so that a failed run says why without mixing into the figures.
+    const std::filesystem::path errors = std::filesystem::path(testing::TempDir()) / "bench-errors.txt";
     const std::string command =
         std::string(bin) +
-        "/marlowen-bench --frames 10 --rest-seconds 1 --screens map,machine3,big-win,bonus1,rest 2>/dev/null";
+        "/marlowen-bench --frames 10 --rest-seconds 1 --screens map,machine3,big-win,bonus1,rest "
+        "2>'" +
+        errors.string() + "'";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     char buffer[4096];
     while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
     const int raw = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << out;
+    std::ostringstream complaints;
+    complaints << std::ifstream(errors).rdbuf();
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << out << complaints.str();
 
     std::map<std::string, double> figures;
     std::istringstream lines(out);
