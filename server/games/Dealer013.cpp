@@ -11,7 +11,7 @@ using namespace GameService013;
 namespace {
 
 // The table cells a forced big win marks: the top two rows' cells and the lower-left corner, which complete rows
-// 0 and 1, the left column and the rising diagonal, four lines for 100 times the bet.
+// 0 and 1, the left column and the rising diagonal, four lines for 60 times the bet.
 constexpr std::array<int, 7> kBigWinCells{0, 1, 2, 3, 4, 5, 6};
 
 /// A ticket kept with the player between its purchase and its ninth scratch.

@@ -18,7 +18,7 @@ public:
     static constexpr int kGame = 13;
     static constexpr int kBetStep = GameService013::kBetUnit;
     static constexpr std::array<int, 1> kMachines{kGame};
-    /// A forced big win deals a card that completes four lines of the table: 100 times the bet at least.
+    /// A forced big win deals a card that completes four lines of the table: 60 times the bet at least.
     static constexpr std::array kPractice{Practice::BigWins};
     static constexpr base::BigWinRule kBigWin = GameService013::kBigWin;
     static constexpr const base::ResultReading& kReading = GameService013::kReading;

@@ -37,11 +37,11 @@ TEST(Game013Rules, LinesOfTheTableByHand) {
 TEST(Game013Rules, PrizeByLinesAndTheSpecialCode) {
     const int64_t bet = 5000;
     EXPECT_EQ(ticketPrize(bet, 0x00, true), 0);
-    EXPECT_EQ(ticketPrize(bet, 0x10, false), 6000);  // one line: 1.2 × bet
-    EXPECT_EQ(ticketPrize(bet, 0x10, true), 12000);
-    EXPECT_EQ(ticketPrize(bet, 0x11, false), 37500);   // two lines: 7.5 × bet
-    EXPECT_EQ(ticketPrize(bet, 0x8B, false), 500000);  // four lines: 100 × bet, a big win
-    EXPECT_EQ(ticketPrize(bet, 0xFF, true), 20'000'000);
+    EXPECT_EQ(ticketPrize(bet, 0x10, false), 6500);  // one line: 1.3 × bet
+    EXPECT_EQ(ticketPrize(bet, 0x10, true), 13000);
+    EXPECT_EQ(ticketPrize(bet, 0x11, false), 45000);   // two lines: 9 × bet
+    EXPECT_EQ(ticketPrize(bet, 0x8B, false), 300000);  // four lines: 60 × bet, a big win
+    EXPECT_EQ(ticketPrize(bet, 0xFF, true), 5'000'000);  // all eight lines, doubled
     EXPECT_TRUE(kBigWin.reached(50 * bet, bet));
     EXPECT_FALSE(kBigWin.reached(49 * bet, bet));
 }

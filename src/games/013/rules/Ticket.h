@@ -77,7 +77,7 @@ int lineCount(uint8_t mask);
 bool specialMatched(const Codes& winning, std::span<const uint8_t> card, int special);
 
 /// What a ticket pays, in tenths of the bet, by the number of its lines (0 to 8; seven cannot be made).
-inline constexpr std::array<int, kTableLines + 1> kLinePrize{0, 12, 75, 300, 1000, 3000, 5000, 0, 20000};
+inline constexpr std::array<int, kTableLines + 1> kLinePrize{0, 13, 90, 300, 600, 1200, 2000, 0, 5000};
 /// A matched special code doubles the prize.
 inline constexpr int kSpecialFactor = 2;
 
