@@ -500,7 +500,7 @@ void ScratchView::OnDestroy() {
 }
 
 void ScratchView::fitScreen() {
-    // Narrower than 16:10, the card and the table shrink by the width they lack, and close up towards the middle.
+    // Narrower than 16:10, the card and the table shrink by the width they lack and close up towards the middle.
     const engine::Object& root = object().root();
     const auto size = root.transform().rect().size;
     if (size.y <= 0) return;
@@ -509,7 +509,8 @@ void ScratchView::fitScreen() {
     const float f = aspect / 1.6f;
     for (engine::Object* part : m_goScaled->children()) {
         auto& t = part->transform();
-        t.setLocalScale({f, f, 1.0f});
+        const glm::vec3 scale = t.localScale();
+        t.setLocalScale({scale.x * f, scale.y * f, scale.z});
         const glm::vec2 at = t.anchoredPosition();
         t.setAnchoredPosition({at.x * f, at.y});
     }
