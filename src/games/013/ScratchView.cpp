@@ -336,7 +336,10 @@ void ScrachNumManager::SetMatch(int t) {
 // ---- The count-up ----
 
 void AirPort_Win::describe(engine::Type<AirPort_Win>& type) {
-    type.field("iNumOfSteps", &AirPort_Win::iNumOfSteps)
+    type.method("SetInitScore", &AirPort_Win::SetInitScore)
+        .method("RunWashScore", &AirPort_Win::RunWashScore)
+        .method("EndWashScore", &AirPort_Win::EndWashScore)
+        .field("iNumOfSteps", &AirPort_Win::iNumOfSteps)
         .field("m_txtScore", &AirPort_Win::m_txtScore)
         .field("m_txtShineyScore", &AirPort_Win::m_txtShineyScore)
         .field("m_ShineyScore", &AirPort_Win::m_ShineyScore);
