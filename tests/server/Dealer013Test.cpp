@@ -44,8 +44,7 @@ TEST(Game013Dealer, ATicketFromItsPurchaseToItsWholeCard) {
 
     // Eight scratches go unanswered; a login meanwhile resumes the ticket with them.
     const std::vector<uint8_t> spots{24, 3, 17, 0, 9, 12, 5, 20, 11};
-    for (size_t k = 0; k + 1 < spots.size(); ++k)
-        EXPECT_FALSE(dealer.own(1, writeScratch(spots[k]), random)) << k;
+    for (size_t k = 0; k + 1 < spots.size(); ++k) EXPECT_FALSE(dealer.own(1, writeScratch(spots[k]), random)) << k;
     EXPECT_FALSE(dealer.own(1, writeScratch(spots[0]), random)) << "a spot scratched again is ignored";
     const auto resumed = readLogin(dealer.login(random));
     ASSERT_TRUE(resumed && resumed->resume);

@@ -204,7 +204,8 @@ void NormalGame::GetCurrentGameDataFromServer(const Login& login, const base::By
     if (view) view->ShowAllWiningCode();
     if (!login.resume) {
         SetActiveScratchArea(false);
-        if (GameMainProcess* process = GameMainProcess::Instance()) process->m_WorkingStae = WorkState::SelectWiningCode;
+        if (GameMainProcess* process = GameMainProcess::Instance())
+            process->m_WorkingStae = WorkState::SelectWiningCode;
         return;
     }
     const Resume& resume = *login.resume;

@@ -631,7 +631,8 @@ TEST_F(MissionJourney, Page13ResumesAHalfScratchedTicketAndAutoPlayFinishesIt) {
         auto* process = GameService013::GameMainProcess::Instance();
         game.press("BtnSpin");
         ASSERT_TRUE(frameUntil(game, [&] { return process->m_bPlaying; }));
-        for (int spot : {3, 7, 11, 15}) game.press(fmt::format("Machine/Scaled/Card/Area/ScratchBtn{:02d}", spot)).frames(3);
+        for (int spot : {3, 7, 11, 15})
+            game.press(fmt::format("Machine/Scaled/Card/Area/ScratchBtn{:02d}", spot)).frames(3);
         game.frames(10);
     }
     // The client signs the player in again by itself, or asks first.
@@ -652,12 +653,14 @@ TEST_F(MissionJourney, Page13ResumesAHalfScratchedTicketAndAutoPlayFinishesIt) {
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     ASSERT_NE(core, nullptr);
     core->_bAutoSpin(true);
-    ASSERT_TRUE(frameUntil(game, [&] { return process->m_WorkingStae == GameService013::WorkState::FINAL_VERIFY ||
-                                              process->m_WorkingStae == GameService013::WorkState::WAITTING_ANIMATION; }))
-        << "the ninth scratch brought the final result";
+    ASSERT_TRUE(frameUntil(game, [&] {
+        return process->m_WorkingStae == GameService013::WorkState::FINAL_VERIFY ||
+               process->m_WorkingStae == GameService013::WorkState::WAITTING_ANIMATION;
+    })) << "the ninth scratch brought the final result";
     EXPECT_EQ(model->m_iNumOfSentUserCodes, 9);
     for (int k = 0; k < 9; ++k)
-        EXPECT_EQ(model->m_AllScratchCardCodes[size_t(model->m_UserCode[k].iScratchPos)].code, model->m_UserCode[k].code)
+        EXPECT_EQ(model->m_AllScratchCardCodes[size_t(model->m_UserCode[k].iScratchPos)].code,
+                  model->m_UserCode[k].code)
             << k;
     core->_bAutoSpin(false);
     ASSERT_TRUE(frameUntilSpinDone(game, [] { return !slot::CGameControlStructure::isPlaying(); }));

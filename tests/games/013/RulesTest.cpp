@@ -23,11 +23,11 @@ TEST(Game013Rules, LinesOfTheTableByHand) {
         std::initializer_list<int> cells;
         uint8_t mask;
     } cases[] = {
-        {{1, 4, 7}, 0x10},           // the middle column
-        {{6, 4, 2}, 0x80},           // the rising diagonal
-        {{0, 1, 2}, 0x01},           // the top row
-        {{0, 4, 8, 2, 6}, 0xC0},     // both diagonals
-        {{0, 1, 3, 4}, 0x00},        // a square makes no line
+        {{1, 4, 7}, 0x10},        // the middle column
+        {{6, 4, 2}, 0x80},        // the rising diagonal
+        {{0, 1, 2}, 0x01},        // the top row
+        {{0, 4, 8, 2, 6}, 0xC0},  // both diagonals
+        {{0, 1, 3, 4}, 0x00},     // a square makes no line
         {{0, 1, 2, 3, 4, 5, 6, 7, 8}, 0xFF},
         {{0, 1, 2, 3, 4, 5, 6}, 0x01 | 0x02 | 0x08 | 0x80},
     };
@@ -39,8 +39,8 @@ TEST(Game013Rules, PrizeByLinesAndTheSpecialCode) {
     EXPECT_EQ(ticketPrize(bet, 0x00, true), 0);
     EXPECT_EQ(ticketPrize(bet, 0x10, false), 6500);  // one line: 1.3 × bet
     EXPECT_EQ(ticketPrize(bet, 0x10, true), 13000);
-    EXPECT_EQ(ticketPrize(bet, 0x11, false), 45000);   // two lines: 9 × bet
-    EXPECT_EQ(ticketPrize(bet, 0x8B, false), 300000);  // four lines: 60 × bet, a big win
+    EXPECT_EQ(ticketPrize(bet, 0x11, false), 45000);     // two lines: 9 × bet
+    EXPECT_EQ(ticketPrize(bet, 0x8B, false), 300000);    // four lines: 60 × bet, a big win
     EXPECT_EQ(ticketPrize(bet, 0xFF, true), 5'000'000);  // all eight lines, doubled
     EXPECT_TRUE(kBigWin.reached(50 * bet, bet));
     EXPECT_FALSE(kBigWin.reached(49 * bet, bet));

@@ -21,8 +21,11 @@ std::optional<Login> readLogin(std::span<const uint8_t> packet) {
     if (packet.size() < size_t(kLoginLength) || packet[0] != kMsgLogin || packet[1] == 0) return std::nullopt;
     Login login{codesAt(packet, 1), std::nullopt};
     if (packet.size() < size_t(kResumeSpotsAt)) return login;
-    Resume resume{packet[kResumeOffset], packet[kResumeOffset + 1], packet[kResumeOffset + 2],
-                  codesAt(packet, kResumeCardAt), {}};
+    Resume resume{packet[kResumeOffset],
+                  packet[kResumeOffset + 1],
+                  packet[kResumeOffset + 2],
+                  codesAt(packet, kResumeCardAt),
+                  {}};
     for (size_t i = kResumeSpotsAt; i < packet.size() && resume.spots.size() < iNumOfWiningCodes; ++i)
         if (isCode(packet[i])) resume.spots.push_back(uint8_t(packet[i] - 1));
     login.resume = std::move(resume);

@@ -22,14 +22,14 @@ using base::protocol::kMsgSpin;
 inline constexpr uint8_t kMsgPurchase = 21;
 inline constexpr uint8_t kMsgScratch = 22;
 
-inline constexpr int kLoginLength = 1 + iNumOfWiningCodes;          // 10: no ticket in progress
-inline constexpr int kResumeOffset = kLoginLength;                  // the bet byte of a ticket in progress
-inline constexpr int kResumeCardAt = kResumeOffset + 3;             // 13
+inline constexpr int kLoginLength = 1 + iNumOfWiningCodes;                // 10: no ticket in progress
+inline constexpr int kResumeOffset = kLoginLength;                        // the bet byte of a ticket in progress
+inline constexpr int kResumeCardAt = kResumeOffset + 3;                   // 13
 inline constexpr int kResumeSpotsAt = kResumeCardAt + iNumOfWiningCodes;  // 22
-inline constexpr int kPurchaseLength = 2 + iNumOfWiningCodes;       // 11
-inline constexpr int kTicketStartLength = 8 + iNumOfWiningCodes;    // 17
+inline constexpr int kPurchaseLength = 2 + iNumOfWiningCodes;             // 11
+inline constexpr int kTicketStartLength = 8 + iNumOfWiningCodes;          // 17
 inline constexpr int kTicketCardAt = 8;
-inline constexpr int kFinalLength = 10 + iAllNumScratches;          // 35
+inline constexpr int kFinalLength = 10 + iAllNumScratches;  // 35
 inline constexpr int kFinalCardAt = 10;
 
 /// A ticket in progress, as a login restores it.

@@ -29,9 +29,14 @@ using Codes = std::array<uint8_t, iNumOfWiningCodes>;
 
 /// The cells of each table line, by line number; line k sets bit k of the line mask.
 inline constexpr std::array<std::array<int, 3>, kTableLines> kLineCells{{
-    {0, 1, 2}, {3, 4, 5}, {6, 7, 8},  // rows
-    {0, 3, 6}, {1, 4, 7}, {2, 5, 8},  // columns
-    {0, 4, 8}, {2, 4, 6},             // diagonals
+    {0, 1, 2},
+    {3, 4, 5},
+    {6, 7, 8},  // rows
+    {0, 3, 6},
+    {1, 4, 7},
+    {2, 5, 8},  // columns
+    {0, 4, 8},
+    {2, 4, 6},  // diagonals
 }};
 
 /// A code lies in 1..25.
