@@ -18,7 +18,8 @@ public:
     using BonusDealerOf::BonusDealerOf;
     static constexpr int kGame = 6;
     static constexpr int kBetStep = 9;
-    /// Its machines, each on service 25000 + its number: Lucky Lanterns, and the dresses 37 (with ribbons), 39 and 84.
+    /// Its machines, each on service 25000 + its number: Lucky Lanterns, and the dresses 37 (with ribbons), 39, 41
+    /// (over its pond) and 84.
     static constexpr std::array<int, 5> kMachines{kGame, 37, 39, 41, 84};
     /// A forced big win puts four or five of a high symbol on the top row (33, 55 or 111 times the bet), a forced
     /// bonus three bonus symbols at the left of the middle row, forced scatters three to five of them on the cells

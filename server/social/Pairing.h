@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "base/protocol/PairingMessages.h"
 #include "server/lobby/LobbyService.h"
 
 namespace server::social {
@@ -23,7 +24,7 @@ namespace server::social {
 /// signed in, and then hears [19, 13]; day state 3 (not paired yet) is left for a bank too small to pair from.
 class Pairing {
 public:
-    static constexpr uint8_t kMain = 19;
+    static constexpr uint8_t kMain = base::protocol::pairing::kMain;
     static constexpr int64_t kDay = 86'400;
     static constexpr size_t kHistoryKept = 30;  // pairings told in the history, newest first
     static constexpr size_t kAreaLimit = 20;    // characters of the area

@@ -126,19 +126,4 @@ void CShowedCards::addNewCardToDeck() {
     callback();
 }
 
-void CShowedCards::pauseAnimation() {
-    m_seqPutCardAni.pause();
-    m_seqFoldAni.pause();
-}
-
-void CShowedCards::unPauseAnimation() {
-    m_seqPutCardAni.play();
-    m_seqFoldAni.play();
-}
-
-void CShowedCards::OnDestroy() {
-    m_seqPutCardAni.kill();
-    m_seqFoldAni.kill();
-}
-
 }  // namespace Bonus03

@@ -3,7 +3,7 @@
 
 #include "base/Callback.h"
 #include "bonus/03/CCard.h"
-#include "bonus/IBonusPause.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
@@ -14,7 +14,7 @@ namespace Bonus03 {
 
 /// The fan of shown cards. A new card flies in from the dealer's spot and the fan spreads its cards about the middle
 /// at 15-degree steps; once all slots are used, each new card pushes the oldest onto the folded pile.
-class CShowedCards : public engine::Component, public Bonus::IBonusPause {
+class CShowedCards : public Bonus::TweenAnimator {
 public:
     static constexpr float INTERVAL_ANGLE = 15.0f;
 
@@ -24,15 +24,12 @@ public:
     /// The dealt card's copy joins the fan; `done` when it has settled.
     void addCard(const CCard& dealt, base::Callback<> done);
 
-    void pauseAnimation() override;
-    void unPauseAnimation() override;
-
     int count() const { return m_iCardCount; }
     int folded() const { return m_iFoldCount; }
     float angleOf(int slot) const;
 
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_seqPutCardAni, &m_seqFoldAni}; }
 
 private:
     void putCard();

@@ -97,20 +97,13 @@ void CWin::onCounted() {
 }
 
 void CWin::pauseAnimation() {
-    m_AniTweener.pause();
-    m_seqWaitAni.pause();
+    TweenAnimator::pauseAnimation();
     if (CWinScore* count = m_winScore.get()) count->pauseAnimation();
 }
 
 void CWin::unPauseAnimation() {
-    m_AniTweener.play();
-    m_seqWaitAni.play();
+    TweenAnimator::unPauseAnimation();
     if (CWinScore* count = m_winScore.get()) count->unPauseAnimation();
-}
-
-void CWin::OnDestroy() {
-    m_AniTweener.kill();
-    m_seqWaitAni.kill();
 }
 
 }  // namespace Bonus03

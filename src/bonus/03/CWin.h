@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "base/Callback.h"
 #include "bonus/IBonusPause.h"
 #include "bonus/common/CountUpLabel.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -31,7 +33,7 @@ private:
 
 /// The total-win display: the table dims, the panel scales in, its count runs, then it pulses until the game ends;
 /// its end comes `m_fScaleTime` after the count.
-class CWin : public engine::Component, public Bonus::IBonusPause {
+class CWin : public Bonus::TweenAnimator {
 public:
     using WinScoreEndCallback = base::Callback<>;
     static void describe(engine::Type<CWin>& type);
@@ -42,7 +44,7 @@ public:
     void unPauseAnimation() override;
 
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_AniTweener, &m_seqWaitAni}; }
 
 private:
     void onCounted();

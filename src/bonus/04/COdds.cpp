@@ -80,16 +80,4 @@ void COdds::updateOddsTransform(glm::vec3 _v3Position, glm::vec3 _v3Rotation, gl
     t->setLocalScale(_v3Scale);
 }
 
-void COdds::pauseAnimation() {
-    m_twTimer.pause();
-}
-
-void COdds::unPauseAnimation() {
-    m_twTimer.play();
-}
-
-void COdds::OnDestroy() {
-    m_twTimer.kill();
-}
-
 }  // namespace BonusGame04

@@ -5,7 +5,7 @@
 
 #include "base/Callback.h"
 #include "bonus/04/COddsInfo.h"
-#include "bonus/IBonusPause.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -17,7 +17,7 @@ namespace BonusGame04 {
 
 /// One label of the odds lane: up to three piece pictures side by side over a line picture, placed, turned and
 /// scaled by the lane.
-class COdds : public engine::Component, public Bonus::IBonusPause {
+class COdds : public Bonus::TweenAnimator {
 public:
     static void describe(engine::Type<COdds>& type);
 
@@ -30,11 +30,8 @@ public:
     void setOddsInfo(const SpriteList& _sprOdds);
     void updateOddsTransform(glm::vec3 _v3Position, glm::vec3 _v3Rotation, glm::vec3 _v3Scale);
 
-    void pauseAnimation() override;
-    void unPauseAnimation() override;
-
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_twTimer}; }
 
 private:
     void apply(const SpriteList& sprites, const std::shared_ptr<engine::gfx::Sprite>& line, glm::vec3 position,

@@ -73,22 +73,15 @@ void CReadyAni::stopFadeAni() {
 }
 
 void CReadyAni::pauseAnimation() {
-    m_seqTweener.pause();
-    m_twTimer.pause();
+    TweenAnimator::pauseAnimation();
     for (auto* animator : {m_aniFade.get(), m_aniBtnFade.get()})
         if (animator) animator->setSpeed(0);
 }
 
 void CReadyAni::unPauseAnimation() {
-    m_seqTweener.play();
-    m_twTimer.play();
+    TweenAnimator::unPauseAnimation();
     for (auto* animator : {m_aniFade.get(), m_aniBtnFade.get()})
         if (animator) animator->setSpeed(1);
-}
-
-void CReadyAni::OnDestroy() {
-    m_seqTweener.kill();
-    m_twTimer.kill();
 }
 
 }  // namespace BonusGame04

@@ -1,6 +1,7 @@
 #pragma once
+#include <vector>
 #include "base/Callback.h"
-#include "bonus/IBonusPause.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -13,7 +14,7 @@ namespace BonusGame04 {
 
 /// The ready banner: a bar fills and the banner slides in (only the first time; later slides it simply waits),
 /// and while the meter swings the banner and the stop button shine.
-class CReadyAni : public engine::Component, public Bonus::IBonusPause {
+class CReadyAni : public Bonus::TweenAnimator {
 public:
     using ReadyAniEndCallBack = base::Callback<>;
     static void describe(engine::Type<CReadyAni>& type);
@@ -28,7 +29,7 @@ public:
     void unPauseAnimation() override;
 
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_seqTweener, &m_twTimer}; }
 
 private:
     engine::Ref<engine::Image> m_imgBlueBG, m_imgReady;

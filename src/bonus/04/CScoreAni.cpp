@@ -60,19 +60,4 @@ void CScoreAni::fadeIn() {
     });
 }
 
-void CScoreAni::pauseAnimation() {
-    m_AniTweener.pause();
-    m_twTimer.pause();
-}
-
-void CScoreAni::unPauseAnimation() {
-    m_AniTweener.play();
-    m_twTimer.play();
-}
-
-void CScoreAni::OnDestroy() {
-    m_AniTweener.kill();
-    m_twTimer.kill();
-}
-
 }  // namespace BonusGame04

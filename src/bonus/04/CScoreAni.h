@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
-#include "bonus/IBonusPause.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
@@ -13,7 +14,7 @@
 namespace BonusGame04 {
 
 /// The running total: it blinks `m_iFadeTimes` times and shows the new total as the last blink comes back.
-class CScoreAni : public engine::Component, public Bonus::IBonusPause {
+class CScoreAni : public Bonus::TweenAnimator {
 public:
     using ScoreAniEndCallBack = base::Callback<>;
     static void describe(engine::Type<CScoreAni>& type);
@@ -21,11 +22,8 @@ public:
     void initScore(int _iScore);
     void playScoreAni(int _iScore, ScoreAniEndCallBack _CallBack);
 
-    void pauseAnimation() override;
-    void unPauseAnimation() override;
-
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_AniTweener, &m_twTimer}; }
 
 private:
     void fadeOut();

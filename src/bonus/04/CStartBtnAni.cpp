@@ -68,19 +68,4 @@ void CStartBtnAni::onPointerExit() {
     if (m_bBtnDown) playStartShine();
 }
 
-void CStartBtnAni::pauseAnimation() {
-    m_FadeTweener.pause();
-    m_twTimer.pause();
-}
-
-void CStartBtnAni::unPauseAnimation() {
-    m_FadeTweener.play();
-    m_twTimer.play();
-}
-
-void CStartBtnAni::OnDestroy() {
-    m_FadeTweener.kill();
-    m_twTimer.kill();
-}
-
 }  // namespace BonusGame04

@@ -1,5 +1,6 @@
 #pragma once
-#include "bonus/IBonusPause.h"
+#include <vector>
+#include "bonus/common/TweenAnimator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
@@ -10,7 +11,7 @@ namespace BonusGame04 {
 
 /// A shine that blinks over the stop button, faster after 4 s; pressing the button stops it. The template binds the
 /// pointer handlers to the button's pointer events.
-class CStartBtnAni : public engine::Component, public Bonus::IBonusPause {
+class CStartBtnAni : public Bonus::TweenAnimator {
 public:
     static void describe(engine::Type<CStartBtnAni>& type);
 
@@ -22,11 +23,8 @@ public:
     void onPointerEnter();
     void onPointerExit();
 
-    void pauseAnimation() override;
-    void unPauseAnimation() override;
-
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_FadeTweener, &m_twTimer}; }
 
 private:
     void fade(bool in);

@@ -76,19 +76,4 @@ void CWinAni::playTotalWinAni(int _iScore, WinAniEndCallBack _CallBack) {
                        .onComplete(countUp);
 }
 
-void CWinAni::pauseAnimation() {
-    m_AniTweener.pause();
-    m_twTimer.pause();
-}
-
-void CWinAni::unPauseAnimation() {
-    m_AniTweener.play();
-    m_twTimer.play();
-}
-
-void CWinAni::OnDestroy() {
-    m_AniTweener.kill();
-    m_twTimer.kill();
-}
-
 }  // namespace BonusGame04

@@ -1,7 +1,8 @@
 #pragma once
+#include <vector>
 #include "base/Callback.h"
 #include "bonus/04/CWinScore.h"
-#include "bonus/IBonusPause.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/anim/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -15,7 +16,7 @@ namespace BonusGame04 {
 
 /// The win displays: a slide's win counted above the lane, and at the end the title dropping in over the counted
 /// total, pulsing.
-class CWinAni : public engine::Component, public Bonus::IBonusPause {
+class CWinAni : public Bonus::TweenAnimator {
 public:
     using WinAniEndCallBack = base::Callback<>;
     static void describe(engine::Type<CWinAni>& type);
@@ -24,11 +25,8 @@ public:
     void playWinAni(int _iScore, WinAniEndCallBack _CallBack);
     void playTotalWinAni(int _iScore, WinAniEndCallBack _CallBack);
 
-    void pauseAnimation() override;
-    void unPauseAnimation() override;
-
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_AniTweener, &m_twTimer}; }
 
 private:
     void done();

@@ -84,16 +84,4 @@ void CWinScore::moveScoreToTarget(ScoreAniEndCallBack _CallBack) {
     });
 }
 
-void CWinScore::pauseAnimation() {
-    m_seqMoveAndScale.pause();
-}
-
-void CWinScore::unPauseAnimation() {
-    m_seqMoveAndScale.play();
-}
-
-void CWinScore::OnDestroy() {
-    m_seqMoveAndScale.kill();
-}
-
 }  // namespace BonusGame04

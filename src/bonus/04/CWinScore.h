@@ -1,8 +1,9 @@
 #pragma once
+#include <vector>
 #include "base/Callback.h"
 #include "bonus/BonusSoundMgr.h"
-#include "bonus/IBonusPause.h"
 #include "bonus/common/CountUpLabel.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -14,7 +15,7 @@ namespace BonusGame04 {
 
 /// A counted win in the sprite font: counts up from 0 ticking, and for a slide's win flies off to the total
 /// afterwards.
-class CWinScore : public engine::Component, public Bonus::IBonusPause {
+class CWinScore : public Bonus::TweenAnimator {
 public:
     using ScoreAniEndCallBack = base::Callback<>;
     static void describe(engine::Type<CWinScore>& type);
@@ -28,11 +29,8 @@ public:
     /// Shows the score held (nothing for 0).
     void updateScore();
 
-    void pauseAnimation() override;
-    void unPauseAnimation() override;
-
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_seqMoveAndScale}; }
 
 private:
     engine::Ref<engine::Transform> m_rtfScore;

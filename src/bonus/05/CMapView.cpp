@@ -98,19 +98,4 @@ void CMapView::setMapView(glm::vec2 point) {
     scroll->setVerticalNormalizedPosition(n.y);
 }
 
-void CMapView::pauseAnimation() {
-    m_seqZoomInAni.pause();
-    m_seqZoomOutAni.pause();
-}
-
-void CMapView::unPauseAnimation() {
-    m_seqZoomInAni.play();
-    m_seqZoomOutAni.play();
-}
-
-void CMapView::OnDestroy() {
-    m_seqZoomInAni.kill();
-    m_seqZoomOutAni.kill();
-}
-
 }  // namespace BonusGame05

@@ -1,9 +1,10 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "base/Callback.h"
-#include "bonus/IBonusPause.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -21,7 +22,7 @@ class CAniWithCallback;
 
 /// The board in its scroll view: zooms in on a point and out again, follows the plane, and shows the start flag.
 /// Offsets are in the board's own units, clamped to how far the zoomed-in board can move either way.
-class CMapView : public engine::Component, public Bonus::IBonusPause {
+class CMapView : public Bonus::TweenAnimator {
 public:
     static void describe(engine::Type<CMapView>& type);
 
@@ -34,11 +35,8 @@ public:
     void setMapView(glm::vec2 point);
     glm::vec2 moveLimit() const { return m_v2RectMoveLimit; }
 
-    void pauseAnimation() override;
-    void unPauseAnimation() override;
-
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_seqZoomInAni, &m_seqZoomOutAni}; }
 
 private:
     glm::vec2 clamped(glm::vec2 point) const;

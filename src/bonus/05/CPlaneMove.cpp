@@ -65,16 +65,4 @@ void CPlaneMove::showMovePlane(glm::vec2 from, glm::vec2 to, base::Callback<> ca
         .onComplete([callback = std::move(callback)] { callback(); });
 }
 
-void CPlaneMove::pauseAnimation() {
-    m_seqPlaneMoveAni.pause();
-}
-
-void CPlaneMove::unPauseAnimation() {
-    m_seqPlaneMoveAni.play();
-}
-
-void CPlaneMove::OnDestroy() {
-    m_seqPlaneMoveAni.kill();
-}
-
 }  // namespace BonusGame05

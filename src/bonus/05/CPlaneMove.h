@@ -1,10 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "base/Callback.h"
-#include "bonus/IBonusPause.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/anim/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -16,7 +17,7 @@ namespace BonusGame05 {
 
 /// The plane: one hop at a time from cell to cell, turning to face where it flies and growing as it rises. Every
 /// step of a hop reports the plane's position, which the board follows.
-class CPlaneMove : public engine::Component, public Bonus::IBonusPause {
+class CPlaneMove : public Bonus::TweenAnimator {
 public:
     static void describe(engine::Type<CPlaneMove>& type);
 
@@ -25,11 +26,8 @@ public:
     void showMovePlane(glm::vec2 from, glm::vec2 to, base::Callback<> callback);
     void setTweenUpdate(base::Callback<glm::vec2> update) { m_tweenUpdate = std::move(update); }
 
-    void pauseAnimation() override;
-    void unPauseAnimation() override;
-
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_seqPlaneMoveAni}; }
 
 private:
     float restScale() const;

@@ -57,16 +57,4 @@ void CStarAni::showStarAni(glm::vec3 worldPoint, base::Callback<> callback) {
         });
 }
 
-void CStarAni::pauseAnimation() {
-    m_seqStarAni.pause();
-}
-
-void CStarAni::unPauseAnimation() {
-    m_seqStarAni.play();
-}
-
-void CStarAni::OnDestroy() {
-    m_seqStarAni.kill();
-}
-
 }  // namespace BonusGame05

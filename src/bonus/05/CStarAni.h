@@ -1,8 +1,9 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "base/Callback.h"
-#include "bonus/IBonusPause.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -18,18 +19,15 @@ namespace BonusGame05 {
 
 /// The star that carries a cell's reward to the score: it swells at the tile, flies home on a curve with its trail,
 /// and bursts there.
-class CStarAni : public engine::Component, public Bonus::IBonusPause {
+class CStarAni : public Bonus::TweenAnimator {
 public:
     static void describe(engine::Type<CStarAni>& type);
 
     void init();
     void showStarAni(glm::vec3 worldPoint, base::Callback<> callback);
 
-    void pauseAnimation() override;
-    void unPauseAnimation() override;
-
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_seqStarAni}; }
 
 private:
     engine::Ref<engine::Transform> m_rtfStar;

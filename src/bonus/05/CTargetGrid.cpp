@@ -98,16 +98,4 @@ void CTargetGrid::hideGrid(base::Callback<> callback) {
                       .onComplete([this] { std::exchange(m_gridAniEndCallback, {})(); });
 }
 
-void CTargetGrid::pauseAnimation() {
-    m_twGridAni.pause();
-}
-
-void CTargetGrid::unPauseAnimation() {
-    m_twGridAni.play();
-}
-
-void CTargetGrid::OnDestroy() {
-    m_twGridAni.kill();
-}
-
 }  // namespace BonusGame05

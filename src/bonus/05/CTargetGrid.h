@@ -6,7 +6,7 @@
 
 #include "base/Callback.h"
 #include "bonus/05/rules/CRichMapData.h"
-#include "bonus/IBonusPause.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/anim/Curve.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
@@ -24,7 +24,7 @@ class CAniWithCallback;
 
 /// The reward tile over the cell the plane landed on: the cell's picture, a backing by kind and its value ("S+3",
 /// "SX3"); it springs up, rings, and shrinks away.
-class CTargetGrid : public engine::Component, public Bonus::IBonusPause {
+class CTargetGrid : public Bonus::TweenAnimator {
 public:
     static void describe(engine::Type<CTargetGrid>& type);
 
@@ -36,11 +36,8 @@ public:
     void showGrid(base::Callback<> callback);
     void hideGrid(base::Callback<> callback);
 
-    void pauseAnimation() override;
-    void unPauseAnimation() override;
-
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_twGridAni}; }
 
 private:
     engine::Ref<engine::Transform> m_rtfGrid;

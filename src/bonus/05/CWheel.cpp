@@ -191,19 +191,8 @@ void CWheel::showWheelClose() {
     takeTouches(false);
 }
 
-void CWheel::pauseAnimation() {
-    m_twOpenAni.pause();
-    m_seqSpinAni.pause();
-}
-
-void CWheel::unPauseAnimation() {
-    m_twOpenAni.play();
-    m_seqSpinAni.play();
-}
-
 void CWheel::OnDestroy() {
-    m_twOpenAni.kill();
-    m_seqSpinAni.kill();
+    TweenAnimator::OnDestroy();
     if (m_SoundMgr) m_SoundMgr->stopSound("ngRoll");
 }
 

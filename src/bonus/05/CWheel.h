@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "base/Callback.h"
-#include "bonus/IBonusPause.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/anim/Curve.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
@@ -28,7 +28,7 @@ class CWheelStep;
 /// The step wheel: a ring of N segments, 0 the end of the walk and i the step count i. It opens each turn, and its
 /// spin turns the pointer clockwise one full turn onto the result's segment while the gear turns the other way; the
 /// segment under the gear's angle lights up as they go, and the resting segment plays its reward.
-class CWheel : public engine::Component, public Bonus::IBonusPause {
+class CWheel : public Bonus::TweenAnimator {
 public:
     static void describe(engine::Type<CWheel>& type);
 
@@ -47,10 +47,8 @@ public:
     /// The segment lit for a gear angle in degrees.
     int litSegment(float gearAngle) const;
 
-    void pauseAnimation() override;
-    void unPauseAnimation() override;
-
 protected:
+    std::vector<engine::Tween*> tweens() override { return {&m_twOpenAni, &m_seqSpinAni}; }
     void OnDestroy() override;
 
 private:

@@ -45,16 +45,4 @@ void Score::playWashPointAni(int score, base::Callback<> callback) {
     m_seqScoreAni.appendInterval(kHoldAfter).appendCallback([callback = std::move(callback)] { callback(); });
 }
 
-void Score::pauseAnimation() {
-    m_seqScoreAni.pause();
-}
-
-void Score::unPauseAnimation() {
-    m_seqScoreAni.play();
-}
-
-void Score::OnDestroy() {
-    m_seqScoreAni.kill();
-}
-
 }  // namespace BonusGame05

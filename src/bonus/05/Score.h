@@ -1,6 +1,7 @@
 #pragma once
+#include <vector>
 #include "base/Callback.h"
-#include "bonus/IBonusPause.h"
+#include "bonus/common/TweenAnimator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
@@ -11,7 +12,7 @@
 namespace BonusGame05 {
 
 /// The running score of the walk (board values added and multiplied in; not coins): it blinks and changes.
-class Score : public engine::Component, public Bonus::IBonusPause {
+class Score : public Bonus::TweenAnimator {
 public:
     static void describe(engine::Type<Score>& type);
 
@@ -20,11 +21,8 @@ public:
     /// Blinks `m_iFadeTimes` times, the new score coming in on the last; a second later, the callback.
     void playWashPointAni(int score, base::Callback<> callback);
 
-    void pauseAnimation() override;
-    void unPauseAnimation() override;
-
 protected:
-    void OnDestroy() override;
+    std::vector<engine::Tween*> tweens() override { return {&m_seqScoreAni}; }
 
 private:
     engine::Tween fadeTo(float alpha);

@@ -257,9 +257,7 @@ void GameSerivice09View::StartRun() {
 
 bool GameSerivice09View::stopReelsOn(const ResultData& result) {
     m_ResulitData = result;
-    if (!m_Bar || result.m_listAryiIconData.empty()) return false;
-    m_Bar->SetResult(result.m_listAryiIconData.front());
-    return true;
+    return stopOnFirstBoard(m_Bar.get(), result.m_listAryiIconData);
 }
 
 void GameSerivice09View::reelsStopped() {

@@ -378,9 +378,7 @@ void GameSerivice12View::StartRun() {
 }
 
 bool GameSerivice12View::stopReelsOn(const ResultData& result) {
-    if (!m_Bar || result.m_iListAryIconData.empty()) return false;
-    m_Bar->SetResult(result.m_iListAryIconData.front());
-    return true;
+    return stopOnFirstBoard(m_Bar.get(), result.m_iListAryIconData);
 }
 
 void GameSerivice12View::reelsStopped() {

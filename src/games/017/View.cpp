@@ -389,9 +389,7 @@ void GameSerivice17View::StartRun() {
 }
 
 bool GameSerivice17View::stopReelsOn(const ResultData& result) {
-    if (!m_Bar || result.m_listAryiIconData.empty()) return false;
-    m_Bar->SetResult(result.m_listAryiIconData.front());
-    return true;
+    return stopOnFirstBoard(m_Bar.get(), result.m_listAryiIconData);
 }
 
 void GameSerivice17View::reelsStopped() {

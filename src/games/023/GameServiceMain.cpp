@@ -1,9 +1,7 @@
 #include "games/023/GameServiceMain.h"
 
 #include "assets/jobs/CAssetBundleData.h"
-#include "assets/jobs/CDataProcessingChain.h"
 #include "assets/jobs/CExcutionStatusManager.h"
-#include "assets/video/GameVideoMgr.h"
 #include "base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Placement.h"
@@ -88,8 +86,7 @@ void GameServiceController::onReleased() {
 // ---- The entry ----
 
 void GameServiceMain::describe(engine::Type<GameServiceMain>& type) {
-    type.base<GameCommon::MvcEntry<GameServiceController, GameServiceMain>>().field("m_goGameVideoMgr",
-                                                                                    &GameServiceMain::m_goGameVideoMgr);
+    type.base<GameCommon::MvcVideoEntry<GameServiceController, GameServiceMain>>();
 }
 
 const slot::SlotGameInfo& GameServiceMain::info() const {
@@ -103,37 +100,6 @@ const slot::SlotGameInfo& GameServiceMain::info() const {
 
 ResultData GameServiceMain::decodeLogin(const base::ByteArray& data) const {
     return ResultData{{GameService023::decodeLogin(data.bytes())}, std::nullopt};
-}
-
-void GameServiceMain::addOwnMatters() {
-    if (!m_goGameVideoMgr) return;
-    engine::Object& go = world().clone(*m_goGameVideoMgr, &object(), false);
-    go.setActive(true);
-    m_GameVideoMgr = go.getComponent<Video_Play::GameVideoMgr>();
-    if (!m_GameVideoMgr) return;
-    m_GameVideoMgr->m_LoadVideoComplete =
-        Video_Play::GameVideoMgr::OnVideoLoadComplete::member(this, &GameServiceMain::OnGameVideoCallBack);
-}
-
-void GameServiceMain::onPanel(slot::CGameControlMgr& panel) {
-    if (m_GameVideoMgr) m_GameVideoMgr->Initial();
-    GameCommon::MvcEntry<GameServiceController, GameServiceMain>::onPanel(panel);
-}
-
-void GameServiceMain::queueOwnLoads(const std::shared_ptr<assets::IExcutionData>&) {
-    if (!m_GameVideoMgr) return;
-    auto chain = assets::CDataProcessingChain::create(assets::ELoadType::NONE, false);
-    m_GameVideoMgr->AddDownloadGameVideoChain(*chain,
-                                              base::Callback<>::member(this, &GameServiceMain::OnOtherCallback));
-    assets::CExcutionStatusManager::_Instance().addData(chain, assets::CExcutionStatusManager::ESceneType::GAME);
-}
-
-void GameServiceMain::OnOtherCallback() {
-    if (m_GameVideoMgr) m_GameVideoMgr->LoadGameVideo();
-}
-
-void GameServiceMain::OnGameVideoCallBack(const Videos& videos) {
-    if (GameServiceController* c = controller()) c->InitVideoUrl(videos);
 }
 
 }  // namespace GameService023

@@ -11,10 +11,7 @@
 #include "games/023/SoundMgr.h"
 #include "games/023/View.h"
 #include "games/common/MvcFrame.h"
-
-namespace Video_Play {
-class GameVideoMgr;
-}
+#include "games/common/MvcVideoEntry.h"
 
 namespace GameService023 {
 
@@ -52,25 +49,14 @@ private:
 
 /// Game 023's entry: the frame's, with the free-game and bonus videos downloaded at the end of the loads (the
 /// service does not wait for them), and the gem panel in gem-machine mode.
-class GameServiceMain : public GameCommon::MvcEntry<GameServiceController, GameServiceMain> {
+class GameServiceMain : public GameCommon::MvcVideoEntry<GameServiceController, GameServiceMain> {
 public:
     static void describe(engine::Type<GameServiceMain>& type);
 
     const slot::SlotGameInfo& info() const override;
 
-    engine::Ref<engine::Object> m_goGameVideoMgr;
-
 protected:
     ResultData decodeLogin(const base::ByteArray& data) const override;
-    void addOwnMatters() override;
-    void onPanel(slot::CGameControlMgr& panel) override;
-    void queueOwnLoads(const std::shared_ptr<assets::IExcutionData>& last) override;
-
-private:
-    void OnOtherCallback();
-    void OnGameVideoCallBack(const Videos& videos);
-
-    engine::Ref<Video_Play::GameVideoMgr> m_GameVideoMgr;
 };
 
 }  // namespace GameService023

@@ -1,9 +1,11 @@
 #include "games/023/Machine.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "games/common/CellParts.h"
 #include "slot/reels/CBarUnit.h"
 #include "slot/reels/ReelRandom.h"
 
@@ -52,21 +54,9 @@ void PlayUnit::describe(engine::Type<PlayUnit>& type) {
 }
 
 void PlayUnit::Init() {
-    if (!m_imgIcon) m_imgIcon = object().getComponent<engine::Image>();
-    if (!m_tEffect) m_tEffect = object().findChild("Effect");
-    if (!m_ImgEffect && m_tEffect) m_ImgEffect = m_tEffect->getComponent<engine::Image>();
     if (!m_SpriteAni) m_SpriteAni = world().findObjectOfType<slot::SpriteAnim>();
     if (!m_SpriteGroup) m_SpriteGroup = world().findObjectOfType<SpriteGroup>(true);
-    // The win frame draws on the layer "Bg" above every cell, where it stays over this cell.
-    if (m_tEffect) {
-        if (engine::Object* bg = world().find("Bg")) {
-            const glm::vec3 at = m_tEffect->transform().position();
-            const glm::vec3 scale = transform().localScale();
-            m_tEffect->setParent(bg, false);
-            m_tEffect->transform().setLocalScale(scale);
-            m_tEffect->transform().setPosition(at);
-        }
-    }
+    GameCommon::findCellParts(*this, "Bg");  // its win frame draws over every cell
     if (m_ImgEffect) m_ImgEffect->setEnabled(false);
 }
 

@@ -316,9 +316,7 @@ void GameServiceView::StartRun() {
 
 bool GameServiceView::stopReelsOn(const ResultData& result) {
     // The check has put the spare board in place of a result without one; a missing board still stops the reels.
-    if (!m_Bar || result.m_iListAryIconData.empty()) return false;
-    m_Bar->SetResult(result.m_iListAryIconData.front());
-    return true;
+    return stopOnFirstBoard(m_Bar.get(), result.m_iListAryIconData);
 }
 
 void GameServiceView::OnBarStop() {

@@ -1,11 +1,6 @@
 #include "games/032/GameService032Main.h"
 
-#include "assets/jobs/CDataProcessingChain.h"
-#include "assets/jobs/CExcutionStatusManager.h"
-#include "assets/video/GameVideoMgr.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
-#include "engine/scene/World.h"
 #include "games/032/rules/Messages.h"
 #include "slot/panel/CGameControlMgr.h"
 
@@ -80,8 +75,7 @@ void GameService032Controller::RateGameOver(int32_t finalMoney, int32_t finalWin
 // ---- The entry ----
 
 void GameService032Main::describe(engine::Type<GameService032Main>& type) {
-    type.base<GameCommon::MvcEntry<GameService032Controller, GameService032Main>>().field(
-        "m_goGameVideoMgr", &GameService032Main::m_goGameVideoMgr);
+    type.base<GameCommon::MvcVideoEntry<GameService032Controller, GameService032Main>>();
 }
 
 const slot::SlotGameInfo& GameService032Main::info() const {
@@ -94,41 +88,6 @@ const slot::SlotGameInfo& GameService032Main::info() const {
 
 ResultData GameService032Main::decodeLogin(const base::ByteArray& data) const {
     return ResultData{GameService032::decodeLogin(data.bytes())};
-}
-
-void GameService032Main::addOwnMatters() {
-    if (!m_goGameVideoMgr) return;
-    engine::Object& go = world().clone(*m_goGameVideoMgr, &object(), false);
-    go.setActive(true);
-    m_GameVideoMgr = go.getComponent<Video_Play::GameVideoMgr>();
-    if (!m_GameVideoMgr) return;
-    m_GameVideoMgr->m_LoadVideoComplete =
-        Video_Play::GameVideoMgr::OnVideoLoadComplete::member(this, &GameService032Main::OnGameVideoCallBack);
-    addWaitMatter(slot::EDeliveryRelayStation::OTHER);
-}
-
-void GameService032Main::onPanel(slot::CGameControlMgr& panel) {
-    if (m_GameVideoMgr) m_GameVideoMgr->Initial();
-    GameCommon::MvcEntry<GameService032Controller, GameService032Main>::onPanel(panel);
-}
-
-void GameService032Main::queueOwnLoads(const std::shared_ptr<assets::IExcutionData>&) {
-    if (!m_GameVideoMgr) return;
-    // The downloads name their folder themselves (the machine's own, by the language): the manager's Initial comes
-    // with the panel, after they are queued.
-    auto chain = assets::CDataProcessingChain::create(assets::ELoadType::NONE, false);
-    m_GameVideoMgr->AddDownloadGameVideoChain(*chain,
-                                              base::Callback<>::member(this, &GameService032Main::OnOtherCallback));
-    assets::CExcutionStatusManager::_Instance().addData(chain, assets::CExcutionStatusManager::ESceneType::GAME);
-}
-
-void GameService032Main::OnOtherCallback() {
-    if (m_GameVideoMgr) m_GameVideoMgr->LoadGameVideo();
-    completeMatter(slot::EDeliveryRelayStation::OTHER);
-}
-
-void GameService032Main::OnGameVideoCallBack(const Videos& videos) {
-    if (GameService032Controller* c = controller()) c->InitVideoUrl(videos);
 }
 
 }  // namespace GameService032

@@ -11,10 +11,7 @@
 #include "games/032/SoundMgr.h"
 #include "games/032/View.h"
 #include "games/common/MvcFrame.h"
-
-namespace Video_Play {
-class GameVideoMgr;
-}
+#include "games/common/MvcVideoEntry.h"
 
 namespace GameService032 {
 
@@ -47,26 +44,16 @@ private:
 };
 
 /// Game 032's entry: the frame's, with the gamble's videos downloaded before the service is joined.
-class GameService032Main : public GameCommon::MvcEntry<GameService032Controller, GameService032Main> {
+class GameService032Main : public GameCommon::MvcVideoEntry<GameService032Controller, GameService032Main> {
 public:
     static void describe(engine::Type<GameService032Main>& type);
 
     const slot::SlotGameInfo& info() const override;
 
-    engine::Ref<engine::Object> m_goGameVideoMgr;
-
 protected:
     ResultData decodeLogin(const base::ByteArray& data) const override;
     void onEnterGame() override {}
-    void addOwnMatters() override;
-    void onPanel(slot::CGameControlMgr& panel) override;
-    void queueOwnLoads(const std::shared_ptr<assets::IExcutionData>& last) override;
-
-private:
-    void OnOtherCallback();
-    void OnGameVideoCallBack(const Videos& videos);
-
-    engine::Ref<Video_Play::GameVideoMgr> m_GameVideoMgr;
+    bool waitsForVideos() const override { return true; }
 };
 
 }  // namespace GameService032

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "games/common/CellParts.h"
 #include "slot/reels/CBarUnit.h"
 
 namespace GameService032 {
@@ -36,16 +37,9 @@ void PlayUnit::describe(engine::Type<PlayUnit>& type) {
 }
 
 void PlayUnit::Init() {
-    if (!m_imgIcon) m_imgIcon = object().getComponent<engine::Image>();
-    if (!m_tEffect) m_tEffect = object().findChild("Effect");
-    if (!m_ImgEffect && m_tEffect) m_ImgEffect = m_tEffect->getComponent<engine::Image>();
     if (!m_SpriteAni) m_SpriteAni = world().findObjectOfType<slot::SpriteAnim>();
     if (!m_SpriteGroup) m_SpriteGroup = world().findObjectOfType<SpriteGroup>(true);
-    // The effect draws on the layer above every cell, where it stays over this cell.
-    if (m_tEffect) {
-        if (engine::Object* front = world().find("Bg_Front"))
-            engine::placeUnder(*m_tEffect, front, engine::KeepWorldPlace{transform().localScale()});
-    }
+    GameCommon::findCellParts(*this, "Bg_Front");  // its win frame draws over every cell
     initFX();
 }
 

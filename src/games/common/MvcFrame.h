@@ -205,6 +205,15 @@ protected:
             counted();
     }
 
+    /// The usual `stopReelsOn`: the reel machine stops on the first of the spin's boards (false without reels or a
+    /// board).
+    template <class Bars, class Boards>
+    static bool stopOnFirstBoard(Bars* bars, const Boards& boards) {
+        if (!bars || boards.empty()) return false;
+        bars->SetResult(boards.front());
+        return true;
+    }
+
     // ---- Hooks ----
     /// Stops the reels on the result's board; false when there is no board or no reels.
     virtual bool stopReelsOn(const Result& result) = 0;

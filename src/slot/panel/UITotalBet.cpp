@@ -15,6 +15,16 @@
 
 namespace slot {
 
+void showBetTitle(engine::Image* title, bool freeSpins) {
+    if (!title) return;
+    const char* name =
+        freeSpins ? CGameControlResources::SPRITE_WORD_FREE_BET : CGameControlResources::SPRITE_WORD_TOTAL_BET;
+    if (auto sprite = CGameControlResources::getSprite(name)) {
+        title->setSprite(sprite);
+        title->setNativeSize();
+    }
+}
+
 void checkTaskLimit(CGameControlStructure& core, int32_t bet) {
     core.ShowTaskPrompt(LobbyMap::CGameMissionInfo::_instance()._bTaskIsSatisfyBet() &&
                         bet < LobbyMap::CGameMissionInfo::_instance()._iSatisfyBetVaule());
@@ -65,12 +75,7 @@ void UITotalBet::setGameState(bool bRunning) {
 
 void UITotalBet::setFreeSpinMode(bool bOpen) {
     if (!m_imageTotalBetTitle) return;
-    const char* title =
-        bOpen ? CGameControlResources::SPRITE_WORD_FREE_BET : CGameControlResources::SPRITE_WORD_TOTAL_BET;
-    if (auto sprite = CGameControlResources::getSprite(title)) {
-        m_imageTotalBetTitle->setSprite(sprite);
-        m_imageTotalBetTitle->setNativeSize();
-    }
+    showBetTitle(m_imageTotalBetTitle.get(), bOpen);
     if (!bOpen) SetTextBetMoney();
 }
 

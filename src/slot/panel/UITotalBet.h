@@ -59,6 +59,9 @@ private:
 /// The mission's smallest bet: the task panel's prompt shows while the bet is below it.
 void checkTaskLimit(CGameControlStructure& core, int32_t bet);
 
+/// The bet's title picture: "free bet" during free spins, "total bet" else.
+void showBetTitle(engine::Image* title, bool freeSpins);
+
 /// A bet button steps the selector once a click, and every frame once held half a second (earlier listeners go).
 template <class Selector>
 void wireBetStep(CButtonClick& click, engine::Button* button, Selector& selector, void (Selector::*step)()) {

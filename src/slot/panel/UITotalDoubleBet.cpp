@@ -58,13 +58,7 @@ void UITotalDoubleBet::setGameState(bool bRunning) {
 }
 
 void UITotalDoubleBet::setFreeSpinMode(bool bOpen) {
-    if (!m_imageTotalBetTitle) return;
-    const char* title =
-        bOpen ? CGameControlResources::SPRITE_WORD_FREE_BET : CGameControlResources::SPRITE_WORD_TOTAL_BET;
-    if (auto sprite = CGameControlResources::getSprite(title)) {
-        m_imageTotalBetTitle->setSprite(sprite);
-        m_imageTotalBetTitle->setNativeSize();
-    }
+    showBetTitle(m_imageTotalBetTitle.get(), bOpen);
 }
 
 void UITotalDoubleBet::setTotal(int32_t total) {

@@ -56,7 +56,8 @@ TEST(BoardWalkLook, EveryMomentOfAWalkIsARichPicture) {
     if (!packed) GTEST_FAIL() << "MARLOWEN_PACKED is not set (./check sets it)";
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
-    windowSlot() = engine::gfx::Window::open({}, &error);
+    // One window for the program: a repeated run draws in the one it opened first.
+    if (!windowSlot()) windowSlot() = engine::gfx::Window::open({}, &error);
     ASSERT_TRUE(windowSlot()) << error;
     engine::registerSceneTypes();
     engine::registerGfxTypes();
@@ -71,7 +72,14 @@ TEST(BoardWalkLook, EveryMomentOfAWalkIsARichPicture) {
     const std::filesystem::path fonts[] = {std::filesystem::path(packed) / "app" / "fonts"};
     engine::text::loadStandardFonts(*library, fonts);
     engine::UiFonts::setLibrary(library);
-    core::CGameMgr::_instacne()._sysSettingMgr().bShowBonusHelp(false);
+    auto& settings = core::CGameMgr::_instacne()._sysSettingMgr();
+    const bool helpShown = settings.bShowBonusHelp();
+    settings.bShowBonusHelp(false);
+    // What the test set is given back however it ends.
+    const std::shared_ptr<void> restore(nullptr, [&settings, helpShown](void*) {
+        settings.bShowBonusHelp(helpShown);
+        engine::UiFonts::setLibrary(nullptr);
+    });
 
     auto assets = engine::BundleAssets::create();
     for (const char* name : {"kit", "prebonus05"}) {
@@ -119,5 +127,4 @@ TEST(BoardWalkLook, EveryMomentOfAWalkIsARichPicture) {
     shoot(17.6f, "7-score");
     shoot(45.0f, "8-win");
     EXPECT_EQ(shown, 8);
-    engine::UiFonts::setLibrary(nullptr);
 }

@@ -211,6 +211,7 @@ TEST(GambleScreens032, ALostCallShowsItsOutcomeFadesItsPictureToGreyAndClosesOnE
         ui::registerWidgetTypes();
         slot::registerSlotTypes();
         registerGame032Types();
+        Lobby::registerLobbyTypes();
         engine::World world;
         engine::Object& root = testkit::build(world, screenNode(c), false);
         RateMgr* rate = root.findChild("Rate")->getComponent<RateMgr>();
