@@ -17,6 +17,7 @@
 #include "slot/reels/ReelRandom.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "ui/dialog/AnimationEndCallBack.h"
+#include "ui/effects/SweepShader.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 
 namespace GameService013 {
@@ -687,26 +688,6 @@ void ScratchView::SetWinAnimation(engine::Object* go) {
 
 namespace {
 
-constexpr const char* kVertex = R"(
-uniform mat4 u_viewProj;
-uniform vec4 _MainTex_ST;
-in vec3 a_position;
-in vec2 a_uv;
-in vec4 a_color;
-in vec4 a_extra;
-out vec2 v_uv;
-out vec2 v_rawUv;
-out vec4 v_color;
-out vec4 v_extra;
-void main() {
-    v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
-    v_rawUv = a_uv;
-    v_color = a_color;
-    v_extra = a_extra;
-    gl_Position = u_viewProj * vec4(a_position, 1.0);
-}
-)";
-
 // A soft diagonal gleam across the silver, placed by the shine value (0 the lower-left corner, 1 the upper-right),
 // and the whole cover a little brighter at the gleam's passing.
 constexpr const char* kFragment = R"(
@@ -737,7 +718,7 @@ void defineScratchShader() {
     using engine::gfx::PropertyType;
     if (engine::gfx::Shader::find("Sprites/ScratchCover")) return;
     engine::gfx::Shader::define({"Sprites/ScratchCover",
-                                 {{kVertex, kFragment}},
+                                 {{ui::kSpriteVertexShader, kFragment}},
                                  {{"_MainTex", PropertyType::Texture, glm::vec4(1.0f)},
                                   {"_Color", PropertyType::Color, glm::vec4(1.0f)},
                                   {kShineValue, PropertyType::Float, glm::vec4(0.0f)}}});
