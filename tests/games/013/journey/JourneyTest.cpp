@@ -12,16 +12,16 @@ namespace {
 
 using namespace missionjourney;
 
-INSTANTIATE_TEST_SUITE_P(Game013, MachineOnTheMap, ::testing::Values(LevelEntry{73, "GameService013", "Page13"}),
+INSTANTIATE_TEST_SUITE_P(Game013, MachineOnTheMap, ::testing::Values(LevelEntry{79, "GameService013", "Page14"}),
                          entryName);
 
-// Game 013 stands on page 13: a ticket is bought, its nine spots scratched by hand (each winning number stamped on
+// Game 013 stands on page 14: a ticket is bought, its nine spots scratched by hand (each winning number stamped on
 // the table, its lines drawn), the whole card shown, the big win played, and the wallet ends on the server's.
-TEST_F(MissionJourney, Page13PlaysGame013sTicketLinesAndBigWinAndLeavesByHome) {
-    seedWith(73, "practice-big-wins = on\n");
+TEST_F(MissionJourney, Page14PlaysGame013sTicketLinesAndBigWinAndLeavesByHome) {
+    seedWith(79, "practice-big-wins = on\n");
     Journey game(options());
-    enterStage(game, 73);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService013") << "page 13 plays machine 13";
+    enterStage(game, 79);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService013") << "page 14 plays machine 13";
     game.frames(20).shot(shotPath("game013-idle"));
     auto* model = GameService013::NormalGame::Instance();
     auto* process = GameService013::GameMainProcess::Instance();
@@ -51,11 +51,11 @@ TEST_F(MissionJourney, Page13PlaysGame013sTicketLinesAndBigWinAndLeavesByHome) {
 
 // A ticket left after four scratches comes back at the next visit with them open, and auto play scratches only the
 // five left (the server would ignore a spot sent twice and wait for ever), ending on the server's wallet.
-TEST_F(MissionJourney, Page13ResumesAHalfScratchedTicketAndAutoPlayFinishesIt) {
-    seedWith(73, "");
+TEST_F(MissionJourney, Page14ResumesAHalfScratchedTicketAndAutoPlayFinishesIt) {
+    seedWith(79, "");
     {
         Journey game(options());
-        enterStage(game, 73);
+        enterStage(game, 79);
         ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService013");
         auto* process = GameService013::GameMainProcess::Instance();
         game.press("BtnSpin");
@@ -67,9 +67,9 @@ TEST_F(MissionJourney, Page13ResumesAHalfScratchedTicketAndAutoPlayFinishesIt) {
     // The client signs the player in again by itself, or asks first.
     Journey game(options());
     ASSERT_TRUE(frameUntil(game, [] { return signedIn() || found("BtnLogin"); }));
-    if (!signedIn()) signIn(game, "stage-73", false);
+    if (!signedIn()) signIn(game, "stage-79", false);
     waitForMap(game);
-    openLevel(game, 73);
+    openLevel(game, 79);
     play(game);
     auto* model = GameService013::NormalGame::Instance();
     auto* process = GameService013::GameMainProcess::Instance();
