@@ -67,9 +67,9 @@ TEST_F(MissionJourney, Page16ResumesAHalfScratchedTicketAndAutoPlayFinishesIt) {
     // The client signs the player in again by itself, or asks first.
     Journey game(options());
     ASSERT_TRUE(frameUntil(game, [] { return signedIn() || found("BtnLogin"); }));
-    if (!signedIn()) signIn(game, "stage-79", false);
+    if (!signedIn()) signIn(game, "stage-91", false);
     waitForMap(game);
-    openLevel(game, 79);
+    openLevel(game, 91);
     play(game);
     auto* model = GameService013::NormalGame::Instance();
     auto* process = GameService013::GameMainProcess::Instance();
