@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "base/protocol/GameMessages.h"
+
 namespace server::games {
+
+std::vector<uint8_t> Dealer::spinReply(uint8_t main, uint32_t wallet, int64_t, const Deal& deal) const {
+    return base::protocol::writeResult(main, wallet, deal.win, deal.board);
+}
 
 void Dealer::practise(const PracticeSettings& settings) {
     m_practice.clear();

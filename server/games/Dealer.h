@@ -18,6 +18,8 @@ struct Deal {
     /// The packets of further bonus games of the same spin (a game whose spin may ask for several), in the order the
     /// client asks for them, one [19] each after the first; `bonus` holds the pay of them all.
     std::vector<std::vector<uint8_t>> laterBonusPackets;
+    /// The win is paid by a later message of the game's own (a ticket's last scratch), not with the spin.
+    bool winLater = false;
 };
 
 /// A practice setting: it forces one feature on every spin of each dealer that honours it, so that the feature can
@@ -45,11 +47,13 @@ public:
 };
 
 /// The answer to a message of a game's own: its bytes, after the wallet has changed by `walletDelta`; with
-/// `walletAfter` the wallet after the change follows them (4 bytes).
+/// `walletAfter` the wallet after the change follows them (4 bytes), with `walletAt` it is written over the four
+/// bytes from that offset.
 struct OwnReply {
     std::vector<uint8_t> bytes;
     int64_t walletDelta = 0;
     bool walletAfter = false;
+    std::optional<size_t> walletAt;
 };
 
 /// The settings in force, each with its value (the bonus type for `Bonus`, 1 for a plain switch).
@@ -81,10 +85,16 @@ public:
     virtual void dealt(uint32_t session, int64_t bet, const Deal& deal) {}
     /// The connection's spin is over ([110]), or it left.
     virtual void spinOver(uint32_t session) {}
-    /// A message of the game's own from the connection; none leaves it unanswered.
+    /// A message of the game's own from the connection; none leaves it unanswered. The player's values are at hand.
     virtual std::optional<OwnReply> own(uint32_t session, std::span<const uint8_t> message, std::mt19937_64& random) {
         return std::nullopt;
     }
+    /// A game whose spin is bought by a message of its own (a ticket bought with its bet): the bet that message
+    /// places, which the service settles as a spin [121] (limits, wallet, free spins, one store write, the spin's
+    /// listeners); none for every other message. A malformed purchase places a bet of 0, which is refused.
+    virtual std::optional<int64_t> ownSpin(std::span<const uint8_t> message) { return std::nullopt; }
+    /// The answer to a settled spin: by default the shared result, [main, 1, wallet (4), win (4), the board].
+    virtual std::vector<uint8_t> spinReply(uint8_t main, uint32_t wallet, int64_t bet, const Deal& deal) const;
 
     /// Takes on the settings it honours and ignores the others.
     void practise(const PracticeSettings& settings);

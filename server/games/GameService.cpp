@@ -138,13 +138,20 @@ void GameService::receive(const Client& client, const base::ByteArray& payload) 
             m_dealer->spinOver(client.session());
             return;
         default:
+            if (const auto bet = m_dealer->ownSpin(payload.bytes())) return spin(client, kMsgSpin, *bet);
             own(client, payload);
     }
 }
 
 void GameService::own(const Client& client, const base::ByteArray& payload) {
     const auto player = m_wallets.playerOf(client);
-    auto reply = player ? m_dealer->own(client.session(), payload.bytes(), m_random) : std::nullopt;
+    if (!player) return;
+    MachineValues values(m_wallets, *player, m_game);
+    std::optional<OwnReply> reply;
+    {
+        const DealingFor dealing(*m_dealer, values);
+        reply = m_dealer->own(client.session(), payload.bytes(), m_random);
+    }
     if (!reply) {
         base::log::warn("game {}: message {} is not one the game answers now", m_game, int(payload[0]));
         return;
@@ -152,6 +159,11 @@ void GameService::own(const Client& client, const base::ByteArray& payload) {
     const auto wallet = m_wallets.add(*player, reply->walletDelta, false);
     if (!wallet) return;
     if (reply->walletAfter) writeBigEndian(reply->bytes, clampWallet(*wallet), 4);
+    if (reply->walletAt && *reply->walletAt + 4 <= reply->bytes.size()) {
+        std::vector<uint8_t> money;
+        writeBigEndian(money, clampWallet(*wallet), 4);
+        std::copy(money.begin(), money.end(), reply->bytes.begin() + std::ptrdiff_t(*reply->walletAt));
+    }
     client.push(base::ByteArray(std::move(reply->bytes)));
 }
 
@@ -180,7 +192,7 @@ void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
     const DealingFor dealing(*m_dealer, values);
     const Deal deal = m_dealer->spin(bet, m_random);
     // Bet, win and bonus settle together, and are stored before the reply that reports them.
-    const int64_t delta = (freeSpin ? 0 : -bet) + deal.win + deal.bonus;
+    const int64_t delta = (freeSpin ? 0 : -bet) + (deal.winLater ? 0 : deal.win) + deal.bonus;
     const auto wallet = m_wallets.add(*player, delta, gems);
     if (!wallet) return refuse(client, main, kMessageNotSignedIn);
     if (freeSpin) {
@@ -196,7 +208,7 @@ void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
         m_pendingBonus.erase(client.session());
     }
 
-    client.push(base::ByteArray(writeResult(main, clampWallet(*wallet), deal.win, deal.board)));
+    client.push(base::ByteArray(m_dealer->spinReply(main, clampWallet(*wallet), bet, deal)));
     if (!gems) m_dealer->dealt(client.session(), bet, deal);
 
     const int64_t paid = freeSpin ? 0 : bet;

@@ -330,6 +330,17 @@ struct Stretch {
 /// Runs frames until `done`; gives up after `seconds` of wall time (what is awaited comes from the server and the
 /// asset host, which run on the wall clock however fast the stepped frames go). With `stretch`, accounts for the
 /// time.
+/// A machine whose spin then waits on the player (a scratch card's nine scratches) plays it out by its own auto play,
+/// which takes the panel's auto spin up once: it is on for two frames after the press, off long before the spin
+/// ends, so that no other machine goes on spinning.
+void autoPlayOnce(app::Journey& game) {
+    const engine::Ref<slot::CGameControlStructure> core = slot::CGameControlStructure::_gamecontrolstructure();
+    if (!core || core->_bAutoSpin()) return;
+    core->_bAutoSpin(true);
+    game.frames(2);
+    if (core) core->_bAutoSpin(false);
+}
+
 template <class F>
 bool frameUntil(app::Journey& game, F done, double seconds = 60, Stretch* stretch = nullptr) {
     const auto start = Clock::now();
@@ -633,6 +644,7 @@ private:
             for (int round = 0; round < kSpinsPerMachine; ++round) {
                 doing("spinning");
                 game.press("BtnSpin");
+                autoPlayOnce(game);
                 moment(game, std::max(1, m_frames / kSpinsPerMachine));
                 require(frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }),
                         name + ": a spin never ended");
@@ -667,6 +679,7 @@ private:
         game.waitFor("BtnSpin", 60).frames(30);
         doing("spinning");
         game.press("BtnSpin");
+        autoPlayOnce(game);
         const auto showing = [] {
             auto* overlay = slot::CGameControlBigWin::m_bigWin();
             return overlay && overlay->showing();

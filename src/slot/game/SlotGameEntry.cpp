@@ -66,7 +66,7 @@ void SlotGameEntry::initEventSymbolSprite() {
 
 void SlotGameEntry::CustomInit() {
     addWaitMatter(EDeliveryRelayStation::BUNDLE_GAME_CONTORL);
-    addWaitMatter(EDeliveryRelayStation::BUNDLE_SOCIAL_SYSTEM);
+    if (info().socialPanel) addWaitMatter(EDeliveryRelayStation::BUNDLE_SOCIAL_SYSTEM);
     addWaitMatter(EDeliveryRelayStation::BUNDLE_WIN_EFFECT);
     addWaitMatter(EDeliveryRelayStation::BUNDLE_BIG_WIN_EFFECT);
     addOwnMatters();
@@ -87,7 +87,7 @@ void SlotGameEntry::CustomInit() {
         assets::CExcutionStatusManager::_Instance().addData(load, assets::CExcutionStatusManager::ESceneType::GAME);
     };
     job(controlPanelBundle(), &SlotGameEntry::setGameControlMgr);
-    job("preSocialSystem", &SlotGameEntry::SetSocialSystem);
+    if (info().socialPanel) job("preSocialSystem", &SlotGameEntry::SetSocialSystem);
     if (customWin)
         OnWinEffectCallback(customWin);
     else
@@ -157,7 +157,11 @@ void SlotGameEntry::NetworkHandle(const base::ByteArray& data) {
             startBonus(data);
             return;
         case protocol::kMsgSpin:
-            RcvGameStart(data);
+            if (info().ownSpin) {
+                onGameMessage(data);
+            } else {
+                RcvGameStart(data);
+            }
             return;
         case protocol::kMsgGemSpin:
             if (info().gemMachine) {
@@ -171,6 +175,7 @@ void SlotGameEntry::NetworkHandle(const base::ByteArray& data) {
 
 void SlotGameEntry::OnPlayClick() {
     onSpinStart();
+    if (info().ownSpin) return;
     if (auto* core = m_GameControlStructure.get()) core->c2sBet();
 }
 
@@ -184,7 +189,7 @@ void SlotGameEntry::RcvGameStart(const base::ByteArray& data) {
     onSpinResult(*head, data);
 }
 
-void SlotGameEntry::refuseSpin(const base::ByteArray& data) {
+void SlotGameEntry::refuseSpin(const base::ByteArray& data, const std::string& trace) {
     const auto read = SpinResultHead::errorMessageNumber(data.bytes());
     // A refusal whose number is cut short names 0; a successful result too short to play names the message itself.
     const bool refused = data.length() > protocol::kStatusAt && data[protocol::kStatusAt] != protocol::kStatusResult;
@@ -197,7 +202,7 @@ void SlotGameEntry::refuseSpin(const base::ByteArray& data) {
     ui::UIMsgBox::Show(text, {}, [] { CGameControlStructure::onExit(); });
     flow::MainService::sendScoreErrorToGoogle("revBetErrorMsg:" + std::to_string(number) + " " +
                                                   core::CArrays::ToString(std::span<const uint8_t>(data.bytes())),
-                                              info().errorTrace);
+                                              trace.empty() ? info().errorTrace : trace);
 }
 
 void SlotGameEntry::startBonus(const base::ByteArray& data) {

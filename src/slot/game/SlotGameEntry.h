@@ -42,6 +42,11 @@ struct SlotGameInfo {
     int resultLength = base::protocol::kBoardOffset;
     /// When a spin ends with the big win (`endSpin`): the `kBigWin` its rules declare, which its dealer shares.
     BigWinRule bigWin{};
+    /// The room's social panel is loaded beside the machine.
+    bool socialPanel = true;
+    /// The game buys its spin with a request of its own and reads its own replies: the panel's spin start reaches
+    /// only `onSpinStart`, and [121] goes to `onGameMessage` like every message of the game's own.
+    bool ownSpin = false;
 };
 
 /// The entry object that every machine shares: it loads the control panel, the room's social panel, the win
@@ -89,6 +94,10 @@ public:
     /// core's `startWashPoint`, whose money check puts the wallet on the server's figure. The game stops its reels
     /// and animations first; what it has already counted into the running win is counted in.
     void endStalledSpin(const base::ByteArray& packet);
+    /// Takes a refused or unreadable reply down the one error path: the system message its bytes from 2 on name
+    /// (message 100 when they cannot name one) in a box whose OK leaves the machine, and the error report with
+    /// `trace` (by default the game's `errorTrace`).
+    void refuseSpin(const base::ByteArray& data, const std::string& trace = {});
 
 protected:
     // ---- What the game fills in ----
@@ -127,7 +136,6 @@ private:
     void RcvGameStart(const base::ByteArray& data);
     void startBonus(const base::ByteArray& data);
     void BonusOver(int32_t win);
-    void refuseSpin(const base::ByteArray& data);
     void SetSocialSystem(engine::Object* go);
     void OnWinEffectCallback(engine::Object* go);
     void OnBigWinCallback(engine::Object* go);

@@ -4,9 +4,7 @@
 
 namespace ui {
 
-namespace {
-
-constexpr const char* kVertex = R"(
+const char* const kSpriteVertexShader = R"(
 uniform mat4 u_viewProj;
 uniform vec4 _MainTex_ST;
 in vec3 a_position;
@@ -25,6 +23,8 @@ void main() {
     gl_Position = u_viewProj * vec4(a_position, 1.0);
 }
 )";
+
+namespace {
 
 // Positions are taken inside the sprite (its texture rectangle rides in `extra`), so atlas pictures sweep whole.
 constexpr const char* kFragment = R"(
@@ -58,7 +58,7 @@ void defineSweepShader() {
     using engine::gfx::PropertyType;
     if (engine::gfx::Shader::find("Sprites/Sweep")) return;
     engine::gfx::Shader::define({"Sprites/Sweep",
-                                 {{kVertex, kFragment}},
+                                 {{kSpriteVertexShader, kFragment}},
                                  {{"_MainTex", PropertyType::Texture, glm::vec4(1.0f)},
                                   {"_Color", PropertyType::Color, glm::vec4(1.0f)},
                                   {"_MaskPosX", PropertyType::Float, glm::vec4(-1.0f)},

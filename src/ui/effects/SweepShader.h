@@ -7,4 +7,9 @@ namespace ui {
 /// `_ControlValue` along x (1 leaves it all lit). Once per process; later calls do nothing.
 void defineSweepShader();
 
+/// The vertex stage of a picture shader of our own: the canvas's positions, the sprite's uv (`v_uv`, tiled and offset
+/// by `_MainTex_ST`; `v_rawUv` as it came), its colour and the sprite's texture rectangle in `v_extra`, so that a
+/// fragment stage can place itself inside the picture whole, atlas or not.
+extern const char* const kSpriteVertexShader;
+
 }  // namespace ui
