@@ -211,8 +211,6 @@ void GameService007Controller::ShowScore() {
         if (SoundMgr* s = sounds()) s->PlaySound(4, 0.5f);
         if (m_panelRef && m_ControllerMgr)
             m_ControllerMgr->setTotalWin(int32_t(std::clamp<int64_t>(m_iWinMoney, 0, INT32_MAX)));
-        // The step's win in the combo display, counted by the step of the cascade.
-        if (m_showScoreRef && m_ShowScore) m_ShowScore->setCombo(m_iStep).showEarnMoney(m_iWinMoney, {}, 1.0f);
     }
     OnAddScoreEnd();
 }

@@ -42,6 +42,13 @@ struct SlotGameInfo {
     int resultLength = base::protocol::kBoardOffset;
     /// When a spin ends with the big win (`endSpin`): the `kBigWin` its rules declare, which its dealer shares.
     BigWinRule bigWin{};
+    /// The kind a win display of the machine's own (the scene's `m_templateCustomWinEffect`) must be to stand in for
+    /// the bundle: a combo display (`IComboWinEffect`) or a panel display (`CGameControlWinEffect`). A template of
+    /// another kind, or a game taking none, loads the bundle.
+    enum class OwnWinDisplay { None, Combo, Panel };
+    OwnWinDisplay ownWinDisplay = OwnWinDisplay::None;
+    /// The win display loads right after the panel, before the room's social panel.
+    bool winDisplayFirst = false;
 };
 
 /// The entry object that every machine shares: it loads the control panel, the room's social panel, the win
@@ -58,6 +65,8 @@ public:
     static void describe(engine::Type<SlotGameEntry>& type);
 
     virtual const SlotGameInfo& info() const = 0;
+    /// The trace text of the refused-spin report: `info().errorTrace`, unless the game names its machine there.
+    virtual std::string refusalTrace() const { return info().errorTrace; }
 
     void OnObtainGameControlCallback(engine::Object& go) final;
     void CustomInit() final;
