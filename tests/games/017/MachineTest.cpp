@@ -1,6 +1,7 @@
 // Game 017's machine on a standard panel: the login board, a paid spin with a respin (the specials locked, only the
 // other reels rolling), a spin that wins ten free games (the centre column held as sevens, the counter falling from
-// ten to one), twenty under their own count picture, and results that once hung. A small machine made from a template:
+// ten to one), twenty under their own count picture, results that once hung, and a failed check after leaving and
+// coming back, which shows the run's first login. A small machine made from a template:
 // nine one-cell reels, their still cells, locks and lines, the background of the free games without its animations
 // (so its steps end at once), no pictures or sounds.
 #include <gtest/gtest.h>

@@ -4,7 +4,8 @@
 // wild of its rate; a collected bull lights its meter cell, and a count past the meter lights the last cell (a free
 // spin past the multipliers shows the last); the free spins turn the outer reels alone, the stop button comes back
 // in the second of them, and each drops the coins lying on the floor. The view puts the big-win overlay under its
-// parent at scale 1 and the origin.
+// parent at scale 1 and the origin; a respin that lands after the view has gone takes the sequence no further; a
+// refused spin is reported under the machine's service number.
 #include <gtest/gtest.h>
 
 #include <string>
