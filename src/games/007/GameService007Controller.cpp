@@ -102,11 +102,18 @@ void GameService007Controller::Awake() {
 // ---- Called by the entry ----
 
 void GameService007Controller::SetWinEffect(engine::Object* go) {
-    m_displays.placeWinEffect(*this, go);
+    if (!go) return;
+    engine::placeUnder(*go, object().parent() ? object().parent() : &object());
+    m_ShowScore = go->getComponent<slot::IComboWinEffect>();
+    m_showScoreRef = dynamic_cast<engine::Component*>(m_ShowScore);
 }
 
 void GameService007Controller::SetBigWin(engine::Object* go) {
-    m_displays.placeBigWin(*this, go);
+    if (!go) return;
+    engine::Object* parent = object().parent();
+    if (engine::Object* grand = parent ? parent->parent() : nullptr) engine::placeUnder(*go, grand);
+    m_BigWin = go->getComponent<slot::CGameControlBigWin>();
+    m_bigWinRef = m_BigWin;
 }
 
 void GameService007Controller::Initial(slot::CGameControlMgr* panel) {
@@ -204,9 +211,6 @@ void GameService007Controller::ShowScore() {
         if (SoundMgr* s = sounds()) s->PlaySound(4, 0.5f);
         if (m_panelRef && m_ControllerMgr)
             m_ControllerMgr->setTotalWin(int32_t(std::clamp<int64_t>(m_iWinMoney, 0, INT32_MAX)));
-        // The step's win in the combo display, counted by the step of the cascade.
-        if (slot::IComboWinEffect* combo = m_displays.combo())
-            combo->setCombo(m_iStep).showEarnMoney(m_iWinMoney, {}, 1.0f);
     }
     OnAddScoreEnd();
 }
@@ -358,8 +362,8 @@ void GameService007Controller::RunBigWin() {
         m_Main->endSpin(win, over);
         return;
     }
-    if (slot::IComboWinEffect* combo = m_displays.combo()) {
-        combo->showYouWin(win, base::Callback<>(lifetime(), over));
+    if (m_showScoreRef && m_ShowScore) {
+        m_ShowScore->showYouWin(win, base::Callback<>(lifetime(), over));
         return;
     }
     over();

@@ -14,7 +14,8 @@ const slot::SlotGameInfo& GameService007Main::info() const {
     static const slot::SlotGameInfo info{.gameNo = 7,
                                          .winEffectBundle = "preUIWinScore",
                                          .errorTrace = "gameService007\\GameService007Main\\RcvGameStart",
-                                         .bigWin = kBigWin};
+                                         .bigWin = kBigWin,
+                                         .ownWinDisplay = slot::SlotGameInfo::OwnWinDisplay::Combo};
     return info;
 }
 

@@ -6,7 +6,7 @@
 
 namespace GameService009 {
 
-/// Game 009's data, held by its controller for the machine's scene (so each visit starts anew): the rounds of the
+/// Game 009's data, released with the machine's scene (so each visit starts anew): the rounds of the
 /// last result, the spare result gathering the board of every game login with a multiplier of 1 on each head (its
 /// first board stands in for a result that fails), and the strict check: a symbol above 7, a client win that differs
 /// from the server's, a result without a whole round or one whose rounds break their promise (every round but the

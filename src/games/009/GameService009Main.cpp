@@ -21,7 +21,8 @@ const slot::SlotGameInfo& GameService009Main::info() const {
                                          .winEffectBundle = "preUIWinScore",
                                          .errorTrace = "gameService009\\GameService009Main\\RcvGameStart",
                                          .resultLength = base::protocol::kBoardOffset,
-                                         .bigWin = kBigWin};
+                                         .bigWin = kBigWin,
+                                         .ownWinDisplay = slot::SlotGameInfo::OwnWinDisplay::Combo};
     return info;
 }
 

@@ -12,6 +12,7 @@ struct Frame009 {
     using View = GameSerivice09View;
     using Check = LineCheck;
     static constexpr bool kBetOfData = true;
+    static constexpr bool kDataPerVisit = true;
 };
 
 /// Game 009's controller: the frame's, showing the login board before keeping it and evaluating at the data's bet.

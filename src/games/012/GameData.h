@@ -7,9 +7,9 @@
 
 namespace GameService012 {
 
-/// Game 012's data, held by its controller for the machine's scene: the rounds of the last result (the base chain's
-/// board and respin symbols, each free game's), the spare result gathering the board of every game login (its first one
-/// stands in for a result that fails), and the check of the base chain's symbols against 9.
+/// Game 012's data, one for the whole run (kept from one visit to the next): the rounds of the last result (the base
+/// chain's board and respin symbols, each free game's), the spare result gathering the board of every game login (its
+/// first one stands in for a result that fails), and the check of the base chain's symbols against 9.
 class GameData : public GameCommon::MvcGameData<ResultData, AllWinData> {
 public:
     static constexpr int MAX_UNIT = kCells;

@@ -6,8 +6,8 @@
 
 namespace GameService017 {
 
-/// Game 017's data, held by its controller for the machine's scene: the boards of the last result, the spare result
-/// gathering the board of every game login (its first one stands in for a result that fails), and the check of
+/// Game 017's data, one for the whole run (kept from one visit to the next): the boards of the last result, the spare
+/// result gathering the board of every game login (its first one stands in for a result that fails), and the check of
 /// every board's symbols against 9, the held seven aside.
 class GameData : public GameCommon::MvcGameData<ResultData, AllWinData> {
 public:

@@ -103,9 +103,7 @@ void VAniMgr::SetLightEnable(bool light) {
 
 std::function<void()> VAniMgr::step(void (VAniMgr::*fn)()) {
     // The sequence lives in its view: a step whose view has gone does nothing.
-    return [owner = m_owner, this, fn] {
-        if (owner) (this->*fn)();
-    };
+    return GameCommon::whileAlive(m_owner, [this, fn] { (this->*fn)(); });
 }
 
 const Board* VAniMgr::currentBoard() const {
@@ -405,13 +403,8 @@ void GameSerivice17View::bonusMusic() {
 }
 
 bool GameSerivice17View::countsUp(int32_t score) const {
-    // A board whose lines pay nothing at this bet (or only mark the 8s) counts nothing up. Nor does the spin's last
-    // board when the spin's win makes a big win: the big win counts it all up, without a first count before it and
-    // its coins left waiting behind it.
-    const slot::SlotGameEntry* game = entry();
-    const bool bigWinNext = game && m_ControllerMgr && m_AniMgr.lastBoard() &&
-                            game->info().bigWin.reached(m_ControllerMgr->iWinMoney(), m_ControllerMgr->_iBetMoney());
-    return score > 0 && !bigWinNext;
+    // A board whose lines pay nothing at this bet (or only mark the 8s) counts nothing up.
+    return score > 0;
 }
 
 void GameSerivice17View::CallBonus() {

@@ -101,8 +101,6 @@ public:
     int freeGameCount() const { return m_iFreeCount; }
     bool freeMode() const { return m_bFreeMode; }
     bool running() const { return m_AllWinData != nullptr; }
-    /// The board shown is the spin's last: no respin board or free game follows it.
-    bool lastBoard() const { return !hasNext(); }
 
 private:
     std::function<void()> step(void (VAniMgr::*fn)());

@@ -7,8 +7,9 @@
 
 namespace GameService023 {
 
-/// Game 023's data, held by its controller for the machine's scene: the spin's boards (its own and its free games')
-/// and the wheel-bonus bytes, the spare board of the scene's first game login, and the check of every symbol against
+/// Game 023's data, one for the whole run (kept from one visit to the next): the spin's boards (its own and its free
+/// games') and the wheel-bonus bytes, the spare board of the run's first game login, and the check of every symbol
+/// against
 /// 8. A result without a whole board fails the check, so that the reels stop on the spare board.
 class GameData : public GameCommon::MvcGameData<ResultData, AllWinData> {
 public:

@@ -7,8 +7,8 @@
 
 namespace GameService032 {
 
-/// Game 032's data, held by its controller for the machine's scene: the result's board (row by row on the wire, in cell
-/// order here), the spare board of the game login, and the check of every symbol against 8.
+/// Game 032's data, one for the whole run (kept from one visit to the next): the result's board (row by row on the
+/// wire, in cell order here), the spare board of the game login, and the check of every symbol against 8.
 class GameData : public GameCommon::MvcGameData<ResultData, AllWinData> {
 public:
     static constexpr int MAX_UNIT = kCells;

@@ -28,16 +28,13 @@ void GameService032Controller::onInitial(slot::CGameControlMgr& panel) {
     }
 }
 
-void GameService032Controller::onStartRun() {
-    m_bAutoSpin = panel() && panel()->_bAutoSpin();
-}
-
 void GameService032Controller::PlayWinAniOver() {
-    // A spin that auto spin started goes straight to its end, even when auto spin was stopped meanwhile.
+    // The gamble is offered unless the panel runs auto spin now (a spin whose auto spin was stopped meanwhile offers
+    // it too).
     slot::CGameControlMgr* p = panel();
     const int64_t win = p ? p->iWinMoney() : 0;
     const int64_t bet = p ? p->_iBetMoney() : 0;
-    if (p && m_RateMgr && !p->_bAutoSpin() && !m_bAutoSpin && win > 0 && win < 100 * bet) {
+    if (p && m_RateMgr && !p->_bAutoSpin() && win > 0 && win < 100 * bet) {
         m_RateMgr->ChooseRate(int32_t(win), int32_t(bet));
         return;
     }

@@ -35,11 +35,9 @@ public:
 protected:
     void onInitial(slot::CGameControlMgr& panel) override;
     void PlayWinAniOver() override;
-    void onStartRun() override;
 
 private:
     void FixRateScore(int32_t money);
-    bool m_bAutoSpin = false;  // the spin was started by auto spin
     void RateGameOver(int32_t finalMoney, int32_t finalWin);
 };
 

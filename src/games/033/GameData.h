@@ -7,8 +7,8 @@
 
 namespace GameService033 {
 
-/// Game 033's data, held by its controller for the machine's scene: the boards and rates of the last result, the
-/// login's board as the spare result, and the check of every cell of every board against the values 8 to 15. Its
+/// Game 033's data, one for the whole run (kept from one visit to the next): the boards and rates of the last result,
+/// the login's board as the spare result, and the check of every cell of every board against the values 8 to 15. Its
 /// reports carry the machine's service number.
 class GameData : public GameCommon::MvcGameData<ResultData, AllWinData> {
 public:

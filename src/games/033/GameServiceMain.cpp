@@ -17,9 +17,14 @@ void GameServiceMain::describe(engine::Type<GameServiceMain>& type) {
 const slot::SlotGameInfo& GameServiceMain::info() const {
     static const slot::SlotGameInfo info{.gameNo = 33,
                                          .gemMachine = true,  // reads result 131, so may run as a gem machine
-                                         .errorTrace = "gameService033\\GameData\\ParseMission",
-                                         .bigWin = kBigWin};
+                                         .bigWin = kBigWin,
+                                         .ownWinDisplay = slot::SlotGameInfo::OwnWinDisplay::Panel,
+                                         .winDisplayFirst = true};
     return info;
+}
+
+std::string GameServiceMain::refusalTrace() const {
+    return "gameService" + std::to_string(core::CGameDataMgr::getGameNoToServiceNo()) + "\\GameData\\ParseMission";
 }
 
 ResultData GameServiceMain::decodeLogin(const base::ByteArray& data) const {

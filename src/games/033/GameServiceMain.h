@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "base/ByteArray.h"
 #include "engine/scene/TypeFwd.h"
 #include "games/033/GameData.h"
@@ -29,6 +31,8 @@ public:
     static void describe(engine::Type<GameServiceMain>& type);
 
     const slot::SlotGameInfo& info() const override;
+    /// The refused-spin trace names the machine's service number (25033 or 25088).
+    std::string refusalTrace() const override;
 
 protected:
     ResultData decodeLogin(const base::ByteArray& data) const override;

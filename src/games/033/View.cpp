@@ -13,7 +13,8 @@ namespace GameService033 {
 
 // ---- The sequence ----
 
-void VAniMgr::Initial(CBarMachine* bars, IEffectMgr* effects) {
+void VAniMgr::Initial(engine::Component& owner, CBarMachine* bars, IEffectMgr* effects) {
+    m_owner = &owner;
     m_Bar = bars;
     m_EffectMgr = effects;
     if (m_EffectMgr) m_EffectMgr->Init();
@@ -37,7 +38,7 @@ void VAniMgr::DoWinAni() {
     if (record && record->m_bRespin && !m_bFreeGameing && m_Bar) {
         // The respin comes first; the board step after it plays the board's win.
         record->m_bRespin = false;
-        m_Bar->Respin(record->m_iRate, [this] { DoWinAni(); });
+        m_Bar->Respin(record->m_iRate, step([this] { DoWinAni(); }));
         return;
     }
     if (!record || !record->m_bWin) {
@@ -49,10 +50,10 @@ void VAniMgr::DoWinAni() {
     for (int i = 0; i < kCells; ++i)
         if (PlayUnit* unit = cell(i)) {
             m_cellEnds.expect();
-            unit->DoWinAni([this] { AniBack(); });
+            unit->DoWinAni(step([this] { AniBack(); }));
         }
     if (m_EffectMgr) m_EffectMgr->PlayWinFrame(true, record->m_bBigWin);
-    m_cellEnds.started([this] { AniBack(); });
+    m_cellEnds.started(step([this] { AniBack(); }));
 }
 
 void VAniMgr::AniBack() {
@@ -65,10 +66,10 @@ void VAniMgr::AniBack() {
 void VAniMgr::OnAddScoreEnd() {
     if (m_iFreeNowCount < m_iFreeTime) {
         if (m_iFreeNowCount == 0) {
-            const auto start = [this] {
+            const auto start = step([this] {
                 m_bFreeGameing = true;
                 RunFreeSpin();
-            };
+            });
             if (m_SoundMgr) m_SoundMgr->PlayBGMusic(1);
             if (m_CGameControlMgr) m_CGameControlMgr->showCustomize(true, m_iFreeTime);
             m_cellEnds.start();
@@ -80,7 +81,7 @@ void VAniMgr::OnAddScoreEnd() {
         }
         if (m_SoundMgr) m_SoundMgr->PlaySound(SoundMgr::BULL, 0.7f);
         if (PlayUnit* middle = cell(CBarMachine::MIDDLE_BAR))
-            middle->PlayWildChange([this] { RunFreeSpin(); });
+            middle->PlayWildChange(step([this] { RunFreeSpin(); }));
         else
             RunFreeSpin();
         return;
@@ -105,12 +106,12 @@ void VAniMgr::RunFreeSpin() {
     const Board board = m_iNowPlate < int(boards.size()) ? boards[size_t(m_iNowPlate)] : Board{};
     if (m_CGameControlMgr) m_CGameControlMgr->showCustomize(true, m_iFreeTime - m_iFreeNowCount - 1);
     m_iFreeNowCount += 1;
-    const auto landed = [this] {
+    const auto landed = step([this] {
         // The stop button may have come back during the free spin (the machine's count of reels at full speed runs
         // on from spin to spin); it goes again once the spin has landed.
         if (m_CGameControlMgr) m_CGameControlMgr->switchStopBtn(false);
         DoWinAni();
-    };
+    });
     if (m_Bar)
         m_Bar->FreeSpin(board, landed);
     else
@@ -151,7 +152,7 @@ void GameServiceView::Initial(slot::CGameControlMgr* panel) {
     if (m_SoundMgr) m_SoundMgr->PlayBGMusic(0);
     if (CBarMachine* bars = m_Bar.get()) bars->Init();
     m_timerFake = &object().addComponent<UTimer_Test::DelayTimer>();
-    m_AniMgr.Initial(m_Bar.get(), m_EffectMgr);
+    m_AniMgr.Initial(*this, m_Bar.get(), m_EffectMgr);
     m_AniMgr.SetControlMgr(panel);
     engine::Ref<GameServiceView> self(this);
     m_AniMgr.m_AddScore = [self](int32_t score) {

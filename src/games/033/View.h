@@ -24,7 +24,8 @@ class VAniMgr {
 public:
     using AddScoreCallBack = std::function<void(int32_t)>;
 
-    void Initial(CBarMachine* bars, IEffectMgr* effects);
+    /// `owner` is the view holding the sequence: a call back that comes after it has gone does nothing.
+    void Initial(engine::Component& owner, CBarMachine* bars, IEffectMgr* effects);
     void SetControlMgr(slot::CGameControlMgr* panel) { m_CGameControlMgr = panel; }
     void SetSoundMgr(SoundMgr* sound) { m_SoundMgr = sound; }
     void PlayAni(std::shared_ptr<AllWinData> wins, std::function<void()> done);
@@ -39,12 +40,17 @@ public:
     int board() const { return m_iNowPlate; }
 
 private:
+    template <class Fn>
+    std::function<void()> step(Fn fn) {
+        return GameCommon::whileAlive(m_owner, std::move(fn));
+    }
     void DoWinAni();
     void AniBack();
     void RunFreeSpin();
     PlayUnit* cell(int index) const { return m_Bar ? m_Bar->cell(index) : nullptr; }
 
     std::function<void()> m_AniCallBack;
+    engine::Ref<engine::Component> m_owner;
     engine::Ref<slot::CGameControlMgr> m_CGameControlMgr;
     engine::Ref<CBarMachine> m_Bar;
     std::shared_ptr<AllWinData> m_AllWinData;

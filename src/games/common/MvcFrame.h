@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -26,7 +27,8 @@
 /// - rules/: its `ResultData` (the boards of one spin) and `AllWinData` (the evaluation: `AllWinScore` and the
 ///   game's own records), its `LineCheck` with `CheckData(bet, result, callback)` calling back before it returns
 ///   with the evaluation or none (a null pointer), and its `GameData`, derived from `GameCommon::MvcGameData`,
-///   which the controller makes on first use and holds for the machine's scene.
+///   which the controller makes on first use and which lives for the whole run, one instance a game kept from one
+///   visit to the next (a `Frame` saying `static constexpr bool kDataPerVisit = true` releases it with the scene).
 /// - The view: derived from `GameCommon::MvcView<ResultData, AllWinData>`; it implements `Initial`, `StartRun`,
 ///   `SetResult`, `PlayWinAni` and `InitBarData`, raises `barsStopped()`, `winAniOver()` and `callBonus()` at
 ///   their moments, and ends the spin with the base's `SettleScore` (the big win by the entry's rule, then the end
@@ -61,6 +63,15 @@ inline slot::ScoreReport reportOf(const DataReport& finding) {
     }
     return slot::winMismatchReport(finding.gameNo, finding.clientWin, finding.bet, finding.serverWin, finding.packet,
                                    slot::ReportForm::BetFirst);
+}
+
+/// A step of a sequence that a view holds, handed to a reel, cell or effect that calls back later: the call does
+/// nothing once `owner` (the view) has gone, so that leaving the machine mid-sequence is safe.
+template <class Fn>
+std::function<void()> whileAlive(engine::Ref<engine::Component> owner, Fn fn) {
+    return [owner = std::move(owner), fn = std::move(fn)]() mutable {
+        if (owner) fn();
+    };
 }
 
 /// The view side of the frame: the listener lists of the interface, the bonus event and the shared end of a spin.
@@ -250,6 +261,8 @@ public:
     void Initial(slot::CGameControlMgr& panel) {
         m_CGameControlMgr = &panel;
         Data& gameData = data();
+        // A visit starts without the totals of a spin that a visit before left unfinished.
+        gameData.ResetTotals();
         engine::Ref<slot::SlotGameEntry> entry(m_Entry.get());
         gameData.m_report = [](const DataReport& finding) { slot::fileReport(reportOf(finding)); };
         gameData.m_serverFigures = [entry](const base::ByteArray& packet, uint32_t money, uint32_t win) {
@@ -306,10 +319,14 @@ public:
     /// A message of the game service that the shared entry does not handle.
     virtual void onGameMessage(const base::ByteArray&) {}
 
-    Data& data() {
-        if (!m_GameData) m_GameData = std::make_unique<Data>();
-        return *m_GameData;
+    /// The game's data: the run's one instance, or, for a `Frame` with `kDataPerVisit`, this visit's.
+    static Data& data() {
+        std::unique_ptr<Data>& instance = dataInstance();
+        if (!instance) instance = std::make_unique<Data>();
+        return *instance;
     }
+    /// Forgets the game's data, so that the next use starts a new one (as at the start of the run).
+    static void releaseData() { dataInstance().reset(); }
     View* view() const { return m_GameView.get(); }
     slot::CGameControlMgr* panel() const { return m_CGameControlMgr.get(); }
     slot::SlotGameEntry* entry() const { return m_Entry.get(); }
@@ -344,7 +361,10 @@ protected:
         OnComplete();
     }
 
-    void OnDestroy() override { onReleased(); }
+    void OnDestroy() override {
+        if constexpr (requires { requires Frame::kDataPerVisit; }) releaseData();
+        onReleased();
+    }
 
     engine::Ref<View> m_GameView;
     Check m_CLineCheck;
@@ -369,7 +389,11 @@ private:
 
     engine::Ref<slot::CGameControlMgr> m_CGameControlMgr;
     engine::Ref<slot::SlotGameEntry> m_Entry;
-    std::unique_ptr<Data> m_GameData;
+
+    static std::unique_ptr<Data>& dataInstance() {
+        static std::unique_ptr<Data> instance;
+        return instance;
+    }
 };
 
 /// A game's entry object that is the scene's one: `Self::Instance()` answers it, claimed when it wakes and

@@ -18,6 +18,7 @@
 #include "slot/game/GameReports.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/CGameControlBigWin.h"
+#include "slot/show/CGameControlWinEffect.h"
 #include "slot/show/IWinEffect.h"
 #include "ui/msgbox/UIMsgBox.h"
 
@@ -87,19 +88,24 @@ void SlotGameEntry::CustomInit() {
         assets::CExcutionStatusManager::_Instance().addData(load, assets::CExcutionStatusManager::ESceneType::GAME);
     };
     job(controlPanelBundle(), &SlotGameEntry::setGameControlMgr);
-    if (info().socialPanel) job("preSocialSystem", &SlotGameEntry::SetSocialSystem);
+    if (info().socialPanel && !info().winDisplayFirst) job("preSocialSystem", &SlotGameEntry::SetSocialSystem);
     if (customWin)
         OnWinEffectCallback(customWin);
     else
         job(info().winEffectBundle, &SlotGameEntry::OnWinEffectCallback);
+    if (info().socialPanel && info().winDisplayFirst) job("preSocialSystem", &SlotGameEntry::SetSocialSystem);
     job("preUIBigWin", &SlotGameEntry::OnBigWinCallback);
     queueOwnLoads(before);
 }
 
 engine::Object* SlotGameEntry::customWinEffect() {
-    if (!m_templateCustomWinEffect) return nullptr;
+    using Kind = SlotGameInfo::OwnWinDisplay;
+    const Kind kind = info().ownWinDisplay;
+    if (!m_templateCustomWinEffect || kind == Kind::None) return nullptr;
     engine::Object& go = world().instantiate(*m_templateCustomWinEffect, &object());
-    if (go.getComponent<IWinEffect>()) return &go;
+    const bool ofItsKind = kind == Kind::Combo ? go.getComponent<IComboWinEffect>() != nullptr
+                                               : go.getComponent<CGameControlWinEffect>() != nullptr;
+    if (ofItsKind) return &go;
     engine::destroy(&go);
     return nullptr;
 }
@@ -202,7 +208,7 @@ void SlotGameEntry::refuseSpin(const base::ByteArray& data, const std::string& t
     ui::UIMsgBox::Show(text, {}, [] { CGameControlStructure::onExit(); });
     flow::MainService::sendScoreErrorToGoogle("revBetErrorMsg:" + std::to_string(number) + " " +
                                                   core::CArrays::ToString(std::span<const uint8_t>(data.bytes())),
-                                              trace.empty() ? info().errorTrace : trace);
+                                              trace.empty() ? refusalTrace() : trace);
 }
 
 void SlotGameEntry::startBonus(const base::ByteArray& data) {

@@ -47,6 +47,13 @@ struct SlotGameInfo {
     /// The game buys its spin with a request of its own and reads its own replies: the panel's spin start reaches
     /// only `onSpinStart`, and [121] goes to `onGameMessage` like every message of the game's own.
     bool ownSpin = false;
+    /// The kind a win display of the machine's own (the scene's `m_templateCustomWinEffect`) must be to stand in for
+    /// the bundle: a combo display (`IComboWinEffect`) or a panel display (`CGameControlWinEffect`). A template of
+    /// another kind, or a game taking none, loads the bundle.
+    enum class OwnWinDisplay { None, Combo, Panel };
+    OwnWinDisplay ownWinDisplay = OwnWinDisplay::None;
+    /// The win display loads right after the panel, before the room's social panel.
+    bool winDisplayFirst = false;
 };
 
 /// The entry object that every machine shares: it loads the control panel, the room's social panel, the win
@@ -63,6 +70,8 @@ public:
     static void describe(engine::Type<SlotGameEntry>& type);
 
     virtual const SlotGameInfo& info() const = 0;
+    /// The trace text of the refused-spin report: `info().errorTrace`, unless the game names its machine there.
+    virtual std::string refusalTrace() const { return info().errorTrace; }
 
     void OnObtainGameControlCallback(engine::Object& go) final;
     void CustomInit() final;

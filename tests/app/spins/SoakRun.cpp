@@ -118,7 +118,11 @@ void runAutoSpinSoak(const SoakRun& run) {
     EXPECT_GE(played, wanted) << "auto spin stopped after " << played << " spins, coins "
                               << core::CPlayerMgr::instance()._iMoney();
     if (core->_bAutoSpin()) game.press("BtnAuto");
-    ASSERT_TRUE(frameUntil(game, [] { return !CGameControlStructure::isPlaying(); }, 3000));
+    // The spin that auto spin was stopped in may end by offering the player a gamble (game 032's double-up), which
+    // the run declines.
+    for (int second = 0; second < 100 && CGameControlStructure::isPlaying(); ++second)
+        if (game.driver().ready("Choose/BtnTakeWin", 1).ok) game.press("Choose/BtnTakeWin");
+    ASSERT_FALSE(CGameControlStructure::isPlaying());
     game.frames(30);
     const uint32_t wallet =
         run.gems ? core::CPlayerMgr::instance()._iGamePoint() : core::CPlayerMgr::instance()._iMoney();

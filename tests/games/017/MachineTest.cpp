@@ -1,6 +1,7 @@
 // Game 017's machine on a standard panel: the login board, a paid spin with a respin (the specials locked, only the
 // other reels rolling), a spin that wins ten free games (the centre column held as sevens, the counter falling from
-// ten to one), twenty under their own count picture, and results that once hung. A small machine made from a template:
+// ten to one), twenty under their own count picture, results that once hung, and a failed check after leaving and
+// coming back, which shows the run's first login. A small machine made from a template:
 // nine one-cell reels, their still cells, locks and lines, the background of the free games without its animations
 // (so its steps end at once), no pictures or sounds.
 #include <gtest/gtest.h>
@@ -88,6 +89,12 @@ protected:
         core::registerCoreTypes();
         slot::registerReelTypes();
         registerGame017Types();
+        GameService17Controller::releaseData();  // each test is a run of its own
+        enter(kLogin);
+    }
+
+    /// Enters the machine, whose game login shows this board.
+    void enter(const Board& login) {
         auto& p = makePanel();
         root = &testkit::build(world, machineNode());
         main = root->getComponent<GameService017Main>();
@@ -96,7 +103,7 @@ protected:
         popup = root->findChild("Popup")->getComponent<testkit::InstantWin>();
         main->controller()->SetWinEffect(&popup->object());  // the view takes it under itself
         frames(2);                                           // the reels make their cells
-        main->NetworkHandle(base::ByteArray(writeLogin(kLogin)));
+        main->NetworkHandle(base::ByteArray(writeLogin(login)));
     }
 
     /// One paid spin answered with these records and this win, until the spin has ended; notes the free games owed
@@ -194,10 +201,19 @@ TEST_F(Machine017, ResultsThatOnceHungEndOnTheServersFigures) {
     EXPECT_FALSE(anyLockShown());
 }
 
-TEST_F(Machine017, ASpinsLastBoardThatMakesABigWinLeavesTheCountToTheBigWin) {
-    // Seven specials and no line: 50 × the bet, which the big win counts up alone, with no count before it.
+TEST_F(Machine017, AFailedCheckAfterLeavingAndComingBackShowsTheRunsFirstLogin) {
+    world.destroy(*root);  // the panel with it
+    frames(1);
+    enter(kEights);
+    spin({0, 1, 2, 3}, 0);
+    for (int k = 0; k < kCells; ++k) EXPECT_EQ(view->bars()->cell(k)->getIconIndex(), std::max(kLogin[size_t(k)], 0));
+    EXPECT_EQ(data().m_SpareResultData.m_listAryiIconData.size(), 2u) << "both logins kept";
+}
+
+TEST_F(Machine017, ASpinsLastBoardThatMakesABigWinIsCountedUpBeforeTheBigWin) {
+    // Seven specials and no line: 50 × the bet, counted up on the win display like any board's win.
     spin(writeRounds(std::vector<Round>{{Board{7, 8, 7, 8, 7, 8, 7, 0, 1}}}), 50 * kBet);
-    EXPECT_TRUE(popup->amounts.empty());
+    EXPECT_EQ(popup->amounts, (std::vector<int64_t>{50 * kBet}));
     EXPECT_EQ(data().m_iServerScore, 50 * kBet);
     EXPECT_TRUE(reports.empty()) << reports.front();
 }

@@ -1,14 +1,20 @@
 // Game 023's reel machine: five reels of four cells that stop on the spin's board once its stop time has passed,
 // and a run that waits for its own result however long the server takes, also when the last run's reels stopped on
-// time before their random strips ran out. A small machine made from a template, without pictures.
+// time before their random strips ran out. A small machine made from a template, without pictures. And the turn to
+// the free games, which turns the backdrop and goes on without a video that can play.
 #include <gtest/gtest.h>
 
+#include "assets/AssetsTypes.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/Animator.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/video/VideoPlayer.h"
 #include "games/023/Game023Types.h"
 #include "games/023/Machine.h"
+#include "games/023/View.h"
 #include "slot/reels/ReelTypes.h"
 #include "testkit/machine/Machine.h"
 
@@ -22,6 +28,9 @@ protected:
         engine::registerSceneTypes();
         engine::registerGfxTypes();
         engine::registerUiTypes();
+        engine::registerAnimTypes();
+        engine::registerVideoTypes();
+        assets::registerAssetsTypes();
         slot::registerReelTypes();
         registerGame023Types();
     }
@@ -101,4 +110,36 @@ TEST_F(Machine023, ARunStopsOnItsBoardOnlyOnceItsResultHasCome) {
     EXPECT_EQ(finished, 3) << "no stop before 1.5 s";
     seconds(3);
     EXPECT_EQ(finished, 4);
+}
+
+TEST_F(Machine023, WithoutAVideoThatPlaysTheTurnStillTurnsTheBackdropAndTheFreeGamesStart) {
+    using testkit::Node;
+    const engine::Value backdrop = engine::Value::parseJson(R"({"layers": [{"default": "Normal",
+        "states": [{"name": "Normal"}, {"name": "ToFree"}, {"name": "ToFree_2"}]}]})");
+    struct Case {
+        bool videoPlayer;  // a player without any video downloaded, or none at all
+        bool effect;
+        const char* state;
+    };
+    for (const Case c : {Case{true, true, "ToFree"}, Case{true, false, "ToFree_2"}, Case{false, true, "ToFree"}}) {
+        Node turn("Turn");
+        turn.with("engine::Animator", {{"m_ControllerData", backdrop}});
+        testkit::Fields fields{{"m_FreeAni", "Turn"}, {"m_bEffect", c.effect}};
+        if (c.videoPlayer) {
+            turn.child(
+                Node("Video").with("engine::RawImage").with("Video_Play::VideoPlay", {{"m_RawImage", "Turn/Video"}}));
+            fields.push_back({"m_VideoPlay", "Turn/Video"});
+        }
+        turn.with("GameService023::FreeGameAni", fields);
+        engine::Object& root = testkit::build(world, Node("Machine").child(std::move(turn)));
+        auto& ani = *root.findChild("Turn")->getComponent<FreeGameAni>();
+        if (c.videoPlayer) ani.InitVideoUrl({});
+        world.step(false);
+        int started = 0;
+        ani.TurnToFreeGame([&] { ++started; });
+        seconds(0.5f);
+        EXPECT_EQ(started, 1) << c.state;
+        EXPECT_EQ(ani.getComponent<engine::Animator>()->currentStateName(), c.state);
+        world.destroy(root);
+    }
 }

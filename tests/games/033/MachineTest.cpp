@@ -4,12 +4,16 @@
 // wild of its rate; a collected bull lights its meter cell, and a count past the meter lights the last cell (a free
 // spin past the multipliers shows the last); the free spins turn the outer reels alone, the stop button comes back
 // in the second of them, and each drops the coins lying on the floor. The view puts the big-win overlay under its
-// parent at scale 1 and the origin.
+// parent at scale 1 and the origin; a respin that lands after the view has gone takes the sequence no further; a
+// refused spin is reported under the machine's service number.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/Hooks.h"
+#include "core/registry/CGameMgr.h"
+#include "core/tables/CGameDataMgr.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
@@ -19,6 +23,7 @@
 #include "engine/ui/UiTypes.h"
 #include "games/033/Effects.h"
 #include "games/033/Game033Types.h"
+#include "games/033/GameServiceMain.h"
 #include "games/033/Machine.h"
 #include "games/033/View.h"
 #include "slot/Hooks.h"
@@ -95,12 +100,14 @@ protected:
                                    {"m_tPlayUnit", testkit::texts({"Cells/A0", "Cells/A1", "Cells/A2"})},
                                    {"m_pPlayUnit", "Templates/Cell"}})
                             .children({reelNode(0, 15), reelNode(1, 30), reelNode(2, 45)}),
-                        Node("Cells").children({Node("A0").rect(), Node("A1").rect(), Node("A2").rect()})}));
+                        Node("Cells").children({Node("A0").rect(), Node("A1").rect(), Node("A2").rect()}),
+                        Node("View").with("engine::Image")}));
         bars = root.findChild("Reels")->getComponent<CBarMachine>();
         bars->SetTool(nullptr, &effects);
         bars->Init();
         bars->m_CanStop.add([this] { ++canStop; });
         bars->m_funFinish.add([this] { ++finished; });
+        view = root.findChild("View")->getComponent<engine::Image>();
     }
 
     void frames(int n) {
@@ -115,6 +122,7 @@ protected:
 
     engine::World world;
     CBarMachine* bars = nullptr;
+    engine::Component* view = nullptr;  // stands for the view that holds the sequence
     Effects effects;
     int canStop = 0, finished = 0;
 };
@@ -236,6 +244,21 @@ TEST_F(Machine033, ARespinTurnsTheMiddleReelIntoTheWildOfItsRate) {
     }
 }
 
+TEST_F(Machine033, ARespinThatLandsAfterItsViewHasGoneEndsNothing) {
+    VAniMgr sequence;
+    sequence.Initial(*view, bars, &effects);
+    auto wins = std::make_shared<AllWinData>();
+    wins->m_ResultData.m_iListAryIconData = {Board{}, Board{}};
+    wins->m_WinData.m_listSingleWinData = {{.m_iRate = 5, .m_bRespin = true}, {}};
+    int over = 0;
+    sequence.PlayAni(wins, [&] { ++over; });
+    frames(5);
+    world.destroy(*view);
+    frames(600);
+    EXPECT_EQ(reel(1).shown()[1], 7) << "the respin landed on the wild of rate 5";
+    EXPECT_EQ(over, 0) << "and the sequence of the view that has gone went no further";
+}
+
 TEST_F(Machine033, FreeSpinsTurnTheOuterReelsAndTheStopComesBackInTheSecond) {
     bars->StartRun();
     bars->SetResult({4, 5, 6}, false);
@@ -274,4 +297,18 @@ TEST_F(Machine033, TheBigWinOverlayStandsUnderTheViewsParentAtScaleOneAndTheOrig
     EXPECT_EQ(overlay.parent(), &stage);
     EXPECT_EQ(overlay.transform().localScale(), glm::vec3(1, 1, 1));
     EXPECT_EQ(overlay.transform().localPosition(), glm::vec3(0, 0, 0));
+}
+
+TEST_F(Machine033, ARefusedSpinIsReportedUnderTheMachinesServiceNumber) {
+    auto& tables = core::CGameMgr::_instacne()._gameDataMgr();
+    tables.storeTable("readGameMachine.ver", "33\t33\t1,1,1,1\tA\n88\t88\t1,1,1,1\tB");
+    for (const auto& [machine, trace] : {std::pair{33, "gameService25033\\GameData\\ParseMission"},
+                                         std::pair{88, "gameService25088\\GameData\\ParseMission"}}) {
+        core::hooks().currentGameNo.connect([machine = machine] { return machine; });
+        auto& entry = world.createObject("Entry").addComponent<GameServiceMain>();
+        EXPECT_EQ(entry.refusalTrace(), trace);
+        world.destroy(entry.object());
+        world.step(false);
+    }
+    core::hooks() = {};
 }

@@ -202,10 +202,26 @@ TEST(SlotGameEntry, AResultShorterThanTheGamesIsRefusedWithTheBoxThatLeaves) {
 
 namespace {
 
-/// A game whose scene brings its own win display.
+/// A combo display that ends at once.
+class ComboWin : public engine::Component, public slot::IComboWinEffect {
+public:
+    static void describe(engine::Type<ComboWin>&) {}
+    void showEarnMoney(int64_t, base::Callback<> done, float) override { done(); }
+    IComboWinEffect& setCombo(int) override { return *this; }
+    void showYouWin(int64_t, base::Callback<> done) override { done(); }
+};
+
+/// A game whose scene may bring its own win display, a combo display.
 class CustomWinEntry : public LongResultEntry {
 public:
     static void describe(engine::Type<CustomWinEntry>& type) { type.base<LongResultEntry>(); }
+    const slot::SlotGameInfo& info() const override {
+        static const slot::SlotGameInfo info{.gameNo = 4,
+                                             .errorTrace = "test",
+                                             .resultLength = 27,
+                                             .ownWinDisplay = slot::SlotGameInfo::OwnWinDisplay::Combo};
+        return info;
+    }
     void useWinDisplay(std::shared_ptr<engine::Template> t) { m_templateCustomWinEffect.set({}, std::move(t)); }
     void onWinEffect(engine::Object* go) override {
         winDisplay = go;
@@ -218,21 +234,24 @@ public:
 
 }  // namespace
 
-TEST(SlotGameEntry, ACustomWinDisplayStandsInForTheBundleOnlyWhenItCarriesOne) {
+TEST(SlotGameEntry, ACustomWinDisplayStandsInForTheBundleOnlyWhenItIsOfTheGamesKind) {
     engine::registerSceneTypes();
     engine::registerUiTypes();
     slot::registerSlotTypes();
     engine::registerType<CustomWinEntry>("slottest::CustomWinEntry");
     engine::registerType<testkit::InstantWin>("testkit::InstantWin");
+    engine::registerType<ComboWin>("slottest::ComboWin");
     slot::hooks() = {};
     engine::World world;
     auto resolver = std::make_shared<testkit::SpriteLibrary>();
 
-    for (const bool carries : {true, false}) {
-        SCOPED_TRACE(carries);
+    // The game's kind, a plain win display (not of its kind), and none.
+    for (const char* kind : {"slottest::ComboWin", "testkit::InstantWin", ""}) {
+        SCOPED_TRACE(kind);
+        const bool carries = kind == std::string("slottest::ComboWin");
         auto& entry = world.createObject("Entry").addComponent<CustomWinEntry>();
         testkit::Node display("Win");
-        if (carries) display.with("testkit::InstantWin");
+        if (*kind) display.with(kind);
         entry.useWinDisplay(testkit::templateOf(display, resolver));
         bool completed = false;
         entry.setInitComplete([&] { completed = true; });
