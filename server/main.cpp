@@ -42,6 +42,7 @@
 #include "server/lobby/MachineMode.h"
 #include "server/lobby/Mailbox.h"
 #include "server/lobby/MapStages.h"
+#include "server/lobby/Missions.h"
 #include "server/lobby/PlayerData.h"
 #include "server/lobby/RestartCountdown.h"
 #include "server/lobby/Services.h"
@@ -50,6 +51,7 @@
 #include "server/social/Chat.h"
 #include "server/social/Friends.h"
 #include "server/social/Pairing.h"
+#include "server/social/Ranking.h"
 #include "server/social/RoomCast.h"
 #include "server/social/RoomSocial.h"
 #include "server/store/Players.h"
@@ -57,6 +59,11 @@
 
 namespace {
 constexpr int kExitCannotWrite = 3;  // The database could not be written: the client says so instead of restarting.
+
+std::string readHost(const std::filesystem::path& data, const char* name) {
+    std::ifstream file(data / "host" / name);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +143,11 @@ int main(int argc, char** argv) {
                    "a pairing day lasts this many seconds: then every player taking part has a new partner, with the "
                    "pairing notice (practice)")
         ->check(CLI::Range(int64_t{1}, int64_t{86'400}));
+    int64_t rankingDaySeconds = server::social::Ranking::kDay;
+    app.add_option("--ranking-day-seconds", rankingDaySeconds,
+                   "a ranking day lasts this many seconds (a week is seven): then the day's ranking is settled and a "
+                   "new one begins (practice)")
+        ->check(CLI::Range(int64_t{10}, int64_t{86'400}));
     server::lobby::Lotto::Practice lotto;
     app.add_option("--lotto-tickets", lotto.tickets,
                    "a player's lotto tickets are topped up to this many at each arrival in the lobby (practice)")
@@ -144,6 +156,13 @@ int main(int argc, char** argv) {
                    "every lotto ticket draw matches this many numbers, 0 to 6 (practice)")
         ->check(CLI::Range(0, 6));
     bool noSignIn = false;
+    server::lobby::Missions::Practice missionPractice;
+    app.add_option("--mission-day-seconds", missionPractice.daySeconds,
+                   "seconds of a daily-mission day: the list turns and [13, 5] goes out (practice)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--finish-missions-every", missionPractice.finishEvery,
+                   "every this many spins of a player reach a daily task and complete a trophy step (practice)")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--no-sign-in", noSignIn, "no daily sign-in is ever due (practice: runs that look at other screens)");
     bool noBanners = false;
     app.add_flag("--no-banners", noBanners,
@@ -238,6 +257,13 @@ int main(int argc, char** argv) {
         daily.banners = !noBanners;
         const auto round = server::lobby::registerDailyRound(*lobby, seed, daily);
         server::lobby::registerLotto(*lobby, seed, lotto);
+        // The daily missions and the trophies, counted from every settled spin.
+        const auto missions = server::lobby::registerMissions(*lobby, readHost(data, "readDailyChallenge.ver"),
+                                                              readHost(data, "readAchievement.ver"), missionPractice);
+        for (const auto& game : games.services)
+            game->addSpinListener([missions](const server::Client&, const server::games::SpinRecord& spin) {
+                missions->spun({spin.player, spin.game, spin.win, spin.bonus > 0, spin.bigWin});
+            });
         // Head changes are checked against the head icon table the client unlocks by.
         std::ifstream headFile(data / "host" / "readPlayerIcon.ver");
         const std::string headText((std::istreambuf_iterator<char>(headFile)), std::istreambuf_iterator<char>());
@@ -257,6 +283,12 @@ int main(int argc, char** argv) {
         const auto pairing = server::social::registerPairing(
             *lobby, std::string((std::istreambuf_iterator<char>(bankFile)), std::istreambuf_iterator<char>()), seed,
             pairingDaySeconds);
+        // The world ranking and its jackpot pools: the players' coin spins against the cast's climb.
+        const auto ranking = server::social::registerRanking(*lobby, seed, rankingDaySeconds);
+        for (const auto& game : games.services)
+            game->addSpinListener([ranking](const server::Client&, const server::games::SpinRecord& spin) {
+                ranking->spun(spin.player, spin.freeSpin ? 0 : spin.bet, spin.win, !spin.gems);
+            });
         // The VIP ladder: paid spins earn experience; main 2 trades coins for diamonds and gives diamonds to VIP
         // friends, real or of the cast.
         const auto bank = server::lobby::registerVipBank(
@@ -274,6 +306,7 @@ int main(int argc, char** argv) {
                 const auto record = players.find(number);
                 return record ? std::optional<int>(record->vip) : std::nullopt;
             });
+        playerData->setNoticeMarks([missions](int64_t player) { return missions->noticeMarks(player); });
         playerData->setAllowance([bank](const server::store::PlayerRecord& p) { return bank->allowance(p); });
         if (vipLevel > 0)
             bank->practiceLevel(vipLevel, [lobby, playerData](int64_t player) {
@@ -329,7 +362,8 @@ int main(int argc, char** argv) {
         // What comes due (the count-down's messages, the made-up players' doings, the machine rooms' life) goes out
         // on the gateway's thread, once a second.
         std::optional<std::jthread> ticker;
-        ticker.emplace([&gateway, countdown, friends, chat, mailbox, pairing, bank, room, lobby](std::stop_token stop) {
+        ticker.emplace([&gateway, countdown, friends, chat, mailbox, pairing, ranking, bank, room, lobby,
+                        missions](std::stop_token stop) {
             std::mutex mutex;
             std::condition_variable_any wake;
             std::unique_lock lock(mutex);
@@ -342,8 +376,10 @@ int main(int argc, char** argv) {
                     chat->tick();
                     mailbox->tick();
                     pairing->tick();
+                    ranking->tick();
                     bank->tick();
                     room->tick(lobby->now());
+                    missions->tick();
                 });
             }
         });

@@ -13,6 +13,7 @@
 #include "server/games/Dealer009.h"
 #include "server/games/Dealer010.h"
 #include "server/games/Dealer012.h"
+#include "server/games/Dealer015.h"
 #include "server/games/Dealer017.h"
 #include "server/games/Dealer023.h"
 #include "server/games/Dealer032.h"
@@ -38,7 +39,8 @@ constexpr DealerKind kind() {
 // The registry: one line a game.
 constexpr std::array kDealerKinds{kind<Dealer003>(), kind<Dealer004>(), kind<Dealer005>(), kind<Dealer006>(),
                                   kind<Dealer007>(), kind<Dealer009>(), kind<Dealer010>(), kind<Dealer012>(),
-                                  kind<Dealer017>(), kind<Dealer023>(), kind<Dealer032>(), kind<Dealer033>()};
+                                  kind<Dealer015>(), kind<Dealer017>(), kind<Dealer023>(), kind<Dealer032>(),
+                                  kind<Dealer033>()};
 
 }  // namespace
 

@@ -63,7 +63,7 @@ base::ByteArray PlayerData::record(const store::PlayerRecord& p) {
     m.writeI(named(p.id, kMapStars), 3);
     m.writeI(named(p.id, kTrophies), 2);
     m.writeI(p.guide, 2);
-    m.writeI(0, 1);  // no red-dot marks
+    m.writeI(m_noticeMarks ? m_noticeMarks(p.id) & 0xFF : 0, 1);
     m.writeI(named(p.id, kTotalStars), 2);
     m.writeI(p.head, 1);
     m.writeI(p.headFrame, 1);

@@ -59,6 +59,8 @@ public:
 
     /// The coin-to-diamond allowance left, sent as field 22 with the changed fields; unset: not sent.
     void setAllowance(std::function<int(const store::PlayerRecord&)> allowance) { m_allowance = std::move(allowance); }
+    /// The red-dot marks of the player record (bit 0 a daily task to claim, bit 1 a trophy); unset: none.
+    void setNoticeMarks(std::function<int(int64_t player)> marks) { m_noticeMarks = std::move(marks); }
 
     /// The heads a player may choose; a head not in the table, or whose stars are above the player's total, is
     /// refused. Unset: every head change is refused.
@@ -79,6 +81,7 @@ private:
     ServiceList m_services;
     std::shared_ptr<DailyRound> m_daily;
     std::map<int64_t, int> m_vipSent;
+    std::function<int(int64_t)> m_noticeMarks;
     std::function<int(const store::PlayerRecord&)> m_allowance;  // by player: the VIP level the client last heard
     HeadTable m_heads;
     std::vector<std::string> m_forbiddenWords;  // lower case

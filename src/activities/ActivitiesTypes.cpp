@@ -3,9 +3,15 @@
 #include "activities/banners/BannerPermanentButton.h"
 #include "activities/banners/BannerView.h"
 #include "activities/entrance/BonusEntranceView.h"
+#include "activities/lockbuttons/CLockButtonMgr.h"
 #include "activities/lotto/CLottoViewAwardMgr.h"
 #include "activities/lotto/CLottoViewMachine.h"
 #include "activities/lotto/CLottoViewMgr.h"
+#include "activities/missions/CAchievementPage.h"
+#include "activities/missions/CDailyMissionView.h"
+#include "activities/missions/CMissionEffect.h"
+#include "activities/missions/CMissionView.h"
+#include "activities/missions/CRewardItemMgr.h"
 #include "activities/rewardbox/COpenAni.h"
 #include "activities/rewardbox/CTrophyRewardItem.h"
 #include "activities/rewardbox/CUIRewardBox.h"
@@ -60,6 +66,22 @@ void registerActivitiesTypes() {
                                            {"FB_PRESS_LIKE", EBannerDataType::FB_PRESS_LIKE},
                                            {"AdvertisingAndOpenUrl", EBannerDataType::AdvertisingAndOpenUrl}});
     engine::registerType<BannerView>("BannerView");
+    engine::registerType<CLockButton>("CLockButton");
+    engine::registerType<CLockButtonMgr>("CLockButtonMgr");
+    engine::registerType<Mission::CMissionEffect>("Mission::CMissionEffect");
+    engine::registerType<Mission::CTogglePage>("Mission::CTogglePage");
+    engine::registerType<Mission::CDailyTitle>("Mission::CDailyTitle");
+    engine::registerType<Mission::CMissionView>("Mission::CMissionView");
+    engine::registerType<Mission::CRewardItemView>("Mission::CRewardItemView");
+    engine::registerType<Mission::CRewardItemMgr>("Mission::CRewardItemMgr");
+    engine::registerType<Mission::CDailyMissionIconSet>("Mission::CDailyMissionIconSet");
+    engine::registerType<Mission::CDailyMissionProgressBar>("Mission::CDailyMissionProgressBar");
+    engine::registerType<Mission::CDailyMissionItemView>("Mission::CDailyMissionItemView");
+    engine::registerType<Mission::CDailyMissionScrollView>("Mission::CDailyMissionScrollView");
+    engine::registerType<Mission::CDailyMissionView>("Mission::CDailyMissionView");
+    engine::registerType<Lobby::CTrophyItem>("Lobby::CTrophyItem");
+    engine::registerType<Lobby::CTrothyScrollMgr>("Lobby::CTrothyScrollMgr");
+    engine::registerType<Lobby::CLobbyPlayerInfoAchievementMgr>("Lobby::CLobbyPlayerInfoAchievementMgr");
     engine::registerType<BannerPermanentButton>("BannerPermanentButton");
 }
 

@@ -88,6 +88,8 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
         arguments.insert(arguments.end(), {"--day-seconds", std::to_string(*settings.practiceDaySeconds)});
     if (settings.practicePairingSeconds)
         arguments.insert(arguments.end(), {"--pairing-day-seconds", std::to_string(*settings.practicePairingSeconds)});
+    if (settings.practiceRankingSeconds)
+        arguments.insert(arguments.end(), {"--ranking-day-seconds", std::to_string(*settings.practiceRankingSeconds)});
     if (settings.practiceSignIn == false) arguments.push_back("--no-sign-in");
     if (settings.practiceBanners == false) arguments.push_back("--no-banners");
     if (settings.practiceWheelSeconds)
@@ -96,6 +98,12 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
         arguments.insert(arguments.end(), {"--lotto-tickets", std::to_string(*settings.practiceLottoTickets)});
     if (settings.practiceLottoMatches)
         arguments.insert(arguments.end(), {"--lotto-matches", std::to_string(*settings.practiceLottoMatches)});
+    if (settings.practiceMissionDaySeconds)
+        arguments.insert(arguments.end(),
+                         {"--mission-day-seconds", std::to_string(*settings.practiceMissionDaySeconds)});
+    if (settings.practiceFinishMissionsEvery)
+        arguments.insert(arguments.end(),
+                         {"--finish-missions-every", std::to_string(*settings.practiceFinishMissionsEvery)});
     return arguments;
 }
 

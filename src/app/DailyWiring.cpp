@@ -4,7 +4,10 @@
 
 #include "activities/banners/Banner.h"
 #include "activities/entrance/BonusEntranceView.h"
+#include "activities/lockbuttons/CLockButtonMgr.h"
 #include "activities/lotto/CLotto.h"
+#include "activities/missions/CAchievementPage.h"
+#include "activities/missions/CMissionMgr.h"
 #include "activities/signin/CSignRewardMgr.h"
 #include "activities/wheel/CSpecialBonusRoulette.h"
 #include "activities/wheel/CWheelGameMgr.h"
@@ -13,6 +16,7 @@
 #include "core/registry/LoginResets.h"
 #include "flow/Hooks.h"
 #include "lobby/Hooks.h"
+#include "ui/Hooks.h"
 
 namespace app {
 
@@ -27,7 +31,45 @@ void readSettingsBanners(bool on) {
     settingsBanners() = on;
 }
 
+// The daily missions and the trophies: the main service's [14] replies and pushes, the day's turn, the dialog's
+// screen once loaded, and the login's notice marks behind the toolbar's red dot.
+void connectMissions() {
+    using Lobby::CLobbyPlayerInfoAchievementMgr;
+    flow::Hooks& main = flow::hooks();
+    main.setDailyMissionInit.add([](base::ByteArray& reader) { CMissionMgr::Instance().setDailyMissionInit(reader); });
+    main.updateDailyMissionFlag.add(
+        [](base::ByteArray& reader) { CMissionMgr::Instance().updateDailyMissionFlag(reader); });
+    main.setDailyMissionGetReward.add(
+        [](base::ByteArray& reader) { CMissionMgr::Instance().setDailyMissionGetReward(reader); });
+    main.updateMissionNotice.add([](int page, bool on) {
+        CMissionMgr::Instance().updateNotice(static_cast<CMissionMgr::EMissionPage>(page), on);
+    });
+    main.updateMissionToolbarNotice.add([] { CMissionMgr::Instance().updateToolbarNotice(); });
+    main.receiveInquiryData.add(
+        [](base::ByteArray& reader) { CLobbyPlayerInfoAchievementMgr::ReceiveInquiryData(reader); });
+    main.receiveGetRewardData.add(
+        [](base::ByteArray& reader) { CLobbyPlayerInfoAchievementMgr::ReceiveGetRewardData(reader); });
+    main.reviceCompleteAchievement.add(
+        [](int number) { CLobbyPlayerInfoAchievementMgr::ReviceCompleteAchievement(number); });
+    main.toolbarLoginInfo.add([] {
+        CMissionMgr::Instance().initPageFlag();
+        CMissionMgr::Instance().updateToolbarNotice();
+    });
+    // The toolbar's level-locked buttons follow the player's level.
+    Lobby::hooks().initLockButtons.add([](int level) {
+        if (activities::CLockButtonMgr* locks = activities::CLockButtonMgr::_instance()) locks->initData(level);
+    });
+    Lobby::hooks().refreshLockButtons.add([](int level) {
+        if (activities::CLockButtonMgr* locks = activities::CLockButtonMgr::_instance()) locks->RefreshStatus(level);
+    });
+    core::hooks().dailyMissionDayChanged.add([] { CMissionMgr::Instance().setDailyMissionChangeDay(); });
+    ui::hooks().prepareMission.add([](engine::Object* dialog) {
+        if (dialog) CMissionMgr::Instance().onEndBundleLoad(*dialog);
+    });
+}
+
 void connectDaily() {
+    connectMissions();
     using activities::BonusEntranceView;
     using activities::CSignRewardMgr;
     using activities::CWheelGameMgr;
@@ -40,6 +82,10 @@ void connectDaily() {
         // The wheel takes the entrance's place; closing the wheel asks for the ticket of six turns.
         if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->setCloseDialog();
         CWheelGameMgr::Instance().openWheel([] { BonusEntranceView::CheckAndGetLottoTicket(); });
+    });
+    // The ticket of six turns plays on the open entrance; without one, the next player data brings the count.
+    main.showLottoRewardEffect.add([] {
+        if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->showLottoRewardEffect();
     });
     main.setDiamondSpinData.add([](base::ByteArray& reader) { CWheelGameMgr::Instance().setDiamondSpinData(reader); });
     // The lotto: its replies while it is open; the toolbar's home button asks it before it closes it.

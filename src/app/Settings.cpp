@@ -175,6 +175,12 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (ec != std::errc{} || end != value.data() + value.size() || seconds < 1 || seconds > 86'400)
                 return fail(fmt::format("{} '{}' is not 1 to 86400 seconds", key, value));
             settings.practicePairingSeconds = seconds;
+        } else if (key == "practice-ranking-seconds") {
+            int seconds = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+            if (ec != std::errc{} || end != value.data() + value.size() || seconds < 10 || seconds > 86'400)
+                return fail(fmt::format("{} '{}' is not 10 to 86400 seconds", key, value));
+            settings.practiceRankingSeconds = seconds;
         } else if (key == "practice-day-seconds" || key == "practice-wheel-seconds") {
             const bool day = key == "practice-day-seconds";
             int seconds = 0;
@@ -191,6 +197,13 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
                 return fail(
                     fmt::format("{} '{}' is not {}", key, value, tickets ? "1 to 99 tickets" : "0 to 6 numbers"));
             (tickets ? settings.practiceLottoTickets : settings.practiceLottoMatches) = count;
+        } else if (key == "practice-mission-day-seconds" || key == "practice-finish-missions-every") {
+            const bool day = key == "practice-mission-day-seconds";
+            int count = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), count);
+            if (ec != std::errc{} || end != value.data() + value.size() || count < 1 || count > 86'400)
+                return fail(fmt::format("{} '{}' is not 1 to 86400", key, value));
+            (day ? settings.practiceMissionDaySeconds : settings.practiceFinishMissionsEvery) = count;
         } else if (key == "window") {
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));

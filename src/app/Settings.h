@@ -67,6 +67,9 @@ struct Settings {
     /// practice-pairing-seconds: a pairing day of the practice server lasts this many seconds (1 to 86400): a new
     /// partner then, with the pairing notice; unset: a calendar day.
     std::optional<int> practicePairingSeconds;
+    /// practice-ranking-seconds: a ranking day of the practice server lasts this many seconds (10 to 86400; a week
+    /// is seven): the day's ranking is then settled for a few seconds and a new one begins; unset: a calendar day.
+    std::optional<int> practiceRankingSeconds;
     /// practice-wheel-seconds: the practice server's free bonus wheel waits this many seconds after a turn (0 to
     /// 86400; 0 keeps it ready); unset: three hours.
     std::optional<int> practiceWheelSeconds;
@@ -79,6 +82,10 @@ struct Settings {
     /// practice-lotto-matches: every lotto ticket draw of the practice server matches this many numbers (0 to 6);
     /// unset: the draws are random.
     std::optional<int> practiceLottoMatches;
+    /// Seconds of a daily-mission day on the practice server, and every how many spins a daily task and a trophy
+    /// step finish there whatever they count.
+    std::optional<int> practiceMissionDaySeconds;
+    std::optional<int> practiceFinishMissionsEvery;
     /// practice-banners: off has the practice server send no banners when the lobby is joined, and the lobby leave
     /// the item settings' banner row unread; unset: on (journeys turn them off unless they ask for them, so that the
     /// lobby they reach is the map).

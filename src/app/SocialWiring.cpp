@@ -18,6 +18,8 @@
 #include "social/pairing/PatchData.h"
 #include "social/pairing/RevPatchData.h"
 #include "social/profile/COtherPlayerData.h"
+#include "social/ranking/CWorldRankMgr.h"
+#include "social/ranking/JPMgr.h"
 #include "social/room/RevSocialData.h"
 #include "social/room/SocialController.h"
 #include "social/room/SocialView.h"
@@ -95,12 +97,28 @@ void connectPairing() {
     resets.set(core::LoginReset::PatchData, [] { PatchSystem::PatchData::doDestroy(); });
 }
 
+// The world ranking's pages and the jackpot pushes of main message 253, and the toolbar's home button, which closes
+// the ranking while it is on screen.
+void connectRanking() {
+    using Social::CWorldRankMgr;
+    flow::Hooks& f = flow::hooks();
+    f.receiveWorldRankData.add([](const base::ByteArray& message) { CWorldRankMgr::_instance().ReceiveData(message); });
+    f.receiveJackpotData.add([](base::ByteArray& reader) { Social::JPMgr::_instance().ReceiveData(reader); });
+    Lobby::Hooks& l = Lobby::hooks();
+    l.worldRankShown.connect([] { return CWorldRankMgr::exists() && CWorldRankMgr::_instance().bIsShowRank(); });
+    l.closeWorldRank.add([] {
+        if (CWorldRankMgr::exists()) CWorldRankMgr::_instance().Close();
+    });
+    core::LoginResets::instance().set(core::LoginReset::CWorldRankMgr, [] { CWorldRankMgr::DoDestroy(); });
+}
+
 }  // namespace
 
 void connectSocial() {
     connectFriendsAndChat();
     connectRoom();
     connectPairing();
+    connectRanking();
 }
 
 }  // namespace app

@@ -11,6 +11,8 @@
 #include "social/chat/PrivateChannelView.h"
 #include "social/chat/PrivateChatMark.h"
 #include "social/chat/WorldChannelView.h"
+#include "social/friends/CLobbyPlayerInfoSocialMgr.h"
+#include "social/friends/FriendLists.h"
 #include "social/mail/CMissionRewardItem.h"
 #include "social/mail/CMissionRewardsScrollMgr.h"
 #include "social/mail/CPostScrollMgr.h"
@@ -25,6 +27,8 @@
 #include "social/profile/CPlayerProfileMgr.h"
 #include "social/profile/CPublicOnlineShow.h"
 #include "social/profile/UIOtherPlayerInfoPage.h"
+#include "social/ranking/JPMgr.h"
+#include "social/ranking/WorldRankView.h"
 #include "social/room/GiftAni.h"
 #include "social/room/GiftItem.h"
 #include "social/room/GiftListView.h"
@@ -46,6 +50,25 @@
 namespace Social {
 
 void registerSocialTypes() {
+    engine::registerType<WorldRankView>("Social::WorldRankView");
+    engine::registerType<CWorlddRankToggleItem>("Social::CWorlddRankToggleItem");
+    engine::registerType<VRankScroll>("Social::VRankScroll");
+    engine::registerType<CRankItem>("Social::CRankItem");
+    engine::registerType<VTopThree>("Social::VTopThree");
+    engine::registerType<TopItem>("Social::TopItem");
+    engine::registerType<PlayerRankItem>("Social::PlayerRankItem");
+    engine::registerType<JPView>("Social::JPView");
+    engine::registerType<CLobbyPlayerInfoSocialMgr>("Social::CLobbyPlayerInfoSocialMgr");
+    engine::registerType<CLobbyFriendsMgrFriends>("Social::CLobbyFriendsMgrFriends");
+    engine::registerType<CLobbyFriendMgrRequest>("Social::CLobbyFriendMgrRequest");
+    engine::registerType<CSociaSuggestionFriendMgr>("Social::CSociaSuggestionFriendMgr");
+    engine::registerType<CFriendScrollMgr>("Social::CFriendScrollMgr");
+    engine::registerType<CSocialSuggestionScrollMgr>("Social::CSocialSuggestionScrollMgr");
+    engine::registerType<CRequestScrollMgr>("Social::CRequestScrollMgr");
+    engine::registerType<CFriendsGroupItem>("Social::CFriendsGroupItem");
+    engine::registerType<CSuggestionGroupItem>("Social::CSuggestionGroupItem");
+    engine::registerType<CFriendsItem>("Social::CFriendsItem");
+    engine::registerType<CRequestItem>("Social::CRequestItem");
     engine::registerType<CPublicOnlineShow>("Social::CPublicOnlineShow");
     engine::registerType<Mail::MailView>("Mail::MailView");
     engine::registerType<CLobbyPlayerInfoMgr>("Social::CLobbyPlayerInfoMgr");

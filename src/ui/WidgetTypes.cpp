@@ -35,6 +35,7 @@
 #include "ui/effects/doBounce.h"
 #include "ui/effects/gift_light_rotate.h"
 #include "ui/effects/matTransparent.h"
+#include "ui/effects/rotate.h"
 #include "ui/entrance/EntranceTypes.h"
 #include "ui/gallery/KitExtrasGallery.h"
 #include "ui/gallery/WidgetGallery.h"
@@ -106,6 +107,7 @@ void registerWidgetTypes() {
     engine::registerType<ParticleSystemWithStopCallback>("UITools::ParticleSystemWithStopCallback");
     engine::registerType<matTransparent>("ui::matTransparent");
     engine::registerType<gift_light_rotate>("ui::gift_light_rotate");
+    engine::registerType<rotate>("ui::rotate");
     engine::registerType<CEventTriggerListener>("ui::CEventTriggerListener");
     engine::registerType<AutoSetMeshRander>("ui::AutoSetMeshRander");
     engine::registerType<CAutoBG>("ui::CAutoBG");

@@ -38,6 +38,8 @@ const char* itemName(CReadGameSetting::E_ITEM item) {
             return "GemMahcineModeUnlockLV";
         case E::MoneyToDiamondRatio:
             return "MoneyToDiamondRatio";
+        case E::FriendsUnlockLv:
+            return "FriendsUnlockLv";
         case E::DailyMissionUnlockLv:
             return "DailyMissionUnlockLv";
     }

@@ -24,6 +24,7 @@ public:
         MachineModeUnlockLv,        // map level that opens machine mode
         GemMahcineModeUnlockLV,     // map level that opens the gem machines
         MoneyToDiamondRatio,        // coins per diamond in the VIP transfer
+        FriendsUnlockLv = 15,       // map level that opens the friends' button
         DailyMissionUnlockLv = 16,  // map level that opens the daily missions
     };
 

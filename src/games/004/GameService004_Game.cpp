@@ -5,6 +5,7 @@
 #include "engine/scene/Type.h"
 #include "games/004/rules/Messages.h"
 #include "games/004/rules/Symbols.h"
+#include "slot/frame/ViewLink.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/CGameControlBigWin.h"
 
@@ -12,42 +13,7 @@ namespace GameService004 {
 
 namespace {
 
-/// The frame's hold on the view, which the scene owns: calls go to the view while it lives.
-class ViewLink final : public SlotView {
-public:
-    explicit ViewLink(engine::Ref<GameService004_View> view) : m_view(std::move(view)) {}
-
-    void initSlotView(const CGameService004InitData& init, ISlot::SpinClickCallback spin) override {
-        if (m_view) m_view->initSlotView(init, std::move(spin));
-    }
-    void spinSlot(const SpinDataPtr& data, ISlot::SlotSpinStopCallback stop) override {
-        if (m_view) m_view->spinSlot(data, std::move(stop));
-    }
-    void showBonusReward(int32_t win, ISlot::BonusRewardEndCallBack end) override {
-        if (m_view) m_view->showBonusReward(win, std::move(end));
-    }
-    void showSlotReward(const RewardDataPtr& reward, ISlot::ShowRewardEndCallback end) override {
-        if (m_view) m_view->showSlotReward(reward, std::move(end));
-    }
-    void setBonusCallBack(ISlot::PlayerGetBonusCallBack bonus) override {
-        if (m_view) m_view->setBonusCallBack(std::move(bonus));
-    }
-    void setReadyToSpin() override {
-        if (m_view) m_view->setReadyToSpin();
-    }
-    void setWinEffect(engine::Object* go) override {
-        if (m_view) m_view->setWinEffect(go);
-    }
-    void setBigWin(slot::CGameControlBigWin* bigWin) override {
-        if (m_view) m_view->setBigWin(bigWin);
-    }
-    void setCGameControlMgr(engine::Object* panel) override {
-        if (m_view) m_view->setCGameControlMgr(panel);
-    }
-
-private:
-    engine::Ref<GameService004_View> m_view;
-};
+using ViewLink = ISlot::ViewLink<GameService004_View, CGameService004InitData, SpinDataPtr, RewardDataPtr>;
 
 }  // namespace
 

@@ -253,4 +253,9 @@ void SlotGameEntry::reportBadPacket(const base::ByteArray& data) const {
     slot::reportBadPacket(info().gameNo, data.bytes());
 }
 
+void SlotGameEntry::endStalledSpin(const base::ByteArray& packet) {
+    reportBadPacket(packet);
+    if (CGameControlMgr* core = gameControlMgr()) core->startWashPoint();
+}
+
 }  // namespace slot

@@ -88,6 +88,11 @@ public:
     void endSpin(IComboWinEffect* display, std::function<void()> then);
     /// Reports a packet the game cannot read (`slot::reportBadPacket` under this game's number).
     void reportBadPacket(const base::ByteArray& data) const;
+    /// The way out of a spin that cannot be played to its end (a result short of symbols or boards, a symbol
+    /// outside the pay table, a refill list that runs dry): reports `packet` and ends the spin at once with the
+    /// core's `startWashPoint`, whose money check puts the wallet on the server's figure. The game stops its reels
+    /// and animations first; what it has already counted into the running win is counted in.
+    void endStalledSpin(const base::ByteArray& packet);
 
 protected:
     // ---- What the game fills in ----

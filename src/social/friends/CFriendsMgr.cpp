@@ -1,4 +1,5 @@
 #include "social/friends/CFriendsMgr.h"
+#include "social/ranking/CWorldRankMgr.h"
 
 #include "base/Log.h"
 #include "base/protocol/FriendMessages.h"
@@ -358,6 +359,7 @@ void CFriendsMgr::RefreshUI() {
     viewsRefresh().raise();
     RevSocialData::Instance().RevBeInvitedFrined();
     COtherPlayerData::Refresh();
+    if (CWorldRankMgr::exists()) CWorldRankMgr::_instance().RefreshUI_Data();
 }
 
 }  // namespace Social

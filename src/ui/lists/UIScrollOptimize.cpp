@@ -38,7 +38,6 @@ void UIScrollOptimize::place(engine::Object& item, float along) {
 
 void UIScrollOptimize::Start() {
     engine::Transform* proto = m_itemPtototype.get();
-    if (proto) proto->object().setActive(false);
     if (engine::Object* parent = object().parent()) m_scrollRect = parent->getComponentInParent<engine::ScrollRect>();
     if (engine::ScrollRect* scroll = m_scrollRect.get()) {
         const bool horizontal = m_eDirection == E_DIRECTION::HORIZONTAL;
@@ -57,6 +56,9 @@ void UIScrollOptimize::Start() {
             m_listItem.emplace_back(item);
             item.setActive(true);
         }
+        // Only after the copies: a control that is switched off takes its disabled look, which a copy would keep as
+        // its normal one.
+        proto->object().setActive(false);
     }
     m_uiScrollStep = object().getComponent<IUIScrollSetup>();
     if (m_uiScrollStep) {

@@ -4,6 +4,10 @@
 // player for the second. Each game's own journeys are beside its tests (tests/games/NNN/journey/).
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "activities/missions/CDailyMissionView.h"
+#include "activities/missions/CMissionMgr.h"
 #include "app/journey/MissionJourney.h"
 
 namespace {
@@ -191,6 +195,34 @@ TEST_F(MissionJourney, ALogoutLeavesNothingOfThePlayerForTheNext) {
     EXPECT_EQ(words("Title/Level"), "l7");
     EXPECT_EQ(MapInfoMgr::iCurrentEnterStar(), 0);
     game.shot(shotPath("second-player"));
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST_F(MissionJourney, TheMissionsButtonListsTheDaysTasksAndACollectedOneGivesWayToItsFollowUp) {
+    seedPlayer(home, "stage-6", 6, 2);  // above the daily missions' level
+    const int64_t day =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() /
+        86'400;
+    setServerValue(home, 100001, "missions.day", std::to_string(day));
+    setServerValue(home, 100001, "missions.daily", "1:1:50;2:0:10;3:0:0");
+    Journey game(options());
+    signIn(game, "stage-6");
+    EXPECT_TRUE(CMissionMgr::Instance().notice(CMissionMgr::EMissionPage::DAILY)) << "the login says a task waits";
+    game.readyFor("downBarDynamic/BtnMissions", 60).press("downBarDynamic/BtnMissions");
+    const char* collect = "Window/Pages/DailyPage/List/Viewport/Content/0/BtnCollect";
+    game.readyFor(collect, 60).frames(10).shot(shotPath("missions-daily"));
+    auto* list = game.client().world().findObjectOfType<Mission::CDailyMissionScrollView>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rows().size(), 3u);
+    EXPECT_EQ(list->rows()[0].iMissionID, 1) << "the reached task first";
+
+    const uint32_t coins = core::CPlayerMgr::instance()._iMoney();
+    game.press(collect);
+    ASSERT_TRUE(frameUntil(game, [&] { return core::CPlayerMgr::instance()._iMoney() == coins + 2'000; }));
+    // The follow-up takes the collected task's place in the order.
+    ASSERT_TRUE(frameUntil(game, [&] { return list->rows().size() == 3 && list->rows()[0].iMissionID == 7; }, 600));
+    EXPECT_EQ(list->rows()[0].eMissionStatus, Mission::EMissionStatus::NOT_YET_REACHED);
+    game.frames(20).shot(shotPath("missions-collected"));
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 

@@ -57,6 +57,16 @@ const OwnRun kOwnRuns[] = {
     {"Game012InItsSecondDressEndsOnTheServersWallet", 35, 2035, false, {}, 30, 3600},
     {"Game012RespinsFreeGamesAndBigWinsPlayOutInsideTheirPaidSpin", 12, 2013, false, kRespinsFreeGamesBigWins, 2,
      12000},
+    // Sushi Bar, whose cascades pause between their steps, and every paid spin a tray of lobsters with four bento
+    // boxes: the cascade, the dice bonus from its last board and the big win.
+    {"Game015EndsOnTheServersWallet", 15, 2015, false, {}, 40, 6000},
+    {"Game015BonusesAndBigWinsPlayOutInsideTheirAutoSpins",
+     15,
+     2115,
+     false,
+     {"--deal-bonus", "1", "--deal-big-wins"},
+     3,
+     12000},
     // Each paid spin shows a 9 (its specials locked for a respin), wins free games with a line of 8s and is a big win.
     {"Game017RespinsFreeGamesAndBigWinsPlayOutInsideTheirPaidSpin", 17, 2017, false, kRespinsFreeGamesBigWins, 2,
      12000},

@@ -9,7 +9,7 @@ using namespace missionjourney;
 
 // The levels of its pages that enter each of its machines.
 INSTANTIATE_TEST_SUITE_P(Game004, MachineOnTheMap,
-                         ::testing::Values(LevelEntry{85, "GameService004", "Page15"},
+                         ::testing::Values(LevelEntry{91, "GameService004", "Page16"},
                                            LevelEntry{16, "GameService044", "Page3InItsSecondDressOnItsSecondHalf"}),
                          entryName);
 

@@ -11,17 +11,17 @@ using namespace missionjourney;
 INSTANTIATE_TEST_SUITE_P(Game006, MachineOnTheMap,
                          ::testing::Values(LevelEntry{35, "GameService041", "Page6AsFireflyPond"},
                                            LevelEntry{36, "GameService084", "Page6AsNeonArcade"},
-                                           LevelEntry{103, "GameService006", "Page18"}),
+                                           LevelEntry{31, "GameService006", "Page6"}),
                          entryName);
 
-TEST_F(MissionJourney, Page18PlaysGame006sScattersBonusLineAndBigWinAndLeavesByHome) {
+TEST_F(MissionJourney, Page6PlaysGame006sScattersBonusLineAndBigWinAndLeavesByHome) {
     // The practice server pays the scatters, puts a bonus line (dice) on the middle row and makes a big win of the
     // top row on every paid spin: one spin plays the scatters, the bonus line, the lines' count-up, the bonus game
     // and the big win, and ends on the server's wallet.
-    seedWith(103, "practice-scatters = on\npractice-bonus = 1\npractice-big-wins = on\n");
+    seedWith(31, "practice-scatters = on\npractice-bonus = 1\npractice-big-wins = on\n");
     Journey game(options());
-    enterStage(game, 103);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService006") << "page 18 plays machine 6";
+    enterStage(game, 31);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService006") << "page 6 plays machine 6";
     game.frames(20).shot(shotPath("game006-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     const int32_t bet = core->_iBetMoney();

@@ -8,16 +8,16 @@ namespace {
 
 using namespace missionjourney;
 
-// Game 009 from its page of the map (page 17): with a bonus and a big win dealt on every paid spin, one spin cascades
+// Game 009 from its page of the map (page 18): with a bonus and a big win dealt on every paid spin, one spin cascades
 // its rounds with their multipliers, calls the dice bonus from its charges, blows them away, shows the big win and
 // settles on the server's wallet, its reels landing and its wins ringing with the sound on; then home to the map.
-TEST_F(MissionJourney, Page17PlaysGame009sCascadesBonusAndBigWinAndLeavesByHome) {
-    seedWith(97, "practice-bonus = 1\npractice-big-wins = on\n");
+TEST_F(MissionJourney, Page18PlaysGame009sCascadesBonusAndBigWinAndLeavesByHome) {
+    seedWith(103, "practice-bonus = 1\npractice-big-wins = on\n");
     Journey::Options heard = options();
     heard.sound = true;
     Journey game(heard);
-    enterStage(game, 97);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService009") << "page 17 plays machine 9";
+    enterStage(game, 103);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService009") << "page 18 plays machine 9";
     game.frames(20).shot(shotPath("game009-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     const int32_t bet = core->_iBetMoney();

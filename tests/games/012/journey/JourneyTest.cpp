@@ -10,17 +10,17 @@ using namespace missionjourney;
 
 // The levels of its pages that enter each of its machines.
 INSTANTIATE_TEST_SUITE_P(Game012, MachineOnTheMap,
-                         ::testing::Values(LevelEntry{79, "GameService012", "Page14"},
-                                           LevelEntry{82, "GameService035", "Page14InItsSecondDress"}),
+                         ::testing::Values(LevelEntry{85, "GameService012", "Page15"},
+                                           LevelEntry{88, "GameService035", "Page15InItsSecondDress"}),
                          entryName);
 
-TEST_F(MissionJourney, Page14PlaysGame012sRespinsFreeGamesAndBigWinAndLeavesByHome) {
+TEST_F(MissionJourney, Page15PlaysGame012sRespinsFreeGamesAndBigWinAndLeavesByHome) {
     // The practice server holds a win, deals free games and makes a big win of every paid spin: one spin plays the
     // respin chain, the curtain, the free games, the count-up and the big win, and ends on the server's wallet.
-    seedWith(79, "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n");
+    seedWith(85, "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n");
     Journey game(options());
-    enterStage(game, 79);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService012") << "page 14 plays machine 12";
+    enterStage(game, 85);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService012") << "page 15 plays machine 12";
     game.frames(20).shot(shotPath("game012-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     const int32_t bet = core->_iBetMoney();

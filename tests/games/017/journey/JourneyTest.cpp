@@ -9,17 +9,17 @@ namespace {
 using namespace missionjourney;
 
 // The levels of its pages that enter each of its machines.
-INSTANTIATE_TEST_SUITE_P(Game017, MachineOnTheMap, ::testing::Values(LevelEntry{91, "GameService017", "Page16"}),
+INSTANTIATE_TEST_SUITE_P(Game017, MachineOnTheMap, ::testing::Values(LevelEntry{97, "GameService017", "Page17"}),
                          entryName);
 
-TEST_F(MissionJourney, Page16PlaysGame017sRespinFreeGamesAndBigWinAndLeavesByHome) {
+TEST_F(MissionJourney, Page17PlaysGame017sRespinFreeGamesAndBigWinAndLeavesByHome) {
     // The practice server shows a 9, a line of 8s and seven specials on every paid spin: one spin locks and respins,
     // opens the vault for its free games, rolls each of them with the centre column held, counts up, shows the big
     // win and ends on the server's wallet.
-    seedWith(91, "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n");
+    seedWith(97, "practice-respins = on\npractice-free-games = on\npractice-big-wins = on\n");
     Journey game(options());
-    enterStage(game, 91);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService017") << "page 16 plays machine 17";
+    enterStage(game, 97);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService017") << "page 17 plays machine 17";
     game.frames(20).shot(shotPath("game017-idle"));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();
     const int32_t bet = core->_iBetMoney();

@@ -1,0 +1,114 @@
+// The social page in the real client against the practice server: a made-up player's friend request answered from
+// the request tab, the new friend in the friend list, and a suggested player invited from the players' tab; and the
+// world ranking opened from the jackpot panel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Journey.h"
+#include "core/board/CBlackBoardMode.h"
+#include "lobby/toolbar/CLobbyToolbarPingingTip.h"
+#include "lobbymap/levels/GameUnitManager.h"
+#include "lobbymap/levels/MapInfoMgr.h"
+#include "lobbymap/map/MapMgr.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "social/friends/CFriendsMgr.h"
+#include "social/ranking/CWorldRankMgr.h"
+#include "social/ranking/JPMgr.h"
+#include "testkit/TempDir.h"
+#include "ui/dialog/DialogMgr.h"
+
+namespace {
+
+using app::Journey;
+using Social::CFriendsMgr;
+
+constexpr double kBundleSeconds = 120;
+constexpr const char* kRequests = "Window/Pages/Requests/Scroll/Viewport/Content/";
+constexpr const char* kFriends = "Window/Pages/Friends/Scroll/Viewport/Content/";
+constexpr const char* kPlayers = "Window/Pages/Players/Scroll/Viewport/Content/";
+constexpr const char* kOk = "UIMsgBox(Clone)/Body/Ok/BtnOk";
+
+bool signedIn() {
+    const Login::CLoginMainProcess* scene = Login::CLoginMainProcess::m_logMainProcess();
+    return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
+}
+
+class SocialJourney : public ::testing::Test {
+protected:
+    SocialJourney() {
+        std::filesystem::create_directories(home / "config");
+        ui::DialogMgr::DoDestroy();
+        core::CBlackBoardMode::doDestroy();
+        LobbyMap::MapMgr::doDestroy();
+        LobbyMap::MapInfoMgr::resetClassValues();
+        LobbyMap::GameUnitManager::doDestroy();
+    }
+    const testkit::TempDir m_home;
+    const std::filesystem::path home = m_home.path();
+};
+
+TEST_F(SocialJourney, ARequestIsAcceptedAndASuggestedPlayerInvitedFromTheSocialPage) {
+    std::ofstream(home / "config" / "settings.ini") << "practice-friend-request = 2\n";
+    Journey::Options options;
+    options.client.home = home;
+    Journey game(options);
+    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
+    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(game.until(signedIn, 100));
+    game.readyFor("downBarDynamic/BtnFriends", kBundleSeconds);
+    ASSERT_TRUE(game.until([] { return !CFriendsMgr::getBeInviteList().empty(); }, 60)) << "the made-up request";
+    ASSERT_TRUE(game.until(
+        [] { return Lobby::CLobbyToolbarPingingTipMgr::getToolBarUpTip(Lobby::E_LOBBY_PINYING::FRIEND_REUEST); }, 10));
+
+    game.press("downBarDynamic/BtnFriends").readyFor("Window/Tabs/TabRequests", 30);
+    EXPECT_TRUE(game.driver().run("wait Window/Tabs/TabRequests/Dot 1").ok);
+    game.waitFor("Window/Pages/Friends/Scroll/Viewport/NoData", 10);  // no friends yet
+    game.press("Window/Tabs/TabRequests").readyFor(std::string(kRequests) + "0/BtnOk", 10);
+    const std::string asked = CFriendsMgr::getBeInviteList().begin()->first;
+    game.press(std::string(kRequests) + "0/BtnOk");
+    ASSERT_TRUE(game.until([&] { return CFriendsMgr::getFriendList().contains(asked); }, 20));
+    game.readyFor(kOk, 20).press(kOk).frames(20);  // "You are now friends!"
+    game.press("Window/Tabs/TabFriends").readyFor(std::string(kFriends) + "0/friendItem_0/BtnHead", 10);
+
+    game.press("Window/Tabs/TabPlayers").readyFor(std::string(kPlayers) + "0/Item_0/BtnAdd", 30);
+    const size_t invited = CFriendsMgr::getInviteList().size();
+    game.press(std::string(kPlayers) + "0/Item_0/BtnAdd");
+    ASSERT_TRUE(game.until([&] { return CFriendsMgr::getInviteList().size() == invited + 1; }, 20));
+    game.press("Window/Tabs/TabRequests").readyFor(std::string(kRequests) + "0/BtnCancel", 10);
+    game.press("Window/BtnClose").frames(30);
+    EXPECT_FALSE(game.driver().run("wait Window/Tabs/TabRequests 1").ok) << "closed";
+}
+
+TEST_F(SocialJourney, TheJackpotPanelCountsThePoolsAndItsTrophyOpensTheRanking) {
+    Journey::Options options;
+    options.client.home = home;
+    Journey game(options);
+    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
+    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+    ASSERT_TRUE(game.until(signedIn, 100));
+    game.readyFor("upBar/Banner/Title/BtnWorldRank", kBundleSeconds);
+    ASSERT_TRUE(game.until(
+        [] {
+            const Social::JPMgr& jackpots = Social::JPMgr::_instance();
+            return jackpots.data() && jackpots.data()->m_JPMoneyData;
+        },
+        30))
+        << "the pools pushed soon after the sign-in";
+
+    game.press("upBar/Banner/Title/BtnWorldRank").readyFor("Window/Top/Card1/BtnHead", 30);
+    EXPECT_TRUE(Social::CWorldRankMgr::_instance().bIsShowRank());
+    EXPECT_TRUE(game.driver().run("wait Window/List/Scroll/Viewport/Content/0/Name 5").ok) << "the fourth player";
+    game.press("Window/Tabs/TabThisWeek/Toggle");
+    EXPECT_EQ(Social::CWorldRankMgr::_instance().m_iType, 2);
+    ASSERT_TRUE(game.until([] { return bool(Social::CWorldRankMgr::_instance().data().m_ThisWeekData); }, 10))
+        << "this week's page came";
+    game.press("Window/BtnClose").frames(30);
+    EXPECT_FALSE(Social::CWorldRankMgr::_instance().bIsShowRank());
+    game.readyFor("upBar/Banner/Title/BtnWorldRank", 10);  // the lobby's bar again
+}
+
+}  // namespace
