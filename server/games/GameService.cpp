@@ -213,7 +213,7 @@ void GameService::spin(const Client& client, uint8_t main, int64_t bet) {
 
     const int64_t paid = freeSpin ? 0 : bet;
     const SpinRecord record{*player,    m_game,   paid, deal.win,
-                            deal.bonus, freeSpin, gems, m_bigWin.reached(deal.win, paid)};
+                            deal.bonus, freeSpin, gems, m_bigWin.reached(m_bigWin.judged(deal.win, deal.bonus), paid)};
     for (const auto& listener : m_listeners) listener(client, record);
 }
 

@@ -20,6 +20,8 @@ struct BigWinRule {
         const int64_t threshold = int64_t(times) * bet;
         return above ? win > threshold : win >= threshold;
     }
+    /// The win of a spin that the rule judges: its line win with its bonus, or the line win alone.
+    constexpr int64_t judged(int64_t lineWin, int64_t bonus) const { return lineWinOnly ? lineWin : lineWin + bonus; }
 };
 
 }  // namespace base

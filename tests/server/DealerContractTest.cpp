@@ -200,7 +200,7 @@ TEST(DealerContract, ReturnsNinetyFourToNinetySevenPercentOverAMillionSeededSpin
         std::set<int> types;
         spinChecked(*dealer, kind, spins, random, [&](const Deal& deal, const Reading& reading) {
             wins += int64_t(deal.win) + deal.bonus;
-            bigWins += kind.bigWin.reached(int64_t(deal.win) + (kind.bigWin.lineWinOnly ? 0 : deal.bonus), bet);
+            bigWins += kind.bigWin.reached(kind.bigWin.judged(deal.win, deal.bonus), bet);
             freeGames += reading.freeGames > 0;
             ownFeatures += reading.ownFeature;
             if (deal.bonusPacket.empty()) return;

@@ -156,6 +156,26 @@ TEST(GameService, ARecordSaysWhetherAPaidSpinReachedTheGamesBigWinRule) {
     EXPECT_EQ(bigWins, (std::vector<bool>{false, true, false}));
 }
 
+TEST(GameService, TheBigWinRecordCountsTheSpinsBonusUnlessTheRuleJudgesTheLineWinAlone) {
+    // The dealer wins 250 with a bonus of 100 at a bet of 30: 8.3 times alone, 11.7 times with the bonus.
+    struct Case {
+        base::BigWinRule rule;
+        bool bigWin;
+    };
+    for (const Case& c : {Case{{10}, true}, Case{{10, false, true}, false}, Case{{12}, false}}) {
+        Rig rig;
+        rig.service->setBigWin(c.rule);
+        rig.dealer->bonus = 100;
+        rig.join();
+        rig.next();  // the board
+        rig.send({121, 0, 0, 30});
+        rig.next();
+        const auto still = rig.settled(1);
+        ASSERT_EQ(rig.spins.size(), 1u);
+        EXPECT_EQ(rig.spins[0].bigWin, c.bigWin) << c.rule.times << (c.rule.lineWinOnly ? " line win only" : "");
+    }
+}
+
 TEST(GameService, APracticeGiftOfFreeSpinsIsGrantedOnTheFirstVisitOnly) {
     Rig rig;
     rig.service->setFreeSpinGift(1, 500);

@@ -197,24 +197,21 @@ void GameView::ShowDice(int faceIndex, bool won, DiceAniCallBack callback) {
                                  }));
 }
 
-engine::Task GameView::waitThen(float seconds, DiceAniCallBack done, engine::Object* hide) {
-    engine::Ref<engine::Object> toHide(hide);
-    co_await engine::seconds(seconds);
-    if (toHide) toHide->setActive(false);
-    done();
-}
-
 void GameView::showWin(DiceAniCallBack done) {
     engine::Object* win = m_goWin.get();
     if (win) win->setActive(true);
-    startTask(waitThen(kWinSeconds, std::move(done), win));
+    engine::Ref<engine::Object> toHide(win);
+    startTask(engine::waitThen(engine::seconds(kWinSeconds), [toHide, done = std::move(done)] {
+        if (toHide) toHide->setActive(false);
+        done();
+    }));
 }
 
 void GameView::showGameOver(DiceAniCallBack done) {
     if (engine::Text* total = m_txtTotal.get())
         total->setText(Bonus::CountUpLabel::format(DiceGameData::Instance().m_iPlayerScore));
     if (engine::Object* over = m_goGameOver.get()) over->setActive(true);
-    startTask(waitThen(kGameOverSeconds, std::move(done), nullptr));
+    startTask(engine::waitThen(engine::seconds(kGameOverSeconds), std::move(done)));
 }
 
 void GameView::UpdateView() {

@@ -56,7 +56,6 @@ private:
     void selectX2(BET_X2 choice);
     /// The chosen look on `chosen`, the own look on the other buttons from `first` to `last`.
     void showChosen(BUTTON first, BUTTON last, BUTTON chosen);
-    engine::Task waitThen(float seconds, DiceAniCallBack done, engine::Object* hide);
 
     engine::Ref<DiceGame> m_DiceGame;
     std::vector<engine::Ref<engine::Text>> m_TextSet;

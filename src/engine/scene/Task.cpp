@@ -52,6 +52,11 @@ void Wait::await_suspend(Task::Handle waiter) {
     if (state) state->world->scheduleWait(state, waiter, *this);
 }
 
+Task waitThen(Wait wait, std::function<void()> then) {
+    co_await std::move(wait);
+    if (then) then();
+}
+
 namespace detail {
 
 std::string TaskState::where() const {

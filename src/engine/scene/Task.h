@@ -133,4 +133,8 @@ inline Wait until(std::function<bool()> condition) {
     return {WaitKind::Until, 0, std::move(condition)};
 }
 
+/// The one-line delay of a component: `startTask(engine::waitThen(engine::seconds(0.5f), [self] { ... }))` waits,
+/// then calls `then`. Like every task it ends uncalled when its owner is deactivated or destroyed.
+Task waitThen(Wait wait, std::function<void()> then);
+
 }  // namespace engine

@@ -30,11 +30,6 @@ void CSlotMachine::describe(engine::Type<CSlotMachine>& type) {
         .field("m_soundMgr", &CSlotMachine::m_soundMgr);
 }
 
-engine::Task CSlotMachine::waitThen(float seconds, Callback then) {
-    co_await engine::realSeconds(seconds);
-    if (then) then();
-}
-
 void CSlotMachine::init(int rows, int columns, Callback readyToStop, Callback runToStop) {
     m_readyToStopCallBack = std::move(readyToStop);
     m_spinRunToStopCallBack = std::move(runToStop);
@@ -69,10 +64,10 @@ void CSlotMachine::spinSlot() {
     if (m_soundMgr) m_soundMgr->playSound(ESound::START, true);
     stopTask(m_spinTimer);
     engine::Ref<CSlotMachine> self(this);
-    m_spinTimer = startTask(waitThen(m_fSpeedUpTime, [self] {
+    m_spinTimer = startTask(engine::waitThen(engine::realSeconds(m_fSpeedUpTime), [self] {
         if (!self) return;
         if (self->m_readyToStopCallBack) self->m_readyToStopCallBack();
-        self->m_spinTimer = self->startTask(self->waitThen(self->m_fRowSpinMinTime, [self] {
+        self->m_spinTimer = self->startTask(engine::waitThen(engine::realSeconds(self->m_fRowSpinMinTime), [self] {
             if (self && self->m_spinRunToStopCallBack) self->m_spinRunToStopCallBack();
         }));
     }));
@@ -103,7 +98,7 @@ void CSlotMachine::onColumnStop() {
     }
     stopTask(m_stopTimer);
     engine::Ref<CSlotMachine> self(this);
-    m_stopTimer = startTask(waitThen(m_fSpinStopCallbackDelay, [self] {
+    m_stopTimer = startTask(engine::waitThen(engine::realSeconds(m_fSpinStopCallbackDelay), [self] {
         if (!self) return;
         if (auto stopped = std::exchange(self->m_slotStopCallback, {})) stopped();
     }));

@@ -42,7 +42,6 @@ public:
     SoundMgr* sound() const { return m_soundMgr.get(); }
 
 private:
-    engine::Task waitThen(float seconds, Callback then);
     void onColumnStop();
     /// Starts each column's effect on its flags, reward or bonus, and counts them with one more for the caller's own
     /// end; a column that is missing or whose flags do not fit it is not counted.

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 #include "games/005/CGame05Main.h"
 #include "games/005/SpriteCollection.h"
 #include "slot/panel/CGameControlMgr.h"
@@ -329,15 +330,16 @@ void SlotMachine::endShow() {
     }
     slot::CGameControlMgr* p = panel();
     if (p && p->_bAutoSpin()) {
-        m_twWaitEndSpin.cancel();
-        m_twWaitEndSpin = invoke([this] { RunBigWin(); }, kAutoEndWait);
+        m_twWaitEndSpin.kill();
+        m_twWaitEndSpin =
+            engine::tween::delayedCall(*this, kAutoEndWait, [this] { RunBigWin(); }, engine::TweenClock::Game);
         return;
     }
     RunBigWin();
 }
 
 void SlotMachine::ReplayFlashFrame() {
-    if (m_state != MachineState::IDLE || !m_isInit || m_twWaitEndSpin.pending()) return;
+    if (m_state != MachineState::IDLE || !m_isInit || m_twWaitEndSpin.isPlaying()) return;
     if (slot::CGameControlStructure::isPlaying()) return;  // Its spin has not ended yet.
     int shown = 0;
     for (int i = 0; i < m_recordCount; ++i) {
@@ -395,7 +397,7 @@ void SlotMachine::RunStartWashPoint() {
 }
 
 void SlotMachine::OnDestroy() {
-    m_twWaitEndSpin.cancel();
+    m_twWaitEndSpin.kill();
     slot::MachineSound::OnDestroy();  // its music and its reel loop stop with it
 }
 

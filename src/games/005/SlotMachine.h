@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
+#include "engine/tween/Tween.h"
 #include "games/005/IIconFX.h"
 #include "games/005/SlotRoller.h"
 #include "games/005/rules/Board.h"
@@ -119,7 +120,7 @@ private:
     bool m_isGetResult = false;
     Board m_result4Check = kDefaultBoard;
     std::array<bool, kCells> m_isCalculated{};  // cells used by the evaluation of this spin
-    engine::TimerHandle m_twWaitEndSpin;
+    engine::Tween m_twWaitEndSpin;
 };
 
 }  // namespace GameService005

@@ -229,13 +229,10 @@ void GameService006Controller::RunBigWin() {
 void GameService006Controller::RunBigWinOver() {
     m_iTotalMoney = 0;
     m_iBonusMoney = 0;
-    startTask(washLater());
-}
-
-engine::Task GameService006Controller::washLater() {
-    co_await engine::seconds(m_fEndDelay);
-    m_bPresenting = false;
-    if (m_Panel) m_Panel->startWashPoint();
+    startTask(engine::waitThen(engine::seconds(m_fEndDelay), [this] {
+        m_bPresenting = false;
+        if (m_Panel) m_Panel->startWashPoint();
+    }));
 }
 
 }  // namespace GameService006

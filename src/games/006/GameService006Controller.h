@@ -82,7 +82,6 @@ private:
     void playPass();
     void RunBigWin();
     void RunBigWinOver();
-    engine::Task washLater();
     void ribbons(engine::Ref<engine::ParticleSystem>& fx);
 
     engine::Ref<slot::CGameControlMgr> m_Panel;

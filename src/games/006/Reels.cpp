@@ -1,6 +1,7 @@
 #include "games/006/Reels.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -21,8 +22,7 @@ void CBarManager::describe(engine::Type<CBarManager>& type) {
 }
 
 void CBarManager::SetBarPos() {
-    transform().setLocalScale({1, 1, 1});
-    transform().setLocalPosition(m_BarPos);
+    engine::placeAt(object(), m_BarPos);
     m_SoundMgr = world().findObjectOfType<SoundMgr>(true);
 }
 

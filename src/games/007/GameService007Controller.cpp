@@ -353,20 +353,13 @@ void GameService007Controller::BonusOver(int32_t score) {
 // ---- The end of the spin ----
 
 void GameService007Controller::RunBigWin() {
-    const int64_t win = m_panelRef && m_ControllerMgr ? m_ControllerMgr->iWinMoney() : 0;
-    const int64_t bet = getBetMoney();
     const auto over = [self = engine::Ref<GameService007Controller>(this)] {
         if (self) self->RunBigWinOver();
     };
-    if (m_Main && kBigWin.reached(win, bet) && m_Main->bigWin()) {
-        m_Main->endSpin(win, over);
-        return;
-    }
-    if (m_showScoreRef && m_ShowScore) {
-        m_ShowScore->showYouWin(win, base::Callback<>(lifetime(), over));
-        return;
-    }
-    over();
+    if (m_Main)
+        m_Main->endSpin(m_showScoreRef ? m_ShowScore : nullptr, over);
+    else
+        over();
 }
 
 void GameService007Controller::RunBigWinOver() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Placement.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -194,8 +195,7 @@ void CBarUnit::init(CBarManager* manager, const slot::SpriteList& sprites) {
         if (!unit) continue;
         unit->Init();
         unit->init(m_iWidth, m_iHeight, sprites, {});
-        copy.transform().setLocalPosition({0, -float(m_iHeight) * float(k), 0});
-        copy.transform().setLocalScale(glm::vec3(1));
+        engine::placeAt(copy, {0, -float(m_iHeight) * float(k), 0});
         m_listSlotUnit.emplace_back(unit);
     }
     m_AryPlayUnit.assign(m_listSlotUnit.begin(),

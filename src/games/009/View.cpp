@@ -298,37 +298,6 @@ void GameSerivice09View::AddScore(int32_t score, int) {
     m_AniMgr.OnAddScoreEnd();
 }
 
-void GameSerivice09View::SettleScore(int32_t) {
-    const int64_t win = m_ControllerMgr ? m_ControllerMgr->iWinMoney() : 0;
-    const int64_t bet = m_ControllerMgr ? m_ControllerMgr->_iBetMoney() : 0;
-    slot::SlotGameEntry* game = entry();
-    engine::Ref<GameSerivice09View> self(this);
-    const auto over = [self] {
-        if (self) self->RunBigWinOver();
-    };
-    // The big win by the game's rule; below it the game's own win display, for a spin that won.
-    if (game && game->info().bigWin.reached(win, bet)) {
-        game->endSpin(over);
-        return;
-    }
-    if (m_WinEffect && win > 0) {
-        m_WinEffect->showYouWin(win, base::Callback<>(lifetime(), over));
-        return;
-    }
-    over();
-}
-
-void GameSerivice09View::RunBigWinOver() {
-    engine::Ref<GameSerivice09View> self(this);
-    const auto wash = [self] {
-        if (self && self->m_ControllerMgr) self->m_ControllerMgr->startWashPoint();
-    };
-    if (m_timerFake)
-        m_timerFake->DelayTimeToDo(m_fEndDelay, base::Callback<>(lifetime(), wash));
-    else
-        wash();
-}
-
 void GameSerivice09View::SetBigWin(engine::Object* go) {
     // The entry has placed it over the whole machine.
     m_BigWin = go ? go->getComponentInChildren<slot::CGameControlBigWin>(true) : nullptr;

@@ -92,7 +92,6 @@ public:
     void OnEnterGame() override;
     void StartRun() override;
     void InitBarData(const ResultData& board) override;
-    void SettleScore(int32_t) override;
     void SetBigWin(engine::Object* go) override;
 
     CBarMachine* bars() const { return m_Bar.get(); }
@@ -118,10 +117,9 @@ private:
     void OnWinAniOver() override;
     void CallBonus();
     void AddScore(int32_t score, int round);
-    void RunBigWinOver();
+    slot::IComboWinEffect* winShow() override { return m_WinEffect; }
 
     engine::Ref<CBarMachine> m_Bar;
-    engine::Ref<UTimer_Test::DelayTimer> m_timerFake;
     engine::Ref<slot::CGameControlBigWin> m_BigWin;
     ResultData m_ResulitData;
     VRateAni m_RateAni;

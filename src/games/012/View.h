@@ -158,7 +158,6 @@ private:
     engine::Ref<SoundMgr> m_SoundMgr;
     engine::Ref<LineAni> m_LineAni;
     engine::Ref<FreeGameAni> m_FreeGameAni;
-    engine::Ref<UTimer_Test::DelayTimer> m_timerFake;
 };
 
 }  // namespace GameService012

@@ -344,8 +344,7 @@ void LineAni::describe(engine::Type<LineAni>& type) {
 
 void LineAni::Initial(SoundMgr* sound, const SpriteGroup*) {
     m_SoundMgr = sound;
-    transform().setLocalPosition({0, 0, 0});
-    transform().setLocalScale({1, 1, 1});
+    engine::placeAt(object());
     std::vector<std::vector<glm::vec3>> polylines;
     for (const auto& line : GameRule::m_VecAryLinePos()) {
         std::vector<glm::vec3> points;
@@ -380,7 +379,7 @@ void LineAni::showLine(int line, float delay) {
     if (delay <= 0)
         show();
     else
-        invoke(show, delay);
+        startTask(engine::waitThen(engine::seconds(delay), show));
 }
 
 }  // namespace GameService023

@@ -338,7 +338,7 @@ void GameServiceView::bonusMusic() {
 }
 
 void GameServiceView::afterCountUp(bool, base::Callback<> next) {
-    invoke([next] { next(); }, 0.1f);
+    timerFake().DelayTimeToDo(0.1f, std::move(next));
 }
 
 }  // namespace GameService023

@@ -332,11 +332,9 @@ void RateGame_62::PlayLightOver() {
     }
     show(m_ObjLose, true);
     engine::Ref<RateGame_62> self(this);
-    invoke(
-        [self] {
-            if (self) self->RateGameOver();
-        },
-        kLossHold);
+    startTask(engine::waitThen(engine::seconds(kLossHold), [self] {
+        if (self) self->RateGameOver();
+    }));
 }
 
 void RateGame_62::CloseRateGame() {
@@ -448,26 +446,24 @@ void RateResultAni::ShowResult(int choice, bool won, std::function<void()> done)
         }(self));
     }
     // The win state's end event goes on; a scene without the animator waits the state's length.
-    m_end.cancel();
+    m_end.stop();
     if (engine::Animator* animator = m_Ani.get()) {
         animator->Play("Win", -1, 0);
         return;
     }
     engine::Ref<RateResultAni> self(this);
-    m_end = invoke(
-        [self] {
-            if (self) self->DoCallBack();
-        },
-        m_fShowTime);
+    m_end = startTask(engine::waitThen(engine::seconds(m_fShowTime), [self] {
+        if (self) self->DoCallBack();
+    }));
 }
 
 void RateResultAni::DoCallBack() {
-    m_end.cancel();
+    m_end.stop();
     if (auto done = std::move(m_Callback)) done();
 }
 
 void RateResultAni::Close() {
-    m_end.cancel();
+    m_end.stop();
     m_Callback = {};
     if (engine::Animator* animator = m_Ani.get()) animator->Play("Close", -1, 0);
 }

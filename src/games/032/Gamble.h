@@ -54,7 +54,7 @@ public:
 
 private:
     std::function<void()> m_Callback;
-    engine::TimerHandle m_end;
+    engine::TaskHandle m_end;
     engine::TaskHandle m_fade;
 };
 

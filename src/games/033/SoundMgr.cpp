@@ -17,7 +17,7 @@ void SoundMgr::PlayBGMusic(int type) {
 }
 
 void SoundMgr::PlayRollMusic(bool on, float delay) {
-    m_rollDelay.cancel();
+    m_rollDelay.stop();
     if (on) {
         if (m_RollMusic) stopLoop(m_RollMusic);
         m_RollMusic = GetSound(m_iRollMusic);
@@ -26,11 +26,10 @@ void SoundMgr::PlayRollMusic(bool on, float delay) {
             playLoop(m_RollMusic, 0.8f);
             return;
         }
-        m_rollDelay = invoke(
-            [this] {
-                if (m_RollMusic) playLoop(m_RollMusic, 0.8f);
-            },
-            delay);
+        // The delay runs on real time, whatever the time scale.
+        m_rollDelay = startTask(engine::waitThen(engine::realSeconds(delay), [this] {
+            if (m_RollMusic) playLoop(m_RollMusic, 0.8f);
+        }));
         return;
     }
     if (!m_RollMusic) return;

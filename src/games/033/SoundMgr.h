@@ -43,7 +43,7 @@ public:
 
 private:
     std::shared_ptr<engine::AudioClip> m_RollMusic;
-    engine::TimerHandle m_rollDelay;
+    engine::TaskHandle m_rollDelay;
 };
 
 }  // namespace GameService033

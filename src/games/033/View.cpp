@@ -213,18 +213,6 @@ void GameServiceView::reelsStopped() {
     if (m_ControllerMgr) m_ControllerMgr->switchStopBtn(false);
 }
 
-void GameServiceView::SettleScore(int32_t) {
-    // No big win on this machine: the count-up follows the presentation after the end delay.
-    engine::Ref<GameServiceView> self(this);
-    const auto wash = [self] {
-        if (self && self->m_ControllerMgr) self->m_ControllerMgr->startWashPoint();
-    };
-    if (m_timerFake)
-        m_timerFake->DelayTimeToDo(m_fEndDelay, base::Callback<>(lifetime(), wash));
-    else
-        wash();
-}
-
 void GameServiceView::SetBigWin(engine::Object* go) {
     if (!go) return;
     // Over the machine, under the view's parent (the machine never shows it: its spins end without one).

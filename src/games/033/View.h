@@ -76,7 +76,6 @@ public:
     void StartRun() override;
     void InitBarData(const ResultData& board) override;
     void SetBigWin(engine::Object* go) override;
-    void SettleScore(int32_t) override;
     void OnEnterGame() override;
 
     CBarMachine* bars() const { return m_Bar.get(); }
@@ -99,7 +98,8 @@ private:
     void reelsStopped() override;
 
     engine::Ref<slot::CGameControlBigWin> m_BigWin;
-    engine::Ref<UTimer_Test::DelayTimer> m_timerFake;
+    /// The machine's spins end without the big win.
+    bool showsBigWin() const override { return false; }
     IEffectMgr* m_EffectMgr = nullptr;
     engine::Ref<engine::Object> m_effectObject;
     /// A login board that came before the machine was set up, shown once it is.

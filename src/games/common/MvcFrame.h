@@ -7,6 +7,7 @@
 #include "base/ByteArray.h"
 #include "base/Callback.h"
 #include "base/Event.h"
+#include "core/timers/DelayTimerList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Placement.h"
@@ -89,20 +90,15 @@ public:
     void AddWinAniCallBack(I_MVC::WinAniCallBack callback) override { m_WinAniCallBack.add(std::move(callback)); }
     void RemoveWinAniCallBack(const I_MVC::WinAniCallBack& callback) override { m_WinAniCallBack.remove(callback); }
 
-    /// The big win from the entry's rule at the panel's win and bet, then `m_fEndDelay`, then the core's end of the
-    /// spin. The number is not read.
+    /// The big win from the entry's rule at the panel's win and bet (below it, the view's own `winShow` for a spin
+    /// that won), then `m_fEndDelay` on `m_timerFake`, then the core's end of the spin. The number is not read.
     void SettleScore(int32_t) override {
         engine::Ref<MvcView> self(this);
         const auto wash = [self] {
-            if (!self) return;
-            self->invoke(
-                [self] {
-                    if (self && self->m_ControllerMgr) self->m_ControllerMgr->startWashPoint();
-                },
-                self->m_fEndDelay);
+            if (self) self->washAfterEndDelay();
         };
-        if (m_Entry)
-            m_Entry->endSpin(wash);
+        if (m_Entry && showsBigWin())
+            m_Entry->endSpin(winShow(), wash);
         else
             wash();
     }
@@ -130,10 +126,27 @@ protected:
     void barsStopped() { m_BarStopCallBack.raise(); }
     void winAniOver() { m_WinAniCallBack.raise(); }
     void callBonus() { m_CallBonus.raise(); }
+    /// The view's own win display at the end of a spin without the big win; none by default.
+    virtual slot::IComboWinEffect* winShow() { return nullptr; }
+    /// False for a machine whose spins end without the big win.
+    virtual bool showsBigWin() const { return true; }
+    /// The view's delay timer, added on first use unless `Initial` has added it.
+    UTimer_Test::DelayTimer& timerFake() {
+        if (!m_timerFake) m_timerFake = &this->object().template addComponent<UTimer_Test::DelayTimer>();
+        return *m_timerFake;
+    }
 
     engine::Ref<slot::CGameControlMgr> m_ControllerMgr;
+    engine::Ref<UTimer_Test::DelayTimer> m_timerFake;
 
 private:
+    void washAfterEndDelay() {
+        engine::Ref<slot::CGameControlMgr> panel(m_ControllerMgr.get());
+        timerFake().DelayTimeToDo(m_fEndDelay, base::Callback<>(this->lifetime(), [panel] {
+                                      if (panel) panel->startWashPoint();
+                                  }));
+    }
+
     base::Event<> m_BarStopCallBack;
     base::Event<> m_WinAniCallBack;
     engine::Ref<slot::SlotGameEntry> m_Entry;

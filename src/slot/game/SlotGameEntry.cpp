@@ -248,6 +248,18 @@ void SlotGameEntry::endSpin(int64_t win, std::function<void()> then) {
     bigWinThen(bigWin(), info().bigWin, win, core ? core->_iBetMoney() : 0, std::move(then));
 }
 
+void SlotGameEntry::endSpin(IComboWinEffect* display, std::function<void()> then) {
+    const CGameControlMgr* core = gameControlMgr();
+    const int64_t win = core ? core->iWinMoney() : 0;
+    if (!display || win <= 0 || (bigWin() && info().bigWin.reached(win, core ? core->_iBetMoney() : 0))) {
+        endSpin(win, std::move(then));
+        return;
+    }
+    display->showYouWin(win, base::Callback<>(lifetime(), [then = std::move(then)] {
+                            if (then) then();
+                        }));
+}
+
 void SlotGameEntry::reportBadPacket(const base::ByteArray& data) const {
     slot::reportBadPacket(info().gameNo, data.bytes());
 }

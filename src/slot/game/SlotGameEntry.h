@@ -27,6 +27,7 @@ namespace slot {
 
 class CGameControlBigWin;
 class CGameControlMgr;
+class IComboWinEffect;
 using base::protocol::SpinResultHead;
 
 /// What differs between the machines that share `SlotGameEntry`.
@@ -96,6 +97,9 @@ public:
     void endSpin(std::function<void()> then = {});
     /// The same, judged on `win` instead: the line win alone of a game whose rule says `lineWinOnly`.
     void endSpin(int64_t win, std::function<void()> then);
+    /// The same on a machine with its own win display: a spin that won but not the big win (or without its overlay)
+    /// shows its win on `display`, then `then` runs. No display: as `endSpin(then)`.
+    void endSpin(IComboWinEffect* display, std::function<void()> then);
     /// Reports a packet the game cannot read (`slot::reportBadPacket` under this game's number).
     void reportBadPacket(const base::ByteArray& data) const;
     /// The way out of a spin that cannot be played to its end (a result short of symbols or boards, a symbol

@@ -142,6 +142,24 @@ TEST_F(TaskTest, SecondsFollowGameOrRealTimeAndEndOfFrameComesAfterLateUpdate) {
     EXPECT_EQ(w.log, (Log{"update@62", "late@62", "end of frame@62"}));
 }
 
+TEST_F(TaskTest, WaitThenCallsAfterItsWaitAndNotOnceItsOwnerIsDeactivated) {
+    Worker& w = make();
+    Worker& hidden = make("Hidden");
+    world.step();
+    const auto calls = [](const Worker& worker) {
+        return std::count_if(worker.log.begin(), worker.log.end(),
+                             [](const std::string& e) { return e.starts_with("called"); });
+    };
+    w.startTask(engine::waitThen(engine::seconds(0.5f), [&w] { w.mark("called"); }));
+    hidden.startTask(engine::waitThen(engine::seconds(0.5f), [&hidden] { hidden.mark("called"); }));
+    hidden.object().setActive(false);
+    steps(5);
+    EXPECT_EQ(calls(w), 0) << "not before its time";
+    steps(60);
+    EXPECT_EQ(calls(w), 1);
+    EXPECT_EQ(calls(hidden), 0);
+}
+
 TEST_F(TaskTest, StoppingByHandleDeactivatingOrDestroyingEndsTasks) {
     Worker& w = make();
     world.step();

@@ -8,8 +8,10 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTypes.h"
 #include "games/041/EffectLayer.h"
 #include "games/041/Game041Types.h"
+#include "testkit/machine/Machine.h"
 
 namespace {
 
@@ -27,19 +29,28 @@ int drawOrder(engine::Canvas& root, const engine::Image& graphic) {
 
 TEST(EffectLayer041, ItsCanvasDrawsBelowTheDefaultOrderWhateverItsParentsAndAnObjectWithoutOneIsLeftAlone) {
     engine::registerSceneTypes();
+    engine::registerUiTypes();
     GameService041::registerGame041Types();
+    using testkit::Node;
     for (const int parentOrder : {0, 5, -3}) {
         engine::World world;
-        engine::Object& machine = world.createObject("Machine");
-        auto& root = machine.addComponent<engine::Canvas>();
-        root.setSortingOrder(parentOrder);
-        const auto& reels = world.createObject("Reels", &machine).addComponent<engine::Image>();
-        engine::Object& layer = world.createObject("Layer", &machine);
-        auto& canvas = layer.addComponent<engine::Canvas>();
-        const auto& pond = world.createObject("Pond", &layer).addComponent<engine::Image>();
-        auto& effect = layer.addComponent<GameService041::EffectLayer>();
-        engine::Object& bare = world.createObject("Bare", &machine);
-        auto& none = bare.addComponent<GameService041::EffectLayer>();
+        engine::Object& machine =
+            testkit::build(world, Node("Machine")
+                                      .with("engine::Canvas", {{"m_sortingOrder", parentOrder}})
+                                      .children({Node("Reels").with("engine::Image"),
+                                                 Node("Layer")
+                                                     .with("engine::Canvas")
+                                                     .with("GameService041::EffectLayer")
+                                                     .child(Node("Pond").with("engine::Image")),
+                                                 Node("Bare").with("GameService041::EffectLayer")}));
+        auto& root = *machine.getComponent<engine::Canvas>();
+        const auto& reels = *machine.findChild("Reels")->getComponent<engine::Image>();
+        engine::Object& layer = *machine.findChild("Layer");
+        auto& canvas = *layer.getComponent<engine::Canvas>();
+        const auto& pond = *layer.findChild("Pond")->getComponent<engine::Image>();
+        auto& effect = *layer.getComponent<GameService041::EffectLayer>();
+        engine::Object& bare = *machine.findChild("Bare");
+        auto& none = *bare.getComponent<GameService041::EffectLayer>();
         world.step();
         EXPECT_EQ(effect.canvas(), &canvas);
         EXPECT_TRUE(canvas.overrideSorting());

@@ -10,6 +10,8 @@
 #include "games/common/TimedCellEffect.h"
 #include "games/common/rules/MvcData.h"
 #include "slot/Hooks.h"
+#include "slot/core/CGameControlStructure.h"
+#include "slot/show/IWinEffect.h"
 
 namespace {
 
@@ -212,6 +214,18 @@ struct FrameCheck {
     }
 };
 
+/// A win display that closes at once and remembers what it showed.
+class ShownWins : public slot::IComboWinEffect {
+public:
+    void showEarnMoney(int64_t, base::Callback<> done, float) override { done(); }
+    IComboWinEffect& setCombo(int) override { return *this; }
+    void showYouWin(int64_t win, base::Callback<> done) override {
+        shown.push_back(win);
+        done();
+    }
+    std::vector<int64_t> shown;
+};
+
 class FrameView : public GameCommon::MvcView<Board, Wins> {
 public:
     static void describe(engine::Type<FrameView>& type) { type.base<GameCommon::MvcView<Board, Wins>>(); }
@@ -243,9 +257,12 @@ public:
         MvcView::BonusBack(money);
         winAfterBonus = panel()->iWinMoney();
     }
+    slot::IComboWinEffect* winShow() override { return withDisplay ? &display : nullptr; }
     std::vector<int> shown;
     std::vector<int32_t> bonuses;
     int winAfterBonus = 0;
+    bool withDisplay = false;
+    ShownWins display;
 };
 
 struct Frame {
@@ -299,6 +316,12 @@ protected:
     }
 
     void spin(std::vector<int> cells, uint32_t serverWin, uint32_t bonus = 0) {
+        const uint32_t final = present(std::move(cells), serverWin, bonus);
+        finishSpin();
+        EXPECT_EQ(coins(), final);
+    }
+    /// Spins and hands over the result; answers the wallet the spin ends on.
+    uint32_t present(std::vector<int> cells, uint32_t serverWin, uint32_t bonus = 0) {
         const uint32_t final = coins() - uint32_t(panel->_iBetMoney()) + serverWin + bonus;
         panel->allButton()->spinButton()->click();
         frames(2);
@@ -307,8 +330,7 @@ protected:
         for (int shift : {24, 16, 8, 0}) bytes.push_back(int(serverWin >> shift) & 0xFF);
         bytes.insert(bytes.end(), cells.begin(), cells.end());
         entry->NetworkHandle(packet(bytes));
-        finishSpin();
-        EXPECT_EQ(coins(), final);
+        return final;
     }
 
     engine::Object* root = nullptr;
@@ -350,4 +372,24 @@ TEST_F(FrameGame, ABonusReachedByTheAnimationAddsItsWinAndThenEndsTheAnimation) 
     entry->NetworkHandle(packet({19, 0, 0, 0, 0, 9, 0, 0, 0, 50}));
     entry->NetworkHandle(packet({19, 0}));
     EXPECT_EQ(view->bonuses, (std::vector<int32_t>{30, 0, 0}));
+}
+
+TEST_F(FrameGame, BelowTheBigWinTheViewsDisplayShowsTheWinThenTheEndDelayRunsOnTheViewsTimer) {
+    view->withDisplay = true;
+    view->m_fEndDelay = 0.5f;
+    ASSERT_LT(20, 30 * panel->_iBetMoney());
+    const uint32_t final = present({1, 1, 3}, 20);
+    EXPECT_EQ(view->display.shown, (std::vector<int64_t>{20}));
+    const auto* timer = view->object().getComponent<UTimer_Test::DelayTimer>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->count(), 1u) << "the end delay waits on the view's timer";
+    frames(5);
+    EXPECT_TRUE(slot::CGameControlStructure::isPlaying()) << "the count-up waits for the end delay";
+    finishSpin();
+    EXPECT_EQ(coins(), final);
+
+    // A spin without a win shows nothing and still waits the end delay.
+    present({3, 3, 3}, 0);
+    EXPECT_EQ(view->display.shown, (std::vector<int64_t>{20}));
+    EXPECT_EQ(timer->count(), 1u);
 }

@@ -1,6 +1,7 @@
 #include "testkit/machine/PanelTest.h"
 
 #include "base/Log.h"
+#include "base/protocol/GameMessages.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
@@ -160,7 +161,7 @@ PanelTest::PanelTest() {
 
 void PanelTest::answerGameLogin() {
     flow::GameNetworkMgr::Destroy();
-    flow::GameNetworkMgr::Current().receive(base::ByteArray(base::Bytes{11}));
+    flow::GameNetworkMgr::Current().receive(base::ByteArray(base::Bytes{base::protocol::kMsgLogin}));
 }
 
 PanelTest::~PanelTest() {
