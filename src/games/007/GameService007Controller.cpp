@@ -102,18 +102,11 @@ void GameService007Controller::Awake() {
 // ---- Called by the entry ----
 
 void GameService007Controller::SetWinEffect(engine::Object* go) {
-    if (!go) return;
-    engine::placeUnder(*go, object().parent() ? object().parent() : &object());
-    m_ShowScore = go->getComponent<slot::IComboWinEffect>();
-    m_showScoreRef = dynamic_cast<engine::Component*>(m_ShowScore);
+    m_displays.placeWinEffect(*this, go);
 }
 
 void GameService007Controller::SetBigWin(engine::Object* go) {
-    if (!go) return;
-    engine::Object* parent = object().parent();
-    if (engine::Object* grand = parent ? parent->parent() : nullptr) engine::placeUnder(*go, grand);
-    m_BigWin = go->getComponent<slot::CGameControlBigWin>();
-    m_bigWinRef = m_BigWin;
+    m_displays.placeBigWin(*this, go);
 }
 
 void GameService007Controller::Initial(slot::CGameControlMgr* panel) {
@@ -357,7 +350,7 @@ void GameService007Controller::RunBigWin() {
         if (self) self->RunBigWinOver();
     };
     if (m_Main)
-        m_Main->endSpin(m_showScoreRef ? m_ShowScore : nullptr, over);
+        m_Main->endSpin(m_displays.combo(), over);
     else
         over();
 }
