@@ -14,6 +14,7 @@ constexpr int kResultAt = 3;
 constexpr int kFieldsAt = 4;
 constexpr int kAgainKind = 2;
 constexpr int kShortest = 4;  // 251, 2, kind, result
+constexpr uint32_t kShuffleSeed = 0x107;
 }  // namespace
 
 CLotto::CLotto(DrawHook drawHook, CloseHook closeHook, AskCloseHook askCloseHook, RefusedHook refusedHook)
@@ -21,7 +22,7 @@ CLotto::CLotto(DrawHook drawHook, CloseHook closeHook, AskCloseHook askCloseHook
       m_closeHook(std::move(closeHook)),
       m_askCloseHook(std::move(askCloseHook)),
       m_refusedHook(std::move(refusedHook)),
-      m_random(std::random_device{}()) {  // each opening its own order
+      m_random(kShuffleSeed) {  // a source of its own, so that the game's seeded draws stay as they were
     m_lotto = this;
 }
 
