@@ -240,7 +240,8 @@ void Missions::spun(const Spin& spin) {
     const bool finish = m_practice.finishEvery && *m_practice.finishEvery > 0 && spins % *m_practice.finishEvery == 0;
 
     std::set<int> machines;
-    for (std::string_view g : split(players.value(spin.player, kMachinesKey), ','))
+    const std::string played = players.value(spin.player, kMachinesKey);  // the parts below look into it
+    for (std::string_view g : split(played, ','))
         if (number(g) > 0) machines.insert(static_cast<int>(number(g)));
     machines.insert(spin.game);
 
