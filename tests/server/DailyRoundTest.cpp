@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 
 #include "RawClient.h"
 #include "server/Gateway.h"
@@ -94,9 +95,17 @@ SignIn readSignIn(const Bytes& reply) {
 
 TEST(DailyRound, TheSignInRunsFiveDaysCreditingBeforeTheReplyAndRefusesASecondAskInADay) {
     DailyRig rig;
-    std::vector<std::pair<int64_t, DailyRound::Reward>> mailed;
-    rig.round->setMailer(
-        [&](int64_t player, const DailyRound::Reward& reward) { mailed.emplace_back(player, reward); });
+    // The mailer runs on the server's thread: what it mailed is read under its lock.
+    std::mutex mailLock;
+    std::vector<std::pair<int64_t, DailyRound::Reward>> mailedSoFar;
+    rig.round->setMailer([&](int64_t player, const DailyRound::Reward& reward) {
+        const std::scoped_lock lock(mailLock);
+        mailedSoFar.emplace_back(player, reward);
+    });
+    const auto mailedNow = [&] {
+        const std::scoped_lock lock(mailLock);
+        return mailedSoFar;
+    };
     RawClient c(rig.gateway->port());
     rig.signIn(c);
     const int64_t startCoins = rig.record().coins;
@@ -116,9 +125,10 @@ TEST(DailyRound, TheSignInRunsFiveDaysCreditingBeforeTheReplyAndRefusesASecondAs
         EXPECT_EQ(s.day, day);
         EXPECT_EQ(s.firsts.size(), day == 5 ? 5u : 4u);
         if (day == 3) EXPECT_EQ(rig.record().diamonds, 5);
-        EXPECT_EQ(mailed.size(), day == 5 ? 1u : 0u) << "day " << day;
+        EXPECT_EQ(mailedNow().size(), day == 5 ? 1u : 0u) << "day " << day;
     }
     // The five days' streak bonus comes by mail.
+    const auto mailed = mailedNow();
     ASSERT_EQ(mailed.size(), 1u);
     EXPECT_EQ(mailed[0].first, rig.player);
     EXPECT_EQ(mailed[0].second.type, DailyRound::kStreakBonus.type);
