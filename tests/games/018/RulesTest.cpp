@@ -86,10 +86,10 @@ TEST(Rules018, TheTopRowPaysItsRunsAsWorkedByHand) {
 TEST(Rules018, ThePayTableTimesTheBetIsCutToWholeCoins) {
     EXPECT_EQ(LineCheck::getScore(0, 4, 100), 10);
     EXPECT_EQ(LineCheck::getScore(5, 7, 100), 13500);
-    EXPECT_EQ(LineCheck::getScore(1, 4, 10), 1);    // 1.5
-    EXPECT_EQ(LineCheck::getScore(0, 4, 5), 0);     // 0.5
+    EXPECT_EQ(LineCheck::getScore(1, 4, 10), 1);  // 1.5
+    EXPECT_EQ(LineCheck::getScore(0, 4, 5), 0);   // 0.5
     EXPECT_EQ(LineCheck::getScore(3, 6, 333), 4995);
-    EXPECT_EQ(LineCheck::getScore(6, 4, 100), 0);   // the wild has no price of its own
+    EXPECT_EQ(LineCheck::getScore(6, 4, 100), 0);  // the wild has no price of its own
     EXPECT_EQ(LineCheck::getScore(2, 3, 100), 0);
 }
 
@@ -127,8 +127,8 @@ TEST(Rules018, NeighboursStayOnTheirReelAndInsideTheBoard) {
     LineData bottom;  // the bottom cell of reel 2 and the top cell of reel 3
     bottom.m_iAryUnitData = {cellOf(2, 6), cellOf(3, 0)};
     std::array<bool, MAX_UNIT> set = explosionSet({bottom});
-    EXPECT_EQ(supplyOrder(set), (std::vector<int>{cellOf(1, 6), cellOf(2, 0), cellOf(2, 5), cellOf(2, 6),
-                                                   cellOf(3, 0), cellOf(3, 1), cellOf(3, 6), cellOf(4, 0)}));
+    EXPECT_EQ(supplyOrder(set), (std::vector<int>{cellOf(1, 6), cellOf(2, 0), cellOf(2, 5), cellOf(2, 6), cellOf(3, 0),
+                                                  cellOf(3, 1), cellOf(3, 6), cellOf(4, 0)}));
     LineData corner;
     corner.m_iAryUnitData = {cellOf(0, 0)};
     EXPECT_EQ(supplyOrder(explosionSet({corner})), (std::vector<int>{0, 1, cellOf(1, 0)}));
@@ -202,8 +202,8 @@ TEST(Rules018, ValuesArePackedHighHalfFirstWithAnOddCountsLastAWholeByte) {
 
     const std::vector<uint8_t> login = writeLogin(board);
     ASSERT_EQ(login.size(), size_t(kLoginLength));
-    EXPECT_EQ(login[1], 0x08);        // values 0 and 8 of reel 0
-    EXPECT_EQ(login.back(), 3);       // cell 48 alone
+    EXPECT_EQ(login[1], 0x08);   // values 0 and 8 of reel 0
+    EXPECT_EQ(login.back(), 3);  // cell 48 alone
     EXPECT_EQ(readLoginBoard(login), board);
     EXPECT_FALSE(readLoginBoard(std::vector<uint8_t>(login.begin(), login.end() - 1)));
 }

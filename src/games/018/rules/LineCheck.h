@@ -29,8 +29,7 @@ struct LineData {
 /// the first check stays in force.
 class LineCheck {
 public:
-    using CheckCallBack =
-        std::function<void(std::vector<LineData>& runs, const std::vector<int>& wilds, bool bonus)>;
+    using CheckCallBack = std::function<void(std::vector<LineData>& runs, const std::vector<int>& wilds, bool bonus)>;
     static constexpr int MAX_UNIT = BAR_UNIT;
     static constexpr int WIN_COUNT = 3;
 
@@ -69,14 +68,14 @@ std::vector<int> supplyOrder(const std::array<bool, MAX_UNIT>& exploded);
 /// A whole spin as the machine plays it: check; a round with paid runs explodes its cells and fills them in place
 /// with the next supply values; the spin ends at the first check that pays no run.
 struct SpinPlay {
-    int64_t win = 0;            // every round's pays
-    int rounds = 0;             // rounds that paid
-    int bonusRounds = 0;        // rounds whose runs held a bonus version (each asks for a bonus game)
-    int supplyUsed = 0;         // supply values taken
-    bool wilds = false;         // a wild stood on a checked board
-    bool complete = true;       // no round ran short of supply values
+    int64_t win = 0;       // every round's pays
+    int rounds = 0;        // rounds that paid
+    int bonusRounds = 0;   // rounds whose runs held a bonus version (each asks for a bonus game)
+    int supplyUsed = 0;    // supply values taken
+    bool wilds = false;    // a wild stood on a checked board
+    bool complete = true;  // no round ran short of supply values
     std::vector<int64_t> roundWins;
-    Board last{};               // the board the spin ends on
+    Board last{};  // the board the spin ends on
 };
 SpinPlay playSpin(const Board& first, const std::vector<int>& supply, int64_t bet);
 
