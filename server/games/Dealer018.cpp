@@ -14,7 +14,7 @@ namespace {
 // The weights of symbols 0 (pays least) to 5 and the wild (6); a drawn symbol is its bonus version one time in
 // `kBonusOdds`. Over a million spins the rounds return about 95 % of the bets.
 constexpr std::array<int, MAX_ICONTYPE> kWeights{50, 35, 30, 25, 18, 12, 8};
-constexpr int kBonusOdds = 800;
+constexpr int kBonusOdds = 700;
 
 constexpr int kBestSymbol = 5;
 constexpr int kMiddleSlot = 3;

@@ -24,7 +24,7 @@ public:
     static constexpr int kMostRounds = 30;
 
     /// A forced bonus lays a bonus 0 and three 0s down reel 0; a forced big win lays a row of the dearest symbol
-    /// across the middle (135 times the bet before the rounds go on).
+    /// across the middle (135 times the bet, 45 beside a forced bonus, before the rounds go on).
     static constexpr std::array kPractice{Practice::Bonus, Practice::BigWins};
     static constexpr base::BigWinRule kBigWin = GameService018::kBigWin;
     static constexpr const base::ResultReading& kReading = GameService018::kReading;

@@ -338,34 +338,19 @@ void CBarManager::setPlayUnitActive(bool on) {
 
 void CBarManager::StartRun() {
     setPlayUnitActive(false);
-    for (size_t k = 0; k < m_listBarUnit.size(); ++k)
-        if (slot::CBarUnit* reel = m_listBarUnit[k].get())
-            reel->m_iAutoStopTick = m_iAutoStopTick + int(k) * m_iMoreTick;
-    m_iDoneCount = 0;
-    BarStartRun();
+    startStaggered(m_iAutoStopTick, m_iMoreTick);
 }
 
 void CBarManager::SetResult(const Board& board) {
     m_iAryResult = board;
-    for (size_t reel = 0; reel < m_listBarUnit.size() && reel < size_t(BAR_COUNT); ++reel) {
-        m_targets[reel].assign(BAR_UNIT, 0);
-        for (int slot = 0; slot < BAR_UNIT; ++slot) {
-            const int cell = cellOf(int(reel), slot);
-            m_targets[reel][size_t(slot)] = board[size_t(cell)];
-            if (PlayUnit* unit = m_AryPlayUnit[size_t(cell)]) unit->setIcon(board[size_t(cell)]);
-        }
-        if (slot::CBarUnit* r = m_listBarUnit[reel].get()) r->setTarget(&m_targets[reel]);
-    }
+    stopOnBoard(board, BAR_UNIT);
+    for (int i = 0; i < MAX_UNIT; ++i)
+        if (PlayUnit* unit = m_AryPlayUnit[size_t(i)]) unit->setIcon(board[size_t(i)]);
 }
 
 void CBarManager::ResetAssign(const Board& board) {
     m_iAryResult = board;
-    for (size_t reel = 0; reel < m_listBarUnit.size() && reel < size_t(BAR_COUNT); ++reel) {
-        m_targets[reel].assign(BAR_UNIT, 0);
-        for (int slot = 0; slot < BAR_UNIT; ++slot)
-            m_targets[reel][size_t(BAR_UNIT - 1 - slot)] = board[size_t(cellOf(int(reel), slot))];
-        if (slot::CBarUnit* r = m_listBarUnit[reel].get()) r->ResetAssign(m_targets[reel]);
-    }
+    assignBoard(board, BAR_UNIT);
     for (int i = 0; i < MAX_UNIT; ++i)
         if (PlayUnit* unit = m_AryPlayUnit[size_t(i)]) unit->setIcon(board[size_t(i)]);
 }
