@@ -1,6 +1,7 @@
 // Game 018's machine on a standard panel (a bet of 500): a round of one run plays its win, shatters the run's cells
 // with their neighbours, counts its pay into the panel, refills the cells in place from the supply values, checks
-// the new board and ends on the server's wallet; and the results that cannot be played to their end (fewer than 49
+// the new board and ends on the server's wallet; a run holding a bonus version waits for the bonus game, whose win
+// counts in first, and shatters after it; and the results that cannot be played to their end (fewer than 49
 // values, a value that is no symbol, supply values that run out) end the spin through the stalled-spin exit,
 // reported, with the wallet the server's. A small machine made in code: seven reels of seven slots, the cells over
 // them, no pictures or sounds.
@@ -196,4 +197,22 @@ TEST_F(Machine018, ResultsThatCannotBePlayedToTheirEndEndTheSpinOnTheServersWall
         filed = packets;
         finishSpin();
     }
+}
+
+TEST_F(Machine018, ABonusVersionInARunHoldsTheRoundForTheBonusGameBeforeItShatters) {
+    Board first = oneRun();
+    first[0] = BONUS_OFFSET;  // the bonus version of 0 heads the run
+    const int32_t bonus = 3'000;
+    spin(writeResultBody(first, kRefill), uint32_t(50 + bonus));
+    // The win plays, then the spin waits for its bonus game with the run's cells whole and nothing counted.
+    for (int i = 0; i < 30 * 8; ++i) frames(1);
+    EXPECT_TRUE(controller->spinning());
+    for (PlayUnit* cell : controller->reels()->AryPlayUnit()) EXPECT_FALSE(cell && cell->bExplosion());
+    EXPECT_EQ(panel->iWinMoney(), 0);
+    controller->BonusOver(bonus);
+    EXPECT_EQ(panel->iWinMoney(), bonus) << "the bonus win counts in before the round's pays";
+    EXPECT_LT(untilEnd(), 30 * 40);
+    EXPECT_EQ(controller->checks(), 2) << "the run shattered and refilled after the bonus game";
+    EXPECT_EQ(coins(), final);
+    EXPECT_TRUE(reports.empty());
 }
