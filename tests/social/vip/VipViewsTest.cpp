@@ -20,12 +20,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/bundle/BundleAssets.h"
 #include "engine/fx/FxTypes.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiTypes.h"
 #include "flow/dispatch/ProtocolLinks.h"
@@ -37,6 +39,7 @@
 #include "testkit/LoadingOverlay.h"
 #include "testkit/PackedBundles.h"
 #include "ui/DialogTypes.h"
+#include "ui/Hooks.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/DialogViewSetUp.h"
@@ -83,6 +86,7 @@ protected:
         flow::ProtocolLinks::instance() = {};
         Social::COtherPlayerData::DoDestroy();
         core::hooks().friendStatus.connect({});
+        ui::hooks().lobbyCamera.connect({});
         core::CGameDataMgr::instance().m_vipLv.reset();
         core::CPlayerMgr::instance().set_VipLv(0);
         CVipLevelUp::g_OldLevel = 0;
@@ -170,9 +174,14 @@ protected:
 
 TEST_F(VipViews, ARisePlaysAndTheNewBadgeStaysUntilThePress) {
     ASSERT_NE(std::getenv("MARLOWEN_PACKED"), nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
+    // Drawn by the lobby's camera, which the machines keep too.
+    auto& camera = world.createObject("LobbyCamera").addComponent<engine::Camera>();
+    ui::hooks().lobbyCamera.connect([&camera]() -> engine::Component* { return &camera; });
     levelUp(1, 2);
     CVipLevelUp* view = arrive();
     ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->canvases().empty());
+    for (const auto& canvas : view->canvases()) EXPECT_EQ(canvas->worldCamera(), &camera);
     EXPECT_FALSE(ui::UILoading::IsShow());
     ASSERT_EQ(ui::DialogMgr::opened().size(), 1u);
     engine::Animator* animator = view->animator();
