@@ -9,6 +9,7 @@
 #include "activities/wheel/CSpecialBonusRoulette.h"
 #include "activities/wheel/CWheelGameMgr.h"
 #include "activities/wheel/CWheelSpeedUpMgr.h"
+#include "assets/bundles/PackLoader.h"
 #include "base/ByteArray.h"
 #include "core/CoreTypes.h"
 #include "core/messages/CMessageLibrary.h"
@@ -242,6 +243,29 @@ TEST_F(Wheel, TheSpeedUpPageRowsTheOffersAndBuysTheOneConfirmed) {
     player.set_iEndSpeedUpSec(0);
     CWheelSpeedUpMgr::updateEndtime();
     EXPECT_FALSE(page->timeTipShown());
+}
+
+TEST_F(Wheel, TheDialogsPicturesLeaveTheCacheOnceItIsGone) {
+    ASSERT_NE(std::getenv("MARLOWEN_PACKED"), nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
+    auto assets = engine::BundleAssets::create();
+    for (const char* name : {"kit", "prelobbywheelgamecanvas"})
+        if (auto bundle = testkit::openPacked(name)) assets->add(bundle);
+    AssetBundles::PackLoader::attach(nullptr, assets);
+    engine::Object* dialog = nullptr;
+    {
+        auto made = assets->templateOf("prelobbywheelgamecanvas");
+        ASSERT_TRUE(made);
+        dialog = &world.instantiate(*made);
+    }
+    world.step(false);
+    const auto held = [&] { return assets->built("prelobbywheelgamecanvas", "sprites", "wheel-normal"); };
+    ASSERT_TRUE(held());
+    AssetBundles::PackLoader::bundleAssets().unloadUnused();
+    EXPECT_TRUE(held()) << "the open dialog keeps its pictures";
+    world.destroy(*dialog);
+    for (int i = 0; i < 3; ++i) world.step(false);
+    EXPECT_FALSE(held()) << "nothing uses them once the dialog has gone";
+    AssetBundles::PackLoader::attach(nullptr, nullptr);
 }
 
 TEST(WheelText, AmountsInThousandsAndMillions) {
