@@ -28,21 +28,26 @@
 
 namespace testkit {
 
+/// The engine's and the interface kit's component types, which every packed screen is made of.
+inline void registerScreenTypes() {
+    engine::registerSceneTypes();
+    engine::registerGfxTypes();
+    engine::registerUiTypes();
+    engine::registerAnimTypes();
+    engine::registerAudioTypes();
+    engine::registerFxTypes();
+    ui::registerWidgetTypes();
+    ui::registerDialogTypes();
+    ui::registerSoundTypes();
+}
+
 /// A fixture for a screen of the packed content: the engine's and the interface kit's types, and those of the
 /// screen's own layer (`registerLayer`), are registered once; each test starts and ends with no dialog and no game.
 template <void (*registerLayer)()>
 class PackedScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::registerSceneTypes();
-        engine::registerGfxTypes();
-        engine::registerUiTypes();
-        engine::registerAnimTypes();
-        engine::registerAudioTypes();
-        engine::registerFxTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
-        ui::registerSoundTypes();
+        registerScreenTypes();
         registerLayer();
     }
     void SetUp() override {

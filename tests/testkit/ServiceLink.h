@@ -1,6 +1,7 @@
 #pragma once
 // The controller link of the lobby's services for tests that read what the client sends. Header only: only the
 // programs that build on the message flow need its library.
+#include <optional>
 #include <vector>
 
 #include "base/ByteArray.h"
@@ -9,12 +10,12 @@
 
 namespace testkit {
 
-/// The service `service` stands, and every message sent on the controller's link is kept in `sent`, until the rig
-/// goes. Not copied: the link keeps the rig's address.
+/// The service `service` stands (none: only the lobby's own), and every message sent on the controller's link is
+/// kept in `sent`, until the rig goes. Not copied: the link keeps the rig's address.
 class ServiceLink {
 public:
-    explicit ServiceLink(int service = flow::GameServiceStatusList::kSocialService) {
-        flow::GameServiceStatusList::AddGameService(service);
+    explicit ServiceLink(std::optional<int> service = flow::GameServiceStatusList::kSocialService) {
+        if (service) flow::GameServiceStatusList::AddGameService(*service);
         flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
         links.startupExists = [] { return true; };
         links.controllerExists = [] { return true; };

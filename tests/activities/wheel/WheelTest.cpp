@@ -28,9 +28,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
-#include "flow/dispatch/ProtocolLinks.h"
 #include "testkit/LoadingOverlay.h"
 #include "testkit/PackedBundles.h"
+#include "testkit/PackedScreen.h"
+#include "testkit/ServiceLink.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
@@ -71,28 +72,13 @@ base::ByteArray diamondReply(uint32_t amount, int index) {
 class Wheel : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::registerSceneTypes();
+        testkit::registerScreenTypes();
         core::registerCoreTypes();
-        engine::registerGfxTypes();
-        engine::registerUiTypes();
-        engine::registerAnimTypes();
-        engine::registerAudioTypes();
-        engine::registerFxTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
-        ui::registerSoundTypes();
         activities::registerActivitiesTypes();
     }
     Wheel() {
         testkit::installLoadingOverlay(world.createObject("Start"), shelf);
         world.step(false);
-        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
-        links.startupExists = [] { return true; };
-        links.controllerExists = [] { return true; };
-        links.sendOnController = [this](const base::ByteArray& m) {
-            sent.push_back(m.bytes());
-            return true;
-        };
     }
     void SetUp() override {
         CWheelGameMgr::resetForTests();
@@ -101,14 +87,14 @@ protected:
     void TearDown() override {
         CWheelGameMgr::resetForTests();
         ui::DialogMgr::Clear();
-        flow::ProtocolLinks::instance() = {};
         core::CPlayerMgr::instance().m_byteArraySpeedUpInfo = base::ByteArray();
         core::CMessageLibrary::ClearLibrary();
     }
 
     testkit::TemplateShelf shelf;
     engine::World world;
-    std::vector<base::Bytes> sent;
+    testkit::ServiceLink link{std::nullopt};
+    std::vector<base::Bytes>& sent = link.sent;
 };
 
 /// [251, 10, n, days..., prices (2)..., sales...].

@@ -30,7 +30,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiTypes.h"
-#include "flow/dispatch/ProtocolLinks.h"
 #include "social/SocialTypes.h"
 #include "social/profile/CModifyNickName.h"
 #include "social/profile/COtherPlayerData.h"
@@ -38,6 +37,8 @@
 #include "social/vip/GiveDiaView.h"
 #include "testkit/LoadingOverlay.h"
 #include "testkit/PackedBundles.h"
+#include "testkit/PackedScreen.h"
+#include "testkit/ServiceLink.h"
 #include "ui/DialogTypes.h"
 #include "ui/Hooks.h"
 #include "ui/WidgetTypes.h"
@@ -57,33 +58,17 @@ using Vip::GiveDiaView;
 class VipViews : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::registerSceneTypes();
-        engine::registerGfxTypes();
-        engine::registerUiTypes();
-        engine::registerAnimTypes();
-        engine::registerAudioTypes();
-        engine::registerFxTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
-        ui::registerSoundTypes();
+        testkit::registerScreenTypes();
         Social::registerSocialTypes();
     }
     VipViews() {
         ui::DialogMgr::DoDestroy();
         testkit::installLoadingOverlay(world.createObject("Start"), shelf);
         world.step(false);
-        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
-        links.startupExists = [] { return true; };
-        links.controllerExists = [] { return true; };
-        links.sendOnController = [this](const base::ByteArray& m) {
-            sent.push_back(m.bytes());
-            return true;
-        };
     }
     ~VipViews() override {
         ui::TemplateLoad::setSource({});
         ui::DialogMgr::DoDestroy();
-        flow::ProtocolLinks::instance() = {};
         Social::COtherPlayerData::DoDestroy();
         core::hooks().friendStatus.connect({});
         ui::hooks().lobbyCamera.connect({});
@@ -169,7 +154,8 @@ protected:
     engine::World world;
     std::shared_ptr<engine::BundleAssets> assets;
     ui::TemplateLoad::Done pending;
-    std::vector<base::Bytes> sent;
+    testkit::ServiceLink link{std::nullopt};
+    std::vector<base::Bytes>& sent = link.sent;
 };
 
 TEST_F(VipViews, ARisePlaysAndTheNewBadgeStaysUntilThePress) {
