@@ -179,7 +179,8 @@ void CLockButtonMgr::RefreshStatus(int iLv) {
 void CLockButtonMgr::openDueEntrance() {
     if (!m_bEntranceDue || m_iPlaying > 0) return;
     m_bEntranceDue = false;
-    ui::DialogViewSetUp::openBonusGroup(nullptr);
+    // An entrance the player opened meanwhile has played the missions' unlock already.
+    if (!m_bPlayedMissionUnlickAni) ui::DialogViewSetUp::openBonusGroup(nullptr);
 }
 
 void CLockButtonMgr::analytics(int iLv, int iUnlockLv) {

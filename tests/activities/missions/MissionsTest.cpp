@@ -381,6 +381,7 @@ TEST_F(Missions, TheEntrancePlaysItsOwnMissionsUnlockAndClosingItMidwayLeavesThe
     button->End();
     EXPECT_TRUE(rig.button(E::DailyMission).unlocked());
     EXPECT_FALSE(rig.manager->maskShown());
+    EXPECT_TRUE(ui::DialogMgr::waiting().empty()) << "the entrance the player opened played it: none is asked for";
 
     // A second entrance, the unlock due again, plays a fresh copy and opens the door at its end.
     rig.manager->m_bPlayedMissionUnlickAni = false;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "activities/ActivitiesTypes.h"
+#include "activities/entrance/BonusEntranceView.h"
 #include "activities/wheel/CSpecialBonusRoulette.h"
 #include "activities/wheel/CWheelGameMgr.h"
 #include "activities/wheel/CWheelSpeedUpMgr.h"
@@ -229,6 +230,13 @@ TEST_F(Wheel, TheSpeedUpPageRowsTheOffersAndBuysTheOneConfirmed) {
     player.set_iEndSpeedUpSec(0);
     CWheelSpeedUpMgr::updateEndtime();
     EXPECT_FALSE(page->timeTipShown());
+}
+
+TEST_F(Wheel, TheSpeedUpOffersAreAskedForOnceALoginUnderTheOverlay) {
+    core::CPlayerMgr::instance().m_byteArraySpeedUpInfo = base::ByteArray();
+    activities::BonusEntranceView::onEnterWheelSpeedUp();
+    EXPECT_TRUE(ui::UILoading::IsShow()) << "up until the reply opens the page";
+    EXPECT_EQ(sent, (std::vector<base::Bytes>{{251, 10, 0}}));
 }
 
 TEST_F(Wheel, TheDialogsPicturesLeaveTheCacheOnceItIsGone) {
