@@ -16,6 +16,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/report/ErrorLogReport.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/app/AppTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/bundle/BundleAssets.h"
 #include "engine/fx/FxTypes.h"
@@ -76,6 +77,7 @@ protected:
         engine::registerAnimTypes();
         engine::registerAudioTypes();
         engine::registerFxTypes();
+        engine::registerAppTypes();
         ui::registerWidgetTypes();
         ui::registerDialogTypes();
         ui::registerSoundTypes();
