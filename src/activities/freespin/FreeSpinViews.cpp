@@ -190,21 +190,15 @@ void CLobbyFreeSpinButtonMgr::onClick() {
 }
 
 void CLobbyFreeSpinButtonMgr::resetTimer() {
-    m_bReadSendAskFreeSpinInfo = false;
+    m_watch.reset();
 }
 
 void CLobbyFreeSpinButtonMgr::Update() {
     CLobbyFreeSpinMgr& model = CLobbyFreeSpinMgr::_instaince();
-    if (m_fDeltaTime >= kSecond) {
-        m_fDeltaTime -= kSecond;
+    const bool ask = m_watch.step(model.countdown(), world().clock().deltaTime(), [this, &model] {
         show(m_charCountdownSec.get(), model.countdown().getSecToStrHMS());
-        if (model.countdown().isCountdownEnd() && model.countdown().isChangeTime()) m_bReadSendAskFreeSpinInfo = true;
-    }
-    m_fDeltaTime += world().clock().deltaTime();
-    if (m_bReadSendAskFreeSpinInfo && ui::DialogMgr::_eCurrentScene() == ui::EExcutedScene::LOBBYMAP) {
-        m_bReadSendAskFreeSpinInfo = false;
-        model.sendAskNewFreeSpinData();
-    }
+    });
+    if (ask) model.sendAskNewFreeSpinData();
 }
 
 void CLobbyFreeSpinButtonMgr::testSendAskNewFreeSpinData() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "activities/common/CountdownEndWatch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
@@ -67,7 +68,7 @@ public:
     void refresh();
     void onClick();
     void resetTimer();
-    bool askPending() const { return m_bReadSendAskFreeSpinInfo; }
+    bool askPending() const { return m_watch.pending(); }
     /// Test operations: [214, 32] and [214, 39].
     static void testSendAskNewFreeSpinData();
     static void testTest32_0();
@@ -85,8 +86,7 @@ private:
     engine::Ref<engine::Object> m_playNowDrak;
     engine::Ref<engine::Object> m_imgCountDownFrame;
     engine::Ref<UITools::UIModifiedCharGenerator> m_charCountdownSec;
-    float m_fDeltaTime = 0;
-    bool m_bReadSendAskFreeSpinInfo = false;
+    activities::CountdownEndWatch m_watch;  // the ask for the event's state once its countdown has ended
 };
 
 }  // namespace Lobby::FreeSpin

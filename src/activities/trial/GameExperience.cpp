@@ -23,7 +23,6 @@ std::unique_ptr<GameExperienceMgr>& instance() {
     return model;
 }
 constexpr int kFieldsAt = 2;
-constexpr float kSecond = 1.0f;
 }  // namespace
 
 // ---- the model --------------------------------------------------------------------------------------------------
@@ -170,7 +169,7 @@ void GameExperienceButtonMgr::OnDestroy() {
 }
 
 void GameExperienceButtonMgr::resetTimer() {
-    m_bReadSendAskFreeSpinInfo = false;
+    m_watch.reset();
 }
 
 void GameExperienceButtonMgr::OnBtnClick() {
@@ -179,15 +178,7 @@ void GameExperienceButtonMgr::OnBtnClick() {
 
 void GameExperienceButtonMgr::Update() {
     GameExperienceMgr& model = GameExperienceMgr::_instaince();
-    if (m_fDeltaTime >= kSecond) {
-        m_fDeltaTime -= kSecond;
-        if (model.countdown().isCountdownEnd() && model.countdown().isChangeTime()) m_bReadSendAskFreeSpinInfo = true;
-    }
-    m_fDeltaTime += world().clock().deltaTime();
-    if (m_bReadSendAskFreeSpinInfo && ui::DialogMgr::_eCurrentScene() == ui::EExcutedScene::LOBBYMAP) {
-        m_bReadSendAskFreeSpinInfo = false;
-        model.CloseGameExperience();
-    }
+    if (m_watch.step(model.countdown(), world().clock().deltaTime())) model.CloseGameExperience();
 }
 
 }  // namespace Lobby::GameExperience

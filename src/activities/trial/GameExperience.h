@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "activities/common/CountdownEndWatch.h"
 #include "base/ByteArray.h"
 #include "core/timers/CCountdownSec.h"
 #include "engine/scene/Component.h"
@@ -94,8 +95,7 @@ protected:
 private:
     static inline engine::Ref<GameExperienceButtonMgr> m_GameExperienceBtnMgr;
     engine::Ref<engine::Button> m_Btn;
-    float m_fDeltaTime = 0;
-    bool m_bReadSendAskFreeSpinInfo = false;
+    activities::CountdownEndWatch m_watch;  // the offer's removal once its time is over
 };
 
 }  // namespace Lobby::GameExperience

@@ -19,8 +19,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTypes.h"
-#include "flow/dispatch/ProtocolLinks.h"
 #include "testkit/LoadingOverlay.h"
+#include "testkit/SentMessages.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
@@ -66,13 +66,6 @@ protected:
     Events() {
         testkit::installLoadingOverlay(world.createObject("Start"), shelf);
         world.step(false);
-        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
-        links.startupExists = [] { return true; };
-        links.controllerExists = [] { return true; };
-        links.sendOnController = [this](const base::ByteArray& m) {
-            sent.push_back(m.bytes());
-            return true;
-        };
         core::CMessageLibrary::getInstance().SetLibraryTranslation("30\tToo few diamonds\n2060\tUsed up");
     }
     ~Events() override {
@@ -80,14 +73,14 @@ protected:
         GameExperienceMgr::doDestroy();
         ui::DialogMgr::Clear();
         ui::UILoading::Cancel();
-        flow::ProtocolLinks::instance() = {};
         core::CMessageLibrary::ClearLibrary();
         core::CPlayerMgr::instance().set_iGamePoint(0);
     }
 
     testkit::TemplateShelf shelf;
     engine::World world;
-    std::vector<base::Bytes> sent;
+    testkit::SentMessages messages;
+    std::vector<base::Bytes>& sent = messages.sent;
 };
 
 TEST_F(Events, AFreeSpinRecordSetsTheCountTheMachineSpendsAndItsMode) {

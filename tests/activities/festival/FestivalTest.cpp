@@ -28,10 +28,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTypes.h"
 #include "flow/Hooks.h"
-#include "flow/dispatch/ProtocolLinks.h"
 #include "flow/messages/EventMessages.h"
 #include "testkit/LoadingOverlay.h"
 #include "testkit/PackedBundles.h"
+#include "testkit/SentMessages.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/CGenerallyDialogView.h"
@@ -86,13 +86,6 @@ protected:
     Festival() {
         testkit::installLoadingOverlay(world.createObject("Start"), shelf);
         world.step(false);
-        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
-        links.startupExists = [] { return true; };
-        links.controllerExists = [] { return true; };
-        links.sendOnController = [this](const base::ByteArray& m) {
-            sent.push_back(m.bytes());
-            return true;
-        };
         ui::DialogMgr::RegisterScreenCtrl(base::Callback<>(screen, [this] { locked = true; }),
                                           base::Callback<>(screen, [this] { locked = false; }),
                                           [](bool& rolling) { rolling = false; });
@@ -105,7 +98,6 @@ protected:
         ui::DialogMgr::UnregisterAllEvent();
         ui::DialogMgr::Clear();
         ui::UILoading::Cancel();
-        flow::ProtocolLinks::instance() = {};
         flow::hooks() = {};
     }
     static CFestivalActivitesDataMgr& model() { return CFestivalActivitesDataMgr::_instance(); }
@@ -122,7 +114,8 @@ protected:
     testkit::TemplateShelf shelf;
     engine::World world;
     base::Lifetime screen;
-    std::vector<base::Bytes> sent;
+    testkit::SentMessages messages;
+    std::vector<base::Bytes>& sent = messages.sent;
     bool locked = false;
 };
 

@@ -27,9 +27,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
-#include "flow/dispatch/ProtocolLinks.h"
 #include "testkit/LoadingOverlay.h"
 #include "testkit/PackedBundles.h"
+#include "testkit/SentMessages.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
@@ -85,13 +85,6 @@ protected:
     Wheel() {
         testkit::installLoadingOverlay(world.createObject("Start"), shelf);
         world.step(false);
-        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
-        links.startupExists = [] { return true; };
-        links.controllerExists = [] { return true; };
-        links.sendOnController = [this](const base::ByteArray& m) {
-            sent.push_back(m.bytes());
-            return true;
-        };
     }
     void SetUp() override {
         CWheelGameMgr::resetForTests();
@@ -100,14 +93,14 @@ protected:
     void TearDown() override {
         CWheelGameMgr::resetForTests();
         ui::DialogMgr::Clear();
-        flow::ProtocolLinks::instance() = {};
         core::CPlayerMgr::instance().m_byteArraySpeedUpInfo = base::ByteArray();
         core::CMessageLibrary::ClearLibrary();
     }
 
     testkit::TemplateShelf shelf;
     engine::World world;
-    std::vector<base::Bytes> sent;
+    testkit::SentMessages messages;
+    std::vector<base::Bytes>& sent = messages.sent;
 };
 
 /// [251, 10, n, days..., prices (2)..., sales...].

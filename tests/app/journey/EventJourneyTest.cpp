@@ -40,7 +40,7 @@ protected:
         LobbyMap::MapMgr::doDestroy();
         LobbyMap::MapInfoMgr::resetClassValues();
         LobbyMap::GameUnitManager::doDestroy();
-        LobbyMap::ActivitiesContainerMgr::setRandomSource([] { return 0; });
+        LobbyMap::ActivitiesContainerMgr::setRandomSource([] { return 2; });  // a decoration in sight
     }
     ~EventJourney() override { LobbyMap::ActivitiesContainerMgr::setRandomSource(nullptr); }
     std::unique_ptr<Journey> open(const std::string& lines) {
@@ -62,9 +62,20 @@ TEST_F(EventJourney, AValentinesGiftIsFoundOnTheMapAndItsPrizeLandsInTheWallet) 
     auto game = open("practice-festival = 2\n");
     game->readyFor("BtnGo", kServerSeconds);
     EXPECT_EQ(activities::CFestivalActivitesDataMgr::_getEventIndex(), 2);
+    const std::string number = activities::CFestivalActivitesDataMgr::_instance().activities().front()->m_sPrizeNumber;
     game->press("BtnGo");
-    game->readyFor("gift00000/Box", 30);
-    game->press("gift00000/Box");
+    // The map's holder hangs the gift on a decoration of the player's map block.
+    const LobbyMap::ActivitiesContainer* held = nullptr;
+    ASSERT_TRUE(game->until(
+        [&] {
+            const auto* holder = LobbyMap::ActivitiesContainerMgr::Instance();
+            held = holder ? holder->find(number) : nullptr;
+            return held && held->gift() && held->gift()->activeInHierarchy();
+        },
+        30));
+    EXPECT_EQ(held->mapIndex(), 0);
+    const std::string gift = held->gift()->name() + "/Box";
+    game->waitFor(gift, 30).frames(30).press(gift);  // it bobs, so it never stands still
     game->readyFor("giftBox2/BtnClick", kServerSeconds).press("giftBox2/BtnClick");
     auto* control = game->client().world().findObjectOfType<activities::CFestivalActiviteControl>();
     ASSERT_NE(control, nullptr);
