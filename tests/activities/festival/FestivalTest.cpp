@@ -7,14 +7,18 @@
 
 #include "activities/ActivitiesTypes.h"
 #include "activities/festival/CFestivalActivitesDataMgr.h"
+#include "activities/festival/FestivalBanner.h"
 #include "activities/festival/FestivalGame.h"
 #include "activities/rewardbox/CUIRewardBox.h"
 #include "base/ByteArray.h"
 #include "base/Lifetime.h"
 #include "base/ServiceHardSocket.h"
 #include "core/CoreTypes.h"
+#include "core/board/CBlackBoardMode.h"
+#include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/report/ErrorLogReport.h"
+#include "core/timers/RealTime.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/app/AppTypes.h"
 #include "engine/audio/AudioSource.h"
@@ -37,6 +41,7 @@
 #include "ui/dialog/CGenerallyDialogView.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
+#include "ui/msgbox/MsgBoxData.h"
 #include "ui/sound/SoundTypes.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 
@@ -250,6 +255,54 @@ TEST_F(Festival, TheChosenBoxShowsTheFirstPrizeAndTheOthersSixtyFramesLater) {
     world.step(false);
     EXPECT_EQ(control->step(), Step::WAIT_CLICK_ACCEPT);
     EXPECT_TRUE(view->acceptButton()->object().activeSelf()) << "one frame after the other prizes";
+}
+
+TEST_F(Festival, ABannerInAMachineAsksBeforeLeavingAndItsRunOutTimeClosesIt) {
+    ASSERT_NE(std::getenv("MARLOWEN_PACKED"), nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
+    auto assets = engine::BundleAssets::create();
+    for (const char* name : {"kit", "festivalart", "prelobbyeventbanner2"})
+        if (auto bundle = testkit::openPacked(name)) assets->add(bundle);
+    auto banner = assets->templateOf("prelobbyeventbanner2");
+    ASSERT_TRUE(banner);
+    core::CMessageLibrary::getInstance().SetLibraryTranslation("2011\tLeave?");
+    float now = 0;
+    core::RealTime::setSource([&now] { return now; });
+    announce(1, 65, "v_2_1");
+    announce(1, 30, "v_2_2");
+    ui::DialogMgr::StartChangingScene(ui::EExcutedScene::GAME);
+    ui::DialogMgr::FinishChangingScene();
+
+    engine::Object& first = world.instantiate(*banner);
+    world.step(false);
+    auto* view = first.getComponent<activities::CValentineDayBannerView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->activity(), model().activities()[0]) << "the oldest without a banner";
+    EXPECT_EQ(first.findChild("Body/Time/Digits")->getComponent<UITools::UIModifiedCharGenerator>()->_sWords(),
+              "01:05");
+    ASSERT_TRUE(first.findChild("Body/BtnGo")->getComponent<engine::Button>()->click());
+    std::shared_ptr<ui::MsgBoxData> question;
+    for (const ui::DialogPtr& r : ui::DialogMgr::waiting())
+        if (auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(r)) question = box;
+    ASSERT_NE(question, nullptr) << "inside a machine Go asks first";
+    EXPECT_EQ(question->_SMsgBoxInfo().m_sMessage, "Leave?");
+    EXPECT_EQ(question->_SMsgBoxInfo().m_eType, ui::EMsgBoxType::MsgBoxType_OkCancel);
+    question->_SMsgBoxInfo().m_OkEvent();
+    EXPECT_EQ(core::CBlackBoardMode::getObjectStatus(core::ERecordObject::WAIT_GAME_END_GOBACK_LOBBY),
+              core::ERecordStatus::WAITING)
+        << "OK returns to the lobby once the machine is idle";
+    core::CBlackBoardMode::setObjectStatus(core::ERecordObject::WAIT_GAME_END_GOBACK_LOBBY, core::ERecordStatus::NONE);
+
+    // The second banner takes the second activity; its time running out removes that activity.
+    engine::Object& second = world.instantiate(*banner);
+    world.step(false);
+    auto* next = second.getComponent<activities::CValentineDayBannerView>();
+    ASSERT_EQ(next->activity(), model().activities()[1]);
+    now = 31;
+    world.step(false);
+    ASSERT_EQ(model().activities().size(), 1u) << "the run-out activity is gone";
+    EXPECT_EQ(model().activities()[0]->m_sPrizeNumber, "v_2_1");
+    core::RealTime::setSource(nullptr);
+    core::CMessageLibrary::ClearLibrary();
 }
 
 }  // namespace
