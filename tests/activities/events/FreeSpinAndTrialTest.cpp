@@ -18,11 +18,9 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiTypes.h"
 #include "testkit/LoadingOverlay.h"
-#include "testkit/SentMessages.h"
-#include "ui/DialogTypes.h"
-#include "ui/WidgetTypes.h"
+#include "testkit/PackedScreen.h"
+#include "testkit/ServiceLink.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/MsgBoxData.h"
@@ -56,11 +54,8 @@ ui::DialogPtr waiting(const std::string& name) {
 class Events : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::registerSceneTypes();
+        testkit::registerScreenTypes();
         core::registerCoreTypes();
-        engine::registerUiTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
         activities::registerActivitiesTypes();
     }
     Events() {
@@ -79,8 +74,8 @@ protected:
 
     testkit::TemplateShelf shelf;
     engine::World world;
-    testkit::SentMessages messages;
-    std::vector<base::Bytes>& sent = messages.sent;
+    testkit::ServiceLink link{std::nullopt};
+    std::vector<base::Bytes>& sent = link.sent;
 };
 
 TEST_F(Events, AFreeSpinRecordSetsTheCountTheMachineSpendsAndItsMode) {

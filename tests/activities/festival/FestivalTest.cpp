@@ -19,30 +19,23 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/report/ErrorLogReport.h"
 #include "core/timers/RealTime.h"
-#include "engine/anim/AnimTypes.h"
 #include "engine/app/AppTypes.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/bundle/BundleAssets.h"
-#include "engine/fx/FxTypes.h"
-#include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiTypes.h"
 #include "flow/Hooks.h"
 #include "flow/messages/EventMessages.h"
 #include "testkit/LoadingOverlay.h"
 #include "testkit/PackedBundles.h"
-#include "testkit/SentMessages.h"
-#include "ui/DialogTypes.h"
-#include "ui/WidgetTypes.h"
+#include "testkit/PackedScreen.h"
+#include "testkit/ServiceLink.h"
 #include "ui/dialog/CGenerallyDialogView.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/MsgBoxData.h"
-#include "ui/sound/SoundTypes.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 
 namespace {
@@ -75,17 +68,9 @@ base::Bytes prizeBody(const std::string& prize, const std::vector<std::pair<int,
 class Festival : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::registerSceneTypes();
+        testkit::registerScreenTypes();
         core::registerCoreTypes();
-        engine::registerGfxTypes();
-        engine::registerUiTypes();
-        engine::registerAnimTypes();
-        engine::registerAudioTypes();
-        engine::registerFxTypes();
         engine::registerAppTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
-        ui::registerSoundTypes();
         activities::registerActivitiesTypes();
     }
     Festival() {
@@ -119,8 +104,8 @@ protected:
     testkit::TemplateShelf shelf;
     engine::World world;
     base::Lifetime screen;
-    testkit::SentMessages messages;
-    std::vector<base::Bytes>& sent = messages.sent;
+    testkit::ServiceLink link{std::nullopt};
+    std::vector<base::Bytes>& sent = link.sent;
     bool locked = false;
 };
 
