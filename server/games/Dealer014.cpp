@@ -34,14 +34,17 @@ Board Dealer014::board(std::mt19937_64& random) {
     return b;
 }
 
-void Dealer014::layPath(Board& board, int symbol, std::mt19937_64& random) {
+std::array<int, BAR_COUNT> Dealer014::layPath(Board& board, int symbol, std::mt19937_64& random) {
+    std::array<int, BAR_COUNT> cells{};
     int row = randomIn(random, 0, kRows[0] - 1);
     for (int reel = 0; reel < BAR_COUNT; ++reel) {
-        board[size_t(cellOf(reel, row))] = symbol;
+        cells[size_t(reel)] = cellOf(reel, row);
+        board[size_t(cells[size_t(reel)])] = symbol;
         if (reel + 1 == BAR_COUNT) break;
         // Reels 0 and 1 touch every row of the next reel; the others the same row and the one below.
         row = reel < 2 ? randomIn(random, 0, kRows[size_t(reel + 1)] - 1) : row + randomIn(random, 0, 1);
     }
+    return cells;
 }
 
 std::vector<uint8_t> Dealer014::login(std::mt19937_64& random) {
@@ -60,9 +63,11 @@ Deal Dealer014::spin(int64_t bet, std::mt19937_64& random) {
     for (;;) {
         Board b = board(random);
         std::array<bool, MAX_UNIT> placed{};
-        if (forcedBonus || (!m_bonuses.empty() && randomIn(random, 1, kBonusPathOdds) == 1)) {
-            layPath(b, BONUS_TYPE, random);
-            for (int cell = 0; cell < MAX_UNIT; ++cell) placed[size_t(cell)] = b[size_t(cell)] == BONUS_TYPE;
+        // A forced big win leaves no room for a bonus path of chance.
+        const bool chance =
+            !m_bonuses.empty() && !forced(Practice::BigWins) && randomIn(random, 1, kBonusPathOdds) == 1;
+        if (forcedBonus || chance) {
+            for (const int cell : layPath(b, BONUS_TYPE, random)) placed[size_t(cell)] = true;
         }
         if (forced(Practice::BigWins)) {
             // Symbol 2 over three reels (24 paths, 38.4 times the bet), symbol 1 over three (57.6 times) or symbol 3

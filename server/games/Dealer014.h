@@ -34,8 +34,9 @@ public:
     /// A symbol from the weights; without `bonus` never the bonus symbol.
     static int symbol(std::mt19937_64& random, bool bonus = true);
     static GameService014::Board board(std::mt19937_64& random);
-    /// Lays a path of `symbol` through every reel, on rows that touch.
-    static void layPath(GameService014::Board& board, int symbol, std::mt19937_64& random);
+    /// Lays a path of `symbol` through every reel, on rows that touch; its cells.
+    static std::array<int, GameService014::BAR_COUNT> layPath(GameService014::Board& board, int symbol,
+                                                              std::mt19937_64& random);
 };
 
 }  // namespace server::games
