@@ -26,6 +26,10 @@ void PlayMachine::describe(engine::Type<PlayMachine>& type) {
         .field("m_fEndDelay", &PlayMachine::m_fEndDelay);
 }
 
+slot::CGameControlMgr* PlayMachine::panel() const {
+    return m_ControllerMgr.get();
+}
+
 void PlayMachine::Awake() {
     if (!m_BarMgr) m_BarMgr = object().getComponent<CBarManager>();
     m_fShowUnitEffectTime = -1.0f;
@@ -44,6 +48,8 @@ void PlayMachine::Awake() {
 
 void PlayMachine::SetWinEffect(engine::Object* go) {
     m_displays.placeWinEffect(*this, go);
+    // The popup shows itself for each pay.
+    if (go && m_displays.winEffect()) go->setActive(false);
 }
 
 void PlayMachine::SetBigWin(engine::Object* go) {

@@ -84,7 +84,7 @@ private:
     void Reset();
     void StopRollMusic();
     void stalled();
-    slot::CGameControlMgr* panel() const { return m_ControllerMgr.get(); }
+    slot::CGameControlMgr* panel() const;
 
     engine::Ref<slot::CGameControlMgr> m_ControllerMgr;
     GameCommon::WinDisplays m_displays;

@@ -234,9 +234,7 @@ TEST_F(Machine014, ResultsThatCannotBePlayedEndTheSpinOnTheServersWallet) {
         EXPECT_LT(untilEnd(), 30 * 40) << "the spin ends";
         EXPECT_EQ(coins(), final);
         EXPECT_FALSE(machine->spinning());
-        const auto& all = reporter.reports();
-        const size_t packets = size_t(std::count_if(
-            all.begin(), all.end(), [](const std::string& r) { return r.find("[Packet] : ") != std::string::npos; }));
+        const size_t packets = packetReports(reporter);
         EXPECT_EQ(packets, filed + 1);
         filed = packets;
         finishSpin();
