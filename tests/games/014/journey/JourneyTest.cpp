@@ -8,10 +8,10 @@ namespace {
 
 using namespace missionjourney;
 
-// The levels of its page (page 17: machine 14 on its first three levels, machine 24 on the last three).
+// The levels of its page (page 18, the last: machine 14 on its first three levels, machine 24 on the last three).
 INSTANTIATE_TEST_SUITE_P(Game014, MachineOnTheMap,
-                         ::testing::Values(LevelEntry{97, "GameService014", "Page17"},
-                                           LevelEntry{100, "GameService024", "Page17AsShrineOfLanterns"}),
+                         ::testing::Values(LevelEntry{103, "GameService014", "Page18"},
+                                           LevelEntry{106, "GameService024", "Page18AsShrineOfLanterns"}),
                          entryName);
 
 // Game 014 from its page of the map: the practice server lays a bonus path through the staircase of every paid spin,
@@ -69,12 +69,12 @@ protected:
     }
 };
 
-TEST_F(Game014Journey, Page17PlaysGame014sWinsBonusAndBigWinAndLeavesByHome) {
-    playWinsBonusAndBigWin(97, "GameService014");
+TEST_F(Game014Journey, Page18PlaysGame014sWinsBonusAndBigWinAndLeavesByHome) {
+    playWinsBonusAndBigWin(103, "GameService014");
 }
 
-TEST_F(Game014Journey, Page17PlaysMachine24sWinsBonusAndBigWinAndLeavesByHome) {
-    playWinsBonusAndBigWin(100, "GameService024");
+TEST_F(Game014Journey, Page18PlaysMachine24sWinsBonusAndBigWinAndLeavesByHome) {
+    playWinsBonusAndBigWin(106, "GameService024");
 }
 
 }  // namespace
