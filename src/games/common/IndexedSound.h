@@ -4,7 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
-#include "engine/scene/TypeFwd.h"
+#include "engine/scene/SceneSingleton.h"
+#include "engine/scene/Type.h"
 #include "slot/sound/MachineSound.h"
 
 namespace GameCommon {
@@ -21,9 +22,31 @@ public:
     /// Once on the sound channel, lowering the music to `musicVolume` meanwhile.
     void PlaySound(int index, float musicVolume = kNoDuck);
     void DestroyBGMusic() { stopMusic(); }
+    /// The base game's music (`kind` 0: the clip `normal`) or the free games' (1: `free`) as the music; another
+    /// kind, or a clip that is not there, plays nothing and answers false.
+    bool PlayGameMusic(int kind, int normal, int free);
 
     std::vector<engine::AssetRef<engine::AudioClip>> m_AryAllSounds;
     bool m_bPlaySound = true;
+};
+
+/// An indexed sound manager that is its scene's one: `Self::GetInstance()` answers it (none: nothing plays),
+/// claimed when it wakes; when it goes, the music stops with it.
+template <class Self>
+class SceneSound : public IndexedSound {
+public:
+    static void describe(engine::Type<SceneSound>& type) { type.template base<IndexedSound>(); }
+
+    /// The scene's instance, or none.
+    static Self* GetInstance() { return engine::SceneSingleton<Self>::get(); }
+
+protected:
+    void Awake() override { engine::SceneSingleton<Self>::claim(static_cast<Self&>(*this)); }
+    void OnDestroy() override {
+        stopMusic();
+        engine::SceneSingleton<Self>::release(static_cast<Self&>(*this));
+        IndexedSound::OnDestroy();
+    }
 };
 
 }  // namespace GameCommon
