@@ -19,9 +19,9 @@ public:
     void LowBGMVolume(bool) {}
     void PlayWinSound(int round);
 
-    int m_iBGMusic = 0;
+    SoundMgr() { m_iRollMusic = 2; }
+    /// The free rounds' music; the base game's is the kit's `m_iBGMusic` (0).
     int m_iBonusBGMusic = 1;
-    int m_iRollMusic = 2;
 
 private:
     std::shared_ptr<engine::AudioClip> m_RollMusic;

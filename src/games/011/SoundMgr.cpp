@@ -5,11 +5,7 @@
 namespace GameService011 {
 
 void SoundMgr::describe(engine::Type<SoundMgr>& type) {
-    type.base<SceneSound>().field("m_iBGMusic", &SoundMgr::m_iBGMusic).field("m_iRollMusic", &SoundMgr::m_iRollMusic);
-}
-
-void SoundMgr::PlayBGMusic() {
-    if (auto clip = GetSound(m_iBGMusic)) playMusic(clip);
+    type.base<GameCommon::SceneSound<SoundMgr>>();
 }
 
 void SoundMgr::PlayRollMusic(bool on) {

@@ -26,15 +26,15 @@ public:
     /// The music's volume under a win sound; every other sound leaves it be.
     static constexpr float kWinDuck = 0.5f;
 
-    void PlayBGMusic();
+    SoundMgr() {
+        m_iBGMusic = MUSIC;
+        m_iRollMusic = ROLL;
+    }
     void PlayRollMusic(bool on);
     /// The win sound of the spin's `round`-th paying step (0 before any).
     void PlayWinSound(int round);
     /// The clip a paying step plays: 5 for 0 to 2, 6 for 3 or 4, 7 above.
     static int winClip(int round);
-
-    int m_iBGMusic = MUSIC;
-    int m_iRollMusic = ROLL;
 };
 
 }  // namespace GameService011

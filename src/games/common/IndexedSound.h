@@ -6,6 +6,7 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/TypeFwd.h"
 #include "slot/sound/MachineSound.h"
 
 namespace GameCommon {
@@ -30,20 +31,30 @@ public:
     bool m_bPlaySound = true;
 };
 
-/// An indexed sound manager that is its scene's one: `Self::GetInstance()` answers it (none: nothing plays),
-/// claimed when it wakes; when it goes, the music stops with it.
+/// The sound manager a scene holds once: `Self::GetInstance()` answers it (none in a scene without one, which then
+/// plays nothing), claimed when it wakes and let go, its music stopped, when it goes. `PlayBGMusic` plays the clip
+/// `m_iBGMusic`; `m_iRollMusic` is the loop the reels run with. A game derives `Self` from it and names its clips.
 template <class Self>
 class SceneSound : public IndexedSound {
 public:
-    static void describe(engine::Type<SceneSound>& type) { type.template base<IndexedSound>(); }
+    static void describe(engine::Type<SceneSound>& type) {
+        type.template base<IndexedSound>()
+            .field("m_iBGMusic", &SceneSound::m_iBGMusic)
+            .field("m_iRollMusic", &SceneSound::m_iRollMusic);
+    }
 
-    /// The scene's instance, or none.
     static Self* GetInstance() { return engine::SceneSingleton<Self>::get(); }
+    void PlayBGMusic() {
+        if (auto clip = GetSound(m_iBGMusic)) playMusic(clip);
+    }
+
+    int m_iBGMusic = 0;
+    int m_iRollMusic = 1;
 
 protected:
     void Awake() override { engine::SceneSingleton<Self>::claim(static_cast<Self&>(*this)); }
     void OnDestroy() override {
-        stopMusic();
+        DestroyBGMusic();
         engine::SceneSingleton<Self>::release(static_cast<Self&>(*this));
         IndexedSound::OnDestroy();
     }
