@@ -11,10 +11,10 @@ using namespace GameService029;
 namespace {
 
 // Weights of the values 0 to 14 on the edge reels (no wilds) and on the middle reels. Over a million spins the
-// lines return about 92 % of the bets, one spin in about 300 holds three bonus symbols (whose games add about 3 %)
-// and one in about 420 is a big win.
-constexpr std::array<int, COUNT> kEdgeWeights{10, 9, 13, 15, 11, 18, 15, 19, 18, 3, 0, 0, 0, 0, 0};
-constexpr std::array<int, COUNT> kMiddleWeights{10, 9, 13, 15, 11, 18, 15, 19, 18, 3, 12, 6, 3, 2, 2};
+// lines return about 93 % of the bets, one spin in about 300 holds three bonus symbols (whose games add about 3 %)
+// and one in about 410 is a big win.
+constexpr std::array<int, COUNT> kEdgeWeights{10, 9, 13, 15, 11, 18, 15, 18, 18, 3, 0, 0, 0, 0, 0};
+constexpr std::array<int, COUNT> kMiddleWeights{10, 9, 13, 15, 11, 18, 15, 18, 18, 3, 12, 6, 3, 2, 2};
 
 int draw(int reel, std::mt19937_64& random) {
     static std::discrete_distribution<int> edge(kEdgeWeights.begin(), kEdgeWeights.end());

@@ -151,11 +151,14 @@ void CFbxIconFX::initFX() {
 }
 
 void CFbxIconFX::playFX(int, int symbol) {
+    if (m_imgIcon) {
+        m_imgIcon->object().setActive(true);
+        m_imgIcon->setSprite(sprite());
+    }
     if (m_AnimalAni) {
         m_AnimalAni->object().setActive(true);
         m_AnimalAni->Play("AnimalAni_" + std::to_string(symbol), -1, 0);
     }
-    if (m_imgIcon) m_imgIcon->object().setActive(true);
 }
 
 void CFbxIconFX::playFake() {
@@ -185,7 +188,8 @@ void CFbxIconFX::updateColor(float value) {
 
 void CFbxIconFX::stopFX(int) {
     m_FakeIconFade.stopTween();
-    if (m_AnimalAni) m_AnimalAni->object().setActive(false);
+    // The animation may sit on the effect itself, which steps the fade: only an animation of its own is hidden.
+    if (m_AnimalAni && &m_AnimalAni->object() != &object()) m_AnimalAni->object().setActive(false);
     if (m_imgIcon) {
         m_imgIcon->setColor({1, 1, 1, 1});
         m_imgIcon->object().setActive(false);
