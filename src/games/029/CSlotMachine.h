@@ -12,12 +12,12 @@
 #include "engine/scene/TypeFwd.h"
 #include "games/029/CRewardLine.h"
 #include "games/029/CSlotRow.h"
+#include "games/common/SequenceSpriteAni.h"
 #include "games/029/rules/Records.h"
 
 namespace GameService029 {
 
 class CSlotIcon;
-class SequenceSpriteAni;
 class SoundMgr;
 
 /// The hunt's five reels: they start one after another, spin for a minimum time each, stop on the server's symbols
@@ -41,7 +41,7 @@ public:
     CSlotRow* reel(int index) const;
     int reels() const { return m_iSLotRow; }
     CRewardLine* lines() const { return m_LineMgr.get(); }
-    SequenceSpriteAni* forecast() const { return m_ForecastFX.get(); }
+    GameCommon::SequenceSpriteAni* forecast() const { return m_ForecastFX.get(); }
     bool middleExtend() const { return m_bMiddleExtend; }
     const std::vector<glm::vec3>& cellPositions() const { return m_cellPositions; }
 
@@ -75,7 +75,7 @@ private:
     int m_iSLotRow = 0;
     std::vector<std::unique_ptr<CRowDelayTimer>> m_acDelaySpinTimer, m_acDelayStopTimer;
     engine::Ref<CRewardLine> m_LineMgr;
-    engine::Ref<SequenceSpriteAni> m_ForecastFX;
+    engine::Ref<GameCommon::SequenceSpriteAni> m_ForecastFX;
     engine::Ref<SoundMgr> m_soundMgr;
     SpinStopCallBack m_slotStopCallback;
     BonusFXEndCallBack m_bonusFXEndCallBack;

@@ -23,7 +23,6 @@ void registerGame029Types() {
     engine::registerType<CIconFX>("GameService029::CIconFX");
     engine::registerType<CIconFX45>("GameService029::CIconFX45");
     engine::registerType<CFbxIconFX>("GameService029::CFbxIconFX");
-    engine::registerType<SequenceSpriteAni>("GameService029::SequenceSpriteAni");
     engine::registerType<Game45BGFX>("GameService029::Game45BGFX");
     engine::registerType<SoundMgr>("GameService029::SoundMgr");
     engine::registerType<GameService029_View>("GameService029::GameService029_View");

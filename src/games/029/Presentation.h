@@ -13,46 +13,14 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
 #include "engine/ui/Image.h"
+#include "games/common/SequenceSpriteAni.h"
 #include "slot/sound/MachineSound.h"
 #include "ui/effects/ParticleSystemWithStopCallback.h"
 #include "ui/sound/SoundPlayer.h"
 
 namespace GameService029 {
 
-/// The picture sequence that plays while the middle reel is held back: a sprite every `m_fUpdateTime`, looping or
-/// not, for `m_fDurationTime` (no limit at 0 or less). Hidden except while it plays.
-class SequenceSpriteAni final : public engine::Component {
-public:
-    static void describe(engine::Type<SequenceSpriteAni>& type);
-    using SequenceSpriteAniEndCallback = std::function<void()>;
-
-    /// Starts it; one already playing ends at once instead of starting again.
-    void playSequenceSpriteAni(float duration, SequenceSpriteAniEndCallback end);
-    /// Ends it wherever it stands; hides it also when it never played.
-    void stopAni();
-    void setLoop(bool loop) { m_bLoop = loop; }
-    bool active() const { return m_bActive; }
-    int spriteIndex() const { return m_iSpriteIndex; }
-
-protected:
-    void Update() override;
-
-private:
-    void step();
-    void end();
-
-    engine::Ref<engine::Image> m_imgTarget;
-    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprSequence;
-    float m_fUpdateTime = 0.02f;
-    bool m_bLoop = true;
-    float m_fDurationTime = 1;
-    int m_iSpriteIndex = 0;
-    float m_fAniTime = 0;
-    float m_fWait = 0;
-    bool m_bActive = false;
-    bool m_bRunning = false;
-    SequenceSpriteAniEndCallback m_aniEndCallBack;
-};
+using GameCommon::SequenceSpriteAni;
 
 /// The background effect of a machine that has one.
 class IBGFX {
