@@ -40,23 +40,7 @@ inline constexpr int MIDDLE_COLUMN = 2;
 inline constexpr int32_t UNIT_BET = 1000;
 
 /// The cells of each line from the leftmost reel to the rightmost.
-inline constexpr std::array<std::array<int, NUM_PER_CHECK>, kLines> kLineCells{{
-    {5, 6, 7, 8, 9},
-    {0, 1, 2, 3, 4},
-    {10, 11, 12, 13, 14},
-    {0, 6, 12, 8, 4},
-    {10, 6, 2, 8, 14},
-    {0, 6, 2, 8, 4},
-    {10, 6, 12, 8, 14},
-    {0, 1, 7, 13, 14},
-    {10, 11, 7, 3, 4},
-    {0, 1, 12, 3, 4},
-    {10, 11, 2, 13, 14},
-    {5, 1, 7, 3, 9},
-    {5, 11, 7, 13, 9},
-    {5, 1, 2, 3, 9},
-    {5, 11, 12, 13, 9},
-}};
+inline constexpr const auto& kLineCells = kFifteenLines;
 
 /// Single-precision odds of a run of 3, 4 and 5; a pay is odds × side bet × the wilds' multipliers.
 inline constexpr std::array<std::array<float, 3>, kPaySymbols> kOdds{{
