@@ -21,8 +21,9 @@ public:
     using BonusDealerOf::BonusDealerOf;
     static constexpr int kGame = 29;
     static constexpr std::array<int, 2> kMachines{kGame, 45};
-    /// Each side is a whole thousand and the total a whole two (a total reset to the panel's halves stays whole).
-    static constexpr int kBetStep = 2 * GameService029::UNIT_BET;
+    /// Each side is a whole thousand, and so is their total (the tables step by two, so that the panel's halves of a
+    /// total stay whole).
+    static constexpr int kBetStep = GameService029::UNIT_BET;
 
     /// A forced bonus lays three bonus symbols on reels 0, 2 and 4 of the top row; a forced big win lays a line of
     /// five through three wilds on the middle row, read from the side with the larger bet (over 50 total bets).

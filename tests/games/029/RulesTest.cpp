@@ -159,6 +159,8 @@ TEST(Messages, BoardsBetsAndRefusals) {
     EXPECT_EQ(readRequest(writeRequest({2500, 1000})), (Bets{2500, 1000}));
     EXPECT_EQ(unpackBets(packBets({2500, 1000})), (Bets{2000, 1000}));
     EXPECT_FALSE(readRequest(std::vector<uint8_t>{121, 0, 0, 0}));
+    EXPECT_EQ(halvesOf(2000), (Bets{1000, 1000}));
+    EXPECT_EQ(halvesOf(27000), (Bets{14000, 13000})) << "every thousand of the total is bet";
 
     // A refusal is read from byte 0: the usual five bytes name their last three.
     EXPECT_EQ(refusalNumber(std::vector<uint8_t>{121, 0, 0x00, 0x07, 0xD1}), 2001);

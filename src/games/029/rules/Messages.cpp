@@ -63,8 +63,8 @@ Bets unpackBets(int32_t packed) {
 }
 
 Bets halvesOf(int64_t total) {
-    const auto half = int32_t(total / 2 / UNIT_BET * UNIT_BET);
-    return {half, half};
+    const auto thousands = int32_t(total / UNIT_BET);
+    return {(thousands - thousands / 2) * UNIT_BET, thousands / 2 * UNIT_BET};
 }
 
 std::vector<uint8_t> writeLogin(const std::vector<int32_t>& board) {

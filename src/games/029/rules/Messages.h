@@ -48,7 +48,8 @@ std::optional<Bets> readRequest(std::span<const uint8_t> request);
 /// Both bets in whole thousands in one value: the left in the high 16 bits (signed), the right in the low 16 bits.
 int32_t packBets(Bets bets);
 Bets unpackBets(int32_t packed);
-/// The bets a total stands for when only the total is known: its halves, in whole thousands.
+/// The bets a total stands for when only the total is known: its halves in whole thousands, the left one the larger
+/// of an odd count of thousands.
 Bets halvesOf(int64_t total);
 
 std::vector<uint8_t> writeLogin(const std::vector<int32_t>& board);

@@ -31,8 +31,8 @@ MARLOWEN_FUZZ_TARGET(game_results_029) {
         fuzz::require(reward.m_ListRewardLine.size() <= size_t(2 * kLines), "each side of a line pays once");
         for (const int32_t cell : reward.m_iListRewardUnit) fuzz::require(cell >= 0 && cell < kCells, "won cells");
         (void)spin.getForecastFXData(kColumns, kRows);
-        fuzz::require(!spin.m_bMiddleExtend || !spin.m_iListForecastWildLink.empty() ||
-                          spin.m_iListForecastBonus.size() > 1,
-                      "the middle reel is held back only by a forecast");
+        fuzz::require(
+            !spin.m_bMiddleExtend || !spin.m_iListForecastWildLink.empty() || spin.m_iListForecastBonus.size() > 1,
+            "the middle reel is held back only by a forecast");
     }
 }
