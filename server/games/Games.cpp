@@ -18,6 +18,7 @@
 #include "server/games/Dealer015.h"
 #include "server/games/Dealer016.h"
 #include "server/games/Dealer017.h"
+#include "server/games/Dealer018.h"
 #include "server/games/Dealer023.h"
 #include "server/games/Dealer029.h"
 #include "server/games/Dealer032.h"
@@ -44,7 +45,7 @@ constexpr DealerKind kind() {
 constexpr std::array kDealerKinds{
     kind<Dealer003>(), kind<Dealer004>(), kind<Dealer005>(), kind<Dealer006>(), kind<Dealer007>(), kind<Dealer009>(),
     kind<Dealer010>(), kind<Dealer011>(), kind<Dealer012>(), kind<Dealer013>(), kind<Dealer015>(), kind<Dealer016>(),
-    kind<Dealer017>(), kind<Dealer023>(), kind<Dealer029>(), kind<Dealer032>(), kind<Dealer033>()};
+    kind<Dealer017>(), kind<Dealer018>(), kind<Dealer023>(), kind<Dealer029>(), kind<Dealer032>(), kind<Dealer033>()};
 
 }  // namespace
 
