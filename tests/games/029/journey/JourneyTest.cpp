@@ -1,5 +1,5 @@
-// Game 029's journeys: both machines entered from their levels of the map, and machine 45's lines of both sides,
-// its held-back middle reel, its bonus game and its big win played there.
+// Game 029's journeys: both machines entered from their levels of the map (page 16, which game 013 opens), and machine
+// 45's lines of both sides, its held-back middle reel, its bonus game and its big win played there.
 #include <gtest/gtest.h>
 
 #include "app/journey/MissionJourney.h"
@@ -11,18 +11,18 @@ namespace {
 using namespace missionjourney;
 
 INSTANTIATE_TEST_SUITE_P(Game029, MachineOnTheMap,
-                         ::testing::Values(LevelEntry{103, "GameService029", "Page18Machine29"},
-                                           LevelEntry{106, "GameService045", "Page18Machine45"}),
+                         ::testing::Values(LevelEntry{93, "GameService029", "Page16Machine29"},
+                                           LevelEntry{95, "GameService045", "Page16Machine45"}),
                          entryName);
 
-TEST_F(MissionJourney, Page18PlaysGame029sTwoSidedLinesBonusAndBigWinAndLeavesByHome) {
+TEST_F(MissionJourney, Page16PlaysGame029sTwoSidedLinesBonusAndBigWinAndLeavesByHome) {
     // The practice server lays three trophies on the top row and a middle row of hunters through wilds x3, x3 and
     // x2 on every paid spin: the strong wild beside the first reel holds the middle reel back, the line pays from the
     // left, the trophies call the bonus game, and the big win for the line win comes after it.
-    seedWith(106, "practice-bonus = 1\npractice-big-wins = on\n");
+    seedWith(95, "practice-bonus = 1\npractice-big-wins = on\n");
     Journey game(options());
-    enterStage(game, 106);
-    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService045") << "page 18's fourth level plays machine 45";
+    enterStage(game, 95);
+    ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService045") << "page 16's fifth level plays machine 45";
     game.frames(20).shot(shotPath("game029-idle"));
     auto* panel = game.client().world().findObjectOfType<slot::UIGameControlDoubleBetting>();
     ASSERT_NE(panel, nullptr) << "the machine bets on the two-part-bet panel";
