@@ -90,6 +90,9 @@ struct Settings {
     /// the item settings' banner row unread; unset: on (journeys turn them off unless they ask for them, so that the
     /// lobby they reach is the map).
     std::optional<bool> practiceBanners;
+    /// practice-guide: the novice-guide progress a new player of the practice server starts with (1 not begun, 500
+    /// finished, or a lesson's value such as 200 or 300); unset: 1 (journeys finish it unless they ask for it).
+    std::optional<int> practiceGuide;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)

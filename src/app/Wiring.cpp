@@ -1,4 +1,5 @@
 // Connects each folder's hooks to the folders built on top of it, once, after the types are registered.
+#include "app/GuideWiring.h"
 #include "app/BonusWiring.h"
 #include "app/Client.h"
 #include "app/DailyWiring.h"
@@ -194,6 +195,7 @@ void connectHooks() {
         connectSocial();
         connectDaily();
         connectMail();
+        connectGuide();
         return true;
     }();
     (void)once;

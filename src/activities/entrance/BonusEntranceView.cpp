@@ -207,6 +207,10 @@ void BonusEntranceView::refreshWheel() {
                                   speedUp % 60));
 }
 
+void BonusEntranceView::closeForNoviceGuidance() {
+    if (BonusEntranceView* open = s_open.get()) open->setCloseDialog();
+}
+
 void BonusEntranceView::onClickWheel() {
     ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLICK_FUNCTION);
     const core::CPlayerMgr& player = core::CPlayerMgr::instance();
