@@ -1,8 +1,8 @@
 // Connects each folder's hooks to the folders built on top of it, once, after the types are registered.
-#include "app/GuideWiring.h"
 #include "app/BonusWiring.h"
 #include "app/Client.h"
 #include "app/DailyWiring.h"
+#include "app/GuideWiring.h"
 #include "app/MachineWiring.h"
 #include "app/MailWiring.h"
 #include "app/MapWiring.h"

@@ -14,10 +14,10 @@ namespace Guide {
 void registerGuideTypes() {
     using P = EPromptType;
     using L = EListenEventType;
-    engine::registerEnum<EObjectType>("Guide::EObjectType", {{"SCENE", EObjectType::SCENE}, {"DIALOG", EObjectType::DIALOG}});
-    engine::registerEnum<EObjectNameType>(
-        "Guide::EObjectNameType",
-        {{"SCENEOBJECT", EObjectNameType::SCENEOBJECT}, {"COMPONENT", EObjectNameType::COMPONENT}});
+    engine::registerEnum<EObjectType>("Guide::EObjectType",
+                                      {{"SCENE", EObjectType::SCENE}, {"DIALOG", EObjectType::DIALOG}});
+    engine::registerEnum<EObjectNameType>("Guide::EObjectNameType", {{"SCENEOBJECT", EObjectNameType::SCENEOBJECT},
+                                                                     {"COMPONENT", EObjectNameType::COMPONENT}});
     engine::registerEnum<EPromptType>("Guide::EPromptType",
                                       {{"SHOW_MESSAGE", P::SHOW_MESSAGE},
                                        {"EXECUTE_FUNCTION", P::EXECUTE_FUNCTION},

@@ -6,31 +6,37 @@ namespace Guide {
 
 namespace {
 
+// A field of a base record, described on the record `T` that derives from it.
+template <class T, class M, class Base>
+M T::* own(M Base::* member) {
+    return static_cast<M T::*>(member);
+}
+
 template <class T>
 void describePromptFields(engine::Type<T>& type) {
-    type.field("m_PromptPos", &T::m_PromptPos)
-        .field("m_PromptDir", &T::m_PromptDir)
-        .field("m_bLockPos", &T::m_bLockPos)
-        .field("m_bLockIdol", &T::m_bLockIdol)
-        .field("m_ePromptType", &T::m_ePromptType)
-        .field("m_eListenEventType", &T::m_eListenEventType)
-        .field("m_iReCoverLession", &T::m_iReCoverLession)
-        .field("m_iReCoverStepIndex", &T::m_iReCoverStepIndex)
-        .field("m_iReCoverFocusObjectIndex", &T::m_iReCoverFocusObjectIndex)
-        .field("m_aryContents", &T::m_aryContents)
-        .field("m_iaryContentIndex", &T::m_iaryContentIndex)
-        .field("m_aryContentPos", &T::m_aryContentPos);
+    type.field("m_PromptPos", own<T>(&EachPromptContent::m_PromptPos))
+        .field("m_PromptDir", own<T>(&EachPromptContent::m_PromptDir))
+        .field("m_bLockPos", own<T>(&EachPromptContent::m_bLockPos))
+        .field("m_bLockIdol", own<T>(&EachPromptContent::m_bLockIdol))
+        .field("m_ePromptType", own<T>(&EachPromptContent::m_ePromptType))
+        .field("m_eListenEventType", own<T>(&EachPromptContent::m_eListenEventType))
+        .field("m_iReCoverLession", own<T>(&EachPromptContent::m_iReCoverLession))
+        .field("m_iReCoverStepIndex", own<T>(&EachPromptContent::m_iReCoverStepIndex))
+        .field("m_iReCoverFocusObjectIndex", own<T>(&EachPromptContent::m_iReCoverFocusObjectIndex))
+        .field("m_aryContents", own<T>(&EachPromptContent::m_aryContents))
+        .field("m_iaryContentIndex", own<T>(&EachPromptContent::m_iaryContentIndex))
+        .field("m_aryContentPos", own<T>(&EachPromptContent::m_aryContentPos));
 }
 
 template <class T>
 void describeStepFields(engine::Type<T>& type) {
-    type.field("bBlackBG", &T::bBlackBG)
-        .field("bShowIdol", &T::bShowIdol)
-        .field("m_eObjectType", &T::m_eObjectType)
-        .field("m_fLimitedFoundTime", &T::m_fLimitedFoundTime)
-        .field("m_IdolPos", &T::m_IdolPos)
-        .field("m_IdolRotation", &T::m_IdolRotation)
-        .field("m_strIdol", &T::m_strIdol);
+    type.field("bBlackBG", own<T>(&StepFields::bBlackBG))
+        .field("bShowIdol", own<T>(&StepFields::bShowIdol))
+        .field("m_eObjectType", own<T>(&StepFields::m_eObjectType))
+        .field("m_fLimitedFoundTime", own<T>(&StepFields::m_fLimitedFoundTime))
+        .field("m_IdolPos", own<T>(&StepFields::m_IdolPos))
+        .field("m_IdolRotation", own<T>(&StepFields::m_IdolRotation))
+        .field("m_strIdol", own<T>(&StepFields::m_strIdol));
 }
 
 }  // namespace
@@ -97,18 +103,7 @@ void PromptDB::describe(engine::Type<PromptDB>& type) {
 // The copies leave the target's own cursor alone; every record they make starts at 0.
 
 void TeachingContents::Clone(const EachPromptContent& s) {
-    m_PromptPos = s.m_PromptPos;
-    m_PromptDir = s.m_PromptDir;
-    m_bLockPos = s.m_bLockPos;
-    m_bLockIdol = s.m_bLockIdol;
-    m_ePromptType = s.m_ePromptType;
-    m_eListenEventType = s.m_eListenEventType;
-    m_iReCoverLession = s.m_iReCoverLession;
-    m_iReCoverStepIndex = s.m_iReCoverStepIndex;
-    m_iReCoverFocusObjectIndex = s.m_iReCoverFocusObjectIndex;
-    m_aryContents = s.m_aryContents;
-    m_iaryContentIndex = s.m_iaryContentIndex;
-    m_aryContentPos = s.m_aryContentPos;
+    static_cast<EachPromptContent&>(*this) = s;
 }
 
 void TeachingComponents::Clone(const FocusObjectData& s) {
@@ -119,13 +114,7 @@ void TeachingComponents::Clone(const FocusObjectData& s) {
 }
 
 void TeachingObjects::Clone(const PromptData& s) {
-    bBlackBG = s.bBlackBG;
-    bShowIdol = s.bShowIdol;
-    m_eObjectType = s.m_eObjectType;
-    m_fLimitedFoundTime = s.m_fLimitedFoundTime;
-    m_IdolPos = s.m_IdolPos;
-    m_IdolRotation = s.m_IdolRotation;
-    m_strIdol = s.m_strIdol;
+    static_cast<StepFields&>(*this) = s;
     m_listTeachingComponents.clear();
     for (const FocusObjectData& focus : s.m_listFocusObject) m_listTeachingComponents.emplace_back().Clone(focus);
 }

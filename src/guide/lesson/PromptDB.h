@@ -89,7 +89,8 @@ struct FocusObjectData {
     static void describe(engine::Type<FocusObjectData>& type);
 };
 
-struct PromptData {
+/// What a step says of itself, in both forms.
+struct StepFields {
     bool bBlackBG = true;
     bool bShowIdol = true;
     EObjectType m_eObjectType = EObjectType::SCENE;
@@ -97,6 +98,9 @@ struct PromptData {
     glm::vec2 m_IdolPos{0.0f};
     glm::vec3 m_IdolRotation{0.0f};
     std::string m_strIdol;
+};
+
+struct PromptData : StepFields {
     std::vector<FocusObjectData> m_listFocusObject;
     static void describe(engine::Type<PromptData>& type);
 };
@@ -112,19 +116,7 @@ struct GuideData {
 // ---- The run form, with its cursors ----
 
 /// A prompt: how it shows, what it does or waits for, and its texts (system-message numbers and bubble places).
-struct TeachingContents {
-    glm::vec2 m_PromptPos{0.0f};
-    int32_t m_PromptDir = 4;
-    bool m_bLockPos = false;
-    bool m_bLockIdol = false;
-    EPromptType m_ePromptType = EPromptType::SHOW_MESSAGE;
-    EListenEventType m_eListenEventType = EListenEventType::NONE;
-    int32_t m_iReCoverLession = 0;
-    int32_t m_iReCoverStepIndex = 0;
-    int32_t m_iReCoverFocusObjectIndex = 0;
-    std::vector<std::string> m_aryContents;
-    std::vector<int32_t> m_iaryContentIndex;
-    std::vector<glm::vec3> m_aryContentPos;
+struct TeachingContents : EachPromptContent {
     int32_t m_iCurrentIndex = 0;
 
     int32_t _Index() const { return m_iCurrentIndex; }
@@ -152,14 +144,7 @@ struct TeachingComponents {
 };
 
 /// A step: its background, whether it works on a scene or on the open dialog, its search limit and focus objects.
-struct TeachingObjects {
-    bool bBlackBG = true;
-    bool bShowIdol = true;
-    EObjectType m_eObjectType = EObjectType::SCENE;
-    float m_fLimitedFoundTime = 0;
-    glm::vec2 m_IdolPos{0.0f};
-    glm::vec3 m_IdolRotation{0.0f};
-    std::string m_strIdol;
+struct TeachingObjects : StepFields {
     std::vector<TeachingComponents> m_listTeachingComponents;
     int32_t m_iCurrentIndex = 0;
 

@@ -95,8 +95,10 @@ void MsgEvaSay::setMsg(const std::string& text) {
     engine::LayoutRebuilder::forceRebuild(m_textMsg->transform());
     const float box = m_textMsg->transform().rect().size.x;
     float width = m_textMsg->preferredWidth();
-    if (width >= box) width = box;
-    else if (width < MinTextWidth) width = MinTextWidth;
+    if (width >= box)
+        width = box;
+    else if (width < MinTextWidth)
+        width = MinTextWidth;
     m_fTextWidth = width;
     if (m_imageFrameMsg) {
         engine::Transform& frame = m_imageFrameMsg->transform();
@@ -165,9 +167,10 @@ void FocusObjectPrompt::Awake() {
     s_instance = this;
     if (GuideProcess* process = lesson()) process->SetStart(true);
     engine::Ref<FocusObjectPrompt> self = this;
-    if (m_FocusObjectMask) m_FocusObjectMask->m_callback = [self] {
-        if (self) self->onPressObject();
-    };
+    if (m_FocusObjectMask)
+        m_FocusObjectMask->m_callback = [self] {
+            if (self) self->onPressObject();
+        };
     if (m_WholeScreenMask) {
         m_WholeScreenMask->m_callback = [self] {
             if (self) self->onTapScreen();
@@ -177,8 +180,9 @@ void FocusObjectPrompt::Awake() {
 }
 
 void FocusObjectPrompt::OnDestroy() {
-    if (m_bSpinWatch) CBlackBoardMode::removeDelegate(core::CBlackBoardMode::DelegateStatusUpdate::member(
-        this, &FocusObjectPrompt::onSpinStatus));
+    if (m_bSpinWatch)
+        CBlackBoardMode::removeDelegate(
+            core::CBlackBoardMode::DelegateStatusUpdate::member(this, &FocusObjectPrompt::onSpinStatus));
     if (s_instance.get() == this) s_instance = {};
 }
 
@@ -233,7 +237,8 @@ void FocusObjectPrompt::lookUp(TeachingComponents* focus, engine::Object* handed
     m_rectCurrentFocusObject = found && found->transform().isRect() ? &found->transform() : nullptr;
     if (found && found->activeSelf()) {
         layMask(focus->m_iFocusImageIndex);
-        if (m_eventGetNewFocusObjectForNextLession) m_eventGetNewFocusObjectForNextLession(focus, m_tempGoFocusObject.get());
+        if (m_eventGetNewFocusObjectForNextLession)
+            m_eventGetNewFocusObjectForNextLession(focus, m_tempGoFocusObject.get());
         return;
     }
     m_tempTeachingComponents = focus;
@@ -262,8 +267,7 @@ void FocusObjectPrompt::layMask(int32_t focusImageIndex) {
     if (m_goFocusImage) {
         m_goFocusImage->setActive(focusImageIndex >= 0);
         if (m_rectFocusImage && focusImageIndex >= 0) {
-            m_rectFocusImage->setPosition(mask.position() +
-                                          glm::vec3(0.0f));
+            m_rectFocusImage->setPosition(mask.position() + glm::vec3(0.0f));
             m_rectFocusImage->setPivot(mask.pivot());
             m_rectFocusImage->setSizeDelta(mask.sizeDelta());
         }
@@ -294,8 +298,10 @@ void FocusObjectPrompt::ShowPromptMsg(TeachingContents* prompt, int32_t i) {
         return;
     }
     MsgEvaSay* bubble = _MsgEva();
-    if (bubble && i >= 0 && i < int32_t(prompt->m_aryContents.size()) && i < int32_t(prompt->m_iaryContentIndex.size())) {
-        const glm::vec3 at = i < int32_t(prompt->m_aryContentPos.size()) ? prompt->m_aryContentPos[size_t(i)] : glm::vec3(0.0f);
+    if (bubble && i >= 0 && i < int32_t(prompt->m_aryContents.size()) &&
+        i < int32_t(prompt->m_iaryContentIndex.size())) {
+        const glm::vec3 at =
+            i < int32_t(prompt->m_aryContentPos.size()) ? prompt->m_aryContentPos[size_t(i)] : glm::vec3(0.0f);
         bubble->setReverseFrameMsg(at.z != 0);
         bubble->SetPosition(at);
         bubble->object().setActive(true);
@@ -462,7 +468,8 @@ void FocusObjectPrompt::RegisterAutoSpin() {
     if (m_rectCurrentFocusObject && m_rectMaskFront) {
         engine::Object& spin = m_rectCurrentFocusObject->object();
         // A repeated set-up finds the block already under the front mask: its own parent stays the one to return to.
-        if (spin.parent() != &m_rectMaskFront->object()) m_rftAutoSpinParent = spin.parent() ? &spin.parent()->transform() : nullptr;
+        if (spin.parent() != &m_rectMaskFront->object())
+            m_rftAutoSpinParent = spin.parent() ? &spin.parent()->transform() : nullptr;
         spin.setParent(&m_rectMaskFront->object(), true);
         if (engine::Object* effect = spin.child(kHoldEffectChild)) {
             if (engine::Object* first = effect->child(0)) {
@@ -481,27 +488,31 @@ void FocusObjectPrompt::RegisterAutoSpin() {
         }
     }
     m_bSpinWatch = true;
-    CBlackBoardMode::addDelegate(core::CBlackBoardMode::DelegateStatusUpdate::member(this, &FocusObjectPrompt::onSpinStatus));
+    CBlackBoardMode::addDelegate(
+        core::CBlackBoardMode::DelegateStatusUpdate::member(this, &FocusObjectPrompt::onSpinStatus));
 }
 
 void FocusObjectPrompt::onSpinEnd(core::BoardKey) {
     if (CBlackBoardMode::getObjectStatus(ERecordObject::GameOnceSpinEnd) != ERecordStatus::COMPLETED) return;
-    CBlackBoardMode::removeDelegate(core::CBlackBoardMode::DelegateStatusUpdate::member(this, &FocusObjectPrompt::onSpinEnd));
+    CBlackBoardMode::removeDelegate(
+        core::CBlackBoardMode::DelegateStatusUpdate::member(this, &FocusObjectPrompt::onSpinEnd));
     CBlackBoardMode::setObjectStatus(ERecordObject::GameOnceSpinEnd, ERecordStatus::NONE);
     MoveOn();
 }
 
 void FocusObjectPrompt::onSpinStatus(core::BoardKey) {
-    const bool longPress =
-        CBlackBoardMode::getObjectStatus(ERecordObject::GAME_CONTROL_SPIN_LONG_PRESSURE_TRIGGER) == ERecordStatus::COMPLETED;
+    const bool longPress = CBlackBoardMode::getObjectStatus(ERecordObject::GAME_CONTROL_SPIN_LONG_PRESSURE_TRIGGER) ==
+                           ERecordStatus::COMPLETED;
     const bool click =
         CBlackBoardMode::getObjectStatus(ERecordObject::GAME_CONTROL_SPIN_CLICK_TRIGGER) == ERecordStatus::COMPLETED;
     if (!longPress && !click) return;
-    if (longPress) core::AttributionMgr::TrackWatchEvent(core::AttributionTokens::EventTokens::GuideTeachingAutoSpinPush);
+    if (longPress)
+        core::AttributionMgr::TrackWatchEvent(core::AttributionTokens::EventTokens::GuideTeachingAutoSpinPush);
     if (GuiderObject* overlay = GuiderObject::_Instance(); overlay && overlay->_goFingerHold())
         overlay->_goFingerHold()->setActive(false);
     m_bSpinWatch = false;
-    CBlackBoardMode::removeDelegate(core::CBlackBoardMode::DelegateStatusUpdate::member(this, &FocusObjectPrompt::onSpinStatus));
+    CBlackBoardMode::removeDelegate(
+        core::CBlackBoardMode::DelegateStatusUpdate::member(this, &FocusObjectPrompt::onSpinStatus));
     CBlackBoardMode::setObjectStatus(ERecordObject::ASK_GAME_CONTROL_SPIN_CLICK, ERecordStatus::NONE);
     CBlackBoardMode::setObjectStatus(ERecordObject::GAME_CONTROL_SPIN_LONG_PRESSURE_TRIGGER, ERecordStatus::NONE);
     CBlackBoardMode::setObjectStatus(ERecordObject::GAME_CONTROL_SPIN_CLICK_TRIGGER, ERecordStatus::NONE);
@@ -532,7 +543,8 @@ void FocusObjectPrompt::ExcuteListenEvent(TeachingContents* prompt) {
     GuideProcess* process = lesson();
     GuideMgr* manager = GuideMgr::_Instance();
     CatchFoucsObject& condition = CatchFoucsObject::_Instance();
-    const int32_t l = prompt->m_iReCoverLession, s = prompt->m_iReCoverStepIndex, f = prompt->m_iReCoverFocusObjectIndex;
+    const int32_t l = prompt->m_iReCoverLession, s = prompt->m_iReCoverStepIndex,
+                  f = prompt->m_iReCoverFocusObjectIndex;
     auto goOn = [this] { MoveOn(); };
     auto jump = [process] {
         if (process) process->CanGotoNext(1);
@@ -551,8 +563,10 @@ void FocusObjectPrompt::ExcuteListenEvent(TeachingContents* prompt) {
         case EListenEventType::NOT_PERCENT100_JUMP_STEP: {
             if (!focus || !once()) return;
             auto* bar = focus->getComponent<slot::UITaskBar>();
-            if (bar && bar->_RunBar100Percent()) goOn();
-            else jump();
+            if (bar && bar->_RunBar100Percent())
+                goOn();
+            else
+                jump();
             return;
         }
         case EListenEventType::CHECK_POSITION:
@@ -584,8 +598,10 @@ void FocusObjectPrompt::ExcuteListenEvent(TeachingContents* prompt) {
         case EListenEventType::NOT_SATISFIED_JUMP_STEP: {
             if (!focus || !once()) return;
             auto* image = focus->getComponent<engine::Image>();
-            if (!image) goOn();
-            else if (process) process->CanGotoNext(image->fillAmount());
+            if (!image)
+                goOn();
+            else if (process)
+                process->CanGotoNext(image->fillAmount());
             return;
         }
         case EListenEventType::LOGO_BACK_HOME:
@@ -594,18 +610,24 @@ void FocusObjectPrompt::ExcuteListenEvent(TeachingContents* prompt) {
             return;
         case EListenEventType::PASS_GAME_ONE: {
             LobbyMap::MapInfoMgr* map = LobbyMap::MapInfoMgr::Instance();
-            if (map && map->iMaxLevel() > GuideMgr::MaxLevel && manager) manager->BackToLession(kPassGameOne);
-            else goOn();
+            if (map && map->iMaxLevel() > GuideMgr::MaxLevel && manager)
+                manager->BackToLession(kPassGameOne);
+            else
+                goOn();
             return;
         }
         case EListenEventType::THRID_PARTY_LOGIN:
-            if (core::CPlayerMgr::instance()._bFacebookLogin()) goOn();
-            else if (manager) manager->BackToLession(100 * l + 10 * s + f);
+            if (core::CPlayerMgr::instance()._bFacebookLogin())
+                goOn();
+            else if (manager)
+                manager->BackToLession(100 * l + 10 * s + f);
             return;
         case EListenEventType::CHECK_INIT_MONEY: {
             auto* coins = focus ? focus->getComponent<UITools::UICharGenerator>() : nullptr;
-            if (coins && coins->_sWork() == kStartingCoins) goOn();
-            else if (manager) manager->StartGuiderLession(kRestartFirstLesson);
+            if (coins && coins->_sWork() == kStartingCoins)
+                goOn();
+            else if (manager)
+                manager->StartGuiderLession(kRestartFirstLesson);
             return;
         }
         case EListenEventType::WAIT_FOR_SECOND:
@@ -654,8 +676,10 @@ void FocusObjectPrompt::ExcuteListenEvent(TeachingContents* prompt) {
             if (!focus || !once()) return;
             auto* block = focus->getComponent<slot::UIAllButton>();
             engine::Button* autoSpin = block ? block->autoSpinButton() : nullptr;
-            if (autoSpin && autoSpin->object().activeSelf()) jump();
-            else goOn();
+            if (autoSpin && autoSpin->object().activeSelf())
+                jump();
+            else
+                goOn();
             return;
         }
         case EListenEventType::NONE:

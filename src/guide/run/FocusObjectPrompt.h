@@ -30,7 +30,7 @@ class MaskClick;
 class MsgEvaSay : public engine::Component {
 public:
     static void describe(engine::Type<MsgEvaSay>& type);
-    static constexpr float OldWidth = 276;     // the frame's width beyond the text
+    static constexpr float OldWidth = 276;  // the frame's width beyond the text
     static constexpr float MinTextWidth = 100;
 
     void setMsg(const std::string& text);

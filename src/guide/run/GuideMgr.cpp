@@ -69,9 +69,8 @@ bool GuideMgr::checkGuideTeaching() {
     ui::UILoading::Show(0);
     auto job = assets::CAssetBundleData::create(
         kRootName, assets::CAssetBundleData::EDownloadCompleteType::TEMPLATE,
-        assets::CAssetBundleData::replyResult([](const assets::CAssetBundleData::Data& reply) {
-            onGuideLoaded(reply.m_result.instance.get());
-        }),
+        assets::CAssetBundleData::replyResult(
+            [](const assets::CAssetBundleData::Data& reply) { onGuideLoaded(reply.m_result.instance.get()); }),
         false, true);
     assets::CExcutionStatusManager::_Instance().addData(job, assets::CExcutionStatusManager::ESceneType::OTHER);
     return true;
@@ -83,8 +82,10 @@ void GuideMgr::onGuideLoaded(engine::Object* root) {
         ui::UILoading::Cancel();
         return;
     }
-    if (lobby) lobby->onGuiderEndLoad(root);
-    else root->world().keepAcrossLoads(*root);
+    if (lobby)
+        lobby->onGuiderEndLoad(root);
+    else
+        root->world().keepAcrossLoads(*root);
     GuideMgr* manager = root->getComponent<GuideMgr>();
     if (!manager) {
         ui::UILoading::Cancel();
@@ -93,8 +94,10 @@ void GuideMgr::onGuideLoaded(engine::Object* root) {
     // The saved value is unsigned on the client; the lesson digit is worked out signed, so a saved 0 finishes.
     const int32_t p = int32_t(core::CPlayerMgr::instance().m_iNoviceGuideLevel);
     manager->StartGuiderLession(p == kNotBegun ? 0 : p - 100);
-    if (IsPlayingGame(p / 100)) ui::UILoading::Show(0);
-    else ui::UILoading::Cancel();
+    if (IsPlayingGame(p / 100))
+        ui::UILoading::Show(0);
+    else
+        ui::UILoading::Cancel();
 }
 
 bool GuideMgr::IsPlayingGame(int32_t lessonDigit) {
@@ -157,8 +160,10 @@ void GuideMgr::SetupLessionData() {
         errorReport(fmt::format("教學 課程編號{}, 是否直接進入遊戲館{}", s_iLessionIndex,
                                 m_bCommandJumpStep ? "True" : "False"));
     }
-    if (m_PromptDB && !m_PromptDB->m_listTeachingCourse.empty()) m_TeachingCourse = &m_PromptDB->m_listTeachingCourse.front();
-    else if (!m_PromptDB) errorReport(fmt::format("教學 課程編號{}, 課程內容是空的", s_iLessionIndex));
+    if (m_PromptDB && !m_PromptDB->m_listTeachingCourse.empty())
+        m_TeachingCourse = &m_PromptDB->m_listTeachingCourse.front();
+    else if (!m_PromptDB)
+        errorReport(fmt::format("教學 課程編號{}, 課程內容是空的", s_iLessionIndex));
 }
 
 void GuideMgr::StartGuiderLession(int32_t value) {

@@ -99,7 +99,8 @@ void GuideProcess::SetupNextContent() {
 
 void GuideProcess::onFoundObject(TeachingComponents*, engine::Object*) {
     SetupNextContent();
-    if (FocusObjectPrompt* p = prompt()) p->SetupFocusObject(m_TeachingObjects, m_TeachingContents, m_iContentStringIndex);
+    if (FocusObjectPrompt* p = prompt())
+        p->SetupFocusObject(m_TeachingObjects, m_TeachingContents, m_iContentStringIndex);
 }
 
 void GuideProcess::ShowNextPrompt() {
@@ -189,10 +190,9 @@ void GuideProcess::CanGotoNext(float value) {
 }
 
 std::string GuideProcess::getCurrentCourseProgress() const {
-    return fmt::format("Course Index: {}, Object Index: {}, Component Index: {}",
-                       m_TeachingCourse ? m_TeachingCourse->_Index() : 0,
-                       m_TeachingObjects ? m_TeachingObjects->_Index() : 0,
-                       m_TeachingComponents ? m_TeachingComponents->_Index() : 0);
+    return fmt::format(
+        "Course Index: {}, Object Index: {}, Component Index: {}", m_TeachingCourse ? m_TeachingCourse->_Index() : 0,
+        m_TeachingObjects ? m_TeachingObjects->_Index() : 0, m_TeachingComponents ? m_TeachingComponents->_Index() : 0);
 }
 
 }  // namespace Guide

@@ -35,7 +35,8 @@ glm::vec3 cameraPosition(engine::Canvas* canvas) {
 /// An active root of `scene`, when that scene is still one of the world's, other than `self`.
 engine::Object* sceneRoot(engine::World& world, engine::Scene* scene, const engine::Object& self) {
     if (!scene) return nullptr;
-    const bool live = scene == &world.persistentScene() || std::ranges::find(world.scenes(), scene) != world.scenes().end();
+    const bool live =
+        scene == &world.persistentScene() || std::ranges::find(world.scenes(), scene) != world.scenes().end();
     if (!live) return nullptr;
     // An active one, so that the stop on the way makes nothing below inactive.
     for (engine::Object* root : scene->roots())
@@ -71,8 +72,7 @@ void GuiderObject::describe(engine::Type<GuiderObject>& type) {
 
 GuiderObject* GuiderObject::_Instance() {
     if (!s_instance) {
-        if (engine::World* world = engine::World::current())
-            s_instance = world->findObjectOfType<GuiderObject>(true);
+        if (engine::World* world = engine::World::current()) s_instance = world->findObjectOfType<GuiderObject>(true);
     }
     return s_instance.get();
 }

@@ -92,7 +92,8 @@ bool SearchFcousObject::SearchOnce(float deltaTime) {
     bool counted = false;
     if (m_bSceneObject) {
         if (m_CurrentSearchedObjectData &&
-            m_CurrentSearchedObjectData->m_eObjectNameType == EObjectNameType::SCENEOBJECT && !m_strSearchObjectName.empty()) {
+            m_CurrentSearchedObjectData->m_eObjectNameType == EObjectNameType::SCENEOBJECT &&
+            !m_strSearchObjectName.empty()) {
             if (engine::World* world = engine::World::current()) found = world->find(m_strSearchObjectName);
         }
         counted = found && found->activeSelf();
