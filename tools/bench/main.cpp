@@ -341,8 +341,10 @@ void autoPlayOnce(app::Journey& game) {
     if (core) core->_bAutoSpin(false);
 }
 
+/// Frames until `done`, for at most `seconds` of wall time: a guard against a screen that never comes, long enough for
+/// a spin with its big win on a machine whose every core is busy (the figures are per frame, so it changes none).
 template <class F>
-bool frameUntil(app::Journey& game, F done, double seconds = 60, Stretch* stretch = nullptr) {
+bool frameUntil(app::Journey& game, F done, double seconds = 180, Stretch* stretch = nullptr) {
     const auto start = Clock::now();
     const auto until = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const double decodes = steppedWaits(), gl = g_glSeconds;
@@ -633,7 +635,7 @@ private:
             const auto entering = Clock::now();
             Lobby::MachineModeMgr::_instance().EnterGameMachine(machine, m_machines.vip.contains(machine));
             Stretch stretch;
-            require(frameUntil(game, machineReady, 60, &stretch), name + " never became ready");
+            require(frameUntil(game, machineReady, 180, &stretch), name + " never became ready");
             const double entry = secondsSince(entering);
             m_figures.emplace_back(name + "_enter_s", entry);
             if (entry > slowestEntry) m_slowestEntry = {name, stretch};
