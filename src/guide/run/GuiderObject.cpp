@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Rect.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
@@ -19,6 +20,8 @@
 #include "ui/dialog/DialogMgr.h"
 
 namespace Guide {
+
+using engine::Rect;
 
 namespace {
 
@@ -238,10 +241,12 @@ void GuiderObject::MoveMaskToFocusObject() {
     if (m_FocusObject.empty() || !m_FocusObject.front()) return;
     const engine::Transform& t = m_FocusObject.front()->transform();
     if (!t.isRect()) return;
-    const glm::vec2 size = t.rect().size;
+    const Rect rect = t.rect();
     window.setLocalScale(glm::vec3(1.0f));
-    window.setSizeDelta(kWindowMargin * size);
-    window.setAnchoredPosition(t.anchoredPosition() + (glm::vec2(0.5f) - t.pivot()) * size);
+    window.setSizeDelta(kWindowMargin * rect.size);
+    // The object's centre: its anchored position moved by its pivot's offset, taken through the world so that an
+    // object anchored elsewhere than the centre is framed where it stands.
+    window.setPosition(t.transformPoint(glm::vec3(rect.center(), 0.0f)));
 }
 
 void GuiderObject::PutBackAllFocusObjects() {
