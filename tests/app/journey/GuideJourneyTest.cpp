@@ -57,8 +57,9 @@ protected:
 TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWheel) {
     auto game = signIn(1);
     game->readyFor("FocusObjectParent/imageMoney", kBundleSeconds);
+    game->waitFor("Guider/MsgEva/Group/Text", 5);
     EXPECT_EQ(game->text("Guider/MsgEva/Group/Text").substr(0, 22), "Welcome to Marlowen! I");
-    game->frames(10).press(kTap).frames(3).press(kTap);
+    game->frames(3).press(kTap).frames(3).press(kTap);
     ASSERT_TRUE(game->until([] { return lesson() == 1; }, 10)) << "the starting coins were read, 200 saved";
 
     // The level's button, then its dialog's Play through the front mask: 300 is saved and the machine entered.
@@ -85,7 +86,7 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
 
 TEST_F(GuideJourney, APlayerWhoLeftInTheFirstMachineGoesStraightBackIntoLevelOne) {
     auto game = signIn(300);
-    game->readyFor("FocusObjectParent/Buttons", kBundleSeconds);
+    game->readyFor("FocusObjectParent/Buttons", kBundleSeconds).waitFor("Guider/MsgEva/Group/Text", 5);
     EXPECT_EQ(lesson(), 2);
     EXPECT_EQ(GuideMgr::_iStageIndex(), 0) << "the game lesson starts again at its first course";
     EXPECT_FALSE(GuideMgr::_Instance()->inGameRoomLine());
