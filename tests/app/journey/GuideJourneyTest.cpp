@@ -1,5 +1,5 @@
 // The novice guide in the real client against the practice server: a new guest is walked from the map into level
-// 1, through a spin, auto spin and the level's reward, back to the map, through the bonus wheel and to the end of
+// 1, through a spin, auto spin and the level's reward, home to the map, through the bonus wheel and to the end of
 // the guide, which the server then keeps; a player who left in the first machine's lesson is taken back into level
 // 1 and starts that lesson again.
 #include <gtest/gtest.h>
@@ -72,6 +72,7 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
     ASSERT_TRUE(game->until([] { return Guide::GuideProcess::_Instance() && GuideMgr::_iStageIndex() >= 1; }, 10));
     game->waitFor("prerewardboxbundle/Body/Window/BtnCollect", kAutoSpinSeconds);
     game->frames(40).press(kPress);
+    game->waitFor("FocusObjectParent/BtnHome", 30).frames(10).press(kPress);  // back to the map
 
     // Back on the map: the bonus button, the entrance's wheel and its spin, then the bar's other buttons.
     game->waitFor("FocusObjectParent/BtnBonus", kBundleSeconds).frames(10).press(kTap).frames(5).press(kPress);
