@@ -208,10 +208,6 @@ void BonusEntranceView::refreshWheel() {
     if (engine::Image* offer = m_imageSpeedUp.get()) offer->object().setActive(wait != 0);
 }
 
-void BonusEntranceView::closeForNoviceGuidance() {
-    if (BonusEntranceView* open = s_open.get()) open->setCloseDialog();
-}
-
 void BonusEntranceView::onClickWheel() {
     ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLICK_FUNCTION);
     const core::CPlayerMgr& player = core::CPlayerMgr::instance();

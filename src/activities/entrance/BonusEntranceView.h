@@ -47,8 +47,6 @@ public:
     static void onEnterWheelSpeedUp();
     /// Once six turns are counted, asks for their lotto ticket.
     static void CheckAndGetLottoTicket();
-    /// Closes the open entrance, as its close button does (the novice guide leaves the wheel this way).
-    static void closeForNoviceGuidance();
 
     void onClickWheel();
     void onClickLotto();
