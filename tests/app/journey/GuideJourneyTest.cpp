@@ -63,21 +63,25 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
     ASSERT_TRUE(game->until([] { return lesson() == 1; }, 10)) << "the starting coins were read, 200 saved";
 
     // The level's button, then its dialog's Play through the front mask: 300 is saved and the machine entered.
-    game->waitFor("FocusObjectParent/Level00", 20).frames(10).press(kPress);
-    game->waitFor("FocusObjectParent/Window/BtnPlay", 20).frames(30).press(kPress);
+    game->waitFor("FocusObjectParent/Level00", 20).readyFor(kPress, 30).press(kPress);
+    game->waitFor("FocusObjectParent/Window/BtnPlay", 20).readyFor(kPress, 30).press(kPress);
     game->waitFor("FocusObjectParent/Buttons", kBundleSeconds).frames(10);
     EXPECT_EQ(lesson(), 2);
-    game->press(kTap).frames(20).press(kPress);  // the reels, then one spin
+    game->press(kTap).readyFor(kPress, 30).press(kPress);  // the reels, then one spin
     game->waitFor("MaskFront/Buttons/BtnSpin", 60).frames(10).hold("BtnSpin", 2);
     ASSERT_TRUE(game->until([] { return Guide::GuideProcess::_Instance() && GuideMgr::_iStageIndex() >= 1; }, 10));
     game->waitFor("prerewardboxbundle/Body/Window/BtnCollect", kAutoSpinSeconds);
-    game->frames(40).press(kPress);
-    game->waitFor("FocusObjectParent/BtnHome", 30).frames(10).press(kPress);  // back to the map
+    game->readyFor(kPress, 30).press(kPress);
+    game->waitFor("FocusObjectParent/BtnHome", 30).readyFor(kPress, 30).press(kPress);  // back to the map
 
     // Back on the map: the bonus button, the entrance's wheel and its spin, then the bar's other buttons.
-    game->waitFor("FocusObjectParent/BtnBonus", kBundleSeconds).frames(10).press(kTap).frames(5).press(kPress);
-    game->waitFor("prelobbybonusentrance/Window/BtnWheel", 60).frames(40).press(kPress);
-    game->waitFor("prelobbywheelgamecanvas/Body/Normal/BtnSpin", 60).frames(40).press(kPress);
+    game->waitFor("FocusObjectParent/BtnBonus", kBundleSeconds)
+        .frames(10)
+        .press(kTap)
+        .readyFor(kPress, 30)
+        .press(kPress);
+    game->waitFor("prelobbybonusentrance/Window/BtnWheel", 60).readyFor(kPress, 30).press(kPress);
+    game->waitFor("prelobbywheelgamecanvas/Body/Normal/BtnSpin", 60).readyFor(kPress, 30).press(kPress);
     game->waitFor("FocusObjectParent/downBarDynamic", 120).frames(10).press(kTap).frames(3).press(kTap);
     ASSERT_TRUE(game->until([] { return GuideMgr::_Instance() == nullptr; }, 10)) << "the guide has ended";
     EXPECT_EQ(core::CPlayerMgr::instance().m_iNoviceGuideLevel, 500u);
