@@ -90,6 +90,12 @@ struct Settings {
     /// the item settings' banner row unread; unset: on (journeys turn them off unless they ask for them, so that the
     /// lobby they reach is the map).
     std::optional<bool> practiceBanners;
+    /// practice-festival: 1 (Easter) or 2 (Valentine's Day): the practice server announces that festival a few
+    /// seconds after each arrival in the lobby. practice-free-spin-event and practice-trial: a game number whose
+    /// free-spin event, or machine trial, the practice server offers likewise.
+    std::optional<int> practiceFestival;
+    std::optional<int> practiceFreeSpinEvent;
+    std::optional<int> practiceTrial;
     /// practice-guide: the novice-guide progress a new player of the practice server starts with (1 not begun, 500
     /// finished, or a lesson's value such as 200 or 300); unset: 1 (journeys finish it unless they ask for it).
     std::optional<int> practiceGuide;

@@ -101,6 +101,18 @@ const OwnRun kOwnRuns[] = {
      {"--deal-bonus", "1", "--deal-big-wins"},
      3,
      9000},
+    // Stairway to Gold and its second dress, Shrine of Lanterns (machine 024), whose wins show one after another,
+    // and every paid spin a bonus path beside a big win's paths and scatters: the wins, the dice bonus and the big
+    // win.
+    {"Game014EndsOnTheServersWallet", 14, 2014, false, {}, 150, 3600},
+    {"Game014InItsSecondDressEndsOnTheServersWallet", 24, 2024, false, {}, 150, 3600},
+    {"Game014BonusScattersAndBigWinsPlayOutInsideTheirAutoSpins",
+     14,
+     2114,
+     false,
+     {"--deal-bonus", "1", "--deal-big-wins", "--deal-scatters"},
+     3,
+     12000},
     // For coins and for diamonds, and the wheel bonus (which plays itself once no punch comes), its free games and the
     // big win on every paid spin.
     {"Game023EndsOnTheServersWallet", 23, 2023},
