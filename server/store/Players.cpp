@@ -38,7 +38,8 @@ Players::Players(Store& store) : m_store(store) {
         " player INTEGER NOT NULL REFERENCES players(id), key TEXT NOT NULL, value TEXT NOT NULL,"
         " PRIMARY KEY (player, key));"
         "CREATE TABLE IF NOT EXISTS moves (name TEXT PRIMARY KEY);");
-    moveMachine(kRoyalReefWas, kRoyalReefIs);
+    moveMachine(kRoyalReefWas, kRoyalReefThen);
+    moveMachine(kRoyalReefThen, kRoyalReefIs);
     moveMachine(kKoiGardenWas, kKoiGardenIs);
 }
 

@@ -42,23 +42,7 @@ struct GameRule {
     static constexpr int BAR_INSIDE_UNIT = 1;
 
     /// Each line's five cells from the left column to the right.
-    static constexpr std::array<std::array<int, kColumns>, kLines> m_LineRule{{
-        {5, 6, 7, 8, 9},
-        {0, 1, 2, 3, 4},
-        {10, 11, 12, 13, 14},
-        {0, 6, 12, 8, 4},
-        {10, 6, 2, 8, 14},
-        {0, 6, 2, 8, 4},
-        {10, 6, 12, 8, 14},
-        {0, 1, 7, 13, 14},
-        {10, 11, 7, 3, 4},
-        {0, 1, 12, 3, 4},
-        {10, 11, 2, 13, 14},
-        {5, 1, 7, 3, 9},
-        {5, 11, 7, 13, 9},
-        {5, 1, 2, 3, 9},
-        {5, 11, 12, 13, 9},
-    }};
+    static constexpr const std::array<std::array<int, kColumns>, kLines>& m_LineRule = kFifteenLines;
     /// Rates in multiples of the bet: rows for runs of three, four and five cells, one column per paying symbol.
     static constexpr std::array<std::array<float, 8>, 3> m_fAryWinRule{{
         {2, 1, 0.5f, 0.25f, 0.2f, 0.15f, 0.1f, 0.05f},
