@@ -524,9 +524,9 @@ private:
     /// The practice server of one part of the run, with `arguments` for its dealer and its new players.
     std::shared_ptr<app::PracticeServer> server(const fs::path& folder, std::vector<std::string> arguments) {
         stopIfAsked();
-        // The figures are the map's and the machines': no daily sign-in stands over the lobby.
-        arguments.insert(arguments.end(),
-                         {"--start-coins", kCoins, "--start-diamonds", kDiamonds, "--no-sign-in", "--no-banners"});
+        // The figures are the map's and the machines': no daily sign-in and no novice guide stands over the lobby.
+        arguments.insert(arguments.end(), {"--start-coins", kCoins, "--start-diamonds", kDiamonds, "--no-sign-in",
+                                           "--no-banners", "--guide-start", "500"});
         std::string error;
         const auto start = Clock::now();
         auto started = app::PracticeServer::start({.program = programDir() / "marlowen-server",

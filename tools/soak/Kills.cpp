@@ -197,8 +197,8 @@ int runKills(const SoakOptions& options, int kills) {
     };
 
     std::string error;
-    const std::vector<std::string> serverArguments = {"--start-coins", std::to_string(kStartCoins), "--no-sign-in",
-                                                      "--no-banners"};
+    const std::vector<std::string> serverArguments = {
+        "--start-coins", std::to_string(kStartCoins), "--no-sign-in", "--no-banners", "--guide-start", "500"};
     auto server = app::PracticeServer::start({.program = bin / "marlowen-server",
                                               .data = folder / "server",
                                               .host = packed / "host",

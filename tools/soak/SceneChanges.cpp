@@ -179,9 +179,10 @@ int runSceneChanges(const SoakOptions& options, int changes) {
     journey.seed = options.seed;
     const size_t warmUpReturns = machines.size();  // every machine entered once
     try {
-        // A server of the run's own: a player rich enough for every machine, and the bonus game asked for.
-        std::vector<std::string> arguments = {"--start-coins", kCoins,         "--start-diamonds",
-                                              kDiamonds,       "--no-sign-in", "--no-banners"};
+        // A server of the run's own: a player rich enough for every machine, past the novice guide, and the bonus game
+        // asked for.
+        std::vector<std::string> arguments = {"--start-coins", kCoins,         "--start-diamonds", kDiamonds,
+                                              "--no-sign-in",  "--no-banners", "--guide-start",    "500"};
         if (options.sceneBonus > 0)
             arguments.insert(arguments.end(), {"--deal-bonus", std::to_string(options.sceneBonus)});
         std::string error;

@@ -66,7 +66,7 @@ protected:
         m_server = app::PracticeServer::start({.program = fs::path(bin ? bin : ".") / "marlowen-server",
                                                .data = m_folder / "server",
                                                .host = m_folder / "host",
-                                               .extraArguments = {"--no-banners"}},
+                                               .extraArguments = {"--no-banners", "--guide-start", "500"}},
                                               &error);
         EXPECT_NE(m_server, nullptr) << error;
         // The managers live for a run; each journey is a run of its own.

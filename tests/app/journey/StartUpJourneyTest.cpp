@@ -94,7 +94,7 @@ std::shared_ptr<app::PracticeServer> serverWithAnExtraFile(const std::filesystem
     auto server = app::PracticeServer::start({.program = fs::path(bin ? bin : ".") / "marlowen-server",
                                               .data = folder / "server",
                                               .host = folder / "host",
-                                              .extraArguments = {"--no-banners"}},
+                                              .extraArguments = {"--no-banners", "--guide-start", "500"}},
                                              &error);
     EXPECT_NE(server, nullptr) << error;
     return server;

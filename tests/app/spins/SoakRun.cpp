@@ -57,14 +57,15 @@ void runAutoSpinSoak(const SoakRun& run) {
     std::ofstream settings(home / "config" / "settings.ini");
     if (!run.gems) settings << "start-game = " << run.game << "\n";
     settings.close();
-    // Its own server, whose new players have coins enough for the whole run at the first bet.
+    // Its own server, whose new players have coins enough for the whole run at the first bet and have finished the
+    // novice guide.
     const testkit::TempDir serverFolder;
     std::filesystem::create_directories(serverFolder / "server");
     const char* bin = std::getenv("MARLOWEN_BIN");
     std::string error;
-    std::vector<std::string> arguments{"--start-coins", "100000000", "--start-diamonds",
-                                       "100000000",     "--seed",    std::to_string(run.seed),
-                                       "--no-banners"};
+    std::vector<std::string> arguments{"--start-coins", "100000000",     "--start-diamonds",
+                                       "100000000",     "--seed",        std::to_string(run.seed),
+                                       "--no-banners",  "--guide-start", "500"};
     arguments.insert(arguments.end(), run.serverArguments.begin(), run.serverArguments.end());
     auto server = app::PracticeServer::start({.program = std::filesystem::path(bin ? bin : ".") / "marlowen-server",
                                               .data = serverFolder / "server",
