@@ -16,7 +16,9 @@ using ViewLink = ISlot::ViewLink<CGameService015View, CGameService015InitData, S
 }  // namespace
 
 void CGameService015Game::describe(engine::Type<CGameService015Game>& type) {
-    type.base<slot::SlotGameEntry>().required("m_prefebView", &CGameService015Game::m_prefebView);
+    type.base<slot::SlotGameEntry>()
+        .required("m_prefebView", &CGameService015Game::m_prefebView)
+        .field("m_resMgr", &CGameService015Game::m_resMgr);
 }
 
 const slot::SlotGameInfo& CGameService015Game::description() {
@@ -24,11 +26,16 @@ const slot::SlotGameInfo& CGameService015Game::description() {
                                          .winEffectBundle = "preUIWinScore",
                                          .errorTrace = "CGameService015Model.setSpinData(_data)",
                                          .resultLength = kResultLength,
-                                         .bigWin = kBigWin};
+                                         .bigWin = kBigWin,
+                                         .ownWinDisplay = slot::SlotGameInfo::OwnWinDisplay::Combo,
+                                         .refusalFromStart = true};
     return info;
 }
 
 void CGameService015Game::Awake() {
+    // The panel's symbol pictures are the resource object's.
+    if (!m_resMgr) m_resMgr = CGameService15ResourceMgr::Instance();
+    if (m_resMgr && !m_resMgr->m_sprAryIcon.empty()) m_sprIcon = m_resMgr->m_sprAryIcon;
     m_SLotModel = std::make_shared<CGameService015Model>();
     m_SlotView = std::make_shared<ViewLink>(m_prefebView);
     m_SlotGame = std::make_shared<SlotGame>(m_SLotModel, m_SlotView);
@@ -79,6 +86,7 @@ void CGameService015Game::onSpinResult(const slot::SpinResultHead& head, const b
     m_SlotGame->spinSlotGame(head, data, m_iBet, [self] {
         if (self) self->onSpinStop();
     });
+    if (m_SLotModel->stalled()) endStalledSpin(data);
 }
 
 void CGameService015Game::onSpinStop() {

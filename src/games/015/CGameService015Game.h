@@ -41,6 +41,7 @@ private:
     void onTurnOver();
 
     engine::Ref<CGameService015View> m_prefebView;
+    engine::Ref<CGameService15ResourceMgr> m_resMgr;
     std::shared_ptr<SlotGame> m_SlotGame;
     std::shared_ptr<SlotView> m_SlotView;
     std::shared_ptr<CGameService015Model> m_SLotModel;

@@ -196,7 +196,8 @@ void SlotGameEntry::RcvGameStart(const base::ByteArray& data) {
 }
 
 void SlotGameEntry::refuseSpin(const base::ByteArray& data, const std::string& trace) {
-    const auto read = SpinResultHead::errorMessageNumber(data.bytes());
+    const auto read = info().refusalFromStart ? SpinResultHead::errorMessageNumberFromStart(data.bytes())
+                                              : SpinResultHead::errorMessageNumber(data.bytes());
     // A refusal whose number is cut short names 0; a successful result too short to play names the message itself.
     const bool refused = data.length() > protocol::kStatusAt && data[protocol::kStatusAt] != protocol::kStatusResult;
     const int32_t number = read.value_or(refused ? 0 : SpinResultHead::kUnreadableMessage);

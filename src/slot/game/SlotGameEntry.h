@@ -55,6 +55,8 @@ struct SlotGameInfo {
     OwnWinDisplay ownWinDisplay = OwnWinDisplay::None;
     /// The win display loads right after the panel, before the room's social panel.
     bool winDisplayFirst = false;
+    /// A refusal names its message by the whole reply read from byte 0 (its low 32 bits), not by bytes 2 on.
+    bool refusalFromStart = false;
 };
 
 /// The entry object that every machine shares: it loads the control panel, the room's social panel, the win
