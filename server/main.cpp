@@ -35,6 +35,7 @@
 #include "server/games/Games.h"
 #include "server/lobby/BigWinNotices.h"
 #include "server/lobby/DailyRound.h"
+#include "server/lobby/Events.h"
 #include "server/lobby/FriendLevels.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Login.h"
@@ -131,6 +132,23 @@ int main(int argc, char** argv) {
                    "like: after each spin a player at the machine likes the player; gift: sends a gift; invite: an "
                    "invited player sits down at once (practice)")
         ->check(CLI::IsMember({"like", "gift", "invite"}));
+    server::lobby::Events::Practice events;
+    app.add_option("--festival", events.festival,
+                   "a festival, 1 Easter or 2 Valentine's Day, is announced at each arrival in the lobby (practice)")
+        ->check(CLI::Range(1, 2));
+    app.add_option("--festival-seconds", events.festivalSeconds, "how long a festival lasts (10 to 65535)")
+        ->check(CLI::Range(10, 65'535));
+    app.add_option("--free-spin-event", events.freeSpinGame,
+                   "a free-spin event on this game number is announced at each arrival in the lobby (practice)")
+        ->check(CLI::Range(1, 999));
+    app.add_option("--free-spin-event-seconds", events.freeSpinSeconds,
+                   "the free-spin event's countdown to its next free spins (10 to 86400)")
+        ->check(CLI::Range(10, 86'400));
+    app.add_option("--trial", events.trialGame,
+                   "a trial of this game number is offered at each arrival in the lobby (practice)")
+        ->check(CLI::Range(1, 999));
+    app.add_option("--trial-seconds", events.trialSeconds, "how long a trial offer lasts (10 to 86400)")
+        ->check(CLI::Range(10, 86'400));
     server::lobby::DailyRound::Timing daily;
     app.add_option("--day-seconds", daily.daySeconds,
                    "a sign-in day lasts this many seconds; 1 makes every arrival in the lobby a new day (practice)")
@@ -257,6 +275,16 @@ int main(int argc, char** argv) {
         daily.banners = !noBanners;
         const auto round = server::lobby::registerDailyRound(*lobby, seed, daily);
         server::lobby::registerLotto(*lobby, seed, lotto);
+        // The festival, the free-spin event and the machine trial, on demand.
+        const auto lobbyEvents =
+            server::lobby::registerEvents(*lobby, events, seed,
+                                          [services = std::vector<std::weak_ptr<server::games::GameService>>(
+                                               games.services.begin(), games.services.end())](uint32_t session) {
+                                              for (const auto& weak : services)
+                                                  if (const auto game = weak.lock(); game && game->hasJoined(session))
+                                                      return true;
+                                              return false;
+                                          });
         // The daily missions and the trophies, counted from every settled spin.
         const auto missions = server::lobby::registerMissions(*lobby, readHost(data, "readDailyChallenge.ver"),
                                                               readHost(data, "readAchievement.ver"), missionPractice);
@@ -348,6 +376,9 @@ int main(int argc, char** argv) {
                 const auto known = weakFriends.lock();
                 return known ? known->friendsOf(player) : std::vector<std::string>{};
             });
+        // Gifts and friendships count toward the missions as spins do.
+        room->onGiftSent([missions](int64_t player) { missions->giftSent(player); });
+        friends->onFriendMade([missions](int64_t player, int64_t count) { missions->friendsNow(player, count); });
         // A VIP entry from machine mode seats the player in the game's VIP room, whose seats are told in diamonds.
         machines->onEnter([weakRoom = std::weak_ptr(room)](uint32_t session, int game, bool vip) {
             if (auto known = weakRoom.lock()) known->entered(session, game, vip);
@@ -372,8 +403,8 @@ int main(int argc, char** argv) {
         // What comes due (the count-down's messages, the made-up players' doings, the machine rooms' life) goes out
         // on the gateway's thread, once a second.
         std::optional<std::jthread> ticker;
-        ticker.emplace([&gateway, countdown, friends, chat, mailbox, pairing, ranking, bank, room, lobby,
-                        missions](std::stop_token stop) {
+        ticker.emplace([&gateway, countdown, friends, chat, mailbox, pairing, ranking, bank, room, lobby, missions,
+                        lobbyEvents](std::stop_token stop) {
             std::mutex mutex;
             std::condition_variable_any wake;
             std::unique_lock lock(mutex);
@@ -390,6 +421,7 @@ int main(int argc, char** argv) {
                     bank->tick();
                     room->tick(lobby->now());
                     missions->tick();
+                    lobbyEvents->tick();
                 });
             }
         });

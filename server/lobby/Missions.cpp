@@ -126,7 +126,7 @@ void Missions::ensureDay(int64_t player, bool announce) {
     if (!stored.empty() && number(stored) == day) return;
     std::vector<Record> list;
     for (int k = 0; k < kTasksADay; ++k) {
-        const int row = 1 + static_cast<int>((day + k) % kFirstTasks);
+        const int row = kFirstTasks[static_cast<size_t>((day + k) % int64_t(kFirstTasks.size()))];
         if (m_daily.contains(row)) list.push_back({row, 0, 0});
     }
     m_lobby.store().transaction([&] {
@@ -244,32 +244,103 @@ void Missions::spun(const Spin& spin) {
     for (std::string_view g : split(played, ','))
         if (number(g) > 0) machines.insert(static_cast<int>(number(g)));
     machines.insert(spin.game);
+    const int64_t stars = number(players.value(spin.player, PlayerData::kTotalStars));
 
+    advance(
+        spin.player,
+        [&](int kind, int64_t& progress) {
+            switch (kind) {
+                case Spins:
+                    progress += 1;
+                    break;
+                case CoinsWon:
+                    progress += spin.win;
+                    break;
+                case BigWins:
+                    progress += spin.bigWin ? 1 : 0;
+                    break;
+                case BonusGames:
+                    progress += spin.bonus ? 1 : 0;
+                    break;
+                case Machines:
+                    progress = static_cast<int64_t>(machines.size());
+                    break;
+                default:
+                    break;
+            }
+        },
+        [&](int kind, int64_t& progress) {
+            switch (kind) {
+                case TSpins:
+                    progress += 1;
+                    break;
+                case TCoinsWon:
+                    progress += spin.win;
+                    break;
+                case TBigWins:
+                    progress += spin.bigWin ? 1 : 0;
+                    break;
+                case TBonusGames:
+                    progress += spin.bonus ? 1 : 0;
+                    break;
+                case TStars:
+                    progress = stars;
+                    break;
+                case TLevel:
+                    progress = record->level;
+                    break;
+                default:
+                    break;
+            }
+        },
+        finish,
+        [&] {
+            players.setValue(spin.player, kSpinsKey, std::to_string(spins));
+            std::string list;
+            for (int g : machines) list += (list.empty() ? "" : ",") + std::to_string(g);
+            players.setValue(spin.player, kMachinesKey, list);
+        });
+}
+
+void Missions::friendsNow(int64_t player, int64_t friends) {
+    std::scoped_lock lock(m_mutex);
+    if (!m_lobby.players().find(player)) return;
+    ensureDay(player, true);
+    advance(
+        player, [](int, int64_t&) {},
+        [&](int kind, int64_t& progress) {
+            if (kind == TFriends) progress = std::max(progress, friends);
+        },
+        false, [] {});
+}
+
+void Missions::giftSent(int64_t player) {
+    std::scoped_lock lock(m_mutex);
+    if (!m_lobby.players().find(player)) return;
+    ensureDay(player, true);
+    advance(
+        player,
+        [](int kind, int64_t& progress) {
+            if (kind == Gifts) progress += 1;
+        },
+        [](int kind, int64_t& progress) {
+            if (kind == TGifts) progress += 1;
+        },
+        false, [] {});
+}
+
+// Moves the day's tasks and the trophy steps on by what `daily` and `trophy` count, pushes what that completes and
+// saves it all, with `alsoSave`, in one transaction. A practice `finish` completes the first of each list.
+void Missions::advance(int64_t player, const Count& daily, const Count& trophy, bool finish,
+                       const std::function<void()>& alsoSave) {
+    store::Players& players = m_lobby.players();
     std::vector<base::ByteArray> pushes;
-    std::vector<Record> list = daily(spin.player);
+    std::vector<Record> list = this->daily(player);
     bool finished = false;
     for (Record& task : list) {
         const auto row = m_daily.find(task.number);
         if (task.status != 0 || row == m_daily.end()) continue;
-        switch (row->second.kind) {
-            case Spins:
-                task.progress += 1;
-                break;
-            case CoinsWon:
-                task.progress += spin.win;
-                break;
-            case BigWins:
-                task.progress += spin.bigWin ? 1 : 0;
-                break;
-            case BonusGames:
-                task.progress += spin.bonus ? 1 : 0;
-                break;
-            case Machines:
-                task.progress = static_cast<int64_t>(machines.size());
-                break;
-            default:
-                break;
-        }
+        daily(row->second.kind, task.progress);
         if (finish && !finished) task.progress = std::max(task.progress, row->second.target), finished = true;
         if (task.progress >= row->second.target) {
             task.progress = row->second.target;
@@ -280,35 +351,13 @@ void Missions::spun(const Spin& spin) {
         }
     }
 
-    std::vector<Record> steps = trophies(spin.player);
-    const int64_t stars = number(players.value(spin.player, PlayerData::kTotalStars));
+    std::vector<Record> steps = trophies(player);
     int completed = 0;
     finished = false;
     for (Record& step : steps) {
         const auto row = m_trophies.find(step.number);
         if (step.status == 2 || row == m_trophies.end()) continue;
-        switch (row->second.kind) {
-            case TSpins:
-                step.progress += 1;
-                break;
-            case TCoinsWon:
-                step.progress += spin.win;
-                break;
-            case TBigWins:
-                step.progress += spin.bigWin ? 1 : 0;
-                break;
-            case TBonusGames:
-                step.progress += spin.bonus ? 1 : 0;
-                break;
-            case TStars:
-                step.progress = stars;
-                break;
-            case TLevel:
-                step.progress = record->level;
-                break;
-            default:
-                break;
-        }
+        trophy(row->second.kind, step.progress);
         if (step.status != 0) continue;
         if (finish && !finished) step.progress = std::max(step.progress, row->second.target), finished = true;
         if (step.progress >= row->second.target) {
@@ -320,17 +369,14 @@ void Missions::spun(const Spin& spin) {
         }
     }
     m_lobby.store().transaction([&] {
-        players.setValue(spin.player, kSpinsKey, std::to_string(spins));
-        std::string played;
-        for (int g : machines) played += (played.empty() ? "" : ",") + std::to_string(g);
-        players.setValue(spin.player, kMachinesKey, played);
-        saveDaily(spin.player, list);
-        saveTrophies(spin.player, steps);
+        alsoSave();
+        saveDaily(player, list);
+        saveTrophies(player, steps);
         if (completed > 0)
-            players.setValue(spin.player, PlayerData::kTrophies,
-                             std::to_string(number(players.value(spin.player, PlayerData::kTrophies)) + completed));
+            players.setValue(player, PlayerData::kTrophies,
+                             std::to_string(number(players.value(player, PlayerData::kTrophies)) + completed));
     });
-    for (const base::ByteArray& m : pushes) m_push(spin.player, m);
+    for (const base::ByteArray& m : pushes) m_push(player, m);
 }
 
 void Missions::tick() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,8 +32,9 @@ struct MissionPractice {
 /// series, so a claimed step's next one may be complete at once. [14, 0] lists them, [14, 2, number (2)] claims a
 /// complete step, the push [14, 1, number (2)] says a step was completed.
 ///
-/// Kinds counted: spins, coins won, big wins, bonus games, and (daily) different machines; the trophies of map stars
-/// and map level follow the player's standing at each spin. Gifts and friends count nothing here. Everything is kept
+/// Kinds counted: spins, coins won, big wins, bonus games, gifts sent in the rooms, and (daily) different machines;
+/// the trophies of map stars and map level follow the player's standing at each spin, the friends trophy the
+/// player's friends at each new friendship. Everything is kept
 /// in the player's named values, so that a restart keeps it. Spins come on the game services' threads.
 class Missions {
 public:
@@ -41,7 +43,9 @@ public:
     static constexpr uint8_t kDailyList = 10, kDailyReached = 11, kDailyClaim = 12;
     static constexpr uint8_t kDayMain = 13, kDayChange = 5;
     static constexpr int kTasksADay = 3;
-    static constexpr int kFirstTasks = 5;     // rows 1 to 5 start a day
+    // The rows a day starts with, three of them turning with the day: the ones a few minutes of play can reach
+    // (the big wins and the gifts come as follow-ups and later rows only).
+    static constexpr std::array<int, 4> kFirstTasks{1, 2, 4, 5};
     static constexpr int kFollowUp = 6;       // a claimed task's follow-up is this many rows further on
     static constexpr int kNotReached = 1127;  // the system message of a claim that is not due
     static constexpr int64_t kDaySeconds = MissionPractice{}.daySeconds;
@@ -53,8 +57,17 @@ public:
     static constexpr std::string_view kTrophyKey = "missions.trophies";    // "number:state:progress;..."
     static constexpr std::string_view kSpinsKey = "missions.spins";        // the player's counted spins
 
-    enum Kind { Spins = 1, CoinsWon = 2, BigWins = 3, BonusGames = 4, Machines = 5 };
-    enum TrophyKind { TSpins = 1, TCoinsWon = 2, TBigWins = 3, TStars = 4, TLevel = 5, TBonusGames = 6 };
+    enum Kind { Spins = 1, CoinsWon = 2, BigWins = 3, BonusGames = 4, Machines = 5, Gifts = 6 };
+    enum TrophyKind {
+        TSpins = 1,
+        TCoinsWon = 2,
+        TBigWins = 3,
+        TStars = 4,
+        TLevel = 5,
+        TBonusGames = 6,
+        TFriends = 7,
+        TGifts = 8
+    };
 
     struct Row {
         int number = 0;
@@ -91,6 +104,10 @@ public:
     base::ByteArray trophyList(int64_t player);
     base::ByteArray claimTrophy(int64_t player, int number);
     void spun(const Spin& spin);
+    /// The player has `friends` friends now (a friendship was made).
+    void friendsNow(int64_t player, int64_t friends);
+    /// The player sent a gift in a room.
+    void giftSent(int64_t player);
     /// Turns the day of the players online when it has changed. About once a second.
     void tick();
     /// The login's notice marks: a reached task, a complete trophy step.
@@ -105,6 +122,10 @@ private:
     void saveDaily(int64_t player, const std::vector<Record>& list);
     void saveTrophies(int64_t player, const std::vector<Record>& list);
     bool pay(int64_t player, const Row& row);
+    /// What one event adds to a record's progress, by the row's kind.
+    using Count = std::function<void(int kind, int64_t& progress)>;
+    void advance(int64_t player, const Count& daily, const Count& trophy, bool finish,
+                 const std::function<void()>& alsoSave);
 
     LobbyService& m_lobby;
     std::map<int, Row> m_daily;

@@ -171,6 +171,10 @@ void Friends::handle(lobby::Request& request) {
     }
 }
 
+void Friends::friendMade(int64_t player) {
+    if (m_onFriendMade) m_onFriendMade(player, countOf(player, Relation::Friend));
+}
+
 void Friends::accept(lobby::Request& request, const std::string& id) {
     const int64_t player = request.playerId();
     if (relation(player, id) != Relation::BeInvited) {
@@ -190,6 +194,8 @@ void Friends::accept(lobby::Request& request, const std::string& id) {
         setRelation(player, id, Relation::Friend);
         if (other) setRelation(*other, std::to_string(player), Relation::Friend);
     });
+    friendMade(player);
+    if (other) friendMade(*other);
     base::ByteArray m(base::Bytes{kMain, wire::kAccept, kDone});
     m.writeS(id, true);
     m.writeByte(kGiftOpen);
@@ -364,6 +370,7 @@ void Friends::tick() {
             if (relation(d.player, id) != Relation::Invited || countOf(d.player, Relation::Friend) >= limitOf(d.player))
                 continue;
             setRelation(d.player, id, Relation::Friend);
+            friendMade(d.player);
             base::ByteArray m(base::Bytes{kMain, wire::kFriends, 1});
             Cast::writeRecord(m, *member);
             m.writeByte(kGiftOpen);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +56,10 @@ public:
     /// The record of any player, real or of the cast, as every list carries it; false for an unknown id.
     bool writeRecord(base::ByteArray& m, const std::string& id);
 
+    /// Told the player and their count of friends each time they make a friend.
+    void onFriendMade(std::function<void(int64_t player, int64_t friends)> listener) {
+        m_onFriendMade = std::move(listener);
+    }
     /// A settled spin, for the player's own play history ([12, 16]).
     void recordSpin(int64_t player, int game, int64_t bet, int64_t win, bool gems);
 
@@ -88,11 +93,13 @@ private:
     void pushToPlayer(int64_t player, const base::ByteArray& message);
     bool isOnline(int64_t player) const;
     std::optional<int64_t> realPlayer(const std::string& id);
+    void friendMade(int64_t player);
 
     lobby::LobbyService& m_lobby;
     Xorshift m_random;
     std::optional<int64_t> m_requestAfter;
     std::vector<Due> m_due;
+    std::function<void(int64_t, int64_t)> m_onFriendMade;
 };
 
 /// Registers main number 12 and the login's lists; `server/main.cpp` ticks the object.

@@ -299,6 +299,7 @@ void RoomSocial::gift(uint32_t session, int64_t player, base::ByteArray& body) {
     writeUnsigned(m, static_cast<uint64_t>(std::clamp<int64_t>(*balance, 0, 0xFFFFFFFF)), 4);  // the whole u32
     writeUnsigned(m, static_cast<uint64_t>(std::clamp<int64_t>(g.price, 0, 0xFFFFFF)), 3);
     m_send(session, m);
+    if (m_onGiftSent) m_onGiftSent(player);
 }
 
 void RoomSocial::inviteList(uint32_t session) {

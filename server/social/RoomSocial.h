@@ -74,6 +74,8 @@ public:
     void entered(uint32_t session, int game, bool vip);
     /// One request of a signed-in player's connection; `now` is seconds since 1970.
     void receive(uint32_t session, int64_t player, const base::ByteArray& payload, int64_t now);
+    /// Told the player each time they pay for a gift.
+    void onGiftSent(std::function<void(int64_t player)> listener) { m_onGiftSent = std::move(listener); }
     /// Time goes on: each room with players in it comes alive now and then.
     void tick(int64_t now);
     /// A settled spin of the connection (the practice settings act on it).
@@ -132,6 +134,7 @@ private:
     GameOf m_gameOf;
     Send m_send;
     FriendsOf m_friendsOf;
+    std::function<void(int64_t)> m_onGiftSent;
     Practice m_practice = Practice::None;
     std::set<int> m_gemRooms;
     std::map<int, Room> m_rooms;

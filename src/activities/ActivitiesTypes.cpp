@@ -3,6 +3,9 @@
 #include "activities/banners/BannerPermanentButton.h"
 #include "activities/banners/BannerView.h"
 #include "activities/entrance/BonusEntranceView.h"
+#include "activities/festival/FestivalBanner.h"
+#include "activities/festival/FestivalGame.h"
+#include "activities/freespin/FreeSpinViews.h"
 #include "activities/lockbuttons/CLockButtonMgr.h"
 #include "activities/lotto/CLottoViewAwardMgr.h"
 #include "activities/lotto/CLottoViewMachine.h"
@@ -17,6 +20,7 @@
 #include "activities/rewardbox/CUIRewardBox.h"
 #include "activities/rewardbox/RewardContent.h"
 #include "activities/signin/CSignRewardControl.h"
+#include "activities/trial/GameExperience.h"
 #include "activities/wheel/CSpecialBonusRoulette.h"
 #include "activities/wheel/CWheelSpeedUpMgr.h"
 #include "engine/scene/Type.h"
@@ -30,6 +34,24 @@ void registerActivitiesTypes() {
                                       {"NORMAL", ETitleType::NORMAL},
                                       {"SERIALNUM_EXCHANGE", ETitleType::SERIALNUM_EXCHANGE}});
     engine::registerType<CUIRewardBox>("CUIRewardBox");
+    engine::registerType<CEasterBannerView>("CEasterBannerView");
+    engine::registerType<CValentineDayBannerView>("CValentineDayBannerView");
+    engine::registerType<CEasterButtonMgr>("CEasterButtonMgr");
+    engine::registerType<CFestivalButtonMgr>("CFestivalButtonMgr");
+    engine::registerType<CEasterGiftBox>("CEasterGiftBox");
+    engine::registerType<CValentineGiftBox>("CValentineGiftBox");
+    engine::registerType<CEasterGiftMgr>("CEasterGiftMgr");
+    engine::registerType<CValentineGiftMgr>("CValentineGiftMgr");
+    engine::registerType<CEasterGiftOpenView>("CEasterGiftOpenView");
+    engine::registerType<CValentineGiftOpenView>("CValentineGiftOpenView");
+    engine::registerType<CGiftOpenAniRelay>("CGiftOpenAniRelay");
+    engine::registerType<CFestivalGameView>("CFestivalGameView");
+    engine::registerType<CFestivalActiviteControl>("CFestivalActiviteControl");
+    engine::registerType<Lobby::FreeSpin::CLobbyFreeSpinView>("Lobby::FreeSpin::CLobbyFreeSpinView");
+    engine::registerType<Lobby::FreeSpin::CLobbyFreeSpinButtonMgr>("Lobby::FreeSpin::CLobbyFreeSpinButtonMgr");
+    engine::registerType<Lobby::GameExperience::GameExperienceView>("Lobby::GameExperience::GameExperienceView");
+    engine::registerType<Lobby::GameExperience::GameExperienceButtonMgr>(
+        "Lobby::GameExperience::GameExperienceButtonMgr");
     engine::registerType<COpenAni>("COpenAni");
     engine::registerType<UIRewardBox::CRewardContent>("UIRewardBox::CRewardContent");
     engine::registerType<UIRewardBox::CRewardItem>("UIRewardBox::CRewardItem");

@@ -74,6 +74,11 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
     if (settings.practiceWheelBonus) arguments.push_back("--deal-wheel-bonus");
     if (const auto& free = settings.practiceFreeSpins)
         arguments.insert(arguments.end(), {"--free-spins", std::to_string(free->first), std::to_string(free->second)});
+    if (settings.practiceFestival)
+        arguments.insert(arguments.end(), {"--festival", std::to_string(*settings.practiceFestival)});
+    if (settings.practiceFreeSpinEvent)
+        arguments.insert(arguments.end(), {"--free-spin-event", std::to_string(*settings.practiceFreeSpinEvent)});
+    if (settings.practiceTrial) arguments.insert(arguments.end(), {"--trial", std::to_string(*settings.practiceTrial)});
     if (!settings.practiceRoom.empty()) arguments.insert(arguments.end(), {"--practice-room", settings.practiceRoom});
     if (settings.practiceRestart)
         arguments.insert(arguments.end(), {"--restart-after", std::to_string(*settings.practiceRestart)});

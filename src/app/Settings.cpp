@@ -165,6 +165,15 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (ec != std::errc{} || end != value.data() + value.size() || level < 1 || level > 6)
                 return fail(fmt::format("practice-vip '{}' is not a VIP level from 1 to 6", value));
             settings.practiceVip = level;
+        } else if (key == "practice-festival" || key == "practice-free-spin-event" || key == "practice-trial") {
+            const bool festival = key == "practice-festival";
+            int number = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+            if (ec != std::errc{} || end != value.data() + value.size() || number < 1 || number > (festival ? 2 : 999))
+                return fail(fmt::format("{} '{}' is not {}", key, value, festival ? "1 or 2" : "a game number"));
+            (festival                            ? settings.practiceFestival
+             : key == "practice-free-spin-event" ? settings.practiceFreeSpinEvent
+                                                 : settings.practiceTrial) = number;
         } else if (key == "practice-room") {
             if (value != "like" && value != "gift" && value != "invite")
                 return fail(fmt::format("practice-room '{}' is none of like, gift, invite", value));

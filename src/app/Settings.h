@@ -90,6 +90,12 @@ struct Settings {
     /// the item settings' banner row unread; unset: on (journeys turn them off unless they ask for them, so that the
     /// lobby they reach is the map).
     std::optional<bool> practiceBanners;
+    /// practice-festival: 1 (Easter) or 2 (Valentine's Day): the practice server announces that festival a few
+    /// seconds after each arrival in the lobby. practice-free-spin-event and practice-trial: a game number whose
+    /// free-spin event, or machine trial, the practice server offers likewise.
+    std::optional<int> practiceFestival;
+    std::optional<int> practiceFreeSpinEvent;
+    std::optional<int> practiceTrial;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)

@@ -2,6 +2,7 @@
 #include "app/BonusWiring.h"
 #include "app/Client.h"
 #include "app/DailyWiring.h"
+#include "app/EventWiring.h"
 #include "app/MachineWiring.h"
 #include "app/MailWiring.h"
 #include "app/MapWiring.h"
@@ -27,7 +28,6 @@
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
 #include "slot/core/CGameControlStructure.h"
-#include "slot/freespin/CLobbyFreeSpinMgr.h"
 #include "slot/mission/CGameControlMission.h"
 #include "slot/show/CGameUnlockLevelEffect.h"
 #include "ui/Hooks.h"
@@ -161,8 +161,6 @@ void connectSlot() {
         if (auto* bar = toolbar()) bar->call("onExitToLobby");
     });
     main.exitToLobby.add([] { slot::hooks().exitToLobby(); });  // a game's error reply, after its OK
-    core::LoginResets::instance().set(core::LoginReset::CLobbyFreeSpinMgr,
-                                      [] { slot::CLobbyFreeSpinMgr::doDestroy(); });
     // The level-open effect the mission makes between spins.
     const auto effect = [](engine::Component* c) { return dynamic_cast<slot::CGameUnlockLevelEffect*>(c); };
     machine.setLevelEffectEnd.add([effect](engine::Component* c, base::Callback<> end) {
@@ -193,6 +191,7 @@ void connectHooks() {
         connectToolbar();
         connectSocial();
         connectDaily();
+        connectEvents();
         connectMail();
         return true;
     }();

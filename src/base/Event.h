@@ -26,6 +26,10 @@ public:
     void clear() { m_handlers.clear(); }
     size_t size() const { return m_handlers.size(); }
     bool empty() const { return m_handlers.empty(); }
+    /// Whether a listener whose owner still lives is held.
+    bool anyAlive() const {
+        return std::any_of(m_handlers.begin(), m_handlers.end(), [](const Handler& h) { return h.alive(); });
+    }
 
     Event& operator+=(Handler handler) {
         add(std::move(handler));

@@ -57,6 +57,10 @@ struct Hooks {
     // a gift withdrawn by its prize number. The map's gift holder listens.
     base::Event<int32_t, std::string, std::shared_ptr<const engine::Template>> festivalGiftShown;
     base::Event<std::string> festivalGiftClosed;
+    // The gift holder's arrival: it asks the festival feature to tell it of gifts to place and to withdraw.
+    base::Event<base::Callback<int32_t, std::string, std::shared_ptr<const engine::Template>>,
+                base::Callback<std::string>>
+        watchFestivalGifts;
     // Friends on the map: whether a friend stands on a level, and drawing that friend into a button's holder.
     base::Query<bool, int32_t> friendOnLevel{false};
     base::Event<engine::Object*, int32_t> showFriendOnLevel;

@@ -55,7 +55,6 @@ struct Hooks {
     // ---- Lobby activities ----
     // The reward box of a mission pass; the callback runs once its coin animation has ended.
     base::Event<std::vector<flow::SRewardItem>, base::Callback<>> showRewardBox;
-    base::Event<> refreshFreeSpinUI;  // the lobby free-spin event's button and view
 
     // ---- The bonus host ----
     // Plays the bonus packet [19, ...] and calls back with the server's bonus win. The entry object passed is hidden

@@ -32,8 +32,8 @@ constexpr std::string_view kTrophies =
 constexpr int64_t kDay = 1000;
 
 struct Rig {
-    explicit Rig(Missions::Practice practice = {kDay, {}})
-        : lobby(store, [this] { return now.load(); }), missions(lobby, kDaily, kTrophies, practice) {
+    explicit Rig(Missions::Practice practice = {kDay, {}}, std::string_view trophies = kTrophies)
+        : lobby(store, [this] { return now.load(); }), missions(lobby, kDaily, trophies, practice) {
         player = lobby.players().create("3@m", "Ann", now).id;
         missions.setPush([this](int64_t, const base::ByteArray& m) { pushed.push_back(m.bytes()); });
     }
@@ -60,7 +60,7 @@ struct Rig {
         return {14, sub, static_cast<uint8_t>(number >> 8), static_cast<uint8_t>(number)};
     }
 
-    std::atomic<int64_t> now{3 * kDay + 10};  // day 3: tasks 4, 5 and 1
+    std::atomic<int64_t> now{2 * kDay + 10};  // day 2: tasks 4, 5 and 1
     server::store::Store store{":memory:"};
     LobbyService lobby;
     Missions missions;
@@ -74,8 +74,12 @@ TEST(Missions, TheDaysListCarriesThreeTasksAndTheSecondsToTheTurn) {
     ASSERT_EQ(list.size(), 3u + 3 * 7 + 3);
     EXPECT_EQ((Bytes(list.begin(), list.begin() + 5)), (Bytes{14, 10, 3, 0, 4}));
     EXPECT_EQ((Bytes(list.end() - 3, list.end())), (Bytes{0, 3, 222}));  // 990 s to the turn
-    rig.now = 4 * kDay;
+    rig.now = 3 * kDay;
     EXPECT_EQ(rig.missions.dailyList(rig.player).bytes()[4], 5);  // the list turns with the day
+    for (int day = 0; day < 8; ++day) {  // and starts with what a few minutes of play reach: never the big wins
+        rig.now = day * kDay;
+        for (const auto& task : rig.daily()) EXPECT_NE(task.number, 3) << "day " << day;
+    }
 }
 
 TEST(Missions, SpinsCountByKindAndAReachedTaskIsPushedOnce) {
@@ -122,7 +126,7 @@ TEST(Missions, TheDayTurnsForPlayersOnlineWithANewList) {
     rig.pushed.clear();
     rig.missions.tick();
     EXPECT_TRUE(rig.pushed.empty());
-    rig.now = 4 * kDay + 1;
+    rig.now = 3 * kDay + 1;
     rig.spin(0, 5);  // the first spin of the new day turns it for this player
     ASSERT_FALSE(rig.pushed.empty());
     EXPECT_EQ(rig.pushed.front(), (Bytes{13, 5}));
@@ -157,6 +161,25 @@ TEST(Missions, TrophiesMoveOnToTheNextStepWithTheirProgressAndEndClaimed) {
     EXPECT_EQ(rig.missions.claimTrophy(rig.player, 10102).bytes(), (Bytes{14, 2, 0x27, 0x76, 2, 0}));
     EXPECT_EQ(rig.record().diamonds, diamonds + 3);
     EXPECT_EQ(rig.missions.trophies(rig.player)[0].status, 2);
+}
+
+TEST(Missions, FriendsMadeAndGiftsSentCountTowardTheirTrophiesAndSpinsDoNot) {
+    Rig rig({kDay, {}},
+            "10701\t1\t1\t2\t1000\t0\t0\t4207\t2\t4301\t1000\n"
+            "10801\t1\t1\t2\t1000\t0\t0\t4208\t2\t4301\t1000\n");
+    const auto step = [&](size_t i) { return rig.missions.trophies(rig.player).at(i); };
+    rig.spin();
+    rig.missions.friendsNow(rig.player, 1);
+    rig.missions.giftSent(rig.player);
+    EXPECT_EQ(step(0).progress, 1);
+    EXPECT_EQ(step(1).progress, 1);
+    EXPECT_TRUE(rig.pushedOf(1).empty());
+    rig.missions.friendsNow(rig.player, 2);
+    rig.missions.giftSent(rig.player);
+    EXPECT_EQ(step(0).status, 1);
+    EXPECT_EQ(step(1).status, 1);
+    EXPECT_EQ(rig.pushedOf(1), (std::vector<Bytes>{Rig::reached(1, 10701), Rig::reached(1, 10801)}));
+    EXPECT_EQ(rig.lobby.players().value(rig.player, server::lobby::PlayerData::kTrophies), "2");
 }
 
 TEST(Missions, ThePracticeSettingFinishesATaskAndATrophyStepOnDemand) {

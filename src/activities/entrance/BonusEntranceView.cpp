@@ -14,9 +14,11 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "ui/dialog/AnimationEndCallBack.h"
+#include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/DialogViewSetUp.h"
 #include "ui/effects/rotate.h"
 #include "ui/entrance/CLottoEntrance.h"
@@ -28,6 +30,8 @@ namespace activities {
 
 namespace {
 constexpr std::string_view kDailyUnlockEvent = "j6nsuf";
+constexpr std::string_view kGuideWheelEvent = "x4hyjo";
+constexpr std::string_view kGuideWheelWatch = "l5tyxg";
 constexpr std::string_view kDailyWatch = "r3fqwz";
 constexpr float kDailyWatchSeconds = 60;
 }  // namespace
@@ -40,8 +44,7 @@ void BonusEntranceView::describe(engine::Type<BonusEntranceView>& type) {
         .field("m_goTimer", &BonusEntranceView::m_goTimer)
         .field("m_goWheelIcon", &BonusEntranceView::m_goWheelIcon)
         .field("m_goReady", &BonusEntranceView::m_goReady)
-        .field("m_goSpeedUp", &BonusEntranceView::m_goSpeedUp)
-        .field("m_textSpeedUpTime", &BonusEntranceView::m_textSpeedUpTime)
+        .field("m_imageSpeedUp", &BonusEntranceView::m_imageSpeedUp)
         .field("m_LottoEntrance", &BonusEntranceView::m_LottoEntrance)
         .field("m_btnLotto", &BonusEntranceView::m_btnLotto)
         .field("m_btnDailyMission", &BonusEntranceView::m_btnDailyMission)
@@ -66,6 +69,7 @@ void BonusEntranceView::setUIMode(EUIMode mode) {
     if (engine::Text* text = m_textWheelSpeedUpTime.get()) text->object().setActive(mode == EUIMode::TIME_SPEEDUP);
     if (engine::Object* picture = m_goReady.get()) picture->setActive(ready);
     if (engine::Object* timer = m_goTimer.get()) timer->setActive(counting);
+    if (engine::Image* offer = m_imageSpeedUp.get()) offer->setEnabled(counting);
     if (mode != EUIMode::INIT) SetOpenWheelEffect(ready);
 }
 
@@ -200,11 +204,8 @@ void BonusEntranceView::refreshWheel() {
             text->setText(sec2strHMS(wait));
         setUIMode(spedUp ? EUIMode::TIME_SPEEDUP : EUIMode::TIME_NOR);
     }
-    const uint32_t speedUp = player._iEndSpeedUpSec();
-    if (engine::Object* group = m_goSpeedUp.get()) group->setActive(speedUp > 0);
-    if (engine::Text* text = m_textSpeedUpTime.get(); text && speedUp > 0)
-        text->setText(fmt::format("{}d {:02}:{:02}:{:02}", speedUp / 86400, speedUp / 3600 % 24, speedUp / 60 % 60,
-                                  speedUp % 60));
+    // The speed-up offer stands on the button exactly while the wheel waits.
+    if (engine::Image* offer = m_imageSpeedUp.get()) offer->object().setActive(wait != 0);
 }
 
 void BonusEntranceView::onClickWheel() {
@@ -213,6 +214,10 @@ void BonusEntranceView::onClickWheel() {
     if (player._iNextWheelSec() == 0 || player._iNextWheelSec() == core::CPlayerMgr::kNoWheelYet) {
         ui::UILoading::ShowSimple();
         flow::CClientToServer::sendMessage(base::Bytes{kMainNumber, kWheel});
+        if (!ui::DialogMgr::DoesFinishCourse()) {
+            core::AttributionMgr::SendEvent(kGuideWheelEvent);
+            core::AttributionMgr::StartWatchEvent(kGuideWheelWatch);
+        }
         return;
     }
     onEnterWheelSpeedUp();
@@ -229,11 +234,17 @@ void BonusEntranceView::onClickLotto() {
     ui::DialogViewSetUp::openLobbyLotto([] { OnLottoExitGame(); });
 }
 
+void BonusEntranceView::closeForNoviceGuidance() {
+    if (BonusEntranceView* open = instance()) open->setCloseDialog();
+}
+
 void BonusEntranceView::OnLottoExitGame() {
     ui::DialogViewSetUp::openBonusGroup(nullptr);
 }
 
 void BonusEntranceView::onEnterWheelSpeedUp() {
+    // Up until the page shows, or the offers' reply opens it.
+    ui::UILoading::ShowSimple();
     if (core::CPlayerMgr::instance().m_byteArraySpeedUpInfo.length() == 0) {
         flow::CClientToServer::sendMessage(base::Bytes{kMainNumber, kSpeedUpOffers, 0});
         return;

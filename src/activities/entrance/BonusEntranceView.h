@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Object;
 class Text;
 }  // namespace engine
@@ -63,9 +64,11 @@ public:
     Mission::CMissionEffect* missionEffect() const;
     /// Opens the entrance again once the lotto or the missions close.
     static void OnLottoExitGame();
+    /// Closes the open entrance, for the novice guide.
+    static void closeForNoviceGuidance();
     /// Shows the player's lotto tickets on the lotto button.
     void refreshLotto();
-    /// Shows the wheel's wait (or that it is ready) and the speed-up's time now.
+    /// Shows the wheel's wait, or that it is ready.
     void refreshWheel();
 
     /// The wheel button's look: before its first figures, counting down (plain or sped up), or ready.
@@ -93,8 +96,7 @@ private:
     engine::Ref<engine::Object> m_goWheelIcon;  // turns while the wheel is ready
     EUIMode m_eMode = EUIMode::NULL_MODE;
     engine::Ref<engine::Object> m_goReady;
-    engine::Ref<engine::Object> m_goSpeedUp;
-    engine::Ref<engine::Text> m_textSpeedUpTime;
+    engine::Ref<engine::Image> m_imageSpeedUp;  // the speed-up offer, while the wheel waits
     engine::Ref<ui::CLottoEntrance> m_LottoEntrance;
     engine::Ref<engine::Button> m_btnLotto;
     engine::Ref<engine::Button> m_btnDailyMission;

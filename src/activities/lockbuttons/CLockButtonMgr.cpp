@@ -168,8 +168,19 @@ void CLockButtonMgr::RefreshStatus(int iLv) {
     }
     if (!m_bMissionUnlockLv && iLv >= m_aryUnlockLV[DailyMission]) {
         m_bMissionUnlockLv = true;
-        if (!m_bPlayedMissionUnlickAni) ui::DialogViewSetUp::openBonusGroup(nullptr);
+        // The entrance would cover the buttons' own unlocks: it waits for the mask to go.
+        if (!m_bPlayedMissionUnlickAni) {
+            m_bEntranceDue = true;
+            openDueEntrance();
+        }
     }
+}
+
+void CLockButtonMgr::openDueEntrance() {
+    if (!m_bEntranceDue || m_iPlaying > 0) return;
+    m_bEntranceDue = false;
+    // An entrance the player opened meanwhile has played the missions' unlock already.
+    if (!m_bPlayedMissionUnlickAni) ui::DialogViewSetUp::openBonusGroup(nullptr);
 }
 
 void CLockButtonMgr::analytics(int iLv, int iUnlockLv) {
@@ -200,6 +211,7 @@ void CLockButtonMgr::TestUnlockDaily() {
 void CLockButtonMgr::onEffect(bool playing) {
     m_iPlaying = std::max(0, m_iPlaying + (playing ? 1 : -1));
     SetBlackMask(m_iPlaying > 0);
+    openDueEntrance();
 }
 
 void CLockButtonMgr::SetBlackMask(bool bShow) {

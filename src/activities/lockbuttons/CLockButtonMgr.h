@@ -95,6 +95,7 @@ protected:
 private:
     void analytics(int iLv, int iUnlockLv);
     void onEffect(bool playing);
+    void openDueEntrance();
 
     static inline engine::Ref<CLockButtonMgr> s_instance;
     std::vector<engine::Ref<CLockButton>> m_aryLockBtn;  // by `E_BTN`
@@ -102,6 +103,7 @@ private:
     engine::Ref<engine::Object> m_unlockEffect;
     engine::Ref<engine::Image> m_imgBlackMsk;
     int m_iPlaying = 0;
+    bool m_bEntranceDue = false;  // the entrance opens once the toolbar's own unlocks have played
 };
 
 }  // namespace activities

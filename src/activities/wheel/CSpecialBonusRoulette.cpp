@@ -6,6 +6,7 @@
 
 #include "activities/common/AttributionMgr.h"
 #include "activities/rewardbox/CUIRewardBox.h"
+#include "assets/bundles/PackLoader.h"
 #include "base/Log.h"
 #include "base/NumberFormat.h"
 #include "core/messages/CMessageLibrary.h"
@@ -441,6 +442,8 @@ void CSpecialBonusRoulette::OnDestroy() {
     m_seqTween.kill();
     CWheelGameMgr& mgr = CWheelGameMgr::Instance();
     if (mgr.view() == this) mgr.unRegisterView();
+    // The wheels' pictures, clips and sounds are the dialog's alone.
+    AssetBundles::PackLoader::UnloadUnusedAssets();
 }
 
 }  // namespace activities

@@ -9,10 +9,12 @@
 #include "assets/download/CVerification.h"
 #include "assets/files/IoSpecification.h"
 #include "base/Log.h"
+#include "core/timers/CTaskRunner.h"
 #include "engine/app/App.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/bundle/BundleAssets.h"
 #include "engine/bundle/BundleLoader.h"
+#include "engine/scene/Task.h"
 #include "engine/scene/World.h"
 
 namespace AssetBundles {
@@ -139,6 +141,14 @@ engine::BundleAssets& PackLoader::bundleAssets() {
     engine::App* app = engine::App::current();
     if (!app) throw std::logic_error("bundles opened with no game running");
     return app->assets();
+}
+
+void PackLoader::UnloadUnusedAssets() {
+    const auto cached = [] { return m_assets || engine::App::current(); };
+    if (!cached()) return;
+    core::CTaskRunner::getInstance().RunStartTask(engine::waitThen(engine::nextFrame(), [cached] {
+        if (cached()) bundleAssets().unloadUnused();
+    }));
 }
 
 void PackLoader::SetSourceAssetBundleURL(std::string absolutePath) {

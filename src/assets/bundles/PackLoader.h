@@ -134,6 +134,9 @@ public:
 
     /// The asset set that open bundles join.
     static engine::BundleAssets& bundleAssets();
+    /// Lets go of the built assets that nothing holds any more, in the next frame, once the objects destroyed in
+    /// this one are gone (a dialog's pictures and sounds after it closes). Nothing is cached without an asset set.
+    static void UnloadUnusedAssets();
 
     /// The per-frame step: transfers, then the operations.
     static void Update();

@@ -230,34 +230,19 @@ void CBarManager::setPlayUnitActive(bool on) {
 
 void CBarManager::StartRun() {
     setPlayUnitActive(false);
-    for (size_t k = 0; k < m_listBarUnit.size(); ++k)
-        if (slot::CBarUnit* reel = m_listBarUnit[k].get())
-            reel->m_iAutoStopTick = m_iAutoStopTick + int(k) * m_iMoreTick;
-    m_iDoneCount = 0;
-    BarStartRun();
+    startStaggered(m_iAutoStopTick, m_iMoreTick);
 }
 
 void CBarManager::SetResult(const Board& board) {
     m_iAryResult = board;
-    for (size_t reel = 0; reel < m_listBarUnit.size() && reel < size_t(BAR_COUNT); ++reel) {
-        m_targets[reel].assign(BAR_UNIT, 0);
-        for (int i = 0; i < BAR_UNIT; ++i) {
-            const int cell = int(reel) * BAR_UNIT + i;
-            m_targets[reel][size_t(i)] = board[size_t(cell)];
-            if (PlayUnit* unit = m_AryPlayUnit[size_t(cell)]) unit->setIcon(board[size_t(cell)]);
-        }
-        if (slot::CBarUnit* r = m_listBarUnit[reel].get()) r->setTarget(&m_targets[reel]);
-    }
+    stopOnBoard(board, BAR_UNIT);
+    for (int cell = 0; cell < MAX_UNIT; ++cell)
+        if (PlayUnit* unit = m_AryPlayUnit[size_t(cell)]) unit->setIcon(board[size_t(cell)]);
 }
 
 void CBarManager::ResetAssign(const Board& board) {
     m_iAryResult = board;
-    for (size_t reel = 0; reel < m_listBarUnit.size() && reel < size_t(BAR_COUNT); ++reel) {
-        m_targets[reel].assign(BAR_UNIT, 0);
-        for (int k = 0; k < BAR_UNIT; ++k)
-            m_targets[reel][size_t(BAR_UNIT - 1 - k)] = board[size_t(reel * BAR_UNIT + k)];
-        if (slot::CBarUnit* r = m_listBarUnit[reel].get()) r->ResetAssign(m_targets[reel]);
-    }
+    assignBoard(board, BAR_UNIT);
 }
 
 void CBarManager::ResetPlayUnit() {

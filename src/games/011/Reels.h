@@ -137,7 +137,6 @@ private:
 
     GameCommon::CellOverlay m_cells;
     std::array<PlayUnit*, MAX_UNIT> m_AryPlayUnit{};
-    std::array<std::vector<int>, BAR_COUNT> m_targets;
     Board m_iAryResult{};
     bool m_bPlaced = false;
 };

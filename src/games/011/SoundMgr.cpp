@@ -1,32 +1,11 @@
 #include "games/011/SoundMgr.h"
 
-#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 
 namespace GameService011 {
 
 void SoundMgr::describe(engine::Type<SoundMgr>& type) {
-    type.base<GameCommon::IndexedSound>()
-        .field("m_iBGMusic", &SoundMgr::m_iBGMusic)
-        .field("m_iRollMusic", &SoundMgr::m_iRollMusic);
-}
-
-SoundMgr* SoundMgr::GetInstance() {
-    return engine::SceneSingleton<SoundMgr>::get();
-}
-
-void SoundMgr::Awake() {
-    engine::SceneSingleton<SoundMgr>::claim(*this);
-}
-
-void SoundMgr::OnDestroy() {
-    DestroyBGMusic();
-    engine::SceneSingleton<SoundMgr>::release(*this);
-    IndexedSound::OnDestroy();
-}
-
-void SoundMgr::PlayBGMusic() {
-    if (auto clip = GetSound(m_iBGMusic)) playMusic(clip);
+    type.base<GameCommon::SceneSound<SoundMgr>>();
 }
 
 void SoundMgr::PlayRollMusic(bool on) {

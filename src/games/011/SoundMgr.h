@@ -8,7 +8,7 @@ namespace GameService011 {
 /// rolling (a loop, `m_iRollMusic`), 3 the result has come, 4 a reel stops, 5 to 7 a win (by the spin's paying
 /// steps: up to two, three or four, five and more), 8 the bonus symbols. One instance a scene; a scene without one
 /// plays nothing.
-class SoundMgr : public GameCommon::IndexedSound {
+class SoundMgr : public GameCommon::SceneSound<SoundMgr> {
 public:
     static void describe(engine::Type<SoundMgr>& type);
 
@@ -26,22 +26,15 @@ public:
     /// The music's volume under a win sound; every other sound leaves it be.
     static constexpr float kWinDuck = 0.5f;
 
-    /// The scene's instance, or none (then nothing plays).
-    static SoundMgr* GetInstance();
-
-    void PlayBGMusic();
+    SoundMgr() {
+        m_iBGMusic = MUSIC;
+        m_iRollMusic = ROLL;
+    }
     void PlayRollMusic(bool on);
     /// The win sound of the spin's `round`-th paying step (0 before any).
     void PlayWinSound(int round);
     /// The clip a paying step plays: 5 for 0 to 2, 6 for 3 or 4, 7 above.
     static int winClip(int round);
-
-    int m_iBGMusic = MUSIC;
-    int m_iRollMusic = ROLL;
-
-private:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace GameService011

@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/AssetRef.h"
+#include "engine/scene/SceneSingleton.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/TypeFwd.h"
 #include "slot/sound/MachineSound.h"
 
@@ -24,6 +26,35 @@ public:
 
     std::vector<engine::AssetRef<engine::AudioClip>> m_AryAllSounds;
     bool m_bPlaySound = true;
+};
+
+/// The sound manager a scene holds once: `Self::GetInstance()` answers it (none in a scene without one, which then
+/// plays nothing), claimed when it wakes and let go, its music stopped, when it goes. `PlayBGMusic` plays the clip
+/// `m_iBGMusic`; `m_iRollMusic` is the loop the reels run with. A game derives `Self` from it and names its clips.
+template <class Self>
+class SceneSound : public IndexedSound {
+public:
+    static void describe(engine::Type<SceneSound>& type) {
+        type.template base<IndexedSound>()
+            .field("m_iBGMusic", &SceneSound::m_iBGMusic)
+            .field("m_iRollMusic", &SceneSound::m_iRollMusic);
+    }
+
+    static Self* GetInstance() { return engine::SceneSingleton<Self>::get(); }
+    void PlayBGMusic() {
+        if (auto clip = GetSound(m_iBGMusic)) playMusic(clip);
+    }
+
+    int m_iBGMusic = 0;
+    int m_iRollMusic = 1;
+
+protected:
+    void Awake() override { engine::SceneSingleton<Self>::claim(static_cast<Self&>(*this)); }
+    void OnDestroy() override {
+        DestroyBGMusic();
+        engine::SceneSingleton<Self>::release(static_cast<Self&>(*this));
+        IndexedSound::OnDestroy();
+    }
 };
 
 }  // namespace GameCommon

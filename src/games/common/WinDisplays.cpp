@@ -12,6 +12,8 @@ void WinDisplays::placeWinEffect(engine::Component& controller, engine::Object* 
     engine::placeUnder(*go, self.parent() ? self.parent() : &self);
     m_combo = go->getComponent<slot::IComboWinEffect>();
     m_comboRef = dynamic_cast<engine::Component*>(m_combo);
+    m_win = go->getComponent<slot::IWinEffect>();
+    m_winRef = dynamic_cast<engine::Component*>(m_win);
 }
 
 void WinDisplays::placeBigWin(engine::Component& controller, engine::Object* go) {

@@ -89,6 +89,7 @@ void CLobbyGameToolbar::describe(engine::Type<CLobbyGameToolbar>& type) {
         .field("m_btnSystem", &CLobbyGameToolbar::m_btnSystem)
         .field("m_imgVip", &CLobbyGameToolbar::m_imgVip)
         .field("m_arySpriteVip", &CLobbyGameToolbar::m_arySpriteVip)
+        .field("m_aryTemplateEvent", &CLobbyGameToolbar::m_aryTemplateEvent)
         .field("m_btnMail", &CLobbyGameToolbar::m_btnMail)
         .field("m_btnSocial", &CLobbyGameToolbar::m_btnSocial)
         .field("m_btnBonusGroup", &CLobbyGameToolbar::m_btnBonusGroup)
@@ -288,6 +289,11 @@ void CLobbyGameToolbar::CheckLockBtnToUnLock() {
 
 engine::Object* CLobbyGameToolbar::AddTemplateToEnhanceScroll(int kind) {
     return hooks().addCarouselEntry(kind);
+}
+
+std::shared_ptr<const engine::Template> CLobbyGameToolbar::templateEvent(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= m_aryTemplateEvent.size()) return nullptr;
+    return m_aryTemplateEvent[static_cast<size_t>(index)].shared();
 }
 
 void CLobbyGameToolbar::removeEnhanceScrollItem(engine::Object* entry) {

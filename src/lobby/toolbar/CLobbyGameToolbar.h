@@ -6,6 +6,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TypeFwd.h"
 #include "ui/dialog/DialogEnums.h"
 
@@ -61,6 +62,8 @@ public:
     engine::Object* AddTemplateToEnhanceScroll(int kind);
     void removeEnhanceScrollItem(engine::Object* entry);
     void RewardAniInit();
+    /// The festival map button of an event index, or none.
+    std::shared_ptr<const engine::Template> templateEvent(int index) const;
     void CreateIntaceFreenSpinEnter() {}
     void CreateIntanceGameExperienceEnter() {}
     void OnModeSwitchClick(bool bOpen);
@@ -100,6 +103,7 @@ private:
     engine::Ref<engine::Button> m_btnHome, m_btnPlayerInfo, m_btnSystem, m_btnMail, m_btnSocial, m_btnBonusGroup;
     engine::Ref<engine::Image> m_imgVip;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_arySpriteVip;
+    std::vector<engine::AssetRef<engine::Template>> m_aryTemplateEvent;  // festival map buttons by event index
     engine::Ref<UITools::CBtnSwitcher> m_btnModeSwitcher;
     engine::Ref<UITools::CFloatingBtn> m_btnChatRoom;
     engine::Ref<UITools::UICharGenerator> m_charGeneratorMoney, m_charGeneratorGamePoint;

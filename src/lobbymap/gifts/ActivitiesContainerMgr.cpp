@@ -130,6 +130,9 @@ void ActivitiesContainerMgr::Awake() {
         this, &ActivitiesContainerMgr::GenerateOneActivity));
     hooks().festivalGiftClosed.add(
         base::Callback<std::string>::member(this, &ActivitiesContainerMgr::FinishOneActivity));
+    hooks().watchFestivalGifts(base::Callback<int32_t, std::string, std::shared_ptr<const engine::Template>>::member(
+                                   this, &ActivitiesContainerMgr::GenerateOneActivity),
+                               base::Callback<std::string>::member(this, &ActivitiesContainerMgr::FinishOneActivity));
 }
 
 void ActivitiesContainerMgr::OnDestroy() {

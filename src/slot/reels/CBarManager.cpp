@@ -1,5 +1,7 @@
 #include "slot/reels/CBarManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 
@@ -53,6 +55,37 @@ void CBarManager::OnFrame() {
 void CBarManager::BarStartRun() {
     for (auto& ref : m_listBarUnit)
         if (CBarUnit* reel = ref.get()) reel->setRun();
+}
+
+void CBarManager::startStaggered(int firstTick, int moreTick) {
+    for (size_t k = 0; k < m_listBarUnit.size(); ++k)
+        if (CBarUnit* reel = m_listBarUnit[k].get()) reel->m_iAutoStopTick = firstTick + int(k) * moreTick;
+    m_iDoneCount = 0;
+    BarStartRun();
+}
+
+std::vector<std::vector<int>> CBarManager::boardTargets(std::span<const int> board, int rows) const {
+    std::vector<std::vector<int>> targets(m_listBarUnit.size(), std::vector<int>(size_t(rows), 0));
+    for (size_t reel = 0; reel < targets.size(); ++reel)
+        for (int row = 0; row < rows; ++row)
+            if (const size_t cell = reel * size_t(rows) + size_t(row); cell < board.size())
+                targets[reel][size_t(row)] = board[cell];
+    return targets;
+}
+
+void CBarManager::stopOnBoard(std::span<const int> board, int rows) {
+    const auto targets = boardTargets(board, rows);
+    for (size_t reel = 0; reel < m_listBarUnit.size(); ++reel)
+        if (CBarUnit* r = m_listBarUnit[reel].get()) r->setTarget(&targets[reel]);
+}
+
+void CBarManager::assignBoard(std::span<const int> board, int rows) {
+    auto targets = boardTargets(board, rows);
+    for (size_t reel = 0; reel < m_listBarUnit.size(); ++reel) {
+        // A reel takes its symbols at once bottom row first.
+        std::reverse(targets[reel].begin(), targets[reel].end());
+        if (CBarUnit* r = m_listBarUnit[reel].get()) r->ResetAssign(targets[reel]);
+    }
 }
 
 void CBarManager::play(int iType, const std::vector<int>* aryITarget) {

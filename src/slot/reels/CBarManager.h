@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/Event.h"
@@ -30,6 +31,12 @@ public:
 
     /// Starts every reel with its result not yet given.
     void BarStartRun();
+    /// The same, reel k stopping by itself `firstTick` + k × `moreTick` frames after its start once it has its result.
+    void startStaggered(int firstTick, int moreTick);
+    /// Gives each reel its result from a board held reel by reel, `rows` cells a reel from the top.
+    void stopOnBoard(std::span<const int> board, int rows);
+    /// Shows a board held reel by reel on the reels at once.
+    void assignBoard(std::span<const int> board, int rows);
     /// Copies the targets (reel 0's rows top to bottom, then reel 1's ...) into the reels' result arrays when given;
     /// type 0 starts the reels one after another from the next frame, any other type all at once.
     void play(int iType, const std::vector<int>* aryITarget = nullptr);
@@ -51,6 +58,8 @@ protected:
     int m_iDoneCount = 0;
 
 private:
+    std::vector<std::vector<int>> boardTargets(std::span<const int> board, int rows) const;
+
     int m_iAnimateType = 0;
     int m_iTargetIndex = 0;
     int m_iTickTime = 0;

@@ -6,7 +6,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "ui/Hooks.h"
 #include "ui/dialog/AnimationEndCallBack.h"
 #include "ui/loading/UILoading.h"
 
@@ -19,6 +21,7 @@ void CVipLevelUp::describe(engine::Type<CVipLevelUp>& type) {
         .field("imgVipNum", &CVipLevelUp::imgVipNum)
         .required("m_btnCloseBk", &CVipLevelUp::m_btnCloseBk)
         .required("m_aniLevelUp", &CVipLevelUp::m_aniLevelUp)
+        .field("m_Canvas", &CVipLevelUp::m_Canvas)
         .field("m_spVipLevel", &CVipLevelUp::m_spVipLevel)
         .field("m_spVipNum", &CVipLevelUp::m_spVipNum);
 }
@@ -26,6 +29,12 @@ void CVipLevelUp::describe(engine::Type<CVipLevelUp>& type) {
 void CVipLevelUp::Awake() {
     ui::CGenerallyDialogView::Awake();
     m_btnCloseBk->onClick().addListener(base::Callback<>::member(this, &CVipLevelUp::OnClickCloseBK));
+    if (engine::Component* camera = ui::hooks().lobbyCamera())
+        for (const auto& canvas : m_Canvas)
+            if (canvas) {
+                canvas->setRenderMode(engine::RenderMode::ScreenSpaceCamera);
+                canvas->setWorldCamera(camera);
+            }
     // The rise stays out of sight (and silent) until the set-up finds one to show.
     m_aniLevelUp->object().setActive(false);
     // The clip's end event reaches the dialog through the relay on the animated object.

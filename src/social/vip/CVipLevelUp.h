@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class Image;
 }  // namespace engine
 
@@ -28,6 +29,7 @@ public:
     void OnClickCloseBK();
     bool canClose() const { return m_bCanClose; }
     engine::Animator* animator() const { return m_aniLevelUp.get(); }
+    const std::vector<engine::Ref<engine::Canvas>>& canvases() const { return m_Canvas; }
     /// Whether a rise from `oldLevel` to `newLevel` can be shown with `sprites` level pictures.
     static bool showable(uint32_t oldLevel, uint32_t newLevel, size_t sprites) {
         return oldLevel < newLevel && newLevel < sprites;
@@ -43,6 +45,7 @@ private:
     engine::Ref<engine::Image> imgVipNum;
     engine::Ref<engine::Button> m_btnCloseBk;
     engine::Ref<engine::Animator> m_aniLevelUp;
+    std::vector<engine::Ref<engine::Canvas>> m_Canvas;  // drawn by the lobby's camera, in the machines too
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_spVipLevel;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_spVipNum;
     bool m_bCanClose = false;

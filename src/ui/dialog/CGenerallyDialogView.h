@@ -33,6 +33,8 @@ public:
     void setCloseDialog();
     void AddEventOnClickReturnAndCloseButton(base::Callback<> listener);
     void setCanBeForcedOff(bool on) { m_bcanBeForcedOff = on; }
+    /// Whether the view has asked to be shown (`startShowDialog`).
+    bool showAsked() const { return !m_bFirstOpen; }
 
 protected:
     void Awake() override;

@@ -37,6 +37,7 @@
 #include "engine/ui/UiTypes.h"
 #include "flow/dispatch/GameServiceStatusList.h"
 #include "flow/dispatch/ProtocolLinks.h"
+#include "testkit/PackedScreen.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
@@ -187,16 +188,8 @@ std::shared_ptr<const engine::Bundle> openPacked(const std::string& name) {
 class LottoScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::registerSceneTypes();
-        engine::registerGfxTypes();
-        engine::registerUiTypes();
-        engine::registerAnimTypes();
-        engine::registerAudioTypes();
-        engine::registerFxTypes();
+        testkit::registerScreenTypes();
         core::registerCoreTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
-        ui::registerSoundTypes();
         activities::registerActivitiesTypes();
     }
     void SetUp() override {

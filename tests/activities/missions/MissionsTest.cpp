@@ -265,9 +265,17 @@ TEST_F(Missions, ButtonsReachedTogetherEachUnlockOnTheirOwnAnimationUnderOneMask
     for (E slot : {E::MahineMode, E::Slot, E::DailyMission}) EXPECT_FALSE(rig.button(slot).unlocked());
     EXPECT_FALSE(rig.manager->m_bMissionUnlockLv);
 
+    // The bonus entrance asked for, waiting or open.
+    const auto entrances = [] {
+        size_t n = 0;
+        for (const auto* list : {&ui::DialogMgr::waiting(), &ui::DialogMgr::opened()})
+            for (const auto& record : *list) n += record->_sBundleTemplateName() == "preLobbyBonusEntrance";
+        return n;
+    };
     rig.manager->RefreshStatus(9);
     EXPECT_TRUE(rig.manager->m_bMissionUnlockLv);
     EXPECT_FALSE(rig.manager->m_bPlayedMissionUnlickAni) << "the entrance plays the missions' own unlock";
+    EXPECT_EQ(entrances(), 0u) << "the entrance waits for the toolbar's own unlocks";
     ui::AnimationEndCallBack* first = LockRig::relay(rig.button(E::MahineMode));
     ui::AnimationEndCallBack* second = LockRig::relay(rig.button(E::Slot));
     ui::AnimationEndCallBack* third = LockRig::relay(rig.button(E::DailyMission));
@@ -280,9 +288,11 @@ TEST_F(Missions, ButtonsReachedTogetherEachUnlockOnTheirOwnAnimationUnderOneMask
     EXPECT_FALSE(rig.button(E::MahineMode).unlocked());
     EXPECT_TRUE(rig.manager->maskShown()) << "two copies still play";
     first->End();
+    EXPECT_EQ(entrances(), 0u);
     third->End();
     for (E slot : {E::MahineMode, E::Slot, E::DailyMission}) EXPECT_TRUE(rig.button(slot).unlocked());
     EXPECT_FALSE(rig.manager->maskShown());
+    EXPECT_EQ(entrances(), 1u) << "asked for once the mask has gone";
     rig.world.step(false);
     EXPECT_EQ(rig.world.findObjectsOfType<ui::AnimationEndCallBack>(true).size(), 1u) << "each copy goes with its end";
 }
@@ -371,6 +381,7 @@ TEST_F(Missions, TheEntrancePlaysItsOwnMissionsUnlockAndClosingItMidwayLeavesThe
     button->End();
     EXPECT_TRUE(rig.button(E::DailyMission).unlocked());
     EXPECT_FALSE(rig.manager->maskShown());
+    EXPECT_TRUE(ui::DialogMgr::waiting().empty()) << "the entrance the player opened played it: none is asked for";
 
     // A second entrance, the unlock due again, plays a fresh copy and opens the door at its end.
     rig.manager->m_bPlayedMissionUnlickAni = false;

@@ -6,9 +6,11 @@
 #include <set>
 
 #include "activities/ActivitiesTypes.h"
+#include "activities/entrance/BonusEntranceView.h"
 #include "activities/wheel/CSpecialBonusRoulette.h"
 #include "activities/wheel/CWheelGameMgr.h"
 #include "activities/wheel/CWheelSpeedUpMgr.h"
+#include "assets/bundles/PackLoader.h"
 #include "base/ByteArray.h"
 #include "core/CoreTypes.h"
 #include "core/messages/CMessageLibrary.h"
@@ -27,9 +29,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
-#include "flow/dispatch/ProtocolLinks.h"
 #include "testkit/LoadingOverlay.h"
 #include "testkit/PackedBundles.h"
+#include "testkit/PackedScreen.h"
+#include "testkit/ServiceLink.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
@@ -70,28 +73,13 @@ base::ByteArray diamondReply(uint32_t amount, int index) {
 class Wheel : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::registerSceneTypes();
+        testkit::registerScreenTypes();
         core::registerCoreTypes();
-        engine::registerGfxTypes();
-        engine::registerUiTypes();
-        engine::registerAnimTypes();
-        engine::registerAudioTypes();
-        engine::registerFxTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
-        ui::registerSoundTypes();
         activities::registerActivitiesTypes();
     }
     Wheel() {
         testkit::installLoadingOverlay(world.createObject("Start"), shelf);
         world.step(false);
-        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
-        links.startupExists = [] { return true; };
-        links.controllerExists = [] { return true; };
-        links.sendOnController = [this](const base::ByteArray& m) {
-            sent.push_back(m.bytes());
-            return true;
-        };
     }
     void SetUp() override {
         CWheelGameMgr::resetForTests();
@@ -100,14 +88,14 @@ protected:
     void TearDown() override {
         CWheelGameMgr::resetForTests();
         ui::DialogMgr::Clear();
-        flow::ProtocolLinks::instance() = {};
         core::CPlayerMgr::instance().m_byteArraySpeedUpInfo = base::ByteArray();
         core::CMessageLibrary::ClearLibrary();
     }
 
     testkit::TemplateShelf shelf;
     engine::World world;
-    std::vector<base::Bytes> sent;
+    testkit::ServiceLink link{std::nullopt};
+    std::vector<base::Bytes>& sent = link.sent;
 };
 
 /// [251, 10, n, days..., prices (2)..., sales...].
@@ -242,6 +230,36 @@ TEST_F(Wheel, TheSpeedUpPageRowsTheOffersAndBuysTheOneConfirmed) {
     player.set_iEndSpeedUpSec(0);
     CWheelSpeedUpMgr::updateEndtime();
     EXPECT_FALSE(page->timeTipShown());
+}
+
+TEST_F(Wheel, TheSpeedUpOffersAreAskedForOnceALoginUnderTheOverlay) {
+    core::CPlayerMgr::instance().m_byteArraySpeedUpInfo = base::ByteArray();
+    activities::BonusEntranceView::onEnterWheelSpeedUp();
+    EXPECT_TRUE(ui::UILoading::IsShow()) << "up until the reply opens the page";
+    EXPECT_EQ(sent, (std::vector<base::Bytes>{{251, 10, 0}}));
+}
+
+TEST_F(Wheel, TheDialogsPicturesLeaveTheCacheOnceItIsGone) {
+    ASSERT_NE(std::getenv("MARLOWEN_PACKED"), nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
+    auto assets = engine::BundleAssets::create();
+    for (const char* name : {"kit", "prelobbywheelgamecanvas"})
+        if (auto bundle = testkit::openPacked(name)) assets->add(bundle);
+    AssetBundles::PackLoader::attach(nullptr, assets);
+    engine::Object* dialog = nullptr;
+    {
+        auto made = assets->templateOf("prelobbywheelgamecanvas");
+        ASSERT_TRUE(made);
+        dialog = &world.instantiate(*made);
+    }
+    world.step(false);
+    const auto held = [&] { return assets->built("prelobbywheelgamecanvas", "sprites", "wheel-normal"); };
+    ASSERT_TRUE(held());
+    AssetBundles::PackLoader::bundleAssets().unloadUnused();
+    EXPECT_TRUE(held()) << "the open dialog keeps its pictures";
+    world.destroy(*dialog);
+    for (int i = 0; i < 3; ++i) world.step(false);
+    EXPECT_FALSE(held()) << "nothing uses them once the dialog has gone";
+    AssetBundles::PackLoader::attach(nullptr, nullptr);
 }
 
 TEST(WheelText, AmountsInThousandsAndMillions) {

@@ -106,7 +106,7 @@ TEST_F(MachineModeJourney, TheListsShowUnlocksAndRanksAndEnterAMachine) {
     EXPECT_TRUE(mode.machineModeData()->find(4)->bLock);
     // Only a machine whose game the server serves is for sale.
     EXPECT_TRUE(mode.machineModeData()->find(4)->bHasGame);
-    EXPECT_FALSE(mode.machineModeData()->find(14)->bHasGame) << "the practice server has no game 14 yet";
+    EXPECT_FALSE(mode.machineModeData()->find(32)->bHasGame) << "the practice server has no game for machine 32 yet";
 
     game.press("Machine003/Card/Ranks/Podium/BtnRanks").frames(3).shot(shotPath("ranks-opening"));
     game.frames(20).shot(shotPath("ranks"));
@@ -192,14 +192,14 @@ TEST_F(MachineModeJourney, ALockedMachineOpensItsUnlockPanelAndTheVipRoomsOpenOn
     EXPECT_EQ(game.text("Body/Message/Content/Text"), "Unlock this machine for 5 diamonds?");
     game.press("BtnCancel").frames(10);
     // A machine whose game does not exist yet tells at which level it opens, and offers no unlock to pay.
-    ASSERT_FALSE(mode.machineModeData()->find(14)->bHasGame) << "the practice server has no game 14";
-    for (int i = 0; i < 3 && !onScreen("Machine014/Card/Switch/BtnToUnlock"); ++i)
+    ASSERT_FALSE(mode.machineModeData()->find(32)->bHasGame) << "the practice server has no game for machine 32";
+    for (int i = 0; i < 12 && !onScreen("Machine032/Card/Switch/BtnToUnlock"); ++i)
         game.drag("Body/Normal/List", -400, 0).frames(40);
-    ASSERT_TRUE(frameUntil(game, [] { return machineItem(14) != nullptr; }));
-    game.press("Machine014/Card/Switch/BtnToUnlock").frames(18).shot(shotPath("unlock-no-game"));
-    EXPECT_TRUE(onScreen("Machine014/Card/Unlock/Panel/Level"));
-    EXPECT_FALSE(onScreen("Machine014/Card/Unlock/Panel/BtnUnlock"));
-    EXPECT_FALSE(onScreen("Machine014/Card/Unlock/Panel/Price"));
+    ASSERT_TRUE(frameUntil(game, [] { return machineItem(32) != nullptr; }));
+    game.press("Machine032/Card/Switch/BtnToUnlock").frames(18).shot(shotPath("unlock-no-game"));
+    EXPECT_TRUE(onScreen("Machine032/Card/Unlock/Panel/Level"));
+    EXPECT_FALSE(onScreen("Machine032/Card/Unlock/Panel/BtnUnlock"));
+    EXPECT_FALSE(onScreen("Machine032/Card/Unlock/Panel/Price"));
     mode.CloseMachineModeView(nullptr);
     game.frames(10);
 

@@ -81,6 +81,17 @@ const OwnRun kOwnRuns[] = {
     // Each paid spin shows a 9 (its specials locked for a respin), wins free games with a line of 8s and is a big win.
     {"Game017RespinsFreeGamesAndBigWinsPlayOutInsideTheirPaidSpin", 17, 2017, false, kRespinsFreeGamesBigWins, 2,
      12000},
+    // Snow Field, whose rounds pause between their shattering and the next check, and every paid spin a run holding
+    // a bonus version down its first reel with a row of penguins across the middle: the bonus game inside the first
+    // round, the rounds of refills and the big win.
+    {"Game018EndsOnTheServersWallet", 18, 2018, false, {}, 40, 6000},
+    {"Game018BonusesAndBigWinsPlayOutInsideTheirAutoSpins",
+     18,
+     2118,
+     false,
+     {"--deal-bonus", "1", "--deal-big-wins"},
+     3,
+     12000},
     // Vampire Night (machine 076): each paid spin's bonus symbols call the dice bonus before its lines explode and
     // cascade, and the big win ends it.
     {"Game011BonusesCascadesAndBigWinsPlayOutInsideTheirAutoSpins",
@@ -90,6 +101,18 @@ const OwnRun kOwnRuns[] = {
      {"--deal-bonus", "1", "--deal-big-wins"},
      3,
      9000},
+    // Stairway to Gold and its second dress, Shrine of Lanterns (machine 024), whose wins show one after another,
+    // and every paid spin a bonus path beside a big win's paths and scatters: the wins, the dice bonus and the big
+    // win.
+    {"Game014EndsOnTheServersWallet", 14, 2014, false, {}, 150, 3600},
+    {"Game014InItsSecondDressEndsOnTheServersWallet", 24, 2024, false, {}, 150, 3600},
+    {"Game014BonusScattersAndBigWinsPlayOutInsideTheirAutoSpins",
+     14,
+     2114,
+     false,
+     {"--deal-bonus", "1", "--deal-big-wins", "--deal-scatters"},
+     3,
+     12000},
     // For coins and for diamonds, and the wheel bonus (which plays itself once no punch comes), its free games and the
     // big win on every paid spin.
     {"Game023EndsOnTheServersWallet", 23, 2023},

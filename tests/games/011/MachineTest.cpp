@@ -168,9 +168,7 @@ TEST_F(Machine011, ResultsThatCannotBePlayedToTheirEndEndTheSpinOnTheServersWall
         EXPECT_EQ(coins(), final);
         EXPECT_FALSE(controller->spinning());
         // The packet (beside the money check's difference as the wallet takes the server's figure).
-        const auto& all = reporter.reports();
-        const size_t packets = size_t(std::count_if(
-            all.begin(), all.end(), [](const std::string& r) { return r.find("[Packet] : ") != std::string::npos; }));
+        const size_t packets = packetReports(reporter);
         EXPECT_EQ(packets, filed + 1);
         filed = packets;
         finishSpin();

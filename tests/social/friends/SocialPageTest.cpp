@@ -2,39 +2,25 @@
 // requests both ways with their buttons and texts, and the red dot of the request tab.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/ByteArray.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
-#include "core/registry/CGameMgr.h"
-#include "engine/anim/AnimTypes.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/bundle/Bundle.h"
-#include "engine/bundle/BundleAssets.h"
-#include "engine/fx/FxTypes.h"
-#include "engine/gfx/GfxTypes.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiTypes.h"
-#include "flow/dispatch/GameServiceStatusList.h"
-#include "flow/dispatch/ProtocolLinks.h"
 #include "lobby/toolbar/CLobbyToolbarPingingTip.h"
 #include "social/SocialTypes.h"
 #include "social/friends/CFriendsMgr.h"
 #include "social/friends/FriendLists.h"
 #include "social/profile/COtherPlayerData.h"
 #include "social/profile/CPublicOnlineShow.h"
-#include "ui/DialogTypes.h"
-#include "ui/WidgetTypes.h"
+#include "testkit/PackedScreen.h"
+#include "testkit/ServiceLink.h"
 #include "ui/dialog/DialogMgr.h"
-#include "ui/sound/SoundTypes.h"
 
 namespace {
 
@@ -44,14 +30,6 @@ using Lobby::E_LOBBY_PINYING;
 using Social::CFriendsMgr;
 
 constexpr const char* kOwn = "100001";
-
-std::shared_ptr<const engine::Bundle> openPacked(const std::string& name) {
-    const char* packed = std::getenv("MARLOWEN_PACKED");
-    if (!packed) return nullptr;
-    auto opened = engine::Bundle::openFile(name, std::filesystem::path(packed) / "host" / "Android" / name);
-    if (!opened.bundle) ADD_FAILURE() << name << ": " << opened.error;
-    return opened.bundle;
-}
 
 struct Player {
     std::string id;
@@ -72,62 +50,22 @@ base::ByteArray list(uint8_t sub, const std::vector<Player>& players) {
     return base::ByteArray(m.bytes());
 }
 
-class SocialPage : public ::testing::Test {
+class SocialPage : public testkit::PackedScreen<Social::registerSocialTypes> {
 protected:
-    static void SetUpTestSuite() {
-        engine::registerSceneTypes();
-        engine::registerGfxTypes();
-        engine::registerUiTypes();
-        engine::registerAnimTypes();
-        engine::registerAudioTypes();
-        engine::registerFxTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
-        ui::registerSoundTypes();
-        Social::registerSocialTypes();
-    }
     void SetUp() override {
-        ASSERT_NE(std::getenv("MARLOWEN_PACKED"), nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
-        ui::DialogMgr::DoDestroy();
-        core::CGameMgr::_instacne().clear();
+        PackedScreen::SetUp();
         CLobbyToolbarPingingTipMgr::doDestroy();
         core::CPlayerMgr::instance().set_sID(kOwn);
         core::CMessageLibrary::getInstance().SetLibraryTranslation(
             "1110\tCancel this friend request?\n1117\t{0} wants to be your friend.\n1118\tYou invited {0} to be "
             "friends.\n");
-        flow::GameServiceStatusList::AddGameService(flow::GameServiceStatusList::kSocialService);
-        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
-        links.startupExists = [] { return true; };
-        links.controllerExists = [] { return true; };
-        links.sendOnController = [this](const base::ByteArray& m) {
-            sent.push_back(m.bytes());
-            return true;
-        };
-        assets = engine::BundleAssets::create();
-        for (const char* name : {"kit", "preuiotherplayerinfo", "prelobbysocial"})
-            if (auto bundle = openPacked(name)) assets->add(bundle);
+        useBundles({"kit", "preuiotherplayerinfo", "prelobbysocial"});
     }
     void TearDown() override {
-        ui::DialogMgr::DoDestroy();
-        flow::ProtocolLinks::instance() = {};
-        flow::GameServiceStatusList::DoDestory();
-        core::CGameMgr::_instacne().clear();
+        PackedScreen::TearDown();
         core::CMessageLibrary::ClearLibrary();
     }
-    void open() {
-        auto page = assets->templateOf("prelobbysocial");
-        ASSERT_TRUE(page);
-        root = &world.instantiate(*page);
-        frames(2);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.step(false);
-    }
-    engine::Object& at(const std::string& path) {
-        engine::Object* found = root->findChild(path);
-        if (!found) throw std::runtime_error("no " + path);
-        return *found;
-    }
+    void open() { show("prelobbysocial"); }
     engine::Toggle& tab(const std::string& name) { return *at("Window/Tabs/" + name).getComponent<engine::Toggle>(); }
     // The nicknames shown by the friend or suggestion rows, row by row, "" for a hidden item.
     std::vector<std::string> shown(const std::string& page) {
@@ -146,12 +84,9 @@ protected:
         return names;
     }
     static void receive(const base::ByteArray& m) { EXPECT_TRUE(CFriendsMgr::onRevFriendInfo(m)); }
-    static void click(engine::Object& button) { EXPECT_TRUE(button.getComponent<engine::Button>()->click()); }
 
-    engine::World world;
-    std::shared_ptr<engine::BundleAssets> assets;
-    engine::Object* root = nullptr;
-    std::vector<Bytes> sent;
+    testkit::ServiceLink link;
+    std::vector<Bytes>& sent = link.sent;
 };
 
 TEST_F(SocialPage, FriendsShowOnlinePlayersFirstTwoToARowAndTheEmptyListSaysSo) {

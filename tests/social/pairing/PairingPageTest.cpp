@@ -2,44 +2,29 @@
 // the wheels, the five questions, the result's reveal, and the replies that must open nothing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/ByteArray.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
-#include "core/registry/CGameMgr.h"
 #include "core/stats/AttributionMgr.h"
 #include "core/stats/AttributionTokens.h"
 #include "core/tables/CGameDataMgr.h"
-#include "engine/anim/AnimTypes.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/bundle/Bundle.h"
-#include "engine/bundle/BundleAssets.h"
-#include "engine/fx/FxTypes.h"
-#include "engine/gfx/GfxTypes.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiTypes.h"
-#include "flow/dispatch/GameServiceStatusList.h"
-#include "flow/dispatch/ProtocolLinks.h"
 #include "social/SocialTypes.h"
 #include "social/pairing/PatchProfile.h"
 #include "social/pairing/PatchResult.h"
 #include "social/pairing/PatchView.h"
 #include "social/pairing/RevPatchData.h"
 #include "testkit/LogCapture.h"
-#include "ui/DialogTypes.h"
-#include "ui/WidgetTypes.h"
-#include "ui/dialog/DialogMgr.h"
+#include "testkit/PackedScreen.h"
+#include "testkit/ServiceLink.h"
 #include "ui/lists/SnapWheel.h"
 #include "ui/msgbox/UIMsgBox.h"
-#include "ui/sound/SoundTypes.h"
 
 namespace {
 
@@ -50,13 +35,6 @@ namespace tokens = core::AttributionTokens::EventTokens;
 constexpr const char* kOwn = "100001";
 const std::string kPage = "Window/Pages/Pairing/";
 
-std::shared_ptr<const engine::Bundle> openPacked(const std::string& name) {
-    const char* packed = std::getenv("MARLOWEN_PACKED");
-    if (!packed) return nullptr;
-    auto opened = engine::Bundle::openFile(name, std::filesystem::path(packed) / "host" / "Android" / name);
-    if (!opened.bundle) ADD_FAILURE() << name << ": " << opened.error;
-    return opened.bundle;
-}
 Bytes counted(const std::string& s) {
     base::ByteArray m;
     m.writeS(s, true);
@@ -87,24 +65,10 @@ Bytes today(uint8_t number, uint8_t mine, uint8_t theirs) {
                    {mine, theirs, 60}});
 }
 
-class PairingPage : public ::testing::Test {
+class PairingPage : public testkit::PackedScreen<Social::registerSocialTypes> {
 protected:
-    static void SetUpTestSuite() {
-        engine::registerSceneTypes();
-        engine::registerGfxTypes();
-        engine::registerUiTypes();
-        engine::registerAnimTypes();
-        engine::registerAudioTypes();
-        engine::registerFxTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
-        ui::registerSoundTypes();
-        Social::registerSocialTypes();
-    }
     void SetUp() override {
-        ASSERT_NE(std::getenv("MARLOWEN_PACKED"), nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
-        ui::DialogMgr::DoDestroy();
-        core::CGameMgr::_instacne().clear();
+        PackedScreen::SetUp();
         core::CPlayerMgr::instance().set_sID(kOwn);
         core::CGameDataMgr::instance().storeTable(
             "readQuestionBank.ver",
@@ -114,41 +78,18 @@ protected:
         RevPatchData::doDestroy();
         core::CMessageLibrary::getInstance().SetLibraryTranslation(
             "52\tNot saved.\n2016\tMale?\n2017\tFemale?\n2018\tBorn {0}?\n");
-        flow::GameServiceStatusList::AddGameService(flow::GameServiceStatusList::kSocialService);
-        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
-        links.startupExists = [] { return true; };
-        links.controllerExists = [] { return true; };
-        links.sendOnController = [this](const base::ByteArray& m) {
-            sent.push_back(m.bytes());
-            return true;
-        };
         service = std::make_shared<core::LocalAttributionService>();
         core::AttributionMgr::setService(service);
-        assets = engine::BundleAssets::create();
-        for (const char* name : {"kit", "preuiotherplayerinfo", "prelobbysocial"})
-            if (auto bundle = openPacked(name)) assets->add(bundle);
-        auto page = assets->templateOf("prelobbysocial");
-        ASSERT_TRUE(page);
-        root = &world.instantiate(*page);
-        frames(2);
+        useBundles({"kit", "preuiotherplayerinfo", "prelobbysocial"});
+        show("prelobbysocial");
     }
     void TearDown() override {
-        ui::DialogMgr::DoDestroy();
-        flow::ProtocolLinks::instance() = {};
-        flow::GameServiceStatusList::DoDestory();
-        core::CGameMgr::_instacne().clear();
+        PackedScreen::TearDown();
         core::CMessageLibrary::ClearLibrary();
         PatchData::doDestroy();
         RevPatchData::doDestroy();
     }
-    void frames(int n) {  // a thirtieth of a second each
-        for (int i = 0; i < n; ++i) world.step(false);
-    }
-    engine::Object& at(const std::string& path) {
-        engine::Object* found = root->findChild(kPage + path);
-        if (!found) throw std::runtime_error("no " + path);
-        return *found;
-    }
+    engine::Object& at(const std::string& path) { return PackedScreen::at(kPage + path); }
     std::string text(const std::string& path) { return at(path).getComponent<engine::Text>()->text(); }
     void click(const std::string& path) { EXPECT_TRUE(at(path).getComponent<engine::Button>()->click()); }
     bool usable(const std::string& path) { return at(path).getComponent<engine::Button>()->interactable(); }
@@ -173,11 +114,9 @@ protected:
     }
     std::vector<std::string> events() const { return service->events(); }
 
-    engine::World world;
-    std::shared_ptr<engine::BundleAssets> assets;
     std::shared_ptr<core::LocalAttributionService> service;
-    engine::Object* root = nullptr;
-    std::vector<Bytes> sent;
+    testkit::ServiceLink link;
+    std::vector<Bytes>& sent = link.sent;
     testkit::LogCapture log;
 };
 

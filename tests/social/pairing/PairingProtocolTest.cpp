@@ -15,11 +15,11 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "flow/dispatch/GameServiceStatusList.h"
-#include "flow/dispatch/ProtocolLinks.h"
 #include "lobby/toolbar/CLobbyToolbarPingingTip.h"
 #include "social/pairing/PatchData.h"
 #include "social/pairing/RevPatchData.h"
 #include "testkit/LogCapture.h"
+#include "testkit/ServiceLink.h"
 #include "ui/dialog/DialogMgr.h"
 
 namespace {
@@ -97,25 +97,16 @@ protected:
         Lobby::CLobbyToolbarPingingTipMgr::doDestroy();
         ui::DialogMgr::DoDestroy();
         core::CMessageLibrary::getInstance().SetLibraryTranslation("1149\tThe service is busy.\n");
-        flow::GameServiceStatusList::AddGameService(flow::GameServiceStatusList::kSocialService);
-        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
-        links.startupExists = [] { return true; };
-        links.controllerExists = [] { return true; };
-        links.sendOnController = [this](const base::ByteArray& m) {
-            sent.push_back(m.bytes());
-            return true;
-        };
     }
     void TearDown() override {
-        flow::ProtocolLinks::instance() = {};
-        flow::GameServiceStatusList::DoDestory();
         ui::DialogMgr::DoDestroy();
         PatchData::doDestroy();
         RevPatchData::doDestroy();
     }
     static void receive(const Bytes& m) { RevPatchData::Instance().RevPatchSystemData(base::ByteArray(m)); }
     static base::ByteArray reader(const Bytes& m) { return base::ByteArray(m); }
-    std::vector<Bytes> sent;
+    testkit::ServiceLink link;
+    std::vector<Bytes>& sent = link.sent;
     testkit::LogCapture log;
 };
 

@@ -21,6 +21,7 @@
 #include "social/SocialTypes.h"
 #include "social/profile/CPlayerHeadReplacement.h"
 #include "testkit/PackedBundles.h"
+#include "testkit/PackedScreen.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
@@ -43,15 +44,7 @@ std::string icons(int n, int (*stars)(int) = [](int) { return 0; }) {
 class HeadChange : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::registerSceneTypes();
-        engine::registerGfxTypes();
-        engine::registerUiTypes();
-        engine::registerAnimTypes();
-        engine::registerAudioTypes();
-        engine::registerFxTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
-        ui::registerSoundTypes();
+        testkit::registerScreenTypes();
         ui::registerEntranceTypes();
         Social::registerSocialTypes();
     }

@@ -8,12 +8,11 @@
 #include "core/messages/CMessageLibrary.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "flow/dispatch/GameServiceStatusList.h"
-#include "flow/dispatch/ProtocolLinks.h"
 #include "social/ranking/CWorldRankMgr.h"
 #include "social/ranking/JPMgr.h"
 #include "social/ranking/WorldRankView.h"
 #include "testkit/LogCapture.h"
+#include "testkit/ServiceLink.h"
 #include "ui/dialog/DialogMgr.h"
 
 namespace {
@@ -67,23 +66,14 @@ protected:
         JPMgr::doDestroy();
         ui::DialogMgr::DoDestroy();
         core::CMessageLibrary::getInstance().SetLibraryTranslation("255\tThe ranking is being settled.\n");
-        flow::GameServiceStatusList::AddGameService(flow::GameServiceStatusList::kSocialService);
-        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
-        links.startupExists = [] { return true; };
-        links.controllerExists = [] { return true; };
-        links.sendOnController = [this](const base::ByteArray& m) {
-            sent.push_back(m.bytes());
-            return true;
-        };
     }
     void TearDown() override {
-        flow::ProtocolLinks::instance() = {};
-        flow::GameServiceStatusList::DoDestory();
         ui::DialogMgr::DoDestroy();
         CWorldRankMgr::DoDestroy();
         JPMgr::doDestroy();
     }
-    std::vector<Bytes> sent;
+    testkit::ServiceLink link;
+    std::vector<Bytes>& sent = link.sent;
     testkit::LogCapture log;
 };
 

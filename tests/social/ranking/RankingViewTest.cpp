@@ -2,32 +2,18 @@
 // on its own place's card), the list from the fourth player on, and the own row of an unranked player.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "core/player/CPlayerInfo.h"
 #include "core/player/CPlayerMgr.h"
-#include "core/registry/CGameMgr.h"
-#include "engine/anim/AnimTypes.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/bundle/Bundle.h"
-#include "engine/bundle/BundleAssets.h"
-#include "engine/fx/FxTypes.h"
-#include "engine/gfx/GfxTypes.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTypes.h"
 #include "social/SocialTypes.h"
 #include "social/ranking/CWorldRankMgr.h"
 #include "social/ranking/WorldRankView.h"
-#include "ui/DialogTypes.h"
-#include "ui/WidgetTypes.h"
-#include "ui/dialog/DialogMgr.h"
-#include "ui/sound/SoundTypes.h"
+#include "testkit/PackedScreen.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 
 namespace {
@@ -36,14 +22,6 @@ using Social::CWorldRankMgr;
 using Social::WorldRankingData;
 using Social::WorldRankPacket;
 using Social::WorldRankView;
-
-std::shared_ptr<const engine::Bundle> openPacked(const std::string& name) {
-    const char* packed = std::getenv("MARLOWEN_PACKED");
-    if (!packed) return nullptr;
-    auto opened = engine::Bundle::openFile(name, std::filesystem::path(packed) / "host" / "Android" / name);
-    if (!opened.bundle) ADD_FAILURE() << name << ": " << opened.error;
-    return opened.bundle;
-}
 
 // A page of `count` players ranked from `firstRank` on.
 std::shared_ptr<WorldRankingData> page(int count, int firstRank = 1) {
@@ -63,48 +41,19 @@ std::shared_ptr<WorldRankingData> page(int count, int firstRank = 1) {
     return data;
 }
 
-class RankingView : public ::testing::Test {
+class RankingView : public testkit::PackedScreen<Social::registerSocialTypes> {
 protected:
-    static void SetUpTestSuite() {
-        engine::registerSceneTypes();
-        engine::registerGfxTypes();
-        engine::registerUiTypes();
-        engine::registerAnimTypes();
-        engine::registerAudioTypes();
-        engine::registerFxTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
-        ui::registerSoundTypes();
-        Social::registerSocialTypes();
-    }
     void SetUp() override {
-        ASSERT_NE(std::getenv("MARLOWEN_PACKED"), nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
-        ui::DialogMgr::DoDestroy();
-        core::CGameMgr::_instacne().clear();
+        PackedScreen::SetUp();
         CWorldRankMgr::DoDestroy();
-        assets = engine::BundleAssets::create();
-        for (const char* name : {"kit", "preuiotherplayerinfo", "prelobbyworldrankingcanvas"})
-            if (auto bundle = openPacked(name)) assets->add(bundle);
-        auto dialog = assets->templateOf("prelobbyworldrankingcanvas");
-        ASSERT_TRUE(dialog);
-        root = &world.instantiate(*dialog);
-        frames(2);
-        view = root->getComponent<WorldRankView>();
+        useBundles({"kit", "preuiotherplayerinfo", "prelobbyworldrankingcanvas"});
+        view = show("prelobbyworldrankingcanvas").getComponent<WorldRankView>();
         ASSERT_TRUE(view);
         view->Initial(&CWorldRankMgr::_instance());
     }
     void TearDown() override {
-        ui::DialogMgr::DoDestroy();
+        PackedScreen::TearDown();
         CWorldRankMgr::DoDestroy();
-        core::CGameMgr::_instacne().clear();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.step(false);
-    }
-    engine::Object& at(const std::string& path) {
-        engine::Object* found = root->findChild(path);
-        if (!found) throw std::runtime_error("no " + path);
-        return *found;
     }
     std::string digits(const std::string& path) {
         return at(path).getComponent<UITools::UIModifiedCharGenerator>()->_sWords();
@@ -112,9 +61,6 @@ protected:
     const engine::gfx::Sprite* background(int card) {
         return at("Window/Top/Card" + std::to_string(card)).getComponent<engine::Image>()->sprite().get();
     }
-    std::shared_ptr<engine::BundleAssets> assets;
-    engine::World world;
-    engine::Object* root = nullptr;
     WorldRankView* view = nullptr;
 };
 

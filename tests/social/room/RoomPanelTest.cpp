@@ -3,38 +3,23 @@
 // other on one seat, and the invitation list asked at most every three seconds.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/ByteArray.h"
 #include "core/player/CPlayerMgr.h"
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/bundle/Bundle.h"
-#include "engine/bundle/BundleAssets.h"
-#include "engine/fx/FxTypes.h"
-#include "engine/gfx/GfxTypes.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTypes.h"
-#include "flow/dispatch/GameServiceStatusList.h"
-#include "flow/dispatch/ProtocolLinks.h"
 #include "social/SocialTypes.h"
 #include "social/room/RevSocialData.h"
 #include "social/room/SocialController.h"
 #include "social/room/SocialData.h"
 #include "social/room/SocialPlayerItem.h"
 #include "social/room/SocialView.h"
-#include "testkit/PackedBundles.h"
-#include "ui/DialogTypes.h"
-#include "ui/WidgetTypes.h"
-#include "ui/dialog/DialogMgr.h"
-#include "ui/sound/SoundTypes.h"
+#include "testkit/PackedScreen.h"
+#include "testkit/ServiceLink.h"
 
 namespace {
 
@@ -43,8 +28,6 @@ using Social::SocialData;
 
 constexpr const char* kSelf = "100001";
 constexpr int kFramesPerSecond = 30;
-
-using testkit::openPacked;
 
 void putPlayer(base::ByteArray& m, const std::string& id) {
     m.writeS(id, true);
@@ -58,39 +41,13 @@ base::ByteArray withTexts(Bytes head, const std::vector<std::string>& values) {
     return base::ByteArray(m.bytes());
 }
 
-class RoomPanel : public ::testing::Test {
+class RoomPanel : public testkit::PackedScreen<Social::registerSocialTypes> {
 protected:
-    static void SetUpTestSuite() {
-        engine::registerSceneTypes();
-        engine::registerGfxTypes();
-        engine::registerUiTypes();
-        engine::registerAnimTypes();
-        engine::registerAudioTypes();
-        engine::registerFxTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
-        ui::registerSoundTypes();
-        Social::registerSocialTypes();
-    }
     void SetUp() override {
-        ASSERT_NE(std::getenv("MARLOWEN_PACKED"), nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
+        PackedScreen::SetUp();
         core::CPlayerMgr::instance().set_sID(kSelf);
-        ui::DialogMgr::DoDestroy();
-        flow::GameServiceStatusList::AddGameService(flow::GameServiceStatusList::kSocialService);
-        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
-        links.startupExists = [] { return true; };
-        links.controllerExists = [] { return true; };
-        links.sendOnController = [this](const base::ByteArray& m) {
-            sent.push_back(m.bytes());
-            return true;
-        };
-        assets = engine::BundleAssets::create();
-        for (const char* name : {"kit", "presocialsystem"})
-            if (auto bundle = openPacked(name)) assets->add(bundle);
-        auto panelTemplate = assets->templateOf("presocialsystem");
-        ASSERT_TRUE(panelTemplate);
-        world.instantiate(*panelTemplate);
-        world.step(false);
+        useBundles({"kit", "presocialsystem"});
+        show("presocialsystem", 1);
         controller = world.findObjectOfType<Social::SocialController>();
         ASSERT_NE(controller, nullptr);
         controller->Initial();
@@ -107,15 +64,7 @@ protected:
         frames(2);
         sent.clear();
     }
-    void TearDown() override {
-        ui::DialogMgr::DoDestroy();
-        flow::ProtocolLinks::instance() = {};
-        flow::GameServiceStatusList::DoDestory();
-    }
     static void receive(const Bytes& m) { Social::RevSocialData::Instance().RevSocialSystemData(base::ByteArray(m)); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.step(false);
-    }
     Social::SocialPlayerItem& seat(int i) { return *view->seat(i); }
     engine::Object& part(int i, const std::string& path) {
         engine::Object* found = seat(i).object().findChild(path);
@@ -134,11 +83,10 @@ protected:
         return n;
     }
 
-    engine::World world;
-    std::shared_ptr<engine::BundleAssets> assets;
     Social::SocialController* controller = nullptr;
     Social::SocialView* view = nullptr;
-    std::vector<Bytes> sent;
+    testkit::ServiceLink link;
+    std::vector<Bytes>& sent = link.sent;
 };
 
 TEST_F(RoomPanel, TheAnswerAnimatesTheLastTargetAndALikedSeatRestsAMinute) {

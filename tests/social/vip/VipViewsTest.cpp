@@ -20,15 +20,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/bundle/BundleAssets.h"
 #include "engine/fx/FxTypes.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiTypes.h"
-#include "flow/dispatch/ProtocolLinks.h"
 #include "social/SocialTypes.h"
 #include "social/profile/CModifyNickName.h"
 #include "social/profile/COtherPlayerData.h"
@@ -36,7 +37,10 @@
 #include "social/vip/GiveDiaView.h"
 #include "testkit/LoadingOverlay.h"
 #include "testkit/PackedBundles.h"
+#include "testkit/PackedScreen.h"
+#include "testkit/ServiceLink.h"
 #include "ui/DialogTypes.h"
+#include "ui/Hooks.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/DialogViewSetUp.h"
@@ -54,35 +58,20 @@ using Vip::GiveDiaView;
 class VipViews : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::registerSceneTypes();
-        engine::registerGfxTypes();
-        engine::registerUiTypes();
-        engine::registerAnimTypes();
-        engine::registerAudioTypes();
-        engine::registerFxTypes();
-        ui::registerWidgetTypes();
-        ui::registerDialogTypes();
-        ui::registerSoundTypes();
+        testkit::registerScreenTypes();
         Social::registerSocialTypes();
     }
     VipViews() {
         ui::DialogMgr::DoDestroy();
         testkit::installLoadingOverlay(world.createObject("Start"), shelf);
         world.step(false);
-        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
-        links.startupExists = [] { return true; };
-        links.controllerExists = [] { return true; };
-        links.sendOnController = [this](const base::ByteArray& m) {
-            sent.push_back(m.bytes());
-            return true;
-        };
     }
     ~VipViews() override {
         ui::TemplateLoad::setSource({});
         ui::DialogMgr::DoDestroy();
-        flow::ProtocolLinks::instance() = {};
         Social::COtherPlayerData::DoDestroy();
         core::hooks().friendStatus.connect({});
+        ui::hooks().lobbyCamera.connect({});
         core::CGameDataMgr::instance().m_vipLv.reset();
         core::CPlayerMgr::instance().set_VipLv(0);
         CVipLevelUp::g_OldLevel = 0;
@@ -165,14 +154,20 @@ protected:
     engine::World world;
     std::shared_ptr<engine::BundleAssets> assets;
     ui::TemplateLoad::Done pending;
-    std::vector<base::Bytes> sent;
+    testkit::ServiceLink link{std::nullopt};
+    std::vector<base::Bytes>& sent = link.sent;
 };
 
 TEST_F(VipViews, ARisePlaysAndTheNewBadgeStaysUntilThePress) {
     ASSERT_NE(std::getenv("MARLOWEN_PACKED"), nullptr) << "MARLOWEN_PACKED is not set (./check sets it)";
+    // Drawn by the lobby's camera, which the machines keep too.
+    auto& camera = world.createObject("LobbyCamera").addComponent<engine::Camera>();
+    ui::hooks().lobbyCamera.connect([&camera]() -> engine::Component* { return &camera; });
     levelUp(1, 2);
     CVipLevelUp* view = arrive();
     ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->canvases().empty());
+    for (const auto& canvas : view->canvases()) EXPECT_EQ(canvas->worldCamera(), &camera);
     EXPECT_FALSE(ui::UILoading::IsShow());
     ASSERT_EQ(ui::DialogMgr::opened().size(), 1u);
     engine::Animator* animator = view->animator();

@@ -1,11 +1,14 @@
 #include "testkit/machine/PanelTest.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/protocol/GameMessages.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
+#include "core/report/ErrorLogReport.h"
 #include "core/tables/CGameDataMgr.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/fx/FxTypes.h"
@@ -23,6 +26,12 @@
 #include "ui/dialog/DialogMgr.h"
 
 namespace testkit {
+
+size_t PanelTest::packetReports(const core::ErrorLogReport& reporter) {
+    const auto& all = reporter.reports();
+    return size_t(std::count_if(all.begin(), all.end(),
+                                [](const std::string& r) { return r.find("[Packet] : ") != std::string::npos; }));
+}
 
 namespace {
 

@@ -10,6 +10,10 @@
 #include "slot/panel/CGameControlMgr.h"
 #include "testkit/machine/Machine.h"
 
+namespace core {
+class ErrorLogReport;
+}
+
 namespace testkit {
 
 /// A stepped world with a standard control panel made from small templates: a button block, a total bet, a win
@@ -20,6 +24,8 @@ class PanelTest : public ::testing::Test {
 public:
     /// The result of a spin as the server sends it, with the wallet after it and its win.
     static base::ByteArray result(uint32_t finalMoney, uint32_t win);
+    /// The reports of a packet the machine could not play that `reporter` has filed so far.
+    static size_t packetReports(const core::ErrorLogReport& reporter);
 
 protected:
     PanelTest();

@@ -1,20 +1,16 @@
 #include "games/011/rules/Messages.h"
 
 #include "games/common/rules/NibbleBoard.h"
+#include "games/common/rules/PlainBoard.h"
 
 namespace GameService011 {
 
 std::optional<Board> readLoginBoard(std::span<const uint8_t> packet) {
-    if (packet.size() < size_t(kLoginLength)) return std::nullopt;
-    Board board{};
-    for (int cell = 0; cell < MAX_UNIT; ++cell) board[size_t(cell)] = packet[size_t(1 + cell)];
-    return board;
+    return GameCommon::PlainBoard::readLogin<MAX_UNIT>(packet);
 }
 
 std::vector<uint8_t> writeLogin(const Board& board) {
-    std::vector<uint8_t> out{kMsgLogin};
-    for (const int symbol : board) out.push_back(uint8_t(symbol));
-    return out;
+    return GameCommon::PlainBoard::writeLogin(board);
 }
 
 std::vector<int> readStream(std::span<const uint8_t> packet) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameService014 {
+
+void registerGame014Types();
+
+}  // namespace GameService014

@@ -1,0 +1,198 @@
+// The lobby's events on the wire: the festival pushed a moment after the lobby is joined and its prize claimed once
+// while it lasts; the free-spin event's entry, spent spins, renewal and new round; the machine trial by the
+// server's clock.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "RawClient.h"
+#include "server/Gateway.h"
+#include "server/games/GameService.h"
+#include "server/lobby/Events.h"
+#include "server/lobby/LobbyService.h"
+#include "server/lobby/Services.h"
+
+using base::Bytes;
+using frames::data;
+using frames::join;
+using server::lobby::Events;
+using server::lobby::LobbyService;
+
+namespace {
+
+constexpr std::chrono::milliseconds kWait{15'000};
+
+struct EventsRig {
+    explicit EventsRig(Events::Practice practice)
+        : lobby(std::make_shared<LobbyService>(store, [this] { return now.load(); })) {
+        lobby->addTo(registry);
+        lobby->handle(
+            1,
+            [this](server::lobby::Request& r) {
+                if (player == 0) player = r.lobby().players().create("3@l", "Ann", now).id;
+                r.lobby().signIn(r.client().session(), player);
+                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
+            },
+            LobbyService::Access::BeforeLogin);
+        server::lobby::registerServices(*lobby);
+        events = server::lobby::registerEvents(*lobby, practice, 5, [this](uint32_t) { return inMachine.load(); });
+        lobby->onLobbyJoined([this](const server::Client&, int64_t) { joined = true; });
+        gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
+    }
+    void signIn(RawClient& c) {
+        c.hello(kWait);
+        c.send(join(25'000));
+        c.send(data(25'000, 1, {1, 0}));
+        c.receive(kWait);
+        c.send(join(LobbyService::kLobbyService));
+        const auto until = std::chrono::steady_clock::now() + kWait;
+        while (!joined && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(joined);
+    }
+    /// The next [214, sub] message, or nothing within a short wait when none is expected.
+    Bytes next(RawClient& c, uint8_t sub, bool expected = true) {
+        while (auto frame = c.receive(expected ? kWait : std::chrono::milliseconds(300)))
+            if (frame->size() >= 7 && (*frame)[0] == 30 && (*frame)[5] == 214 && (*frame)[6] == sub)
+                return Bytes(frame->begin() + 5, frame->end());
+        return {};
+    }
+    Bytes ask(RawClient& c, const Bytes& payload) {
+        c.send(data(LobbyService::kLobbyService, ++sent, payload));
+        return next(c, payload[1]);
+    }
+    /// Runs the ticks of the pushes, on the gateway's thread.
+    void tick(int64_t seconds) {
+        now += seconds;
+        gateway->run([this] { events->tick(); });
+    }
+    server::store::PlayerRecord record() { return *lobby->players().find(player); }
+
+    std::atomic<int64_t> now{1'000'000};
+    std::atomic<bool> inMachine{false};
+    std::atomic<bool> joined{false};
+    base::ManualClock clock;
+    server::store::Store store{":memory:"};
+    server::ServiceRegistry registry;
+    std::shared_ptr<LobbyService> lobby;
+    std::shared_ptr<Events> events;
+    std::unique_ptr<server::Gateway> gateway;
+    int64_t player = 0;
+    int sent = 0;
+};
+
+Bytes withText(Bytes head, const std::string& text) {
+    base::ByteArray m(std::move(head));
+    m.setPosition(m.length());
+    m.writeS(text, true);
+    return m.bytes();
+}
+
+}  // namespace
+
+TEST(Events, AFestivalIsPushedAfterTheJoinAndItsPrizePaidOnceWhileItLasts) {
+    EventsRig rig({.festival = 2, .festivalSeconds = 100});
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    EXPECT_TRUE(rig.next(c, Events::kFestival, false).empty()) << "not at once";
+    rig.tick(3);
+    const Bytes push = rig.next(c, Events::kFestival);
+    ASSERT_GE(push.size(), 8u);
+    base::ByteArray announced(push);
+    announced.setPosition(2);
+    EXPECT_EQ(announced.readInt(2), 1) << "the player's level";
+    EXPECT_EQ(announced.readInt(2), 100);
+    const std::string prize = announced.readStringByLength();
+    EXPECT_TRUE(prize.starts_with("fest_2_")) << prize;
+
+    EXPECT_EQ(rig.ask(c, withText({214, 2}, "fest_2_0")), (Bytes{214, 2, 0})) << "another prize number";
+    EXPECT_EQ(rig.ask(c, Bytes{214, 2, 0, 40}), (Bytes{214, 2, 0})) << "a text past the end";
+    const int64_t coins = rig.record().coins, diamonds = rig.record().diamonds;
+    const Bytes paid = rig.ask(c, withText({214, 2}, prize));
+    ASSERT_EQ(paid.size(), 3 + 2 + prize.size() * 2 + 3 * 5);
+    base::ByteArray r(paid);
+    r.setPosition(3);
+    EXPECT_EQ(r.readStringByLength(), prize);
+    const int type = r.readUnsignedByte();
+    const uint32_t amount = r.readUInt(4);
+    if (type == 1) EXPECT_EQ(rig.record().coins, coins + amount);
+    if (type == 2) EXPECT_EQ(rig.record().diamonds, diamonds + amount);
+    EXPECT_EQ(rig.ask(c, withText({214, 2}, prize)), (Bytes{214, 2, 0})) << "claimed once";
+}
+
+TEST(Events, AnExpiredFestivalPaysNothing) {
+    EventsRig rig({.festival = 1, .festivalSeconds = 20});
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    rig.tick(3);
+    const Bytes push = rig.next(c, Events::kFestival);
+    ASSERT_GE(push.size(), 8u);
+    base::ByteArray announced(push);
+    announced.setPosition(6);
+    const std::string prize = announced.readStringByLength();
+    rig.tick(21);
+    EXPECT_EQ(rig.ask(c, withText({214, 2}, prize)), (Bytes{214, 2, 0}));
+}
+
+TEST(Events, FreeSpinsAreGrantedOnTheMachineAndRenewedForDiamondsOrByTheCountdown) {
+    EventsRig rig({.freeSpinGame = 3, .freeSpins = 10, .freeSpinSeconds = 50, .renewalPrice = 5});
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    rig.inMachine = true;
+    rig.tick(3);
+    EXPECT_TRUE(rig.next(c, Events::kFreeSpin, false).empty()) << "never while a machine runs its free spins";
+    rig.inMachine = false;
+    rig.tick(1);
+    const Bytes push = rig.next(c, Events::kFreeSpin);
+    base::ByteArray record(push);
+    record.setPosition(2);
+    EXPECT_EQ(record.readUnsignedByte(), 1);
+    record.readStringByLength();
+    EXPECT_EQ(record.readInt(2), 3);
+    EXPECT_EQ(record.readInt(3), 50) << "the round's countdown from its announcement";
+    EXPECT_EQ(record.readUnsignedByte(), 10);
+    EXPECT_EQ(record.readUnsignedByte(), 5);
+
+    EXPECT_EQ(rig.ask(c, Bytes{214, 31}), (Bytes{214, 31, 0})) << "no renewal while free spins are left";
+    EXPECT_EQ(rig.ask(c, Bytes{214, 33}), (Bytes{214, 33, 1, 0, 3}));
+    const std::string key = server::games::GameService::freeSpinKey(3);
+    EXPECT_EQ(rig.lobby->players().value(rig.player, key), "10,1000") << "what the game service grants on the join";
+
+    // The machine spent them: no entry; a renewal needs the diamonds.
+    rig.lobby->players().setValue(rig.player, key, "0,1000");
+    EXPECT_EQ(rig.ask(c, Bytes{214, 33}), (Bytes{214, 33, 0, 0, 3, 0, 0x08, 0x0c}));
+    EXPECT_EQ(rig.ask(c, Bytes{214, 31}), (Bytes{214, 31, 0})) << "no diamonds";
+    auto p = rig.record();
+    p.diamonds = 5;
+    rig.lobby->players().save(p);
+    const Bytes renewed = rig.ask(c, Bytes{214, 31});
+    ASSERT_GE(renewed.size(), 3u);
+    EXPECT_EQ(renewed[2], 1);
+    EXPECT_EQ(renewed[renewed.size() - 2], 10) << "a full round again";
+    EXPECT_EQ(rig.record().diamonds, 0);
+
+    // Spent again, the countdown brings the next round.
+    EXPECT_EQ(rig.ask(c, Bytes{214, 33})[2], 1);
+    rig.lobby->players().setValue(rig.player, key, "0,1000");
+    const Bytes counting = rig.ask(c, Bytes{214, 32});
+    ASSERT_GE(counting.size(), 3u);
+    EXPECT_EQ(counting[counting.size() - 2], 0) << "still counting down";
+    rig.tick(51);
+    const Bytes state = rig.ask(c, Bytes{214, 32});
+    EXPECT_EQ(state[2], 1);
+    EXPECT_EQ(state[state.size() - 2], 10);
+}
+
+TEST(Events, ATrialIsAnsweredForItsMachineWhileTheOfferLasts) {
+    EventsRig rig({.trialGame = 300, .trialSeconds = 40});
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    rig.tick(3);
+    EXPECT_EQ(rig.next(c, Events::kTrialOffer), (Bytes{214, 11, 0x01, 0x2c, 0, 0, 40}));
+    EXPECT_EQ(rig.ask(c, Bytes{214, 12, 43}), (Bytes{214, 12, 0, 0, 0x08, 0x0d})) << "another machine";
+    EXPECT_EQ(rig.ask(c, Bytes{214, 12, 44}), (Bytes{214, 12, 1})) << "300's low byte";
+    rig.tick(41);
+    EXPECT_EQ(rig.ask(c, Bytes{214, 12, 44}), (Bytes{214, 12, 0, 0, 0x08, 0x0d})) << "over by the server's clock";
+}
