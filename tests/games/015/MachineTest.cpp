@@ -4,7 +4,6 @@
 // code: the entry, its view and the cell manager, no pictures or sounds.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "games/015/CGameService015Game.h"
 #include "games/015/Game015Types.h"
 #include "games/015/rules/Messages.h"
-#include "slot/panel/UIAllButton.h"
 #include "testkit/machine/PanelTest.h"
 
 using namespace GameService015;
@@ -70,38 +68,22 @@ protected:
         auto& p = makePanel();
         main = testkit::build(world, machineNode(), false).findChild("Main")->getComponent<CGameService015Game>();
         main->setGameControlMgr(&p.object());
-        p.onWashScoreEnd.add([this] { ++washEnds; });
         frames(2);
         const base::ByteArray login(writeLogin(quiet()));
         main->NetworkHandle(login);
         main->gameInitialData(login);
     }
 
-    /// Starts a spin and answers it with `body` after the head, the wallet the server's after a win of `win`.
-    void spin(const std::vector<uint8_t>& body, uint32_t win) {
-        final = coins() - kBet + win;
-        endsAtSpin = washEnds;
-        panel->allButton()->spinButton()->click();
-        frames(3);
-        main->NetworkHandle(base::ByteArray(base::protocol::writeResult(base::protocol::kMsgSpin, final, win, body)));
-    }
-    /// Runs frames until the spin has ended (it may have ended with its result); the frames it took.
-    int untilEnd(int limit = 30 * 30) {
-        int n = 0;
-        for (; n < limit && washEnds == endsAtSpin; ++n) frames(1);
-        return n;
-    }
+    void spin(const std::vector<uint8_t>& body, uint32_t win) { spinAnswered(*main, body, kBet, win); }
 
     CGameService015Game* main = nullptr;
-    int washEnds = 0, endsAtSpin = 0;
-    uint32_t final = 0;
 };
 
 }  // namespace
 
 TEST_F(Machine015, AQuietSpinEndsOnTheWalletAndOneCutShortEndsThroughTheStalledExit) {
     spin(writeResultBody(quiet(), {}), 0);
-    EXPECT_LT(untilEnd(), 30 * 30) << "a quiet spin ends";
+    EXPECT_LT(untilWashed(30 * 30), 30 * 30) << "a quiet spin ends";
     EXPECT_EQ(coins(), final);
     EXPECT_TRUE(reports.empty());
     finishSpin();
@@ -116,12 +98,10 @@ TEST_F(Machine015, AQuietSpinEndsOnTheWalletAndOneCutShortEndsThroughTheStalledE
     for (const auto& body : {few, shortOfBytes}) {
         // The server's wallet says the spin won 1,000, whatever the machine could show.
         spin(body, 1'000);
-        EXPECT_LT(untilEnd(), 30 * 30) << "the spin ends";
+        EXPECT_LT(untilWashed(30 * 30), 30 * 30) << "the spin ends";
         EXPECT_EQ(coins(), final);
         EXPECT_TRUE(main->model()->stalled());
-        const auto& all = reporter.reports();
-        const size_t packets = size_t(std::count_if(
-            all.begin(), all.end(), [](const std::string& r) { return r.find("[Packet] : ") != std::string::npos; }));
+        const size_t packets = packetReports(reporter);
         EXPECT_EQ(packets, filed + 1) << "the packet is reported";
         filed = packets;
         finishSpin();

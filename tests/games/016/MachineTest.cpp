@@ -4,7 +4,6 @@
 // no pictures or sounds.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "engine/scene/World.h"
 #include "games/016/CGameService16Main.h"
 #include "games/016/Game016Types.h"
-#include "slot/panel/UIAllButton.h"
 #include "testkit/machine/PanelTest.h"
 
 using namespace GameService016;
@@ -64,37 +62,22 @@ protected:
         auto& p = makePanel();
         main = testkit::build(world, machineNode(), false).findChild("Main")->getComponent<CGameService16Main>();
         main->setGameControlMgr(&p.object());
-        p.onWashScoreEnd.add([this] { ++washEnds; });
         frames(2);
         const base::ByteArray login(std::vector<uint8_t>{base::protocol::kMsgLogin});
         main->NetworkHandle(login);
         main->gameInitialData(login);
     }
 
-    void spin(const std::vector<uint8_t>& area, uint32_t win) {
-        final = coins() - kBet + win;
-        endsAtSpin = washEnds;
-        panel->allButton()->spinButton()->click();
-        frames(3);
-        main->NetworkHandle(base::ByteArray(base::protocol::writeResult(base::protocol::kMsgSpin, final, win, area)));
-    }
-    /// Runs frames until the spin has ended (it may have ended with its result); the frames it took.
-    int untilEnd(int limit = 30 * 30) {
-        int n = 0;
-        for (; n < limit && washEnds == endsAtSpin; ++n) frames(1);
-        return n;
-    }
+    void spin(const std::vector<uint8_t>& body, uint32_t win) { spinAnswered(*main, body, kBet, win); }
 
     CGameService16Main* main = nullptr;
-    int washEnds = 0, endsAtSpin = 0;
-    uint32_t final = 0;
 };
 
 }  // namespace
 
 TEST_F(Machine016, AQuietPlateEndsOnTheWalletAndOneThatCannotBePlayedEndsThroughTheStalledExit) {
     spin(encodeBoards(std::vector<Board>{quiet()}), 0);
-    EXPECT_LT(untilEnd(), 30 * 30) << "a quiet plate ends";
+    EXPECT_LT(untilWashed(30 * 30), 30 * 30) << "a quiet plate ends";
     EXPECT_EQ(coins(), final);
     EXPECT_TRUE(reports.empty());
     finishSpin();
@@ -108,12 +91,10 @@ TEST_F(Machine016, AQuietPlateEndsOnTheWalletAndOneThatCannotBePlayedEndsThrough
     size_t filed = 0;
     for (const auto& area : {encodeBoards(std::vector<Board>{run}), offTable}) {
         spin(area, 1'000);
-        EXPECT_LT(untilEnd(), 30 * 30) << "the spin ends";
+        EXPECT_LT(untilWashed(30 * 30), 30 * 30) << "the spin ends";
         EXPECT_EQ(coins(), final);
         EXPECT_TRUE(main->model()->stalled());
-        const auto& all = reporter.reports();
-        const size_t packets = size_t(std::count_if(
-            all.begin(), all.end(), [](const std::string& r) { return r.find("[Packet] : ") != std::string::npos; }));
+        const size_t packets = packetReports(reporter);
         EXPECT_EQ(packets, filed + 1) << "the packet is reported";
         filed = packets;
         finishSpin();
