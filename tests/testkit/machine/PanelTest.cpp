@@ -212,12 +212,6 @@ int PanelTest::untilWashed(int limit) {
     return n;
 }
 
-size_t PanelTest::packetReports(const core::ErrorLogReport& reporter) {
-    const auto& all = reporter.reports();
-    return size_t(std::count_if(all.begin(), all.end(),
-                                [](const std::string& r) { return r.find("[Packet] : ") != std::string::npos; }));
-}
-
 base::ByteArray PanelTest::result(uint32_t finalMoney, uint32_t win) {
     base::ByteArray packet;
     packet.writeByte(121);

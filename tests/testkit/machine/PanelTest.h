@@ -15,10 +15,6 @@ namespace core {
 class ErrorLogReport;
 }
 
-namespace core {
-class ErrorLogReport;
-}  // namespace core
-
 namespace testkit {
 
 /// A stepped world with a standard control panel made from small templates: a button block, a total bet, a win
@@ -48,8 +44,6 @@ protected:
     /// Runs frames until the spin of `spinAnswered` has ended its wash (it may have with its result); the frames it
     /// took, `limit` when it did not.
     int untilWashed(int limit);
-    /// The packets reported as unreadable so far ("[Packet] : ").
-    static size_t packetReports(const core::ErrorLogReport& reporter);
 
     uint32_t coins() const;
     void setCoins(uint32_t coins);
