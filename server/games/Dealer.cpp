@@ -10,6 +10,11 @@ std::vector<uint8_t> Dealer::spinReply(uint8_t main, uint32_t wallet, int64_t, c
     return base::protocol::writeResult(main, wallet, deal.win, deal.board);
 }
 
+std::optional<int64_t> Dealer::spinBet(std::span<const uint8_t> request) {
+    if (request.size() < 4) return 0;
+    return base::protocol::readBigEndian(request, 1, 3);
+}
+
 void Dealer::practise(const PracticeSettings& settings) {
     m_practice.clear();
     const auto honoured = honours();

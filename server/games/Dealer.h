@@ -93,6 +93,10 @@ public:
     /// places, which the service settles as a spin [121] (limits, wallet, free spins, one store write, the spin's
     /// listeners); none for every other message. A malformed purchase places a bet of 0, which is refused.
     virtual std::optional<int64_t> ownSpin(std::span<const uint8_t> message) { return std::nullopt; }
+    /// The total bet a spin request [121 or 131, ...] places: by default its 3-byte bet. A game whose request
+    /// carries its bet in parts reads them here (and keeps them for the `spin` that follows); a malformed request
+    /// places a bet of 0, which is refused.
+    virtual std::optional<int64_t> spinBet(std::span<const uint8_t> request);
     /// The answer to a settled spin: by default the shared result, [main, 1, wallet (4), win (4), the board].
     virtual std::vector<uint8_t> spinReply(uint8_t main, uint32_t wallet, int64_t bet, const Deal& deal) const;
 

@@ -16,7 +16,7 @@ public:
     static constexpr int kGame = 3;
     static constexpr int kBetStep = 10;
     /// The machines that deal game 003: its own and the skins that wear it (their services are 25000 + each).
-    static constexpr std::array<int, 4> kMachines{kGame, 8, 30, 45};
+    static constexpr std::array<int, 4> kMachines{kGame, 8, 30, 57};
     /// One board in this many that shows three bonus symbols keeps them; the others lose the extra ones, which keeps
     /// the machine's return, with every bonus game dealt, near 96 % (about one bonus in 600 spins).
     static constexpr int kBonusKeepOdds = 12;

@@ -118,12 +118,9 @@ void GameService::receive(const Client& client, const base::ByteArray& payload) 
     const uint8_t main = payload[0];
     switch (main) {
         case kMsgSpin:
-        case kMsgGemSpin: {
-            base::ByteArray reader = payload;
-            reader.setPosition(1);
-            spin(client, main, reader.readUInt(3));
+        case kMsgGemSpin:
+            spin(client, main, m_dealer->spinBet(payload.bytes()).value_or(0));
             return;
-        }
         case kMsgBonus: {
             auto it = m_pendingBonus.find(client.session());
             if (it == m_pendingBonus.end() || it->second.empty()) return refuse(client, main, kMessageNoBonus);

@@ -21,6 +21,7 @@
 #include "server/games/Dealer017.h"
 #include "server/games/Dealer018.h"
 #include "server/games/Dealer023.h"
+#include "server/games/Dealer029.h"
 #include "server/games/Dealer032.h"
 #include "server/games/Dealer033.h"
 
@@ -42,10 +43,11 @@ constexpr DealerKind kind() {
 }
 
 // The registry: one line a game.
-constexpr std::array kDealerKinds{
-    kind<Dealer003>(), kind<Dealer004>(), kind<Dealer005>(), kind<Dealer006>(), kind<Dealer007>(), kind<Dealer009>(),
-    kind<Dealer010>(), kind<Dealer011>(), kind<Dealer012>(), kind<Dealer013>(), kind<Dealer014>(), kind<Dealer015>(),
-    kind<Dealer016>(), kind<Dealer017>(), kind<Dealer018>(), kind<Dealer023>(), kind<Dealer032>(), kind<Dealer033>()};
+constexpr std::array kDealerKinds{kind<Dealer003>(), kind<Dealer004>(), kind<Dealer005>(), kind<Dealer006>(),
+                                  kind<Dealer007>(), kind<Dealer009>(), kind<Dealer010>(), kind<Dealer011>(),
+                                  kind<Dealer012>(), kind<Dealer013>(), kind<Dealer014>(), kind<Dealer015>(),
+                                  kind<Dealer016>(), kind<Dealer017>(), kind<Dealer018>(), kind<Dealer023>(),
+                                  kind<Dealer029>(), kind<Dealer032>(), kind<Dealer033>()};
 
 }  // namespace
 

@@ -38,7 +38,8 @@ Players::Players(Store& store) : m_store(store) {
         " player INTEGER NOT NULL REFERENCES players(id), key TEXT NOT NULL, value TEXT NOT NULL,"
         " PRIMARY KEY (player, key));"
         "CREATE TABLE IF NOT EXISTS moves (name TEXT PRIMARY KEY);");
-    moveMachine(kRoyalReefWas, kRoyalReefIs);
+    moveMachine(kRoyalReefWas, kRoyalReefThen);
+    moveMachine(kRoyalReefThen, kRoyalReefIs);
     moveMachine(kKoiGardenWas, kKoiGardenIs);
 }
 
@@ -68,7 +69,7 @@ PlayerRecord Players::create(const std::string& account, const std::string& nick
         p.level = kStartLevel;
         p.coins = startCoins;
         p.diamonds = startDiamonds;
-        p.guide = kGuideFinished;
+        p.guide = startGuide;
         p.createdAt = now;
         p.lastLoginAt = now;
         m_store.execute(

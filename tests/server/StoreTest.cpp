@@ -42,7 +42,7 @@ TEST(Store, PlayersSurviveAReopenByOneServerAtATimeAndValuesNeverBecomeSql) {
         EXPECT_EQ(a.id, Players::kFirstId);
         EXPECT_EQ(a.level, 1);
         EXPECT_EQ(a.coins, 10'000);
-        EXPECT_EQ(a.guide, 500);
+        EXPECT_EQ(a.guide, 1) << "a new player has not begun the guide";
         first = a.id;
         second = players.create("1@maker", "Ann", 1001).id;
         a.coins = 12'345;
@@ -85,8 +85,9 @@ TEST(Store, ATransactionThatThrowsLeavesNothingBehind) {
 }
 
 TEST(Store, AMachineThatChangesItsNumberKeepsItsPlayersProgressOnce) {
-    // Royal Reef moved from 31 to 45, Koi Garden from 52 to 58 (52 and 31 now run other games).
+    // Royal Reef moved from 31 to 45 and on to 57, Koi Garden from 52 to 58 (31, 45 and 52 now run other games).
     for (const auto [was, is] : {std::pair{Players::kRoyalReefWas, Players::kRoyalReefIs},
+                                 std::pair{Players::kRoyalReefThen, Players::kRoyalReefIs},
                                  std::pair{Players::kKoiGardenWas, Players::kKoiGardenIs}}) {
         SCOPED_TRACE(was);
         Store store(":memory:");

@@ -107,57 +107,6 @@ void SoundMgr::OnDestroy() {
 
 // ---- Frame animation ----
 
-void SequenceSpriteAni::describe(engine::Type<SequenceSpriteAni>& type) {
-    type.field("m_imgTarget", &SequenceSpriteAni::m_imgTarget)
-        .field("m_sprSequence", &SequenceSpriteAni::m_sprSequence)
-        .field("m_fUpdateTime", &SequenceSpriteAni::m_fUpdateTime)
-        .field("m_bLoop", &SequenceSpriteAni::m_bLoop)
-        .field("m_fDurationTime", &SequenceSpriteAni::m_fDurationTime);
-}
-
-void SequenceSpriteAni::playSequenceSpriteAni(std::function<void()> end, float length) {
-    m_aniEndCallBack = std::move(end);
-    if (length > 0) m_fDurationTime = length;
-    if (m_bActive) {
-        finish();
-        return;
-    }
-    m_bActive = true;
-    m_iSpriteIndex = 0;
-    m_fAniTime = 0;
-    m_fFrameTime = 0;
-    if (m_imgTarget && !m_sprSequence.empty()) m_imgTarget->setSprite(m_sprSequence[0].shared());
-    object().setActive(true);
-}
-
-void SequenceSpriteAni::Update() {
-    if (!m_bActive) return;
-    const float dt = world().clock().deltaTime();
-    if (m_fAniTime >= m_fDurationTime) {
-        finish();
-        return;
-    }
-    m_fAniTime += dt;
-    m_fFrameTime += dt;
-    if (m_fFrameTime < m_fUpdateTime || m_sprSequence.empty()) return;
-    m_fFrameTime = 0;
-    ++m_iSpriteIndex;
-    if (m_iSpriteIndex >= int(m_sprSequence.size())) {
-        if (!m_bLoop) {
-            finish();
-            return;
-        }
-        m_iSpriteIndex = 0;
-    }
-    if (m_imgTarget) m_imgTarget->setSprite(m_sprSequence[size_t(m_iSpriteIndex)].shared());
-}
-
-void SequenceSpriteAni::finish() {
-    m_bActive = false;
-    object().setActive(false);
-    if (auto end = std::exchange(m_aniEndCallBack, {})) end();
-}
-
 // ---- One cell ----
 
 void CGameService015Unit::describe(engine::Type<CGameService015Unit>& type) {
@@ -212,7 +161,7 @@ void CGameService015Unit::after(float delay, std::function<void()> then) {
 }
 
 void CGameService015Unit::showIconFX(std::function<void(CGameService015Unit&)> reported) {
-    if (m_iconFXAni) m_iconFXAni->playSequenceSpriteAni({}, m_fIconFXTime);
+    if (m_iconFXAni) m_iconFXAni->playSequenceSpriteAni(m_fIconFXTime, {});
     engine::Ref<CGameService015Unit> self(this);
     after(m_fIconFXTime - m_fZoomTime, [self, reported = std::move(reported)] {
         if (self && reported) reported(*self);
@@ -231,7 +180,8 @@ void CGameService015Unit::showExplosion(float delay, std::function<void()> done)
                                      self->setUnitScale(1);
                                      if (self->m_soundMgr) self->m_soundMgr->playSound(BOOM);
                                      if (self->m_explosionAni)
-                                         self->m_explosionAni->playSequenceSpriteAni(std::move(done));
+                                         self->m_explosionAni->playSequenceSpriteAni(
+                                             self->m_explosionAni->durationTime(), std::move(done));
                                      else if (done)
                                          done();
                                  }});
@@ -269,7 +219,7 @@ void CGameService015Unit::showFall(float delay, float height, float time, std::f
 
 void CGameService015Unit::showBonusReward(std::function<void()> done) {
     if (m_iconFXAni)
-        m_iconFXAni->playSequenceSpriteAni(std::move(done), m_fBonusRewardTime);
+        m_iconFXAni->playSequenceSpriteAni(m_fBonusRewardTime, std::move(done));
     else if (done)
         done();
 }
@@ -623,23 +573,7 @@ void CGameService015View::showSlotReward(const RewardDataPtr& reward, ISlot::Sho
     if (!reward) return;
     if (reward->m_iBonusMoney > 0)
         if (auto* mgr = m_sushiUnitsMgr.get()) mgr->onBonusBack();
-    const int64_t total = reward->getTotalWinMoney(true);
-    const int64_t bet = m_gameControlMgr ? m_gameControlMgr->_iBetMoney() : 0;
-    if (m_entry && m_entry->info().bigWin.reached(total, bet)) {
-        // The big win ends the spin itself: the core's end follows it.
-        m_entry->endSpin(total, {});
-        return;
-    }
-    auto* effect = dynamic_cast<slot::IComboWinEffect*>(m_comboWinEffect.get());
-    if (!effect || total <= 0) {
-        if (end) end();
-        return;
-    }
-    m_comboWinEffect->object().setActive(true);
-    auto shared = std::make_shared<ISlot::ShowRewardEndCallback>(std::move(end));
-    effect->showYouWin(total, base::Callback<>([shared] {
-                           if (*shared) (*shared)();
-                       }));
+    if (m_entry) m_entry->endReward(reward->getTotalWinMoney(true), m_comboWinEffect.get(), std::move(end));
 }
 
 void CGameService015View::setBonusCallBack(ISlot::PlayerGetBonusCallBack bonus) {

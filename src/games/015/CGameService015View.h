@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "games/015/CGameService015Model.h"
 #include "games/common/IndexedSound.h"
+#include "games/common/SequenceSpriteAni.h"
 #include "slot/game/SlotGameEntry.h"
 #include "ui/tween/CAcTweenCore.h"
 
@@ -61,31 +62,7 @@ private:
     engine::TimerHandle m_twTimeCounter;
 };
 
-/// A frame animation on one image: `m_sprSequence` shown one after another every `m_fUpdateTime` seconds (the
-/// elapsed time grows by the frame time), for `m_fDurationTime` seconds, looping or not; the image hides at the end.
-class SequenceSpriteAni : public engine::Component {
-public:
-    static void describe(engine::Type<SequenceSpriteAni>& type);
-    /// Starts it; a length above 0 replaces the length. Started while running, it ends at once instead.
-    void playSequenceSpriteAni(std::function<void()> end, float length = 0);
-    void setLoop(bool loop) { m_bLoop = loop; }
-    bool active() const { return m_bActive; }
-
-    engine::Ref<engine::Image> m_imgTarget;
-    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprSequence;
-    float m_fUpdateTime = 0.02f;
-    bool m_bLoop = false;
-    float m_fDurationTime = 1;
-
-private:
-    void Update() override;
-    void finish();
-    int m_iSpriteIndex = 0;
-    float m_fAniTime = 0;
-    float m_fFrameTime = 0;
-    bool m_bActive = false;
-    std::function<void()> m_aniEndCallBack;
-};
+using GameCommon::SequenceSpriteAni;
 
 /// A stepped tween that moves an object vertically from where it stands to a local y along the tween's curve.
 class CLocalMoveY : public AcTween::CAcTweenCore {

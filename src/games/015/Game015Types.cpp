@@ -9,7 +9,6 @@ namespace GameService015 {
 void registerGame015Types() {
     engine::registerType<CGameService15ResourceMgr>("GameService015::CGameService15ResourceMgr");
     engine::registerType<SoundMgr>("GameService015::SoundMgr");
-    engine::registerType<SequenceSpriteAni>("GameService015::SequenceSpriteAni");
     engine::registerType<CGameService015Unit>("GameService015::CGameService015Unit");
     engine::registerType<CGameService015UnitsMgr>("GameService015::CGameService015UnitsMgr");
     engine::registerType<CGameService015View>("GameService015::CGameService015View");

@@ -1,5 +1,7 @@
 #include "slot/game/SlotGameEntry.h"
 
+#include "core/CConfiguration.h"
+
 #include "assets/jobs/CAssetBundleData.h"
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "base/Log.h"
@@ -17,6 +19,7 @@
 #include "slot/Hooks.h"
 #include "slot/game/GameReports.h"
 #include "slot/panel/CGameControlMgr.h"
+#include "slot/panel/UIGameControlDoubleBetting.h"
 #include "slot/show/CGameControlBigWin.h"
 #include "slot/show/CGameControlWinEffect.h"
 #include "slot/show/IWinEffect.h"
@@ -42,11 +45,16 @@ CGameControlMgr* SlotGameEntry::gameControlMgr() const {
     return dynamic_cast<CGameControlMgr*>(m_GameControlStructure.get());
 }
 
+CGameControlPanel* SlotGameEntry::controlPanel() const {
+    return dynamic_cast<CGameControlPanel*>(m_GameControlStructure.get());
+}
+
 CGameControlBigWin* SlotGameEntry::bigWin() const {
     return m_BigWin.get();
 }
 
 std::string SlotGameEntry::controlPanelBundle() const {
+    if (info().doubleBet) return std::string(core::CConfiguration::BUNDLE_GAME_CONTROL_DOUBLE_BETTING);
     return info().gemMachine && LobbyMap::CGameMissionInfo::_instance()._isGemMahcineMode() ? "preUIGemGameControl"
                                                                                             : "preUIGameControl";
 }
@@ -135,7 +143,7 @@ void SlotGameEntry::OnBigWinCallback(engine::Object* go) {
 }
 
 void SlotGameEntry::OnObtainGameControlCallback(engine::Object&) {
-    auto* panel = gameControlMgr();
+    auto* panel = controlPanel();
     if (!panel) {
         base::log::write(base::LogType::Error, "SlotGameEntry: the loaded panel is not a control panel");
         return;
@@ -144,7 +152,8 @@ void SlotGameEntry::OnObtainGameControlCallback(engine::Object&) {
     panel->gamehelp(m_gamehelp.get());
     panel->onStartGame.add(base::Callback<>::member(this, &SlotGameEntry::OnPlayClick));
     if (m_gamehelp) m_gamehelp->ShowHelp(false);
-    onPanel(*panel);
+    if (auto* standard = gameControlMgr()) onPanel(*standard);
+    if (auto* twoPart = dynamic_cast<UIGameControlDoubleBetting*>(panel)) onTwoPartPanel(*twoPart);
 }
 
 // ---- Messages ----
@@ -182,7 +191,15 @@ void SlotGameEntry::NetworkHandle(const base::ByteArray& data) {
 void SlotGameEntry::OnPlayClick() {
     onSpinStart();
     if (info().ownSpin) return;
+    sendSpinRequest();
+}
+
+void SlotGameEntry::sendSpinRequest() {
     if (auto* core = m_GameControlStructure.get()) core->c2sBet();
+}
+
+std::optional<int32_t> SlotGameEntry::refusalNumber(const base::ByteArray& data) const {
+    return SpinResultHead::errorMessageNumber(data.bytes());
 }
 
 void SlotGameEntry::RcvGameStart(const base::ByteArray& data) {
@@ -196,8 +213,7 @@ void SlotGameEntry::RcvGameStart(const base::ByteArray& data) {
 }
 
 void SlotGameEntry::refuseSpin(const base::ByteArray& data, const std::string& trace) {
-    const auto read = info().refusalFromStart ? SpinResultHead::errorMessageNumberFromStart(data.bytes())
-                                              : SpinResultHead::errorMessageNumber(data.bytes());
+    const auto read = refusalNumber(data);
     // A refusal whose number is cut short names 0; a successful result too short to play names the message itself.
     const bool refused = data.length() > protocol::kStatusAt && data[protocol::kStatusAt] != protocol::kStatusResult;
     const int32_t number = read.value_or(refused ? 0 : SpinResultHead::kUnreadableMessage);
@@ -234,14 +250,14 @@ void SlotGameEntry::BonusOver(int32_t win) {
 // ---- The end of a spin ----
 
 void SlotGameEntry::endSpin(std::function<void()> then) {
-    const CGameControlMgr* core = gameControlMgr();
+    const CGameControlPanel* core = controlPanel();
     endSpin(core ? core->iWinMoney() : 0, std::move(then));
 }
 
 void SlotGameEntry::endSpin(int64_t win, std::function<void()> then) {
-    CGameControlMgr* core = gameControlMgr();
+    CGameControlPanel* core = controlPanel();
     if (!then) {
-        engine::Ref<CGameControlMgr> panel(core);
+        engine::Ref<CGameControlPanel> panel(core);
         then = [panel] {
             if (panel) panel->startWashPoint();
         };
@@ -250,7 +266,7 @@ void SlotGameEntry::endSpin(int64_t win, std::function<void()> then) {
 }
 
 void SlotGameEntry::endSpin(IComboWinEffect* display, std::function<void()> then) {
-    const CGameControlMgr* core = gameControlMgr();
+    const CGameControlPanel* core = controlPanel();
     const int64_t win = core ? core->iWinMoney() : 0;
     if (!display || win <= 0 || (bigWin() && info().bigWin.reached(win, core ? core->_iBetMoney() : 0))) {
         endSpin(win, std::move(then));
@@ -261,13 +277,30 @@ void SlotGameEntry::endSpin(IComboWinEffect* display, std::function<void()> then
                         }));
 }
 
+void SlotGameEntry::endReward(int64_t total, engine::Component* display, std::function<void()> then) {
+    const CGameControlMgr* core = gameControlMgr();
+    if (info().bigWin.reached(total, core ? core->_iBetMoney() : 0)) {
+        endSpin(total, {});
+        return;
+    }
+    auto* effect = dynamic_cast<IComboWinEffect*>(display);
+    if (!effect || total <= 0) {
+        if (then) then();
+        return;
+    }
+    display->object().setActive(true);
+    effect->showYouWin(total, base::Callback<>(lifetime(), [then = std::move(then)] {
+                           if (then) then();
+                       }));
+}
+
 void SlotGameEntry::reportBadPacket(const base::ByteArray& data) const {
     slot::reportBadPacket(info().gameNo, data.bytes());
 }
 
 void SlotGameEntry::endStalledSpin(const base::ByteArray& packet) {
     reportBadPacket(packet);
-    if (CGameControlMgr* core = gameControlMgr()) core->startWashPoint();
+    if (CGameControlPanel* core = controlPanel()) core->startWashPoint();
 }
 
 }  // namespace slot

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ namespace slot {
 
 class CGameControlBigWin;
 class CGameControlMgr;
+class CGameControlPanel;
 class IComboWinEffect;
+class UIGameControlDoubleBetting;
 using base::protocol::SpinResultHead;
 
 /// What differs between the machines that share `SlotGameEntry`.
@@ -53,10 +56,10 @@ struct SlotGameInfo {
     /// another kind, or a game taking none, loads the bundle.
     enum class OwnWinDisplay { None, Combo, Panel };
     OwnWinDisplay ownWinDisplay = OwnWinDisplay::None;
+    /// The game bets in a left and a right part: it loads the two-part-bet panel.
+    bool doubleBet = false;
     /// The win display loads right after the panel, before the room's social panel.
     bool winDisplayFirst = false;
-    /// A refusal names its message by the whole reply read from byte 0 (its low 32 bits), not by bytes 2 on.
-    bool refusalFromStart = false;
 };
 
 /// The entry object that every machine shares: it loads the control panel, the room's social panel, the win
@@ -84,8 +87,10 @@ public:
 
     /// The symbol picture of a number from `m_sprIcon`, none out of range.
     std::shared_ptr<engine::gfx::Sprite> getSymbolSprite(int32_t symbol) const;
-    /// The panel as the standard panel type (every panel derives from it).
+    /// The panel as the standard panel type; none for the two-part-bet panel.
     CGameControlMgr* gameControlMgr() const;
+    /// The panel's shared parts, whatever its kind (the bet, the running win, the end of a spin).
+    CGameControlPanel* controlPanel() const;
     /// The bundle of the control panel for this machine and mode.
     std::string controlPanelBundle() const;
 
@@ -102,6 +107,10 @@ public:
     /// The same on a machine with its own win display: a spin that won but not the big win (or without its overlay)
     /// shows its win on `display`, then `then` runs. No display: as `endSpin(then)`.
     void endSpin(IComboWinEffect* display, std::function<void()> then);
+    /// The end of a model-and-view game's reward of `total`: the big win by the game's rule (at the panel's bet)
+    /// ends the spin itself, with the core's `startWashPoint` after it; any other win shows on `display` (a
+    /// component that is an `IComboWinEffect`) and then `then` runs; no win, or no such display: `then` at once.
+    void endReward(int64_t total, engine::Component* display, std::function<void()> then);
     /// Reports a packet the game cannot read (`slot::reportBadPacket` under this game's number).
     void reportBadPacket(const base::ByteArray& data) const;
     /// The way out of a spin that cannot be played to its end (a result short of symbols or boards, a symbol
@@ -118,6 +127,8 @@ protected:
     // ---- What the game fills in ----
     /// The panel is bound (camera, help, spin start); the game takes it.
     virtual void onPanel(CGameControlMgr& panel) {}
+    /// The two-part-bet panel of a `doubleBet` game is bound in place of the standard one.
+    virtual void onTwoPartPanel(UIGameControlDoubleBetting& panel) {}
     virtual void onWinEffect(engine::Object* go) {}
     /// The big win's bundle is in; `bigWin()` answers from now on.
     virtual void onBigWin(engine::Object* go) {}
@@ -133,6 +144,13 @@ protected:
     virtual void onBonusOver(int32_t win) {}
     /// A message of the game service that no shared step handles.
     virtual void onGameMessage(const base::ByteArray& data) {}
+
+    /// The spin request: by default the core's [121 or 131, bet]. A game whose request carries its bet in parts
+    /// sends its own.
+    virtual void sendSpinRequest();
+    /// The system message a refusal names, none when it names none (message 100 is shown then): by default the
+    /// number of the bytes from byte 2.
+    virtual std::optional<int32_t> refusalNumber(const base::ByteArray& data) const;
 
     /// Loading steps of the game's own, beyond the four shared ones; complete them with `completeMatter(OTHER)`.
     virtual void addOwnMatters() {}

@@ -235,11 +235,11 @@ TEST_F(MachineModeJourney, TheVipRoomOfGame003HasItsOwnServiceAndIsPlayedForDiam
     // Once the unlocked list is in (it shows the normal list), the switch leads to the VIP rooms.
     ASSERT_TRUE(frameUntil(game, [&] { return mode.machineModeData() && mode.machineModeData()->_bDataReady; }));
     game.waitFor("Body/Switch/BtnVip", 60).frames(30).press("Body/Switch/BtnVip");
-    game.waitFor("VipMachine045/Card/BtnPlay", 60).frames(30).shot(shotPath("vip-room"));
-    game.press("VipMachine045/Card/BtnPlay");
-    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService045"; }));
+    game.waitFor("VipMachine057/Card/BtnPlay", 60).frames(30).shot(shotPath("vip-room"));
+    game.press("VipMachine057/Card/BtnPlay");
+    ASSERT_TRUE(frameUntil(game, [] { return flow::CLoadSceneProcess::_sCurrentSence() == "GameService057"; }));
     EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._eGameMode(), LobbyMap::CGameMissionInfo::EGameMode::GemMahcine);
-    EXPECT_EQ(core::CGameDataMgr::getGameNoToServiceNo(), 25'045) << "the room's own service";
+    EXPECT_EQ(core::CGameDataMgr::getGameNoToServiceNo(), 25'057) << "the room's own service";
     game.waitFor("BtnSpin", 60);
     ASSERT_TRUE(frameUntil(game, [] { return !ui::UILoading::IsShow(); }));
     auto* core = slot::CGameControlStructure::_gamecontrolstructure();

@@ -124,6 +124,18 @@ const OwnRun kOwnRuns[] = {
      {"--deal-wheel-bonus", "--deal-free-games", "--deal-big-wins"},
      2,
      12000},
+    // Safari Duel and its second dress Jungle Duel (machine 045), whose middle reel is held back on a forecast, and
+    // every paid spin three trophies on the top row under a middle row of hunters through three wilds: the lines of
+    // both sides, the bonus game and the big win for the line win after it.
+    {"Game029EndsOnTheServersWallet", 29, 2029, false, {}, 40, 3600},
+    {"Game029InItsSecondDressEndsOnTheServersWallet", 45, 2045, false, {}, 40, 3600},
+    {"Game029BonusesAndBigWinsPlayOutInsideTheirAutoSpins",
+     45,
+     2129,
+     false,
+     {"--deal-bonus", "1", "--deal-big-wins"},
+     3,
+     12000},
     // Raging Bull for coins and for diamonds, its second dress Lucky 88 (machine 088), and every paid spin respinning
     // its middle reel and filling the meter: the collected bull, the intro and the free spins.
     {"Game033EndsOnTheServersWallet", 33, 2033, false, {}, 60, 3600},

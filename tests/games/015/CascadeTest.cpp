@@ -16,6 +16,7 @@
 #include "games/015/CGameService015View.h"
 #include "games/015/Game015Types.h"
 #include "games/015/rules/Messages.h"
+#include "games/common/GameCommonTypes.h"
 #include "slot/SlotTypes.h"
 #include "testkit/machine/Machine.h"
 #include "ui/WidgetTypes.h"
@@ -48,6 +49,7 @@ protected:
         ui::registerWidgetTypes();
         core::registerCoreTypes();
         slot::registerSlotTypes();
+        GameCommon::registerGameCommonTypes();
         registerGame015Types();
     }
     void SetUp() override {
@@ -63,7 +65,7 @@ protected:
             return Node(std::string(path.substr(path.rfind('/') + 1)))
                 .rect()
                 .with("engine::Image")
-                .with("GameService015::SequenceSpriteAni", {{"m_imgTarget", std::string(path)}});
+                .with("GameCommon::SequenceSpriteAni", {{"m_imgTarget", std::string(path)}});
         };
         const Node root = Node("Machine").children(
             {Node("Templates")

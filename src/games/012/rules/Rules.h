@@ -8,6 +8,7 @@
 
 #include "base/BigWinRule.h"
 #include "games/common/rules/FiveByThree.h"
+#include "games/common/rules/LinePoint.h"
 
 /// Game 012's board, tables and win evaluation: fifteen one-cell reels in three rows of five, fifteen lines paid
 /// from the left, the wild 8 and the scatter 9. A winning board holds its winning cells and respins the others from
@@ -17,6 +18,7 @@
 namespace GameService012 {
 
 using namespace GameRules::FiveByThree;
+using GameRules::LinePoint;
 
 inline constexpr int kLines = 15;
 inline constexpr int kSymbols = 10;
@@ -42,29 +44,19 @@ struct GameRule {
     static constexpr int BAR_INSIDE_UNIT = 1;
 
     /// Each line's five cells from the left column to the right.
-    static constexpr std::array<std::array<int, kColumns>, kLines> m_LineRule{{
-        {5, 6, 7, 8, 9},
-        {0, 1, 2, 3, 4},
-        {10, 11, 12, 13, 14},
-        {0, 6, 12, 8, 4},
-        {10, 6, 2, 8, 14},
-        {0, 6, 2, 8, 4},
-        {10, 6, 12, 8, 14},
-        {0, 1, 7, 13, 14},
-        {10, 11, 7, 3, 4},
-        {0, 1, 12, 3, 4},
-        {10, 11, 2, 13, 14},
-        {5, 1, 7, 3, 9},
-        {5, 11, 7, 13, 9},
-        {5, 1, 2, 3, 9},
-        {5, 11, 12, 13, 9},
-    }};
+    static constexpr const std::array<std::array<int, kColumns>, kLines>& m_LineRule = kFifteenLines;
     /// Rates in multiples of the bet: rows for runs of three, four and five cells, one column per paying symbol.
     static constexpr std::array<std::array<float, 8>, 3> m_fAryWinRule{{
         {2, 1, 0.5f, 0.25f, 0.2f, 0.15f, 0.1f, 0.05f},
         {4, 2, 1, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f},
         {20, 10, 5, 2.5f, 2, 1.5f, 1, 0.5f},
     }};
+
+    /// The centres of the rows on screen, top to bottom, in the line layer's units.
+    static constexpr std::array<float, kRows> m_fRowY{174, 10, -154};
+    /// Each line's polyline on screen, in the line layer's units, from the left edge of the window (x = -411) to its
+    /// right edge (411); only the line layer reads it.
+    static const std::array<std::vector<LinePoint>, kLines>& m_VecAryLinePos();
 
     /// A run of `length` cells (3 to 5) of `symbol` at the bet: rate × bet in single precision, cut toward zero; 0
     /// for a symbol without a column (the wild, the scatter, an empty cell or a symbol out of range).

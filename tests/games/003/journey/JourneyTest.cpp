@@ -10,7 +10,7 @@ using namespace missionjourney;
 // The levels of its pages that enter each of its machines.
 INSTANTIATE_TEST_SUITE_P(Game003, MachineOnTheMap,
                          ::testing::Values(LevelEntry{5, "GameService030", "Page1AsPearlLagoonOnItsLastLevels"},
-                                           LevelEntry{6, "GameService045", "Page1AsRoyalReefOnItsLastLevel"}),
+                                           LevelEntry{6, "GameService057", "Page1AsRoyalReefOnItsLastLevel"}),
                          entryName);
 
 }  // namespace
