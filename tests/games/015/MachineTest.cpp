@@ -29,7 +29,7 @@ Node machineNode() {
         return Node(path.substr(path.rfind('/') + 1))
             .rect()
             .with("engine::Image")
-            .with("GameService015::SequenceSpriteAni", {{"m_imgTarget", path}});
+            .with("GameCommon::SequenceSpriteAni", {{"m_imgTarget", path}});
     };
     return Node("Machine").child(
         Node("Main")
