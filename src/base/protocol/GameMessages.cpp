@@ -31,6 +31,12 @@ std::optional<int32_t> SpinResultHead::errorMessageNumber(std::span<const uint8_
     return static_cast<int32_t>(readBigEndian(packet, kErrorNumberAt, count));
 }
 
+std::optional<int32_t> SpinResultHead::errorMessageNumberFromStart(std::span<const uint8_t> packet) {
+    if (packet.size() < 3 || packet[kStatusAt] == kStatusResult) return std::nullopt;
+    const size_t count = std::min<size_t>(packet.size(), 4);
+    return static_cast<int32_t>(readBigEndian(packet, int(packet.size() - count), int(count)));
+}
+
 std::vector<uint8_t> writeResult(uint8_t number, uint32_t money, uint32_t win, std::span<const uint8_t> board) {
     std::vector<uint8_t> out{number, kStatusResult};
     out.reserve(size_t(kBoardOffset) + board.size());

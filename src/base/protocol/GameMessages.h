@@ -59,6 +59,9 @@ struct SpinResultHead {
     /// over all bytes from byte 2. None when it cannot be read (fewer than three bytes, more than four, or a
     /// successful status with a short head): such a reply shows `kUnreadableMessage`.
     static std::optional<int32_t> errorMessageNumber(std::span<const uint8_t> packet);
+    /// The same for a game that reads the whole refusal from byte 0 as one big-endian number, of which the low 32
+    /// bits remain (its last four bytes): none below three bytes or for a successful status.
+    static std::optional<int32_t> errorMessageNumberFromStart(std::span<const uint8_t> packet);
 };
 
 /// The bonus packet [19, type, bet (4), the server's win of the whole bonus (4), the game's own bytes...].

@@ -6,7 +6,9 @@
 namespace GameService015 {
 
 void CGameService015Game::describe(engine::Type<CGameService015Game>& type) {
-    type.base<FrameEntry>().required("m_prefebView", viewField<CGameService015Game>());
+    type.base<FrameEntry>()
+        .required("m_prefebView", viewField<CGameService015Game>())
+        .field("m_resMgr", &CGameService015Game::m_resMgr);
 }
 
 const slot::SlotGameInfo& CGameService015Game::description() {
@@ -14,8 +16,25 @@ const slot::SlotGameInfo& CGameService015Game::description() {
                                          .winEffectBundle = "preUIWinScore",
                                          .errorTrace = "CGameService015Model.setSpinData(_data)",
                                          .resultLength = kResultLength,
-                                         .bigWin = kBigWin};
+                                         .bigWin = kBigWin,
+                                         .ownWinDisplay = slot::SlotGameInfo::OwnWinDisplay::Combo};
     return info;
+}
+
+void CGameService015Game::Awake() {
+    // The panel's symbol pictures are the resource object's.
+    if (!m_resMgr) m_resMgr = CGameService15ResourceMgr::Instance();
+    if (m_resMgr && !m_resMgr->m_sprAryIcon.empty()) m_sprIcon = m_resMgr->m_sprAryIcon;
+    FrameEntry::Awake();
+}
+
+void CGameService015Game::onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) {
+    FrameEntry::onSpinResult(head, data);
+    if (model() && model()->stalled()) endStalledSpin(data);
+}
+
+std::optional<int32_t> CGameService015Game::refusalNumber(const base::ByteArray& data) const {
+    return slot::SpinResultHead::errorMessageNumberFromStart(data.bytes());
 }
 
 }  // namespace GameService015

@@ -18,7 +18,14 @@ public:
     const slot::SlotGameInfo& info() const override { return description(); }
 
 protected:
+    void Awake() override;
+    void onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) override;
+    /// The whole refusal from byte 0 read as one number, of which the low 32 bits remain.
+    std::optional<int32_t> refusalNumber(const base::ByteArray& data) const override;
     void onBonusRewardShown() override { onSpinStop(); }
+
+private:
+    engine::Ref<CGameService15ResourceMgr> m_resMgr;
 };
 
 }  // namespace GameService015

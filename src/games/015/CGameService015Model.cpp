@@ -19,8 +19,9 @@ void CGameService015Model::initSlotModel(const base::ByteArray& data) {
 void CGameService015Model::setSpinData(const base::ByteArray& data, int32_t bet) {
     const auto head = takeResultHead();
     auto result = head ? readResult(*head, data.bytes()) : std::nullopt;
+    // Without a head the entry has refused it; with one, its values are cut short. Either way nothing is played.
+    m_bStalled = head && !result;
     if (!result) {
-        // The entry has refused it (any status but 1, or a result cut short): nothing is played.
         m_sushiSpinData.reset();
         m_sushiRewardData.reset();
         return;

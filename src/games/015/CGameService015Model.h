@@ -18,7 +18,8 @@ using SlotGame = ISlot::CSlotGame<CGameService015InitData, SpinDataPtr, RewardDa
 
 /// Reads the login board and each result with its drop-ins, replays the cascade with the game's checker and compares
 /// the win without the bonus with the server's. A symbol outside 0 to 7 is reported and the spin is played on the
-/// login board without drop-ins. Plain object.
+/// login board without drop-ins. A result of status 1 whose values are cut short (fewer than a board, or fewer bytes
+/// than its count) cannot be played: it is stalled and brings no records. Plain object.
 class CGameService015Model final : public SlotModel {
 public:
     static constexpr int32_t kGameNo = 15;
@@ -32,6 +33,7 @@ public:
     RewardDataPtr getRewardData() const override { return m_sushiRewardData; }
 
     const Board& initialBoard() const { return m_iAryInitData; }
+    bool stalled() const { return m_bStalled; }
 
 private:
     CGameService015Data m_sushiData;
@@ -41,6 +43,7 @@ private:
     RewardDataPtr m_sushiRewardData;
     Board m_iAryInitData{};
     int32_t m_iBonusReward = 0;
+    bool m_bStalled = false;
 };
 
 }  // namespace GameService015

@@ -7,6 +7,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Placement.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -44,8 +45,42 @@ void advance(std::vector<Wait>& waits, float dt) {
 
 // ---- Sound ----
 
+// ---- Pictures and clips ----
+
+void CGameService15ResourceMgr::describe(engine::Type<CGameService15ResourceMgr>& type) {
+    type.field("m_sprBG", &CGameService15ResourceMgr::m_sprBG)
+        .field("m_sprFG", &CGameService15ResourceMgr::m_sprFG)
+        .field("m_sprAryIcon", &CGameService15ResourceMgr::m_sprAryIcon)
+        .field("m_acArySound", &CGameService15ResourceMgr::m_acArySound);
+}
+
+CGameService15ResourceMgr* CGameService15ResourceMgr::Instance() {
+    return engine::SceneSingleton<CGameService15ResourceMgr>::get();
+}
+
+void CGameService15ResourceMgr::Awake() {
+    engine::SceneSingleton<CGameService15ResourceMgr>::claimFirst(*this);
+}
+
+void CGameService15ResourceMgr::OnDestroy() {
+    engine::SceneSingleton<CGameService15ResourceMgr>::release(*this);
+}
+
+std::shared_ptr<engine::gfx::Sprite> CGameService15ResourceMgr::icon(int n) const {
+    if (n < 0 || n >= int(m_sprAryIcon.size())) return nullptr;
+    return m_sprAryIcon[size_t(n)].shared();
+}
+
+// ---- Sound ----
+
 void SoundMgr::describe(engine::Type<SoundMgr>& type) {
     type.base<GameCommon::IndexedSound>();
+}
+
+void SoundMgr::Awake() {
+    // The clips are the scene's resource object's unless the manager was given its own.
+    if (const auto* res = CGameService15ResourceMgr::Instance(); res && m_AryAllSounds.empty())
+        m_AryAllSounds = res->m_acArySound;
 }
 
 void SoundMgr::playSound(int sound, float delay) {
@@ -155,8 +190,8 @@ void CGameService015Unit::showExplosion(float delay, std::function<void()> done)
 
 void CGameService015Unit::showFallOut(float delay, std::function<void()> done) {
     engine::Ref<CGameService015Unit> self(this);
-    startMove(delay, m_v2UnitPotion.y, m_v2UnitPotion.y - m_fFallOutDestance, m_fFalloutTime, &m_aniCvFallOutCurve,
-              false, [self, done = std::move(done)] {
+    startMove(delay, m_v2UnitPotion.y - m_fFallOutDestance, m_fFalloutTime, m_aniCvFallOutCurve,
+              [self, done = std::move(done)] {
                   if (self && self->m_imgSushiUnit) self->m_imgSushiUnit->object().setActive(false);
                   if (done) done();
               });
@@ -172,7 +207,14 @@ void CGameService015Unit::showFall(float delay, float height, float time, std::f
         if (done) done();
         return;
     }
-    startMove(delay, m_v2UnitPotion.y + height, m_v2UnitPotion.y, time, &m_aniCvFallInCurve, true, std::move(done));
+    engine::Ref<CGameService015Unit> self(this);
+    startMove(delay, m_v2UnitPotion.y, time, m_aniCvFallInCurve, [self, done = std::move(done)]() mutable {
+        if (!self) return;
+        // The bounce rises and comes home along a curve that starts and ends at 0; without one it stays home.
+        const bool curved = !self->m_aniCvBounceCurve.empty();
+        self->startMove(0, self->m_v2UnitPotion.y + (curved ? self->m_fFallInBounceHight : 0),
+                        self->m_fFallInBounceTime, self->m_aniCvBounceCurve, std::move(done));
+    });
 }
 
 void CGameService015Unit::showBonusReward(std::function<void()> done) {
@@ -182,9 +224,14 @@ void CGameService015Unit::showBonusReward(std::function<void()> done) {
         done();
 }
 
-void CGameService015Unit::startMove(float delay, float fromY, float toY, float time, const engine::Curve* curve,
-                                    bool bounce, std::function<void()> done) {
-    m_move = Move{true, delay, 0, std::max(time, 0.001f), fromY, toY, curve, bounce, std::move(done)};
+void CGameService015Unit::startMove(float delay, float toY, float time, const engine::Curve& curve,
+                                    std::function<void()> done) {
+    m_actwMoveY.stopTween();
+    m_actwMoveY.setLocalMoveYTween(&object(), toY, std::max(time, 0.001f))
+        .setDelay(delay)
+        .setAniEndCallBack(std::move(done));
+    if (!curve.empty()) m_actwMoveY.setAnimationCurve(curve);
+    m_actwMoveY.reStartPlayTween(true);
 }
 
 void CGameService015Unit::Update() {
@@ -197,36 +244,27 @@ void CGameService015Unit::UnitUpdate(float dt) {
         setUnitScale(1 + (m_fZoomMagnification - 1) * along(&m_aniCvZoomCurve, share));
         m_zoomLeft = std::max(m_zoomLeft - dt, 0.0f);
     }
-    if (m_move.active) {
-        if (m_move.delay > 0) {
-            m_move.delay -= dt;
-        } else {
-            m_move.elapsed += dt;
-            const float share = std::min(m_move.elapsed / m_move.time, 1.0f);
-            const float y = m_move.fromY + (m_move.toY - m_move.fromY) * along(m_move.curve, share);
-            transform().setLocalPosition({m_v2UnitPotion.x, y, 0});
-            if (share >= 1) {
-                if (m_move.bounce) {
-                    // The bounce rises and comes home along a curve that starts and ends at 0.
-                    const float home = m_move.toY;
-                    m_move = Move{true,
-                                  0,
-                                  0,
-                                  std::max(m_fFallInBounceTime, 0.001f),
-                                  home,
-                                  home + m_fFallInBounceHight,
-                                  &m_aniCvBounceCurve,
-                                  false,
-                                  std::move(m_move.done)};
-                    if (m_aniCvBounceCurve.empty()) m_move.toY = home;
-                } else {
-                    m_move.active = false;
-                    if (auto done = std::exchange(m_move.done, {})) done();
-                }
-            }
-        }
-    }
+    m_actwMoveY.UpdateTween(true);
     advance(m_waits, dt);
+}
+
+// ---- A vertical move ----
+
+CLocalMoveY& CLocalMoveY::setLocalMoveYTween(engine::Object* target, float targetY, float duration) {
+    resetTweeen();
+    m_tfTarget = target;
+    m_fTargetY = targetY;
+    setDurationTime(duration);
+    m_fPlayingTime = 0;
+    m_v3StartPostion = target ? target->transform().localPosition() : glm::vec3(0);
+    return *this;
+}
+
+void CLocalMoveY::onTweenValueUpdate() {
+    engine::Object* target = m_tfTarget.get();
+    if (!target) return;
+    target->transform().setLocalPosition(m_v3StartPostion +
+                                         glm::vec3(0, m_fTargetY - m_v3StartPostion.y, 0) * m_fPlayingValue);
 }
 
 // ---- The board ----
@@ -238,6 +276,8 @@ void CGameService015UnitsMgr::describe(engine::Type<CGameService015UnitsMgr>& ty
         .field("m_tfExplosionMgr", &CGameService015UnitsMgr::m_tfExplosionMgr)
         .field("m_tfFxMgr", &CGameService015UnitsMgr::m_tfFxMgr)
         .field("m_soundMgr", &CGameService015UnitsMgr::m_soundMgr)
+        .field("m_imgBG", &CGameService015UnitsMgr::m_imgBG)
+        .field("m_imgFG", &CGameService015UnitsMgr::m_imgFG)
         .field("m_sprAryIcon", &CGameService015UnitsMgr::m_sprAryIcon)
         .field("m_aniCvZoomCurve", &CGameService015UnitsMgr::m_aniCvZoomCurve)
         .field("m_aniCvFallOutCurve", &CGameService015UnitsMgr::m_aniCvFallOutCurve)
@@ -263,6 +303,11 @@ CGameService015Unit* CGameService015UnitsMgr::cell(int index) const {
 void CGameService015UnitsMgr::init(const CGameService015InitData& init) {
     m_iSushiRow = init.m_iSushiRow;
     m_iSushiColum = init.m_iSushiColum;
+    if (const auto* res = CGameService15ResourceMgr::Instance()) {
+        if (!res->m_sprAryIcon.empty()) m_sprAryIcon = res->m_sprAryIcon;
+        if (m_imgBG && res->m_sprBG) m_imgBG->setSprite(res->m_sprBG.shared());
+        if (m_imgFG && res->m_sprFG) m_imgFG->setSprite(res->m_sprFG.shared());
+    }
     if (!m_pfSushiUnit) return;
     if (m_arySushiUnit.empty()) {
         for (int i = 0; i < m_iSushiRow; ++i)
@@ -500,7 +545,8 @@ void CGameService015View::initSlotView(const CGameService015InitData& init, ISlo
 }
 
 void CGameService015View::spinSlot(const SpinDataPtr& spin, ISlot::SlotSpinStopCallback stop) {
-    // A refused spin brings no record: the board stays fallen out, and the refusal's message leaves the machine.
+    // A refused or unplayable result brings no record and the board stays fallen out: the refusal's message
+    // leaves the machine, and the entry ends an unplayable spin at once.
     if (!spin) return;
     m_slotSpinStopCallback = std::move(stop);
     engine::Ref<CGameService015View> self(this);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Curve.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
@@ -15,6 +16,7 @@
 #include "games/common/IndexedSound.h"
 #include "games/common/SequenceSpriteAni.h"
 #include "slot/game/SlotGameEntry.h"
+#include "ui/tween/CAcTweenCore.h"
 
 namespace slot {
 class CGameControlMgr;
@@ -27,6 +29,24 @@ namespace GameService015 {
 /// The game's clips by number.
 enum ESound { BOOM = 0, ROLL = 1, START = 2, STOP = 3, WIN = 4, BONUS = 5, BGM = 6 };
 
+/// The scene's pictures and clips of the sushi bar: the board's background and foreground, the eight symbols by
+/// number and the seven clips by `ESound`. One per scene; `Instance` finds it on first use.
+class CGameService15ResourceMgr : public engine::Component {
+public:
+    static void describe(engine::Type<CGameService15ResourceMgr>& type);
+    static CGameService15ResourceMgr* Instance();
+    /// Symbol `n`'s picture, none outside the list.
+    std::shared_ptr<engine::gfx::Sprite> icon(int n) const;
+
+    engine::AssetRef<engine::gfx::Sprite> m_sprBG, m_sprFG;
+    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprAryIcon;
+    std::vector<engine::AssetRef<engine::AudioClip>> m_acArySound;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
 /// The sushi bar's sounds: the seven clips by `ESound`, a sound now or after a delay on the real-time clock (the
 /// last delayed call kept, and killed when the manager goes), and the music.
 class SoundMgr : public GameCommon::IndexedSound {
@@ -37,11 +57,28 @@ public:
     void pauseBGMSound() { stopMusic(); }
 
 private:
+    void Awake() override;
     void OnDestroy() override;
     engine::TimerHandle m_twTimeCounter;
 };
 
 using GameCommon::SequenceSpriteAni;
+
+/// A stepped tween that moves an object vertically from where it stands to a local y along the tween's curve.
+class CLocalMoveY : public AcTween::CAcTweenCore {
+public:
+    CLocalMoveY() : CAcTweenCore(1, 0, 1) {}
+    /// Clears the tween and aims it from the object's present place to `targetY` over `duration`.
+    CLocalMoveY& setLocalMoveYTween(engine::Object* target, float targetY, float duration);
+
+protected:
+    void onTweenValueUpdate() override;
+
+private:
+    engine::Ref<engine::Object> m_tfTarget;
+    float m_fTargetY = 0;
+    glm::vec3 m_v3StartPostion{0};
+};
 
 /// One cell: its symbol, its highlight and explosion, and its moves (falling out, falling in with a bounce).
 /// Its delays and moves run on frame time.
@@ -68,7 +105,7 @@ public:
     void showFall(float delay, float height, float time, std::function<void()> done);
     /// The bonus symbol's highlight for `m_fBonusRewardTime`.
     void showBonusReward(std::function<void()> done);
-    bool moving() const { return m_move.active; }
+    bool moving() const { return m_actwMoveY.bIsActive(); }
 
     engine::Ref<engine::Image> m_imgSushiUnit;
     engine::Ref<SequenceSpriteAni> m_iconFXAni, m_explosionAni;
@@ -76,13 +113,6 @@ public:
           m_fFalloutTime = 1, m_fFallInBounceHight = 50, m_fFallInBounceTime = 0.2f, m_fBonusRewardTime = 1.5f;
 
 private:
-    struct Move {
-        bool active = false;
-        float delay = 0, elapsed = 0, time = 0, fromY = 0, toY = 0;
-        const engine::Curve* curve = nullptr;
-        bool bounce = false;
-        std::function<void()> done;
-    };
     struct Wait {
         float left = 0;
         std::function<void()> then;
@@ -90,14 +120,13 @@ private:
 
     void Update() override;
     void after(float delay, std::function<void()> then);
-    void startMove(float delay, float fromY, float toY, float time, const engine::Curve* curve, bool bounce,
-                   std::function<void()> done);
+    void startMove(float delay, float toY, float time, const engine::Curve& curve, std::function<void()> done);
     void UnitUpdate(float dt);
 
     glm::vec2 m_v2UnitPotion{0, 0};
     engine::Curve m_aniCvZoomCurve, m_aniCvFallOutCurve, m_aniCvFallInCurve, m_aniCvBounceCurve;
     engine::Ref<SoundMgr> m_soundMgr;
-    Move m_move;
+    CLocalMoveY m_actwMoveY;
     std::vector<Wait> m_waits;
     float m_zoomLeft = -1;
 };
@@ -123,6 +152,7 @@ public:
     glm::vec2 m_v2UnitDeatance{150, 150};
     engine::Ref<engine::Object> m_tfExplosionMgr, m_tfFxMgr;
     engine::Ref<SoundMgr> m_soundMgr;
+    engine::Ref<engine::Image> m_imgBG, m_imgFG;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprAryIcon;
     engine::Curve m_aniCvZoomCurve, m_aniCvFallOutCurve, m_aniCvFallInCurve, m_aniCvBounceCurve;
     float m_fShowIntervalDelayTime = 2, m_fFallUnitTime = 0.2f, m_fFallOutIntervalTime = 0.1f,

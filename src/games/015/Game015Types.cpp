@@ -7,6 +7,7 @@
 namespace GameService015 {
 
 void registerGame015Types() {
+    engine::registerType<CGameService15ResourceMgr>("GameService015::CGameService15ResourceMgr");
     engine::registerType<SoundMgr>("GameService015::SoundMgr");
     engine::registerType<CGameService015Unit>("GameService015::CGameService015Unit");
     engine::registerType<CGameService015UnitsMgr>("GameService015::CGameService015UnitsMgr");

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "slot/game/GameReports.h"
-
 namespace GameService016 {
 
 void CGameService016Model::initSlotModel(const base::ByteArray&) {
@@ -17,8 +15,7 @@ void CGameService016Model::setSpinData(const base::ByteArray& data, int32_t bet)
     m_rewardData.reset();
     m_iBonusReward = 0;
     m_bStalled = false;
-    const auto head = takeResultHead();
-    if (!head) return;
+    if (!takeResultHead()) return;
     const auto& bytes = data.bytes();
     auto boards = bytes.size() > size_t(kBoardsAt)
                       ? decodeBoards(std::span<const uint8_t>(bytes).subspan(size_t(kBoardsAt)))
@@ -39,8 +36,6 @@ void CGameService016Model::setSpinData(const base::ByteArray& data, int32_t bet)
     auto reward = std::make_shared<CGameService016RewardData>();
     reward->m_iWinMoney = play.win;
     reward->m_iBet = bet;
-    if (play.win != int64_t(head->m_iWin))
-        slot::reportWinMismatch(kGameNo, play.win, bet, head->m_iWin, bytes, slot::ReportForm::Packed);
     m_spinData = std::move(spin);
     m_rewardData = std::move(reward);
 }

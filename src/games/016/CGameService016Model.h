@@ -38,9 +38,10 @@ using SlotGame = ISlot::CSlotGame<CGameService016InitData, SpinDataPtr, RewardDa
 inline constexpr int kBoardsAt = 10;
 inline constexpr int kResultLength = kBoardsAt + kBoardBytes;
 
-/// Reads each result's plates, plays them out with the plate's rules and compares the win with the server's, bonus
-/// games left out. A result whose plates cannot be played to the end (too few of them for its cascade, a colour
-/// outside the pay table, a board area of no whole number of plates) is stalled: it brings no records. Plain object.
+/// Reads each result's plates and plays them out with the plate's rules: the plate shows its own win, and the money
+/// check at the spin's end puts the wallet on the server's figure. A result whose plates cannot be played to the end
+/// (too few of them for its cascade, a colour outside the pay table, a board area of no whole number of plates) is
+/// stalled: it brings no records. Plain object.
 class CGameService016Model final : public SlotModel {
 public:
     static constexpr int32_t kGameNo = 16;

@@ -12,7 +12,7 @@
 namespace GameService016 {
 
 /// Game 016's entry object: the 6 × 6 plate of nesting dolls on the model-and-view frame. The server sends every
-/// plate of the spin; the model plays them out and checks the win, the plate (`m_DollPlate`) shows them step by
+/// plate of the spin; the model plays them out, the plate (`m_DollPlate`) shows them step by
 /// step, and every bonus doll that closes plays one of the server's bonus games before the cascade goes on.
 class CGameService16Main : public slot::SlotGameEntry {
 public:

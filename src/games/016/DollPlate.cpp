@@ -34,7 +34,7 @@ constexpr float MIN_STRETCH_HEIGHT = 100;
 constexpr float MAX_STRETCH_HEIGHT = 200;
 constexpr float ANGLE_SIZE_SPEED = 4;
 constexpr float ANGLE_SPEED = 0.5f;
-constexpr float HALF_ANGLE = 3.14159265f;
+constexpr float HALF_ANGLE = 180;  // taken by the sine as it stands, in radians
 constexpr float kTickTime = 0.8f;
 constexpr float kSquashX = -3, kSquashY = 3;
 constexpr float kColorAlpha = 0.9f;
@@ -116,11 +116,10 @@ void DollUnit::describe(engine::Type<DollUnit>& type) {
         .required("DownBody", &DollUnit::DownBody)
         .field("InnerUp", &DollUnit::InnerUp)
         .field("InnerDown", &DollUnit::InnerDown)
-        .field("m_Glow", &DollUnit::m_Glow)
+        .field("m_Particle", &DollUnit::m_Particle)
         .field("m_Boom", &DollUnit::m_Boom)
         .field("m_fSizeXSpeed", &DollUnit::m_fSizeXSpeed)
-        .field("m_fSizeYSpeed", &DollUnit::m_fSizeYSpeed)
-        .field("m_iGlowFrames", &DollUnit::m_iGlowFrames);
+        .field("m_fSizeYSpeed", &DollUnit::m_fSizeYSpeed);
 }
 
 void DollUnit::Awake() {
@@ -130,7 +129,6 @@ void DollUnit::Awake() {
     m_downSize = sizeOf(DownBody.get());
     m_fGoalHeight = GOAL_HEIGHT_PROPORTION * m_upPos.y;
     m_fPorportion = m_upSize.y / MIN_HEIGHT;
-    if (m_Glow) m_Glow->object().setActive(false);
     if (m_Boom) m_Boom->object().setActive(false);
     showInner(-1);
 }
@@ -181,8 +179,7 @@ void DollUnit::setCurrentDoll(int color) {
     m_eState = EState::IDLE;
     m_eAction = EAction::NONE;
     m_fTimer = 0;
-    m_glowLeft = 0;
-    if (m_Glow) m_Glow->object().setActive(false);
+    if (m_Particle) m_Particle->stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
     restHalves();
     showLevel(0);
     showInner(-1);
@@ -197,10 +194,12 @@ void DollUnit::ShowColor(float dt) {
 }
 
 void DollUnit::Tick() {
-    m_glowLeft = m_iGlowFrames;
-    if (m_Glow) {
-        m_Glow->object().setActive(true);
-        setAlpha(m_Glow.get(), 0);
+    if (m_Particle) {
+        // A glow that looped would never stop, and the doll waits for it.
+        m_Particle->m_looping = false;
+        m_Particle->object().setActive(true);
+        m_Particle->stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+        m_Particle->play();
     }
     m_eState = EState::BLING;
 }
@@ -294,14 +293,7 @@ void DollUnit::stepDoll(float dt) {
     if (!up || !down) return;
     switch (m_eState) {
         case EState::BLING: {
-            // The glow swells and fades once; it has stopped when its frames are spent.
-            if (m_glowLeft > 0) {
-                --m_glowLeft;
-                const float share = 1 - float(m_glowLeft) / float(std::max(m_iGlowFrames, 1));
-                setAlpha(m_Glow.get(), std::sin(share * HALF_ANGLE));
-            }
             if (glowStopped()) {
-                if (m_Glow) m_Glow->object().setActive(false);
                 m_bWobbleSplash = true;
                 m_fTimer = 0;
                 m_eState = EState::TICK;
@@ -805,6 +797,17 @@ void DollPlate::showSlotReward(const RewardDataPtr& reward, ISlot::ShowRewardEnd
     if (total <= 0 && m_SoundMgr) m_SoundMgr->PlaySound(NO_WIN);
     if (!m_entry) return;
     engine::Ref<DollPlate> self(this);
+    const int64_t bet = m_ControllerMgr ? m_ControllerMgr->_iBetMoney() : 0;
+    if (m_entry->info().bigWin.reached(total, bet)) {
+        // The big win, then the same pause before the spin is handed back.
+        m_entry->endSpin(total, [self] {
+            if (self)
+                self->after(self->m_fEndDelay, [self] {
+                    if (self) self->setReadyToSpin();
+                });
+        });
+        return;
+    }
     auto shared = std::make_shared<ISlot::ShowRewardEndCallback>(std::move(end));
     m_entry->endReward(total, m_ShowScore.get(), [self, shared] {
         if (self)

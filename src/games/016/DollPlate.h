@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/fx/ParticleSystem.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Component.h"
@@ -74,12 +75,12 @@ public:
     int stage() const { return m_iCurrentStage; }
     EState state() const { return m_eState; }
     bool jumping() const { return m_eJump != EJump::IDLE; }
-    /// The glow has stopped (it never loops).
-    bool glowStopped() const { return m_glowLeft <= 0; }
+    /// The glow's particles have stopped (they never loop); a cell without them has no glow to wait on.
+    bool glowStopped() const { return !m_Particle || m_Particle->isStopped(); }
 
-    engine::Ref<engine::Image> UpBody, DownBody, InnerUp, InnerDown, m_Glow, m_Boom;
+    engine::Ref<engine::Image> UpBody, DownBody, InnerUp, InnerDown, m_Boom;
+    engine::Ref<engine::ParticleSystem> m_Particle;  // "Doll_Glow"
     float m_fSizeXSpeed = 3, m_fSizeYSpeed = 3;
-    int m_iGlowFrames = 24;
 
     int m_iCurrentStage = 0;
     bool m_bSplash = false;
@@ -106,7 +107,6 @@ private:
     glm::vec3 m_upPos{0}, m_downPos{0};
     glm::vec2 m_upSize{0}, m_downSize{0};
     float m_fGoalHeight = 0, m_fPorportion = 1, m_fAngle = 0, m_fTimer = 0;
-    int m_glowLeft = 0;
     int m_boomFrame = -1;
     float m_boomTimer = 0;
     EJump m_eJump = EJump::IDLE;
@@ -157,6 +157,7 @@ public:
     const Board& parse() const { return m_arriParse; }
     int comboCount() const { return m_iComboCount; }
     int drawnRuns() const { return int(m_drawn.size()); }
+    const DollPictures& pictures() const { return m_pictures; }
 
     engine::Ref<engine::Object> m_pDoll;  // an inactive cell template
     engine::Ref<BonusDoll> m_BonusDoll;

@@ -39,6 +39,14 @@ TEST(SpinResultHead, ReadsTheHeadAndTakesEveryRefusalDownOnePath) {
     EXPECT_TRUE(SpinResultHead::parse(shortBoard));
     EXPECT_FALSE(SpinResultHead::parse(shortBoard, 25));
     EXPECT_EQ(SpinResultHead::errorMessageNumber(shortBoard), std::nullopt);
+
+    // Read from byte 0, the whole reply's low 32 bits: the usual five bytes name their three, a longer reply its
+    // last four, and three bytes take the message's own number with them.
+    EXPECT_EQ(SpinResultHead::errorMessageNumberFromStart(Bytes{121, 0, 0, 0, 22}), 22);
+    EXPECT_EQ(SpinResultHead::errorMessageNumberFromStart(Bytes{121, 0, 9, 9, 0, 0, 0x03, 0xE8}), 1000);
+    EXPECT_EQ(SpinResultHead::errorMessageNumberFromStart(Bytes{121, 0, 22}), 0x79'00'16);
+    EXPECT_EQ(SpinResultHead::errorMessageNumberFromStart(Bytes{121, 0}), std::nullopt);
+    EXPECT_EQ(SpinResultHead::errorMessageNumberFromStart(shortBoard), std::nullopt);
 }
 
 TEST(SpinResultHead, WhatTheServerWritesReadsBack) {

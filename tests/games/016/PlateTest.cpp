@@ -1,20 +1,24 @@
-// Game 016's model and plate on screen: a result's plates are played out and checked against the server's win, a
+// Game 016's model and plate on screen: a result's plates are played out with the client's own win standing, a
 // result that cannot be played to its end brings no records, and the plate plays a spin's steps to their end: a
 // plain run, a plate on which every cell wins (the next plate takes all 36 cells), and a bonus doll that closes on
-// the third step and raises the bonus before the spin goes on.
+// the third step and raises the bonus before the spin goes on; and the closing doll's fall, squash and report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "base/ByteArray.h"
 #include "base/protocol/GameMessages.h"
 #include "core/CoreTypes.h"
 #include "core/report/ErrorLogReport.h"
+#include "engine/fx/FxTypes.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "games/016/CGameService016Model.h"
+#include "games/016/DollClose.h"
 #include "games/016/DollPlate.h"
 #include "games/016/Game016Types.h"
 #include "slot/SlotTypes.h"
@@ -51,6 +55,7 @@ protected:
     static void SetUpTestSuite() {
         engine::registerSceneTypes();
         engine::registerUiTypes();
+        engine::registerFxTypes();
         ui::registerWidgetTypes();
         core::registerCoreTypes();
         slot::registerSlotTypes();
@@ -66,6 +71,13 @@ protected:
     }
     DollPlate& plate() {
         const auto image = [](const char* name) { return Node(name).rect().with("engine::Image"); };
+        // A glow of a few frames that plays once.
+        const auto glow = [] {
+            return Node("Doll_Glow")
+                .inactive()
+                .with("engine::ParticleSystem",
+                      {{"m_duration", 0.2}, {"m_looping", false}, {"m_startLifetime", 0.1}, {"m_playOnAwake", false}});
+        };
         const Node root = Node("Machine").children(
             {Node("Templates")
                  .inactive()
@@ -75,10 +87,10 @@ protected:
                                                                    {"DownBody", "Templates/Cell/DownBody"},
                                                                    {"InnerUp", "Templates/Cell/InnerUp"},
                                                                    {"InnerDown", "Templates/Cell/InnerDown"},
-                                                                   {"m_Glow", "Templates/Cell/Glow"},
+                                                                   {"m_Particle", "Templates/Cell/Doll_Glow"},
                                                                    {"m_Boom", "Templates/Cell/Boom"}})
                                 .children({image("InnerUp"), image("InnerDown"), image("UpBody").size(80, 42),
-                                           image("DownBody").size(80, 42), image("Glow"), image("Boom")})}),
+                                           image("DownBody").size(80, 42), glow(), image("Boom")})}),
              Node("Plate")
                  .rect()
                  .with("GameService016::DollPlate", {{"m_pDoll", "Templates/Cell"}, {"m_BonusDoll", "Plate/BonusDoll"}})
@@ -115,7 +127,7 @@ TEST_F(Plate016, APlayableResultIsCheckedAndOneThatCannotBePlayedBringsNoRecords
     EXPECT_EQ(reporter->reported(), 0u);
     setSpinData(result(301, {runOnTop(), quiet()}));
     EXPECT_EQ(model.getRewardData()->getTotalWinMoney(false), 300) << "the client's figure stands";
-    EXPECT_EQ(reporter->reported(), 1u);
+    EXPECT_EQ(reporter->reported(), 0u) << "a win unlike the server's is left to the money check";
     model.setBonusReward(500);
     model.setBonusReward(250);
     EXPECT_EQ(model.getRewardData()->getTotalWinMoney(true), 1050) << "every bonus game's win counts";
@@ -191,4 +203,39 @@ TEST_F(Plate016, ABonusDollThatClosesOnTheThirdStepRaisesTheBonusBeforeTheSpinGo
     EXPECT_EQ(bonuses, 1);
     EXPECT_EQ(p.unit(35)->stage(), 0) << "the bonus doll's cell has a fresh doll";
     EXPECT_EQ(reporter->reported(), 0u);
+}
+
+TEST_F(Plate016, AClosingDollFallsTogetherSquashesAndReportsOnceWithItsHalvesAtRest) {
+    const auto half = [](const char* name) { return Node(name).rect().size(80, 46).with("engine::Image"); };
+    engine::Object& doll =
+        testkit::build(world,
+                       Node("Doll")
+                           .rect()
+                           .with("GameService016::DollClose", {{"UpBody", "Up"}, {"DownBody", "Down"}})
+                           .children({half("Up"), half("Down")}),
+                       false);
+    auto* close = doll.getComponent<DollClose>();
+    const auto y = [&](const char* name) { return doll.findChild(name)->transform().localPosition().y; };
+    EXPECT_NEAR(y("Up"), 149.9f, 1e-3f) << "the halves wait apart";
+    EXPECT_NEAR(y("Down"), -149.9f, 1e-3f);
+    std::vector<int> reports;
+    close->setCallBack([&](int r) { reports.push_back(r); });
+    close->Close();
+    int frames = 0;
+    for (; frames < 6; ++frames) world.step(false);
+    EXPECT_EQ(y("Up"), 0.0f) << "25 a frame: six frames to rest";
+    EXPECT_EQ(y("Down"), 0.0f);
+    float least = 46;
+    for (; frames < 120 && reports.empty(); ++frames) {
+        least = std::min(least, doll.findChild("Up")->transform().sizeDelta().y);
+        world.step(false);
+    }
+    EXPECT_EQ(reports, std::vector<int>{0});
+    EXPECT_LT(least, 0.9f * 46) << "it squashed below 0.9 of its height";
+    EXPECT_GT(least, 0.8f * 46);
+    EXPECT_EQ(close->state(), DollClose::EState::END);
+    EXPECT_EQ(y("Up"), 0.0f);
+    EXPECT_EQ(doll.findChild("Up")->transform().sizeDelta(), glm::vec2(80, 46));
+    for (int i = 0; i < 10; ++i) world.step(false);
+    EXPECT_EQ(reports.size(), 1u) << "once";
 }

@@ -21,6 +21,7 @@
 #include "slot/Hooks.h"
 #include "slot/SlotTypes.h"
 #include "slot/freespin/CLobbyFreeSpinMgr.h"
+#include "slot/panel/UIAllButton.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
@@ -184,6 +185,7 @@ PanelTest::~PanelTest() {
 slot::CGameControlMgr& PanelTest::makePanel() {
     engine::Object& made = build(world, panelNode(), false);
     panel = made.getComponent<slot::CGameControlMgr>();
+    panel->onWashScoreEnd.add([this] { ++washes; });
     world.step(false);
     return *panel;
 }
@@ -194,6 +196,20 @@ void PanelTest::frames(int n) {
 
 void PanelTest::finishSpin(int limit) {
     for (int i = 0; i < limit && slot::CGameControlStructure::isPlaying(); ++i) world.step(false);
+}
+
+void PanelTest::spinAnswered(slot::GameInstance& game, const std::vector<uint8_t>& body, uint32_t bet, uint32_t win) {
+    final = coins() - bet + win;
+    m_washesAtSpin = washes;
+    panel->allButton()->spinButton()->click();
+    frames(3);
+    game.NetworkHandle(base::ByteArray(base::protocol::writeResult(base::protocol::kMsgSpin, final, win, body)));
+}
+
+int PanelTest::untilWashed(int limit) {
+    int n = 0;
+    for (; n < limit && washes == m_washesAtSpin; ++n) frames(1);
+    return n;
 }
 
 base::ByteArray PanelTest::result(uint32_t finalMoney, uint32_t win) {

@@ -7,6 +7,7 @@
 
 #include "base/ByteArray.h"
 #include "engine/scene/World.h"
+#include "slot/game/GameInstance.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "testkit/machine/Machine.h"
 
@@ -37,6 +38,12 @@ protected:
     static void answerGameLogin();
     /// Runs frames until the spin has ended (at most `limit` frames).
     void finishSpin(int limit = 200);
+    /// Presses spin and has `game` answer it with a result of `body` after its head, the wallet the server's after
+    /// the bet and a win of `win`; that wallet is `final`. The count of finished washes is noted first.
+    void spinAnswered(slot::GameInstance& game, const std::vector<uint8_t>& body, uint32_t bet, uint32_t win);
+    /// Runs frames until the spin of `spinAnswered` has ended its wash (it may have with its result); the frames it
+    /// took, `limit` when it did not.
+    int untilWashed(int limit);
 
     uint32_t coins() const;
     void setCoins(uint32_t coins);
@@ -46,10 +53,13 @@ protected:
     engine::World world;
     slot::CGameControlMgr* panel = nullptr;
     int exits = 0;                     // the toolbar's way back to the lobby
+    int washes = 0;                    // washes the panel has finished
+    uint32_t final = 0;                // the wallet after the last `spinAnswered`
     std::vector<std::string> reports;  // errors logged while the test runs
 
 private:
     int m_logHook = 0;
+    int m_washesAtSpin = 0;
 };
 
 }  // namespace testkit
