@@ -182,6 +182,10 @@ int main(int argc, char** argv) {
                    "every this many spins of a player reach a daily task and complete a trophy step (practice)")
         ->check(CLI::PositiveNumber);
     app.add_flag("--no-sign-in", noSignIn, "no daily sign-in is ever due (practice: runs that look at other screens)");
+    app.add_option("--guide-start", server::store::Players::startGuide,
+                   "novice-guide progress of a new player: 1 not begun (default), 0 or 500 finished, or a lesson's "
+                   "value such as 200 or 300 (practice)")
+        ->check(CLI::Range(0, 500));
     bool noBanners = false;
     app.add_flag("--no-banners", noBanners,
                  "no banners are sent when the lobby is joined (practice: runs that look at "

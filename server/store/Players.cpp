@@ -69,7 +69,7 @@ PlayerRecord Players::create(const std::string& account, const std::string& nick
         p.level = kStartLevel;
         p.coins = startCoins;
         p.diamonds = startDiamonds;
-        p.guide = kGuideFinished;
+        p.guide = startGuide;
         p.createdAt = now;
         p.lastLoginAt = now;
         m_store.execute(

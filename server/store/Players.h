@@ -39,6 +39,10 @@ public:
     static inline int64_t startDiamonds = 0;
     static constexpr int kStartLevel = 1;
     static constexpr int kGuideFinished = 500;
+    static constexpr int kGuideNotBegun = 1;
+    /// The novice-guide progress a new player starts with: 1, not begun; --guide-start says otherwise (0 or 500
+    /// skip the guide, a lesson's value such as 300 starts there).
+    static inline int startGuide = kGuideNotBegun;
     /// Royal Reef, game 003's royal dress, was machine 31 (a number game 007 now takes), then machine 45 (a number
     /// game 029 now takes), and is machine 57.
     static constexpr int kRoyalReefWas = 31;
@@ -48,7 +52,7 @@ public:
     static constexpr int kKoiGardenWas = 52;
     static constexpr int kKoiGardenIs = 58;
 
-    /// A new player with the starting values (level 1, 10,000 coins, the guide finished while the game has none).
+    /// A new player with the starting values (level 1, 10,000 coins, the guide at `startGuide`).
     PlayerRecord create(const std::string& account, const std::string& nickname, int64_t now);
     std::optional<PlayerRecord> find(int64_t id);
     /// Writes every field of the record back (the id names the row). False when there is no such player.

@@ -97,6 +97,8 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
         arguments.insert(arguments.end(), {"--ranking-day-seconds", std::to_string(*settings.practiceRankingSeconds)});
     if (settings.practiceSignIn == false) arguments.push_back("--no-sign-in");
     if (settings.practiceBanners == false) arguments.push_back("--no-banners");
+    if (settings.practiceGuide)
+        arguments.insert(arguments.end(), {"--guide-start", std::to_string(*settings.practiceGuide)});
     if (settings.practiceWheelSeconds)
         arguments.insert(arguments.end(), {"--wheel-seconds", std::to_string(*settings.practiceWheelSeconds)});
     if (settings.practiceLottoTickets)
@@ -260,6 +262,7 @@ std::optional<ClientSetup> prepareClient(const ClientOptions& options, std::stri
     settings->protection.apply();
     if (!settings->practiceSignIn) settings->practiceSignIn = options.practiceSignIn;
     if (!settings->practiceBanners) settings->practiceBanners = options.practiceBanners;
+    if (!settings->practiceGuide) settings->practiceGuide = options.practiceGuide;
     ClientSetup setup{.settings = *settings};
     if (!lockHome(setup, options, error)) return std::nullopt;
     setup.app.packed = options.packed.empty() ? defaultPackedDir() : std::filesystem::absolute(options.packed);

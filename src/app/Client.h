@@ -28,6 +28,7 @@ struct ClientOptions {
     std::vector<std::string> serverArguments;  // More options of the practice server the client starts (tests)
     std::optional<bool> practiceSignIn;        // the practice server's daily sign-in when the settings do not say
     std::optional<bool> practiceBanners;       // the practice server's banners when the settings do not say
+    std::optional<int> practiceGuide;          // a new player's guide progress when the settings do not say
 };
 
 void addClientOptions(CLI::App& cli, ClientOptions& options);

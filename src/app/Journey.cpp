@@ -31,6 +31,7 @@ Journey::Journey(const Options& options) {
     if (client.home.empty()) client.home = m_ownHome = makeHome();
     if (!client.practiceSignIn) client.practiceSignIn = options.signIn;
     if (!client.practiceBanners) client.practiceBanners = options.banners;
+    if (!client.practiceGuide) client.practiceGuide = options.guide;
     // The practice server draws from the journey's seed too, so a journey meets the same prizes on every run.
     if (std::ranges::find(client.serverArguments, "--seed") == client.serverArguments.end()) {
         client.serverArguments.insert(client.serverArguments.end(), {"--seed", std::to_string(options.seed)});

@@ -41,6 +41,9 @@ public:
         bool signIn = false;
         /// The practice server's banners, when the home's settings do not say (practice-banners): off, likewise.
         bool banners = false;
+        /// A new player's novice-guide progress, when the home's settings do not say (practice-guide): 500, the
+        /// guide finished, so that a journey's lobby is the map unless it walks the guide.
+        int guide = 500;
     };
 
     /// Opens the client and waits for its first screen; throws JourneyError when it cannot.

@@ -213,6 +213,12 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (ec != std::errc{} || end != value.data() + value.size() || count < 1 || count > 86'400)
                 return fail(fmt::format("{} '{}' is not 1 to 86400", key, value));
             (day ? settings.practiceMissionDaySeconds : settings.practiceFinishMissionsEvery) = count;
+        } else if (key == "practice-guide") {
+            int progress = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), progress);
+            if (ec != std::errc{} || end != value.data() + value.size() || progress < 0 || progress > 500)
+                return fail(fmt::format("practice-guide '{}' is not 0 to 500", value));
+            settings.practiceGuide = progress;
         } else if (key == "window") {
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));

@@ -96,6 +96,9 @@ struct Settings {
     std::optional<int> practiceFestival;
     std::optional<int> practiceFreeSpinEvent;
     std::optional<int> practiceTrial;
+    /// practice-guide: the novice-guide progress a new player of the practice server starts with (1 not begun, 500
+    /// finished, or a lesson's value such as 200 or 300); unset: 1 (journeys finish it unless they ask for it).
+    std::optional<int> practiceGuide;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)

@@ -14,6 +14,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "flow/FlowTypes.h"
 #include "games/GameTypes.h"
+#include "guide/GuideTypes.h"
 #include "lobby/LobbyTypes.h"
 #include "lobbymap/LobbyMapTypes.h"
 #include "login/LoginTypes.h"
@@ -53,6 +54,7 @@ void registerTypes() {
         Social::registerSocialTypes();
         games::registerGameTypes();
         Bonus::registerBonusTypes();
+        Guide::registerGuideTypes();
         return true;
     }();
     (void)once;

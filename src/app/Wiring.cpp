@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "app/DailyWiring.h"
 #include "app/EventWiring.h"
+#include "app/GuideWiring.h"
 #include "app/MachineWiring.h"
 #include "app/MailWiring.h"
 #include "app/MapWiring.h"
@@ -193,6 +194,7 @@ void connectHooks() {
         connectDaily();
         connectEvents();
         connectMail();
+        connectGuide();
         return true;
     }();
     (void)once;

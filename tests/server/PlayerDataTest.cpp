@@ -63,7 +63,8 @@ struct PlayerRig {
 TEST(PlayerData, TheLobbyHearsItsRouteThenGetsTheServiceListBeforeTheRecord) {
     PlayerRig rig;
     RawClient c(rig.gateway->port());
-    EXPECT_EQ(rig.signIn(c), (Bytes{10, 1, 1, 14, 0x01, 0xF4})) << "field 14 alone: the guide is finished";
+    EXPECT_EQ(rig.signIn(c), (Bytes{10, 1, 1, 14, 0x00, 0x01}))
+        << "field 14 alone: a new player has not begun the guide";
 
     c.send(data(kLobby, 1, {10, 0}));
     EXPECT_EQ(payloadOf(c.receive()), (Bytes{13, 2, 4, 0x61, 0xAB, 0x62, 0xA4, 0x62, 0xA5, 0x65, 0x2E}));
@@ -229,7 +230,7 @@ TEST(PlayerData, ASecondLoginEndsTheFirstWithItsMessageAndTakesItsLobby) {
     RawClient first(rig.gateway->port());
     rig.signIn(first);
     RawClient second(rig.gateway->port());
-    EXPECT_EQ(rig.signIn(second), (Bytes{10, 1, 1, 14, 0x01, 0xF4}));
+    EXPECT_EQ(rig.signIn(second), (Bytes{10, 1, 1, 14, 0x00, 0x01}));
 
     EXPECT_EQ(payloadOf(first.receive()), (Bytes{13, 4, 0x00, 0x00, 0x03}));
     EXPECT_EQ(first.receive(), (Bytes{33, 0x61, 0xA9}));

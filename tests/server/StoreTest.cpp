@@ -42,7 +42,7 @@ TEST(Store, PlayersSurviveAReopenByOneServerAtATimeAndValuesNeverBecomeSql) {
         EXPECT_EQ(a.id, Players::kFirstId);
         EXPECT_EQ(a.level, 1);
         EXPECT_EQ(a.coins, 10'000);
-        EXPECT_EQ(a.guide, 500);
+        EXPECT_EQ(a.guide, 1) << "a new player has not begun the guide";
         first = a.id;
         second = players.create("1@maker", "Ann", 1001).id;
         a.coins = 12'345;

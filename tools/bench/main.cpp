@@ -464,7 +464,9 @@ public:
         launch();
         if (wanted("map") || wantedAny("machine")) tour();
         for (const int machine : bigWinMachines())
-            if (wanted("big-win") && std::count(m_machines.all.begin(), m_machines.all.end(), machine)) bigWin(machine);
+            if ((wanted("big-win") || wanted("big-win" + std::to_string(machine))) &&
+                std::count(m_machines.all.begin(), m_machines.all.end(), machine))
+                bigWin(machine);
         for (int type = 1; type <= kBonusGames; ++type)
             if (wanted("bonus" + std::to_string(type))) bonus(type);
         if (wanted("rest")) rest();
@@ -870,7 +872,8 @@ int main(int argc, char** argv) {
     cli.add_option("--rest-seconds", restSeconds, "seconds each screen is left alone for the rest figures (20)")
         ->check(CLI::Range(1.0, 3600.0));
     cli.add_option("--screens", screens,
-                   "only these screens: map, machineN or machines, big-win, bonusN or bonuses, rest (default: all; the "
+                   "only these screens: map, machineN or machines, big-winN or big-win, bonusN or bonuses, rest "
+                   "(default: all; the "
                    "peak memory then covers only them)")
         ->delimiter(',');
     try {

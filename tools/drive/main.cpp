@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
     app::addClientOptions(cli, options.client);
     std::string size = "1280x720";
     cli.add_option("--seed", options.seed, "seed of the game's random source, particles and shakes (1)");
+    cli.add_option("--guide", options.guide,
+                   "novice-guide progress of a new player: 1 walks the guide from its start, 200 or 300 from a "
+                   "lesson, 500 finished (500)")
+        ->check(CLI::Range(0, 500));
     cli.add_option("--size", size, "window size, WIDTHxHEIGHT (1280x720)");
     cli.add_flag("--real-time", options.realTime,
                  "follow the wall clock and draw as the game does (fewer frames at rest), instead of stepped time");

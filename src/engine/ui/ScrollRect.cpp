@@ -53,6 +53,7 @@ void ScrollRect::describe(Type<ScrollRect>& type) {
         .field("m_scrollSensitivity", &ScrollRect::m_scrollSensitivity)
         .field("m_horizontalScrollbar", &ScrollRect::m_horizontalScrollbar)
         .field("m_verticalScrollbar", &ScrollRect::m_verticalScrollbar)
+        .field("m_autoHideBars", &ScrollRect::m_autoHideBars)
         .field("m_onValueChanged", &ScrollRect::m_onValueChanged);
 }
 
@@ -277,6 +278,7 @@ void ScrollRect::updateBars() {
         if (!bars[a]) continue;
         bars[a]->setSize(c.size()[a] > 0 ? std::clamp(v.size()[a] / c.size()[a], 0.0f, 1.0f) : 1.0f);
         bars[a]->setValueWithoutNotify(position[a]);
+        if (m_autoHideBars) bars[a]->object().setActive(c.size()[a] > v.size()[a] + 0.5f);
     }
     m_updatingBars = false;
 }

@@ -58,6 +58,8 @@ public:
     Scrollbar* verticalScrollbar() const;
     /// Bars set from code take effect when the scroll view is next enabled.
     void setScrollbars(Scrollbar* horizontal, Scrollbar* vertical);
+    /// Hides a scroll bar while its content fits in the view (an empty list shows no bar).
+    void setAutoHideBars(bool on) { m_autoHideBars = on; }
 
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnBeginDrag(PointerEventData& data) override;
@@ -95,6 +97,7 @@ private:
     float m_scrollSensitivity = 1.0f;
     Ref<Scrollbar> m_horizontalScrollbar;
     Ref<Scrollbar> m_verticalScrollbar;
+    bool m_autoHideBars = false;
     UiEvent<glm::vec2> m_onValueChanged;
 
     glm::vec2 m_velocity{0.0f};

@@ -119,12 +119,15 @@ const text::TextLayout& Text::cachedLayout() const {
     const glm::vec2 size = transform().rect().size;
     const float scale = pixelScale();
     const uint64_t epoch = library ? library->atlas().epoch() : 0;
-    if (m_cache.valid && m_cache.size == size && m_cache.scale == scale && m_cache.epoch == epoch)
+    const glm::vec4 colour = color();
+    if (m_cache.valid && m_cache.size == size && m_cache.scale == scale && m_cache.epoch == epoch &&
+        m_cache.color == colour)
         return m_cache.layout;
     m_cache = Cache{};
     m_cache.size = size;
     m_cache.scale = scale;
     m_cache.epoch = epoch;
+    m_cache.color = colour;
     m_cache.valid = true;
     if (!library) return m_cache.layout;
     std::shared_ptr<text::Font> font = library->font(m_font);

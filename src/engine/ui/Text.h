@@ -75,6 +75,7 @@ private:
         glm::vec2 size{-1};
         float scale = 0;
         uint64_t epoch = ~uint64_t(0);
+        glm::vec4 color{-1};  // the colour the glyphs were laid out in: a new one (a fade, a tint) lays them out again
         bool valid = false;
     };
     mutable Cache m_cache;

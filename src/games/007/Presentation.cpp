@@ -15,10 +15,7 @@ void LineAniData::describe(engine::Type<LineAniData>& type) {
 void LineAniData::AddLine() {
     if (m_bAdded) return;
     m_bAdded = true;
-    std::vector<std::vector<glm::vec3>> lines;
-    for (const auto& ends : GameRule::g_VecAryLinePos)
-        lines.push_back({{ends[0].x, ends[0].y, 0}, {ends[1].x, ends[1].y, 0}});
-    setLines(lines, GameRule::kLines);
+    setLines(polylines(GameRule::g_VecAryLinePos), GameRule::kLines);
 }
 
 void LineAniData::showLine(int line, int symbol) {

@@ -1,31 +1,15 @@
 #include "games/007/SoundMgr.h"
 
-#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Type.h"
 
 namespace GameService007 {
 
 void SoundMgr::describe(engine::Type<SoundMgr>& type) {
-    type.base<GameCommon::IndexedSound>();
-}
-
-SoundMgr* SoundMgr::GetInstance() {
-    return engine::SceneSingleton<SoundMgr>::get();
-}
-
-void SoundMgr::Awake() {
-    engine::SceneSingleton<SoundMgr>::claim(*this);
-}
-
-void SoundMgr::OnDestroy() {
-    stopMusic();
-    engine::SceneSingleton<SoundMgr>::release(*this);
-    IndexedSound::OnDestroy();
+    type.base<SceneSound>();
 }
 
 void SoundMgr::PlayBGMusic(int kind) {
-    if (kind != 0 && kind != 1) return;
-    if (auto music = GetSound(kind == 0 ? m_iBGMusic : m_iBonusBGMusic)) playMusic(music);
+    PlayGameMusic(kind, m_iBGMusic, m_iBonusBGMusic);
 }
 
 void SoundMgr::PlayRollMusic(bool on) {

@@ -14,11 +14,9 @@ void SoundMgr::describe(engine::Type<SoundMgr>& type) {
 
 void SoundMgr::PlayBGMusic(int type) {
     if (type != 0 && type != 1) return;
+    // The music keeps its time across the change.
     m_fBgmTime = ui::MusicPlayer::getMusicTime();
-    if (auto clip = GetSound(type == 0 ? m_iNBGMusic : m_iFBGMusic)) {
-        playMusic(clip);
-        ui::MusicPlayer::setMusicTime(m_fBgmTime);
-    }
+    if (PlayGameMusic(type, m_iNBGMusic, m_iFBGMusic)) ui::MusicPlayer::setMusicTime(m_fBgmTime);
 }
 
 }  // namespace GameService012

@@ -13,15 +13,7 @@
 namespace GameService012 {
 
 namespace {
-constexpr float kLeftX = -411, kRightX = 411;
-constexpr float kEndX = 367;
 constexpr float kPlateX = 460;
-constexpr std::array<float, kColumns> kColumnX{-330, -164, 0, 164, 330};
-constexpr std::array<float, kRows> kRowY{174, 10, -154};
-/// How far above (+) or below (-) its row each line leaves the window on the left and enters it on the right, so that
-/// the five lines that share a row's end stay 20 apart there.
-constexpr std::array<float, kLines> kLiftLeft{0, 0, 0, 40, -40, 20, -20, -20, 20, -40, 40, 20, -20, 40, -40};
-constexpr std::array<float, kLines> kLiftRight{0, 0, 0, 40, -40, 20, -20, 20, -20, -40, 40, 20, -20, 40, -40};
 }  // namespace
 
 // ---- Lines ----
@@ -30,34 +22,13 @@ void LineAni::describe(engine::Type<LineAni>& type) {
     type.base<GameCommon::LineLayer>().field("m_SprNumEffect", &LineAni::m_SprNumEffect);
 }
 
-std::vector<std::vector<glm::vec3>> LineAni::linePositions() {
-    std::vector<std::vector<glm::vec3>> lines;
-    for (int line = 0; line < kLines; ++line) {
-        std::array<int, kColumns> rows{};
-        for (int c = 0; c < kColumns; ++c) rows[size_t(c)] = GameRule::m_LineRule[size_t(line)][size_t(c)] / kColumns;
-        const float left = kRowY[size_t(rows[0])] + kLiftLeft[size_t(line)];
-        const float right = kRowY[size_t(rows[kColumns - 1])] + kLiftRight[size_t(line)];
-        // It leaves the window beside its first cell, turns at each inner column where its row changes, and enters
-        // again beside its last cell.
-        std::vector<glm::vec3> points{{kLeftX, left, 0}, {-kEndX, left, 0}};
-        for (int c = 1; c < kColumns - 1; ++c)
-            if (rows[size_t(c)] != rows[size_t(c - 1)] || rows[size_t(c)] != rows[size_t(c + 1)])
-                points.push_back({kColumnX[size_t(c)], kRowY[size_t(rows[size_t(c)])], 0});
-        points.push_back({kEndX, right, 0});
-        points.push_back({kRightX, right, 0});
-        lines.push_back(std::move(points));
-    }
-    return lines;
-}
-
 glm::vec3 LineAni::platePosition(int line) {
-    // A row's five line ends lie 20 apart: the plates of the outer and middle ones stand on the left, the two
-    // others' on the right, 40 apart on either side.
-    const float lift = kLiftLeft[size_t(line)];
-    const auto& cells = GameRule::m_LineRule[size_t(line)];
-    if (lift == 20 || lift == -20)
-        return {kPlateX, kRowY[size_t(cells[kColumns - 1] / kColumns)] + kLiftRight[size_t(line)], 0};
-    return {-kPlateX, kRowY[size_t(cells[0] / kColumns)] + lift, 0};
+    // A row's five line ends lie 20 apart: the plates of the outer and middle ones stand beside the line's left
+    // end, the two others' (20 off the row's centre on the left) beside its right end.
+    const auto& points = GameRule::m_VecAryLinePos()[size_t(line)];
+    const float lift = points.front().y - GameRule::m_fRowY[size_t(GameRule::m_LineRule[size_t(line)][0] / kColumns)];
+    if (lift == 20 || lift == -20) return {kPlateX, points.back().y, 0};
+    return {-kPlateX, points.front().y, 0};
 }
 
 void LineAni::Initial() {
@@ -65,7 +36,7 @@ void LineAni::Initial() {
     slot::SpriteList glow;
     for (const auto& frame : m_SprNumEffect) glow.push_back(frame.shared());
     setMarkerFrames(std::move(glow));
-    setLines(linePositions(), kLines);
+    setLines(polylines(GameRule::m_VecAryLinePos()), kLines);
     for (int line = 0; line < kLines && line < static_cast<int>(m_imageLineNumber.size()); ++line)
         if (engine::Image* image = m_imageLineNumber[size_t(line)].get())
             image->transform().setLocalPosition(platePosition(line));

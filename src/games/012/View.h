@@ -29,10 +29,8 @@ public:
 
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_SprNumEffect;
 
+    /// Takes the rules' polylines (`GameRule::m_VecAryLinePos`) and stands each line's number plate.
     void Initial();
-    /// The polyline of each line: from x = -411 to 411 over the rows at y = 174, 10 and -154, turning at the
-    /// columns where the line changes row; lines that share a row at an end stand a little above or below it.
-    static std::vector<std::vector<glm::vec3>> linePositions();
     /// Where a line's number plate stands: beside the left or the right end of its line.
     static glm::vec3 platePosition(int line);
 };

@@ -527,23 +527,7 @@ void CGameService015View::showSlotReward(const RewardDataPtr& reward, ISlot::Sho
     if (!reward) return;
     if (reward->m_iBonusMoney > 0)
         if (auto* mgr = m_sushiUnitsMgr.get()) mgr->onBonusBack();
-    const int64_t total = reward->getTotalWinMoney(true);
-    const int64_t bet = m_gameControlMgr ? m_gameControlMgr->_iBetMoney() : 0;
-    if (m_entry && m_entry->info().bigWin.reached(total, bet)) {
-        // The big win ends the spin itself: the core's end follows it.
-        m_entry->endSpin(total, {});
-        return;
-    }
-    auto* effect = dynamic_cast<slot::IComboWinEffect*>(m_comboWinEffect.get());
-    if (!effect || total <= 0) {
-        if (end) end();
-        return;
-    }
-    m_comboWinEffect->object().setActive(true);
-    auto shared = std::make_shared<ISlot::ShowRewardEndCallback>(std::move(end));
-    effect->showYouWin(total, base::Callback<>([shared] {
-                           if (*shared) (*shared)();
-                       }));
+    if (m_entry) m_entry->endReward(reward->getTotalWinMoney(true), m_comboWinEffect.get(), std::move(end));
 }
 
 void CGameService015View::setBonusCallBack(ISlot::PlayerGetBonusCallBack bonus) {

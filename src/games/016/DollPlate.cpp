@@ -801,29 +801,17 @@ void DollPlate::RunBigWin() {
 
 void DollPlate::showSlotReward(const RewardDataPtr& reward, ISlot::ShowRewardEndCallback end) {
     const int64_t total = reward ? reward->getTotalWinMoney(true) : 0;
-    const int64_t bet = m_ControllerMgr ? m_ControllerMgr->_iBetMoney() : 0;
     m_fEndDelay = total > 0 ? 0.5f : 1.5f;
     if (total <= 0 && m_SoundMgr) m_SoundMgr->PlaySound(NO_WIN);
-    if (m_entry && m_entry->info().bigWin.reached(total, bet)) {
-        // The big win ends the spin itself: the core's end follows it.
-        m_entry->endSpin(total, {});
-        return;
-    }
+    if (!m_entry) return;
     engine::Ref<DollPlate> self(this);
     auto shared = std::make_shared<ISlot::ShowRewardEndCallback>(std::move(end));
-    const auto finish = [self, shared] {
+    m_entry->endReward(total, m_ShowScore.get(), [self, shared] {
         if (self)
             self->after(self->m_fEndDelay, [shared] {
                 if (*shared) (*shared)();
             });
-    };
-    auto* effect = dynamic_cast<slot::IComboWinEffect*>(m_ShowScore.get());
-    if (!effect || total <= 0) {
-        finish();
-        return;
-    }
-    m_ShowScore->object().setActive(true);
-    effect->showYouWin(total, base::Callback<>(finish));
+    });
 }
 
 void DollPlate::setReadyToSpin() {

@@ -345,26 +345,21 @@ void LineAni::describe(engine::Type<LineAni>& type) {
 void LineAni::Initial(SoundMgr* sound, const SpriteGroup*) {
     m_SoundMgr = sound;
     engine::placeAt(object());
-    std::vector<std::vector<glm::vec3>> polylines;
-    for (const auto& line : GameRule::m_VecAryLinePos()) {
-        std::vector<glm::vec3> points;
-        for (const LinePoint& p : line) points.push_back({p.x, p.y, 0});
-        polylines.push_back(std::move(points));
-    }
-    setLines(polylines, kLines);
+    const auto lines = polylines(GameRule::m_VecAryLinePos());
+    setLines(lines, kLines);
     // Each line's end carries its trail from the line's first point to its last.
     m_AryLineArrow.assign(size_t(kLines), nullptr);
-    if (slot::CLineManager* lines = drawer())
+    if (slot::CLineManager* manager = drawer())
         for (int line = 0; line < kLines; ++line)
-            if (engine::Object* end = lines->GetLineEndSceneObject(line))
+            if (engine::Object* end = manager->GetLineEndSceneObject(line))
                 if (LineArrow* arrow = end->getComponent<LineArrow>()) {
-                    arrow->Init(polylines[size_t(line)].front(), polylines[size_t(line)].back());
+                    arrow->Init(lines[size_t(line)].front(), lines[size_t(line)].back());
                     m_AryLineArrow[size_t(line)] = arrow;
                 }
     // Each line's number stands at its left end.
     for (int line = 0; line < kLines && line < static_cast<int>(m_imageLineNumber.size()); ++line)
         if (engine::Image* image = m_imageLineNumber[size_t(line)].get()) {
-            const glm::vec3 first = polylines[size_t(line)].front();
+            const glm::vec3 first = lines[size_t(line)].front();
             image->transform().setLocalPosition(first - glm::vec3(34, 0, 0));
         }
 }

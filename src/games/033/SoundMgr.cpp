@@ -12,8 +12,7 @@ void SoundMgr::describe(engine::Type<SoundMgr>& type) {
 }
 
 void SoundMgr::PlayBGMusic(int type) {
-    if (type != 0 && type != 1) return;
-    if (auto clip = GetSound(type == 0 ? m_iNBGMusic : m_iFBGMusic)) playMusic(clip);
+    PlayGameMusic(type, m_iNBGMusic, m_iFBGMusic);
 }
 
 void SoundMgr::PlayRollMusic(bool on, float delay) {

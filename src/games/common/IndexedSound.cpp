@@ -19,4 +19,12 @@ void IndexedSound::PlaySound(int index, float musicVolume) {
     if (auto clip = GetSound(index)) playOnce(clip, musicVolume);
 }
 
+bool IndexedSound::PlayGameMusic(int kind, int normal, int free) {
+    if (kind != 0 && kind != 1) return false;
+    auto clip = GetSound(kind == 0 ? normal : free);
+    if (!clip) return false;
+    playMusic(clip);
+    return true;
+}
+
 }  // namespace GameCommon

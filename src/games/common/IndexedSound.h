@@ -23,6 +23,9 @@ public:
     /// Once on the sound channel, lowering the music to `musicVolume` meanwhile.
     void PlaySound(int index, float musicVolume = kNoDuck);
     void DestroyBGMusic() { stopMusic(); }
+    /// The base game's music (`kind` 0: the clip `normal`) or the free games' (1: `free`) as the music; another
+    /// kind, or a clip that is not there, plays nothing and answers false.
+    bool PlayGameMusic(int kind, int normal, int free);
 
     std::vector<engine::AssetRef<engine::AudioClip>> m_AryAllSounds;
     bool m_bPlaySound = true;

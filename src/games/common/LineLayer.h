@@ -28,6 +28,16 @@ public:
     /// Hands the drawer its polylines in entry order; with none, no line is ever drawn. `lines` is the number of
     /// pay lines (the entries are twice as many when every line is drawn both ways).
     void setLines(const std::vector<std::vector<glm::vec3>>& polylines, int lines);
+    /// A rule table's lines (each a list of points with `x` and `y`) as the drawer's polylines, on the layer's plane.
+    template <class Table>
+    static std::vector<std::vector<glm::vec3>> polylines(const Table& table) {
+        std::vector<std::vector<glm::vec3>> lines;
+        for (const auto& line : table) {
+            auto& points = lines.emplace_back();
+            for (const auto& p : line) points.push_back({p.x, p.y, 0});
+        }
+        return lines;
+    }
     /// The frames a marker plays once when its line is drawn.
     void setMarkerFrames(slot::SpriteList frames) { m_SprNumEffect = std::move(frames); }
 

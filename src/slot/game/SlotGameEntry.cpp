@@ -277,6 +277,23 @@ void SlotGameEntry::endSpin(IComboWinEffect* display, std::function<void()> then
                         }));
 }
 
+void SlotGameEntry::endReward(int64_t total, engine::Component* display, std::function<void()> then) {
+    const CGameControlMgr* core = gameControlMgr();
+    if (info().bigWin.reached(total, core ? core->_iBetMoney() : 0)) {
+        endSpin(total, {});
+        return;
+    }
+    auto* effect = dynamic_cast<IComboWinEffect*>(display);
+    if (!effect || total <= 0) {
+        if (then) then();
+        return;
+    }
+    display->object().setActive(true);
+    effect->showYouWin(total, base::Callback<>(lifetime(), [then = std::move(then)] {
+                           if (then) then();
+                       }));
+}
+
 void SlotGameEntry::reportBadPacket(const base::ByteArray& data) const {
     slot::reportBadPacket(info().gameNo, data.bytes());
 }

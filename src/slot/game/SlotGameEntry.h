@@ -107,6 +107,10 @@ public:
     /// The same on a machine with its own win display: a spin that won but not the big win (or without its overlay)
     /// shows its win on `display`, then `then` runs. No display: as `endSpin(then)`.
     void endSpin(IComboWinEffect* display, std::function<void()> then);
+    /// The end of a model-and-view game's reward of `total`: the big win by the game's rule (at the panel's bet)
+    /// ends the spin itself, with the core's `startWashPoint` after it; any other win shows on `display` (a
+    /// component that is an `IComboWinEffect`) and then `then` runs; no win, or no such display: `then` at once.
+    void endReward(int64_t total, engine::Component* display, std::function<void()> then);
     /// Reports a packet the game cannot read (`slot::reportBadPacket` under this game's number).
     void reportBadPacket(const base::ByteArray& data) const;
     /// The way out of a spin that cannot be played to its end (a result short of symbols or boards, a symbol

@@ -68,10 +68,13 @@ void CLobbyPlayerInfoSocialMgr::onTab(bool on, engine::Object* panel, engine::To
         CLobbyToolbarPingingTipMgr::setToolBarUpTip(E_LOBBY_PINYING::FRIEND_REUEST, false);
         if (m_imageRequestTip) m_imageRequestTip->setActive(false);
     }
-    if (toggle && toggle == m_toggleMatchingFriend.get() && on) {
-        // The pairing page counts its visit, and watches whether the player saves a pairing profile from it.
-        core::AttributionMgr::SendEvent(core::AttributionTokens::EventTokens::PatchFriend_In);
-        core::AttributionMgr::StartWatchEvent(core::AttributionTokens::EventTokens::PatchFriend_InputInfoDone);
+    if (toggle && toggle == m_toggleMatchingFriend.get()) {
+        if (on) {
+            // The pairing page counts its visit, and watches whether the player saves a pairing profile from it.
+            core::AttributionMgr::SendEvent(core::AttributionTokens::EventTokens::PatchFriend_In);
+            core::AttributionMgr::StartWatchEvent(core::AttributionTokens::EventTokens::PatchFriend_InputInfoDone);
+        }
+        // Leaving the tab clears a notice that arrived while it was open, as opening it does.
         CLobbyToolbarPingingTipMgr::setToolBarUpTip(E_LOBBY_PINYING::PATCH_FRIEND, false);
         PatchSystem::RevPatchData::Instance().PatchTip(false);
         if (m_imagePatchTip) m_imagePatchTip->setActive(false);

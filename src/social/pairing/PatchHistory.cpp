@@ -21,6 +21,8 @@ namespace PatchSystem {
 namespace {
 using namespace widgets;
 constexpr int kHistoryMode = PatchController::kHistoryAnswer;
+constexpr float kWindowSeconds = 0.2f;
+constexpr float kBackdropAlpha = 0.2f;
 
 }  // namespace
 
@@ -65,7 +67,7 @@ void HistoryPanelItem::Set(const std::shared_ptr<PatchData::PatchRecordInfo>& re
     m_PatchHistoryInfo = record;
     if (!record) return;
     setText(m_uiDate.get(), PairPersonInfoView::dateText(record->Date));
-    setText(m_tMatchValue.get(), "Match " + std::to_string(record->PatchValue) + "%");
+    setText(m_tMatchValue.get(), "契合度：" + std::to_string(record->PatchValue) + "%");
     setText(m_tPlayerID.get(), record->PlayerInfo.sNickName());
     setText(m_uiLevel.get(), "Level " + std::to_string(record->PlayerInfo.NowLevel));
     setText(m_uiMoney.get(), base::formatNumber(record->PlayerInfo.Money, "N0"));
@@ -73,7 +75,6 @@ void HistoryPanelItem::Set(const std::shared_ptr<PatchData::PatchRecordInfo>& re
     m_btnAnswer->setInteractable(record->MeHasAnswer == 0);
     m_btnAnswer->object().setActive(!both);
     m_btnShowPatchValue->object().setActive(both);
-    if (m_tMatchValue) m_tMatchValue->object().setActive(both);
     if (m_btnSendFriendInvite)
         m_btnSendFriendInvite->setInteractable(Social::CFriendsMgr::isIdCanAddFriend(record->PlayerInfo.sID()));
 }
@@ -153,7 +154,8 @@ void HistoryScrollMgr::SendAnswerComplete() {
 }
 
 void PatchHistoryView::describe(engine::Type<PatchHistoryView>& type) {
-    type.required("m_HistoryScrollMgr", &PatchHistoryView::m_HistoryScrollMgr)
+    type.base<ui::WindowAniMgr>()
+        .required("m_HistoryScrollMgr", &PatchHistoryView::m_HistoryScrollMgr)
         .field("m_goHistoryTip", &PatchHistoryView::m_goHistoryTip)
         .required("m_objWindow", &PatchHistoryView::m_objWindow)
         .required("m_btnPatchHistory", &PatchHistoryView::m_btnPatchHistory)
@@ -188,10 +190,15 @@ void PatchHistoryView::Open() {
     if (m_goHistoryTip) m_goHistoryTip->setActive(false);
     m_objWindow->setActive(true);
     m_HistoryScrollMgr->Close();
+    m_tPanel->setLocalScale(glm::vec3(0.0f));
+    OpenWindow(kWindowSeconds, engine::Ease::OutQuad, false, kBackdropAlpha, nullptr);
 }
 
 void PatchHistoryView::Close() {
-    m_objWindow->setActive(false);
+    if (!m_objWindow->activeSelf()) return;
+    CloseWindow(kWindowSeconds, engine::Ease::InQuad, true, 0.0f, [window = m_objWindow] {
+        if (window) window->setActive(false);
+    });
 }
 
 void PatchHistoryView::CloseHistoryBtn() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
 #include "social/pairing/PatchData.h"
+#include "ui/dialog/WindowAniMgr.h"
 #include "ui/lists/IUIScrollSetup.h"
 
 namespace engine {
@@ -67,7 +68,7 @@ private:
 };
 
 /// The history window and its button with a dot for a day not answered yet. Every opening asks the history again.
-class PatchHistoryView : public engine::Component {
+class PatchHistoryView : public ui::WindowAniMgr {
 public:
     static void describe(engine::Type<PatchHistoryView>& type);
     void Init();

@@ -232,12 +232,10 @@ void BirthMenu::setToday(int year, int month, int day) {
 }
 
 void BirthMenu::Open(std::function<void(int, int, int)> callback) {
-    if (NowYear == 0) {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        setToday(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    setToday(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     m_CheckOKBack = std::move(callback);
     show("MenuOpen");
     if (!m_bBuilt) build();

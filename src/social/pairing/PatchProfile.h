@@ -143,7 +143,7 @@ public:
     static constexpr int kFirstYear = 1919;
     static void describe(engine::Type<BirthMenu>& type);
     void Open(std::function<void(int, int, int)> callback);
-    /// The latest birthday allowed, as the device's date gives it (the tests set it).
+    /// The latest birthday allowed, from a date (each opening gives it the device's date).
     void setToday(int year, int month, int day);
     /// The days of a month: 31, 30 or 28; 0 for no month.
     static int daysOf(int month);

@@ -4,6 +4,7 @@
 #include "social/pairing/PatchProfile.h"
 #include "social/pairing/PatchResult.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "core/stats/AttributionTokens.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -142,13 +144,22 @@ void PatchSwitchView::SetPatchState(const PatchData::PatchCompleteInfo& state) {
     ShowPatchState(state.Result <= 3 ? state.Result : -1);
     if (m_eSwiitchState == ESwiitchState::TodayNoPatch || m_eSwiitchState == ESwiitchState::TodayIsPatchComplete) {
         m_NextTime._iCountdownSec(state.NextTime);
-        m_bCounting = true;
-        refreshTimer();
+        StartCountCDTime();
     }
 }
 
+void PatchSwitchView::StartCountCDTime() {
+    // Drawn every second, the first time a second after the start.
+    m_bCounting = true;
+    m_fRefreshIn = 1.0f;
+}
+
 void PatchSwitchView::Update() {
-    if (m_bCounting && m_NextTime.isChangeTime()) refreshTimer();
+    if (!m_bCounting) return;
+    m_fRefreshIn -= world().clock().unscaledDeltaTime();
+    if (m_fRefreshIn > 0) return;
+    m_fRefreshIn = std::max(0.0f, m_fRefreshIn + 1.0f);
+    refreshTimer();
 }
 
 void PatchSwitchView::refreshTimer() {

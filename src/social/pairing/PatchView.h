@@ -61,11 +61,13 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void StartCountCDTime();
 
 private:
     void ShowTodayPatchState();
     core::CCountdownSec m_NextTime;
     bool m_bCounting = false;
+    float m_fRefreshIn = 0;  // seconds until the count-down is drawn again
     bool m_bOpenPatch = false;
     ESwiitchState m_eSwiitchState = ESwiitchState::TodayNoPatch;
 };

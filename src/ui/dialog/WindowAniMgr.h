@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/TypeFwd.h"
@@ -10,7 +11,8 @@
 namespace ui {
 
 /// Opens and closes a panel that is not a queued dialog: it scales, may fade as a whole, and dims what lies
-/// behind it. Derived panels set the panel's scale to 0 before opening.
+/// behind it. Derived panels set the panel's scale to 0 before opening. An opening replaces a closing still under way
+/// (its end step never runs), and the other way round.
 class WindowAniMgr : public engine::Component {
 public:
     static void describe(engine::Type<WindowAniMgr>& type);
@@ -27,6 +29,7 @@ protected:
 
 private:
     engine::CanvasGroup& group();
+    std::string tweenId() const;
     void fadeBlack(float alpha, float seconds, engine::Ease ease, bool hideAtEnd);
 };
 

@@ -28,7 +28,7 @@ TEST(BenchTool, AShortRunPrintsEveryFigure) {
     const std::filesystem::path errors = std::filesystem::path(testing::TempDir()) / "bench-errors.txt";
     const std::string command =
         std::string(bin) +
-        "/marlowen-bench --frames 10 --rest-seconds 1 --screens map,machine3,big-win,bonus1,rest "
+        "/marlowen-bench --frames 10 --rest-seconds 1 --screens map,machine3,big-win5,bonus1,rest "
         "2>'" +
         errors.string() + "'";
     std::string out;

@@ -64,6 +64,22 @@ TEST_F(Controls_, ScrollPositionsReadAtOnceAndEveryMoveReports) {
     EXPECT_FLOAT_EQ(reports[1], 0.5f);
 }
 
+TEST_F(Controls_, AnAutoHiddenBarShowsOnlyWhileTheContentOverflows) {
+    ScrollView v = scrollView();
+    Object& barObject = box("Bar", nullptr, {120, 0}, {20, 200});
+    auto& bar = barObject.addComponent<Scrollbar>();
+    v.scroll->setScrollbars(nullptr, &bar);
+    v.scroll->setAutoHideBars(true);
+    frame();
+    EXPECT_TRUE(barObject.activeSelf()) << "600 in 200";
+    v.content->setSizeDelta({0, 150});
+    frame();
+    EXPECT_FALSE(barObject.activeSelf()) << "150 in 200";
+    v.content->setSizeDelta({0, 201});
+    frame();
+    EXPECT_TRUE(barObject.activeSelf());
+}
+
 TEST_F(Controls_, DraggedContentGlidesSlowsAndSpringsBack) {
     ScrollView v = scrollView();
     frame();

@@ -188,7 +188,7 @@ TEST_F(Pixels, ARawImageRepeatsItsTextureThroughAWideWindow) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(at(image, {-150.0f + 100.0f * i, 0}), expected[i]) << "quarter " << i;
 }
 
-TEST_F(Pixels, TextDrawsItsLettersInItsColour) {
+TEST_F(Pixels, TextDrawsItsLettersInItsColourAlsoAfterAFade) {
     auto library = std::make_shared<text::FontLibrary>();
     const std::filesystem::path folders[] = {"/usr/share/fonts"};
     text::loadStandardFonts(*library, folders);
@@ -213,6 +213,17 @@ TEST_F(Pixels, TextDrawsItsLettersInItsColour) {
     int outside = 0;
     for (int x = 0; x < 400; ++x) outside += image.at(x, 100).r;
     EXPECT_EQ(outside, 0);
+
+    // Drawn while faded out, then faded in (as a clip does): the letters come back.
+    label.setText("WWW");
+    label.setColor({1, 1, 1, 0});
+    draw();
+    label.setColor({1, 1, 1, 1});
+    const gfx::Image back = draw();
+    int shown = 0;
+    for (int y = 310; y < 410; ++y)
+        for (int x = 440; x < 840; ++x) shown += back.at(x, y).r > 200;
+    EXPECT_GT(shown, 300);
     UiFonts::setLibrary(nullptr);
 }
 

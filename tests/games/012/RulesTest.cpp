@@ -1,8 +1,12 @@
 // Game 012's evaluation by hand. Boards stand on a frame whose top row reads 0 4 6 0 4 and bottom row 1 5 7 1 5:
 // with a middle row that holds no 0, 1, 4, 5, 6 or 7 next to a wild, no line but the middle one (line 0) runs three
 // cells, so each case's middle row is the line under test. Pays are in multiples of the total bet.
+// And the polylines the lines are drawn along.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "games/012/rules/Messages.h"
@@ -211,4 +215,43 @@ TEST(Rules012, TheLoginPacksHighNibbleFirstAndTheResultLowNibbleFirst) {
     ASSERT_EQ(back.m_listAryiFreeIconData.size(), 2u);
     EXPECT_EQ(back.m_listiFreeReIconData[0], (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(back.m_listAryiFreeIconData[1][0], counting);
+}
+
+TEST(Rules012, EveryLineIsDrawnEdgeToEdgeThroughTheRowsOfItsCellsWhereItTurns) {
+    const auto& lines = GameRule::m_VecAryLinePos();
+    // The first five as drawn.
+    const std::vector<std::vector<std::pair<float, float>>> drawn{
+        {{-411, 10}, {411, 10}},
+        {{-411, 174}, {411, 174}},
+        {{-411, -154}, {411, -154}},
+        {{-411, 214}, {-367, 214}, {0, -154}, {367, 214}, {411, 214}},
+        {{-411, -194}, {-367, -194}, {0, 174}, {367, -194}, {411, -194}},
+    };
+    for (size_t line = 0; line < drawn.size(); ++line) {
+        ASSERT_EQ(lines[line].size(), drawn[line].size()) << line;
+        for (size_t p = 0; p < drawn[line].size(); ++p) {
+            EXPECT_EQ(lines[line][p].x, drawn[line][p].first) << line << "/" << p;
+            EXPECT_EQ(lines[line][p].y, drawn[line][p].second) << line << "/" << p;
+        }
+    }
+    // The others run from the left edge to the right one and pass the centre of each inner cell where the line
+    // changes row; their ends lie within 40 of their first and last cells' rows.
+    const std::array<float, kColumns> columnX{-330, -164, 0, 164, 330};
+    for (int line = 5; line < kLines; ++line) {
+        const auto& points = lines[size_t(line)];
+        const auto& cells = GameRule::m_LineRule[size_t(line)];
+        ASSERT_GE(points.size(), 4u);
+        EXPECT_EQ(points.front().x, -411);
+        EXPECT_EQ(points.back().x, 411);
+        EXPECT_LE(std::abs(points.front().y - GameRule::m_fRowY[size_t(cells[0] / kColumns)]), 40) << line;
+        EXPECT_LE(std::abs(points.back().y - GameRule::m_fRowY[size_t(cells[4] / kColumns)]), 40) << line;
+        for (int c = 1; c < kColumns - 1; ++c) {
+            const int row = cells[size_t(c)] / kColumns;
+            if (row == cells[size_t(c - 1)] / kColumns && row == cells[size_t(c + 1)] / kColumns) continue;
+            const bool passes = std::any_of(points.begin(), points.end(), [&](const LinePoint& p) {
+                return p.x == columnX[size_t(c)] && p.y == GameRule::m_fRowY[size_t(row)];
+            });
+            EXPECT_TRUE(passes) << "line " << line << " at column " << c;
+        }
+    }
 }

@@ -11,8 +11,11 @@
 #include "core/stats/AttributionMgr.h"
 #include "core/stats/AttributionTokens.h"
 #include "core/tables/CGameDataMgr.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "social/SocialTypes.h"
@@ -134,6 +137,12 @@ TEST_F(PairingPage, TheTabAsksTheDayStateProfileAndHistoryOnceAndCountsTheVisit)
     EXPECT_TRUE(at("Body").activeSelf());
     EXPECT_TRUE(at("Body/Right/States/S4").activeSelf());
     EXPECT_FALSE(usable("Body/Right/BtnSwitch"));
+
+    // A notice arriving while the tab is open is cleared when the player leaves the tab.
+    receive({19, 13});
+    root->findChild("Window/Tabs/TabFriends")->getComponent<engine::Toggle>()->setIsOn(true);
+    frames(1);
+    EXPECT_FALSE(RevPatchData::Instance().PatchTip());
 }
 
 TEST_F(PairingPage, TheProfileGoesOnceAllThreePicksAreMadeAndASavedOneEndsTheWatch) {
@@ -279,6 +288,55 @@ TEST_F(PairingPage, TheWheelSnapsScrollsInAThirdOfASecondAndClampsWhenItShrinks)
     EXPECT_EQ(days.selectedValue(), 28);
     EXPECT_EQ(changed, 0) << "selections made by code";
     EXPECT_EQ(PatchSystem::BirthMenu::daysOf(2), 28);
+}
+
+TEST_F(PairingPage, TheCountDownIsFirstDrawnASecondAfterItStarts) {
+    openTab();
+    receive({19, 4, 0, 0, 0x08, 0x02});
+    receive({19, 14, 2, 0, 0, 0x0E, 0x8D});  // complete, next pairing in 1:02:05
+    ASSERT_TRUE(at("Body/Right/States/S2").activeSelf());
+    frames(27);
+    EXPECT_EQ(text("Body/Right/States/S2/Time"), "");
+    frames(4);
+    EXPECT_EQ(text("Body/Right/States/S2/Time").rfind("c01:02:0", 0), 0u) << text("Body/Right/States/S2/Time");
+}
+
+TEST_F(PairingPage, TheHistoryWindowGrowsInAndShrinksOutOverABackdrop) {
+    openTab();
+    receive({19, 4, 0, 0, 0x08, 0x02});
+    engine::Object& window = at("History");
+    auto& backdrop = *at("HistoryDim").getComponent<engine::Image>();
+    auto scale = [&] { return window.transform().localScale().x; };
+    click("Body/Right/BtnHistory");
+    frames(3);  // half-way: an ease-out is past half its size
+    EXPECT_GT(scale(), 0.6f);
+    EXPECT_LT(scale(), 1.0f);
+    EXPECT_TRUE(backdrop.enabled());
+    EXPECT_GT(backdrop.color().a, 0.0f);
+    frames(4);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    EXPECT_NEAR(backdrop.color().a, 0.2f, 1e-4f);
+
+    click("History/BtnClose");
+    frames(3);
+    EXPECT_TRUE(window.activeSelf());
+    EXPECT_GT(scale(), 0.6f);  // an ease-in: slow at first
+    EXPECT_LT(scale(), 1.0f);
+    EXPECT_LT(window.getComponent<engine::CanvasGroup>()->alpha(), 1.0f);  // the content fades as it shrinks
+    frames(4);
+    EXPECT_FALSE(window.activeSelf());
+    EXPECT_FALSE(backdrop.enabled());
+
+    // Opened again while it closes: the closing's end no longer hides it.
+    click("Body/Right/BtnHistory");
+    frames(7);
+    click("History/BtnClose");
+    frames(2);
+    click("Body/Right/BtnHistory");
+    frames(10);
+    EXPECT_TRUE(window.activeSelf());
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    EXPECT_FLOAT_EQ(window.getComponent<engine::CanvasGroup>()->alpha(), 1.0f);
 }
 
 }  // namespace

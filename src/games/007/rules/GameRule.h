@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "games/007/rules/Board.h"
+#include "games/common/rules/LinePoint.h"
 
 namespace GameService007 {
 
-/// One point of a drawn pay line, in the line layer's local units.
-struct LinePoint {
-    float x = 0;
-    float y = 0;
-};
+using GameRules::LinePoint;
 
 /// Game 007's fixed tables.
 struct GameRule {

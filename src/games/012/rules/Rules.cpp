@@ -22,6 +22,39 @@ int32_t GameRule::pay(int symbol, int length, int32_t bet) {
     return int32_t(std::trunc(value));
 }
 
+const std::array<std::vector<LinePoint>, kLines>& GameRule::m_VecAryLinePos() {
+    // The lines that share a row's ends lie 20 apart there, above (+) or below (-) its centre, on the left and on
+    // the right. Lines 0 to 4 keep their drawn points; each other leaves the window beside its first cell, turns at
+    // each inner column where its row changes, and enters again beside its last cell.
+    static const auto table = [] {
+        constexpr float left = -411, right = 411, end = 367;
+        constexpr std::array<float, kColumns> columnX{-330, -164, 0, 164, 330};
+        constexpr std::array<float, kLines> liftLeft{0, 0, 0, 40, -40, 20, -20, -20, 20, -40, 40, 20, -20, 40, -40};
+        constexpr std::array<float, kLines> liftRight{0, 0, 0, 40, -40, 20, -20, 20, -20, -40, 40, 20, -20, 40, -40};
+        std::array<std::vector<LinePoint>, kLines> lines;
+        lines[0] = {{left, 10}, {right, 10}};
+        lines[1] = {{left, 174}, {right, 174}};
+        lines[2] = {{left, -154}, {right, -154}};
+        lines[3] = {{left, 214}, {-end, 214}, {0, -154}, {end, 214}, {right, 214}};
+        lines[4] = {{left, -194}, {-end, -194}, {0, 174}, {end, -194}, {right, -194}};
+        for (int line = 5; line < kLines; ++line) {
+            std::array<int, kColumns> rows{};
+            for (int c = 0; c < kColumns; ++c) rows[size_t(c)] = m_LineRule[size_t(line)][size_t(c)] / kColumns;
+            const float y0 = m_fRowY[size_t(rows[0])] + liftLeft[size_t(line)];
+            const float y1 = m_fRowY[size_t(rows[kColumns - 1])] + liftRight[size_t(line)];
+            auto& points = lines[size_t(line)];
+            points = {{left, y0}, {-end, y0}};
+            for (int c = 1; c < kColumns - 1; ++c)
+                if (rows[size_t(c)] != rows[size_t(c - 1)] || rows[size_t(c)] != rows[size_t(c + 1)])
+                    points.push_back({columnX[size_t(c)], m_fRowY[size_t(rows[size_t(c)])]});
+            points.push_back({end, y1});
+            points.push_back({right, y1});
+        }
+        return lines;
+    }();
+    return table;
+}
+
 LineRun LineCheck::runOf(const Board& board, int line, bool wildOnScatter) {
     const auto& cells = GameRule::m_LineRule[size_t(line)];
     LineRun run{board[size_t(cells[0])], 1};

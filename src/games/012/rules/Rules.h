@@ -8,6 +8,7 @@
 
 #include "base/BigWinRule.h"
 #include "games/common/rules/FiveByThree.h"
+#include "games/common/rules/LinePoint.h"
 
 /// Game 012's board, tables and win evaluation: fifteen one-cell reels in three rows of five, fifteen lines paid
 /// from the left, the wild 8 and the scatter 9. A winning board holds its winning cells and respins the others from
@@ -17,6 +18,7 @@
 namespace GameService012 {
 
 using namespace GameRules::FiveByThree;
+using GameRules::LinePoint;
 
 inline constexpr int kLines = 15;
 inline constexpr int kSymbols = 10;
@@ -49,6 +51,12 @@ struct GameRule {
         {4, 2, 1, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f},
         {20, 10, 5, 2.5f, 2, 1.5f, 1, 0.5f},
     }};
+
+    /// The centres of the rows on screen, top to bottom, in the line layer's units.
+    static constexpr std::array<float, kRows> m_fRowY{174, 10, -154};
+    /// Each line's polyline on screen, in the line layer's units, from the left edge of the window (x = -411) to its
+    /// right edge (411); only the line layer reads it.
+    static const std::array<std::vector<LinePoint>, kLines>& m_VecAryLinePos();
 
     /// A run of `length` cells (3 to 5) of `symbol` at the bet: rate × bet in single precision, cut toward zero; 0
     /// for a symbol without a column (the wild, the scatter, an empty cell or a symbol out of range).

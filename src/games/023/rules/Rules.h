@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/BigWinRule.h"
+#include "games/common/rules/LinePoint.h"
 
 /// Game 023's boards, tables and win evaluation: five reels of four rows, forty lines that pay from the left, the
 /// wild 0, the bonus symbol 7 (more than three on the spin's board win the wheel bonus) and the free-game symbol 8.
@@ -33,11 +34,7 @@ inline constexpr int cellIndex(int reel, int row) {
     return reel * kRows + row;
 }
 
-/// A point of a line's polyline in the line layer's space.
-struct LinePoint {
-    float x = 0;
-    float y = 0;
-};
+using GameRules::LinePoint;
 
 /// The fixed tables of the game.
 struct GameRule {

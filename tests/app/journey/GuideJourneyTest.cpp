@@ -1,0 +1,102 @@
+// The novice guide in the real client against the practice server: a new guest is walked from the map into level
+// 1, through a spin, auto spin and the level's reward, home to the map, through the bonus wheel and to the end of
+// the guide, which the server then keeps; a player who left in the first machine's lesson is taken back into level
+// 1 and starts that lesson again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Journey.h"
+#include "core/board/CBlackBoardMode.h"
+#include "core/player/CPlayerMgr.h"
+#include "guide/run/GuideMgr.h"
+#include "guide/run/GuideProcess.h"
+#include "lobbymap/levels/GameUnitManager.h"
+#include "lobbymap/levels/MapInfoMgr.h"
+#include "lobbymap/map/MapMgr.h"
+#include "login/scene/CLoginMainProcess.h"
+#include "testkit/TempDir.h"
+#include "ui/dialog/DialogMgr.h"
+
+namespace {
+
+using app::Journey;
+using Guide::GuideMgr;
+
+constexpr double kBundleSeconds = 120;
+constexpr double kAutoSpinSeconds = 600;  // the level's goals reached by auto spin
+constexpr const char* kTap = "Guider/WholeScreenMask";
+constexpr const char* kPress = "Guider/MaskFront";
+
+class GuideJourney : public ::testing::Test {
+protected:
+    GuideJourney() {
+        ui::DialogMgr::DoDestroy();
+        core::CBlackBoardMode::doDestroy();
+        LobbyMap::MapMgr::doDestroy();
+        LobbyMap::MapInfoMgr::resetClassValues();
+        LobbyMap::GameUnitManager::doDestroy();
+    }
+    std::unique_ptr<Journey> signIn(int progress) {
+        Journey::Options options;
+        options.client.home = m_home.path();
+        options.guide = progress;
+        auto game = std::make_unique<Journey>(options);
+        EXPECT_TRUE(game->until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
+        game->waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+        game->waitFor("BtnAccept").frames(12).press("BtnAccept");
+        EXPECT_TRUE(game->until(app::signedIn, 100));
+        return game;
+    }
+    static int lesson() { return GuideMgr::_Instance() ? GuideMgr::_iLessionIndex() : -1; }
+    const testkit::TempDir m_home;
+};
+
+}  // namespace
+
+// Off until its presses on the front mask are timed from the prompt's own state: a run can press before the level
+// button's prompt has made the mask take presses.
+TEST_F(GuideJourney, DISABLED_ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWheel) {
+    auto game = signIn(1);
+    game->readyFor("FocusObjectParent/imageMoney", kBundleSeconds);
+    game->waitFor("Guider/MsgEva/Group/Text", 5);
+    EXPECT_EQ(game->text("Guider/MsgEva/Group/Text").substr(0, 22), "Welcome to Marlowen! I");
+    game->frames(3).press(kTap).frames(3).press(kTap);
+    ASSERT_TRUE(game->until([] { return lesson() == 1; }, 10)) << "the starting coins were read, 200 saved";
+
+    // The level's button, then its dialog's Play through the front mask: 300 is saved and the machine entered.
+    game->waitFor("FocusObjectParent/Level00", 20).waitFor("Guider/Arrow", 20).readyFor(kPress, 30).press(kPress);
+    game->waitFor("FocusObjectParent/Window/BtnPlay", 20).readyFor(kPress, 30).press(kPress);
+    game->waitFor("FocusObjectParent/Buttons", kBundleSeconds).frames(10);
+    EXPECT_EQ(lesson(), 2);
+    game->press(kTap).readyFor(kPress, 30).press(kPress);  // the reels, then one spin
+    game->waitFor("MaskFront/Buttons/BtnSpin", 60).frames(10).hold("BtnSpin", 2);
+    ASSERT_TRUE(game->until([] { return Guide::GuideProcess::_Instance() && GuideMgr::_iStageIndex() >= 1; }, 10));
+    game->waitFor("prerewardboxbundle/Body/Window/BtnCollect", kAutoSpinSeconds);
+    game->readyFor(kPress, 30).press(kPress);
+    game->waitFor("FocusObjectParent/BtnHome", 30).readyFor(kPress, 30).press(kPress);  // back to the map
+
+    // Back on the map: the bonus button, the entrance's wheel and its spin, then the bar's other buttons.
+    game->waitFor("FocusObjectParent/BtnBonus", kBundleSeconds)
+        .frames(10)
+        .press(kTap)
+        .readyFor(kPress, 30)
+        .press(kPress);
+    game->waitFor("prelobbybonusentrance/Window/BtnWheel", 60).readyFor(kPress, 30).press(kPress);
+    game->waitFor("prelobbywheelgamecanvas/Body/Normal/BtnSpin", 60).readyFor(kPress, 30).press(kPress);
+    game->waitFor("FocusObjectParent/downBarDynamic", 120).frames(10).press(kTap).frames(3).press(kTap);
+    ASSERT_TRUE(game->until([] { return GuideMgr::_Instance() == nullptr; }, 10)) << "the guide has ended";
+    EXPECT_EQ(core::CPlayerMgr::instance().m_iNoviceGuideLevel, 500u);
+    game->readyFor("BtnMail", 20);
+    EXPECT_TRUE(ui::DialogMgr::DoesFinishCourse());
+}
+
+TEST_F(GuideJourney, APlayerWhoLeftInTheFirstMachineGoesStraightBackIntoLevelOne) {
+    auto game = signIn(300);
+    game->readyFor("FocusObjectParent/Buttons", kBundleSeconds).waitFor("Guider/MsgEva/Group/Text", 5);
+    EXPECT_EQ(lesson(), 2);
+    EXPECT_EQ(GuideMgr::_iStageIndex(), 0) << "the game lesson starts again at its first course";
+    EXPECT_FALSE(GuideMgr::_Instance()->inGameRoomLine());
+    EXPECT_EQ(ui::DialogMgr::_eCurrentScene(), ui::EExcutedScene::GAME);
+    EXPECT_EQ(game->text("Guider/MsgEva/Group/Text").substr(0, 27), "This is your first machine.");
+}
