@@ -14,11 +14,13 @@ void GameService11Main::describe(engine::Type<GameService11Main>& type) {
 }
 
 const slot::SlotGameInfo& GameService11Main::info() const {
-    // Its win display is the combo score: the spin's total, counted up at its end.
+    // Its win display is the combo score: the spin's total, counted up at its end. A scene that carries one of its
+    // own uses that one; the shared bundle is loaded only for a scene without.
     static const slot::SlotGameInfo info{.gameNo = kGameNo,
                                          .winEffectBundle = "preUIWinScore",
                                          .errorTrace = "gameService011\\GameService011Main\\RcvGameStart",
-                                         .bigWin = kBigWin};
+                                         .bigWin = kBigWin,
+                                         .ownWinDisplay = slot::SlotGameInfo::OwnWinDisplay::Combo};
     return info;
 }
 

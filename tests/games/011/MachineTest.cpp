@@ -3,16 +3,19 @@
 // refills dropped in), counts both lines into the panel and ends on the server's wallet; and the results that cannot
 // be played to their end (a board cut short, a symbol off the table, refills that run short) end the spin through
 // the stalled-spin exit, reported, with the wallet the server's. A small machine made in code: five reels of three
-// rows, the symbol cells over them, no pictures or sounds.
+// rows, the symbol cells over them, no pictures or sounds. And its entry takes a combo win display that its scene
+// carries in place of the shared one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "assets/jobs/CExcutionStatusManager.h"
 #include "core/CoreTypes.h"
 #include "core/report/ErrorLogReport.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiTypes.h"
 #include "games/011/AniUnit.h"
 #include "games/011/Game011Types.h"
 #include "games/011/GameService11Controler.h"
@@ -20,8 +23,10 @@
 #include "games/011/LineAniData.h"
 #include "games/011/SoundMgr.h"
 #include "games/011/rules/Messages.h"
+#include "slot/SlotTypes.h"
 #include "slot/panel/UIAllButton.h"
 #include "slot/reels/ReelTypes.h"
+#include "testkit/machine/Machine.h"
 #include "testkit/machine/PanelTest.h"
 
 using namespace GameService011;
@@ -228,4 +233,38 @@ TEST(Game011Presentation, EachSkinTimesItsWinBonusAndExplosionByItsOwnRow) {
         EXPECT_NEAR(run(*row.skin, &AniUnit::PlayExpAni, 0.3f), row.explosion, 0.015f);
         EXPECT_FALSE(row.skin->IsDoAni());
     }
+}
+
+namespace {
+
+/// Game 011's entry in a scene that may carry a win display of its own.
+class Main011OwnDisplay : public GameService11Main {
+public:
+    static void describe(engine::Type<Main011OwnDisplay>& type) { type.base<GameService11Main>(); }
+    void useWinDisplay(std::shared_ptr<engine::Template> t) { m_templateCustomWinEffect.set({}, std::move(t)); }
+};
+
+}  // namespace
+
+TEST(Game011Entry, ASceneCarryingAComboDisplayUsesItAndOtherwiseLoadsTheSharedOne) {
+    engine::registerSceneTypes();
+    engine::registerUiTypes();
+    slot::registerSlotTypes();
+    registerGame011Types();
+    engine::registerType<Main011OwnDisplay>("game011test::Main011OwnDisplay");
+    engine::registerType<testkit::InstantCombo>("testkit::InstantCombo");
+    auto resolver = std::make_shared<testkit::SpriteLibrary>();
+    for (const bool carries : {true, false}) {
+        SCOPED_TRACE(carries);
+        engine::World world;
+        auto& entry = world.createObject("Entry").addComponent<Main011OwnDisplay>();
+        if (carries)
+            entry.useWinDisplay(testkit::templateOf(testkit::Node("Win").with("testkit::InstantCombo"), resolver));
+        entry.CustomInit();
+        EXPECT_EQ(entry.waiting(slot::EDeliveryRelayStation::BUNDLE_WIN_EFFECT), !carries)
+            << "\"preUIWinScore\" is loaded only without a display in the scene";
+        EXPECT_EQ(entry.object().getComponentInChildren<slot::IComboWinEffect>(true) != nullptr, carries)
+            << "the scene's display is placed under the entry";
+    }
+    assets::CExcutionStatusManager::_Instance().suspendAll(assets::CExcutionStatusManager::ESceneType::GAME);
 }

@@ -202,15 +202,6 @@ TEST(SlotGameEntry, AResultShorterThanTheGamesIsRefusedWithTheBoxThatLeaves) {
 
 namespace {
 
-/// A combo display that ends at once.
-class ComboWin : public engine::Component, public slot::IComboWinEffect {
-public:
-    static void describe(engine::Type<ComboWin>&) {}
-    void showEarnMoney(int64_t, base::Callback<> done, float) override { done(); }
-    IComboWinEffect& setCombo(int) override { return *this; }
-    void showYouWin(int64_t, base::Callback<> done) override { done(); }
-};
-
 /// A game whose scene may bring its own win display, a combo display.
 class CustomWinEntry : public LongResultEntry {
 public:
@@ -240,15 +231,15 @@ TEST(SlotGameEntry, ACustomWinDisplayStandsInForTheBundleOnlyWhenItIsOfTheGamesK
     slot::registerSlotTypes();
     engine::registerType<CustomWinEntry>("slottest::CustomWinEntry");
     engine::registerType<testkit::InstantWin>("testkit::InstantWin");
-    engine::registerType<ComboWin>("slottest::ComboWin");
+    engine::registerType<testkit::InstantCombo>("testkit::InstantCombo");
     slot::hooks() = {};
     engine::World world;
     auto resolver = std::make_shared<testkit::SpriteLibrary>();
 
     // The game's kind, a plain win display (not of its kind), and none.
-    for (const char* kind : {"slottest::ComboWin", "testkit::InstantWin", ""}) {
+    for (const char* kind : {"testkit::InstantCombo", "testkit::InstantWin", ""}) {
         SCOPED_TRACE(kind);
-        const bool carries = kind == std::string("slottest::ComboWin");
+        const bool carries = kind == std::string("testkit::InstantCombo");
         auto& entry = world.createObject("Entry").addComponent<CustomWinEntry>();
         testkit::Node display("Win");
         if (*kind) display.with(kind);

@@ -93,4 +93,13 @@ public:
     std::vector<int64_t> amounts;
 };
 
+/// A combo win display that ends at once; a scene names it "testkit::InstantCombo".
+class InstantCombo : public engine::Component, public slot::IComboWinEffect {
+public:
+    static void describe(engine::Type<InstantCombo>&) {}
+    void showEarnMoney(int64_t, base::Callback<> done, float) override { done(); }
+    IComboWinEffect& setCombo(int) override { return *this; }
+    void showYouWin(int64_t, base::Callback<> done) override { done(); }
+};
+
 }  // namespace testkit
