@@ -12,8 +12,8 @@
 #include "engine/scene/TypeFwd.h"
 #include "games/029/CRewardLine.h"
 #include "games/029/CSlotRow.h"
-#include "games/common/SequenceSpriteAni.h"
 #include "games/029/rules/Records.h"
+#include "games/common/SequenceSpriteAni.h"
 
 namespace GameService029 {
 
