@@ -13,6 +13,7 @@
 #include "server/lobby/Events.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Services.h"
+#include "server/store/Players.h"
 
 using base::Bytes;
 using frames::data;
@@ -27,6 +28,8 @@ constexpr std::chrono::milliseconds kWait{15'000};
 struct EventsRig {
     explicit EventsRig(Events::Practice practice)
         : lobby(std::make_shared<LobbyService>(store, [this] { return now.load(); })) {
+        // Festivals come only to players past the novice guide: the rig's player has finished it.
+        server::store::Players::startGuide = server::store::Players::kGuideFinished;
         lobby->addTo(registry);
         lobby->handle(
             1,
@@ -41,6 +44,7 @@ struct EventsRig {
         lobby->onLobbyJoined([this](const server::Client&, int64_t) { joined = true; });
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
+    ~EventsRig() { server::store::Players::startGuide = server::store::Players::kGuideNotBegun; }
     void signIn(RawClient& c) {
         c.hello(kWait);
         c.send(join(25'000));

@@ -139,7 +139,7 @@ TEST_F(SocialJourney, APlayerSetsAPairingProfileAnswersTodaysQuestionsAndSeesThe
     game.press(page + "BirthMenu/Panel/BtnOK").readyFor(kYes, 10).press(kYes);
     ASSERT_TRUE(game.until([] { return PatchSystem::PatchData::Instance().m_PlayerIntro != nullptr; }, 10));
     EXPECT_EQ(PatchSystem::PatchData::Instance().m_PlayerIntro->Birthday / 10000, 2000u);
-    game.frames(30).press(page + "Body/Right/BtnSwitch").frames(10);
+    game.frames(30).readyFor(page + "Body/Right/BtnSwitch", 10).press(page + "Body/Right/BtnSwitch").frames(10);
 
     // The next pairing day pairs the player, who hears of it; the page opened again shows the partner.
     ASSERT_TRUE(game.until([] { return PatchSystem::RevPatchData::Instance().PatchTip(); }, 60)) << "paired";
