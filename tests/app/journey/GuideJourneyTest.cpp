@@ -9,14 +9,19 @@
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
+#include "engine/scene/World.h"
+#include "guide/run/FocusObjectPrompt.h"
 #include "guide/run/GuideMgr.h"
 #include "guide/run/GuideProcess.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
 #include "login/scene/CLoginMainProcess.h"
+#include "server/store/Players.h"
+#include "server/store/Store.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
 
 namespace {
 
@@ -49,46 +54,81 @@ protected:
         return game;
     }
     static int lesson() { return GuideMgr::_Instance() ? GuideMgr::_iLessionIndex() : -1; }
+    /// A tap on the screen once the prompt shows its tap hint: a tap before that is swallowed by the mask.
+    static void tap(Journey& game) {
+        ASSERT_TRUE(game.until([] { return prompt() && prompt()->_bUnLock(); }, 30)) << "no tap hint";
+        game.press(kTap);
+    }
+    /// A press on the front mask once the prompt waits for it: until then the mask may still lie where the last
+    /// prompt left it, and a press there does nothing.
+    static void pressFocus(Journey& game) {
+        ASSERT_TRUE(game.until([] { return prompt() && prompt()->_bUnLockButton(); }, 30)) << "no press awaited";
+        game.readyFor(kPress, 30).press(kPress);
+    }
+    /// The newest player's progress as the practice server stored it (the client and its server closed).
+    int guideOnServer() const {
+        server::store::Store store(m_home.path() / "data" / "server" / server::store::Store::kFileName);
+        const auto row = store.queryOne("SELECT MAX(id) FROM players");
+        if (!row || row->isNull(0)) return -1;
+        const auto player = server::store::Players(store).find(row->integer(0));
+        return player ? player->guide : -1;
+    }
+    static Guide::FocusObjectPrompt* prompt() { return Guide::FocusObjectPrompt::_Instance(); }
     const testkit::TempDir m_home;
 };
 
 }  // namespace
 
-// Off until its presses on the front mask are timed from the prompt's own state: a run can press before the level
-// button's prompt has made the mask take presses.
-TEST_F(GuideJourney, DISABLED_ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWheel) {
+TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWheel) {
     auto game = signIn(1);
     game->readyFor("FocusObjectParent/imageMoney", kBundleSeconds);
     game->waitFor("Guider/MsgEva/Group/Text", 5);
     EXPECT_EQ(game->text("Guider/MsgEva/Group/Text").substr(0, 22), "Welcome to Marlowen! I");
-    game->frames(3).press(kTap).frames(3).press(kTap);
+    tap(*game);
+    game->frames(3);
+    tap(*game);
     ASSERT_TRUE(game->until([] { return lesson() == 1; }, 10)) << "the starting coins were read, 200 saved";
 
     // The level's button, then its dialog's Play through the front mask: 300 is saved and the machine entered.
-    game->waitFor("FocusObjectParent/Level00", 20).waitFor("Guider/Arrow", 20).readyFor(kPress, 30).press(kPress);
-    game->waitFor("FocusObjectParent/Window/BtnPlay", 20).readyFor(kPress, 30).press(kPress);
-    game->waitFor("FocusObjectParent/Buttons", kBundleSeconds).frames(10);
+    game->waitFor("FocusObjectParent/Level00", 20).waitFor("Guider/Arrow", 20);
+    pressFocus(*game);
+    game->waitFor("FocusObjectParent/Window/BtnPlay", 20);
+    pressFocus(*game);
+    game->waitFor("FocusObjectParent/Buttons", kBundleSeconds);
     EXPECT_EQ(lesson(), 2);
-    game->press(kTap).readyFor(kPress, 30).press(kPress);  // the reels, then one spin
+    tap(*game);  // the reels, then one spin
+    pressFocus(*game);
     game->waitFor("MaskFront/Buttons/BtnSpin", 60).frames(10).hold("BtnSpin", 2);
     ASSERT_TRUE(game->until([] { return Guide::GuideProcess::_Instance() && GuideMgr::_iStageIndex() >= 1; }, 10));
     game->waitFor("prerewardboxbundle/Body/Window/BtnCollect", kAutoSpinSeconds);
-    game->readyFor(kPress, 30).press(kPress);
-    game->waitFor("FocusObjectParent/BtnHome", 30).readyFor(kPress, 30).press(kPress);  // back to the map
+    pressFocus(*game);
+    game->waitFor("FocusObjectParent/BtnHome", 30);
+    pressFocus(*game);  // back to the map
 
-    // Back on the map: the bonus button, the entrance's wheel and its spin, then the bar's other buttons.
-    game->waitFor("FocusObjectParent/BtnBonus", kBundleSeconds)
-        .frames(10)
-        .press(kTap)
-        .readyFor(kPress, 30)
-        .press(kPress);
-    game->waitFor("prelobbybonusentrance/Window/BtnWheel", 60).readyFor(kPress, 30).press(kPress);
-    game->waitFor("prelobbywheelgamecanvas/Body/Normal/BtnSpin", 60).readyFor(kPress, 30).press(kPress);
-    game->waitFor("FocusObjectParent/downBarDynamic", 120).frames(10).press(kTap).frames(3).press(kTap);
+    // Back on the map, once level 2's opening has played: the bonus button, the entrance's wheel and its spin,
+    // then the bar's other buttons.
+    game->waitFor("FocusObjectParent/BtnBonus", kBundleSeconds);
+    ASSERT_TRUE(
+        game->until([] { return !engine::World::current()->find("prenew_level") && !ui::UILoading::IsShow(); }, 60))
+        << "level 2's opening did not end";
+    tap(*game);
+    pressFocus(*game);
+    game->waitFor("prelobbybonusentrance/Window/BtnWheel", 60);
+    pressFocus(*game);
+    game->waitFor("prelobbywheelgamecanvas/Body/Normal/BtnSpin", 60);
+    pressFocus(*game);
+    game->waitFor("FocusObjectParent/downBarDynamic", 120);
+    tap(*game);
+    game->frames(3);
+    tap(*game);
     ASSERT_TRUE(game->until([] { return GuideMgr::_Instance() == nullptr; }, 10)) << "the guide has ended";
     EXPECT_EQ(core::CPlayerMgr::instance().m_iNoviceGuideLevel, 500u);
-    game->readyFor("BtnMail", 20);
     EXPECT_TRUE(ui::DialogMgr::DoesFinishCourse());
+    // The lobby is the player's again: the mail opens.
+    game->readyFor("BtnMail", 20).press("BtnMail");
+    EXPECT_TRUE(game->until([] { return !ui::DialogMgr::DoesCloseAllDialogs(); }, 30)) << "the mail did not open";
+    game.reset();
+    EXPECT_EQ(guideOnServer(), 500) << "the server keeps the guide finished";
 }
 
 TEST_F(GuideJourney, APlayerWhoLeftInTheFirstMachineGoesStraightBackIntoLevelOne) {
