@@ -1,7 +1,7 @@
 // The novice guide in the real client against the practice server: a new guest is walked from the map into level
 // 1, through a spin, auto spin and the level's reward, home to the map, through the bonus wheel and to the end of
 // the guide, which the server then keeps; a player who left in the first machine's lesson is taken back into level
-// 1 and starts that lesson again.
+// 1 and starts that lesson again, and one who left in the lobby tour, past level 1, is shown the tour again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
+#include "core/settings/CSysSettingsMgr.h"
 #include "engine/scene/World.h"
 #include "guide/run/FocusObjectPrompt.h"
 #include "guide/run/GuideMgr.h"
@@ -65,6 +66,39 @@ protected:
         ASSERT_TRUE(game.until([] { return prompt() && prompt()->_bUnLockButton(); }, 30)) << "no press awaited";
         game.readyFor(kPress, 30).press(kPress);
     }
+    /// A new guest from the greeting through level 1, its reward and Home, until the host speaks again on the map
+    /// once level 2's opening has played.
+    static void walkToTheLobbyTour(Journey& game) {
+        game.readyFor("FocusObjectParent/imageMoney", kBundleSeconds);
+        game.waitFor("Guider/MsgEva/Group/Text", 5);
+        EXPECT_EQ(game.text("Guider/MsgEva/Group/Text").substr(0, 22), "Welcome to Marlowen! I");
+        tap(game);
+        game.frames(3);
+        tap(game);
+        ASSERT_TRUE(game.until([] { return lesson() == 1; }, 10)) << "the starting coins were read, 200 saved";
+
+        // The level's button, then its dialog's Play through the front mask: 300 is saved and the machine entered.
+        game.waitFor("FocusObjectParent/Level00", 20).waitFor("Guider/Arrow", 20);
+        pressFocus(game);
+        game.waitFor("FocusObjectParent/Window/BtnPlay", 20);
+        pressFocus(game);
+        game.waitFor("FocusObjectParent/Buttons", kBundleSeconds);
+        EXPECT_EQ(lesson(), 2);
+        tap(game);  // the reels, then one spin
+        pressFocus(game);
+        game.waitFor("MaskFront/Buttons/BtnSpin", 60).frames(10).hold("BtnSpin", 2);
+        ASSERT_TRUE(game.until([] { return Guide::GuideProcess::_Instance() && GuideMgr::_iStageIndex() >= 1; }, 10));
+        game.waitFor("prerewardboxbundle/Body/Window/BtnCollect", kAutoSpinSeconds);
+        pressFocus(game);
+        game.waitFor("FocusObjectParent/BtnHome", 30);
+        pressFocus(game);  // back to the map
+
+        // Back on the map, once level 2's opening has played.
+        game.waitFor("FocusObjectParent/BtnBonus", kBundleSeconds);
+        ASSERT_TRUE(
+            game.until([] { return !engine::World::current()->find("prenew_level") && !ui::UILoading::IsShow(); }, 60))
+            << "level 2's opening did not end";
+    }
     /// The newest player's progress as the practice server stored it (the client and its server closed).
     int guideOnServer() const {
         server::store::Store store(m_home.path() / "data" / "server" / server::store::Store::kFileName);
@@ -81,36 +115,9 @@ protected:
 
 TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWheel) {
     auto game = signIn(1);
-    game->readyFor("FocusObjectParent/imageMoney", kBundleSeconds);
-    game->waitFor("Guider/MsgEva/Group/Text", 5);
-    EXPECT_EQ(game->text("Guider/MsgEva/Group/Text").substr(0, 22), "Welcome to Marlowen! I");
-    tap(*game);
-    game->frames(3);
-    tap(*game);
-    ASSERT_TRUE(game->until([] { return lesson() == 1; }, 10)) << "the starting coins were read, 200 saved";
-
-    // The level's button, then its dialog's Play through the front mask: 300 is saved and the machine entered.
-    game->waitFor("FocusObjectParent/Level00", 20).waitFor("Guider/Arrow", 20);
-    pressFocus(*game);
-    game->waitFor("FocusObjectParent/Window/BtnPlay", 20);
-    pressFocus(*game);
-    game->waitFor("FocusObjectParent/Buttons", kBundleSeconds);
-    EXPECT_EQ(lesson(), 2);
-    tap(*game);  // the reels, then one spin
-    pressFocus(*game);
-    game->waitFor("MaskFront/Buttons/BtnSpin", 60).frames(10).hold("BtnSpin", 2);
-    ASSERT_TRUE(game->until([] { return Guide::GuideProcess::_Instance() && GuideMgr::_iStageIndex() >= 1; }, 10));
-    game->waitFor("prerewardboxbundle/Body/Window/BtnCollect", kAutoSpinSeconds);
-    pressFocus(*game);
-    game->waitFor("FocusObjectParent/BtnHome", 30);
-    pressFocus(*game);  // back to the map
-
-    // Back on the map, once level 2's opening has played: the bonus button, the entrance's wheel and its spin,
-    // then the bar's other buttons.
-    game->waitFor("FocusObjectParent/BtnBonus", kBundleSeconds);
-    ASSERT_TRUE(
-        game->until([] { return !engine::World::current()->find("prenew_level") && !ui::UILoading::IsShow(); }, 60))
-        << "level 2's opening did not end";
+    walkToTheLobbyTour(*game);
+    if (HasFatalFailure()) return;
+    // The bonus button, the entrance's wheel and its spin, then the bar's other buttons.
     tap(*game);
     pressFocus(*game);
     game->waitFor("prelobbybonusentrance/Window/BtnWheel", 60);
@@ -129,6 +136,29 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
     EXPECT_TRUE(game->until([] { return !ui::DialogMgr::DoesCloseAllDialogs(); }, 30)) << "the mail did not open";
     game.reset();
     EXPECT_EQ(guideOnServer(), 500) << "the server keeps the guide finished";
+}
+
+TEST_F(GuideJourney, APlayerWhoLeftInTheLobbyTourIsTakenBackToIt) {
+    {
+        auto game = signIn(1);
+        walkToTheLobbyTour(*game);
+        if (HasFatalFailure()) return;
+        tap(*game);
+        pressFocus(*game);  // the bonus entrance opens, and the player leaves
+        game->waitFor("prelobbybonusentrance/Window/BtnWheel", 60);
+        core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
+    }
+    ASSERT_EQ(guideOnServer(), 400) << "level 1's reward was the last save";
+    Journey::Options options;
+    options.client.home = m_home.path();
+    Journey game(options);
+    ASSERT_TRUE(game.until(app::signedIn, 100));
+    // Past level 1 on the map, and still the guide: the lobby tour starts again at its first course.
+    game.waitFor("FocusObjectParent/BtnBonus", kBundleSeconds).waitFor("Guider/MsgEva/Group/Text", 5);
+    EXPECT_EQ(lesson(), 3);
+    EXPECT_EQ(GuideMgr::_iStageIndex(), 0);
+    EXPECT_FALSE(ui::DialogMgr::DoesFinishCourse());
+    EXPECT_EQ(game.text("Guider/MsgEva/Group/Text").substr(0, 21), "Welcome back to the m");
 }
 
 TEST_F(GuideJourney, APlayerWhoLeftInTheFirstMachineGoesStraightBackIntoLevelOne) {
