@@ -11,6 +11,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
 #include "engine/scene/World.h"
+#include "guide/lesson/PromptDB.h"
 #include "guide/run/FocusObjectPrompt.h"
 #include "guide/run/GuideMgr.h"
 #include "guide/run/GuideProcess.h"
@@ -107,6 +108,14 @@ protected:
         const auto player = server::store::Players(store).find(row->integer(0));
         return player ? player->guide : -1;
     }
+    /// The name of the object that the current prompt points at.
+    static std::string focused() {
+        const Guide::TeachingComponents* focus =
+            Guide::GuideProcess::_Instance() ? Guide::GuideProcess::_Instance()->_TeachingComponents() : nullptr;
+        if (!focus) return {};
+        const std::string& path = focus->m_strFocusObjectName;
+        return path.substr(path.find_last_of('/') + 1);
+    }
     static Guide::FocusObjectPrompt* prompt() { return Guide::FocusObjectPrompt::_Instance(); }
     const testkit::TempDir m_home;
 };
@@ -124,9 +133,13 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
     pressFocus(*game);
     game->waitFor("prelobbywheelgamecanvas/Body/Normal/BtnSpin", 60);
     pressFocus(*game);
+    // The bar's buttons one by one, each framed while the host speaks of it; the note banner; the goodbye.
     game->waitFor("FocusObjectParent/downBarDynamic", 120);
-    tap(*game);
-    game->frames(3);
+    for (const char* button : {"BtnMissions", "BtnFriends", "BtnMail"}) {
+        ASSERT_TRUE(game->until([button] { return focused() == button; }, 10)) << button << " was not framed";
+        tap(*game);
+    }
+    game->readyFor("Guider/NoteBanner/BtnOk", 20).press("Guider/NoteBanner/BtnOk");
     tap(*game);
     ASSERT_TRUE(game->until([] { return GuideMgr::_Instance() == nullptr; }, 10)) << "the guide has ended";
     EXPECT_EQ(core::CPlayerMgr::instance().m_iNoviceGuideLevel, 500u);
