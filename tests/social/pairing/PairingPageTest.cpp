@@ -253,6 +253,24 @@ TEST_F(PairingPage, TodaysPartnerShowsTheProfileInPicturesAndSpriteFontAndTurnsI
     EXPECT_EQ(picture("Body/Me/Today"), card.m_sprPatchState.at(1).shared());
 }
 
+TEST_F(PairingPage, ASecondRiseStartsFromTheValueTheFirstReached) {
+    questionsOpen();
+    auto& result = *at("Result").getComponent<PatchSystem::PatchResultView>();
+    result.Open(PatchData::Instance().m_TodayPatchInfo, false);
+    receive(questions(7, "1,2,3,4,5", "1,1,1,1,1", "1,1,1,1,1"));
+    ASSERT_TRUE(at("Result").activeSelf());
+    at("Result/Reveal").setActive(false);  // the checks by hand
+    result.CheckIsNeedUpgradeScore();
+    frames(6);  // half of the 0.4 s rise
+    const int reached = result.shownValue();
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, 20);
+    result.CheckIsNeedUpgradeScore();  // stops the first where it stands
+    frames(30);
+    EXPECT_EQ(result.shownValue(), reached + 20);
+    EXPECT_EQ(words("Result/Value"), std::to_string(reached + 20) + "%");
+}
+
 TEST_F(PairingPage, RefusedOrBrokenQuestionRepliesOpenNothing) {
     questionsOpen();
     at("Answer").setActive(false);
