@@ -75,8 +75,8 @@ void ImageCell::describe(engine::Type<ImageCell>& type) {
 }
 
 void ImageCell::UpdateContent(const ItemData& item) {
-    // Pictures keep the cell's own size: the pictograms are drawn larger than a wheel's cell.
     setPicture(m_image.get(), m_sprGroup, item.m_Index);
+    if (m_image && m_image->sprite()) m_image->setNativeSize();
 }
 
 void ScrollView::describe(engine::Type<ScrollView>& type) {
