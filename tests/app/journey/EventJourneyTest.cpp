@@ -19,6 +19,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "lobbymap/Hooks.h"
 #include "lobbymap/gifts/ActivitiesContainerMgr.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
@@ -265,6 +266,13 @@ TEST_F(EventJourney, ARenewalWithoutTheDiamondsSaysSoAndSendsNothing) {
 TEST_F(EventJourney, ARefusedTrialTellsWhyAndClosesItsDialog) {
     auto game = open("practice-trial = 5\npractice-refuse = trial\n");
     game->readyFor("BtnPlayNow", kServerSeconds);
+    ASSERT_NE(Lobby::GameExperience::GameExperienceView::instance(), nullptr);
+    engine::Object* machine =
+        Lobby::GameExperience::GameExperienceView::instance()->object().findChild("Body/Window/Machine");
+    ASSERT_NE(machine, nullptr);
+    const auto logo = LobbyMap::MapInfoMgr::GetGameLogoSpriteByRoomIndex(5);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(machine->getComponent<engine::Image>()->sprite(), logo) << "the offered machine's logo";
     game->frames(10).shot(shotPath("trial-offered"));
     game->press("BtnPlayNow");
     answerBox(*game, 2061, "trial-refused");
