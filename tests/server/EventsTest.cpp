@@ -73,6 +73,11 @@ struct EventsRig {
         gateway->run([this] { events->tick(); });
     }
     server::store::PlayerRecord record() { return *lobby->players().find(player); }
+    void setDiamonds(int64_t diamonds) {
+        auto p = record();
+        p.diamonds = diamonds;
+        lobby->players().save(p);
+    }
 
     std::atomic<int64_t> now{1'000'000};
     std::atomic<bool> inMachine{false};
@@ -92,6 +97,15 @@ Bytes withText(Bytes head, const std::string& text) {
     m.setPosition(m.length());
     m.writeS(text, true);
     return m.bytes();
+}
+
+/// The prize number of the next festival push; empty when none comes.
+std::string announcedPrize(EventsRig& rig, RawClient& c) {
+    const Bytes push = rig.next(c, Events::kFestival);
+    if (push.size() < 8) return {};
+    base::ByteArray announced(push);
+    announced.setPosition(6);
+    return announced.readStringByLength();
 }
 
 }  // namespace
@@ -131,11 +145,8 @@ TEST(Events, AnExpiredFestivalPaysNothing) {
     RawClient c(rig.gateway->port());
     rig.signIn(c);
     rig.tick(3);
-    const Bytes push = rig.next(c, Events::kFestival);
-    ASSERT_GE(push.size(), 8u);
-    base::ByteArray announced(push);
-    announced.setPosition(6);
-    const std::string prize = announced.readStringByLength();
+    const std::string prize = announcedPrize(rig, c);
+    ASSERT_FALSE(prize.empty());
     rig.tick(21);
     EXPECT_EQ(rig.ask(c, withText({214, 2}, prize)), (Bytes{214, 2, 0}));
 }
@@ -168,9 +179,7 @@ TEST(Events, FreeSpinsAreGrantedOnTheMachineAndRenewedForDiamondsOrByTheCountdow
     rig.lobby->players().setValue(rig.player, key, "0,1000");
     EXPECT_EQ(rig.ask(c, Bytes{214, 33}), (Bytes{214, 33, 0, 0, 3, 0, 0x08, 0x0c}));
     EXPECT_EQ(rig.ask(c, Bytes{214, 31}), (Bytes{214, 31, 0})) << "no diamonds";
-    auto p = rig.record();
-    p.diamonds = 5;
-    rig.lobby->players().save(p);
+    rig.setDiamonds(5);
     const Bytes renewed = rig.ask(c, Bytes{214, 31});
     ASSERT_GE(renewed.size(), 3u);
     EXPECT_EQ(renewed[2], 1);
@@ -218,7 +227,7 @@ TEST(Events, APushWaitsForItsOwnMomentOnly) {
     p.guide = server::store::Players::kGuideFinished;
     rig.lobby->players().save(p);
     rig.tick(1);
-    EXPECT_FALSE(rig.next(c, Events::kFestival).empty()) << "once the guide is done, in the same session";
+    EXPECT_FALSE(announcedPrize(rig, c).empty()) << "once the guide is done, in the same session";
     rig.tick(1);
     EXPECT_TRUE(rig.next(c, Events::kTrialOffer, false).empty()) << "each push once";
 }
@@ -232,15 +241,10 @@ TEST(Events, PracticeRefusalsAnswerEachRequestWithItsErrorReply) {
                                Events::RefuseTrial});
     RawClient c(rig.gateway->port());
     rig.signIn(c);
-    auto p = rig.record();
-    p.diamonds = 50;
-    rig.lobby->players().save(p);
+    rig.setDiamonds(50);
     rig.tick(3);
-    const Bytes festival = rig.next(c, Events::kFestival);
-    ASSERT_GE(festival.size(), 8u);
-    base::ByteArray announced(festival);
-    announced.setPosition(6);
-    const std::string prize = announced.readStringByLength();
+    const std::string prize = announcedPrize(rig, c);
+    ASSERT_FALSE(prize.empty());
     const Bytes spent = rig.next(c, Events::kFreeSpin);
     ASSERT_GE(spent.size(), 2u);
     EXPECT_EQ(spent[spent.size() - 2], 0) << "announced with its free spins used up";
@@ -266,9 +270,7 @@ TEST(Events, AFirstRoundAnnouncedSpentIsRenewedForDiamonds) {
     ASSERT_GE(spent.size(), 2u);
     EXPECT_EQ(spent[spent.size() - 2], 0);
     EXPECT_EQ(rig.ask(c, Bytes{214, 33}), (Bytes{214, 33, 0, 0, 3, 0, 0x08, 0x0c})) << "nothing to enter for";
-    auto p = rig.record();
-    p.diamonds = 5;
-    rig.lobby->players().save(p);
+    rig.setDiamonds(5);
     const Bytes renewed = rig.ask(c, Bytes{214, 31});
     ASSERT_GE(renewed.size(), 3u);
     EXPECT_EQ(renewed[2], 1);

@@ -80,6 +80,18 @@ protected:
         EXPECT_TRUE(game->until(signedIn, 100));
         return game;
     }
+    /// The map's holder of activity `number` once it shows its gift; none within 30 s.
+    static const LobbyMap::ActivitiesContainer* giftOnMap(Journey& game, const std::string& number) {
+        const LobbyMap::ActivitiesContainer* held = nullptr;
+        const bool shown = game.until(
+            [&] {
+                const auto* holder = LobbyMap::ActivitiesContainerMgr::Instance();
+                held = holder ? holder->find(number) : nullptr;
+                return held && held->gift() && held->gift()->activeInHierarchy();
+            },
+            30);
+        return shown ? held : nullptr;
+    }
     /// The message box shows `message`'s text; its OK closes it.
     static void answerBox(Journey& game, int message, const std::string& shot) {
         game.readyFor(kOk, kServerSeconds);
@@ -128,14 +140,8 @@ TEST_F(EventJourney, AValentinesGiftIsFoundOnTheMapAndItsPrizeLandsInTheWallet) 
     const std::string number = activities::CFestivalActivitesDataMgr::_instance().activities().front()->m_sPrizeNumber;
     game->press("BtnGo");
     // The map's holder hangs the gift on a decoration of the player's map block.
-    const LobbyMap::ActivitiesContainer* held = nullptr;
-    ASSERT_TRUE(game->until(
-        [&] {
-            const auto* holder = LobbyMap::ActivitiesContainerMgr::Instance();
-            held = holder ? holder->find(number) : nullptr;
-            return held && held->gift() && held->gift()->activeInHierarchy();
-        },
-        30));
+    const LobbyMap::ActivitiesContainer* held = giftOnMap(*game, number);
+    ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->mapIndex(), 0);
     const std::string gift = held->gift()->name() + "/Box";
     game->waitFor(gift, 30).frames(30).press(gift);  // it bobs, so it never stands still
@@ -196,14 +202,8 @@ TEST_F(EventJourney, ARefusedGiftPrizeOpensNoGiftGameAndUnlocksTheMap) {
     auto game = open("practice-festival = 1\npractice-refuse = festival-prize\n");
     game->readyFor("BtnGo", kServerSeconds).press("BtnGo");
     const std::string number = activities::CFestivalActivitesDataMgr::_instance().activities().front()->m_sPrizeNumber;
-    const LobbyMap::ActivitiesContainer* held = nullptr;
-    ASSERT_TRUE(game->until(
-        [&] {
-            const auto* holder = LobbyMap::ActivitiesContainerMgr::Instance();
-            held = holder ? holder->find(number) : nullptr;
-            return held && held->gift() && held->gift()->activeInHierarchy();
-        },
-        30));
+    const LobbyMap::ActivitiesContainer* held = giftOnMap(*game, number);
+    ASSERT_NE(held, nullptr);
     const std::string gift = held->gift()->name() + "/Box";
     game->waitFor(gift, 30).frames(30).press(gift);
     EXPECT_TRUE(ui::UILoading::IsShow()) << "asked";
