@@ -80,47 +80,18 @@ protected:
         core::registerCoreTypes();
         slot::registerReelTypes();
         registerGame011Types();
-        auto& p = makePanel();
-        root = &testkit::build(world, machineNode());
-        main = root->findChild("Main")->getComponent<GameService11Main>();
+        main = startMachine<GameService11Main>(machineNode(), base::ByteArray(writeLogin(kQuiet)));
         controller = main->controller();
-        main->setGameControlMgr(&p.object());
-        p.onWashScoreEnd.add([this] { ++washEnds; });
-        frames(2);
-        const base::ByteArray login(writeLogin(kQuiet));
-        main->NetworkHandle(login);
-        main->gameInitialData(login);
     }
 
     /// Starts a spin and answers it with `symbols` after the head, the wallet the server's after a win of `win`.
-    void spin(const std::vector<uint8_t>& symbols, uint32_t win) {
-        final = coins() - kBet + win;
-        panel->allButton()->spinButton()->click();
-        frames(3);
-        main->NetworkHandle(base::ByteArray(base::protocol::writeResult(kMsgSpin, final, win, symbols)));
-    }
+    void spin(const std::vector<uint8_t>& symbols, uint32_t win) { spinAnswered(*main, symbols, kBet, win); }
     /// Runs frames until the spin has ended; the frames it took.
-    int untilEnd(int limit = 30 * 40) {
-        const int ends = washEnds;
-        int n = 0;
-        while (n < limit && washEnds == ends) {
-            frames(1);
-            ++n;
-        }
-        return n;
-    }
-    Board cellsShown() const {
-        Board shown{};
-        const auto& cells = controller->reels()->AryPlayUnit();
-        for (int i = 0; i < MAX_UNIT; ++i) shown[size_t(i)] = cells[size_t(i)] ? cells[size_t(i)]->iIconIndex() : -9;
-        return shown;
-    }
+    int untilEnd(int limit = 30 * 40) { return untilWashed(limit); }
+    Board cellsShown() const { return testkit::iconsShown<Board>(controller->reels()->AryPlayUnit()); }
 
-    engine::Object* root = nullptr;
     GameService11Main* main = nullptr;
     GameService11Controler* controller = nullptr;
-    int washEnds = 0;
-    uint32_t final = 0;
 };
 
 }  // namespace

@@ -190,6 +190,13 @@ slot::CGameControlMgr& PanelTest::makePanel() {
     return *panel;
 }
 
+void PanelTest::startGame(slot::GameInstance& game, slot::CGameControlMgr& controls, const base::ByteArray& login) {
+    game.setGameControlMgr(&controls.object());
+    frames(2);
+    game.NetworkHandle(login);
+    game.gameInitialData(login);
+}
+
 void PanelTest::frames(int n) {
     for (int i = 0; i < n; ++i) world.step(false);
 }

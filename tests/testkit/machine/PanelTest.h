@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "slot/game/GameInstance.h"
 #include "slot/panel/CGameControlMgr.h"
@@ -33,6 +34,15 @@ protected:
     ~PanelTest() override;
 
     slot::CGameControlMgr& makePanel();
+    /// Builds `machine`, hands the panel (made first when there is none) to the entry `Entry` of its "Main" object
+    /// and, two frames on, answers the entry's login with `login`; the entry.
+    template <class Entry>
+    Entry* startMachine(const Node& machine, const base::ByteArray& login) {
+        slot::CGameControlMgr& controls = panel ? *panel : makePanel();
+        auto* entry = build(world, machine).findChild("Main")->template getComponent<Entry>();
+        startGame(*entry, controls, login);
+        return entry;
+    }
     void frames(int n);
     /// The machine's service answers its login (the fixture's panel starts so); `Destroy` of the game's user undoes it.
     static void answerGameLogin();
@@ -58,8 +68,18 @@ protected:
     std::vector<std::string> reports;  // errors logged while the test runs
 
 private:
+    void startGame(slot::GameInstance& game, slot::CGameControlMgr& controls, const base::ByteArray& login);
+
     int m_logHook = 0;
     int m_washesAtSpin = 0;
 };
+
+/// The symbol each of a machine's `cells` shows over its board, -9 where there is no cell.
+template <class Board, class Cells>
+Board iconsShown(const Cells& cells) {
+    Board shown{};
+    for (size_t i = 0; i < shown.size() && i < cells.size(); ++i) shown[i] = cells[i] ? cells[i]->iIconIndex() : -9;
+    return shown;
+}
 
 }  // namespace testkit
