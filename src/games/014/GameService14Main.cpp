@@ -8,7 +8,7 @@
 namespace GameService014 {
 
 void GameService14Main::describe(engine::Type<GameService14Main>& type) {
-    type.base<GameCommon::SceneEntry<GameService14Main>>()
+    type.base<ControllerEntry>()
         .field("m_BarMgr", &GameService14Main::m_BarMgr)
         .field("m_PlayMachine", &GameService14Main::m_PlayMachine);
 }
@@ -24,26 +24,13 @@ const slot::SlotGameInfo& GameService14Main::info() const {
 }
 
 void GameService14Main::Awake() {
-    SceneEntry::Awake();
     if (!m_PlayMachine && m_BarMgr) m_PlayMachine = m_BarMgr->object().getComponent<PlayMachine>();
-    if (PlayMachine* c = controller()) c->setMain(this);
+    ControllerEntry::Awake();
     if (m_BarMgr) m_BarMgr->m_BonusCallBack = base::Callback<>::member(this, &GameService14Main::CallBonus);
 }
 
 void GameService14Main::CallBonus() {
     if (slot::CGameControlMgr* panel = gameControlMgr()) panel->c2sBonusResult();
-}
-
-void GameService14Main::onPanel(slot::CGameControlMgr&) {
-    if (PlayMachine* c = controller()) c->setMain(this);
-}
-
-void GameService14Main::onWinEffect(engine::Object* go) {
-    if (PlayMachine* c = controller()) c->SetWinEffect(go);
-}
-
-void GameService14Main::onBigWin(engine::Object* go) {
-    if (PlayMachine* c = controller()) c->SetBigWin(go);
 }
 
 void GameService14Main::onInitialBoard(const base::ByteArray& data) {
@@ -53,15 +40,6 @@ void GameService14Main::onInitialBoard(const base::ByteArray& data) {
         return;
     }
     if (m_BarMgr) m_BarMgr->ResetAssign(*board);
-}
-
-void GameService14Main::onEnterGame() {
-    PlayMachine* c = controller();
-    if (slot::CGameControlMgr* panel = gameControlMgr(); c && panel) c->Initial(*panel);
-}
-
-void GameService14Main::onSpinStart() {
-    if (PlayMachine* c = controller()) c->StartRun();
 }
 
 void GameService14Main::onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) {
