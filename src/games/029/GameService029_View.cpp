@@ -144,7 +144,7 @@ void GameService029_View::doCheckBonus() {
 }
 
 void GameService029_View::doGetBonusCallBack() {
-    if (m_playerGetBonusCallBack) m_playerGetBonusCallBack();
+    if (m_bonusCallback) m_bonusCallback();
 }
 
 void GameService029_View::checkBigWin() {
@@ -168,10 +168,6 @@ void GameService029_View::showBonusReward(int32_t _iBonusReward,
     if (m_soundMgr) m_soundMgr->playBGM();
     if (m_GameControl) m_GameControl->setTotalWin(_iBonusReward);
     endWithBigWin(m_rewardData ? m_rewardData->m_iTotalReward : 0, std::exchange(m_bonusRewardEndCallBack, {}));
-}
-
-void GameService029_View::setBonusCallBack(ISlot::PlayerGetBonusCallBack _playerGetBonusCallBack) {
-    m_playerGetBonusCallBack = std::move(_playerGetBonusCallBack);
 }
 
 void GameService029_View::setReadyToSpin() {
