@@ -11,7 +11,6 @@
 
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "core/CoreTypes.h"
-#include "core/report/ErrorLogReport.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -125,30 +124,11 @@ TEST_F(Machine011, ResultsThatCannotBePlayedToTheirEndEndTheSpinOnTheServersWall
     cut.push_back(0xFF);
     Board offTable = kQuiet;
     offTable[4] = 11;
-    struct Case {
-        const char* what;
-        std::vector<uint8_t> symbols;
-    };
-    const Case cases[] = {
-        {"a board cut short", cut},
-        {"a symbol off the table", writeSymbols(offTable, {})},
-        {"refills that run short", writeSymbols(first, {0, 3, 1})},
-    };
-    auto& reporter = world.createObject("Reports").addComponent<core::ErrorLogReport>();
-    size_t filed = 0;
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        // The server's wallet says the spin won 1,000, whatever the machine could show.
-        spin(k.symbols, 1'000);
-        EXPECT_LT(untilEnd(), 30 * 40) << "the spin ends";
-        EXPECT_EQ(coins(), final);
-        EXPECT_FALSE(controller->spinning());
-        // The packet (beside the money check's difference as the wallet takes the server's figure).
-        const size_t packets = packetReports(reporter);
-        EXPECT_EQ(packets, filed + 1);
-        filed = packets;
-        finishSpin();
-    }
+    expectStalledExits(*main,
+                       {{"a board cut short", cut},
+                        {"a symbol off the table", writeSymbols(offTable, {})},
+                        {"refills that run short", writeSymbols(first, {0, 3, 1})}},
+                       kBet, [this] { return controller->spinning(); });
 }
 
 TEST(Game011Presentation, WinSoundsClimbWithThePayingStepsAndAnUnknownLineSetIsTheFirst) {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreTypes.h"
-#include "core/report/ErrorLogReport.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "games/018/Game018Types.h"
@@ -143,28 +142,11 @@ TEST_F(Machine018, ResultsThatCannotBePlayedToTheirEndEndTheSpinOnTheServersWall
     cut.pop_back();
     Board seven = quiet();
     seven[20] = 7;
-    struct Case {
-        const char* what;
-        std::vector<uint8_t> body;
-    };
-    const Case cases[] = {
-        {"fewer than 49 values", cut},
-        {"a value that is no symbol", writeResultBody(seven, std::vector<int>{})},
-        {"supply values that run out", writeResultBody(oneRun(), std::vector<int>{2, 4, 2})},
-    };
-    auto& reporter = world.createObject("Reports").addComponent<core::ErrorLogReport>();
-    size_t filed = 0;
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        spin(k.body, 1'000);
-        EXPECT_LT(untilEnd(), 30 * 40) << "the spin ends";
-        EXPECT_EQ(coins(), final);
-        EXPECT_FALSE(controller->spinning());
-        const size_t packets = packetReports(reporter);
-        EXPECT_EQ(packets, filed + 1);
-        filed = packets;
-        finishSpin();
-    }
+    expectStalledExits(*main,
+                       {{"fewer than 49 values", cut},
+                        {"a value that is no symbol", writeResultBody(seven, std::vector<int>{})},
+                        {"supply values that run out", writeResultBody(oneRun(), std::vector<int>{2, 4, 2})}},
+                       kBet, [this] { return controller->spinning(); });
 }
 
 TEST_F(Machine018, ABonusVersionInARunHoldsTheRoundForTheBonusGameBeforeItShatters) {

@@ -219,6 +219,24 @@ int PanelTest::untilWashed(int limit) {
     return n;
 }
 
+void PanelTest::expectStalledExits(slot::GameInstance& game, const std::vector<Unplayable>& results, uint32_t bet,
+                                   const std::function<bool()>& spinning, int limit) {
+    auto& reporter = world.createObject("Reports").addComponent<core::ErrorLogReport>();
+    size_t filed = 0;
+    for (const Unplayable& result : results) {
+        SCOPED_TRACE(result.what);
+        spinAnswered(game, result.body, bet, 1'000);
+        EXPECT_LT(untilWashed(limit), limit) << "the spin ends";
+        EXPECT_EQ(coins(), final);
+        EXPECT_FALSE(spinning());
+        // The packet (beside the money check's difference as the wallet takes the server's figure).
+        const size_t packets = packetReports(reporter);
+        EXPECT_EQ(packets, filed + 1) << "the packet is reported";
+        filed = packets;
+        finishSpin();
+    }
+}
+
 base::ByteArray PanelTest::result(uint32_t finalMoney, uint32_t win) {
     base::ByteArray packet;
     packet.writeByte(121);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,16 @@ protected:
     /// Runs frames until the spin of `spinAnswered` has ended its wash (it may have with its result); the frames it
     /// took, `limit` when it did not.
     int untilWashed(int limit);
+    /// A result the machine cannot play to its end: what is wrong with it, and its body after the head.
+    struct Unplayable {
+        const char* what;
+        std::vector<uint8_t> body;
+    };
+    /// Spins `game` at `bet` on each of `results`, the server's wallet saying the spin won 1,000 whatever the machine
+    /// could show: each spin ends within `limit` frames through the stalled-spin exit, on that wallet, with
+    /// `spinning()` false and its packet reported once.
+    void expectStalledExits(slot::GameInstance& game, const std::vector<Unplayable>& results, uint32_t bet,
+                            const std::function<bool()>& spinning, int limit = 30 * 40);
 
     uint32_t coins() const;
     void setCoins(uint32_t coins);
