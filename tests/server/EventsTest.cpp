@@ -13,7 +13,7 @@
 #include "server/lobby/Events.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Services.h"
-#include "server/store/Players.h"
+#include "testkit/PastTheGuide.h"
 
 using base::Bytes;
 using frames::data;
@@ -28,8 +28,6 @@ constexpr std::chrono::milliseconds kWait{15'000};
 struct EventsRig {
     explicit EventsRig(Events::Practice practice)
         : lobby(std::make_shared<LobbyService>(store, [this] { return now.load(); })) {
-        // Festivals come only to players past the novice guide: the rig's player has finished it.
-        server::store::Players::startGuide = server::store::Players::kGuideFinished;
         lobby->addTo(registry);
         lobby->handle(
             1,
@@ -44,7 +42,6 @@ struct EventsRig {
         lobby->onLobbyJoined([this](const server::Client&, int64_t) { joined = true; });
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
-    ~EventsRig() { server::store::Players::startGuide = server::store::Players::kGuideNotBegun; }
     void signIn(RawClient& c) {
         c.hello(kWait);
         c.send(join(25'000));
@@ -74,6 +71,8 @@ struct EventsRig {
     }
     server::store::PlayerRecord record() { return *lobby->players().find(player); }
 
+    // Festivals come only to players past the novice guide: the rig's player has finished it.
+    const testkit::PastTheGuide pastTheGuide;
     std::atomic<int64_t> now{1'000'000};
     std::atomic<bool> inMachine{false};
     std::atomic<bool> joined{false};
