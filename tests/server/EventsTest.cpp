@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "LobbyRig.h"
 #include "RawClient.h"
 #include "server/Gateway.h"
 #include "server/games/GameService.h"
@@ -17,7 +18,6 @@
 
 using base::Bytes;
 using frames::data;
-using frames::join;
 using server::lobby::Events;
 using server::lobby::LobbyService;
 
@@ -29,25 +29,14 @@ struct EventsRig {
     explicit EventsRig(Events::Practice practice)
         : lobby(std::make_shared<LobbyService>(store, [this] { return now.load(); })) {
         lobby->addTo(registry);
-        lobby->handle(
-            1,
-            [this](server::lobby::Request& r) {
-                if (player == 0) player = r.lobby().players().create("3@l", "Ann", now).id;
-                r.lobby().signIn(r.client().session(), player);
-                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
-            },
-            LobbyService::Access::BeforeLogin);
+        frames::handleStandInLogin(*lobby, player, "3@l");
         server::lobby::registerServices(*lobby);
         events = server::lobby::registerEvents(*lobby, practice, 5, [this](uint32_t) { return inMachine.load(); });
         lobby->onLobbyJoined([this](const server::Client&, int64_t) { joined = true; });
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
     void signIn(RawClient& c) {
-        c.hello(kWait);
-        c.send(join(25'000));
-        c.send(data(25'000, 1, {1, 0}));
-        c.receive(kWait);
-        c.send(join(LobbyService::kLobbyService));
+        frames::logIntoLobby(c, kWait);
         const auto until = std::chrono::steady_clock::now() + kWait;
         while (!joined && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
