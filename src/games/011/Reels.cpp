@@ -188,17 +188,9 @@ void CBarUnit::OnComplete() {
 
 void CBarManager::describe(engine::Type<CBarManager>& type) {
     type.base<CoveredReels>()
-        .field("m_AryBarUnit", &CBarManager::m_AryBarUnit)
-        .field("m_pPlayUnit", &CBarManager::m_pPlayUnit)
         .field("m_vMorePos", &CBarManager::m_vMorePos)
         .field("m_iAutoStopTick", &CBarManager::m_iAutoStopTick)
         .field("m_iMoreTick", &CBarManager::m_iMoreTick);
-}
-
-std::array<CBarUnit*, CBarManager::BAR_COUNT> CBarManager::AryBarUnit() const {
-    std::array<CBarUnit*, BAR_COUNT> reels{};
-    for (size_t k = 0; k < reels.size() && k < m_AryBarUnit.size(); ++k) reels[k] = m_AryBarUnit[k].get();
-    return reels;
 }
 
 void CBarManager::SetBarPos() {
@@ -210,8 +202,7 @@ void CBarManager::SetBarPos() {
 
 void CBarManager::Init() {
     m_bPlaced = true;
-    if (!m_pPlayUnit) return;
-    layCells(*m_pPlayUnit, AryBarUnit(), [](int, PlayUnit& cell) { cell.Init(); });
+    layCells([](int, PlayUnit& cell) { cell.Init(); });
 }
 
 void CBarManager::StartRun() {

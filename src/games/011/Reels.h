@@ -119,11 +119,8 @@ public:
     /// After a step: the cells in their new order, their symbols the board, shown on the reels too.
     void ResetPlayUnit();
 
-    std::array<CBarUnit*, BAR_COUNT> AryBarUnit() const;
     const Board& result() const { return m_iAryResult; }
 
-    std::vector<engine::Ref<CBarUnit>> m_AryBarUnit;
-    engine::Ref<engine::Object> m_pPlayUnit;
     glm::vec3 m_vMorePos{182, 0, 0};
     int m_iAutoStopTick = 35;
     int m_iMoreTick = 2;

@@ -296,18 +296,10 @@ void CBarUnit::reported() {
 
 void CBarManager::describe(engine::Type<CBarManager>& type) {
     type.base<CoveredReels>()
-        .field("m_AryBarUnit", &CBarManager::m_AryBarUnit)
-        .field("m_pPlayUnit", &CBarManager::m_pPlayUnit)
         .field("m_vFirstPos", &CBarManager::m_vFirstPos)
         .field("m_vMorePos", &CBarManager::m_vMorePos)
         .field("m_iAutoStopTick", &CBarManager::m_iAutoStopTick)
         .field("m_iMoreTick", &CBarManager::m_iMoreTick);
-}
-
-std::array<CBarUnit*, CBarManager::BAR_COUNT> CBarManager::AryBarUnit() const {
-    std::array<CBarUnit*, BAR_COUNT> reels{};
-    for (size_t k = 0; k < reels.size() && k < m_AryBarUnit.size(); ++k) reels[k] = m_AryBarUnit[k].get();
-    return reels;
 }
 
 void CBarManager::SetBarPos() {
@@ -317,7 +309,7 @@ void CBarManager::SetBarPos() {
     if (m_bPlaced || !m_pPlayUnit) return;
     m_bPlaced = true;
     engine::Object* snow = world().find("Snow(Clone)");
-    layCells(*m_pPlayUnit, AryBarUnit(), [this, snow](int i, PlayUnit& cell) {
+    layCells([this, snow](int i, PlayUnit& cell) {
         cell.Init();
         cell.setIcon(m_iAryResult[size_t(i)]);
         if (snow) cell.setEffect(*snow);

@@ -157,10 +157,6 @@ public:
     void ResetPlayUnit();
     const Board& getResult() const { return m_iAryResult; }
 
-    std::array<CBarUnit*, BAR_COUNT> AryBarUnit() const;
-
-    std::vector<engine::Ref<CBarUnit>> m_AryBarUnit;
-    engine::Ref<engine::Object> m_pPlayUnit;
     glm::vec3 m_vFirstPos{-324, 209, 0};
     glm::vec3 m_vMorePos{108, 0, 0};
     int m_iAutoStopTick = 30;

@@ -70,13 +70,18 @@ private:
 };
 
 /// A reel set whose board shows on still cells of `Cell` laid over its reels (`CellOverlay`) once they rest: board
-/// cell reel × `Rows` + row lies over row `row` of the game's reel `Reel`, which carries the cell over it
-/// (`setPlayUnit(row, cell)`).
+/// cell reel × `Rows` + row lies over row `row` of the game's reel `Reel` (`m_AryBarUnit`), which carries the cell
+/// over it (`setPlayUnit(row, cell)`); the cells are copies of `m_pPlayUnit`.
 template <class Cell, class Reel, class Board, int Rows>
 class CoveredReels : public slot::CBarManager {
 public:
     static constexpr std::size_t kCells = std::tuple_size_v<Board>;
-    static void describe(engine::Type<CoveredReels>& type) { type.template base<slot::CBarManager>(); }
+    static constexpr std::size_t kReels = kCells / Rows;
+    static void describe(engine::Type<CoveredReels>& type) {
+        type.template base<slot::CBarManager>()
+            .field("m_AryBarUnit", &CoveredReels::m_AryBarUnit)
+            .field("m_pPlayUnit", &CoveredReels::m_pPlayUnit);
+    }
 
     /// Stops the reels on `board`, whose symbols the cells take too.
     void SetResult(const Board& board) {
@@ -91,13 +96,24 @@ public:
             if (unit) unit->setEnable(true);
     }
     const std::array<Cell*, kCells>& AryPlayUnit() const { return m_AryPlayUnit; }
+    /// The game's reels, none where the scene names fewer.
+    std::array<Reel*, kReels> AryBarUnit() const {
+        std::array<Reel*, kReels> reels{};
+        for (std::size_t k = 0; k < reels.size() && k < m_AryBarUnit.size(); ++k) reels[k] = m_AryBarUnit[k].get();
+        return reels;
+    }
+
+    std::vector<engine::Ref<Reel>> m_AryBarUnit;
+    engine::Ref<engine::Object> m_pPlayUnit;
 
 protected:
-    /// Lays the cells over the reels from `prototype`, hidden: each is handed to `init(index, cell)`, then hung on
-    /// its reel of `reels`.
-    template <class Reels, class Init>
-    void layCells(const engine::Object& prototype, const Reels& reels, Init&& init) {
-        m_cells.lay(*this, prototype, Rows, m_AryPlayUnit, [&](int i, Cell& cell) {
+    /// Lays the cells over the reels, hidden, unless the scene names no cell: each is handed to `init(index, cell)`,
+    /// then hung on its reel.
+    template <class Init>
+    void layCells(Init&& init) {
+        if (!m_pPlayUnit) return;
+        const auto reels = AryBarUnit();
+        m_cells.lay(*this, *m_pPlayUnit, Rows, m_AryPlayUnit, [&](int i, Cell& cell) {
             init(i, cell);
             if (Reel* reel = reels[std::size_t(i / Rows)]) reel->setPlayUnit(i % Rows, &cell);
         });
