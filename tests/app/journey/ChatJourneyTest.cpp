@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/messages/CMessageLibrary.h"
@@ -65,16 +66,8 @@ bool hasOwnWorldLine(const std::string& text) {
     return false;
 }
 
-class ChatJourney : public ::testing::Test {
+class ChatJourney : public FreshRun {
 protected:
-    ChatJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
     /// A guest on the map; `settings` may tell the cast to write a moment after the sign-in.
     std::unique_ptr<Journey> signIn(const std::string& settings = "practice-chat = 1\n") {
         std::ofstream(home / "config" / "settings.ini") << settings;
@@ -115,9 +108,6 @@ protected:
             .findChild("PopupLayer/Popup")
             ->getComponent<Social::ChatInfoView>();
     }
-
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
 };
 
 TEST_F(ChatJourney, WorldAndPrivateLinesFromTheToolbarsEntrance) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "KeptPlayer.h"
 #include "activities/banners/Banner.h"
 #include "activities/banners/BannerView.h"
@@ -47,25 +48,14 @@ bool frameUntil(Journey& game, F done, int limit = 3000) {
 
 using app::signedIn;
 
-class DailyJourney : public ::testing::Test {
+class DailyJourney : public FreshRun {
 protected:
-    DailyJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
-    void settings(const std::string& lines) { std::ofstream(home / "config" / "settings.ini") << lines; }
     void firstLogin(Journey& game) {
         ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
         game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
         game.waitFor("BtnAccept").frames(12).press("BtnAccept");
         ASSERT_TRUE(frameUntil(game, signedIn));
     }
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
 };
 
 TEST_F(DailyJourney, DayOneIsStampedAndPaidAndTheNextDaysArrivalKeepsIt) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "activities/festival/CFestivalActivitesDataMgr.h"
 #include "activities/festival/FestivalGame.h"
 #include "activities/freespin/CLobbyFreeSpinMgr.h"
@@ -31,15 +32,9 @@ using Step = activities::CFestivalActiviteControl::E_STEP;
 
 constexpr double kServerSeconds = 120;
 
-class EventJourney : public ::testing::Test {
+class EventJourney : public FreshRun {
 protected:
     EventJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
         LobbyMap::ActivitiesContainerMgr::setRandomSource([] { return 2; });  // a decoration in sight
     }
     ~EventJourney() override { LobbyMap::ActivitiesContainerMgr::setRandomSource(nullptr); }
@@ -54,8 +49,6 @@ protected:
         EXPECT_TRUE(game->until(signedIn, 100));
         return game;
     }
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
 };
 
 TEST_F(EventJourney, AValentinesGiftIsFoundOnTheMapAndItsPrizeLandsInTheWallet) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "activities/entrance/BonusEntranceView.h"
 #include "activities/lotto/CLotto.h"
 #include "activities/lotto/CLottoViewMgr.h"
@@ -32,17 +33,8 @@ bool signedIn() {
     return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
 }
 
-class LottoJourney : public ::testing::Test {
+class LottoJourney : public FreshRun {
 protected:
-    LottoJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
-    void settings(const std::string& lines) { std::ofstream(home / "config" / "settings.ini") << lines; }
     /// Signs in as a new guest and opens the lotto from the bonus entrance.
     void openLotto(Journey& game) {
         ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
@@ -57,8 +49,6 @@ protected:
     Lobby::CLottoViewMgr* screen(Journey& game) {
         return game.client().world().findObjectOfType<Lobby::CLottoViewMgr>();
     }
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "lobby/toolbar/CLobbyToolbarPingingTip.h"
@@ -39,19 +40,7 @@ bool signedIn() {
     return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
 }
 
-class SocialJourney : public ::testing::Test {
-protected:
-    SocialJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
-};
+class SocialJourney : public FreshRun {};
 
 TEST_F(SocialJourney, ARequestIsAcceptedAndASuggestedPlayerInvitedFromTheSocialPage) {
     std::ofstream(home / "config" / "settings.ini") << "practice-friend-request = 2\n";

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/messages/CMessageLibrary.h"
@@ -30,19 +31,7 @@ constexpr const char* kVip = "Window/Pages/Vip/";
 
 using app::signedIn;
 
-class VipJourney : public ::testing::Test {
-protected:
-    VipJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
-};
+class VipJourney : public FreshRun {};
 
 }  // namespace
 
