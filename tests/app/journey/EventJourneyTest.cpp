@@ -40,13 +40,8 @@ protected:
     ~EventJourney() override { LobbyMap::ActivitiesContainerMgr::setRandomSource(nullptr); }
     std::unique_ptr<Journey> open(const std::string& lines) {
         std::ofstream(home / "config" / "settings.ini") << lines;
-        Journey::Options options;
-        options.client.home = home;
-        auto game = std::make_unique<Journey>(options);
-        EXPECT_TRUE(game->until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-        game->waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-        game->waitFor("BtnAccept").frames(12).press("BtnAccept");
-        EXPECT_TRUE(game->until(signedIn, 100));
+        auto game = std::make_unique<Journey>(options());
+        EXPECT_TRUE(guestSignsIn(*game, signedIn));
         return game;
     }
 };

@@ -6,10 +6,12 @@
 #include <fstream>
 #include <string>
 
+#include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
+#include "login/scene/CLoginMainProcess.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
 
@@ -27,6 +29,20 @@ protected:
     }
     /// The home's settings file holds `lines`.
     void settings(const std::string& lines) { std::ofstream(home / "config" / "settings.ini") << lines; }
+    /// A client on the home.
+    app::Journey::Options options() const {
+        app::Journey::Options o;
+        o.client.home = home;
+        return o;
+    }
+    /// A new guest signs in from the login scene, the agreement accepted, until `signedIn` holds; false when the
+    /// login scene or the sign-in does not come within 100 s.
+    static bool guestSignsIn(app::Journey& game, bool (*signedIn)() = app::signedIn) {
+        if (!game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100)) return false;
+        game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
+        game.waitFor("BtnAccept").frames(12).press("BtnAccept");
+        return game.until(signedIn, 100);
+    }
 
     const testkit::TempDir m_home;
     const std::filesystem::path home = m_home.path();

@@ -37,10 +37,7 @@ class LottoJourney : public FreshRun {
 protected:
     /// Signs in as a new guest and opens the lotto from the bonus entrance.
     void openLotto(Journey& game) {
-        ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-        game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-        game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-        ASSERT_TRUE(game.until(signedIn, 100));
+        ASSERT_TRUE(guestSignsIn(game, signedIn));
         game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
         game.readyFor("Window/BtnLotto", 20).press("Window/BtnLotto");
         game.readyFor("Buttons/BtnDraw", kBundleSeconds);
@@ -55,9 +52,7 @@ protected:
 
 TEST_F(LottoJourney, ATicketDrawPaysItsPrizeIntoTheWalletAndHomeLeavesForTheEntrance) {
     settings("practice-lotto-tickets = 2\npractice-lotto-matches = 2\n");
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
+    Journey game(options());
     openLotto(game);
     EXPECT_EQ(core::CPlayerMgr::instance()._iLotteryTicket(), 2);
     const uint32_t before = core::CPlayerMgr::instance()._iMoney();
@@ -78,9 +73,7 @@ TEST_F(LottoJourney, ATicketDrawPaysItsPrizeIntoTheWalletAndHomeLeavesForTheEntr
 
 TEST_F(LottoJourney, AMissOffersTheAgainDrawAndTheBackKeyAsksBeforeTheLottoCloses) {
     settings("practice-lotto-tickets = 1\npractice-lotto-matches = 0\n");
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
+    Journey game(options());
     openLotto(game);
     game.press("Buttons/BtnDraw");
     game.readyFor("Buttons/BtnAgain", 30);

@@ -43,13 +43,8 @@ size_t rewardMails() {
 class MailJourney : public FreshRun {
 protected:
     std::unique_ptr<Journey> signIn() {
-        Journey::Options options;
-        options.client.home = home;
-        auto game = std::make_unique<Journey>(options);
-        EXPECT_TRUE(game->until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-        game->waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-        game->waitFor("BtnAccept").frames(12).press("BtnAccept");
-        EXPECT_TRUE(game->until(signedIn, 100));
+        auto game = std::make_unique<Journey>(options());
+        EXPECT_TRUE(guestSignsIn(*game, signedIn));
         game->readyFor("BtnMail", kBundleSeconds);
         return game;
     }

@@ -44,13 +44,8 @@ class SocialJourney : public FreshRun {};
 
 TEST_F(SocialJourney, ARequestIsAcceptedAndASuggestedPlayerInvitedFromTheSocialPage) {
     std::ofstream(home / "config" / "settings.ini") << "practice-friend-request = 2\n";
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
-    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-    ASSERT_TRUE(game.until(signedIn, 100));
+    Journey game(options());
+    ASSERT_TRUE(guestSignsIn(game, signedIn));
     game.readyFor("downBarDynamic/BtnFriends", kBundleSeconds);
     ASSERT_TRUE(game.until([] { return !CFriendsMgr::getBeInviteList().empty(); }, 60)) << "the made-up request";
     ASSERT_TRUE(game.until(
@@ -76,13 +71,8 @@ TEST_F(SocialJourney, ARequestIsAcceptedAndASuggestedPlayerInvitedFromTheSocialP
 }
 
 TEST_F(SocialJourney, TheJackpotPanelCountsThePoolsAndItsTrophyOpensTheRanking) {
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
-    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-    ASSERT_TRUE(game.until(signedIn, 100));
+    Journey game(options());
+    ASSERT_TRUE(guestSignsIn(game, signedIn));
     game.readyFor("upBar/Banner/Title/BtnWorldRank", kBundleSeconds);
     ASSERT_TRUE(game.until(
         [] {
@@ -106,13 +96,8 @@ TEST_F(SocialJourney, TheJackpotPanelCountsThePoolsAndItsTrophyOpensTheRanking) 
 
 TEST_F(SocialJourney, APlayerSetsAPairingProfileAnswersTodaysQuestionsAndSeesTheMatch) {
     std::ofstream(home / "config" / "settings.ini") << "practice-pairing-seconds = 20\n";
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
-    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-    ASSERT_TRUE(game.until(signedIn, 100));
+    Journey game(options());
+    ASSERT_TRUE(guestSignsIn(game, signedIn));
     game.readyFor("downBarDynamic/BtnFriends", kBundleSeconds);
 
     const std::string page = "Window/Pages/Pairing/";

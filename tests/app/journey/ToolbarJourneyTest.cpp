@@ -47,13 +47,8 @@ using app::signedIn;
 class ToolbarJourney : public FreshRun {};
 
 TEST_F(ToolbarJourney, TheHomeButtonLeavesAMachineForTheMap) {
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
-    ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
-    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-    ASSERT_TRUE(frameUntil(game, signedIn));
+    Journey game(options());
+    ASSERT_TRUE(guestSignsIn(game, signedIn));
     game.waitFor("ScrolledMap/P04/P04_LSector", kBundleSeconds).frames(10);
     CLobbyGameToolbar* toolbar = CLobbyGameToolbar::m_toolbar();
     ASSERT_NE(toolbar, nullptr);

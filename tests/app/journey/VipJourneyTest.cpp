@@ -37,13 +37,8 @@ class VipJourney : public FreshRun {};
 
 TEST_F(VipJourney, ARiseToVip3PlaysItsViewAndATransferOfAllTheCoinsGoesThrough) {
     std::ofstream(home / "config" / "settings.ini") << "practice-vip = 3\n";
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
-    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-    ASSERT_TRUE(game.until(signedIn, 100));
+    Journey game(options());
+    ASSERT_TRUE(guestSignsIn(game, signedIn));
 
     game.waitFor("previplevelup/Body/Show/New", kBundleSeconds);
     EXPECT_EQ(core::CPlayerMgr::instance()._VipLv(), 3);
