@@ -223,6 +223,24 @@ TEST_F(Plate016, ACellsDollGlowsUntilItsParticlesStopThenOpensOneLevelOrBurstsOn
     EXPECT_FALSE(u->level(2)->object().activeSelf());
 }
 
+TEST_F(Plate016, TheWaveRunsDiagonalsFromTheTopRightCellOneGroupEverySecondFrame) {
+    auto& wave = world.createObject("Wave").addComponent<PlateChangeEffect>();
+    wave.setArray(MAX_PLATE_WIDTH, MAX_PLATE_HEIGHT);
+    ASSERT_EQ(wave.JaggedArray.size(), 11u);
+    EXPECT_EQ(wave.JaggedArray[0], std::vector<int>{5});
+    EXPECT_EQ(wave.JaggedArray[1], (std::vector<int>{11, 4})) << "listed from the bottom up";
+    EXPECT_EQ(wave.JaggedArray[5], (std::vector<int>{35, 28, 21, 14, 7, 0}));
+    EXPECT_EQ(wave.JaggedArray[10], std::vector<int>{30});
+    DollPlate& p = plate();
+    std::vector<engine::Ref<JumpEffect>> jumps;
+    for (int cell = 0; cell < MAX_UNIT; ++cell)
+        jumps.emplace_back(p.unit(cell)->object().parent()->getComponent<JumpEffect>());
+    int frames = 0;
+    while (wave.Show(1.0f / 30, jumps)) ++frames;
+    EXPECT_EQ(frames + 1, 22) << "eleven groups, one every second frame, the first on the second";
+    for (const auto& jump : jumps) EXPECT_NE(jump->state(), JumpEffect::EFFECTSTATE::IDLE);
+}
+
 TEST_F(Plate016, ACellsJumpReportsAtItsTopAndSettlesAtRest) {
     DollPlate& p = plate();
     auto* jump = p.unit(7)->object().parent()->getComponent<JumpEffect>();
