@@ -363,6 +363,8 @@ void DollPlate::JudgeLine() {
             if (runs.winning[size_t(cell)]) setSplashUnit(cell);
     }
     if (m_iLineIndex == 0) m_ePlateState = EPlateState::COMPLETE;
+    // Every step's first burst is heard, not only the spin's first.
+    m_bPlaySound = true;
 }
 
 void DollPlate::ShowLine() {
