@@ -118,7 +118,10 @@ void Doll::Reset() {
     m_fTimer = 0;
     m_eState = EState::IDLE;
     m_eActionState = EACTIONSTATE::NONE;
-    if (m_Particle) m_Particle->stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+    if (m_Particle) {
+        m_Particle->stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+        m_Particle->object().setActive(false);
+    }
     restHalves(1);
 }
 
@@ -150,6 +153,8 @@ void Doll::step(float dt) {
     switch (m_eState) {
         case EState::BLING:
             if (glowStopped()) {
+                // A stopped glow rests until the next.
+                if (m_Particle) m_Particle->object().setActive(false);
                 m_fTimer = 0;
                 m_eState = EState::TICK;
                 report(3);

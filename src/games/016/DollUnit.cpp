@@ -180,7 +180,9 @@ void DollUnit::setCurrentDoll(int color) {
     m_fShowDoll = 0;
     m_delays.clear();
     for (int i = 0; i < kLevels; ++i) {
-        showDoll(i, true);
+        // The outermost level covers the others, which show as the levels above them open: the plate draws and
+        // walks a quarter of the dolls it holds.
+        showDoll(i, i == 0);
         if (Doll* d = level(i)) {
             d->Reset();
             d->setDollColor(color, i);

@@ -64,7 +64,7 @@ public:
     static void describe(engine::Type<DollUnit>& type);
 
     void setCallBack(EndCall::EndCallBack callback) { m_EndCallBack = std::move(callback); }
-    /// A fresh doll of `color`: every level shown, at rest, in its level's pictures; the outermost on show.
+    /// A fresh doll of `color`: every level at rest in its level's pictures, the outermost on show.
     void setCurrentDoll(int color);
     /// The idle plate: the shown doll takes the next colour every 0.2 s.
     void ShowColor(float dt);
