@@ -2,7 +2,7 @@
 // result that cannot be played to its end brings no records, and the plate plays a spin's steps to their end: a
 // plain run, a plate on which every cell wins (the next plate takes all 36 cells), and a bonus doll that closes on
 // the third step and raises the bonus before the spin goes on; a cell's four level dolls, their glow, opening and
-// burst and the cell's jump; and the closing doll's fall, squash and report.
+// burst, the cell's jump, the wave and the drawing of a run; and the closing doll's fall, squash and report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,8 @@
 #include "games/016/DollPlate.h"
 #include "games/016/DollUnit.h"
 #include "games/016/Game016Types.h"
+#include "games/016/LineShower.h"
+#include "games/016/SpriteGroup.h"
 #include "slot/SlotTypes.h"
 #include "testkit/machine/Machine.h"
 #include "ui/WidgetTypes.h"
@@ -239,6 +241,38 @@ TEST_F(Plate016, TheWaveRunsDiagonalsFromTheTopRightCellOneGroupEverySecondFrame
     while (wave.Show(1.0f / 30, jumps)) ++frames;
     EXPECT_EQ(frames + 1, 22) << "eleven groups, one every second frame, the first on the second";
     for (const auto& jump : jumps) EXPECT_NE(jump->state(), JumpEffect::EFFECTSTATE::IDLE);
+}
+
+TEST_F(Plate016, ARunIsDrawnWithItsPictureAtItsMiddle) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i) lines.push_back("line-" + std::to_string(i));
+    const auto shape = [](const char* name) { return Node(name).rect().size(242, 40).with("engine::Image"); };
+    engine::Object& root = testkit::build(
+        world, Node("Machine")
+                   .with("GameService016::SpriteGroup", {{"m_Line", testkit::texts(lines)}})
+                   .children({Node("Templates").inactive().children({shape("aHorizontal"), shape("aOblique")}),
+                              Node("LineShower")
+                                  .rect()
+                                  .with("GameService016::LineShower", {{"m_aHorizontal", "Templates/aHorizontal"},
+                                                                       {"m_aOblique", "Templates/aOblique"}})}));
+    auto* shower = root.findChild("LineShower")->getComponent<LineShower>();
+    const auto* group = root.getComponent<SpriteGroup>();
+    struct Case {
+        int line, start, length, color, picture;
+        glm::vec2 at;
+    };
+    for (const Case& c : {Case{13, 3, 4, 2, 13, {-151.5f, -124.5f}}, Case{2, 12, 3, 1, 0, {-101, -166}},
+                          Case{8, 2, 6, 5, 35, {-202, -207.5f}}, Case{22, 0, 6, 3, 23, {-252.5f, -207.5f}}}) {
+        SCOPED_TRACE(c.line);
+        shower->Show(c.line, c.start, c.length, c.color);
+        engine::Object* drawn = shower->object().child(shower->object().childCount() - 1);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->getComponent<engine::Image>()->sprite(), group->line(c.picture));
+        EXPECT_EQ(glm::vec2(drawn->transform().localPosition()), c.at);
+    }
+    EXPECT_EQ(shower->drawn(), 4);
+    shower->Hide();
+    EXPECT_EQ(shower->drawn(), 0);
 }
 
 TEST_F(Plate016, ACellsJumpReportsAtItsTopAndSettlesAtRest) {
