@@ -293,6 +293,30 @@ TEST_F(GuideRun, AMessageTakesATapPerTextAndThenTheNextPrompt) {
     EXPECT_EQ(GuideMgr::_iLessionIndex(), 1);
 }
 
+TEST_F(GuideRun, ALiftedControlThatSortsOnItsOwnSortsAboveTheMaskUntilItIsPutBack) {
+    // A level button sorts at 4 and its glow at 3 of their own: lifted, both move just above the guide's canvas in
+    // the same order between them, and they sort as before once put back.
+    engine::Object& button = rect("Level", screen);
+    auto& body = button.addComponent<engine::Canvas>();
+    body.setOverrideSorting(true);
+    body.setSortingOrder(4);
+    auto& glow = rect("Glow", &button).addComponent<engine::Canvas>();
+    glow.setOverrideSorting(true);
+    glow.setSortingOrder(3);
+    auto db = lesson({course({"Level"}, {focus("Level", {prompt(P::SHOW_MESSAGE, L::NONE, 0, 0, 0, {1})})}),
+                      course({}, {focus("", {prompt(P::SHOW_MESSAGE, L::NONE, 0, 0, 0, {1})})})});
+    start({db}, {ui::EExcutedScene::All}, 1);
+    frames(14);
+    ASSERT_EQ(button.parent(), world.find("Guider/FocusObjectParent"));
+    const int guide = world.find("preguidercanvas")->getComponent<engine::Canvas>()->sortingOrder();
+    EXPECT_EQ(glow.sortingOrder(), guide + 1);
+    EXPECT_EQ(body.sortingOrder(), guide + 2);
+    tapScreen();
+    EXPECT_EQ(button.parent(), screen);
+    EXPECT_EQ(body.sortingOrder(), 4);
+    EXPECT_EQ(glow.sortingOrder(), 3);
+}
+
 TEST_F(GuideRun, ASearchThatGivesUpBeforeAnythingIsRecordedPutsNothingBack) {
     // Course 0 lifts A; course 1 finds B but waits in vain for C and gives up after 1 s; the next course start puts
     // back only what a lift recorded, so B stays where it is.
