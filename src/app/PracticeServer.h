@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
         std::filesystem::path data;               // its --data folder: the player database, its logs and host/
         std::filesystem::path host;               // the packed host/ folder it serves; linked into the data folder
         std::vector<std::string> extraArguments;  // more of the server's options (tests: --start-coins N)
+        std::optional<int> guideStart;            // a new player's novice-guide progress; none: not begun
     };
     static constexpr double kReadySeconds = 10;
 

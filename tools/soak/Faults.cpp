@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "app/Journey.h"
 #include "base/NumberParse.h"
 #include "server/AssetHost.h"
 #include "server/store/Store.h"
@@ -91,7 +92,7 @@ Faults::Kind Faults::kindOf(const std::string& what) {
 Faults::Faults(const Options& options, std::mt19937_64& random)
     : m_options(options), m_random(random), m_serverArguments(options.server.extraArguments) {
     std::string error;
-    m_server = app::PracticeServer::start(m_options.server, &error);
+    m_server = app::Journey::startServer(m_options.server, &error);
     if (!m_server) throw std::runtime_error(error);
     m_line = std::make_unique<testkit::FaultProxy>(portOf(m_server->gateway()));
     m_host = std::make_unique<testkit::FaultProxy>(portOf(m_server->assets()));

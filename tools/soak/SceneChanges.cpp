@@ -181,16 +181,16 @@ int runSceneChanges(const SoakOptions& options, int changes) {
     try {
         // A server of the run's own: a player rich enough for every machine, past the novice guide, and the bonus game
         // asked for.
-        std::vector<std::string> arguments = {"--start-coins", kCoins,         "--start-diamonds", kDiamonds,
-                                              "--no-sign-in",  "--no-banners", "--guide-start",    "500"};
+        std::vector<std::string> arguments = {"--start-coins", kCoins,         "--start-diamonds",
+                                              kDiamonds,       "--no-sign-in", "--no-banners"};
         if (options.sceneBonus > 0)
             arguments.insert(arguments.end(), {"--deal-bonus", std::to_string(options.sceneBonus)});
         std::string error;
-        const auto server = app::PracticeServer::start({.program = programDir() / "marlowen-server",
-                                                        .data = journey.client.home / "server",
-                                                        .host = packed / "host",
-                                                        .extraArguments = arguments},
-                                                       &error);
+        const auto server = app::Journey::startServer({.program = programDir() / "marlowen-server",
+                                                       .data = journey.client.home / "server",
+                                                       .host = packed / "host",
+                                                       .extraArguments = arguments},
+                                                      &error);
         if (!server) throw app::JourneyError("the practice server did not start: " + error);
         journey.client.gateways = {server->gateway()};
         journey.client.assets = server->assets();

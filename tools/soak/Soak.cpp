@@ -777,8 +777,7 @@ int Soak::run() {
         faults.server.data = m_folder / "server";
         faults.server.host = packedOf(m_options) / "host";
         // Homecomings are counted at the map: no daily sign-in stands over it.
-        faults.server.extraArguments = {
-            "--seed", std::to_string(m_options.seed), "--no-sign-in", "--no-banners", "--guide-start", "500"};
+        faults.server.extraArguments = {"--seed", std::to_string(m_options.seed), "--no-sign-in", "--no-banners"};
         faults.nextBonus = [this] { return nextBonus(); };
         m_faults = std::make_unique<Faults>(faults, m_random);
         m_choice = std::make_unique<MachineChoice>(packedOf(m_options));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "activities/festival/CFestivalActivitesDataMgr.h"
 #include "activities/festival/FestivalGame.h"
 #include "activities/freespin/CLobbyFreeSpinMgr.h"
@@ -56,28 +57,18 @@ std::string shotPath(const std::string& name) {
     return testing::TempDir() + "event-" + name + ".png";
 }
 
-class EventJourney : public ::testing::Test {
+class EventJourney : public FreshRun {
 protected:
     EventJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
         LobbyMap::ActivitiesContainerMgr::setRandomSource([] { return 2; });  // a decoration in sight
     }
     ~EventJourney() override { LobbyMap::ActivitiesContainerMgr::setRandomSource(nullptr); }
     std::unique_ptr<Journey> open(const std::string& lines, std::vector<std::string> serverArguments = {}) {
         std::ofstream(home / "config" / "settings.ini") << lines;
-        Journey::Options options;
-        options.client.home = home;
-        options.client.serverArguments = std::move(serverArguments);
-        auto game = std::make_unique<Journey>(options);
-        EXPECT_TRUE(game->until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-        game->waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-        game->waitFor("BtnAccept").frames(12).press("BtnAccept");
-        EXPECT_TRUE(game->until(signedIn, 100));
+        Journey::Options o = options();
+        o.client.serverArguments = std::move(serverArguments);
+        auto game = std::make_unique<Journey>(o);
+        EXPECT_TRUE(guestSignsIn(*game, signedIn));
         return game;
     }
     /// The map's holder of activity `number` once it shows its gift; none within 30 s.
@@ -128,9 +119,6 @@ protected:
         game.waitFor("Level00", kServerSeconds);
         EXPECT_EQ(slot::CGameControlStructure::_gamecontrolstructure(), nullptr);
     }
-
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
 };
 
 TEST_F(EventJourney, AValentinesGiftIsFoundOnTheMapAndItsPrizeLandsInTheWallet) {
