@@ -434,6 +434,14 @@ TEST(StepConditions, RotationTimeAndFill) {
     EXPECT_EQ(metAfter(3), 0);
     image.setFillAmount(0.991f);
     EXPECT_EQ(metAfter(1), 1);
+    // The going-away test follows the object's own state: a hidden parent leaves it waiting.
+    engine::Object& shows = world.createObject("Show");
+    engine::Object& overlay = world.createObject("Overlay", &shows);
+    c.InitAllScreen(&overlay, nullptr);
+    shows.setActive(false);
+    EXPECT_EQ(metAfter(2), 0);
+    overlay.setActive(false);
+    EXPECT_EQ(metAfter(1), 1);
     c.InitPoistion(nullptr);
     EXPECT_FALSE(c.bProcess) << "nothing is armed without a target";
     CatchFoucsObject::doDestroy();
