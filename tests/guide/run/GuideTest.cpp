@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Raycast.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "guide/GuideTypes.h"
@@ -315,6 +316,46 @@ TEST_F(GuideRun, ALiftedControlThatSortsOnItsOwnSortsAboveTheMaskUntilItIsPutBac
     EXPECT_EQ(button.parent(), screen);
     EXPECT_EQ(body.sortingOrder(), 4);
     EXPECT_EQ(glow.sortingOrder(), 3);
+}
+
+TEST_F(GuideRun, ALiftedDialogTakesAPressOnlyWhereTheLessonPoints) {
+    // A dialog lifted above the dark background: its Play is pressed through the front mask, once; its close
+    // button, lifted with it, lies under the whole-screen mask and never hears of a press.
+    engine::Object& dialog = rect("Shop", nullptr, {}, {600, 400});
+    dialog.addComponent<engine::Canvas>().setSortingOrder(30);
+    engine::Object& window = rect("Window", &dialog, {0, 0}, {600, 400});
+    window.addComponent<engine::Image>();
+    int plays = 0, closes = 0;
+    base::Lifetime owner;
+    engine::Object& play = rect("BtnPlay", &window, {0, -100}, {200, 80});
+    play.addComponent<engine::Image>();
+    play.addComponent<engine::Button>().onClick().addListener(base::Callback<>(owner, [&] { ++plays; }));
+    engine::Object& close = rect("BtnClose", &window, {250, 150}, {60, 60});
+    close.addComponent<engine::Image>();
+    close.addComponent<engine::Button>().onClick().addListener(base::Callback<>(owner, [&] { ++closes; }));
+    auto db = lesson({course(
+        {"Shop"}, {focus("FocusObjectParent/Shop/Window/BtnPlay", {prompt(P::EXECUTE_FUNCTION, L::NONE, 0, 0, 0, {1}),
+                                                                   prompt(P::SHOW_MESSAGE, L::NONE, 0, 0, 0, {2})})})});
+    start({db}, {ui::EExcutedScene::All}, 1);
+    for (const char* mask : {"Guider/WholeScreenMask", "Guider/MaskFront"}) {
+        auto& own = world.find(mask)->addComponent<engine::Canvas>();  // as the overlay's template sorts them
+        own.setOverrideSorting(true);
+        own.setSortingOrder(70);
+    }
+    world.find("Guider/WholeScreenMask")->transform().setSizeDelta({4000, 4000});  // over the whole screen
+    frames(14);
+    ASSERT_EQ(dialog.parent(), world.find("Guider/FocusObjectParent"));
+    const auto topAt = [&](engine::Object& o) -> engine::Object* {
+        const auto point = engine::localToScreen(o.transform(), {0, 0});
+        if (!point) return nullptr;
+        const auto hits = engine::raycastAll(*point);
+        return hits.empty() ? nullptr : &hits.front().graphic->object();
+    };
+    EXPECT_EQ(topAt(close), world.find("Guider/WholeScreenMask")) << "the close button is covered";
+    EXPECT_EQ(topAt(play), world.find("Guider/MaskFront")) << "the front mask lies over Play";
+    pressObject();
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(GuideRun, ASearchThatGivesUpBeforeAnythingIsRecordedPutsNothingBack) {
