@@ -154,17 +154,10 @@ void PatchSwitchView::SetPatchState(const PatchData::PatchCompleteInfo& state) {
 }
 
 void PatchSwitchView::StartCountCDTime() {
-    // Drawn every second, the first time a second after the start.
-    m_bCounting = true;
-    m_fRefreshIn = 1.0f;
-}
-
-void PatchSwitchView::Update() {
-    if (!m_bCounting) return;
-    m_fRefreshIn -= world().clock().unscaledDeltaTime();
-    if (m_fRefreshIn > 0) return;
-    m_fRefreshIn = std::max(0.0f, m_fRefreshIn + 1.0f);
-    refreshTimer();
+    // Drawn every second, the first time a second after the start; a repeating call runs on while the page is
+    // hidden, so a page shown later has the time of now.
+    m_refresh.cancel();
+    m_refresh = invokeRepeating([this] { refreshTimer(); }, 1, 1);
 }
 
 void PatchSwitchView::refreshTimer() {

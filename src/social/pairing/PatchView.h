@@ -71,15 +71,13 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
     void StartCountCDTime();
 
 private:
     void ShowTodayPatchState();
     void showSwitch(int picture);
     core::CCountdownSec m_NextTime;
-    bool m_bCounting = false;
-    float m_fRefreshIn = 0;  // seconds until the count-down is drawn again
+    engine::TimerHandle m_refresh;
     bool m_bOpenPatch = false;
     ESwiitchState m_eSwiitchState = ESwiitchState::TodayNoPatch;
 };

@@ -354,15 +354,23 @@ TEST_F(PairingPage, TheWheelSnapsScrollsInAThirdOfASecondAndClampsWhenItShrinks)
     EXPECT_EQ(PatchSystem::BirthMenu::daysOf(2), 28);
 }
 
-TEST_F(PairingPage, TheCountDownIsFirstDrawnASecondAfterItStarts) {
+TEST_F(PairingPage, TheCountDownIsDrawnEverySecondFromASecondAfterItStartsAlsoWhileThePageIsHidden) {
+    const std::string time = "Body/Right/States/S2/Time";
     openTab();
-    receive({19, 4, 0, 0, 0x08, 0x02});
-    receive({19, 14, 2, 0, 0, 0x0E, 0x8D});  // complete, next pairing in 1:02:05
-    ASSERT_TRUE(at("Body/Right/States/S2").activeSelf());
+    receive({19, 14, 2, 0, 0, 0x0E, 0x8D});  // complete, next pairing in 1:02:05; the page waits for the profile
+    ASSERT_FALSE(at("Body").activeSelf());
     frames(27);
-    EXPECT_EQ(words("Body/Right/States/S2/Time"), "");
+    EXPECT_EQ(words(time), "");
     frames(4);
-    EXPECT_EQ(words("Body/Right/States/S2/Time").rfind("c01:02:0", 0), 0u) << words("Body/Right/States/S2/Time");
+    EXPECT_EQ(words(time).rfind("c01:02:0", 0), 0u) << words(time);
+    // Shown later, the page has the count-down of now, and it goes on being drawn each second.
+    receive({19, 4, 0, 0, 0x08, 0x02});
+    ASSERT_TRUE(at("Body").activeInHierarchy());
+    ASSERT_TRUE(at("Body/Right/States/S2").activeSelf());
+    EXPECT_EQ(words(time).rfind("c01:02:0", 0), 0u) << words(time);
+    at(time).getComponent<UITools::UIModifiedCharGenerator>()->ShowWords("");
+    frames(31);
+    EXPECT_EQ(words(time).rfind("c01:02:0", 0), 0u) << words(time);
 }
 
 TEST_F(PairingPage, TheHistoryWindowGrowsInAndShrinksOutOverABackdrop) {
