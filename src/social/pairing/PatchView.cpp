@@ -66,7 +66,7 @@ void PatchSwitchView::Awake() {
     });
 }
 
-void PatchSwitchView::OpenFilter(const std::shared_ptr<PatchData::ConditionInfo>& condition) {
+void PatchSwitchView::ReceiceCondition(const std::shared_ptr<PatchData::ConditionInfo>& condition) {
     m_PatchCondition->SetCondition(condition);
     m_PatchCondition->Open();
 }
@@ -83,7 +83,7 @@ void PatchSwitchView::SetSwitch(const PatchData::PlayerInfo* header) {
     CloseSwitch();
     if (m_btnSwitch) m_btnSwitch->setInteractable(false);
     showSwitch(2);
-    ShowPatchState(kProfileMissing);
+    ShowInputPersonalInfo();
 }
 
 void PatchSwitchView::OpenSwitch() {
@@ -141,16 +141,35 @@ int PatchSwitchView::shownPanel() const {
 }
 
 void PatchSwitchView::ShowTodayPatchState() {
-    ShowPatchState(static_cast<int>(m_eSwiitchState));
+    switch (m_eSwiitchState) {
+        case ESwiitchState::TodayNoPatch:
+            ShowTodayNoPatch();
+            break;
+        case ESwiitchState::TodayIsPatchButNoAnswer:
+            ShowTodayIsPatchnButNoAnswer();
+            break;
+        case ESwiitchState::TodayIsPatchComplete:
+            ShowTodayIsPatchnComplete();
+            break;
+        case ESwiitchState::TodayHasNotPatchYet:
+            ShowTodayHasNotPatchYet();
+            break;
+        default:
+            ShowPatchState(-1);
+            break;
+    }
 }
 
 void PatchSwitchView::SetPatchState(const PatchData::PatchCompleteInfo& state) {
     m_eSwiitchState = static_cast<ESwiitchState>(state.Result);
-    ShowPatchState(state.Result <= 3 ? state.Result : -1);
-    if (m_eSwiitchState == ESwiitchState::TodayNoPatch || m_eSwiitchState == ESwiitchState::TodayIsPatchComplete) {
-        m_NextTime._iCountdownSec(state.NextTime);
-        StartCountCDTime();
-    }
+    ShowTodayPatchState();
+    if (m_eSwiitchState == ESwiitchState::TodayNoPatch || m_eSwiitchState == ESwiitchState::TodayIsPatchComplete)
+        ShowTodayComplete(state.NextTime);
+}
+
+void PatchSwitchView::ShowTodayComplete(uint32_t seconds) {
+    m_NextTime._iCountdownSec(seconds);
+    StartCountCDTime();
 }
 
 void PatchSwitchView::StartCountCDTime() {
@@ -491,7 +510,7 @@ void PatchView::SetPlayerInfo(const PatchData::PlayerInfo* header) {
 }
 
 void PatchView::SetPlayerIntro(const PatchData::PlayerIntro* profile) {
-    if (!checkPlayerIntroHaveData(profile)) m_PatchSwitchView->ShowPatchState(PatchSwitchView::kProfileMissing);
+    if (!checkPlayerIntroHaveData(profile)) m_PatchSwitchView->ShowInputPersonalInfo();
     m_PlayerInfoView->SetPlayerIntro(profile);
 }
 
