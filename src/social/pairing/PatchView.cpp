@@ -273,7 +273,7 @@ void QuestionScrollMgr::OnupdateItem(int index, engine::Object* view) {
     }
     const PatchData::QuestionItem& item = m_listItemInfo[static_cast<size_t>(index)];
     panel->SetInfoNo(index);
-    panel->SetQuestion(std::to_string(index + 1) + ". " + item.m_sQuestion);
+    panel->SetQuestion(item.m_sQuestion);
     panel->SetAnswer(item.m_sAnswer);
 }
 

@@ -183,7 +183,7 @@ TEST_F(PairingPage, TheProfileGoesOnceAllThreePicksAreMadeAndASavedOneEndsTheWat
 TEST_F(PairingPage, FiveAnswersAreSentInQuestionOrderAndTheResultCountsTheAgreeingOnes) {
     questionsOpen();
     ASSERT_TRUE(at("Answer").activeSelf());
-    EXPECT_EQ(text(kQuestions + "0/Text"), "1. Tea or coffee?");
+    EXPECT_EQ(text(kQuestions + "0/Text"), "Tea or coffee?");
     answer({1, 3, 2, 3});
     answer({1, 3, 2, 1});  // a second choice replaces the first
     EXPECT_EQ(words("Answer/Count"), "4/5");
@@ -210,6 +210,7 @@ TEST_F(PairingPage, FiveAnswersAreSentInQuestionOrderAndTheResultCountsTheAgreei
     EXPECT_EQ(words("Result/Value"), "0%");
     frames(120);  // the reveal's five checks and the rises
     EXPECT_EQ(words("Result/Value"), "60%");
+    EXPECT_EQ(text("Result/Question0"), "Tea or coffee?");
     EXPECT_EQ(text("Result/Mine2"), "b");
     EXPECT_EQ(text("Result/Theirs2"), "a");
     EXPECT_FALSE(at("Result/Glow").activeSelf());  // the reveal's end closes it
