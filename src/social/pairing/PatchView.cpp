@@ -453,10 +453,6 @@ void PairPersonInfoView::ShowTodayComplete() {
 
 void PairPersonInfoView::SendAnswerComplete() {
     m_GoToAnswer->setInteractable(false);
-    if (!m_TodayPatchInfo) return;
-    m_TodayPatchInfo->MeHasAnswer = 1;
-    // A partner who has answered already: the two sets of answers can be compared at once.
-    if (m_TodayPatchInfo->PairHasAnswer == 1 && m_PatchResultView) m_PatchResultView->Open(m_TodayPatchInfo, true);
 }
 
 // ---- The page's views ----

@@ -200,9 +200,18 @@ TEST_F(PairingPage, FiveAnswersAreSentInQuestionOrderAndTheResultCountsTheAgreei
                                     Bytes{'1', 0, ',', 0, '3', 0, ',', 0, '2', 0, ',', 0, '1', 0, ',', 0, '3', 0}})}));
     EXPECT_FALSE(at("Answer").activeSelf());
 
-    // Accepted with the partner's answers in: the result is asked and reveals 3 of 5 agreeing.
+    // Accepted: the card takes no second answer and opens nothing by itself, though the partner has answered.
     sent.clear();
     receive({19, 7, 1});
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(usable("Body/Right/Partner/BtnAnswer"));
+    EXPECT_FALSE(at("Result").activeSelf());
+
+    // The day state asked again fills the card anew; with both answers in it asks the result, which reveals 3 of 5.
+    receive({19, 14, 1, 0, 0, 0, 0});
+    EXPECT_EQ(sent, (std::vector<Bytes>{{19, 5}}));
+    sent.clear();
+    receive(today(7, 1, 1));
     EXPECT_EQ(sent, (std::vector<Bytes>{{19, 8, 0, 0, 0, 0, 0, 7}}));
     EXPECT_FALSE(at("Result").activeSelf());
     receive(questions(7, "1,2,3,4,5", "1,3,2,1,3", "1,3,1,1,2"));
