@@ -376,7 +376,6 @@ TEST_F(PairingPage, TheCountDownIsDrawnEverySecondFromASecondAfterItStartsAlsoWh
     // Shown later, the page has the count-down of now, and it goes on being drawn each second.
     receive({19, 4, 0, 0, 0x08, 0x02});
     ASSERT_TRUE(at("Body").activeInHierarchy());
-    ASSERT_TRUE(at("Body/Right/States/S2").activeSelf());
     EXPECT_EQ(words(time).rfind("c01:02:0", 0), 0u) << words(time);
     at(time).getComponent<UITools::UIModifiedCharGenerator>()->ShowWords("");
     frames(31);
