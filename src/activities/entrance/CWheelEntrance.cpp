@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/effects/LoopedEffect.h"
 #include "ui/effects/rotate.h"
 
 namespace activities {
@@ -28,16 +29,7 @@ void CWheelEffect::Awake() {
 }
 
 void CWheelEffect::SetOpenWheelEffect(bool on) {
-    if (engine::Animator* animator = m_wheel.get()) {
-        const std::string state(animator->currentStateName(0));
-        if (!state.empty()) animator->Play(state, 0, 0);
-        animator->setSpeed(on ? 1.0f : 0.0f);
-    }
-    for (const engine::Ref<engine::ParticleSystem>& particles : m_aryWheelParticle) {
-        if (!particles) continue;
-        particles->object().setActive(false);
-        if (on) particles->object().setActive(true);
-    }
+    ui::switchLoopedEffect(m_wheel.get(), m_aryWheelParticle, on);
     if (ui::rotate* turning = m_wheelRotate.get()) {
         turning->setEnabled(on);
         if (!on) turning->transform().setLocalRotation(glm::quat(1, 0, 0, 0));

@@ -224,10 +224,11 @@ TEST_F(Missions, TheWheelsWaitReadsInHoursMinutesAndSecondsWithTheDaysInFront) {
 TEST_F(Missions, TheWheelButtonCountsDownPlainOrSpedUpAndLightsItsIconWhenTheWheelIsReady) {
     using Mode = activities::CWheelEntrance::EuiMode;
     engine::World world;
-    engine::Object& root = world.createObject("Wheel");
+    engine::Object& root = world.createObject("Entrance");
     root.setActive(false);
-    root.addComponent<engine::Image>();
-    root.addComponent<engine::Button>();
+    engine::Object& button = world.createObject("Wheel", &root);
+    button.addComponent<engine::Image>();
+    button.addComponent<engine::Button>();
     for (const char* name : {"Time", "SpeedTime"}) world.createObject(name, &root).addComponent<engine::Text>();
     for (const char* name : {"Frame", "Ready", "Bar1", "Bar2"}) world.createObject(name, &root);
     world.createObject("SpeedUp", &root).addComponent<engine::Image>();
