@@ -173,7 +173,7 @@ constexpr const char* kFade = R"(length: 1
 tracks:
   - {path: "", property: alpha, keys: [[0, 0], [1, 1]]}
   - {path: "", type: engine::CanvasGroup, property: m_alpha, keys: [[0, 0], [1, 1]]}
-  - {path: "", type: engine::Image, property: m_color.a, keys: [[0, 0], [1, 1]]}
+  - {path: "", type: engine::Image, property: color.a, keys: [[0, 0], [1, 1]]}
   - {path: Later, property: alpha, keys: [[0, 0], [1, 1]]}
 )";
 
