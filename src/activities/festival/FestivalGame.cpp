@@ -28,7 +28,9 @@ void CFestivalGiftBox::describe(engine::Type<CFestivalGiftBox>& type) {
         .required("m_imgGift", &CFestivalGiftBox::m_imgGift)
         .required("m_charGenerator", &CFestivalGiftBox::m_charGenerator)
         .required("m_btnClick", &CFestivalGiftBox::m_btnClick)
-        .field("m_arySprite", &CFestivalGiftBox::m_arySprite);
+        .field("m_arySprite", &CFestivalGiftBox::m_arySprite)
+        .field("m_imgKind", &CFestivalGiftBox::m_imgKind)
+        .field("m_arySpriteKind", &CFestivalGiftBox::m_arySpriteKind);
 }
 void CEasterGiftBox::describe(engine::Type<CEasterGiftBox>& type) {
     type.base<CFestivalGiftBox>();
@@ -41,6 +43,7 @@ void CFestivalGiftBox::Start() {
     setLight(false);
     setGiftBoxStatus(0);
     if (m_charGenerator) m_charGenerator->object().setActive(false);
+    if (m_imgKind) m_imgKind->object().setActive(false);
 }
 
 void CFestivalGiftBox::Update() {
@@ -82,6 +85,17 @@ void CFestivalGiftBox::showAmount(uint32_t amount) {
     if (!m_charGenerator) return;
     m_charGenerator->object().setActive(true);
     m_charGenerator->ShowWords(base::formatNumber(amount, "n0"));
+}
+
+void CFestivalGiftBox::showKind(flow::ERewardType kind) {
+    const auto index = static_cast<size_t>(kind);
+    if (!m_imgKind || index >= m_arySpriteKind.size() || !m_arySpriteKind[index]) return;
+    m_imgKind->setSprite(m_arySpriteKind[index].shared());
+    m_imgKind->object().setActive(true);
+}
+
+bool CFestivalGiftBox::kindShown() const {
+    return m_imgKind && m_imgKind->object().activeSelf();
 }
 
 void CFestivalGiftBox::setLight(bool on) {
@@ -183,6 +197,18 @@ void CFestivalGiftRow::setBlackGiftScore(std::vector<uint32_t> listScore) {
         const uint32_t amount = listScore.front();
         listScore.erase(listScore.begin());
         if (CFestivalGiftBox* other = box(i)) other->showBlack(amount);
+    }
+}
+
+void CFestivalGiftRow::setGiftKinds(std::vector<flow::ERewardType> kinds) {
+    if (kinds.empty()) return;
+    if (CFestivalGiftBox* chosen = _iClickIndex() < 0 ? nullptr : box(static_cast<size_t>(_iClickIndex())))
+        chosen->showKind(kinds.front());
+    size_t next = 1;
+    for (size_t i = 0; i < m_aryGiftBox.size() && next < kinds.size(); ++i) {
+        if (static_cast<int>(i) == _iClickIndex()) continue;
+        if (CFestivalGiftBox* other = box(i)) other->showKind(kinds[next]);
+        ++next;
     }
 }
 
@@ -360,7 +386,12 @@ void CFestivalActiviteControl::setStep(E_STEP eStep) {
             break;
         case E_STEP::SHOW_OTHER_PRIZE_SCORE:
             if (open) open->setObjectActive(false);
-            if (row && activity) row->setBlackGiftScore(activity->getListOtherPrizeScore());
+            if (row && activity) {
+                row->setBlackGiftScore(activity->getListOtherPrizeScore());
+                std::vector<flow::ERewardType> kinds;
+                for (const auto& prize : activity->m_listPrizeData) kinds.push_back(prize.m_rewardItem.type);
+                row->setGiftKinds(std::move(kinds));
+            }
             break;
         case E_STEP::WAIT_CLICK_ACCEPT:
             if (engine::Button* accept = view ? view->acceptButton() : nullptr) accept->object().setActive(true);

@@ -43,7 +43,7 @@ void PlayUnit::Init() {
             m_AniUnit = skinOf<AniUnit_76>(cell);
             break;
         default:
-            m_AniUnit = cell.getComponent<AniUnit>();
+            m_AniUnit = cell.getComponent<SkinUnit>();
             break;
     }
     m_skinRef = dynamic_cast<engine::Component*>(m_AniUnit);

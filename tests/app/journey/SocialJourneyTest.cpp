@@ -126,7 +126,12 @@ TEST_F(SocialJourney, APlayerSetsAPairingProfileAnswersTodaysQuestionsAndSeesThe
     for (const char* choice : {"0/A0", "1/A2", "2/A1"}) game.press(list + choice);
     game.drag(page + "Answer/List", -900, 0).frames(40);
     for (const char* choice : {"3/A0", "4/A2"}) game.press(list + choice);
-    game.press(page + "Answer/BtnSend").readyFor(page + "Result/BtnClose", 20).frames(120);
+    game.press(page + "Answer/BtnSend").frames(30);
+    // The answers reach the server before anything the page asks when it opens again; the partner's card, filled
+    // anew with both answers in, opens the result.
+    game.press("Window/BtnClose").frames(30);
+    game.press("downBarDynamic/BtnFriends").readyFor("Window/Tabs/TabPairing", 30);
+    game.press("Window/Tabs/TabPairing").readyFor(page + "Result/BtnClose", 20).frames(120);
     // The partner's answers came with the result: the match is 20 for each answer both gave.
     const auto& held = PatchSystem::PatchData::Instance().m_QuestionResultInfo;
     ASSERT_TRUE(held);

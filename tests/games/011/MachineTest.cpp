@@ -154,7 +154,7 @@ TEST(Game011Presentation, EachSkinTimesItsWinBonusAndExplosionByItsOwnRow) {
     engine::World world;
     // Seconds from start to end for the times the sequencer gives: win 1.2, bonus 1.2, explosion 0.3; machine 76 keeps
     // its own whatever it is given (here a win asked for 2 s).
-    const auto run = [](AniUnit& skin, void (AniUnit::*play)(float, std::function<void()>), float asked) {
+    const auto run = [](IAniUnit& skin, void (IAniUnit::*play)(float, std::function<void()>), float asked) {
         bool done = false;
         (skin.*play)(asked, [&] { done = true; });
         float elapsed = 0;
@@ -165,7 +165,7 @@ TEST(Game011Presentation, EachSkinTimesItsWinBonusAndExplosionByItsOwnRow) {
         return elapsed;
     };
     struct Row {
-        AniUnit* skin;
+        SkinUnit* skin;
         float win, bonus, explosion;
     };
     const Row rows[] = {
@@ -178,12 +178,13 @@ TEST(Game011Presentation, EachSkinTimesItsWinBonusAndExplosionByItsOwnRow) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.skin->object().name());
         const bool fixed = row.skin->object().name() == "76";
-        EXPECT_NEAR(run(*row.skin, &AniUnit::DoWinAni, fixed ? 2.0f : 1.2f), row.win, 0.015f);
+        EXPECT_NEAR(run(*row.skin, &IAniUnit::DoWinAni, fixed ? 2.0f : 1.2f), row.win, 0.015f);
         EXPECT_TRUE(row.skin->IsDoAni()) << "a win animates until an explosion";
-        EXPECT_NEAR(run(*row.skin, &AniUnit::PlayBonus, 1.2f), row.bonus, 0.015f);
-        EXPECT_NEAR(run(*row.skin, &AniUnit::PlayExpAni, 0.3f), row.explosion, 0.015f);
+        EXPECT_NEAR(run(*row.skin, &IAniUnit::PlayBonus, 1.2f), row.bonus, 0.015f);
+        EXPECT_NEAR(run(*row.skin, &IAniUnit::PlayExpAni, 0.3f), row.explosion, 0.015f);
         EXPECT_FALSE(row.skin->IsDoAni());
     }
+    EXPECT_EQ(dynamic_cast<AniUnit*>(rows[1].skin), nullptr) << "machine 22's skin is a kind of its own";
 }
 
 namespace {
