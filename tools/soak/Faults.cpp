@@ -37,8 +37,8 @@ std::vector<std::string> withBonus(std::vector<std::string> arguments, int type)
 }
 
 constexpr const char* kKindNames[Faults::kKinds] = {
-    "line-delay",   "line-split", "line-stall",     "line-cut",   "line-cut-after", "line-refuse",
-    "host-corrupt", "host-fail",  "host-cut-after", "host-stall", "server-kill",
+    "line-delay",   "line-split", "line-stall",     "line-cut",   "line-cut-after",     "line-refuse",
+    "host-corrupt", "host-fail",  "host-cut-after", "host-stall", "server-bad-replies", "server-kill",
 };
 
 /// Asks 127.0.0.1:`port` for `path` over plain HTTP, with a few seconds' patience; says what came back.
@@ -81,11 +81,14 @@ const char* Faults::kindName(Kind kind) {
 }
 
 Faults::Kind Faults::kindOf(const std::string& what) {
-    const std::string name = what.substr(0, what.find(' '));
+    return kindNamed(std::string_view(what).substr(0, what.find(' '))).value_or(ServerKill);
+}
+
+std::optional<Faults::Kind> Faults::kindNamed(std::string_view name) {
     for (int kind = 0; kind < kKinds; ++kind) {
         if (name == kKindNames[kind]) return Kind(kind);
     }
-    return ServerKill;
+    return std::nullopt;
 }
 
 Faults::Faults(const Options& options, std::mt19937_64& random)
@@ -138,11 +141,15 @@ std::string Faults::hostReport() const {
 }
 
 std::string Faults::inject(double now) {
-    std::uniform_int_distribution<int> draw(0, kKinds - 1);
+    std::vector<Kind> drawn;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        if (!m_options.kinds || (m_options.kinds & (1u << kind))) drawn.push_back(Kind(kind));
+    }
+    std::uniform_int_distribution<size_t> draw(0, drawn.size() - 1);
     std::uniform_real_distribution<double> lasting(1.0, 20.0);
     const Direction direction = std::uniform_int_distribution<int>(0, 1)(m_random) ? Direction::Up : Direction::Down;
     const double until = now + lasting(m_random);
-    const auto kind = Kind(draw(m_random));
+    const Kind kind = drawn[draw(m_random)];
     std::string what;
     switch (kind) {
         case LineDelay: {
@@ -226,8 +233,27 @@ std::string Faults::inject(double now) {
             });
             what = "host-stall";
             break;
+        case ServerBadReplies: {
+            // A server that is down comes up spoiling; one that spoils already takes the new share.
+            m_badReplies = std::uniform_int_distribution<int>(20, 100)(m_random);
+            if (!m_serverDown) {
+                m_server->kill();
+                restartServer();
+            }
+            undoAfter(ServerBadReplies, now, until, [this] {
+                if (!m_badReplies) return std::string("bad replies had ended");
+                m_badReplies = 0;
+                if (m_serverDown) return std::string("bad replies end");
+                m_server->kill();
+                restartServer();
+                return std::string("bad replies end, the server restarted");
+            });
+            what = fmt::format("server-bad-replies {} %", m_badReplies);
+            break;
+        }
         default:  // ServerKill
-            if (m_serverDown) return inject(now);
+            if (m_serverDown && drawn.size() > 1) return inject(now);
+            if (m_serverDown) return "server-kill (down already)";
             m_server->kill();
             m_serverDown = true;
             undoAfter(ServerKill, now, now + std::uniform_real_distribution<double>(0.0, 10.0)(m_random), [this] {
@@ -277,11 +303,18 @@ void Faults::calm() {
     m_undo.clear();
     m_line->clear();
     m_host->clear();
+    if (m_badReplies) {
+        m_badReplies = 0;
+        m_server->kill();
+        m_serverDown = true;
+    }
     if (m_serverDown || !m_server->running()) restartServer();
 }
 
 void Faults::restartServer() {
-    m_server->setExtraArguments(withBonus(m_serverArguments, m_options.nextBonus ? m_options.nextBonus() : 0));
+    auto arguments = withBonus(m_serverArguments, m_options.nextBonus ? m_options.nextBonus() : 0);
+    if (m_badReplies) arguments.insert(arguments.end(), {"--bad-replies", std::to_string(m_badReplies)});
+    m_server->setExtraArguments(arguments);
     std::string error;
     if (!m_server->ensureRunning(&error)) throw std::runtime_error("the server did not start again: " + error);
     m_serverDown = false;
