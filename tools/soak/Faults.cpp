@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 
@@ -93,6 +94,9 @@ std::optional<Faults::Kind> Faults::kindNamed(std::string_view name) {
 
 Faults::Faults(const Options& options, std::mt19937_64& random)
     : m_options(options), m_random(random), m_serverArguments(options.server.extraArguments) {
+    m_serverArguments.insert(m_serverArguments.end(),
+                             {"--bad-replies", std::to_string(kBadRepliesPercent), "--bad-replies-paused"});
+    m_options.server.extraArguments = m_serverArguments;
     std::string error;
     m_server = app::PracticeServer::start(m_options.server, &error);
     if (!m_server) throw std::runtime_error(error);
@@ -233,24 +237,17 @@ std::string Faults::inject(double now) {
             });
             what = "host-stall";
             break;
-        case ServerBadReplies: {
-            // A server that is down comes up spoiling; one that spoils already takes the new share.
-            m_badReplies = std::uniform_int_distribution<int>(20, 100)(m_random);
-            if (!m_serverDown) {
-                m_server->kill();
-                restartServer();
-            }
+        case ServerBadReplies:
+            // The server runs with its bad replies paused: the line stays up while they come and go.
+            m_badReplies = true;
+            m_server->signal(SIGUSR1);
             undoAfter(ServerBadReplies, now, until, [this] {
-                if (!m_badReplies) return std::string("bad replies had ended");
-                m_badReplies = 0;
-                if (m_serverDown) return std::string("bad replies end");
-                m_server->kill();
-                restartServer();
-                return std::string("bad replies end, the server restarted");
+                m_badReplies = false;
+                m_server->signal(SIGUSR2);
+                return std::string("bad replies end");
             });
-            what = fmt::format("server-bad-replies {} %", m_badReplies);
+            what = fmt::format("server-bad-replies {} %", kBadRepliesPercent);
             break;
-        }
         default:  // ServerKill
             if (m_serverDown && drawn.size() > 1) return inject(now);
             if (m_serverDown) return "server-kill (down already)";
@@ -303,20 +300,16 @@ void Faults::calm() {
     m_undo.clear();
     m_line->clear();
     m_host->clear();
-    if (m_badReplies) {
-        m_badReplies = 0;
-        m_server->kill();
-        m_serverDown = true;
-    }
+    if (m_badReplies) m_server->signal(SIGUSR2);
+    m_badReplies = false;
     if (m_serverDown || !m_server->running()) restartServer();
 }
 
 void Faults::restartServer() {
-    auto arguments = withBonus(m_serverArguments, m_options.nextBonus ? m_options.nextBonus() : 0);
-    if (m_badReplies) arguments.insert(arguments.end(), {"--bad-replies", std::to_string(m_badReplies)});
-    m_server->setExtraArguments(arguments);
+    m_server->setExtraArguments(withBonus(m_serverArguments, m_options.nextBonus ? m_options.nextBonus() : 0));
     std::string error;
     if (!m_server->ensureRunning(&error)) throw std::runtime_error("the server did not start again: " + error);
+    if (m_badReplies) m_server->signal(SIGUSR1);  // a server that starts again starts with them paused
     m_serverDown = false;
 }
 

@@ -21,8 +21,8 @@ namespace soak {
 class Faults {
 public:
     /// The kinds of fault, as `inject` names them. The server's process serves the line and the asset host: both go
-    /// with it. Bad replies start the server again spoiling a share of the lobby's newer messages, and once more
-    /// without when they end.
+    /// with it. Bad replies have the server spoil a share of the lobby's newer messages (`kBadRepliesPercent`) while
+    /// they hold.
     enum Kind {
         LineDelay,
         LineSplit,
@@ -39,6 +39,7 @@ public:
         kKinds
     };
     static const char* kindName(Kind kind);
+    static constexpr int kBadRepliesPercent = 40;
     /// The kind of the fault that `inject` described.
     static Kind kindOf(const std::string& what);
     /// The kind of that name ("server-kill"); none for another word.

@@ -117,6 +117,8 @@ constexpr unsigned kDownloadFaults = bit(Faults::HostCorrupt) | bit(Faults::Host
 // A broken download fails within a few seconds of the fault that broke it (its reply cut, refused, stalled past the
 // loader's patience or failing its CRC); the longest seen was 6 s of game time.
 constexpr double kDownloadSeconds = 15;
+// A spoilt reply is read within a tick or two of its coming, or a few seconds later when it waits for its receiver.
+constexpr double kBadReplySeconds = 10;
 
 /// An error that faults make the client log: what it says, the kinds of fault that can cause it, and how long after
 /// such a fault last held (game time) it can still come.
@@ -138,6 +140,9 @@ constexpr Excuse kExcuses[] = {
     // packed://NAME"), or none at all; the list is fetched again after OK.
     {"", ":cannot read packed://", bit(Faults::HostCorrupt), kDownloadSeconds},
     {"the version list names no data file", "", bit(Faults::HostCorrupt), kDownloadSeconds},
+    // A message that a route cannot read (cut short, or a length past its end) is dropped at the transport's tick,
+    // which logs why; a message parked for its receiver is read on a later tick.
+    {"transport tick: ", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
 };
 
 /// The excuse whose words the error has, if any.
