@@ -28,7 +28,7 @@ bool BadReplies::inFamilies(int service, const base::Bytes& payload) {
 }
 
 const char* BadReplies::apply(int service, base::Bytes& payload) {
-    if (m_percent <= 0 || !inFamilies(service, payload)) return nullptr;
+    if (m_percent <= 0 || !m_on || !inFamilies(service, payload)) return nullptr;
     if (int(m_random() % 100) >= m_percent) return nullptr;
     Kind kind = Kind(m_turn);
     m_turn = (m_turn + 1) % 3;

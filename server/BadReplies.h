@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 
@@ -14,11 +15,13 @@ namespace server {
 /// cut short (to between its main number alone and one byte less), made long (1 to 64 bytes more) or out of range
 /// (every byte after its main and sub numbers 0xFF, 0x80 or 0x7F: huge and negative counts, amounts and indices).
 /// Its main number stays, so that it reaches the feature it is meant for. What the database holds is not touched.
+/// With `--bad-replies-paused` nothing is spoilt until the process hears SIGUSR1; SIGUSR2 pauses it again (the soak
+/// turns the fault on and off so, the line staying up).
 class BadReplies {
 public:
     enum class Kind { Short, Long, OutOfRange };
 
-    BadReplies(int percent, uint64_t seed) : m_percent(percent), m_random(seed) {}
+    BadReplies(int percent, uint64_t seed, bool paused = false) : m_percent(percent), m_random(seed), m_on(!paused) {}
 
     /// Whether a message on `service` belongs to the families that may go bad.
     static bool inFamilies(int service, const base::Bytes& payload);
@@ -26,6 +29,8 @@ public:
     const char* apply(int service, base::Bytes& payload);
     /// Spoils one message in the given way.
     void spoil(Kind kind, base::Bytes& payload);
+    /// Spoils from now on, or no longer (from any thread).
+    void setOn(bool on) { m_on = on; }
 
     static constexpr int kMostExtraBytes = 64;
 
@@ -33,6 +38,7 @@ private:
     int m_percent;
     Xorshift m_random;
     int m_turn = 0;  // the kind of the next bad message
+    std::atomic<bool> m_on;
 };
 
 /// Writes every message of those families into a folder, one file each, as the client's fuzz target of them reads

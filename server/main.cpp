@@ -196,6 +196,10 @@ int main(int argc, char** argv) {
                    "this share in percent of the lobby's messages 12, 14, 18, 19, 214, 242, 251, 252 and 253 goes out "
                    "cut short, made long or with values out of range, in turn (tests)")
         ->check(CLI::Range(0, 100));
+    bool badRepliesPaused = false;
+    app.add_flag("--bad-replies-paused", badRepliesPaused,
+                 "the bad replies wait for SIGUSR1, and SIGUSR2 pauses them again (tests)")
+        ->group("");
     std::filesystem::path keepReplies;
     app.add_option("--keep-replies", keepReplies,
                    "writes every message of those families into this folder as a first corpus of the client's "
@@ -219,6 +223,8 @@ int main(int argc, char** argv) {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGUSR1);  // the bad replies go on
+    sigaddset(&stopSignals, SIGUSR2);  // and off
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     std::atomic<bool> cannotWrite{false};
@@ -410,9 +416,9 @@ int main(int argc, char** argv) {
         std::shared_ptr<server::lobby::RestartCountdown> countdown;
         if (restartAfter) countdown = server::lobby::registerRestartCountdown(*lobby, *restartAfter);
         server::GatewayOptions gatewayOptions{.port = port, .seed = seed};
+        const auto spoiler = std::make_shared<server::BadReplies>(badReplies, seed, badRepliesPaused);
         if (badReplies > 0 || !keepReplies.empty()) {
-            gatewayOptions.beforePush = [spoiler = std::make_shared<server::BadReplies>(badReplies, seed),
-                                         keeper = std::make_shared<server::ReplyKeeper>(keepReplies)](
+            gatewayOptions.beforePush = [spoiler, keeper = std::make_shared<server::ReplyKeeper>(keepReplies)](
                                             int service, base::Bytes& payload) {
                 keeper->keep(service, payload);
                 const uint8_t main = payload[0];
@@ -452,7 +458,8 @@ int main(int argc, char** argv) {
             }
         });
         int signal = 0;
-        sigwait(&stopSignals, &signal);
+        while (sigwait(&stopSignals, &signal) == 0 && (signal == SIGUSR1 || signal == SIGUSR2))
+            spoiler->setOn(signal == SIGUSR1);
         ticker.reset();
         gateway.stop();
     } catch (const server::store::StoreDiskError& e) {
