@@ -13,6 +13,7 @@
 #include "FuzzTarget.h"
 #include "app/Client.h"
 #include "base/ByteArray.h"
+#include "base/Log.h"
 #include "core/Hooks.h"
 #include "core/registry/LoginResets.h"
 #include "engine/scene/World.h"
@@ -47,6 +48,7 @@ MARLOWEN_FUZZ_TARGET(feature_messages) {
         ui::Hooks ui;
     };
     static const Wiring wired = [] {
+        base::log::setOutput(false);  // the features' warnings of what they cannot read: a crash is the finding
         app::registerTypes();
         app::connectHooks();
         return Wiring{flow::hooks(), core::hooks(), ui::hooks()};
