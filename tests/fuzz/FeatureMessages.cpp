@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "FuzzTarget.h"
+#include "MainServiceFeed.h"
 #include "app/Client.h"
 #include "base/ByteArray.h"
 #include "base/Log.h"
@@ -58,27 +59,12 @@ MARLOWEN_FUZZ_TARGET(feature_messages) {
     ui::hooks() = wired.ui;
     static engine::World world;  // one for the run, as in the game: the features' windows live in it
     core::LoginResets::instance().run();
-    flow::MainService service;
-    const auto tick = [&] {
-        try {
-            service.graphicThreadTick();
-        } catch (const std::exception&) {
-        }
-    };
+    std::vector<base::Bytes> messages;
     for (const auto piece : longPieces(data)) {
         if (piece.empty()) continue;
-        base::Bytes message(piece.begin(), piece.end());
+        base::Bytes& message = messages.emplace_back(piece.begin(), piece.end());
         message[0] = kFamilies[message[0] % kFamilies.size()];
-        try {
-            service.receive(base::ByteArray(message));
-        } catch (const std::exception&) {
-        }
-        tick();
-        world.step(false);
     }
-    tick();
-    tick();
-    world.step(false);
-    ui::DialogMgr::DoDestroy();
+    fuzz::feedMainService(world, messages);
     core::LoginResets::instance().run();
 }
