@@ -193,6 +193,10 @@ void PracticeServer::kill(bool keepDown) {
     m_keepDown = keepDown;
 }
 
+bool PracticeServer::signal(int number) {
+    return m_pid > 0 && ::kill(m_pid, number) == 0;
+}
+
 void PracticeServer::stop(int signal) {
     if (m_pid <= 0) return;
     ::kill(m_pid, signal);

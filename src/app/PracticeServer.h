@@ -50,6 +50,8 @@ public:
     /// Ends the server at once, as a crash would (tests). `keepDown` keeps `restartIfDead` from starting it again
     /// until `ensureRunning` does.
     void kill(bool keepDown = false);
+    /// Sends the running server a signal and does not wait (its fault modes heed some); false when none runs.
+    bool signal(int number);
     /// The server's own last line ("cannot write the database FILE: REASON") when it ended because it could not
     /// write its database, which no restart mends; empty otherwise.
     std::string cannotWrite();

@@ -23,6 +23,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "lobby/toolbar/CLobbyGameToolbar.h"
@@ -313,7 +314,10 @@ TEST_F(EventJourney, ARefusedRenewalTakesNoDiamondsAndLeavesTheDialogWaiting) {
     EXPECT_EQ(model.reSpinDiamond(), 5);
     ASSERT_EQ(core::CPlayerMgr::instance()._iGamePoint(), 50u);
     game->frames(10).shot(shotPath("renewal-offered"));
-    game->press("BtnReSpin");
+    // Clicked in place (it took presses above), so that the overlay is seen before a frame can let a quick reply in.
+    engine::Object* renew = game->client().world().find("BtnReSpin");
+    ASSERT_NE(renew, nullptr);
+    ASSERT_TRUE(renew->getComponent<engine::Button>()->click());
     EXPECT_TRUE(ui::UILoading::IsShow()) << "asked";
     ASSERT_TRUE(game->until([] { return !ui::UILoading::IsShow(); }, kServerSeconds)) << "the refusal came";
     game->frames(10).shot(shotPath("renewal-refused"));
