@@ -145,6 +145,7 @@ TEST_F(EventJourney, AValentinesGiftIsFoundOnTheMapAndItsPrizeLandsInTheWallet) 
     auto* control = game->client().world().findObjectOfType<activities::CFestivalActiviteControl>();
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(game->until([&] { return control->step() == Step::WAIT_CLICK_ACCEPT; }, 10));
+    game->frames(90).shot(shotPath("gift-game-chosen"));
     auto* view = game->client().world().findObjectOfType<activities::CFestivalGameView>();
     ASSERT_TRUE(view && view->activity());
     const UIRewardBox::SRewardItem prize = *view->activity()->getPrizeRewardItem();
