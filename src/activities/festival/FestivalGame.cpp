@@ -42,7 +42,10 @@ void CValentineGiftBox::describe(engine::Type<CValentineGiftBox>& type) {
 void CFestivalGiftBox::Start() {
     setLight(false);
     setGiftBoxStatus(0);
-    if (m_charGenerator) m_charGenerator->object().setActive(false);
+    if (m_charGenerator) {
+        m_vecAmountScale = m_charGenerator->object().transform().localScale();
+        m_charGenerator->object().setActive(false);
+    }
     if (m_imgKind) m_imgKind->object().setActive(false);
 }
 
@@ -111,9 +114,10 @@ void CEasterGiftBox::showSelect(uint32_t amount) {
     setGiftBoxStatus(static_cast<int>(E_GIFT_SPRITE::GIFT_OPENED));
     if (m_charGenerator) {
         engine::Transform& text = m_charGenerator->object().transform();
-        text.setLocalScale({0.4f, 0.4f, 0});
+        // The amount grows into its own size, the one the box gives it beside the picture of its kind.
+        text.setLocalScale(m_vecAmountScale * 0.4f);
         m_tweenCharScale.kill();
-        m_tweenCharScale = engine::tween::scale(text, 1.0f, 0.5f).setEase(engine::Ease::InCubic);
+        m_tweenCharScale = engine::tween::scale(text, m_vecAmountScale, 0.5f).setEase(engine::Ease::InCubic);
     }
     setLight(true);
 }
@@ -135,7 +139,8 @@ void CValentineGiftBox::showSelect(uint32_t amount) {
         engine::Transform& text = m_charGenerator->object().transform();
         text.setLocalScale(glm::vec3(0));
         m_tweenCharScale.kill();
-        m_tweenCharScale = engine::tween::scale(text, 1.0f, 1.0f).setDelay(1.0f).setEase(engine::Ease::InCubic);
+        m_tweenCharScale =
+            engine::tween::scale(text, m_vecAmountScale, 1.0f).setDelay(1.0f).setEase(engine::Ease::InCubic);
     }
     setLight(true);
 }

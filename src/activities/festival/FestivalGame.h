@@ -109,6 +109,8 @@ protected:
     engine::Ref<engine::Button> m_btnClick;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_arySprite;
     engine::Tween m_tweenCharScale;
+    /// The amount's resting size, which the chosen box's amount grows into.
+    glm::vec3 m_vecAmountScale{1};
     glm::vec3 m_vector3Rotate{0, 0, 1};
     int m_iPicture = 0;
 };

@@ -239,6 +239,13 @@ TEST_F(Festival, TheChosenBoxShowsTheFirstPrizeAndTheOthersSixtyFramesLater) {
     EXPECT_EQ(frames, 61);
     EXPECT_EQ(amount(0), "5");
     EXPECT_EQ(amount(1), "2,000");
+    // The chosen amount has grown back into the size the others show, which leaves the picture of its kind clear.
+    const auto scale = [&](size_t box) {
+        return row->box(box)->object().findChild("Amount")->transform().localScale();
+    };
+    EXPECT_FLOAT_EQ(scale(2).x, scale(0).x);
+    EXPECT_FLOAT_EQ(scale(2).y, scale(1).y);
+    EXPECT_FLOAT_EQ(scale(0).x, 0.5f) << "the box's own size for its amount";
     // Each amount says what it is by its picture, the chosen box's too.
     const auto kind = [&](size_t box) {
         auto* picture = row->box(box)->object().findChild("Kind")->getComponent<engine::Image>();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "FreshRun.h"
 #include "activities/festival/CFestivalActivitesDataMgr.h"
@@ -145,6 +146,7 @@ TEST_F(EventJourney, AValentinesGiftIsFoundOnTheMapAndItsPrizeLandsInTheWallet) 
     auto* control = game->client().world().findObjectOfType<activities::CFestivalActiviteControl>();
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(game->until([&] { return control->step() == Step::WAIT_CLICK_ACCEPT; }, 10));
+    game->frames(90).shot(shotPath("gift-game-chosen"));
     auto* view = game->client().world().findObjectOfType<activities::CFestivalGameView>();
     ASSERT_TRUE(view && view->activity());
     const UIRewardBox::SRewardItem prize = *view->activity()->getPrizeRewardItem();
@@ -171,6 +173,28 @@ TEST_F(EventJourney, AValentinesGiftIsFoundOnTheMapAndItsPrizeLandsInTheWallet) 
     EXPECT_TRUE(activities::CFestivalActivitesDataMgr::_instance().activities().empty());
     EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
 }
+
+namespace {
+/// How far apart two turned rectangles (their screen corners in turn) lie: the widest gap along the sides' normals,
+/// zero or less where they touch or overlap.
+float gapBetween(const std::array<glm::vec2, 4>& a, const std::array<glm::vec2, 4>& b) {
+    float gap = -std::numeric_limits<float>::infinity();
+    for (const auto* shape : {&a, &b}) {
+        for (size_t i = 0; i < 4; ++i) {
+            const glm::vec2 side = (*shape)[(i + 1) % 4] - (*shape)[i];
+            if (glm::length(side) == 0) continue;
+            const glm::vec2 normal = glm::normalize(glm::vec2(-side.y, side.x));
+            float aLow = std::numeric_limits<float>::infinity(), aHigh = -aLow, bLow = aLow, bHigh = -aLow;
+            for (size_t k = 0; k < 4; ++k) {
+                aLow = std::min(aLow, glm::dot(a[k], normal)), aHigh = std::max(aHigh, glm::dot(a[k], normal));
+                bLow = std::min(bLow, glm::dot(b[k], normal)), bHigh = std::max(bHigh, glm::dot(b[k], normal));
+            }
+            gap = std::max(gap, std::max(bLow - aHigh, aLow - bHigh));
+        }
+    }
+    return gap;
+}
+}  // namespace
 
 /// The festival gift on each place of the player's map block in turn, in a window of the parameter's size.
 class GiftPlaces : public EventJourney, public ::testing::WithParamInterface<glm::ivec2> {
@@ -233,7 +257,9 @@ TEST_P(GiftPlaces, EveryPlaceOfTheMapBlockShowsTheWholeGiftWhereItCanBePressed) 
         const engine::Object* bar = game->client().world().find("prelobbytoolbar");
         EXPECT_FALSE(under && bar && (under == bar || under->isChildOf(*bar)))
             << "the count-down lies under " << (under ? under->path() : std::string());
-        // And no level button lies under the gift.
+        // And no level button lies under the gift, nor touches its count-down plate.
+        const auto plate = engine::EventSystem::screenCornersOf(*shown.findChild("Time"));
+        ASSERT_TRUE(plate);
         for (int level = 0; level < 6; ++level) {
             const engine::Object* button = game->client().world().find(fmt::format("Level{:02d}", level));
             if (!button || !button->activeInHierarchy()) continue;
@@ -241,6 +267,10 @@ TEST_P(GiftPlaces, EveryPlaceOfTheMapBlockShowsTheWholeGiftWhereItCanBePressed) 
             if (!centre || !inside(*centre)) continue;
             const engine::Object* top = engine::EventSystem::clickTargetAt(*centre);
             EXPECT_FALSE(top && (top == &shown || top->isChildOf(shown))) << button->name() << " is under the gift";
+            const auto lock = engine::EventSystem::screenCornersOf(*button);
+            ASSERT_TRUE(lock);
+            EXPECT_GT(gapBetween(*plate, *lock), 0.0f)
+                << "the count-down plate touches " << button->name() << " by " << -gapBetween(*plate, *lock) << " px";
         }
         game->shot(shotPath(fmt::format("gift-place{}-{}x{}", place, GetParam().x, GetParam().y)));
     }
