@@ -195,6 +195,9 @@ int main(int argc, char** argv) {
                    "every this many spins of a player reach a daily task and complete a trophy step (practice)")
         ->check(CLI::PositiveNumber);
     app.add_flag("--no-sign-in", noSignIn, "no daily sign-in is ever due (practice: runs that look at other screens)");
+    app.add_option("--start-level", server::store::Players::startLevel,
+                   "map level a new player starts at (practice: a player on a later page of the map)")
+        ->check(CLI::Range(1, server::lobby::MapStages::kLevels));
     app.add_option("--guide-start", server::store::Players::startGuide,
                    "novice-guide progress of a new player: 1 not begun (default), 0 or 500 finished, or a lesson's "
                    "value such as 200 or 300 (practice)")

@@ -66,7 +66,7 @@ PlayerRecord Players::create(const std::string& account, const std::string& nick
         p.id = std::max<int64_t>(kFirstId, top && !top->isNull(0) ? top->integer(0) + 1 : kFirstId);
         p.account = account;
         p.nickname = nickname;
-        p.level = kStartLevel;
+        p.level = startLevel;
         p.coins = startCoins;
         p.diamonds = startDiamonds;
         p.guide = startGuide;

@@ -38,6 +38,9 @@ public:
     /// The diamonds of a new player: none unless the server's --start-diamonds says otherwise (gem machines).
     static inline int64_t startDiamonds = 0;
     static constexpr int kStartLevel = 1;
+    /// The map level a new player starts at: `kStartLevel` unless --start-level says otherwise (practice: a player
+    /// on a later page of the map).
+    static inline int startLevel = kStartLevel;
     static constexpr int kGuideFinished = 500;
     static constexpr int kGuideNotBegun = 1;
     /// The novice-guide progress a new player starts with: 1, not begun; --guide-start says otherwise (0 or 500
@@ -52,7 +55,7 @@ public:
     static constexpr int kKoiGardenWas = 52;
     static constexpr int kKoiGardenIs = 58;
 
-    /// A new player with the starting values (level 1, 10,000 coins, the guide at `startGuide`).
+    /// A new player with the starting values (level `startLevel`, `startCoins`, the guide at `startGuide`).
     PlayerRecord create(const std::string& account, const std::string& nickname, int64_t now);
     std::optional<PlayerRecord> find(int64_t id);
     /// Writes every field of the record back (the id names the row). False when there is no such player.

@@ -90,6 +90,8 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
     if (settings.practiceChat)
         arguments.insert(arguments.end(), {"--chat-after", std::to_string(*settings.practiceChat)});
     if (settings.practiceVip) arguments.insert(arguments.end(), {"--vip-level", std::to_string(*settings.practiceVip)});
+    if (settings.practiceStartLevel)
+        arguments.insert(arguments.end(), {"--start-level", std::to_string(*settings.practiceStartLevel)});
     if (settings.practiceMail)
         arguments.insert(arguments.end(), {"--mail-after", std::to_string(*settings.practiceMail)});
     if (settings.practiceDaySeconds)

@@ -236,6 +236,10 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             if (ec != std::errc{} || end != value.data() + value.size() || progress < 0 || progress > 500)
                 return fail(fmt::format("practice-guide '{}' is not 0 to 500", value));
             settings.practiceGuide = progress;
+        } else if (key == "practice-start-level") {
+            const auto level = parseBounded(value, 1, 108);
+            if (!level) return fail(fmt::format("practice-start-level '{}' is not a map level from 1 to 108", value));
+            settings.practiceStartLevel = *level;
         } else if (key == "window") {
             const auto size = parseSize(value);
             if (!size) return fail(fmt::format("window '{}' is not WIDTHxHEIGHT", value));

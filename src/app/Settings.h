@@ -105,6 +105,8 @@ struct Settings {
     /// practice-guide: the novice-guide progress a new player of the practice server starts with (1 not begun, 500
     /// finished, or a lesson's value such as 200 or 300); unset: 1 (journeys finish it unless they ask for it).
     std::optional<int> practiceGuide;
+    /// practice-start-level: the map level (1 to 108) a new player of the practice server starts at; unset: 1.
+    std::optional<int> practiceStartLevel;
     std::string startScene = "startUp";  // start-scene: the scene the client opens first (a gallery, to look at one)
     glm::ivec2 window{1280, 720};        // window: the window's size in points, WIDTHxHEIGHT
     bool fullscreen = false;             // fullscreen: on or off (F11 switches while playing)
