@@ -2,15 +2,20 @@
 // gift on the map, the gift game and its prize in the wallet; the free-spin event's Play into its machine, where
 // the machine spends the event's free spins; the machine trial's Play Now into the offered machine. Then the
 // server's refusals of each, and the renewal without the diamonds: the player sees the reason, where there is one,
-// and nothing stays locked. And the gift on every place of the player's map block, in a 16:9, a 4:3 and a 21:9 window.
+// and nothing stays locked. And the gift on every place of every page of the map, in a 16:9, a 4:3 and a 21:9
+// window, and the server's gift on the page of a player further along.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <map>
+#include <vector>
 
 #include "FreshRun.h"
 #include "activities/festival/CFestivalActivitesDataMgr.h"
@@ -22,13 +27,17 @@
 #include "core/board/CBlackBoardMode.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
+#include "engine/gfx/Vertex.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "lobby/toolbar/CLobbyGameToolbar.h"
 #include "lobbymap/Hooks.h"
+#include "lobbymap/buttons/LevelBtn.h"
 #include "lobbymap/gifts/ActivitiesContainerMgr.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "lobbymap/levels/GameUnitManager.h"
@@ -37,6 +46,8 @@
 #include "lobbymap/map/GM.h"
 #include "lobbymap/map/MapMgr.h"
 #include "lobbymap/protocol/LobbyMapMessageCenter.h"
+#include "lobbymap/wheel/SectorController.h"
+#include "lobbymap/wheel/SectorMap.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
 #include "testkit/TempDir.h"
@@ -175,9 +186,11 @@ TEST_F(EventJourney, AValentinesGiftIsFoundOnTheMapAndItsPrizeLandsInTheWallet) 
 }
 
 namespace {
+using Corners = std::array<glm::vec2, 4>;
+
 /// How far apart two turned rectangles (their screen corners in turn) lie: the widest gap along the sides' normals,
 /// zero or less where they touch or overlap.
-float gapBetween(const std::array<glm::vec2, 4>& a, const std::array<glm::vec2, 4>& b) {
+float gapBetween(const Corners& a, const Corners& b) {
     float gap = -std::numeric_limits<float>::infinity();
     for (const auto* shape : {&a, &b}) {
         for (size_t i = 0; i < 4; ++i) {
@@ -194,85 +207,152 @@ float gapBetween(const std::array<glm::vec2, 4>& a, const std::array<glm::vec2, 
     }
     return gap;
 }
+
+/// How far the rectangle reaches past the window's edges (0 when it lies wholly inside).
+float pastTheEdge(const Corners& shape, glm::vec2 window) {
+    float past = 0;
+    for (const glm::vec2 corner : shape)
+        past = std::max({past, -corner.x, corner.x - window.x, -corner.y, corner.y - window.y});
+    return past;
+}
+
+/// Every picture drawn this frame (shown and not wholly transparent), with its screen rectangle.
+std::vector<std::pair<const engine::Object*, Corners>> drawnPictures() {
+    std::vector<std::pair<const engine::Object*, Corners>> pictures;
+    std::vector<engine::CanvasElement> elements;
+    for (engine::Canvas* canvas : engine::Canvas::all()) {
+        if (!canvas->isRootCanvas()) continue;
+        elements.clear();
+        canvas->collect(elements);
+        for (const engine::CanvasElement& e : elements) {
+            const engine::Object& drawn = e.graphic->object();
+            if (e.alpha <= 0 || e.graphic->tint().a <= 0) continue;
+            if (e.clip) {  // wholly outside a mask above it, it shows nothing
+                engine::gfx::Rect shape{glm::vec2(std::numeric_limits<float>::infinity()),
+                                        glm::vec2(-std::numeric_limits<float>::infinity())};
+                for (const glm::vec3 corner : drawn.transform().worldCorners())
+                    shape = {glm::min(shape.min, glm::vec2(corner)), glm::max(shape.max, glm::vec2(corner))};
+                if (shape.intersect(*e.clip).empty()) continue;
+            }
+            if (const auto corners = engine::EventSystem::screenCornersOf(drawn))
+                pictures.emplace_back(&drawn, *corners);
+        }
+    }
+    return pictures;
+}
+
+bool within(const engine::Object* part, const engine::Object& object) {
+    return part && (&object == part || object.isChildOf(*part));
+}
+
+/// What a festival gift on the map must be, looked at over a whole bob of its box (it moves 14 points up and
+/// down): wholly inside the window, its box taking a press at its centre, its box and its count-down plate clear of
+/// everything the toolbar draws and of every level button's tap area and pictures. Each fault is reported once,
+/// with the worst overlap seen.
+void expectGiftClear(Journey& game, const engine::Object& gift, glm::vec2 window) {
+    std::map<std::string, float> faults;
+    const auto note = [&](const std::string& fault, float by) { faults[fault] = std::max(faults[fault], by); };
+    engine::World& world = game.client().world();
+    const engine::Object* toolbar = world.find("prelobbytoolbar");
+    ASSERT_NE(toolbar, nullptr);
+    for (int look = 0; look < 10; ++look) {
+        game.frames(3);
+        // The toolbar is all it draws; a level button its tap area and its pictures, not the halos around them, and
+        // the place of its newest-level pin, which stands on whichever level of the page the player has reached and
+        // bounces up to the marker's top.
+        std::vector<std::pair<std::string, Corners>> bar, levels;
+        const auto pictures = drawnPictures();
+        for (const auto& [drawn, corners] : pictures)
+            if (within(toolbar, *drawn)) bar.emplace_back(drawn->path(), corners);
+        for (LobbyMap::LevelBtn* button : world.findObjectsOfType<LobbyMap::LevelBtn>()) {
+            const engine::Object& shown = button->object();
+            const auto area = engine::EventSystem::screenCornersOf(shown);
+            ASSERT_TRUE(area);
+            levels.emplace_back(shown.path(), *area);
+            if (const engine::Object* pin = shown.findChild("State/Newest"))
+                if (auto reach = engine::EventSystem::screenCornersOf(*pin)) {
+                    const glm::vec2 bounce = ((*area)[3] - (*area)[0]) / shown.transform().rect().size.y *
+                                             (LobbyMap::LevelBtn::kMarkerTopY - LobbyMap::LevelBtn::kMarkerRestY);
+                    (*reach)[2] += bounce, (*reach)[3] += bounce;
+                    levels.emplace_back(pin->path(), *reach);
+                }
+            const engine::Object* open = shown.findChild("State/Open");
+            const engine::Object* selected = shown.findChild("State/Selected");
+            for (const auto& [drawn, corners] : pictures)
+                if (within(&shown, *drawn) && !within(open, *drawn) && !within(selected, *drawn))
+                    levels.emplace_back(drawn->path(), corners);
+        }
+        for (const char* partName : {"Box", "Time"}) {
+            const engine::Object* part = gift.findChild(partName);
+            ASSERT_NE(part, nullptr) << gift.name() << "/" << partName;
+            const auto shape = engine::EventSystem::screenCornersOf(*part);
+            ASSERT_TRUE(shape);
+            const std::string what = gift.name() + "/" + partName;
+            if (const float past = pastTheEdge(*shape, window); past > 0) note(what + " past the window's edge", past);
+            for (const auto& [path, picture] : bar)
+                if (const float gap = gapBetween(*shape, picture); gap <= 0)
+                    note(what + " on the toolbar's " + path, -gap);
+            for (const auto& [path, picture] : levels)
+                if (const float gap = gapBetween(*shape, picture); gap <= 0) note(what + " on " + path, -gap);
+        }
+        const auto centre = engine::EventSystem::screenCenterOf(*gift.findChild("Box"));
+        const engine::Object* pressed = centre ? engine::EventSystem::clickTargetAt(*centre) : nullptr;
+        if (!pressed || !pressed->isChildOf(gift))
+            note(gift.name() + "/Box gives its press to " + (pressed ? pressed->path() : std::string("nothing")), 0);
+    }
+    for (const auto& [fault, by] : faults) ADD_FAILURE() << fault << " (by " << by << " px)";
+}
 }  // namespace
 
-/// The festival gift on each place of the player's map block in turn, in a window of the parameter's size.
+/// Every gift place of every page of the map, in a window of the parameter's size: a player with every page open
+/// turns the wheel back page by page from the last, as a player does, and on each page at rest the festival's gift
+/// hangs on each of its places in turn.
 class GiftPlaces : public EventJourney, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
     GiftPlaces() { windowSize = GetParam(); }
 };
 
-TEST_P(GiftPlaces, EveryPlaceOfTheMapBlockShowsTheWholeGiftWhereItCanBePressed) {
-    auto game = open("practice-festival = 2\n");
+TEST_P(GiftPlaces, EveryPlaceOfEveryPageShowsTheWholeGiftClearOfTheToolbarAndTheLevels) {
+    constexpr int kPages = 18;
+    auto game = open("practice-festival = 2\npractice-start-level = 108\n");
     game->readyFor("BtnGo", kServerSeconds);
     const std::string number = activities::CFestivalActivitesDataMgr::_instance().activities().front()->m_sPrizeNumber;
     game->press("BtnGo");
     ASSERT_NE(giftOnMap(*game, number), nullptr);
+    const auto page = [] { return LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(); };
+    ASSERT_EQ(page(), kPages - 1) << "level 108 lies on the last page";
     const Lobby::CLobbyGameToolbar* toolbar = Lobby::CLobbyGameToolbar::m_toolbar();
     ASSERT_NE(toolbar, nullptr);
+    // Both festivals' gifts are made from one template, their pictures alike in size.
     const auto gift = toolbar->templateEvent(activities::CFestivalActivitesDataMgr::_getEventIndex());
     ASSERT_TRUE(gift);
-    // The holder picks among the first five decorations of the block.
-    const int places = LobbyMap::ActivitiesContainer::kPlacesPerMap;
-    ASSERT_GE(LobbyMap::MapInfoMgr::Instance()->GetNumOfDescorations(0), places);
-    const glm::vec2 window(GetParam());
-    const auto inside = [&](glm::vec2 point) {
-        return point.x >= 0 && point.y >= 0 && point.x < window.x && point.y < window.y;
+    const auto atRest = [] {
+        const auto* wheel = LobbyMap::SectorController::_Instance();
+        const auto* map = LobbyMap::SectorMap::_Instance();
+        return wheel && !wheel->IsRolling() && map && !map->_MapLoading() && !ui::UILoading::IsShow();
     };
-    for (int place = 0; place < places; ++place) {
-        SCOPED_TRACE("place D" + std::to_string(place));
-        // The same activity's gift, taken off the map and hung on the next place.
+    const int places = LobbyMap::ActivitiesContainer::kPlacesPerMap;
+    for (int shown = kPages - 1; shown >= 0; --shown) {
+        SCOPED_TRACE("page " + std::to_string(shown + 1));
+        // The gift comes off the map while the wheel turns, so that the drag starts on the map itself.
         LobbyMap::hooks().festivalGiftClosed(number);
-        game->frames(2);
-        LobbyMap::ActivitiesContainerMgr::setRandomSource([place] { return place; });
-        LobbyMap::hooks().festivalGiftShown(1, number, gift);
-        const LobbyMap::ActivitiesContainer* held = giftOnMap(*game, number);
-        ASSERT_NE(held, nullptr);
-        ASSERT_EQ(held->giftLocationIndex(), place);
-        engine::Object& shown = *held->gift();
-        game->frames(20);
-        // A place beyond the window's edge is brought in the way a player would: by dragging the map.
-        for (int drags = 0; drags < 4; ++drags) {
-            const auto centre = engine::EventSystem::screenCenterOf(*shown.findChild("Box"));
-            ASSERT_TRUE(centre);
-            const float off = centre->x < 80              ? 80 - centre->x
-                              : centre->x > window.x - 80 ? window.x - 80 - centre->x
-                                                          : 0;
-            if (off == 0) break;
-            game->drag("ScrolledMap", std::clamp(off, -400.0f, 400.0f), 0).frames(45);
+        if (page() != shown) game->drag("ScrolledMap", 320, 0);
+        ASSERT_TRUE(game->until([&] { return page() == shown && atRest(); }, kServerSeconds)) << "the wheel turns";
+        game->frames(10);
+        ASSERT_GE(LobbyMap::MapInfoMgr::Instance()->GetNumOfDescorations(shown), places);
+        for (int place = 0; place < places; ++place) {
+            SCOPED_TRACE("place " + std::to_string(place));
+            LobbyMap::hooks().festivalGiftClosed(number);
+            game->frames(2);
+            LobbyMap::ActivitiesContainerMgr::setRandomSource([place] { return place; });
+            LobbyMap::hooks().festivalGiftShown(shown + 1, number, gift);
+            const LobbyMap::ActivitiesContainer* held = giftOnMap(*game, number);
+            ASSERT_NE(held, nullptr);
+            ASSERT_EQ(held->giftLocationIndex(), place);
+            expectGiftClear(*game, *held->gift(), GetParam());
+            game->shot(
+                shotPath(fmt::format("gift-page{:02d}-place{}-{}x{}", shown + 1, place, GetParam().x, GetParam().y)));
         }
-        const std::string name = shown.name();
-        // It bobs, so it never stands still for the driver's readiness: its centre takes the press instead.
-        const auto box = engine::EventSystem::screenCenterOf(*shown.findChild("Box"));
-        ASSERT_TRUE(box);
-        EXPECT_TRUE(inside(*box)) << name << " is in the window";
-        const engine::Object* pressed = engine::EventSystem::clickTargetAt(*box);
-        EXPECT_TRUE(pressed && pressed->isChildOf(shown))
-            << name << " takes the press, not " << (pressed ? pressed->path() : std::string());
-        // Its count-down shows whole, over nothing of the toolbars.
-        const auto time = engine::EventSystem::screenCenterOf(*shown.findChild("Time"));
-        ASSERT_TRUE(time);
-        EXPECT_TRUE(inside(*time)) << "the count-down is in the window";
-        const engine::Object* under = engine::EventSystem::clickTargetAt(*time);
-        const engine::Object* bar = game->client().world().find("prelobbytoolbar");
-        EXPECT_FALSE(under && bar && (under == bar || under->isChildOf(*bar)))
-            << "the count-down lies under " << (under ? under->path() : std::string());
-        // And no level button lies under the gift, nor touches its count-down plate.
-        const auto plate = engine::EventSystem::screenCornersOf(*shown.findChild("Time"));
-        ASSERT_TRUE(plate);
-        for (int level = 0; level < 6; ++level) {
-            const engine::Object* button = game->client().world().find(fmt::format("Level{:02d}", level));
-            if (!button || !button->activeInHierarchy()) continue;
-            const auto centre = engine::EventSystem::screenCenterOf(*button);
-            if (!centre || !inside(*centre)) continue;
-            const engine::Object* top = engine::EventSystem::clickTargetAt(*centre);
-            EXPECT_FALSE(top && (top == &shown || top->isChildOf(shown))) << button->name() << " is under the gift";
-            const auto lock = engine::EventSystem::screenCornersOf(*button);
-            ASSERT_TRUE(lock);
-            EXPECT_GT(gapBetween(*plate, *lock), 0.0f)
-                << "the count-down plate touches " << button->name() << " by " << -gapBetween(*plate, *lock) << " px";
-        }
-        game->shot(shotPath(fmt::format("gift-place{}-{}x{}", place, GetParam().x, GetParam().y)));
     }
     EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
 }
@@ -280,6 +360,38 @@ TEST_P(GiftPlaces, EveryPlaceOfTheMapBlockShowsTheWholeGiftWhereItCanBePressed) 
 INSTANTIATE_TEST_SUITE_P(Windows, GiftPlaces,
                          ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{960, 720}, glm::ivec2{1680, 720}),
                          [](const auto& info) { return fmt::format("w{}x{}", info.param.x, info.param.y); });
+
+/// A festival for a player further along the map, on an even and an odd page past the first: the server's gift
+/// hangs on the player's own page, whole and clear, and a press on it opens the gift game.
+class GiftOnLaterPages : public EventJourney, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(GiftOnLaterPages, TheFestivalsGiftHangsOnThePlayersPageWhereItIsPressed) {
+    const auto [level, place] = GetParam();
+    LobbyMap::ActivitiesContainerMgr::setRandomSource([place] { return place; });
+    auto game = open(fmt::format("practice-festival = 2\npractice-start-level = {}\n", level));
+    game->readyFor("BtnGo", kServerSeconds);
+    const std::string number = activities::CFestivalActivitesDataMgr::_instance().activities().front()->m_sPrizeNumber;
+    game->press("BtnGo");
+    const LobbyMap::ActivitiesContainer* held = giftOnMap(*game, number);
+    ASSERT_NE(held, nullptr);
+    const int page = (level - 1) / 6;
+    EXPECT_EQ(LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(), page) << "the map shows the player's page";
+    EXPECT_EQ(held->mapIndex(), page) << "the gift hangs on it";
+    EXPECT_EQ(held->gift()->name(), fmt::format("gift{:05d}", place + 5 * page));
+    expectGiftClear(*game, *held->gift(), glm::vec2(windowSize));
+    game->shot(shotPath(fmt::format("gift-on-page{}", page + 1)));
+    const std::string box = held->gift()->name() + "/Box";
+    game->press(box);
+    EXPECT_TRUE(
+        game->until([&] { return game->client().world().findObjectOfType<activities::CFestivalGameView>(); }, 30))
+        << "the press asks for the prize and the gift game opens";
+    EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
+}
+
+// Level 10 on page 2, with the place between its third and fourth levels; level 14 on page 3, with its first
+// place, between its first and second levels: each beside the newest level's pin.
+INSTANTIATE_TEST_SUITE_P(Pages, GiftOnLaterPages, ::testing::Values(std::pair{10, 2}, std::pair{14, 0}),
+                         [](const auto& info) { return fmt::format("level{}", info.param.first); });
 
 TEST_F(EventJourney, TheFreeSpinEventsPlayEntersItsMachineWhichSpendsTheEventsFreeSpins) {
     auto game = open("practice-free-spin-event = 3\n");
