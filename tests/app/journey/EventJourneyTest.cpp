@@ -248,8 +248,9 @@ bool within(const engine::Object* part, const engine::Object& object) {
 /// What a festival gift on the map must be, looked at over a whole bob of its box (it moves 14 points up and
 /// down): wholly inside the window, its box taking a press at its centre, its box and its count-down plate clear of
 /// everything the toolbar draws and of every level button's tap area and pictures. Each fault is reported once,
-/// with the worst overlap seen.
-void expectGiftClear(Journey& game, const engine::Object& gift, glm::vec2 window) {
+/// with the worst overlap seen. The box's and the plate's rectangles seen go to `seen` when given.
+void expectGiftClear(Journey& game, const engine::Object& gift, glm::vec2 window,
+                     std::vector<Corners>* seen = nullptr) {
     std::map<std::string, float> faults;
     const auto note = [&](const std::string& fault, float by) { faults[fault] = std::max(faults[fault], by); };
     engine::World& world = game.client().world();
@@ -287,6 +288,7 @@ void expectGiftClear(Journey& game, const engine::Object& gift, glm::vec2 window
             ASSERT_NE(part, nullptr) << gift.name() << "/" << partName;
             const auto shape = engine::EventSystem::screenCornersOf(*part);
             ASSERT_TRUE(shape);
+            if (seen) seen->push_back(*shape);
             const std::string what = gift.name() + "/" + partName;
             if (const float past = pastTheEdge(*shape, window); past > 0) note(what + " past the window's edge", past);
             for (const auto& [path, picture] : bar)
@@ -340,6 +342,7 @@ TEST_P(GiftPlaces, EveryPlaceOfEveryPageShowsTheWholeGiftClearOfTheToolbarAndThe
         ASSERT_TRUE(game->until([&] { return page() == shown && atRest(); }, kServerSeconds)) << "the wheel turns";
         game->frames(10);
         ASSERT_GE(LobbyMap::MapInfoMgr::Instance()->GetNumOfDescorations(shown), places);
+        std::vector<std::vector<Corners>> seen(places);
         for (int place = 0; place < places; ++place) {
             SCOPED_TRACE("place " + std::to_string(place));
             LobbyMap::hooks().festivalGiftClosed(number);
@@ -349,10 +352,18 @@ TEST_P(GiftPlaces, EveryPlaceOfEveryPageShowsTheWholeGiftClearOfTheToolbarAndThe
             const LobbyMap::ActivitiesContainer* held = giftOnMap(*game, number);
             ASSERT_NE(held, nullptr);
             ASSERT_EQ(held->giftLocationIndex(), place);
-            expectGiftClear(*game, *held->gift(), GetParam());
+            expectGiftClear(*game, *held->gift(), GetParam(), &seen[place]);
             game->shot(
                 shotPath(fmt::format("gift-page{:02d}-place{}-{}x{}", shown + 1, place, GetParam().x, GetParam().y)));
         }
+        // Two festivals at once show two gifts, each whole beside the other.
+        for (int one = 0; one < places; ++one)
+            for (int other = one + 1; other < places; ++other) {
+                float overlap = 0;
+                for (const Corners& a : seen[one])
+                    for (const Corners& b : seen[other]) overlap = std::max(overlap, -gapBetween(a, b));
+                EXPECT_EQ(overlap, 0) << "places " << one << " and " << other << " overlap";
+            }
     }
     EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
 }
