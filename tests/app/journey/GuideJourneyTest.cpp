@@ -156,6 +156,10 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
     auto game = signIn(1);
     walkToTheLobbyTour(*game);
     if (HasFatalFailure()) return;
+    // The bonus button is lifted out of the lower bar's row; the others keep their places.
+    const auto missions = [] { return engine::World::current()->find("downBarDynamic/BtnMissions"); };
+    ASSERT_TRUE(missions());
+    const glm::vec3 missionsWhileLifted = missions()->transform().position();
     // The bonus button, the entrance's wheel and its spin, then the bar's other buttons.
     tap(*game);
     pressFocus(*game);
@@ -174,6 +178,7 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
     ASSERT_TRUE(game->until([] { return GuideMgr::_Instance() == nullptr; }, 10)) << "the guide has ended";
     EXPECT_EQ(core::CPlayerMgr::instance().m_iNoviceGuideLevel, 500u);
     EXPECT_TRUE(ui::DialogMgr::DoesFinishCourse());
+    EXPECT_LT(glm::distance(missions()->transform().position(), missionsWhileLifted), 1e-3f);
     // The lobby is the player's again: the mail opens.
     game->readyFor("BtnMail", 20).press("BtnMail");
     EXPECT_TRUE(game->until([] { return !ui::DialogMgr::DoesCloseAllDialogs(); }, 30)) << "the mail did not open";
