@@ -63,6 +63,14 @@ Deal Dealer003::spin(int64_t bet, std::mt19937_64& random) {
                 if (b[cellIndex(c, r)] == kBonusSymbol) b[cellIndex(c, r)] = 9;
         for (int c = 0; c <= kBonusTrigger; ++c) b[cellIndex(c, 1)] = kBonusSymbol;
     }
+    if (forced(Practice::BigWins)) {
+        // Reels turn wild from the second on, around the bonus symbols of a forced bonus, until the board wins
+        // the big win; then the first reel's symbols run over every reel.
+        for (int c = 1; c < kColumns && !kBigWin.reached(RoundData(b, bet).totalWin(), bet); ++c)
+            for (int r = 0; r < kRows; ++r)
+                if (b[cellIndex(c, r)] != kBonusSymbol) b[cellIndex(c, r)] = kWildSymbol;
+        if (!kBigWin.reached(RoundData(b, bet).totalWin(), bet)) b[cellIndex(0, 0)] = 0;
+    }
     const RoundData round(b, bet);
     const auto bytes = encodeBoard(b);
     const int64_t win = std::clamp<int64_t>(round.totalWin(), 0, UINT32_MAX);

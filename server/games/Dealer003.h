@@ -22,8 +22,9 @@ public:
     static constexpr int kBonusKeepOdds = 12;
 
     /// A forced bonus puts three bonus symbols on the middle row; a type the server does not deal comes as a packet
-    /// of its head alone, with no win.
-    static constexpr std::array kPractice{Practice::Bonus};
+    /// of its head alone, with no win. A forced big win turns reels wild, from the second on, until the board wins
+    /// the big win.
+    static constexpr std::array kPractice{Practice::Bonus, Practice::BigWins};
     /// The big win its game declares.
     static constexpr base::BigWinRule kBigWin = GameService003::kBigWin;
     /// How its game's rules read what it deals.

@@ -1,26 +1,32 @@
 // The novice guide in the real client against the practice server: a new guest is walked from the map into level
 // 1, through a spin, auto spin and the level's reward, home to the map, through the bonus wheel and to the end of
 // the guide, which the server then keeps; a player who left in the first machine's lesson is taken back into level
-// 1 and starts that lesson again, and one who left in the lobby tour, past level 1, is shown the tour again.
+// 1 and starts that lesson again, and one who left in the lobby tour, past level 1, is shown the tour again. The dark
+// background dims the map around what a step lifts; a big win during the guided auto spin plays uncovered.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
+#include "engine/gfx/Image.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "guide/lesson/PromptDB.h"
 #include "guide/run/FocusObjectPrompt.h"
 #include "guide/run/GuideMgr.h"
 #include "guide/run/GuideProcess.h"
+#include "guide/run/GuiderObject.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "server/store/Players.h"
 #include "server/store/Store.h"
+#include "slot/show/CGameControlBigWin.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
@@ -55,6 +61,26 @@ protected:
         EXPECT_TRUE(game->until(app::signedIn, 100));
         return game;
     }
+    /// How much the guide's dark background dims the screen around `at` (a point of the 1280 x 720 window, from the
+    /// top left): the drawn colour over the colour drawn with the background made clear, the same frame after.
+    static float dimmingAt(Journey& game, glm::ivec2 at) {
+        const auto brightness = [at](const engine::gfx::Image& image) {
+            int sum = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const auto c = image.at(at.x + dx, at.y + dy);
+                    sum += c.r + c.g + c.b;
+                }
+            return float(sum);
+        };
+        Guide::GuiderObject* overlay = Guide::GuiderObject::_Instance();
+        if (!overlay) return 0.0f;
+        const float dimmed = brightness(game.client().capture());
+        overlay->SetBlackBG(false);
+        const float clear = brightness(game.client().capture());
+        overlay->SetBlackBG(true);
+        return clear > 0 ? dimmed / clear : 0.0f;
+    }
     static int lesson() { return GuideMgr::_Instance() ? GuideMgr::_iLessionIndex() : -1; }
     /// A tap on the screen once the prompt shows its tap hint: a tap before that is swallowed by the mask.
     static void tap(Journey& game) {
@@ -75,11 +101,15 @@ protected:
         EXPECT_EQ(game.text("Guider/MsgEva/Group/Text").substr(0, 22), "Welcome to Marlowen! I");
         tap(game);
         game.frames(3);
+        // The grass right of the map's middle, clear of the bubble, the coin counter and the level button.
+        constexpr glm::ivec2 kGrass{1100, 420};
+        EXPECT_NEAR(dimmingAt(game, kGrass), 0.3f, 0.03f) << "the map beside the coin counter";
         tap(game);
         ASSERT_TRUE(game.until([] { return lesson() == 1; }, 10)) << "the starting coins were read, 200 saved";
 
         // The level's button, then its dialog's Play through the front mask: 300 is saved and the machine entered.
         game.waitFor("FocusObjectParent/Level00", 20).waitFor("Guider/Arrow", 20);
+        EXPECT_NEAR(dimmingAt(game, kGrass), 0.3f, 0.03f) << "the map beside level 1";
         pressFocus(game);
         game.waitFor("FocusObjectParent/Window/BtnPlay", 20);
         pressFocus(game);
@@ -126,6 +156,10 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
     auto game = signIn(1);
     walkToTheLobbyTour(*game);
     if (HasFatalFailure()) return;
+    // The bonus button is lifted out of the lower bar's row; the others keep their places.
+    const auto missions = [] { return engine::World::current()->find("downBarDynamic/BtnMissions"); };
+    ASSERT_TRUE(missions());
+    const glm::vec3 missionsWhileLifted = missions()->transform().position();
     // The bonus button, the entrance's wheel and its spin, then the bar's other buttons.
     tap(*game);
     pressFocus(*game);
@@ -144,6 +178,7 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
     ASSERT_TRUE(game->until([] { return GuideMgr::_Instance() == nullptr; }, 10)) << "the guide has ended";
     EXPECT_EQ(core::CPlayerMgr::instance().m_iNoviceGuideLevel, 500u);
     EXPECT_TRUE(ui::DialogMgr::DoesFinishCourse());
+    EXPECT_LT(glm::distance(missions()->transform().position(), missionsWhileLifted), 1e-3f);
     // The lobby is the player's again: the mail opens.
     game->readyFor("BtnMail", 20).press("BtnMail");
     EXPECT_TRUE(game->until([] { return !ui::DialogMgr::DoesCloseAllDialogs(); }, 30)) << "the mail did not open";
@@ -182,4 +217,36 @@ TEST_F(GuideJourney, APlayerWhoLeftInTheFirstMachineGoesStraightBackIntoLevelOne
     EXPECT_FALSE(GuideMgr::_Instance()->inGameRoomLine());
     EXPECT_EQ(ui::DialogMgr::_eCurrentScene(), ui::EExcutedScene::GAME);
     EXPECT_EQ(game->text("Guider/MsgEva/Group/Text").substr(0, 27), "This is your first machine.");
+}
+
+TEST_F(GuideJourney, ABigWinDuringTheGuidedAutoSpinPlaysUncoveredAndTakesItsTap) {
+    std::filesystem::create_directories(m_home.path() / "config");
+    std::ofstream(m_home.path() / "config" / "settings.ini") << "practice-big-wins = on\n";
+    auto game = signIn(300);
+    game->readyFor("FocusObjectParent/Buttons", kBundleSeconds);
+    tap(*game);
+    pressFocus(*game);  // one spin, whose big win plays under the guide until it ends by itself
+    game->waitFor("MaskFront/Buttons/BtnSpin", 120).frames(10).hold("BtnSpin", 2);
+    const auto masked = [] {
+        const engine::Object* mask = engine::World::current()->find("Guider/WholeScreenMask");
+        const auto* image = mask ? mask->getComponent<engine::Image>() : nullptr;
+        return image && image->enabled();
+    };
+    const auto bigWin = [] {
+        const slot::CGameControlBigWin* overlay = slot::CGameControlBigWin::m_bigWin();
+        return overlay && overlay->showing();
+    };
+    // Every spin is a big win: the watch of each one comes round again after the level's goal was looked at.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(game->until([&] { return bigWin() && !masked(); }, 120)) << "no big win was uncovered";
+        // What the guide lifted is back in its place, under the big win, which takes the tap that ends it.
+        EXPECT_EQ(GuideMgr::_iStageIndex(), 2);
+        EXPECT_TRUE(engine::World::current()->find("preuigamecontrol/Bar/Buttons"));
+        EXPECT_TRUE(engine::World::current()->find("preuibigwin/Overlay"));
+        game->readyFor("preuibigwin/Overlay/Dark", 30).press("preuibigwin/Overlay/Dark");
+        EXPECT_FALSE(bigWin());
+        EXPECT_TRUE(masked()) << "the masks came back with the big win's end";
+    }
+    EXPECT_TRUE(game->loggedErrors().empty());
 }
