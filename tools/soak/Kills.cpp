@@ -46,6 +46,7 @@ constexpr int kBonusTypes = 7;            // the bonus games the server can deal
 // faster than wall time); it dies with the run in any case.
 constexpr int kClientFrames = 30 * 60 * 60 * 24 * 7;
 constexpr int kMail = 252, kMailClaim = 5, kMailNumberBytes = 6;  // a mail claim and each mail's number in it
+constexpr double kSpanSeconds = 6, kLongSpanSeconds = 25;  // wall time in which a kill comes while the client plays
 constexpr int kResultsBetweenClaims = 4;  // results in the machine between the client's visits to the mailbox
 constexpr int kDetourFrames = 30 * 60;    // a visit that has not emptied the mailbox by then goes back all the same
 
@@ -296,7 +297,9 @@ int runKills(const SoakOptions& options, int kills) {
         if (!startServer()) return failed("the server did not start again: " + error, round);
         const bool early = share(random) < 0.5;
         Clock::time_point from = Clock::now();
-        double span = 6.0;
+        // A kill while it plays comes within a few seconds, one round in three within longer, so that a visit to
+        // the mailbox can also end before it.
+        double span = round % 3 == 2 ? kLongSpanSeconds : kSpanSeconds;
         if (!client) {
             startClient();
             from = clientStart;
@@ -424,7 +427,7 @@ int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
         // Every few results the player goes home, claims what the mailbox holds and goes back to the machine
         // through machine mode, so that kills also cut claims short.
         int results = 0, detourAt = 1;  // the first visit after the first result: kills come often
-        bool detour = false, backToMachine = false;
+        bool detour = false;
         int detourFrames = 0;
         std::set<uint64_t> listed;
         // The claim on its way ([252, 5, then each mail's number in 6 bytes]) is told paid when its accepted reply
@@ -487,8 +490,10 @@ int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
             for (const uint64_t mail : now) {
                 if (listed.insert(mail).second) std::printf("mail %llu\n", static_cast<unsigned long long>(mail));
             }
-            if (scene == "preLogin") detour = backToMachine = false;  // signed in again, the start goes to the machine
-            if (core) backToMachine = false;
+            if (scene == "preLogin") {  // signed in again: back to the machine and a few results first
+                detour = false;
+                detourAt = results + kResultsBetweenClaims;
+            }
             if (!detour && results >= detourAt && core && !playing && !ui::UILoading::IsShow()) {
                 detour = true;
                 detourFrames = 0;
@@ -507,11 +512,13 @@ int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
                 if ((inMailbox && mails.empty()) || detourFrames > kDetourFrames) {
                     if (world.find("GuiderFrame/BtnClose")) game.driver().click("GuiderFrame/BtnClose");
                     detour = false;
-                    backToMachine = true;
                     detourAt = results + kResultsBetweenClaims;
                 }
-            } else if (backToMachine) {
-                for (const char* name : {"Machine003/Card/BtnPlay", "BtnMachines"}) {
+            } else if (!core && scene == "preLobby" && !ui::UILoading::IsShow()) {
+                // Back to the machine: the mailbox closed if it is still open, then machine mode's card.
+                const bool machineMode = world.find("prelobbymachinemode") != nullptr;
+                for (const char* name : {"GuiderFrame/BtnClose", "Machine003/Card/BtnPlay", "BtnMachines"}) {
+                    if (machineMode && std::string_view(name) == "BtnMachines") continue;  // it would close it
                     engine::Object* button = world.find(name);
                     if (button && !engine::EventSystem::isCovered(*button) && game.driver().click(name).ok) break;
                 }
