@@ -143,7 +143,8 @@ TEST_F(Wheel, AReplyThatCannotBeReadOpensNoWheelAndAsksForTheCountsItPaid) {
     mgr.initWheelData(wheelReply(amounts, 5, 2));
     base::Bytes spoilt = wheelReply(amounts, 5, 2).bytes();
     for (size_t i = 3; i < spoilt.size(); ++i) spoilt[i] = 0xFF;  // its text now longer than the reply
-    ui::UILoading::ShowSimple();  // as the entrance's request put it up
+    // The overlay as the entrance's request put it up.
+    ui::UILoading::ShowSimple();
     sent.clear();
     EXPECT_ANY_THROW(mgr.initWheelData(base::ByteArray(spoilt)));
     EXPECT_EQ(mgr.m_nomalWheelData(), nullptr) << "no wheel of the reply before";
