@@ -439,8 +439,11 @@ int main(int argc, char** argv) {
                                             int service, base::Bytes& payload) {
                 keeper->keep(service, payload);
                 const uint8_t main = payload[0];
+                const int sub = payload.size() > 1 ? payload[1] : -1;
+                const size_t before = payload.size();
                 if (const char* how = spoiler->apply(service, payload))
-                    base::log::info("bad reply: message {} on service {}, {}", main, service, how);
+                    base::log::info("bad reply: message {}.{} on service {}, {} ({} bytes of {})", main, sub, service,
+                                    how, payload.size(), before);
             };
         }
         server::Gateway gateway(gatewayOptions, registry);

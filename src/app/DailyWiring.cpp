@@ -86,6 +86,7 @@ void connectDaily() {
         // The wheel opens over the entrance, which stays (its window hidden, so that its frame and close button do
         // not show through) to play the ticket of six turns that closing the wheel asks for; a wheel opened without
         // the entrance has nothing to play it on and asks nothing.
+        if (!CWheelGameMgr::Instance().m_nomalWheelData()) return;  // its reply could not be read
         std::function<void()> onClose;
         if (BonusEntranceView* entrance = BonusEntranceView::instance()) {
             engine::Ref<engine::Object> window(entrance->object().findChild("Window"));

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -25,6 +26,8 @@
 #include "engine/app/App.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
+#include "flow/Hooks.h"
+#include "flow/dispatch/ProtocolLinks.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "server/store/Store.h"
 #include "slot/core/CGameControlStructure.h"
@@ -42,6 +45,10 @@ constexpr int kBonusTypes = 7;            // the bonus games the server can deal
 // The client of a run plays until it is killed, through as many server kills as come in a row (game time runs far
 // faster than wall time); it dies with the run in any case.
 constexpr int kClientFrames = 30 * 60 * 60 * 24 * 7;
+constexpr int kMail = 252, kMailClaim = 5, kMailNumberBytes = 6;  // a mail claim and each mail's number in it
+constexpr double kSpanSeconds = 6, kLongSpanSeconds = 25;  // wall time in which a kill comes while the client plays
+constexpr int kResultsBetweenClaims = 4;  // results in the machine between the client's visits to the mailbox
+constexpr int kDetourFrames = 30 * 60;    // a visit that has not emptied the mailbox by then goes back all the same
 
 /// A child process whose standard output is read line by line.
 class Child {
@@ -129,6 +136,8 @@ struct Told {
     Clock::time_point readyAt;    // when it said so
     int results = 0;              // results the client has had since it started
     bool verbose = false;
+    std::set<int64_t> seenMails;     // reward mails the client has listed
+    std::set<int64_t> claimedMails;  // and those whose claim it saw paid
 };
 
 void readLine(const std::string& line, Told& told) {
@@ -146,6 +155,10 @@ void readLine(const std::string& line, Told& told) {
         in >> told.place;
     } else if (word == "spin" && in >> value) {
         told.betSince += value;
+    } else if (word == "mail" && in >> value) {
+        told.seenMails.insert(value);
+    } else if (word == "claimed" && in >> value) {
+        told.claimedMails.insert(value);
     } else if (word == "confirmed" && in >> value) {
         told.confirmed = value;
         told.betSince = 0;
@@ -160,6 +173,21 @@ std::optional<int64_t> coinsOf(const std::filesystem::path& database, const std:
     const auto row = store.queryOne("SELECT coins FROM players WHERE id = ?", {*id});
     if (!row) return std::nullopt;
     return row->integer(0);
+}
+
+/// What the server's store makes of the mails the client listed and claimed: empty when every listed mail is still
+/// there and every claim the client saw paid is marked paid; else what is lost.
+std::string lostMails(const std::filesystem::path& database, const std::string& player, const Told& told) {
+    const auto id = base::parseInt64(player);
+    if (!id) return {};
+    server::store::Store store(database, server::store::Store::Opening::BesideTheServer);
+    for (const int64_t mail : told.seenMails) {
+        const auto row = store.queryOne("SELECT claimed FROM mail WHERE id = ? AND player = ?", {mail, *id});
+        if (!row) return fmt::format("the server has lost mail {}", mail);
+        if (told.claimedMails.contains(mail) && row->integer(0) != 1)
+            return fmt::format("mail {} was claimed and paid, but the server holds it unclaimed", mail);
+    }
+    return {};
 }
 
 }  // namespace
@@ -197,8 +225,9 @@ int runKills(const SoakOptions& options, int kills) {
     };
 
     std::string error;
-    const std::vector<std::string> serverArguments = {"--start-coins", std::to_string(kStartCoins), "--no-sign-in",
-                                                      "--no-banners"};
+    // A reward mail comes soon after each sign-in, for the client's visits to the mailbox.
+    const std::vector<std::string> serverArguments = {
+        "--start-coins", std::to_string(kStartCoins), "--no-sign-in", "--no-banners", "--mail-after", "5"};
     auto server = app::Journey::startServer({.program = bin / "marlowen-server",
                                              .data = folder / "server",
                                              .host = packed / "host",
@@ -268,7 +297,9 @@ int runKills(const SoakOptions& options, int kills) {
         if (!startServer()) return failed("the server did not start again: " + error, round);
         const bool early = share(random) < 0.5;
         Clock::time_point from = Clock::now();
-        double span = 6.0;
+        // A kill while it plays comes within a few seconds, one round in three within longer, so that a visit to
+        // the mailbox can also end before it.
+        double span = round % 3 == 2 ? kLongSpanSeconds : kSpanSeconds;
         if (!client) {
             startClient();
             from = clientStart;
@@ -346,10 +377,17 @@ int runKills(const SoakOptions& options, int kills) {
             }
             ++checkedWins;
         }
-        std::printf("kill %d: %s at %s (%.1f s into the client), wallet checked against %lld\n", round + 1,
-                    killClient ? "client" : "server", place.c_str(),
-                    std::chrono::duration<double>(Clock::now() - clientStart).count(),
-                    static_cast<long long>(told.confirmed.value_or(-1)));
+        // Every mail the client listed is still the server's, and every claim it saw paid is marked paid.
+        if (!player.empty()) {
+            if (const std::string lost = lostMails(database, player, told); !lost.empty())
+                return failed(lost, round + 1);
+        }
+        std::printf(
+            "kill %d: %s at %s (%.1f s into the client), wallet checked against %lld, %zu mails listed, %zu "
+            "claimed\n",
+            round + 1, killClient ? "client" : "server", place.c_str(),
+            std::chrono::duration<double>(Clock::now() - clientStart).count(),
+            static_cast<long long>(told.confirmed.value_or(-1)), told.seenMails.size(), told.claimedMails.size());
         std::fflush(stdout);
     }
     // The files the last kill left must still let a client start and play, and a running client play on.
@@ -361,8 +399,12 @@ int runKills(const SoakOptions& options, int kills) {
                       kills);
     }
     std::printf("killed at:%s\n", killedAt().c_str());
-    std::printf("%d kills (client %d, server %d), %d wallets checked, %d recoveries after a server kill: passed\n",
-                kills, clientKills, serverKills, checkedWins, recoveries);
+    if (const std::string lost = lostMails(database, player, told); !lost.empty()) return failed(lost, kills);
+    if (told.claimedMails.empty()) return failed("the client never claimed a mail", kills);
+    std::printf(
+        "%d kills (client %d, server %d), %d wallets checked, %zu mails listed and %zu claimed checked, %d recoveries "
+        "after a server kill: passed\n",
+        kills, clientKills, serverKills, checkedWins, told.seenMails.size(), told.claimedMails.size(), recoveries);
     client.reset();
     server.reset();
     std::filesystem::remove_all(folder, ec);
@@ -382,6 +424,31 @@ int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
         engine::World& world = game.client().world();
         bool wasPlaying = false, toldReady = false;
         std::string toldPlayer, toldPlace;
+        // Every few results the player goes home, claims what the mailbox holds and goes back to the machine
+        // through machine mode, so that kills also cut claims short.
+        int results = 0, detourAt = 1;  // the first visit after the first result: kills come often
+        bool detour = false;
+        int detourFrames = 0;
+        std::set<uint64_t> listed;
+        // The claim on its way ([252, 5, then each mail's number in 6 bytes]) is told paid when its accepted reply
+        // comes; the mailbox sends one at a time.
+        std::vector<uint64_t> claiming;
+        flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
+        links.sendOnController = [&claiming, send = links.sendOnController](const base::ByteArray& message) {
+            if (message.length() >= 2 && message[0] == kMail && message[1] == kMailClaim) {
+                claiming.clear();
+                for (int at = 2; at + kMailNumberBytes <= message.length(); at += kMailNumberBytes) {
+                    uint64_t number = 0;
+                    for (int i = 0; i < kMailNumberBytes; ++i) number = number << 8 | message[size_t(at + i)];
+                    claiming.push_back(number);
+                }
+            }
+            return send && send(message);
+        };
+        flow::hooks().onMailGetReply.add([&claiming] {
+            for (const uint64_t mail : claiming) std::printf("claimed %llu\n", static_cast<unsigned long long>(mail));
+            claiming.clear();
+        });
         for (int frame = 0; frame < kClientFrames && !game.client().quitting(); frame += 5) {
             // Whatever stands in the way of a spin is answered the way a player would; a bonus game goes on from its
             // help page and then ends by itself.
@@ -413,9 +480,50 @@ int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
             }
             if (core && wasPlaying && !playing) {
                 std::printf("confirmed %u\n", core->scoreCorrection()._iServerFinalMoney());
+                ++results;
             }
             wasPlaying = playing;
-            if (core && !playing && !ui::UILoading::IsShow() && world.find("BtnSpin")) {
+            // The mails listed, and those that left the list on a paid claim.
+            const auto& mails = core::CPlayerMgr::instance().MailData().m_listRewardPacket;
+            std::set<uint64_t> now;
+            for (const auto& mail : mails) now.insert(mail.m_longMailNum);
+            for (const uint64_t mail : now) {
+                if (listed.insert(mail).second) std::printf("mail %llu\n", static_cast<unsigned long long>(mail));
+            }
+            if (scene == "preLogin") {  // signed in again: back to the machine and a few results first
+                detour = false;
+                detourAt = results + kResultsBetweenClaims;
+            }
+            if (!detour && results >= detourAt && core && !playing && !ui::UILoading::IsShow()) {
+                detour = true;
+                detourFrames = 0;
+            }
+            if (detour) {
+                detourFrames += 5;
+                const bool inMailbox = world.find("GuiderFrame/BtnAllReceive") != nullptr;
+                // Home, the mailbox, every mail collected, then machine mode's card of the machine.
+                for (const char* name : {"GuiderFrame/BtnAllReceive", "BtnMail", "upBar/BtnHome"}) {
+                    engine::Object* button = world.find(name);
+                    if (!button || engine::EventSystem::isCovered(*button)) continue;
+                    if (std::string_view(name) == "GuiderFrame/BtnAllReceive" && mails.empty()) continue;
+                    game.driver().click(name);
+                    break;
+                }
+                if ((inMailbox && mails.empty()) || detourFrames > kDetourFrames) {
+                    if (world.find("GuiderFrame/BtnClose")) game.driver().click("GuiderFrame/BtnClose");
+                    detour = false;
+                    detourAt = results + kResultsBetweenClaims;
+                }
+            } else if (!core && scene == "preLobby" && !ui::UILoading::IsShow()) {
+                // Back to the machine: the mailbox closed if it is still open, then machine mode's card.
+                const bool machineMode = world.find("prelobbymachinemode") != nullptr;
+                for (const char* name : {"GuiderFrame/BtnClose", "Machine003/Card/BtnPlay", "BtnMachines"}) {
+                    if (machineMode && std::string_view(name) == "BtnMachines") continue;  // it would close it
+                    engine::Object* button = world.find(name);
+                    if (button && !engine::EventSystem::isCovered(*button) && game.driver().click(name).ok) break;
+                }
+            }
+            if (!detour && core && !playing && !ui::UILoading::IsShow() && world.find("BtnSpin")) {
                 if (!toldReady) {
                     toldReady = true;
                     std::printf("ready\n");

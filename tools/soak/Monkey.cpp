@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
 
@@ -79,7 +80,16 @@ std::string Monkey::press(engine::Object& target, int heldFrames) {
     glm::vec2 at;
     const std::string path = target.path();
     if (!onScreen(target, &at)) return "";
+    const bool field = target.getComponent<engine::InputField>() != nullptr;  // the press may take the target away
     tap(at, heldFrames);
+    // A field pressed is typed into, as a player writes a chat line or a name.
+    if (field) {
+        static constexpr std::array<std::string_view, 3> kWords = {"hi", "good luck", "Spin on"};
+        const std::string_view word = kWords[std::uniform_int_distribution<size_t>(0, kWords.size() - 1)(m_random)];
+        m_game.driver().type(word);
+        m_game.driver().step();
+        return fmt::format("press {} and type \"{}\"", path, word);
+    }
     return heldFrames > 1 ? fmt::format("hold {} {} frames", path, heldFrames) : "press " + path;
 }
 

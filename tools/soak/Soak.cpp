@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -35,6 +36,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "flow/dispatch/ProtocolLinks.h"
 #include "flow/protocol/MyMainController.h"
 #include "flow/scenes/CLoadSceneProcess.h"
 #include "lobby/root/Lobby.h"
@@ -77,6 +79,31 @@ constexpr size_t kKeptWarnings = 30;
 constexpr size_t kKeptLinesVerbose = 400;
 constexpr int kBonusTypes[] = {1, 2, 3, 4, 5, 6, 7};  // the bonus games the server can deal
 constexpr int kServiceBlock = 1000;  // a game scene is named "GameService" and its service's last digits
+constexpr const char* kChatRoom = "prechatroom";
+// The lobby's newer message families, whose requests the summary counts.
+constexpr int kRequestFamilies[] = {12, 14, 18, 19, 214, 242, 251, 252, 253};
+
+// The lobby's dialogs the player goes after in turn with the machines, each with the controls pressed more often on
+// the way there and inside it (a field pressed is typed into): so that a run also sends the chat's, the mailbox's,
+// the gifts' and the claims' requests.
+struct Feature {
+    std::string_view dialog;
+    std::array<std::string_view, 5> presses;  // control names; the empty ones stand for none
+};
+constexpr Feature kFeatures[] = {
+    {"preLotto", {"BtnBonus", "BtnLotto", "BtnDraw", "BtnAgain", "BtnOK"}},
+    {"preLobbyWheelGameCanvas", {"BtnBonus", "BtnWheel", "BtnSpin", "BtnDiamondSpin"}},
+    {"preWheelSpeedUp", {"BtnBonus", "BtnWheel", "BtnBuy", "BtnOK"}},
+    {"preLobbyDailyMissionView", {"BtnBonus", "BtnMission", "BtnMissions", "BtnCollect"}},
+    {"preLobbyMailCanvas", {"BtnMail", "btnGetReward", "BtnAllReceive", "BtnGet"}},
+    {"preChatRoom", {"BtnChat", "Input", "BtnSend", "BtnPrivateChat"}},
+    {"preLobbySocial", {"BtnFriends", "BtnSend", "BtnAddFriend", "BtnAnswer", "BtnHistory"}},
+    {"preLobbyWorldRankingCanvas", {"BtnWorldRank", "TabYesterday", "TabThisWeek", "TabLastWeek"}},
+    {"preLobbyUIPlayerInfoDataBundle", {"BtnPlayerInfo", "BtnHead", "BtnNickName"}},
+    {"preLobbyFreeSpinBanner", {"BtnBanner", "BtnPlay", "BtnReSpin"}},
+    {"preLobbyGameExperienceBanner", {"BtnBanner", "BtnPlayNow"}},
+    {"preLobbyEventBanner", {"BtnBanner", "BtnGo"}},
+};
 
 // The line that repeats this run, printed on any failure. Never destroyed: the leak check's report comes after the
 // static destructors have run.
@@ -84,6 +111,20 @@ std::string& g_repeat = *new std::string;
 // What the run visited and injected so far and where its files are, renewed as it goes: what a crash, the
 // sanitizer's end or a hang prints before its finding, when nothing may be formatted or locked any more.
 ReadyText g_summary;
+// Requests of the lobby's newer families the clients sent, by main and sub number; counted on the engine thread from
+// the first client's wiring on (the wiring is the process's). Never destroyed: a client ending late may still send.
+std::map<std::pair<int, int>, int>& g_requests = *new std::map<std::pair<int, int>, int>;
+
+void countRequests() {
+    static bool counting = false;
+    if (std::exchange(counting, true)) return;
+    flow::ProtocolLinks& links = flow::ProtocolLinks::instance();
+    links.sendOnController = [send = links.sendOnController](const base::ByteArray& message) {
+        if (message.length() >= 2 && std::ranges::count(kRequestFamilies, message[0]) > 0)
+            ++g_requests[{message[0], message[1]}];
+        return send && send(message);
+    };
+}
 
 /// The summary, the finding and the line that repeats the run, with write(2) alone.
 void printFailure(std::string_view finding) {
@@ -140,9 +181,14 @@ constexpr Excuse kExcuses[] = {
     // packed://NAME"), or none at all; the list is fetched again after OK.
     {"", ":cannot read packed://", bit(Faults::HostCorrupt), kDownloadSeconds},
     {"the version list names no data file", "", bit(Faults::HostCorrupt), kDownloadSeconds},
-    // A message that a route cannot read (cut short, or a length past its end) is dropped at the transport's tick,
+    // A message that a route cannot read (a text or a number past its end) is dropped at the transport's tick,
     // which logs why; a message parked for its receiver is read on a later tick.
     {"transport tick: ", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
+    // A feature that reads such a message where its route hands it on logs the same words without the prefix.
+    {"text longer than the message", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
+    {"read past the end of the message", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
+    // The social room reads its seats' players where it gets them, and says why it could not with "ex:".
+    {"ex:", " the message", bit(Faults::ServerBadReplies), kBadReplySeconds},
 };
 
 /// The excuse whose words the error has, if any.
@@ -277,8 +323,10 @@ private:
     bool checkWallet();
     void openEveryLevel(int64_t player);
     int nextBonus();
-    /// Sends the player after the machine visited least so far.
+    /// Sends the player after the machine visited least so far, or every other time the dialog of `kFeatures`.
     void chooseMachine();
+    void chooseDialog();
+    bool m_afterDialog = false;
     bool storm(double seconds);
     bool comeHome();
     bool play(double seconds);
@@ -326,7 +374,9 @@ private:
     std::atomic<double> m_lastTime{0};  // game time, for entries logged from other threads
     std::map<std::string, int> m_scenes;
     std::map<int, int> m_bonuses;
-    std::map<int, int> m_machines;  // machine number (its service less 25000): visits
+    std::map<int, int> m_machines;         // machine number (its service less 25000): visits
+    std::map<std::string, int> m_dialogs;  // dialogs by their template (message boxes apart): openings
+    std::set<const void*> m_dialogsSeen;   // the dialogs open at the last look
     int m_serverStarts = 0;
     std::map<std::string, int> m_expected;
     std::string m_scene;
@@ -368,6 +418,8 @@ void Soak::openClient() {
     options.steppedTransport = true;
     m_game = std::make_unique<app::Journey>(options);
     m_game->transportFollowsFrames(true);
+    countRequests();
+    m_dialogsSeen.clear();
     m_monkey = std::make_unique<Monkey>(*m_game, m_random);
     m_monkey->wish(m_wish);
     engine::App& client = m_game->client();
@@ -426,6 +478,19 @@ void Soak::visit() {
                 ++m_machines[*service % kServiceBlock];
         }
     }
+    std::set<const void*> open;
+    for (const auto& dialog : ui::DialogMgr::opened()) {
+        open.insert(dialog.get());
+        if (!m_dialogsSeen.contains(dialog.get()) && !dialog->_sBundleTemplateName().empty())
+            ++m_dialogs[dialog->_sBundleTemplateName()];
+    }
+    // The chat room is a window of its own, not a dialog of the manager's.
+    engine::Object* chat = m_game->client().world().find(kChatRoom);
+    if (chat && chat->activeInHierarchy()) {
+        open.insert(chat);
+        if (!m_dialogsSeen.contains(chat)) ++m_dialogs["preChatRoom"];
+    }
+    m_dialogsSeen.swap(open);
     const bool bonus = Bonus::BonusMgr::Instance().bonusRunning();
     if (bonus && !m_bonusSeen) {
         const int type = Bonus::BonusMgr::Instance().m_iBonusType();
@@ -526,11 +591,33 @@ int Soak::nextBonus() {
 
 void Soak::chooseMachine() {
     if (m_openedPlayers.empty()) return;  // the player's first machine is level 1's
+    if ((m_afterDialog = !m_afterDialog)) return chooseDialog();
     const int machine = m_choice->choose(m_machines, m_random);
     if (machine == 0) return;
     m_wish = m_choice->wish(machine);
     m_monkey->wish(m_wish);
     note(fmt::format("the player is after machine {:03d}", machine));
+}
+
+void Soak::chooseDialog() {
+    const Feature* least = nullptr;
+    for (const Feature& feature : kFeatures) {
+        const auto visits = [&](const Feature& f) {
+            const auto it = m_dialogs.find(std::string(f.dialog));
+            return it == m_dialogs.end() ? 0 : it->second;
+        };
+        if (!least || visits(feature) < visits(*least)) least = &feature;
+    }
+    m_wish = {};
+    m_wish.press = [presses = least->presses](const std::vector<engine::Object*>& pressables) {
+        std::vector<engine::Object*> out;
+        for (engine::Object* object : pressables) {
+            if (std::ranges::count(presses, object->name()) > 0 && !object->name().empty()) out.push_back(object);
+        }
+        return out;
+    };
+    m_monkey->wish(m_wish);
+    note(fmt::format("the player is after the dialog {}", least->dialog));
 }
 
 bool Soak::storm(double seconds) {
@@ -749,7 +836,9 @@ void Soak::summary() const {
 }
 
 std::string Soak::summaryText() const {
-    std::string scenes, machines, bonuses, faults, text;
+    std::string scenes, machines, bonuses, dialogs, requests, faults, text;
+    for (const auto& [name, count] : m_dialogs) dialogs += fmt::format(" {} {}", name, count);
+    for (const auto& [kind, count] : g_requests) requests += fmt::format(" {}.{} {}", kind.first, kind.second, count);
     for (const auto& [name, count] : m_scenes) scenes += fmt::format(" {} {}", name.empty() ? "(start)" : name, count);
     for (const auto& [machine, count] : m_machines) machines += fmt::format(" {:03d} {}", machine, count);
     for (const auto& [type, count] : m_bonuses) {
@@ -759,6 +848,8 @@ std::string Soak::summaryText() const {
     text += fmt::format("visited scenes:{}\n", scenes);
     text += fmt::format("visited machines:{}\n", machines.empty() ? " none" : machines);
     text += fmt::format("visited bonus games:{}\n", bonuses.empty() ? " none" : bonuses);
+    text += fmt::format("visited dialogs:{}\n", dialogs.empty() ? " none" : dialogs);
+    text += fmt::format("sent requests (main.sub):{}\n", requests.empty() ? " none" : requests);
     text += fmt::format("injected:{}\n", faults.empty() ? " nothing" : faults);
     text +=
         fmt::format("storms {}, homecomings {}, wallet checks {}, client restarts {}, errors explained by faults {}\n",
@@ -784,8 +875,27 @@ int Soak::run() {
         faults.server.program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "marlowen-server";
         faults.server.data = m_folder / "server";
         faults.server.host = packedOf(m_options) / "host";
-        // Homecomings are counted at the map: no daily sign-in stands over it.
-        faults.server.extraArguments = {"--seed", std::to_string(m_options.seed), "--no-sign-in", "--no-banners"};
+        // Homecomings are counted at the map: no daily sign-in stands over it. The lobby's events are on offer at
+        // each arrival (a festival's gifts on the map, a free-spin event and a trial), the made-up players chat and
+        // send gifts, a mail comes after each sign-in and the lotto has tickets, so that the player meets them all.
+        faults.server.extraArguments = {"--seed",
+                                        std::to_string(m_options.seed),
+                                        "--no-sign-in",
+                                        "--no-banners",
+                                        "--festival",
+                                        "1",
+                                        "--free-spin-event",
+                                        "3",
+                                        "--trial",
+                                        "4",
+                                        "--chat-after",
+                                        "20",
+                                        "--mail-after",
+                                        "40",
+                                        "--lotto-tickets",
+                                        "3",
+                                        "--practice-room",
+                                        "gift"};
         if (!m_options.keepReplies.empty())
             faults.server.extraArguments.insert(faults.server.extraArguments.end(),
                                                 {"--keep-replies", m_options.keepReplies.string()});

@@ -88,7 +88,13 @@ void CFestivalActivitesDataMgr::failPrize(const std::string& content) {
 }
 
 void CFestivalActivitesDataMgr::revGetPrizeData(base::ByteArray& bt) {
-    const std::string prize = bt.readStringByLength();
+    std::string prize;
+    try {
+        prize = bt.readStringByLength();
+    } catch (...) {
+        ui::DialogMgr::ScreenUnLock();  // the request locked the map: a reply cut short frees it as a refusal would
+        throw;
+    }
     std::vector<STR_PRIZE_DATA> prizes;
     while (bt.available() > kPrizeBytes - 1) {
         const int type = bt.readUnsignedByte();

@@ -1,7 +1,9 @@
 #include "activities/lotto/CLotto.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "base/Log.h"
 #include "core/player/CPlayerMgr.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "flow/dispatch/MainService.h"
@@ -12,6 +14,7 @@ namespace {
 constexpr int kKindAt = 2;
 constexpr int kResultAt = 3;
 constexpr int kFieldsAt = 4;
+constexpr int kTicketKind = 1;
 constexpr int kAgainKind = 2;
 constexpr int kShortest = 4;  // 251, 2, kind, result
 constexpr uint32_t kShuffleSeed = 0x107;
@@ -57,8 +60,14 @@ void CLotto::_iGamePoint(uint32_t diamonds) {
 }
 
 void CLotto::receiveLottoPacket(const base::ByteArray& byteArrData) {
-    if (byteArrData.length() < kShortest) return;
-    const int kind = byteArrData[kKindAt];
+    const int kind = byteArrData.length() > kKindAt ? byteArrData[kKindAt] : 0;
+    // A reply that cannot be read ends the draw as a refusal would: the machine stops and the buttons and the home
+    // button are free again.
+    const auto refuse = [&](const char* why) {
+        base::log::warn("lotto: a reply {} ends the draw unplayed", why);
+        if (m_refusedHook) m_refusedHook(kind == kAgainKind);
+    };
+    if (byteArrData.length() < kShortest) return refuse("cut short");
     if (byteArrData[kResultAt] == 0) {
         if (kind == kAgainKind) {
             base::ByteArray reader(byteArrData.bytes());
@@ -68,6 +77,11 @@ void CLotto::receiveLottoPacket(const base::ByteArray& byteArrData) {
         if (m_refusedHook) m_refusedHook(kind == kAgainKind);
         return;
     }
+    if (kind != kTicketKind && kind != kAgainKind) return refuse("of no known kind");
+    // Coins (4), the ticket, the ticket before on an again draw, the drawn numbers and the again cost (3); the
+    // draw's number may be left out.
+    const int whole = kFieldsAt + 4 + PERSONAL_BALL_COUNT * (kind == kAgainKind ? 2 : 1) + WINNING_BALL_COUNT + 3;
+    if (byteArrData.length() < whole) return refuse("cut short");
     base::ByteArray reader(byteArrData.bytes());
     reader.setPosition(kFieldsAt);
     LottoData data;
@@ -81,6 +95,10 @@ void CLotto::receiveLottoPacket(const base::ByteArray& byteArrData) {
     for (int& n : data._iArrWinningNumbers) n = reader.readUnsignedByte();
     data._iNeedSpendDiamond = static_cast<uint32_t>(reader.readUInt(3));
     data._sLotteryNumber = reader.readString();
+    const auto outside = [](int n) { return n < 0 || n > HIGHEST_BALL; };
+    if (std::ranges::any_of(data._iArrPersonalNumbers, outside) ||
+        std::ranges::any_of(data._iArrWinningNumbers, outside))
+        return refuse("with a ball past the highest");
     m_iNeedSpendDiamond = data._iNeedSpendDiamond;
     upset(data._iArrWinningNumbers, m_random);
     m_lottodataLastTime = data;

@@ -19,6 +19,7 @@ public:
     static constexpr int AWARD_COUNT = 6;
     static constexpr int WINNING_BALL_COUNT = 6;
     static constexpr int PERSONAL_BALL_COUNT = 6;
+    static constexpr int HIGHEST_BALL = 99;             // balls are numbered 0 to 99
     static constexpr const char* CALSS_NAME = "Lotto";  // the key of the screen's resource library
     static constexpr uint32_t BALL_6_MONEY = 100'000'000, BALL_5_MONEY = 10'000'000, BALL_4_MONEY = 1'000'000,
                               BALL_3_MONEY = 250'000, BALL_2_MONEY = 100'000, BALL_1_MONEY = 50'000, BALL_0_MONEY = 0;

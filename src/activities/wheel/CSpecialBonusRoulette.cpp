@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/dispatch/CClientToServer.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
 #include "ui/sound/AudioPlayer.h"
@@ -432,6 +433,8 @@ void CSpecialBonusRoulette::showWheelGameClose() {
                      .setEase(engine::Ease::InOutBack)
                      .onComplete([self] {
                          if (!self) return;
+                         // The wallet as the server paid the turn, whatever the reply the wheel played showed.
+                         flow::CClientToServer::sendToServer255();
                          CWheelGameMgr& mgr = CWheelGameMgr::Instance();
                          if (mgr.view() == self.get()) mgr.unRegisterView();
                          if (self->m_DlgInfo) ui::DialogMgr::CloseDialog(self->m_DlgInfo);

@@ -50,6 +50,20 @@ int CWheelGameMgr::getRadomValue(std::vector<int>& pool) {
 }
 
 void CWheelGameMgr::initWheelData(const base::ByteArray& message) {
+    // A wheel that cannot be read opens nothing. The server has paid its prize with the reply, so the counts are
+    // asked again; the reading's error goes on to be logged.
+    try {
+        readWheelData(message);
+    } catch (...) {
+        m_wheel.reset();
+        ui::UILoading::Cancel();
+        flow::CClientToServer::sendToServer255();
+        throw;
+    }
+}
+
+void CWheelGameMgr::readWheelData(const base::ByteArray& message) {
+    m_wheel.reset();
     m_btAryWheelData = base::ByteArray(message.bytes());
     // Each reply draws its missing places from a full pool: a long run never finds it empty.
     m_iListMoneyReward = fullPool();

@@ -82,6 +82,7 @@ private:
     base::ByteArray m_btAryWheelData;
     base::ByteArray m_btAryDiamondWheelData;
     engine::Ref<CSpecialBonusRoulette> m_SpecialBonusRoulette;
+    void readWheelData(const base::ByteArray& message);
     std::shared_ptr<CNomelWheelData> m_wheel;
     int m_resultIndex = -1;
     std::mt19937 m_random{20231};

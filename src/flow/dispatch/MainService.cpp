@@ -11,6 +11,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/report/ErrorLogReport.h"
 #include "flow/Hooks.h"
+#include "flow/dispatch/CClientToServer.h"
 #include "flow/dispatch/ProtocolLinks.h"
 #include "flow/messages/AchievementMessages.h"
 #include "flow/messages/BankMessages.h"
@@ -23,6 +24,8 @@
 #include "flow/messages/RankMessages.h"
 #include "flow/messages/ServiceListMessages.h"
 #include "net/CConnectManager.h"
+#include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
 #include "ui/msgbox/UIMsgBox.h"
 
 namespace flow {
@@ -31,6 +34,19 @@ namespace {
 constexpr int kLostConnectionMessage = 2003;
 constexpr int kRefusedMessage = 3;
 constexpr int kEmptyTextMessage = 100;
+// The lobby's feature families, whose requests wait behind the loading overlay.
+constexpr uint8_t kFeatureFamilies[] = {12, 14, 18, 19, 214, 242, 251, 252, 253};
+
+void endWaitForUnreadReply() {
+    if (!ui::DialogMgr::_bChangingScene()) ui::UILoading::Cancel();  // a scene on its way keeps its overlay
+}
+
+// A reply cut to its main number names no request, which the server may have served all the same (a claim, a
+// draw): the counts are asked again, so that the wallet comes back to the server's.
+void endWaitForReplyWithoutKind() {
+    endWaitForUnreadReply();
+    CClientToServer::sendToServer255();
+}
 }  // namespace
 
 MainService::MainService(std::string, std::string, std::string) {
@@ -78,7 +94,17 @@ bool MainService::processPacket(const base::ByteArray& data) {
     if (data.empty()) return true;
     const processPacketDelegate handler = packetProcessor[data[0]];  // a copy: the handler may clear the table
     if (!handler) return false;
-    return handler(data);
+    if (std::ranges::count(kFeatureFamilies, data[0]) == 0) return handler(data);
+    // A reply of the lobby's feature families that its route cannot read (a text past its end, or cut to its main
+    // number so that it names no kind) ends the wait behind the overlay as a refusal would; the reading's error goes
+    // on to the transport, which logs it and drops the message.
+    try {
+        if (data.length() < 2) endWaitForReplyWithoutKind();
+        return handler(data);
+    } catch (...) {
+        endWaitForUnreadReply();
+        throw;
+    }
 }
 
 void MainService::receive(const base::ByteArray& data) {

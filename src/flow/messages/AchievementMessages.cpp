@@ -2,6 +2,7 @@
 
 #include "core/player/CPlayerMgr.h"
 #include "flow/Hooks.h"
+#include "flow/dispatch/CClientToServer.h"
 #include "flow/messages/MessageBytes.h"
 #include "ui/loading/UILoading.h"
 
@@ -23,6 +24,12 @@ void onCompleted(base::ByteArray& reader) {
     hooks().reviceCompleteAchievement(number);
 }
 
+// A claim's result: 0 refused, 1 paid. One cut off or of another value cannot say whether the claim was paid, so
+// the counts are asked again.
+bool knownResult(const base::ByteArray& message) {
+    return message.length() > kFieldsAt && MessageBytes::at(message, kFieldsAt) <= 1;
+}
+
 }  // namespace
 
 bool AchievementMessages::onRevTrothy(const base::ByteArray& message) {
@@ -40,7 +47,9 @@ bool AchievementMessages::onRevTrothy(const base::ByteArray& message) {
             break;
         case kClaim:
             ui::UILoading::Cancel();
-            if (MessageBytes::at(message, 2) == 0) {
+            if (!knownResult(message)) {
+                CClientToServer::sendToServer255();
+            } else if (MessageBytes::at(message, 2) == 0) {
                 MessageBytes::showErrorFrom3(message);
             } else if (reader.available() > 3) {
                 ui::UILoading::ShowSimple();
@@ -55,7 +64,9 @@ bool AchievementMessages::onRevTrothy(const base::ByteArray& message) {
             break;
         case kDailyClaim:
             ui::UILoading::Cancel();
-            if (MessageBytes::at(message, 2) == 1)
+            if (!knownResult(message))
+                CClientToServer::sendToServer255();
+            else if (MessageBytes::at(message, 2) == 1)
                 hooks().setDailyMissionGetReward(reader);
             else
                 MessageBytes::showErrorFrom3(message);

@@ -55,6 +55,11 @@ void BonusMessages::onWaitingReward(const base::ByteArray& message) {
 }
 
 bool BonusMessages::onRevBonus(const base::ByteArray& message) {
+    // A reply cut to its main number names no kind: the lotto, whose draw may be waiting for it, ends the draw.
+    if (message.length() < 2) {
+        hooks().snedToLotto(message);
+        return true;
+    }
     const int result = MessageBytes::at(message, 2);
     switch (MessageBytes::at(message, 1)) {
         case kWheel:

@@ -1,6 +1,7 @@
 #include "flow/messages/MailMessages.h"
 
 #include "flow/Hooks.h"
+#include "flow/dispatch/CClientToServer.h"
 #include "flow/messages/MessageBytes.h"
 #include "ui/loading/UILoading.h"
 
@@ -8,6 +9,7 @@ namespace flow {
 
 namespace {
 constexpr int kFieldsAt = 2;
+constexpr int kResultAt = 2;
 }  // namespace
 
 bool MailMessages::onRevMail(const base::ByteArray& message) {
@@ -19,14 +21,21 @@ bool MailMessages::onRevMail(const base::ByteArray& message) {
         case kMailList:
             hooks().receivemMailListData(reader);
             break;
-        case kClaim:
-            if (MessageBytes::at(message, 2) == 1) {
+        case kClaim: {
+            const int result = message.length() > kResultAt ? MessageBytes::at(message, kResultAt) : -1;
+            if (result == 1) {
                 hooks().onMailGetReply();
-            } else {
-                ui::UILoading::Cancel();
-                MessageBytes::showErrorFrom3(message);
+                break;
             }
+            ui::UILoading::Cancel();
+            if (result == 0) {
+                MessageBytes::showErrorFrom3(message);
+                break;
+            }
+            // A result cut off or of no known value: the claim may have been credited, so the counts are asked again.
+            CClientToServer::sendToServer255();
             break;
+        }
         case kPosts:
             hooks().receivePostData(reader);
             break;

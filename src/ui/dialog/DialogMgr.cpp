@@ -97,6 +97,12 @@ std::shared_ptr<DlgInfo> DialogMgr::OpenTemplateDialogView(
                                             std::move(actionCloseEvent), bMutualExclusion, eType, ePriority, layer,
                                             eExcutedScene, bSpecialDlg, nullptr, _eLoadType);
     Register(record);
+    // One that must wait for a dialog open before it does not hold the screen behind the overlay its request put
+    // up, or the player could never close the one open: it shows once that one has gone.
+    const State& s = self();
+    if (!s.m_bChangingScene && ePriority != EPriority::HIGHEST && !s.m_listOpenedDialog.empty() &&
+        (s.m_bMutualExclusion || !outranks(*record)))
+        UILoading::Cancel();
     return record;
 }
 

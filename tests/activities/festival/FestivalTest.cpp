@@ -157,9 +157,12 @@ TEST_F(Festival, AnyGiftClaimsTheOldestActivityAndLocksTheMapUntilTheReply) {
     struct Case {
         const char* what;
         base::Bytes body;
-        const char* report;  // none: paid
+        const char* report;  // none: paid, or not read at all
+        bool cut = false;    // cut short inside the activity's number: not read, so no report
     };
+    const base::Bytes named = prizeBody("a_1_1", {});
     const Case cases[] = {
+        {"cut short", base::Bytes(named.begin(), named.begin() + 3), nullptr, true},
         {"two prizes", prizeBody("a_1_1", {{1, 500}, {1, 100}}), "[214 2]獎勵封包長度不正確:"},
         {"an unknown activity", prizeBody("z_1_9", {{1, 500}, {1, 100}, {2, 3}}),
          "[214 2] 無法取得對應活動編號:serverNumberz_1_9 client:a_1_1 b_1_2 "},
@@ -175,6 +178,11 @@ TEST_F(Festival, AnyGiftClaimsTheOldestActivityAndLocksTheMapUntilTheReply) {
             [](base::ByteArray& reader) { CFestivalActivitesDataMgr::_instance().revGetPrizeData(reader); });
         flow::EventMessages::onFestivalActivities(base::ByteArray(whole));
         flow::hooks().revGetPrizeData.clear();
+        if (c.cut) {
+            EXPECT_FALSE(locked) << c.what;
+            EXPECT_EQ(games, 0) << c.what;
+            continue;
+        }
         if (c.report) {
             EXPECT_FALSE(locked) << c.what;
             EXPECT_TRUE(reportedAs(reporter, c.report, "CValentineDayMgr.revGetPrizeData")) << c.what;

@@ -128,6 +128,36 @@ TEST_F(LottoModel, RepliesBecomeRecordsAndOnlyARefusedAgainDrawSaysWhy) {
     ui::DialogMgr::Clear();
 }
 
+TEST_F(LottoModel, RepliesThatCannotBeReadEndTheDrawAsARefusal) {
+    std::vector<CLotto::LottoData> drawn;
+    std::vector<bool> refused;
+    CLotto lotto([&](CLotto::LottoData d) { drawn.push_back(d); }, {}, {},
+                 [&](bool again) { refused.push_back(again); });
+    const Bytes whole = reply(1, 50'000, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12});
+    const Bytes again = reply(2, 0, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12});
+    Bytes highBall = whole;
+    highBall[12] = 100;  // a ball of the ticket
+    struct Case {
+        const char* what;
+        Bytes message;
+        bool again;
+    } cases[] = {
+        {"its main number alone", {251}, false},
+        {"no result", {251, 2, 2}, true},
+        {"cut inside the drawn numbers", Bytes(whole.begin(), whole.begin() + 16), false},
+        {"an again draw cut inside its ticket", Bytes(again.begin(), again.begin() + 12), true},
+        {"a kind of no draw", Bytes{251, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, false},
+        {"a ball past 99", highBall, false},
+    };
+    for (const Case& c : cases) {
+        refused.clear();
+        lotto.receiveLottoPacket(base::ByteArray(c.message));
+        EXPECT_EQ(refused, std::vector<bool>{c.again}) << c.what;
+    }
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_EQ(ui::DialogMgr::waiting().size(), 0u) << "no refusal's message: the reply said none";
+}
+
 TEST_F(LottoModel, ADrawTakesATicketOrTheAgainCostAndClosingTellsTheServerOnce) {
     core::CPlayerMgr& player = core::CPlayerMgr::instance();
     EXPECT_TRUE(CLotto::AskClose()) << "no lotto open";

@@ -137,6 +137,21 @@ TEST_F(Wheel, AFullReplyGivesTheDiamondWheelItsOddsAndShortRepliesDrawFromAFullP
     }
 }
 
+TEST_F(Wheel, AReplyThatCannotBeReadOpensNoWheelAndAsksForTheCountsItPaid) {
+    CWheelGameMgr& mgr = CWheelGameMgr::Instance();
+    std::vector<int> amounts(18, 100);
+    mgr.initWheelData(wheelReply(amounts, 5, 2));
+    base::Bytes spoilt = wheelReply(amounts, 5, 2).bytes();
+    for (size_t i = 3; i < spoilt.size(); ++i) spoilt[i] = 0xFF;  // its text now longer than the reply
+    // The overlay as the entrance's request put it up.
+    ui::UILoading::ShowSimple();
+    sent.clear();
+    EXPECT_ANY_THROW(mgr.initWheelData(base::ByteArray(spoilt)));
+    EXPECT_EQ(mgr.m_nomalWheelData(), nullptr) << "no wheel of the reply before";
+    EXPECT_FALSE(ui::UILoading::IsShow());
+    EXPECT_EQ(sent, std::vector<base::Bytes>{base::Bytes({10, 255})});
+}
+
 TEST_F(Wheel, TheDiamondSpinTurnsOnlyWhenTheServersAmountIsTheClientsOwnFigure) {
     auto& reporter = world.createObject("Reports").addComponent<core::ErrorLogReport>();
     auto& view = world.createObject("Wheel").addComponent<CSpecialBonusRoulette>();

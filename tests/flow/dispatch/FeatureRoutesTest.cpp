@@ -200,6 +200,26 @@ TEST_F(FeatureRoutes, RepliesThatEndAWaitTakeTheOverlayDown) {
     EXPECT_EQ(boxes(), std::vector<std::string>{"No such mail."}) << "one box per text";
 }
 
+TEST_F(FeatureRoutes, ABonusReplyCutToItsMainNumberGoesToTheLotto) {
+    EXPECT_EQ(route(bytes({251})), Heard{"lotto 1"}) << "its draw may be waiting for it";
+}
+
+TEST_F(FeatureRoutes, AClaimWhoseResultCannotBeReadEndsTheWaitAndAsksForTheCounts) {
+    // The mailbox's, the trophies' and the daily missions' claims, cut before their result or with one out of range.
+    for (const base::ByteArray& reply :
+         {bytes({252, 5}), bytes({252, 5, 0xFF, 0xFF}), bytes({252, 5, 0x7F}), bytes({14, 2}),
+          bytes({14, 2, 0x80, 0x80, 0x80, 0x80}), bytes({14, 12}), bytes({14, 12, 0xFF, 0xFF, 0xFF})}) {
+        const std::string what = std::to_string(reply[0]) + "," + std::to_string(reply[1]) + " of " +
+                                 std::to_string(reply.length()) + " bytes";
+        showOverlay();
+        sent.clear();
+        EXPECT_EQ(route(reply), Heard{}) << what;
+        EXPECT_FALSE(overlayShown()) << what;
+        EXPECT_EQ(sent, std::vector<base::Bytes>{base::Bytes({10, 255})}) << what << ": it may have been paid";
+    }
+    EXPECT_TRUE(boxes().empty()) << "no refusal was said";
+}
+
 TEST_F(FeatureRoutes, ResultRepliesShowTheirMessages) {
     route(bytes({251, 11, 0, 0x00, 0x00, 0x65}));
     route(bytes({251, 11, 1}));

@@ -7,6 +7,7 @@
 #include "flow/Hooks.h"
 #include "flow/dispatch/MainService.h"
 #include "net/CConnectManager.h"
+#include "ui/dialog/DialogMgr.h"
 
 using namespace dispatchtest;
 using flow::MainService;
@@ -62,6 +63,42 @@ TEST_F(MainServiceTest, AHandlerThatFailsEndsTheTickWithoutParkingItsMessage) {
     EXPECT_THROW(service.receive(bytes({1, 1})), std::runtime_error);
     EXPECT_THROW(service.receive(bytes({10, 0, 1, 2})), base::CodecError) << "a record too short for its id";
     EXPECT_EQ(service.parkedCount(), 0u);
+}
+
+TEST_F(MainServiceTest, AFeatureReplyThatCannotBeReadEndsTheWaitBehindTheOverlay) {
+    // Each route's reading fails as one past the end of its message does.
+    for (const int family : {2, 12, 14, 18, 19, 214, 242, 251, 252, 253})
+        service.addPacketProcessor(family, [](const base::ByteArray&) -> bool { throw std::out_of_range("cut"); });
+    struct Case {
+        base::ByteArray message;
+        bool overlayAfter;
+    } cases[] = {
+        {bytes({12, 2, 0}), false}, {bytes({14, 0}), false},     {bytes({18, 3, 1}), false},  {bytes({19, 4}), false},
+        {bytes({214, 2}), false},   {bytes({242, 1, 9}), false}, {bytes({251, 1, 1}), false}, {bytes({252, 5}), false},
+        {bytes({253, 100}), false}, {bytes({2, 19, 1}), true},  // a family of its own: the bank
+    };
+    for (const Case& c : cases) {
+        showOverlay();
+        EXPECT_THROW(service.receive(c.message), std::out_of_range) << c.message[0];
+        EXPECT_EQ(overlayShown(), c.overlayAfter) << c.message[0];
+    }
+    // Cut to its main number, a reply names no request: the wait ends before its route sees it, and the counts are
+    // asked again.
+    service.addPacketProcessor(252, [this](const base::ByteArray&) {
+        seen.push_back(overlayShown() ? 1 : 0);
+        return true;
+    });
+    showOverlay();
+    sent.clear();
+    service.receive(bytes({252}));
+    EXPECT_EQ(seen, std::vector<int>{0});
+    EXPECT_EQ(sent, std::vector<base::Bytes>{base::Bytes({10, 255})}) << "what it answered may have been served";
+    // A scene on its way keeps its overlay.
+    ui::DialogMgr::StartChangingScene(ui::EExcutedScene::LOBBYMAP);
+    showOverlay();
+    EXPECT_THROW(service.receive(bytes({253, 100})), std::out_of_range);
+    EXPECT_TRUE(overlayShown());
+    ui::DialogMgr::FinishChangingScene();
 }
 
 TEST_F(MainServiceTest, TheTableTakesEntriesInRangeAndOnceClearedParksEverything) {

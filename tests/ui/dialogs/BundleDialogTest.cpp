@@ -122,6 +122,32 @@ TEST_F(BundleDialog, AViewWaitsOutOfSightThenShowsOnceAndClosesOnce) {
     EXPECT_TRUE(DialogMgr::opened().empty());
 }
 
+TEST_F(BundleDialog, ADialogThatMustWaitForTheOneOpenTakesItsRequestsOverlayDown) {
+    auto open = [](EPriority priority) {
+        return DialogMgr::OpenTemplateDialogView("preLobbyMailCanvas", nullptr, nullptr, nullptr, nullptr, false,
+                                                 EDialogType::FUNCTION_DIALOG, priority, false, EExcutedScene::All,
+                                                 false, false, UILoading::ELoadType::Simple);
+    };
+    open(EPriority::ABOVE_NORMAL);
+    frame();
+    arrive()->getComponent<CGenerallyDialogView>()->startShowDialog();
+    frame();
+    ASSERT_EQ(DialogMgr::opened().size(), 1u);
+    ASSERT_FALSE(UILoading::IsShow());
+    // A player's page asked for over it (its request's overlay up) waits behind it: the overlay goes, so that the
+    // open one can still be closed.
+    UILoading::ShowSimple();
+    open(EPriority::NORMAL);
+    EXPECT_FALSE(UILoading::IsShow());
+    frame();
+    EXPECT_TRUE(pending.empty()) << "it waits";
+    EXPECT_EQ(DialogMgr::waiting().size(), 1u);
+    // One that outranks the open one opens at once behind its overlay.
+    UILoading::ShowSimple();
+    open(EPriority::HIGH);
+    EXPECT_TRUE(UILoading::IsShow());
+}
+
 TEST_F(BundleDialog, AViewThatHoldsItsRecordUnopenedIsNotClosedBeforeItsOpeningEnds) {
     auto record = DialogMgr::OpenTemplateDialogView("preLobbyWheelGameCanvas", nullptr, nullptr, nullptr, nullptr,
                                                     false, EDialogType::WHEEL_DIALOG, EPriority::NORMAL, false,
