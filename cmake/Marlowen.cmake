@@ -57,7 +57,8 @@ endfunction()
 
 # marlowen_test(NAME SOURCES... DEPS ... [SHARDS N]): one GoogleTest program a folder of tests. A long program runs
 # as N tests side by side, each a share of its cases. Every test has a temporary folder of its own, so two cases,
-# shards or build folders never meet in a fixed file name under /tmp.
+# shards or build folders never meet in a fixed file name under /tmp, and it holds the test's settings and saves too
+# (XDG_CONFIG_HOME, XDG_DATA_HOME), so that no test reads or writes those of the player who runs the check.
 function(marlowen_test name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -71,7 +72,8 @@ function(marlowen_test name)
     set(tmp ${CMAKE_BINARY_DIR}/test-tmp/${name})
     file(MAKE_DIRECTORY ${tmp})
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};TEST_TMPDIR=${tmp}/;TMPDIR=${tmp}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+      "${env};TEST_TMPDIR=${tmp}/;TMPDIR=${tmp};XDG_CONFIG_HOME=${tmp}/config;XDG_DATA_HOME=${tmp}/data")
     return()
   endif()
   math(EXPR last "${ARG_SHARDS} - 1")
@@ -80,7 +82,7 @@ function(marlowen_test name)
     file(MAKE_DIRECTORY ${tmp})
     add_test(NAME ${name}.${shard} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
-      "${env};TEST_TMPDIR=${tmp}/;TMPDIR=${tmp};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      "${env};TEST_TMPDIR=${tmp}/;TMPDIR=${tmp};XDG_CONFIG_HOME=${tmp}/config;XDG_DATA_HOME=${tmp}/data;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
 

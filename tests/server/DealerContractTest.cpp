@@ -187,53 +187,60 @@ TEST(DealerContract, WithoutBonusGamesNoBoardStartsOne) {
     }
 }
 
-TEST(DealerContract, ReturnsNinetyFourToNinetySevenPercentOverAMillionSeededSpinsWithEveryFeature) {
+/// The measure, a game a case, so that the games' million spins run side by side in the test's shards.
+class DealerReturn : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(DealerReturn, NinetyFourToNinetySevenPercentOverAMillionSeededSpinsWithEveryFeature) {
     const int spins = kSpinsOfTheMeasure;
     const auto standard = server::games::standardBonusDeals();
     const auto dealt = standard.types();
-    for (const DealerKind& kind : server::games::dealerKinds()) {
-        auto dealer = kind.make(standard);
-        std::mt19937_64 random(uint64_t(kind.game));
-        const int64_t bet = betOf(kind);
-        int64_t wins = 0, bonusWins = 0;
-        int bonuses = 0, freeGames = 0, bigWins = 0, ownFeatures = 0;
-        std::set<int> types;
-        spinChecked(*dealer, kind, spins, random, [&](const Deal& deal, const Reading& reading) {
-            wins += int64_t(deal.win) + deal.bonus;
-            bigWins += kind.bigWin.reached(kind.bigWin.judged(deal.win, deal.bonus), bet);
-            freeGames += reading.freeGames > 0;
-            ownFeatures += reading.ownFeature;
-            if (deal.bonusPacket.empty()) return;
-            // The spin's bonus pays what all its bonus games' packets carry, each at the spin's bet.
-            uint32_t packetsWin = 0;
-            for (const auto* bytes : bonusPacketsOf(deal)) {
-                const Bonus::BonusPacket packet(*bytes);
-                ASSERT_EQ(packet.bet(), bet);
-                types.insert(packet.type());
-                packetsWin += uint32_t(packet.serverWin());
-            }
-            ASSERT_EQ(packetsWin, deal.bonus);
-            bonusWins += deal.bonus;
-            ++bonuses;
-        });
-        const double bets = double(bet) * spins;
-        const double rtp = double(wins) / bets;
-        RecordProperty("rtp" + std::to_string(kind.game), std::to_string(rtp));
-        std::printf(
-            "game %03d: return %.4f over %d spins, bonus share %.4f, a bonus once in %d spins, free games once "
-            "in %d, a big win once in %d\n",
-            kind.game, rtp, spins, double(bonusWins) / bets, spins / std::max(bonuses, 1),
-            spins / std::max(freeGames, 1), spins / std::max(bigWins, 1));
-        if (!testkit::kSanitized) {
-            EXPECT_GE(rtp, 0.94) << "game " << kind.game;
-            EXPECT_LE(rtp, 0.97) << "game " << kind.game;
+    const DealerKind& kind = server::games::dealerKinds()[GetParam()];
+    auto dealer = kind.make(standard);
+    std::mt19937_64 random(uint64_t(kind.game));
+    const int64_t bet = betOf(kind);
+    int64_t wins = 0, bonusWins = 0;
+    int bonuses = 0, freeGames = 0, bigWins = 0, ownFeatures = 0;
+    std::set<int> types;
+    spinChecked(*dealer, kind, spins, random, [&](const Deal& deal, const Reading& reading) {
+        wins += int64_t(deal.win) + deal.bonus;
+        bigWins += kind.bigWin.reached(kind.bigWin.judged(deal.win, deal.bonus), bet);
+        freeGames += reading.freeGames > 0;
+        ownFeatures += reading.ownFeature;
+        if (deal.bonusPacket.empty()) return;
+        // The spin's bonus pays what all its bonus games' packets carry, each at the spin's bet.
+        uint32_t packetsWin = 0;
+        for (const auto* bytes : bonusPacketsOf(deal)) {
+            const Bonus::BonusPacket packet(*bytes);
+            ASSERT_EQ(packet.bet(), bet);
+            types.insert(packet.type());
+            packetsWin += uint32_t(packet.serverWin());
         }
-        EXPECT_GT(bigWins, spins / 10'000) << "game " << kind.game << ": big wins come now and then";
-        if (honours(kind, Practice::Bonus)) {
-            EXPECT_EQ(types, std::set<int>(dealt.begin(), dealt.end())) << "game " << kind.game << ": every bonus game";
-            EXPECT_GT(bonuses, spins / 2'000) << "game " << kind.game;
-        }
-        if (honours(kind, Practice::FreeGames)) EXPECT_GT(freeGames, spins / 1'000) << "game " << kind.game;
-        if (const char* own = kind.reading->ownFeature) EXPECT_GT(ownFeatures, spins / 1'000) << own;
+        ASSERT_EQ(packetsWin, deal.bonus);
+        bonusWins += deal.bonus;
+        ++bonuses;
+    });
+    const double bets = double(bet) * spins;
+    const double rtp = double(wins) / bets;
+    RecordProperty("rtp" + std::to_string(kind.game), std::to_string(rtp));
+    std::printf(
+        "game %03d: return %.4f over %d spins, bonus share %.4f, a bonus once in %d spins, free games once "
+        "in %d, a big win once in %d\n",
+        kind.game, rtp, spins, double(bonusWins) / bets, spins / std::max(bonuses, 1), spins / std::max(freeGames, 1),
+        spins / std::max(bigWins, 1));
+    if (!testkit::kSanitized) {
+        EXPECT_GE(rtp, 0.94) << "game " << kind.game;
+        EXPECT_LE(rtp, 0.97) << "game " << kind.game;
     }
+    EXPECT_GT(bigWins, spins / 10'000) << "game " << kind.game << ": big wins come now and then";
+    if (honours(kind, Practice::Bonus)) {
+        EXPECT_EQ(types, std::set<int>(dealt.begin(), dealt.end())) << "game " << kind.game << ": every bonus game";
+        EXPECT_GT(bonuses, spins / 2'000) << "game " << kind.game;
+    }
+    if (honours(kind, Practice::FreeGames)) EXPECT_GT(freeGames, spins / 1'000) << "game " << kind.game;
+    if (const char* own = kind.reading->ownFeature) EXPECT_GT(ownFeatures, spins / 1'000) << own;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, DealerReturn, ::testing::Range(size_t{0}, server::games::dealerKinds().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return "Game" + std::to_string(server::games::dealerKinds()[info.param].game);
+                         });

@@ -41,8 +41,8 @@ namespace {
 constexpr double kLoadSeconds = 600;         // game time while bundles open on other threads; a busy machine needs more
 constexpr const char* kCoins = "100000000";  // enough for every spin of the run
 constexpr const char* kDiamonds = "100000";  // the VIP rooms bet diamonds
-// Growth allowed from the end of the warm-up to the last return: objects none beyond a screen's worth of
-// animation debris, memory what the allocator keeps in its pools.
+// Growth allowed from the end of the warm-up (for memory, the most the warm-up reached) to the last return: objects
+// none beyond a screen's worth of animation debris, memory what the allocator keeps in its pools.
 constexpr double kObjectSlack = 0.02;
 constexpr double kMemorySlackMegabytes = 40;
 
@@ -268,11 +268,16 @@ int runSceneChanges(const SoakOptions& options, int changes) {
         fewestKilobytes = std::min(fewestKilobytes, samples[i].kilobytes);
         mostKilobytes = std::max(mostKilobytes, samples[i].kilobytes);
     }
-    const double memoryGrowth = double(samples.back().kilobytes - settled.kilobytes) / 1024;
+    // The memory's level after the warm-up is the most it reached in that round: one return's reading can fall well
+    // below it (the allocator, or a sanitizer's shadow memory, gives pages back now and then), and growth measured
+    // from such a dip is no leak.
+    long settledKilobytes = 0;
+    for (size_t i = 0; i < warmUpReturns; ++i) settledKilobytes = std::max(settledKilobytes, samples[i].kilobytes);
+    const double memoryGrowth = double(samples.back().kilobytes - settledKilobytes) / 1024;
     std::printf(
-        "after every machine once: live objects %zu, at most %zu later; resident memory %.1f MB, later between %.1f "
-        "and %.1f MB, at the end %.1f MB (grew %.1f MB)\n",
-        settled.objects, mostObjects, double(settled.kilobytes) / 1024, double(fewestKilobytes) / 1024,
+        "after every machine once: live objects %zu, at most %zu later; resident memory at most %.1f MB, later "
+        "between %.1f and %.1f MB, at the end %.1f MB (grew %.1f MB)\n",
+        settled.objects, mostObjects, double(settledKilobytes) / 1024, double(fewestKilobytes) / 1024,
         double(mostKilobytes) / 1024, double(samples.back().kilobytes) / 1024, memoryGrowth);
     if (double(mostObjects) > double(settled.objects) * (1 + kObjectSlack))
         return failed("the live objects keep growing");

@@ -51,6 +51,7 @@ constexpr float kWaitSecond = 1.0f;
 constexpr float kRewardMessageSeconds = 6.0f;
 constexpr float kFingerHighest = 260.0f;
 constexpr float kFingerBelow = 1.5f;
+constexpr float kFollowedDistance = 0.5f;  // a control that moved less than this still lies under its mask
 constexpr int32_t kRestartFirstLesson = 100;
 constexpr int32_t kPassGameOne = 500;
 
@@ -250,6 +251,7 @@ void FocusObjectPrompt::lookUp(TeachingComponents* focus, engine::Object* handed
 }
 
 void FocusObjectPrompt::Update() {
+    followFocusObject();
     if (!m_bReSearchObject) return;
     if (++m_tickCount < NextSearchTick) return;
     m_tickCount = 0;
@@ -257,8 +259,24 @@ void FocusObjectPrompt::Update() {
     lookUp(m_tempTeachingComponents, m_tempGoFocusObject.get());
 }
 
+// A control is often found while its dialog still grows or slides in: while the prompt waits for the press on it,
+// the front mask, its frame and the finger follow it, so that they lie where the player sees it once it stands.
+void FocusObjectPrompt::followFocusObject() {
+    if (!m_bUnLockButton || !m_rectCurrentFocusObject || !m_rectMaskFront || m_rftAutoSpinParent) return;
+    const glm::vec3 offset = m_rectCurrentFocusObject->position() - m_rectMaskFront->position();
+    if (glm::dot(offset, offset) < kFollowedDistance * kFollowedDistance) return;
+    layMask(m_iLaidFocusImage);
+    GuiderObject* overlay = GuiderObject::_Instance();
+    engine::Transform* finger = overlay ? overlay->_rectArrowToObject() : nullptr;
+    TeachingContents* shown = lesson() ? lesson()->_TeachingContents() : nullptr;
+    if (finger && finger->object().activeSelf() && shown &&
+        shown->m_ePromptType == EPromptType::EXECUTE_FUNCTION_AND_FINGER_POINT)
+        ShowFingerPointer(shown);
+}
+
 void FocusObjectPrompt::layMask(int32_t focusImageIndex) {
     if (!m_rectCurrentFocusObject || !m_rectMaskFront) return;
+    m_iLaidFocusImage = focusImageIndex;
     if (m_goMask) m_goMask->setActive(true);
     const engine::Transform& target = *m_rectCurrentFocusObject;
     engine::Transform& mask = *m_rectMaskFront;

@@ -131,6 +131,7 @@ protected:
 private:
     void lookUp(TeachingComponents* focus, engine::Object* handed);
     void layMask(int32_t focusImageIndex);
+    void followFocusObject();
     void ShowTap();
     void HideTap();
     void ShowFingerPointer(TeachingContents* prompt);
@@ -159,6 +160,7 @@ private:
     TeachingComponents* m_tempTeachingComponents = nullptr;
     engine::Ref<engine::Object> m_tempGoFocusObject;
     int m_tickCount = 0;
+    int32_t m_iLaidFocusImage = -1;
     engine::Ref<engine::Transform> m_rftAutoSpinParent;
     bool m_bSpinWatch = false;
     static inline engine::Ref<FocusObjectPrompt> s_instance;

@@ -15,6 +15,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/EventSystem.h"
 #include "guide/lesson/PromptDB.h"
 #include "guide/run/FocusObjectPrompt.h"
 #include "guide/run/GuideMgr.h"
@@ -87,11 +88,36 @@ protected:
         ASSERT_TRUE(game.until([] { return prompt() && prompt()->_bUnLock(); }, 30)) << "no tap hint";
         game.press(kTap);
     }
-    /// A press on the front mask once the prompt waits for it: until then the mask may still lie where the last
-    /// prompt left it, and a press there does nothing.
+    /// A press on the front mask once the prompt waits for it (until then the mask may still lie where the last
+    /// prompt left it, and a press there does nothing), where the player sees the control the host points at: a
+    /// press at the control's centre must reach the mask laid over it, once the control's dialog has opened.
     static void pressFocus(Journey& game) {
         ASSERT_TRUE(game.until([] { return prompt() && prompt()->_bUnLockButton(); }, 30)) << "no press awaited";
-        game.readyFor(kPress, 30).press(kPress);
+        game.readyFor(kPress, 30);
+        std::string reached = "nothing";
+        const bool over = game.until(
+            [&reached] {
+                engine::Object* control = prompt() ? prompt()->currentFocusObject() : nullptr;
+                engine::Object* mask = engine::World::current()->find(kPress);
+                const auto centre = control ? engine::EventSystem::screenCenterOf(*control) : std::nullopt;
+                engine::Object* taker = centre ? engine::EventSystem::clickTargetAt(*centre) : nullptr;
+                reached = taker ? taker->path() : "nothing";
+                return mask && taker && (taker == mask || taker->isChildOf(*mask));
+            },
+            5);
+        ASSERT_TRUE(over) << "a press on " << focused() << " reaches " << reached << ", not the front mask over it";
+        game.press(kPress);
+    }
+    /// Where the lower bar's buttons stand on the screen.
+    static std::vector<glm::vec2> barPlaces() {
+        std::vector<glm::vec2> places;
+        for (const char* button : {"downBarDynamic/ModeSwitch", "downBarDynamic/BtnMissions",
+                                   "downBarDynamic/BtnFriends", "downBarDynamic/BtnMail"}) {
+            const engine::Object* found = engine::World::current()->find(button);
+            const auto centre = found ? engine::EventSystem::screenCenterOf(*found) : std::nullopt;
+            places.push_back(centre.value_or(glm::vec2(-1.0f)));
+        }
+        return places;
     }
     /// A new guest from the greeting through level 1, its reward and Home, until the host speaks again on the map
     /// once level 2's opening has played.
@@ -156,10 +182,9 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
     auto game = signIn(1);
     walkToTheLobbyTour(*game);
     if (HasFatalFailure()) return;
-    // The bonus button is lifted out of the lower bar's row; the others keep their places.
-    const auto missions = [] { return engine::World::current()->find("downBarDynamic/BtnMissions"); };
-    ASSERT_TRUE(missions());
-    const glm::vec3 missionsWhileLifted = missions()->transform().position();
+    // The bonus button is lifted out of its row, and the row's other buttons stay where they stood.
+    game->frames(3);
+    const std::vector<glm::vec2> lifted = barPlaces();
     // The bonus button, the entrance's wheel and its spin, then the bar's other buttons.
     tap(*game);
     pressFocus(*game);
@@ -178,7 +203,12 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
     ASSERT_TRUE(game->until([] { return GuideMgr::_Instance() == nullptr; }, 10)) << "the guide has ended";
     EXPECT_EQ(core::CPlayerMgr::instance().m_iNoviceGuideLevel, 500u);
     EXPECT_TRUE(ui::DialogMgr::DoesFinishCourse());
-    EXPECT_LT(glm::distance(missions()->transform().position(), missionsWhileLifted), 1e-3f);
+    game->frames(3);
+    const std::vector<glm::vec2> back = barPlaces();
+    for (size_t i = 0; i < back.size(); ++i) {
+        EXPECT_GE(back[i].x, 0.0f) << "bar button " << i << " is not on screen";
+        EXPECT_NEAR(lifted[i].x, back[i].x, 1.0f) << "bar button " << i << " moved while the bonus button was lifted";
+    }
     // The lobby is the player's again: the mail opens.
     game->readyFor("BtnMail", 20).press("BtnMail");
     EXPECT_TRUE(game->until([] { return !ui::DialogMgr::DoesCloseAllDialogs(); }, 30)) << "the mail did not open";

@@ -1,6 +1,7 @@
 // The novice guide on a small overlay built in code: the lesson records and their copies, the saved progress and
 // the lesson lines, the lifting and putting back of scene objects (also when a search gives up before anything was
-// recorded), the prompts' taps and clicks, the long press on the spin block set up twice, and the listen events.
+// recorded), the prompts' taps and clicks, the front mask following a control whose dialog still grows, the long press
+// on the spin block set up twice, and the listen events.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -394,6 +395,23 @@ TEST_F(GuideRun, APressOnTheFrontMaskClicksTheObjectOnceAndEnterGameSavesFirst) 
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(saved(), std::vector<int>{300});
     EXPECT_TRUE(GuideProcess::_Instance()->_bStop());
+}
+
+TEST_F(GuideRun, TheFrontMaskFollowsAControlWhoseDialogIsStillGrowing) {
+    // The dialog is found at half its size, its button off to the right of the centre; it then grows to full size.
+    engine::Object& window = rect("Window", screen);
+    window.transform().setLocalScale(glm::vec3(0.5f));
+    engine::Object& collect = rect("Collect", &window, {200, -150});
+    collect.addComponent<engine::Button>();
+    auto db = lesson({course({}, {focus("Window/Collect", {prompt(P::EXECUTE_FUNCTION, L::NONE, 0, 0, 0, {1})})})});
+    start({db}, {ui::EExcutedScene::All}, 1);
+    frames(2);
+    const engine::Transform& mask = world.find("Guider/MaskFront")->transform();
+    EXPECT_NEAR(glm::distance(mask.position(), collect.transform().position()), 0.0f, 0.01f);
+    window.transform().setLocalScale(glm::vec3(1.0f));
+    frames(1);
+    EXPECT_NEAR(glm::distance(mask.position(), collect.transform().position()), 0.0f, 0.01f)
+        << "the mask stayed where the button stood while its dialog grew";
 }
 
 TEST_F(GuideRun, TheLongPressSetUpTwiceStillReturnsTheSpinBlock) {
