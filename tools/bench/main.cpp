@@ -78,6 +78,7 @@ constexpr int kBonusGames = 7;       // Types 1 to 7.
 constexpr int kSpinsPerMachine = 3;  // Each drawn in mid-spin.
 constexpr int kBonusSpan = 5;        // A bonus game plays for five times the frames of another screen at most.
 constexpr int kMapPages = 19;        // The wheel's pages, each turned to once.
+constexpr double kFeatureWait = 60;  // Seconds a spin with its feature takes at most before it waits on the player.
 constexpr int kFramesPerSecond = 30;
 constexpr int kRestSettleFrames = 60;        // A screen's entrance plays out before its rest is measured.
 constexpr const char* kCoins = "100000000";  // Enough for every spin of the run at any machine's first bet.
@@ -90,6 +91,31 @@ std::vector<int> bigWinMachines() {
         if (std::ranges::find(kind.practice, server::games::Practice::BigWins) != kind.practice.end())
             machines.push_back(kind.game);
     return machines;
+}
+
+/// A game's own feature forced by a practice switch of the server: the game's own machine, and the switch. The bonus
+/// games and the big wins have screens of their own.
+struct Feature {
+    int machine = 0;
+    std::string option;  // the server's switch, "--deal-respins"
+    std::string screen;  // "feature14_respins"
+};
+
+std::vector<Feature> features() {
+    using server::games::Practice;
+    std::vector<Feature> found;
+    for (const server::games::DealerKind& kind : server::games::dealerKinds())
+        for (const Practice setting : kind.practice) {
+            if (setting == Practice::Bonus || setting == Practice::BigWins) continue;
+            const auto* it =
+                std::ranges::find(server::games::kPracticeSwitches, setting, &server::games::PracticeSwitch::setting);
+            if (it == server::games::kPracticeSwitches.end() || it->most != 0) continue;
+            std::string name = it->name;
+            if (name.starts_with("--deal-")) name.erase(0, 7);
+            std::ranges::replace(name, '-', '_');
+            found.push_back({kind.game, it->name, fmt::format("feature{:02d}_{}", kind.game, name)});
+        }
+    return found;
 }
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -469,6 +495,10 @@ public:
                 bigWin(machine);
         for (int type = 1; type <= kBonusGames; ++type)
             if (wanted("bonus" + std::to_string(type))) bonus(type);
+        for (const Feature& forced : features())
+            if (std::count(m_machines.all.begin(), m_machines.all.end(), forced.machine) &&
+                (wanted(forced.screen) || wanted(fmt::format("feature{}", forced.machine))))
+                feature(forced);
         if (wanted("rest")) rest();
         stopIfAsked();
         print();
@@ -480,6 +510,7 @@ private:
         if (m_only.empty() || m_only.contains(screen)) return true;
         if (screen.starts_with("machine")) return m_only.contains("machines");
         if (screen.starts_with("bonus")) return m_only.contains("bonuses");
+        if (screen.starts_with("feature")) return m_only.contains("features");
         return false;
     }
     bool wantedAny(const std::string& prefix) const {
@@ -720,6 +751,40 @@ private:
         moment(game, [this, &playing](int i) { return i < m_frames * kBonusSpan && playing(); });
     }
 
+    /// A game's own machine on a server whose switch forces its feature on every paid spin (a respin, a cascade, a
+    /// board prize, a scratch card played out by its auto play): its moment is the spin with its feature, from the
+    /// press until the spin ends, for at most five times the frames of another screen.
+    void feature(const Feature& forced) {
+        const Folder home(forced.screen);
+        const auto practice = server(home.path, {forced.option});
+        app::Journey game(clientOf(home.path, *practice, fmt::format("start-game = {}\n", forced.machine)));
+        timeFloor(game.client());
+        on("sign_in", "signing in");
+        drawEveryFrame(game);
+        signIn(game);
+        on(forced.screen, "entering the machine");
+        require(frameUntil(game, machineReady), forced.screen + ": the machine never became ready");
+        doing("ready");
+        game.waitFor("BtnSpin", 60).frames(30);
+        for (int round = 0; round < kSpinsPerMachine; ++round) {
+            doing("spinning into its feature");
+            game.press("BtnSpin");
+            autoPlayOnce(game);
+            moment(game, [this](int i) {
+                return i < m_frames * kBonusSpan / kSpinsPerMachine && slot::CGameControlStructure::isPlaying();
+            });
+            // A feature that then waits on the player (a call of the gamble, say) ends the screen's spins: what it
+            // drew while it played is its figure.
+            if (!frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }, kFeatureWait)) {
+                std::fprintf(stderr, "%s: spin %d waits on the player; its frames so far are the figure\n",
+                             forced.screen.c_str(), round + 1);
+                break;
+            }
+            doing("between spins");
+            game.frames(15);
+        }
+    }
+
     /// The title, the map and a machine between spins, each left alone for `m_restSeconds` in a client that runs as
     /// the game does (real time, every frame drawn, sound on): the cores it uses there.
     void rest() {
@@ -871,10 +936,11 @@ int main(int argc, char** argv) {
     double restSeconds = 20;
     cli.add_option("--rest-seconds", restSeconds, "seconds each screen is left alone for the rest figures (20)")
         ->check(CLI::Range(1.0, 3600.0));
-    cli.add_option("--screens", screens,
-                   "only these screens: map, machineN or machines, big-winN or big-win, bonusN or bonuses, rest "
-                   "(default: all; the "
-                   "peak memory then covers only them)")
+    cli.add_option(
+           "--screens", screens,
+           "only these screens: map, machineN or machines, big-winN or big-win, bonusN or bonuses, featureNN_NAME, "
+           "featureN (every feature of game N) or features, rest (default: all; the peak memory then covers only "
+           "them)")
         ->delimiter(',');
     try {
         cli.parse(argc, argv);
