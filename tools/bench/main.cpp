@@ -696,6 +696,19 @@ private:
         if (m_only.empty()) m_figures.emplace_back("peak_rss_mb", double(peakRssMegabytes()));
     }
 
+    /// A new guest of a client that opens on its machine (its "start-game" setting): the floor timed, signed in and
+    /// the machine entered to its spin button, every frame drawn, the machine's frames on `screen`.
+    void enterOwnMachine(app::Journey& game, const std::string& screen) {
+        timeFloor(game.client());
+        on("sign_in", "signing in");
+        drawEveryFrame(game);
+        signIn(game);
+        on(screen, "entering the machine");
+        require(frameUntil(game, machineReady), screen + ": the machine never became ready");
+        doing("ready");
+        game.waitFor("BtnSpin", 60).frames(30);
+    }
+
     /// A machine on a server that deals a big win on every paid spin: the overlay with its coins, its moment while
     /// it shows.
     void bigWin(int machine) {
@@ -704,14 +717,7 @@ private:
         const fs::path& folder = home.path;
         const auto practice = server(folder, {"--deal-big-wins"});
         app::Journey game(clientOf(folder, *practice, fmt::format("start-game = {}\n", machine)));
-        timeFloor(game.client());
-        on("sign_in", "signing in");
-        drawEveryFrame(game);
-        signIn(game);
-        on(name, "entering the machine");
-        require(frameUntil(game, machineReady), name + ": the machine never became ready");
-        doing("ready");
-        game.waitFor("BtnSpin", 60).frames(30);
+        enterOwnMachine(game, name);
         doing("spinning");
         game.press("BtnSpin");
         autoPlayOnce(game);
@@ -731,14 +737,7 @@ private:
         const fs::path& folder = home.path;
         const auto practice = server(folder, {"--deal-bonus", std::to_string(type)});
         app::Journey game(clientOf(folder, *practice, "start-game = 3\n"));
-        timeFloor(game.client());
-        on("sign_in", "signing in");
-        drawEveryFrame(game);
-        signIn(game);
-        on(name, "entering game 003");
-        require(frameUntil(game, machineReady), "game 003 never became ready");
-        doing("ready");
-        game.waitFor("BtnSpin", 60).frames(30);
+        enterOwnMachine(game, name);
         doing("spinning");
         game.press("BtnSpin");
         const auto playing = [] {
@@ -758,14 +757,7 @@ private:
         const Folder home(forced.screen);
         const auto practice = server(home.path, {forced.option});
         app::Journey game(clientOf(home.path, *practice, fmt::format("start-game = {}\n", forced.machine)));
-        timeFloor(game.client());
-        on("sign_in", "signing in");
-        drawEveryFrame(game);
-        signIn(game);
-        on(forced.screen, "entering the machine");
-        require(frameUntil(game, machineReady), forced.screen + ": the machine never became ready");
-        doing("ready");
-        game.waitFor("BtnSpin", 60).frames(30);
+        enterOwnMachine(game, forced.screen);
         for (int round = 0; round < kSpinsPerMachine; ++round) {
             doing("spinning into its feature");
             game.press("BtnSpin");
