@@ -149,6 +149,18 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 999));
     app.add_option("--trial-seconds", events.trialSeconds, "how long a trial offer lasts (10 to 86400)")
         ->check(CLI::Range(10, 86'400));
+    app.add_flag("--free-spin-event-spent", events.freeSpinsSpent,
+                 "the free-spin event is announced with its free spins used up: its countdown runs and diamonds "
+                 "renew them (practice)");
+    std::vector<std::string> refusals;
+    std::vector<std::string> refusalNames;
+    for (const auto& named : server::lobby::Events::kRefusalNames) refusalNames.emplace_back(named.first);
+    app.add_option("--refuse", refusals,
+                   "the lobby's events refuse these requests, a comma list: festival-prize (the map gift's prize), "
+                   "free-spin-entry (the free-spin event's Play, message 2060), free-spin-renewal (its renewal for "
+                   "diamonds), trial (the machine trial's Play Now, message 2061) (practice: the error replies)")
+        ->delimiter(',')
+        ->check(CLI::IsMember(refusalNames));
     server::lobby::DailyRound::Timing daily;
     app.add_option("--day-seconds", daily.daySeconds,
                    "a sign-in day lasts this many seconds; 1 makes every arrival in the lobby a new day (practice)")
@@ -198,6 +210,8 @@ int main(int argc, char** argv) {
         std::cerr << "marlowen-server: " << e.what() << '\n';
         return 2;
     }
+    for (const std::string& name : refusals)
+        if (const auto refusal = server::lobby::Events::refusalNamed(name)) events.refusals |= *refusal;
     if (!std::filesystem::is_directory(data)) {
         std::cerr << "marlowen-server: --data " << data.string() << " is not a folder\n";
         return 1;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/Log.h"
 #include "server/games/GameService.h"
@@ -55,8 +56,16 @@ void Events::setNamed(int64_t player, std::string_view key, int64_t value) {
     m_lobby.players().setValue(player, key, std::to_string(value));
 }
 
+std::optional<Events::Refusal> Events::refusalNamed(std::string_view name) {
+    for (const auto& [text, refusal] : kRefusalNames)
+        if (text == name) return refusal;
+    return std::nullopt;
+}
+
 void Events::joined(uint32_t session, int64_t player) {
-    if (m_practice.any()) m_due.push_back({session, player, m_lobby.now() + m_practice.delaySeconds});
+    if (m_practice.any())
+        m_due.push_back({session, player, m_lobby.now() + m_practice.delaySeconds, m_practice.festival > 0,
+                         m_practice.freeSpinGame > 0, m_practice.trialGame > 0});
 }
 
 void Events::loggedOut(uint32_t session) {
@@ -65,55 +74,82 @@ void Events::loggedOut(uint32_t session) {
 
 void Events::tick() {
     const int64_t now = m_lobby.now();
-    std::vector<Due> ready;
-    std::erase_if(m_due, [&](const Due& d) {
-        // The free-spin event waits while the player is in a machine, whose free spins it would overwrite.
-        if (d.at > now || (m_practice.freeSpinGame > 0 && m_inMachine && m_inMachine(d.session))) return false;
-        ready.push_back(d);
-        return true;
-    });
-    for (const Due& d : ready)
-        if (m_lobby.playerOf(d.session) == d.player) announce(d);
+    // Taken out while the pushes go, so that a login or a logout on the way changes only the new list.
+    std::vector<Due> due = std::exchange(m_due, {});
+    for (Due& d : due)
+        if (d.at <= now && m_lobby.playerOf(d.session) == d.player) announce(d);
+    for (const Due& d : due)
+        if ((d.festival || d.freeSpin || d.trial) && m_lobby.playerOf(d.session) == d.player) m_due.push_back(d);
 }
 
-void Events::announce(const Due& due) {
+void Events::announce(Due& due) {
     const auto record = m_lobby.players().find(due.player);
-    if (!record) return;
+    if (!record) {
+        due.festival = due.freeSpin = due.trial = false;
+        return;
+    }
+    // The client shows festivals only past the novice guide, which it counts as done from the second map level
+    // on, too.
+    if (due.festival && (record->guide >= kGuideFinished || record->level > 1)) {
+        due.festival = false;
+        announceFestival(due, *record);
+    }
+    // The free-spin event waits while the player is in a machine, whose free spins it would overwrite.
+    if (due.freeSpin && !(m_inMachine && m_inMachine(due.session))) {
+        due.freeSpin = false;
+        announceFreeSpins(due);
+    }
+    if (due.trial) {
+        due.trial = false;
+        announceTrial(due);
+    }
+}
+
+void Events::announceFestival(const Due& due, const store::PlayerRecord& record) {
     const int64_t now = m_lobby.now();
-    if (m_practice.festival > 0 && record->guide >= kGuideFinished) {
-        const std::string prize =
-            "fest_" + std::to_string(m_practice.festival) + "_" + std::to_string(now) + std::to_string(++m_serial);
-        m_lobby.store().transaction([&] {
-            m_lobby.players().setValue(due.player, kFestivalPrize, prize);
-            setNamed(due.player, kFestivalUntil, now + m_practice.festivalSeconds);
-            setNamed(due.player, kFestivalClaimed, 0);
-        });
-        base::ByteArray m = message({kMain, kFestival});
-        m.writeI(std::clamp(record->level, 0, kMostLevel), 2);
-        m.writeI(std::clamp(m_practice.festivalSeconds, 0, kMostLevel), 2);
-        m.writeS(prize, true);
-        m_lobby.push(due.session, base::ByteArray(m.bytes()));
-    }
-    if (m_practice.freeSpinGame > 0) {
-        m_lobby.store().transaction([&] {
-            if (named(due.player, kFreeSpinUntil) == 0)
-                setNamed(due.player, kFreeSpinUntil, now + m_practice.freeSpinSeconds);
-            renewIfDue(due.player);
-        });
-        base::ByteArray m = message({kMain, kFreeSpin, 1});
-        m.writeBytes(freeSpinRecord(kFreeSpin, due.player).bytes());
-        m_lobby.push(due.session, base::ByteArray(m.bytes()));
-    }
-    if (m_practice.trialGame > 0) {
-        m_lobby.store().transaction([&] {
-            setNamed(due.player, kTrialGame, m_practice.trialGame);
-            setNamed(due.player, kTrialUntil, now + m_practice.trialSeconds);
-        });
-        base::ByteArray m = message({kMain, kTrialOffer});
-        m.writeI(m_practice.trialGame, 2);
-        m.writeI(m_practice.trialSeconds, 3);
-        m_lobby.push(due.session, base::ByteArray(m.bytes()));
-    }
+    const std::string prize =
+        "fest_" + std::to_string(m_practice.festival) + "_" + std::to_string(now) + std::to_string(++m_serial);
+    m_lobby.store().transaction([&] {
+        m_lobby.players().setValue(due.player, kFestivalPrize, prize);
+        setNamed(due.player, kFestivalUntil, now + m_practice.festivalSeconds);
+        setNamed(due.player, kFestivalClaimed, 0);
+    });
+    base::ByteArray m = message({kMain, kFestival});
+    m.writeI(std::clamp(record.level, 0, kMostLevel), 2);
+    m.writeI(std::clamp(m_practice.festivalSeconds, 0, kMostLevel), 2);
+    m.writeS(prize, true);
+    m_lobby.push(due.session, base::ByteArray(m.bytes()));
+}
+
+void Events::announceFreeSpins(const Due& due) {
+    const int64_t now = m_lobby.now();
+    m_lobby.store().transaction([&] {
+        if (named(due.player, kFreeSpinUntil) == 0) {
+            setNamed(due.player, kFreeSpinUntil, now + m_practice.freeSpinSeconds);
+            // A first round announced spent: granted, with none left on the machine.
+            if (m_practice.freeSpinsSpent) {
+                m_lobby.players().setValue(due.player, games::GameService::freeSpinKey(m_practice.freeSpinGame),
+                                           "0," + std::to_string(kFreeSpinBet));
+                setNamed(due.player, kFreeSpinGranted, 1);
+            }
+        }
+        renewIfDue(due.player);
+    });
+    base::ByteArray m = message({kMain, kFreeSpin, 1});
+    m.writeBytes(freeSpinRecord(kFreeSpin, due.player).bytes());
+    m_lobby.push(due.session, base::ByteArray(m.bytes()));
+}
+
+void Events::announceTrial(const Due& due) {
+    const int64_t now = m_lobby.now();
+    m_lobby.store().transaction([&] {
+        setNamed(due.player, kTrialGame, m_practice.trialGame);
+        setNamed(due.player, kTrialUntil, now + m_practice.trialSeconds);
+    });
+    base::ByteArray m = message({kMain, kTrialOffer});
+    m.writeI(m_practice.trialGame, 2);
+    m.writeI(m_practice.trialSeconds, 3);
+    m_lobby.push(due.session, base::ByteArray(m.bytes()));
 }
 
 int Events::freeSpinsLeft(int64_t player) {
@@ -170,24 +206,25 @@ void Events::claimPrize(Request& request) {
     const std::optional<std::string> prize = readText(request.payload(), kTextAt);
     std::vector<Reward> prizes = prizeTable(m_practice.festival);
     bool claimed = false;
-    m_lobby.store().transaction([&] {
-        if (!prize || prize->empty() || *prize != m_lobby.players().value(player, kFestivalPrize)) return;
-        if (named(player, kFestivalClaimed) != 0 || named(player, kFestivalUntil) <= m_lobby.now()) return;
-        std::swap(prizes[0], prizes[m_random() % prizes.size()]);
-        const Reward& first = prizes.front();
-        if (first.type == kTypeDiamonds) {
-            auto record = m_lobby.players().find(player);
-            if (!record) return;
-            record->diamonds += first.value;
-            m_lobby.players().save(*record);
-        } else if (first.type == kTypeTickets) {
-            setNamed(player, PlayerData::kLottoTickets, named(player, PlayerData::kLottoTickets) + first.value);
-        } else {
-            m_lobby.players().addCoins(player, first.value);
-        }
-        setNamed(player, kFestivalClaimed, 1);
-        claimed = true;
-    });
+    if (!refuses(RefuseFestivalPrize))
+        m_lobby.store().transaction([&] {
+            if (!prize || prize->empty() || *prize != m_lobby.players().value(player, kFestivalPrize)) return;
+            if (named(player, kFestivalClaimed) != 0 || named(player, kFestivalUntil) <= m_lobby.now()) return;
+            std::swap(prizes[0], prizes[m_random() % prizes.size()]);
+            const Reward& first = prizes.front();
+            if (first.type == kTypeDiamonds) {
+                auto record = m_lobby.players().find(player);
+                if (!record) return;
+                record->diamonds += first.value;
+                m_lobby.players().save(*record);
+            } else if (first.type == kTypeTickets) {
+                setNamed(player, PlayerData::kLottoTickets, named(player, PlayerData::kLottoTickets) + first.value);
+            } else {
+                m_lobby.players().addCoins(player, first.value);
+            }
+            setNamed(player, kFestivalClaimed, 1);
+            claimed = true;
+        });
     if (!claimed) return void(request.reply(message({kMain, kPrize, 0})));
     base::ByteArray m = message({kMain, kPrize, 1});
     m.writeS(*prize, true);
@@ -202,7 +239,7 @@ void Events::enterFreeSpins(Request& request) {
     const int64_t player = request.playerId();
     const int game = m_practice.freeSpinGame;
     bool granted = false;
-    if (game > 0)
+    if (game > 0 && !refuses(RefuseFreeSpinEntry))
         m_lobby.store().transaction([&] {
             const int left = freeSpinsLeft(player);
             if (left <= 0) return;
@@ -231,7 +268,7 @@ void Events::freeSpinState(Request& request) {
 void Events::renewFreeSpins(Request& request) {
     const int64_t player = request.playerId();
     bool renewed = false;
-    if (m_practice.freeSpinGame > 0)
+    if (m_practice.freeSpinGame > 0 && !refuses(RefuseRenewal))
         m_lobby.store().transaction([&] {
             if (freeSpinsLeft(player) > 0) return;
             auto record = m_lobby.players().find(player);
@@ -252,8 +289,8 @@ void Events::trial(Request& request) {
     const int64_t player = request.playerId();
     const base::ByteArray& payload = request.payload();
     const int game = static_cast<int>(named(player, kTrialGame));
-    const bool open =
-        payload.length() >= 3 && game > 0 && (game & 0xff) == payload[2] && named(player, kTrialUntil) > m_lobby.now();
+    const bool open = !refuses(RefuseTrial) && payload.length() >= 3 && game > 0 && (game & 0xff) == payload[2] &&
+                      named(player, kTrialUntil) > m_lobby.now();
     if (open) return void(request.reply(message({kMain, kTrial, 1})));
     base::ByteArray m = message({kMain, kTrial, 0});
     m.writeI(kTrialOver, 3);

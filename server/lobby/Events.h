@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/ByteArray.h"
@@ -28,7 +31,9 @@ namespace server::lobby {
 /// - A machine trial: [214, 11, game (2), seconds (3)]; [214, 12, game's low byte] answers [214, 12, 1] while the
 ///   offer lasts by the server's clock, [214, 12, 0, message (3)] after it or for another machine.
 ///
-/// What each player holds is kept in named values, so that a restart keeps it. Calls on the gateway's thread.
+/// Each push waits for its moment: the festival until the player is past the novice guide, the free-spin event
+/// until the player is out of the machines. What each player holds is kept in named values, so that a restart
+/// keeps it. Calls on the gateway's thread.
 class Events {
 public:
     static constexpr uint8_t kMain = 214;
@@ -53,6 +58,24 @@ public:
         uint32_t value = 0;
     };
 
+    /// Requests that practice answers with their refusal whatever the player holds, to show the client's error
+    /// replies: a bit each.
+    enum Refusal : unsigned {
+        RefuseFestivalPrize = 1,  // [214, 2, 0]
+        RefuseFreeSpinEntry = 2,  // [214, 33, 0, game, kNoFreeSpinsLeft]
+        RefuseRenewal = 4,        // [214, 31, 0]
+        RefuseTrial = 8,          // [214, 12, 0, kTrialOver]
+    };
+    /// The practice names of the refusals, as the server's --refuse and the client's practice-refuse take them.
+    static constexpr std::array<std::pair<std::string_view, Refusal>, 4> kRefusalNames{{
+        {"festival-prize", RefuseFestivalPrize},
+        {"free-spin-entry", RefuseFreeSpinEntry},
+        {"free-spin-renewal", RefuseRenewal},
+        {"trial", RefuseTrial},
+    }};
+    /// The refusal of a practice name; none for another text.
+    static std::optional<Refusal> refusalNamed(std::string_view name);
+
     /// What the practice settings start; 0 leaves an event out.
     struct Practice {
         int festival = 0;  // event index: 1 Easter, 2 Valentine's Day
@@ -63,7 +86,9 @@ public:
         int renewalPrice = 5;
         int trialGame = 0;
         int trialSeconds = 600;
-        int delaySeconds = 3;  // after the lobby is joined
+        int delaySeconds = 3;         // after the lobby is joined
+        bool freeSpinsSpent = false;  // the first round is announced spent: its countdown runs, diamonds renew it
+        unsigned refusals = 0;        // of `Refusal` bits
         bool any() const { return festival > 0 || freeSpinGame > 0 || trialGame > 0; }
     };
 
@@ -84,12 +109,21 @@ public:
     base::ByteArray freeSpinRecord(uint8_t sub, int64_t player);
 
 private:
+    /// The pushes still owed to one arrival in the lobby.
     struct Due {
         uint32_t session = 0;
         int64_t player = 0;
         int64_t at = 0;
+        bool festival = false;
+        bool freeSpin = false;
+        bool trial = false;
     };
-    void announce(const Due& due);
+    /// Sends what of `due` may go now and clears it there.
+    void announce(Due& due);
+    void announceFestival(const Due& due, const store::PlayerRecord& record);
+    void announceFreeSpins(const Due& due);
+    void announceTrial(const Due& due);
+    bool refuses(Refusal refusal) const { return (m_practice.refusals & refusal) != 0; }
     void claimPrize(Request& request);
     void enterFreeSpins(Request& request);
     void freeSpinState(Request& request);

@@ -22,11 +22,11 @@ struct MissionPractice {
 
 /// Main 14: the daily missions and the trophies, both counted from the settled spins of the game services.
 ///
-/// Daily missions: each day a player holds three tasks of the daily challenge table (rows 1 to 5, turning with the
-/// day); claiming a reached task pays its coins and diamonds and hands the harder task of the same kind (the row six
-/// further on) in its place, whose claim hands none. [14, 10] lists them, [14, 12, number (2)] claims one, the push
-/// [14, 11, number (2)] says one was reached, and [13, 5] goes to every player online when the day turns (the list
-/// then starts over).
+/// Daily missions: each day a player holds three tasks of the daily challenge table (of the rows 1, 2, 4, 5 and 6,
+/// turning with the day); claiming a reached task pays its coins and diamonds and hands the harder task of the same
+/// kind (the row six further on) in its place, whose claim hands none. [14, 10] lists them, [14, 12, number (2)] claims
+/// one, the push [14, 11, number (2)] says one was reached, and [13, 5] goes to every player online when the day turns
+/// (the list then starts over).
 ///
 /// Trophies: one record per series of the achievement table, on its current step; progress counts for the whole
 /// series, so a claimed step's next one may be complete at once. [14, 0] lists them, [14, 2, number (2)] claims a
@@ -44,8 +44,8 @@ public:
     static constexpr uint8_t kDayMain = 13, kDayChange = 5;
     static constexpr int kTasksADay = 3;
     // The rows a day starts with, three of them turning with the day: the ones a few minutes of play can reach
-    // (the big wins and the gifts come as follow-ups and later rows only).
-    static constexpr std::array<int, 4> kFirstTasks{1, 2, 4, 5};
+    // (spins, coins won, a bonus game, machines, gifts sent from a room's seats), so never the big wins.
+    static constexpr std::array<int, 5> kFirstTasks{2, 6, 4, 5, 1};
     static constexpr int kFollowUp = 6;       // a claimed task's follow-up is this many rows further on
     static constexpr int kNotReached = 1127;  // the system message of a claim that is not due
     static constexpr int64_t kDaySeconds = MissionPractice{}.daySeconds;

@@ -79,6 +79,9 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
     if (settings.practiceFreeSpinEvent)
         arguments.insert(arguments.end(), {"--free-spin-event", std::to_string(*settings.practiceFreeSpinEvent)});
     if (settings.practiceTrial) arguments.insert(arguments.end(), {"--trial", std::to_string(*settings.practiceTrial)});
+    if (settings.practiceFreeSpinEventSpent) arguments.push_back("--free-spin-event-spent");
+    for (const std::string& refusal : settings.practiceRefusals)
+        arguments.insert(arguments.end(), {"--refuse", refusal});
     if (!settings.practiceRoom.empty()) arguments.insert(arguments.end(), {"--practice-room", settings.practiceRoom});
     if (settings.practiceRestart)
         arguments.insert(arguments.end(), {"--restart-after", std::to_string(*settings.practiceRestart)});

@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -64,6 +65,9 @@ std::optional<std::pair<int, int>> parseFreeSpins(std::string_view text) {
     if (!count || !bet) return std::nullopt;
     return std::pair{*count, *bet};
 }
+
+/// The lobby events' requests the practice server can be told to refuse (its --refuse).
+constexpr std::string_view kRefusals[] = {"festival-prize", "free-spin-entry", "free-spin-renewal", "trial"};
 
 /// Key and vector texts of the protected files: eight printable ASCII characters.
 bool isCipherText(std::string_view text) {
@@ -174,6 +178,19 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             (festival                            ? settings.practiceFestival
              : key == "practice-free-spin-event" ? settings.practiceFreeSpinEvent
                                                  : settings.practiceTrial) = number;
+        } else if (key == "practice-refuse") {
+            settings.practiceRefusals.clear();
+            for (std::string_view rest = value; !rest.empty();) {
+                const auto comma = rest.find(',');
+                const std::string_view name = trim(rest.substr(0, comma));
+                rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+                if (std::find(std::begin(kRefusals), std::end(kRefusals), name) == std::end(kRefusals))
+                    return fail(
+                        fmt::format("practice-refuse '{}' is none of festival-prize, free-spin-entry, "
+                                    "free-spin-renewal, trial",
+                                    name));
+                settings.practiceRefusals.emplace_back(name);
+            }
         } else if (key == "practice-room") {
             if (value != "like" && value != "gift" && value != "invite")
                 return fail(fmt::format("practice-room '{}' is none of like, gift, invite", value));
@@ -227,6 +244,10 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
             const auto on = parseSwitch(value);
             if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));
             (key == "practice-sign-in" ? settings.practiceSignIn : settings.practiceBanners) = *on;
+        } else if (key == "practice-free-spin-event-spent") {
+            const auto on = parseSwitch(value);
+            if (!on) return fail(fmt::format("{} '{}' is neither on nor off", key, value));
+            settings.practiceFreeSpinEventSpent = *on;
         } else if (key == "practice-free-games" || key == "practice-big-wins" || key == "practice-board-prizes" ||
                    key == "practice-respins" || key == "practice-gamble-wins" || key == "practice-scatters" ||
                    key == "practice-bulls" || key == "practice-wheel-bonus") {

@@ -96,6 +96,12 @@ struct Settings {
     std::optional<int> practiceFestival;
     std::optional<int> practiceFreeSpinEvent;
     std::optional<int> practiceTrial;
+    /// practice-free-spin-event-spent: on announces the free-spin event with its free spins used up, counting down
+    /// with its renewal for diamonds.
+    bool practiceFreeSpinEventSpent = false;
+    /// practice-refuse: a comma list of the lobby events' requests the practice server refuses: festival-prize,
+    /// free-spin-entry, free-spin-renewal, trial; empty: none.
+    std::vector<std::string> practiceRefusals;
     /// practice-guide: the novice-guide progress a new player of the practice server starts with (1 not begun, 500
     /// finished, or a lesson's value such as 200 or 300); unset: 1 (journeys finish it unless they ask for it).
     std::optional<int> practiceGuide;

@@ -55,10 +55,12 @@ namespace Social {
 
 void registerSocialTypes() {
     engine::registerType<PatchSystem::PatchController>("PatchSystem::PatchController");
+    engine::registerType<PatchSystem::PatchView>("PatchSystem::PatchView");
     engine::registerType<PatchSystem::PatchSwitchView>("PatchSystem::PatchSwitchView");
     engine::registerType<PatchSystem::PairPersonInfoView>("PatchSystem::PairPersonInfoView");
     engine::registerType<PatchSystem::PatchAnswerView>("PatchSystem::PatchAnswerView");
     engine::registerType<PatchSystem::QuestionPanelItem>("PatchSystem::QuestionPanelItem");
+    engine::registerType<PatchSystem::QuestionScrollMgr>("PatchSystem::QuestionScrollMgr");
     engine::registerType<PatchSystem::PatchHistoryView>("PatchSystem::PatchHistoryView");
     engine::registerType<PatchSystem::HistoryScrollMgr>("PatchSystem::HistoryScrollMgr");
     engine::registerType<PatchSystem::HistoryPanelItem>("PatchSystem::HistoryPanelItem");
@@ -71,6 +73,8 @@ void registerSocialTypes() {
     engine::registerType<PatchSystem::AgeMenu>("PatchSystem::AgeMenu");
     engine::registerType<PatchSystem::PatchCondition>("PatchSystem::PatchCondition");
     engine::registerType<PatchSystem::Wheel::ScrollView>("PatchSystem::Wheel::ScrollView");
+    engine::registerType<PatchSystem::Wheel::Cell>("PatchSystem::Wheel::Cell");
+    engine::registerType<PatchSystem::Wheel::ImageCell>("PatchSystem::Wheel::ImageCell");
     engine::registerType<WorldRankView>("Social::WorldRankView");
     engine::registerType<CWorlddRankToggleItem>("Social::CWorlddRankToggleItem");
     engine::registerType<VRankScroll>("Social::VRankScroll");

@@ -1,6 +1,6 @@
 // The lobby's events on the wire: the festival pushed a moment after the lobby is joined and its prize claimed once
 // while it lasts; the free-spin event's entry, spent spins, renewal and new round; the machine trial by the
-// server's clock.
+// server's clock; each push at its own moment, and the practice refusals.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -73,6 +73,11 @@ struct EventsRig {
         gateway->run([this] { events->tick(); });
     }
     server::store::PlayerRecord record() { return *lobby->players().find(player); }
+    void setDiamonds(int64_t diamonds) {
+        auto p = record();
+        p.diamonds = diamonds;
+        lobby->players().save(p);
+    }
 
     std::atomic<int64_t> now{1'000'000};
     std::atomic<bool> inMachine{false};
@@ -92,6 +97,15 @@ Bytes withText(Bytes head, const std::string& text) {
     m.setPosition(m.length());
     m.writeS(text, true);
     return m.bytes();
+}
+
+/// The prize number of the next festival push; empty when none comes.
+std::string announcedPrize(EventsRig& rig, RawClient& c) {
+    const Bytes push = rig.next(c, Events::kFestival);
+    if (push.size() < 8) return {};
+    base::ByteArray announced(push);
+    announced.setPosition(6);
+    return announced.readStringByLength();
 }
 
 }  // namespace
@@ -131,11 +145,8 @@ TEST(Events, AnExpiredFestivalPaysNothing) {
     RawClient c(rig.gateway->port());
     rig.signIn(c);
     rig.tick(3);
-    const Bytes push = rig.next(c, Events::kFestival);
-    ASSERT_GE(push.size(), 8u);
-    base::ByteArray announced(push);
-    announced.setPosition(6);
-    const std::string prize = announced.readStringByLength();
+    const std::string prize = announcedPrize(rig, c);
+    ASSERT_FALSE(prize.empty());
     rig.tick(21);
     EXPECT_EQ(rig.ask(c, withText({214, 2}, prize)), (Bytes{214, 2, 0}));
 }
@@ -168,9 +179,7 @@ TEST(Events, FreeSpinsAreGrantedOnTheMachineAndRenewedForDiamondsOrByTheCountdow
     rig.lobby->players().setValue(rig.player, key, "0,1000");
     EXPECT_EQ(rig.ask(c, Bytes{214, 33}), (Bytes{214, 33, 0, 0, 3, 0, 0x08, 0x0c}));
     EXPECT_EQ(rig.ask(c, Bytes{214, 31}), (Bytes{214, 31, 0})) << "no diamonds";
-    auto p = rig.record();
-    p.diamonds = 5;
-    rig.lobby->players().save(p);
+    rig.setDiamonds(5);
     const Bytes renewed = rig.ask(c, Bytes{214, 31});
     ASSERT_GE(renewed.size(), 3u);
     EXPECT_EQ(renewed[2], 1);
@@ -199,4 +208,72 @@ TEST(Events, ATrialIsAnsweredForItsMachineWhileTheOfferLasts) {
     EXPECT_EQ(rig.ask(c, Bytes{214, 12, 44}), (Bytes{214, 12, 1})) << "300's low byte";
     rig.tick(41);
     EXPECT_EQ(rig.ask(c, Bytes{214, 12, 44}), (Bytes{214, 12, 0, 0, 0x08, 0x0d})) << "over by the server's clock";
+}
+
+TEST(Events, APushWaitsForItsOwnMomentOnly) {
+    EventsRig rig({.festival = 1, .freeSpinGame = 3, .trialGame = 5});
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    auto p = rig.record();
+    p.guide = server::store::Players::kGuideNotBegun;  // back in the guide
+    rig.lobby->players().save(p);
+    rig.inMachine = true;
+    rig.tick(3);
+    EXPECT_EQ(rig.next(c, Events::kTrialOffer).size(), 7u) << "the trial goes at once";
+    EXPECT_TRUE(rig.next(c, Events::kFestival, false).empty()) << "not during the novice guide";
+    rig.inMachine = false;
+    rig.tick(1);
+    EXPECT_FALSE(rig.next(c, Events::kFreeSpin).empty()) << "once out of the machine";
+    p.guide = server::store::Players::kGuideFinished;
+    rig.lobby->players().save(p);
+    rig.tick(1);
+    EXPECT_FALSE(announcedPrize(rig, c).empty()) << "once the guide is done, in the same session";
+    rig.tick(1);
+    EXPECT_TRUE(rig.next(c, Events::kTrialOffer, false).empty()) << "each push once";
+}
+
+TEST(Events, PracticeRefusalsAnswerEachRequestWithItsErrorReply) {
+    EventsRig rig({.festival = 2,
+                   .freeSpinGame = 3,
+                   .trialGame = 5,
+                   .freeSpinsSpent = true,
+                   .refusals = Events::RefuseFestivalPrize | Events::RefuseFreeSpinEntry | Events::RefuseRenewal |
+                               Events::RefuseTrial});
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    rig.setDiamonds(50);
+    rig.tick(3);
+    const std::string prize = announcedPrize(rig, c);
+    ASSERT_FALSE(prize.empty());
+    const Bytes spent = rig.next(c, Events::kFreeSpin);
+    ASSERT_GE(spent.size(), 2u);
+    EXPECT_EQ(spent[spent.size() - 2], 0) << "announced with its free spins used up";
+    const int64_t coins = rig.record().coins;
+
+    const std::pair<Bytes, Bytes> refused[] = {
+        {withText({214, 2}, prize), {214, 2, 0}},
+        {{214, 33}, {214, 33, 0, 0, 3, 0, 0x08, 0x0c}},  // 2060
+        {{214, 31}, {214, 31, 0}},
+        {{214, 12, 5}, {214, 12, 0, 0, 0x08, 0x0d}},  // 2061
+    };
+    for (const auto& [request, reply] : refused) EXPECT_EQ(rig.ask(c, request), reply) << int(request[1]);
+    EXPECT_EQ(rig.record().coins, coins);
+    EXPECT_EQ(rig.record().diamonds, 50) << "a refused renewal takes no diamonds";
+}
+
+TEST(Events, AFirstRoundAnnouncedSpentIsRenewedForDiamonds) {
+    EventsRig rig({.freeSpinGame = 3, .freeSpins = 10, .renewalPrice = 5, .freeSpinsSpent = true});
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    rig.tick(3);
+    const Bytes spent = rig.next(c, Events::kFreeSpin);
+    ASSERT_GE(spent.size(), 2u);
+    EXPECT_EQ(spent[spent.size() - 2], 0);
+    EXPECT_EQ(rig.ask(c, Bytes{214, 33}), (Bytes{214, 33, 0, 0, 3, 0, 0x08, 0x0c})) << "nothing to enter for";
+    rig.setDiamonds(5);
+    const Bytes renewed = rig.ask(c, Bytes{214, 31});
+    ASSERT_GE(renewed.size(), 3u);
+    EXPECT_EQ(renewed[2], 1);
+    EXPECT_EQ(renewed[renewed.size() - 2], 10);
+    EXPECT_EQ(rig.ask(c, Bytes{214, 33}), (Bytes{214, 33, 1, 0, 3}));
 }

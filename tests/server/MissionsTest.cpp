@@ -22,7 +22,9 @@ constexpr std::string_view kDaily =
     "3\t3\t0\t3\t0\t1\t300\t0\t4103\t1\td\t1\n"
     "4\t4\t0\t4\t0\t1\t400\t0\t4104\t1\td\t1\n"
     "5\t5\t0\t5\t0\t2\t500\t0\t4105\t2\td\t2\n"
-    "7\t7\t0\t1\t0\t5\t700\t2\t4101\t5\td\t5\n";
+    "6\t6\t0\t6\t0\t3\t600\t0\t4106\t3\td\t3\n"
+    "7\t7\t0\t1\t0\t5\t700\t2\t4101\t5\td\t5\n"
+    "12\t12\t0\t6\t0\t10\t1200\t2\t4106\t10\td\t10\n";
 // Rows: number, serial, steps, target, coins, diamonds, chip, message, argument, prize, argument.
 constexpr std::string_view kTrophies =
     "10101\t1\t2\t2\t1000\t0\t0\t4201\t2\t4301\t1000\n"
@@ -76,10 +78,39 @@ TEST(Missions, TheDaysListCarriesThreeTasksAndTheSecondsToTheTurn) {
     EXPECT_EQ((Bytes(list.end() - 3, list.end())), (Bytes{0, 3, 222}));  // 990 s to the turn
     rig.now = 3 * kDay;
     EXPECT_EQ(rig.missions.dailyList(rig.player).bytes()[4], 5);  // the list turns with the day
-    for (int day = 0; day < 8; ++day) {  // and starts with what a few minutes of play reach: never the big wins
+    // It starts with what a few minutes of play reach: never the big wins, and the gifts on three days of five.
+    std::vector<int> giftDays;
+    for (int day = 0; day < 10; ++day) {
         rig.now = day * kDay;
-        for (const auto& task : rig.daily()) EXPECT_NE(task.number, 3) << "day " << day;
+        const auto list = rig.daily();
+        EXPECT_EQ(list.size(), 3u) << "day " << day;
+        for (const auto& task : list) {
+            EXPECT_NE(task.number, 3) << "day " << day;
+            if (task.number == 6) giftDays.push_back(day);
+        }
     }
+    EXPECT_EQ(giftDays, (std::vector<int>{0, 1, 4, 5, 6, 9}));
+}
+
+TEST(Missions, GiftsSentFromARoomReachTheDaysGiftTaskWhoseClaimHandsItsFollowUp) {
+    Rig rig;
+    rig.now = 1 * kDay + 10;  // day 1: tasks 6, 4 and 5
+    ASSERT_EQ(rig.task(6).status, 0);
+    rig.spin(900, 5);
+    EXPECT_EQ(rig.task(6).progress, 0) << "a spin sends no gift";
+    rig.missions.giftSent(rig.player);
+    rig.missions.giftSent(rig.player);
+    EXPECT_EQ(rig.task(6).progress, 2);
+    EXPECT_TRUE(rig.pushedOf(11).empty());
+    rig.missions.giftSent(rig.player);
+    EXPECT_EQ(rig.task(6).status, 1);
+    EXPECT_EQ(rig.pushedOf(11), (std::vector<Bytes>{Rig::reached(11, 6)}));
+    EXPECT_TRUE(rig.missions.noticeMarks(rig.player) & Missions::kNoticeDaily);
+    const int64_t coins = rig.record().coins;
+    EXPECT_EQ(rig.missions.claimDaily(rig.player, 6).bytes(), (Bytes{14, 12, 1, 0, 6, 1, 1, 0, 0, 2, 88, 0, 12}));
+    EXPECT_EQ(rig.record().coins, coins + 600);
+    rig.missions.giftSent(rig.player);
+    EXPECT_EQ(rig.task(12).progress, 1) << "the follow-up counts from nothing";
 }
 
 TEST(Missions, SpinsCountByKindAndAReachedTaskIsPushedOnce) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "lobby/toolbar/CLobbyGameToolbar.h"
 #include "lobbymap/levels/MapInfoMgr.h"
@@ -96,13 +97,15 @@ void GameExperienceMgr::setGameExperienceButtonInToolBar() {
 
 void GameExperienceView::describe(engine::Type<GameExperienceView>& type) {
     type.required("m_btnPlayNow", &GameExperienceView::m_btnPlayNow)
+        .field("m_imgMachineLogo", &GameExperienceView::m_imgMachineLogo)
         .field("m_dialogView", &GameExperienceView::m_dialogView);
 }
 
 void GameExperienceView::openGameExperienceView(std::function<void()> action) {
     m_OnPlayNowClick = std::move(action);
-    if (m_GameExperienceView) {
+    if (GameExperienceView* view = m_GameExperienceView.get()) {
         ui::UILoading::Cancel();
+        view->showMachine();  // a new offer may name another machine
         return;
     }
     ui::DialogViewSetUp::openLobbyGameExperience();
@@ -123,6 +126,13 @@ void GameExperienceView::Awake() {
     }
     if (m_btnPlayNow)
         m_btnPlayNow->onClick().addListener(base::Callback<>::member(this, &GameExperienceView::onClickPlay));
+    showMachine();
+}
+
+void GameExperienceView::showMachine() {
+    if (engine::Image* logo = m_imgMachineLogo.get())
+        if (auto sprite = LobbyMap::MapInfoMgr::GetGameLogoSpriteByRoomIndex(GameExperienceMgr::gameNo()))
+            logo->setSprite(sprite);
 }
 
 void GameExperienceView::Start() {

@@ -11,6 +11,9 @@
 #include "engine/scene/TypeFwd.h"
 #include "engine/ui/Button.h"
 
+namespace engine {
+class Image;
+}
 namespace ui {
 class CGenerallyDialogView;
 }
@@ -63,6 +66,8 @@ public:
 
     void onClickPlay();
     engine::Button* playNow() const { return m_btnPlayNow.get(); }
+    /// The offered machine's logo, where the dialog has a place for it.
+    void showMachine();
 
 protected:
     void Awake() override;
@@ -73,6 +78,7 @@ private:
     static inline engine::Ref<GameExperienceView> m_GameExperienceView;
     static inline std::function<void()> m_OnPlayNowClick;
     engine::Ref<engine::Button> m_btnPlayNow;
+    engine::Ref<engine::Image> m_imgMachineLogo;
     engine::Ref<ui::CGenerallyDialogView> m_dialogView;
 };
 

@@ -193,6 +193,13 @@ const AnimatedProperty& activeFlag() {
     return flag;
 }
 
+/// A component's own switch ("enabled"): a clip shows or hides a picture without turning its object off.
+const AnimatedProperty& enabledFlag() {
+    static const AnimatedProperty flag{[](Object&, Component* c) { return c->enabled() ? 1.0f : 0.0f; },
+                                       [](Object&, Component* c, float v) { c->setEnabled(v > 0.5f); }, true};
+    return flag;
+}
+
 }  // namespace
 
 void AnimatedProperties::add(std::string property, bool (*matches)(Component*), AnimatedProperty access) {
@@ -218,6 +225,8 @@ void AnimatedProperties::addMaterialSource(bool (*matches)(Component*),
 const AnimatedProperty* AnimatedProperties::find(Component* component, std::string_view property) {
     registerBuiltIns();
     if (!component) return property == "active" ? &activeFlag() : nullptr;
+    // A transform has no switch of its own: an untyped "enabled" goes on to the object's other components.
+    if (property == "enabled") return dynamic_cast<Transform*>(component) ? nullptr : &enabledFlag();
     for (const auto& e : registry().entries)
         if (e.property == property && e.matches(component)) return &e.access;
     // Made channels depend on the component's class alone.

@@ -61,12 +61,16 @@ std::optional<Key> keyNamed(std::string_view name) {
 }
 
 // The text a component shows or holds: its stored text field `m_text` (labels, input fields, sprite numbers).
+// A label's text, or the words a sprite font draws.
 std::optional<std::string> shownText(const Component& component) {
     const TypeInfo* info = component.type();
     if (!info) return std::nullopt;
-    const FieldInfo* field = info->field("m_text");
-    if (!field || field->codec->type != std::type_index(typeid(std::string))) return std::nullopt;
-    return getField(component, "m_text").asText();
+    for (const char* name : {"m_text", "m_sWords"}) {
+        const FieldInfo* field = info->field(name);
+        if (field && field->codec->type == std::type_index(typeid(std::string)))
+            return getField(component, name).asText();
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> firstText(const Object& object) {

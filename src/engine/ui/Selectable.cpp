@@ -80,6 +80,12 @@ void Selectable::setStateSprites(std::shared_ptr<gfx::Sprite> highlighted, std::
     refreshState(true);
 }
 
+std::shared_ptr<gfx::Sprite> Selectable::normalSprite() const {
+    if (m_normalSpriteKnown) return m_normalSprite;
+    const auto* image = dynamic_cast<const Image*>(m_target.get());
+    return image ? image->sprite() : nullptr;
+}
+
 bool Selectable::isInteractable() const {
     return m_interactable && isActiveAndEnabled() && CanvasGroup::allowsInteraction(object());
 }

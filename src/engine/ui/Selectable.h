@@ -57,6 +57,12 @@ public:
     void setStateSprites(std::shared_ptr<gfx::Sprite> highlighted, std::shared_ptr<gfx::Sprite> pressed,
                          std::shared_ptr<gfx::Sprite> disabled);
     void setTargetGraphic(Graphic* graphic) { m_target = graphic; }
+    /// The pictures of its states, as content or `setStateSprites` gave them; the normal one is the target's picture
+    /// at rest (null without a target picture).
+    std::shared_ptr<gfx::Sprite> normalSprite() const;
+    std::shared_ptr<gfx::Sprite> highlightedSprite() const { return m_highlightedSprite.shared(); }
+    std::shared_ptr<gfx::Sprite> pressedSprite() const { return m_pressedSprite.shared(); }
+    std::shared_ptr<gfx::Sprite> disabledSprite() const { return m_disabledSprite.shared(); }
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;

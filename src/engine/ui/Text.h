@@ -27,6 +27,8 @@ public:
     float lineSpacing() const { return m_lineSpacing; }
     void setLineSpacing(float spacing);
     void setOutline(float width, Color color);
+    float outlineWidth() const { return m_outlineWidth; }
+    Color outlineColor() const { return m_outlineColor; }
     void setBestFit(bool on);
     void setHorizontalOverflow(text::HorizontalOverflow overflow);
     void setVerticalOverflow(text::VerticalOverflow overflow);

@@ -27,15 +27,19 @@ void GameService14Main::Awake() {
     SceneEntry::Awake();
     if (!m_PlayMachine && m_BarMgr) m_PlayMachine = m_BarMgr->object().getComponent<PlayMachine>();
     if (PlayMachine* c = controller()) c->setMain(this);
-    if (m_BarMgr) m_BarMgr->m_BonusCallBack = base::Callback<>::member(this, &GameService14Main::CallBonus);
+    if (m_BarMgr) {
+        m_BarMgr->m_BonusCallBack = base::Callback<>::member(this, &GameService14Main::CallBonus);
+        m_BarMgr->m_funFinish.add(base::Callback<>::member(this, &GameService14Main::closeStopWindow));
+    }
 }
 
 void GameService14Main::CallBonus() {
     if (slot::CGameControlMgr* panel = gameControlMgr()) panel->c2sBonusResult();
 }
 
-void GameService14Main::onPanel(slot::CGameControlMgr&) {
+void GameService14Main::onPanel(slot::CGameControlMgr& panel) {
     if (PlayMachine* c = controller()) c->setMain(this);
+    panel.onPauseGame.add(base::Callback<>::member(this, &GameService14Main::OnStopClick));
 }
 
 void GameService14Main::onWinEffect(engine::Object* go) {
@@ -62,6 +66,32 @@ void GameService14Main::onEnterGame() {
 
 void GameService14Main::onSpinStart() {
     if (PlayMachine* c = controller()) c->StartRun();
+    stopTask(m_stopWindow);
+    m_stopWindow = startTask(stopWindow());
+}
+
+// ---- The stop button ----
+
+engine::Task GameService14Main::stopWindow() {
+    co_await engine::seconds(OPEN_STOP_TIME);
+    slot::CGameControlMgr* panel = gameControlMgr();
+    PlayMachine* c = controller();
+    if (!panel || !c || !c->reelsRunning() || panel->_bAutoSpin()) co_return;
+    panel->switchStopBtn(true);
+    co_await engine::seconds(CLOSE_STOP_TIME);
+    if (slot::CGameControlMgr* p = gameControlMgr()) p->switchStopBtn(false);
+}
+
+void GameService14Main::OnStopClick() {
+    PlayMachine* c = controller();
+    if (m_BarMgr && c && c->reelsRunning()) m_BarMgr->OnbtnStop();
+    closeStopWindow();
+}
+
+void GameService14Main::closeStopWindow() {
+    const bool open = m_stopWindow.running();
+    stopTask(m_stopWindow);
+    if (slot::CGameControlMgr* panel = gameControlMgr(); panel && open) panel->switchStopBtn(false);
 }
 
 void GameService14Main::onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
 #include "engine/scene/TypeFwd.h"
 #include "games/014/PlayMachine.h"
 #include "games/common/MvcFrame.h"
@@ -10,6 +11,8 @@ namespace GameService014 {
 /// touching cells from the first reel on, scatters anywhere and a bonus game for a bonus path through all six
 /// reels. It shows the login board, reads each result's 27 cells and hands them to its spin controller
 /// (`PlayMachine`), which runs the whole spin. Machine 24 wears its own win popup ("preUIWinEffect_24").
+/// Once the reels have run `OPEN_STOP_TIME` the panel's stop button shows for `CLOSE_STOP_TIME` (not in auto play,
+/// and only while the reels still run); a press lands every reel at once.
 ///
 /// The scene names: the reel manager (`m_BarMgr`) and the spin controller (`m_PlayMachine`), the symbol pictures
 /// (`m_sprIcon`), the front layer "Front_Bg" the highlights draw on, and on each still cell "Dark" and "Effect".
@@ -41,6 +44,11 @@ protected:
 private:
     void Awake() override;
     void CallBonus();
+    engine::Task stopWindow();
+    void OnStopClick();
+    void closeStopWindow();
+
+    engine::TaskHandle m_stopWindow;
 };
 
 }  // namespace GameService014

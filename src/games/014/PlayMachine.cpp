@@ -66,6 +66,7 @@ void PlayMachine::Initial(slot::CGameControlMgr& panel) {
 
 void PlayMachine::StartRun() {
     m_bSpinning = true;
+    m_bReelsRunning = true;
     m_bStalled = false;
     stopTask(m_show);
     HideEffect();
@@ -85,6 +86,7 @@ void PlayMachine::SetStalledResult(const base::ByteArray& packet) {
 // ---- Stop and evaluate ----
 
 void PlayMachine::OnBarStop() {
+    m_bReelsRunning = false;
     const bool autoSpin = panel() && panel()->_bAutoSpin();
     if (SoundMgr* s = sounds(); s && !autoSpin) s->PlayRollMusic(false, false);
     if (!m_BarMgr) return;

@@ -55,6 +55,8 @@ public:
 
     // ---- What tests and the drive tool look at ----
     bool spinning() const { return m_bSpinning; }
+    /// From the spin's start until every reel has stopped.
+    bool reelsRunning() const { return m_bReelsRunning; }
     bool showingBonus() const { return m_bShowingBonus; }
     int shown() const { return m_iDataCount; }
     int64_t totalMoney() const { return m_iTotalMoney; }
@@ -102,6 +104,7 @@ private:
     bool m_bBonus = false;
     int m_iBonusData = -1;
     bool m_bSpinning = false;
+    bool m_bReelsRunning = false;
     bool m_bStalled = false;
     bool m_bShowingBonus = false;
 };

@@ -148,18 +148,21 @@ void GameService029_View::doGetBonusCallBack() {
 }
 
 void GameService029_View::checkBigWin() {
-    endWithBigWin(m_rewardData ? m_rewardData->m_iTotalReward : 0, std::exchange(m_showRewardEndCallback, {}));
+    // Judged at the bet the evaluation used (both sides in whole thousands).
+    endWithBigWin(m_rewardData ? m_rewardData->m_iTotalReward : 0, m_rewardData ? m_rewardData->m_iTotalBet : 0,
+                  std::exchange(m_showRewardEndCallback, {}));
 }
 
-void GameService029_View::endWithBigWin(int32_t lineWin, std::function<void()> end) {
+void GameService029_View::endWithBigWin(int32_t lineWin, std::optional<int32_t> bet, std::function<void()> end) {
     // The entry shows the big win by the game's rule (the line win alone, above 30 bets); the end given follows.
     auto then = [end = std::move(end)] {
         if (end) end();
     };
-    if (m_entry)
-        m_entry->endSpin(lineWin, std::move(then));
+    if (!m_entry) return then();
+    if (bet)
+        m_entry->endSpin(lineWin, *bet, std::move(then));
     else
-        then();
+        m_entry->endSpin(lineWin, std::move(then));
 }
 
 void GameService029_View::showBonusReward(int32_t _iBonusReward,
@@ -167,7 +170,9 @@ void GameService029_View::showBonusReward(int32_t _iBonusReward,
     m_bonusRewardEndCallBack = std::move(_bonusRewardEndCallBack);
     if (m_soundMgr) m_soundMgr->playBGM();
     if (m_GameControl) m_GameControl->setTotalWin(_iBonusReward);
-    endWithBigWin(m_rewardData ? m_rewardData->m_iTotalReward : 0, std::exchange(m_bonusRewardEndCallBack, {}));
+    // After the bonus game the line win is judged at the panel's bet.
+    endWithBigWin(m_rewardData ? m_rewardData->m_iTotalReward : 0, std::nullopt,
+                  std::exchange(m_bonusRewardEndCallBack, {}));
 }
 
 void GameService029_View::setBonusCallBack(ISlot::PlayerGetBonusCallBack _playerGetBonusCallBack) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -52,7 +53,8 @@ private:
     void resetSlotGame();
     void InitBGEffect();
     void setBetButtonSprite();
-    void endWithBigWin(int32_t lineWin, std::function<void()> end);
+    /// The big win for `lineWin` at `bet` (none: the panel's bet), then `end`.
+    void endWithBigWin(int32_t lineWin, std::optional<int32_t> bet, std::function<void()> end);
 
     engine::Ref<CSlotMachine> m_SlotMachine;
     engine::Ref<SoundMgr> m_soundMgr;

@@ -61,8 +61,9 @@ void CIconFX::describe(engine::Type<CIconFX>& type) {
 }
 
 void CIconFX::placeShader(engine::Object* shaderParent) {
+    // The tile stays over its cell on the upper layer.
     if (m_rimgIconFXShader && shaderParent)
-        engine::placeUnder(m_rimgIconFXShader->object(), shaderParent, engine::KeepPlace{});
+        engine::placeUnder(m_rimgIconFXShader->object(), shaderParent, engine::KeepWorldPlace{});
 }
 
 void CIconFX::initFX() {
@@ -77,11 +78,16 @@ void CIconFX::playFX(int, int symbol) {
                                        m_v2IconFX_WH.x, m_v2IconFX_WH.y});
     object().setActive(true);
     if (m_aniIconFX) m_aniIconFX->Play("CongoIconFX", -1, 0);
-    if (m_aniIconFXshader) m_aniIconFXshader->Play("IconFXShader", -1, 0);
+    // The shader clip switches the tile's picture on.
+    if (m_aniIconFXshader) {
+        m_aniIconFXshader->setEnabled(true);
+        m_aniIconFXshader->Play("IconFXShader", -1, 0);
+    }
 }
 
 void CIconFX::stopFX(int) {
-    if (m_rimgIconFXShader) m_rimgIconFXShader->object().setActive(false);
+    if (m_aniIconFXshader) m_aniIconFXshader->setEnabled(false);
+    if (m_rimgIconFXShader) m_rimgIconFXShader->setEnabled(false);
     object().setActive(false);
 }
 

@@ -24,25 +24,13 @@ void showWords(const engine::Ref<UITools::UIModifiedCharGenerator>& text, const 
 // ---- heads ----
 
 void RankPlayerHead::show(engine::Image* image, const RankData* rank, const base::Lifetime& owner) {
-    clear();
-    if (image) image->setSprite(ui::CPublicUseResource::getDefaultHead());
-    if (!rank || !image || !rank->m_playerInfo->_playerData().hasID() || rank->m_playerInfo->_iHeadNo() < 0) return;
-    m_player = rank->m_playerInfo;
-    engine::Ref<engine::Image> target(image);
-    std::weak_ptr<Public::CPlayerInfo> weak = m_player;
-    m_listener = base::Callback<>(owner, [target, weak] {
-        auto player = weak.lock();
-        if (target && player && player->_spriteHead()) target->setSprite(player->_spriteHead());
-    });
-    m_player->AddEventLoadingHeadEnd(m_listener);
-    m_player->getHeadDownload();
-    if (m_player->_spriteHead()) image->setSprite(m_player->_spriteHead());
+    // A rank without a player, or a player without a head number, keeps the default head.
+    const bool hasHead = rank && rank->m_playerInfo->_playerData().hasID() && rank->m_playerInfo->_iHeadNo() >= 0;
+    m_head.show(image, hasHead ? rank->m_playerInfo : nullptr, owner);
 }
 
 void RankPlayerHead::clear() {
-    if (m_player) m_player->RemoveLoadingHeadEnd(m_listener);
-    m_player.reset();
-    m_listener = {};
+    m_head.clear();
 }
 
 // ---- rows and heads ----

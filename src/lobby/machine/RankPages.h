@@ -8,6 +8,7 @@
 #include "engine/scene/TypeFwd.h"
 #include "engine/tween/Tween.h"
 #include "lobby/machine/MachineRankMgr.h"
+#include "ui/effects/PlayerHeadPicture.h"
 
 namespace engine {
 class Image;
@@ -41,8 +42,7 @@ public:
     void clear();
 
 private:
-    std::shared_ptr<Public::CPlayerInfo> m_player;
-    base::Callback<> m_listener;
+    ui::PlayerHeadPicture m_head;
 };
 
 /// A row of the leaderboard: rank, framed head, name and score.

@@ -255,6 +255,11 @@ void SlotGameEntry::endSpin(std::function<void()> then) {
 }
 
 void SlotGameEntry::endSpin(int64_t win, std::function<void()> then) {
+    const CGameControlPanel* core = controlPanel();
+    endSpin(win, core ? core->_iBetMoney() : 0, std::move(then));
+}
+
+void SlotGameEntry::endSpin(int64_t win, int64_t bet, std::function<void()> then) {
     CGameControlPanel* core = controlPanel();
     if (!then) {
         engine::Ref<CGameControlPanel> panel(core);
@@ -262,7 +267,7 @@ void SlotGameEntry::endSpin(int64_t win, std::function<void()> then) {
             if (panel) panel->startWashPoint();
         };
     }
-    bigWinThen(bigWin(), info().bigWin, win, core ? core->_iBetMoney() : 0, std::move(then));
+    bigWinThen(bigWin(), info().bigWin, win, bet, std::move(then));
 }
 
 void SlotGameEntry::endSpin(IComboWinEffect* display, std::function<void()> then) {

@@ -104,6 +104,8 @@ public:
     void endSpin(std::function<void()> then = {});
     /// The same, judged on `win` instead: the line win alone of a game whose rule says `lineWinOnly`.
     void endSpin(int64_t win, std::function<void()> then);
+    /// The same at `bet` in place of the panel's (the bet the game's evaluation used).
+    void endSpin(int64_t win, int64_t bet, std::function<void()> then);
     /// The same on a machine with its own win display: a spin that won but not the big win (or without its overlay)
     /// shows its win on `display`, then `then` runs. No display: as `endSpin(then)`.
     void endSpin(IComboWinEffect* display, std::function<void()> then);

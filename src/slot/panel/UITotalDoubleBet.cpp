@@ -2,14 +2,46 @@
 
 #include "base/NumberFormat.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Text.h"
 #include "slot/core/CGameControlResources.h"
 #include "slot/core/CGameControlStructure.h"
+#include "slot/panel/CBetBtns.h"
 #include "slot/panel/UITotalBet.h"
 #include "slot/show/CButtonClick.h"
 #include "ui/sound/SoundPlayer.h"
 
 namespace slot {
+
+namespace {
+
+/// `own` in the look of `from`: place and size, the picture of every state and its colour, and its label's words,
+/// colours and place.
+void restyle(engine::Button* own, const engine::Button* from) {
+    if (!own || !from) return;
+    own->transform().setAnchoredPosition(from->transform().anchoredPosition());
+    own->transform().setSizeDelta(from->transform().sizeDelta());
+    auto* image = dynamic_cast<engine::Image*>(own->targetGraphic());
+    const auto* look = dynamic_cast<const engine::Image*>(from->targetGraphic());
+    if (image && look) {
+        image->setSprite(from->normalSprite());
+        image->setType(look->imageType());
+        image->setColor(look->color());
+    }
+    own->setStateSprites(from->highlightedSprite(), from->pressedSprite(), from->disabledSprite());
+    auto* label = own->object().getComponentInChildren<engine::Text>(true);
+    const auto* words = from->object().getComponentInChildren<engine::Text>(true);
+    if (label && words) {
+        label->transform().setAnchoredPosition(words->transform().anchoredPosition());
+        label->transform().setSizeDelta(words->transform().sizeDelta());
+        label->setText(words->text());
+        label->setColor(words->color());
+        label->setOutline(words->outlineWidth(), words->outlineColor());
+    }
+}
+
+}  // namespace
 
 void UITotalDoubleBet::describe(engine::Type<UITotalDoubleBet>& type) {
     type.required("m_btnBetLift", &UITotalDoubleBet::m_btnBetLift)
@@ -28,6 +60,14 @@ void UITotalDoubleBet::init(CGameControlStructure& core) {
     m_audioclipIncvrease = CGameControlResources::getSound(CGameControlResources::SOUND_ADD);
     m_audioclipIncvreaseEnd = CGameControlResources::getSound(CGameControlResources::SOUND_CANCEL);
     SetTextBetMoney();
+}
+
+void UITotalDoubleBet::instantiateDoubleBet(engine::Object* _go) {
+    const IDoubleBet* buttons = _go ? _go->getComponent<IDoubleBet>() : nullptr;
+    if (!buttons) return;
+    restyle(m_btnBetLift.get(), buttons->_btnLeft());
+    restyle(m_btnBetRight.get(), buttons->_btnRight());
+    if (const engine::Transform* bg = buttons->_recttfBg()) transform().setSizeDelta(bg->sizeDelta());
 }
 
 void UITotalDoubleBet::SetTextBetMoney() {

@@ -28,7 +28,10 @@ public:
     void runLeft() { bettingRules(0, 1); }
     void runRight() { bettingRules(1, 0); }
     void setFreeSpinMode(bool bOpen);
-    void instantiateDoubleBet(engine::Object*) {}
+    /// Dresses the left and right buttons in the game's bet buttons (`IDoubleBet` on `_go`): each takes its
+    /// counterpart's place, size, pictures of every state, colour and label; the selector takes the size of the
+    /// game's background rectangle. A template without the buttons changes nothing.
+    void instantiateDoubleBet(engine::Object* _go);
     void SetBtnActiveFalse() {}
     engine::Button* leftButton() const { return m_btnBetLift.get(); }
     engine::Button* rightButton() const { return m_btnBetRight.get(); }

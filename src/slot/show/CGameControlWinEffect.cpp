@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/tween/Tweens.h"
-#include "slot/Hooks.h"
+#include "slot/show/CoinEruption.h"
 
 namespace slot {
 
@@ -68,8 +68,7 @@ void CGameControlWinEffect::showEarnMoney(int64_t _iMoney, base::Callback<> _act
     });
 
     ui::SoundPlayer::PlayLoopSound(m_audioclip.shared(), m_audioWinEffectBGM);
-    const glm::vec3 at = transform().localPosition();
-    hooks().showGameCoinEmissionAni(_iMoney, 0.75f * d, glm::vec2(at.x, at.y));
+    eruptGameCoins(_iMoney, 0.75f * d, transform());
 }
 
 void CGameControlWinEffect::OnDestroy() {

@@ -10,7 +10,7 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "slot/Hooks.h"
+#include "slot/show/CoinEruption.h"
 
 namespace slot {
 
@@ -65,10 +65,7 @@ void ComboScore::showYouWin(int64_t _iWinScore, base::Callback<> _uaEndCallback)
         return;
     }
     popup->ShowYouWon(_iWinScore, std::move(_uaEndCallback));
-    if (_iWinScore > 0) {
-        const glm::vec3 at = transform().localPosition();
-        hooks().showGameCoinEmissionAni(_iWinScore, 1.5f, glm::vec2(at.x, at.y));
-    }
+    eruptGameCoins(_iWinScore, 1.5f, transform());
 }
 
 void ComboScore::OnComplete() {

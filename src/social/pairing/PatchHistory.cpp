@@ -20,7 +20,7 @@ namespace PatchSystem {
 
 namespace {
 using namespace widgets;
-constexpr int kHistoryMode = PatchController::kHistoryAnswer;
+constexpr int kHistoryMode = PatchView::kHistoryAnswer;
 constexpr float kWindowSeconds = 0.2f;
 constexpr float kBackdropAlpha = 0.2f;
 
@@ -65,18 +65,22 @@ void HistoryPanelItem::Awake() {
 void HistoryPanelItem::Set(const std::shared_ptr<PatchData::PatchRecordInfo>& record, int index) {
     m_iCurrentItemNo = index;
     m_PatchHistoryInfo = record;
-    if (!record) return;
+    if (!record) {
+        m_head.show(imageOf(m_btnHead.get()), nullptr, lifetime());
+        return;
+    }
     setText(m_uiDate.get(), PairPersonInfoView::dateText(record->Date));
     setText(m_tMatchValue.get(), "契合度：" + std::to_string(record->PatchValue) + "%");
     setText(m_tPlayerID.get(), record->PlayerInfo.sNickName());
-    setText(m_uiLevel.get(), "Level " + std::to_string(record->PlayerInfo.NowLevel));
-    setText(m_uiMoney.get(), base::formatNumber(record->PlayerInfo.Money, "N0"));
+    setText(m_uiLevel.get(), levelWords(record->PlayerInfo.NowLevel));
+    setText(m_uiMoney.get(), coinWords(record->PlayerInfo.Money));
     const bool both = record->MeHasAnswer == 1 && record->PairHasAnswer == 1;
     m_btnAnswer->setInteractable(record->MeHasAnswer == 0);
     m_btnAnswer->object().setActive(!both);
     m_btnShowPatchValue->object().setActive(both);
     if (m_btnSendFriendInvite)
         m_btnSendFriendInvite->setInteractable(Social::CFriendsMgr::isIdCanAddFriend(record->PlayerInfo.sID()));
+    m_head.show(imageOf(m_btnHead.get()), record->PlayerInfo.m_PlayerInfo, lifetime());
 }
 
 void HistoryScrollMgr::describe(engine::Type<HistoryScrollMgr>& type) {

@@ -9,6 +9,7 @@
 #include "engine/scene/TypeFwd.h"
 #include "social/pairing/PatchData.h"
 #include "ui/dialog/WindowAniMgr.h"
+#include "ui/effects/PlayerHeadPicture.h"
 #include "ui/lists/IUIScrollSetup.h"
 
 namespace engine {
@@ -17,8 +18,9 @@ class Object;
 class Text;
 }  // namespace engine
 namespace UITools {
+class UIModifiedCharGenerator;
 class UIScrollOptimize;
-}
+}  // namespace UITools
 
 namespace PatchSystem {
 
@@ -31,7 +33,8 @@ public:
     static void describe(engine::Type<HistoryPanelItem>& type);
     void Set(const std::shared_ptr<PatchData::PatchRecordInfo>& record, int index);
 
-    engine::Ref<engine::Text> m_uiDate, m_uiLevel, m_uiMoney, m_tPlayerID, m_tMatchValue;
+    engine::Ref<UITools::UIModifiedCharGenerator> m_uiDate, m_uiLevel, m_uiMoney;
+    engine::Ref<engine::Text> m_tPlayerID, m_tMatchValue;
     engine::Ref<engine::Button> m_btnHead, m_btnAnswer, m_btnShowPatchValue, m_btnSendFriendInvite;
     std::function<void(uint64_t, int)> m_AskQuestionEvent;
     std::function<void(const std::shared_ptr<PatchData::PatchRecordInfo>&)> m_ShowResult;
@@ -42,6 +45,7 @@ protected:
 
 private:
     std::shared_ptr<PatchData::PatchRecordInfo> m_PatchHistoryInfo;
+    ui::PlayerHeadPicture m_head;  // the partner's, taken off the record when the row shows another or goes
 };
 
 /// The recycling list of the history, one row a day; a placeholder stands in until a reply fills it.

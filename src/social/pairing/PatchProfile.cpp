@@ -4,6 +4,7 @@
 
 #include "base/NumberFormat.h"
 #include "core/messages/CMessageLibrary.h"
+#include "core/player/CFriendInfo.h"
 #include "core/player/CPlayerInfo.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/stats/AttributionMgr.h"
@@ -34,12 +35,6 @@ std::string replaced(std::string text, const std::string& key, const std::string
         text.replace(at, key.size(), value);
     return text;
 }
-void setPicture(engine::Image* image, const std::vector<engine::AssetRef<engine::gfx::Sprite>>& set, int index) {
-    if (!image) return;
-    const bool has = index >= 0 && static_cast<size_t>(index) < set.size();
-    image->setSprite(has ? set[static_cast<size_t>(index)].shared() : nullptr);
-    image->setEnabled(has);
-}
 void ask(const std::string& text, std::function<void()> ok) {
     ui::UIMsgBox::Show(text, {}, std::move(ok), [] {}, ui::EMsgBoxType::MsgBoxType_OkCancel);
 }
@@ -56,27 +51,53 @@ std::vector<ItemData> run(int from, int to, const std::string& format) {
     return items;
 }
 
+void Cell::describe(engine::Type<Cell>& type) {
+    type.field("m_animator", &Cell::m_animator).field("m_text", &Cell::m_text).field("m_button", &Cell::m_button);
+}
+
+void Cell::UpdateContent(const ItemData& item) {
+    setText(m_text.get(), item.Message);
+}
+
+void Cell::UpdatePosition(float position) {
+    currentPosition = position;
+    if (!m_animator) return;
+    m_animator->setSpeed(0);
+    m_animator->Play(UITools::SnapWheel::kScrollState, -1, position);
+}
+
+void Cell::OnEnable() {
+    UpdatePosition(currentPosition);
+}
+
+void ImageCell::describe(engine::Type<ImageCell>& type) {
+    type.base<Cell>().field("m_image", &ImageCell::m_image).field("m_sprGroup", &ImageCell::m_sprGroup);
+}
+
+void ImageCell::UpdateContent(const ItemData& item) {
+    setPicture(m_image.get(), m_sprGroup, item.m_Index);
+    if (m_image && m_image->sprite()) m_image->setNativeSize();
+}
+
 void ScrollView::describe(engine::Type<ScrollView>& type) {
-    type.required("m_wheel", &ScrollView::m_wheel).field("m_sprGroup", &ScrollView::m_sprGroup);
+    type.required("m_wheel", &ScrollView::m_wheel);
 }
 
 void ScrollView::Awake() {
     m_context.OnCellClicked = [this](int index) { SelectCell(index); };
-    m_wheel->m_fillCell = [this](int index, engine::Object& cell) {
-        const ItemData& item = m_items.at(static_cast<size_t>(index));
-        if (auto* text = cell.getComponentInChildren<engine::Text>())
-            text->setText(m_sprGroup.empty() ? item.Message : "");
-        if (auto* image = cell.getComponentInChildren<engine::Image>()) {
-            const bool picture = item.m_Index >= 0 && static_cast<size_t>(item.m_Index) < m_sprGroup.size();
-            image->setSprite(picture ? m_sprGroup[static_cast<size_t>(item.m_Index)].shared() : nullptr);
-            image->setEnabled(picture);
-        }
-        if (auto* button = cell.getComponent<engine::Button>()) {
+    m_wheel->m_fillCell = [this](int index, engine::Object& object) {
+        auto* cell = object.getComponent<Cell>();
+        if (!cell) return;
+        cell->UpdateContent(m_items.at(static_cast<size_t>(index)));
+        if (engine::Button* button = cell->m_button.get()) {
             button->onClick().removeAllListeners();
             button->onClick().addListener(base::Callback<>(lifetime(), [this, index] {
                 if (m_context.OnCellClicked) m_context.OnCellClicked(index);
             }));
         }
+    };
+    m_wheel->m_placeCell = [](engine::Object& object, float position) {
+        if (auto* cell = object.getComponent<Cell>()) cell->UpdatePosition(position);
     };
     m_wheel->m_onSelected = [this](int index) { onSelected(index); };
 }
@@ -301,7 +322,8 @@ void BirthMenu::confirm() {
 // ---- The card ----
 
 void PlayerInfoView::describe(engine::Type<PlayerInfoView>& type) {
-    type.field("m_tPlayerID", &PlayerInfoView::m_tPlayerID)
+    type.field("m_imgHead", &PlayerInfoView::m_imgHead)
+        .field("m_tPlayerID", &PlayerInfoView::m_tPlayerID)
         .field("m_uiLevel", &PlayerInfoView::m_uiLevel)
         .field("m_uiMoney", &PlayerInfoView::m_uiMoney)
         .field("m_uiBirth", &PlayerInfoView::m_uiBirth)
@@ -314,6 +336,8 @@ void PlayerInfoView::describe(engine::Type<PlayerInfoView>& type) {
         .required("m_btnSex", &PlayerInfoView::m_btnSex)
         .required("m_btnBirth", &PlayerInfoView::m_btnBirth)
         .required("m_btnStarSign", &PlayerInfoView::m_btnStarSign)
+        .field("m_btnArea", &PlayerInfoView::m_btnArea)
+        .field("m_btnIntro", &PlayerInfoView::m_btnIntro)
         .field("m_InputArea", &PlayerInfoView::m_InputArea)
         .field("m_InputIntro", &PlayerInfoView::m_InputIntro)
         .required("m_SexMenu", &PlayerInfoView::m_SexMenu)
@@ -333,6 +357,13 @@ void PlayerInfoView::Init() {
     onClick(*this, m_btnStarSign.get(), [this] {
         m_StarSignMenu->Open([this](int cell) { StarSignStep(cell); }, m_PlayerIntro.StarSign - 1, false);
     });
+    // The pencils start editing their fields.
+    onClick(*this, m_btnArea.get(), [this] {
+        if (m_InputArea) m_InputArea->activate();
+    });
+    onClick(*this, m_btnIntro.get(), [this] {
+        if (m_InputIntro) m_InputIntro->activate();
+    });
     if (m_InputArea)
         m_InputArea->onEndEdit().addListener(
             base::Callback<std::string>(lifetime(), [this](std::string text) { AreaStep(text); }));
@@ -347,15 +378,20 @@ void PlayerInfoView::Init() {
 
 void PlayerInfoView::SetPlayerInfo(const PatchData::PlayerInfo* info) {
     if (info) {
+        m_head.show(m_imgHead.get(), info->m_PlayerInfo, lifetime());
         setText(m_tPlayerID.get(), info->sNickName());
-        setText(m_uiLevel.get(), "Level " + std::to_string(info->NowLevel));
-        setText(m_uiMoney.get(), base::formatNumber(info->Money, "N0"));
+        setText(m_uiLevel.get(), levelWords(info->NowLevel));
+        setText(m_uiMoney.get(), coinWords(info->Money));
         return;
     }
     const auto& me = core::CPlayerMgr::instance();
+    // The local player's own record, kept alive by its friend entry.
+    std::shared_ptr<Public::CPlayerInfo> own;
+    if (me.m_friendInfo) own = std::shared_ptr<Public::CPlayerInfo>(me.m_friendInfo, &me.m_friendInfo->playerInfo());
+    m_head.show(m_imgHead.get(), own, lifetime());
     setText(m_tPlayerID.get(), me._sNickName());
-    setText(m_uiLevel.get(), "Level " + std::to_string(me._ushortGameStage()));
-    setText(m_uiMoney.get(), base::formatNumber(me._iMoney(), "N0"));
+    setText(m_uiLevel.get(), levelWords(me._ushortGameStage()));
+    setText(m_uiMoney.get(), coinWords(me._iMoney()));
 }
 
 void PlayerInfoView::SetPlayerIntro(const PatchData::PlayerIntro* profile) {
@@ -435,7 +471,8 @@ void PlayerInfoView::ResetInputPlayInfo() {
 }
 
 void PlayerInfoView::CloseEditerInfo() {
-    for (engine::Button* button : {m_btnSex.get(), m_btnBirth.get(), m_btnStarSign.get()})
+    for (engine::Button* button :
+         {m_btnSex.get(), m_btnBirth.get(), m_btnStarSign.get(), m_btnArea.get(), m_btnIntro.get()})
         if (button) button->setInteractable(false);
     for (engine::InputField* field : {m_InputArea.get(), m_InputIntro.get()})
         if (field) field->setInteractable(false);
@@ -511,8 +548,8 @@ void PatchCondition::SetCondition(const std::shared_ptr<PatchData::ConditionInfo
 void PatchCondition::show() {
     setPicture(m_imgSex.get(), m_sprSex, m_ConditionInfo->Gender);
     setPicture(m_imgStarSign.get(), m_sprStarSign, m_ConditionInfo->StarSign);
-    setText(m_uiMinAge.get(), std::to_string(m_ConditionInfo->MinAge));
-    setText(m_uiMaxAge.get(), std::to_string(m_ConditionInfo->MaxAge));
+    setText(m_uiMinAge.get(), ageWords(m_ConditionInfo->MinAge));
+    setText(m_uiMaxAge.get(), ageWords(m_ConditionInfo->MaxAge));
 }
 
 void PatchCondition::Open() {

@@ -13,6 +13,7 @@
 #include "engine/scene/TypeFwd.h"
 #include "social/pairing/PatchData.h"
 #include "ui/dialog/WindowAniMgr.h"
+#include "ui/effects/PlayerHeadPicture.h"
 
 namespace engine {
 class Animator;
@@ -24,7 +25,8 @@ class Text;
 }  // namespace engine
 namespace UITools {
 class SnapWheel;
-}
+class UIModifiedCharGenerator;
+}  // namespace UITools
 
 namespace PatchSystem {
 
@@ -44,6 +46,32 @@ struct Context {
 /// The entries `from` to `to`, each written by `format` ("{0}" takes the number).
 std::vector<ItemData> run(int from, int to, const std::string& format = "{0}");
 
+/// A wheel cell showing its entry's text. It takes its pose on the wheel from its animator's state "scroll" at its
+/// place (0 the top edge, 0.5 the middle, 1 the bottom) and keeps the place, so that it takes the same pose again
+/// when it is shown again.
+class Cell : public engine::Component {
+public:
+    static void describe(engine::Type<Cell>& type);
+    virtual void UpdateContent(const ItemData& item);
+    void UpdatePosition(float position);
+    float currentPosition = 0;
+    engine::Ref<engine::Animator> m_animator;
+    engine::Ref<engine::Text> m_text;
+    engine::Ref<engine::Button> m_button;
+
+protected:
+    void OnEnable() override;
+};
+
+/// A wheel cell showing a picture: the sprite of its own list at the entry's value.
+class ImageCell : public Cell {
+public:
+    static void describe(engine::Type<ImageCell>& type);
+    void UpdateContent(const ItemData& item) override;
+    engine::Ref<engine::Image> m_image;
+    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprGroup;
+};
+
 /// A picker wheel over the snapping wheel list. A selection made by the player (a drag that snapped elsewhere)
 /// runs `m_ChangeSelect`; one made by code (`SelectCell`) does not.
 class ScrollView : public engine::Component {
@@ -57,8 +85,6 @@ public:
     int GetItemsSourceLength() const { return static_cast<int>(m_items.size()); }
     int selectedValue() const;
     std::function<void()> m_ChangeSelect;
-    /// Pictures for picture cells, by entry value; text cells when empty.
-    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprGroup;
 
 protected:
     void Awake() override;
@@ -185,10 +211,11 @@ public:
     void AreaStep(const std::string& text);
     void IntroStep(const std::string& text);
 
-    engine::Ref<engine::Text> m_tPlayerID, m_uiLevel, m_uiMoney, m_uiBirth;
-    engine::Ref<engine::Image> m_imgSex, m_imgStarSign, m_imgAnswerState;
+    engine::Ref<engine::Text> m_tPlayerID;
+    engine::Ref<UITools::UIModifiedCharGenerator> m_uiLevel, m_uiMoney, m_uiBirth;
+    engine::Ref<engine::Image> m_imgHead, m_imgSex, m_imgStarSign, m_imgAnswerState;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprSex, m_sprStarSign, m_sprPatchState;
-    engine::Ref<engine::Button> m_btnSex, m_btnBirth, m_btnStarSign;
+    engine::Ref<engine::Button> m_btnSex, m_btnBirth, m_btnStarSign, m_btnArea, m_btnIntro;
     engine::Ref<engine::InputField> m_InputArea, m_InputIntro;
     engine::Ref<SexMenu> m_SexMenu;
     engine::Ref<BirthMenu> m_BirthMenu;
@@ -199,6 +226,7 @@ private:
     void showGroup(int i);
     void sendCheck();
     void showPatchToday();
+    ui::PlayerHeadPicture m_head;
     PatchData::PlayerIntro m_PlayerIntro;
     bool m_bEditSex = false, m_bEditBirth = false, m_bEditStarSign = false;
     bool m_bPatchToday = false;
@@ -229,7 +257,7 @@ public:
     engine::Ref<StarSignMenu> m_StarSignMenu;
     engine::Ref<engine::Image> m_imgSex, m_imgStarSign;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprSex, m_sprStarSign;
-    engine::Ref<engine::Text> m_uiMinAge, m_uiMaxAge;
+    engine::Ref<UITools::UIModifiedCharGenerator> m_uiMinAge, m_uiMaxAge;
 
 private:
     void show();

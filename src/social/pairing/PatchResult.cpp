@@ -45,7 +45,9 @@ void PatchResultAni::CloseUpgradeAni() {
 }
 
 void PatchResultView::describe(engine::Type<PatchResultView>& type) {
-    type.field("m_tMePlayerID", &PatchResultView::m_tMePlayerID)
+    type.field("m_imgMeHead", &PatchResultView::m_imgMeHead)
+        .field("m_btnPairHead", &PatchResultView::m_btnPairHead)
+        .field("m_tMePlayerID", &PatchResultView::m_tMePlayerID)
         .field("m_uiMeLevel", &PatchResultView::m_uiMeLevel)
         .field("m_tPairPlayerID", &PatchResultView::m_tPairPlayerID)
         .field("m_uiPairLevel", &PatchResultView::m_uiPairLevel)
@@ -64,7 +66,7 @@ void PatchResultView::describe(engine::Type<PatchResultView>& type) {
 void PatchResultView::Awake() {
     if (m_btnClose) m_btnClose->onClick().addListener(base::Callback<>(lifetime(), [this] { Close(); }));
     m_iCheckUpgradeCount = 0;
-    m_fNowMatchValue = 0;
+    m_iNowMatchValue = 0;
     if (m_PatchResultAni) m_PatchResultAni->Init([this] { CheckIsNeedUpgradeScore(); }, [this] { CloseUpgradeAni(); });
 }
 
@@ -74,14 +76,25 @@ void PatchResultView::Open(const std::shared_ptr<PatchData::PatchRecordInfo>& re
     m_bToday = today;
     const auto& me = PatchData::Instance().m_PlayerInfo;
     setText(m_tMePlayerID.get(), me ? me->sNickName() : std::string());
-    setText(m_uiMeLevel.get(), me ? "Level " + std::to_string(me->NowLevel) : std::string());
+    setText(m_uiMeLevel.get(), me ? levelWords(me->NowLevel) : std::string());
+    SetMyHead();
     m_iCheckUpgradeCount = 0;
-    m_fNowMatchValue = 0;
-    m_bRising = false;
+    resetRise();
     m_PatchHistoryInfo = record;
     setText(m_tPairPlayerID.get(), record->PlayerInfo.sNickName());
-    setText(m_uiPairLevel.get(), "Level " + std::to_string(record->PlayerInfo.NowLevel));
+    setText(m_uiPairLevel.get(), levelWords(record->PlayerInfo.NowLevel));
+    SetPairHead();
     if (m_AskResultEvent) m_AskResultEvent(kResultTarget, record->RecordNumber);
+}
+
+void PatchResultView::SetMyHead() {
+    const auto& me = PatchData::Instance().m_PlayerInfo;
+    m_myHead.show(m_imgMeHead.get(), me ? me->m_PlayerInfo : nullptr, lifetime());
+}
+
+void PatchResultView::SetPairHead() {
+    m_pairHead.show(imageOf(m_btnPairHead.get()),
+                    m_PatchHistoryInfo ? m_PatchHistoryInfo->PlayerInfo.m_PlayerInfo : nullptr, lifetime());
 }
 
 bool PatchResultView::ShowResult() {
@@ -89,8 +102,7 @@ bool PatchResultView::ShowResult() {
     m_QuestionResultInfo = PatchData::Instance().GetQuestionResultInfo(m_PatchHistoryInfo->RecordNumber);
     if (!m_QuestionResultInfo) return false;  // warned; nothing to compare
     m_iCheckUpgradeCount = 0;
-    m_fNowMatchValue = 0;
-    m_bRising = false;
+    resetRise();
     SetQuestion();
     if (m_objUpgradeAni) m_objUpgradeAni->setActive(false);
     // The reveal starts again at every showing.
@@ -134,19 +146,26 @@ void PatchResultView::CheckIsNeedUpgradeScore() {
 void PatchResultView::UpgradeMatchScore() {
     if (m_objUpgradeAni) m_objUpgradeAni->setActive(true);
     // A rise still running stops where it stands and the next starts from there.
-    m_fRiseFrom = m_fNowMatchValue;
-    m_fRiseTo = m_fNowMatchValue + kStep;
-    m_fRiseTime = 0;
-    m_bRising = true;
+    const int64_t from = m_iNowMatchValue;
+    if (m_riseTween) {
+        m_riseTween->pause();
+        m_riseTween->setStart(from);
+        m_riseTween->setEnd(from + kStep);
+        m_riseTween->setDuration(m_fRunTime);
+        m_riseTween->restart();
+        return;
+    }
+    m_riseTween =
+        std::make_unique<engine::tween::LongValue>(*this, from, from + kStep, m_fRunTime, [this](int64_t value) {
+            m_iNowMatchValue = static_cast<int>(value);
+            RunMatchValue();
+        });
 }
 
-void PatchResultView::Update() {
-    if (!m_bRising) return;
-    m_fRiseTime += world().clock().deltaTime();
-    const float t = std::min(1.0f, m_fRiseTime / m_fRunTime);
-    m_fNowMatchValue = m_fRiseFrom + (m_fRiseTo - m_fRiseFrom) * t;
-    if (t >= 1) m_bRising = false;
-    RunMatchValue();
+void PatchResultView::resetRise() {
+    if (m_riseTween) m_riseTween->kill();
+    m_riseTween.reset();
+    m_iNowMatchValue = 0;
 }
 
 void PatchResultView::RunMatchValue() {

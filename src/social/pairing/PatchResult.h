@@ -10,7 +10,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
+#include "engine/tween/LongValue.h"
 #include "social/pairing/PatchData.h"
+#include "ui/effects/PlayerHeadPicture.h"
 
 namespace engine {
 class Button;
@@ -18,6 +20,10 @@ class Image;
 class Object;
 class Text;
 }  // namespace engine
+
+namespace UITools {
+class UIModifiedCharGenerator;
+}
 
 namespace PatchSystem {
 
@@ -49,17 +55,23 @@ public:
     void CheckIsNeedUpgradeScore();
     void CloseUpgradeAni();
     void Close();
+    /// The own and the partner's head: the loaded picture, the default head without a header or record.
+    void SetMyHead();
+    void SetPairHead();
     /// 0 where the two answers agree, 1 where they differ.
     static std::array<int, kQuestions> GetMatchData(const std::array<int, kQuestions>& own,
                                                     const std::array<int, kQuestions>& partner);
-    int shownValue() const { return static_cast<int>(m_fNowMatchValue + 0.5f); }
+    int shownValue() const { return m_iNowMatchValue; }
     uint64_t recordNumber() const { return m_PatchHistoryInfo ? m_PatchHistoryInfo->RecordNumber : 0; }
     bool today() const { return m_bToday; }
 
     std::function<void(int, uint64_t)> m_AskResultEvent;
     std::function<void()> m_TodayPatchComplete;
 
-    engine::Ref<engine::Text> m_tMePlayerID, m_uiMeLevel, m_tPairPlayerID, m_uiPairLevel, m_uiMatchValue;
+    engine::Ref<engine::Image> m_imgMeHead;
+    engine::Ref<engine::Button> m_btnPairHead;
+    engine::Ref<engine::Text> m_tMePlayerID, m_tPairPlayerID;
+    engine::Ref<UITools::UIModifiedCharGenerator> m_uiMeLevel, m_uiPairLevel, m_uiMatchValue;
     std::vector<engine::Ref<engine::Text>> m_tQuestion, m_tMyAnswer, m_tPairAnswer;
     std::vector<engine::Ref<engine::Image>> m_imgMatchState;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_sprMatchState;
@@ -69,21 +81,21 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
     void SetQuestion();
     void UpgradeMatchScore();
     void RunMatchValue();
+    void resetRise();
 
     std::shared_ptr<PatchData::PatchRecordInfo> m_PatchHistoryInfo;
+    ui::PlayerHeadPicture m_myHead, m_pairHead;
     std::shared_ptr<PatchData::QuestionResultInfo> m_QuestionResultInfo;
     std::array<int, kQuestions> m_match{};
     bool m_bToday = false;
     int m_iCheckUpgradeCount = 0;
-    float m_fNowMatchValue = 0;
-    float m_fRiseFrom = 0, m_fRiseTo = 0, m_fRiseTime = 0;
-    bool m_bRising = false;
+    int m_iNowMatchValue = 0;
+    std::unique_ptr<engine::tween::LongValue> m_riseTween;  // the running rise, kept to be started again
 };
 
 }  // namespace PatchSystem

@@ -10,19 +10,24 @@
 
 #include "base/Log.h"
 #include "base/NumberFormat.h"
+#include "base/NumberParse.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/stats/AttributionMgr.h"
 #include "core/stats/AttributionTokens.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "flow/dispatch/GameServiceStatusList.h"
 #include "social/pairing/PatchWidgets.h"
+#include "social/profile/COtherPlayerData.h"
+#include "ui/lists/UIScrollOptimize.h"
 #include "ui/msgbox/UIMsgBox.h"
 
 namespace PatchSystem {
@@ -33,10 +38,6 @@ namespace tokens = core::AttributionTokens::EventTokens;
 using core::AttributionMgr;
 constexpr int kPairingMain = 19;
 constexpr int kProfileRefused = 52;
-constexpr const char* kSexNames[] = {"Any", "Male", "Female"};
-constexpr const char* kSignNames[] = {"Any",   "Aries",   "Taurus",      "Gemini",    "Cancer",   "Leo",   "Virgo",
-                                      "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-
 bool replyOk(const base::ByteArray& reader) {
     const auto& bytes = reader.bytes();
     return bytes.size() > 2 && bytes[2] == 1;
@@ -49,7 +50,7 @@ void PatchSwitchView::describe(engine::Type<PatchSwitchView>& type) {
     type.required("m_btnSwitch", &PatchSwitchView::m_btnSwitch)
         .required("m_btnFilter", &PatchSwitchView::m_btnFilter)
         .required("m_PatchCondition", &PatchSwitchView::m_PatchCondition)
-        .field("m_uiSwitch", &PatchSwitchView::m_uiSwitch)
+        .field("m_sprSwitch", &PatchSwitchView::m_sprSwitch)
         .field("m_imgCheck", &PatchSwitchView::m_imgCheck)
         .field("m_objPatchMessage", &PatchSwitchView::m_objPatchMessage)
         .field("m_PatchStateObject", &PatchSwitchView::m_PatchStateObject)
@@ -81,29 +82,33 @@ void PatchSwitchView::SetSwitch(const PatchData::PlayerInfo* header) {
     m_bOpenPatch = false;
     CloseSwitch();
     if (m_btnSwitch) m_btnSwitch->setInteractable(false);
-    setText(m_uiSwitch.get(), "Not available");
+    showSwitch(2);
     ShowPatchState(kProfileMissing);
 }
 
 void PatchSwitchView::OpenSwitch() {
-    setText(m_uiSwitch.get(), "Pairing on");
+    showSwitch(0);
     setActive(m_imgCheck.get(), true);
     setActive(m_objPatchMessage.get(), false);
     ShowTodayPatchState();
 }
 
 void PatchSwitchView::CloseSwitch() {
-    setText(m_uiSwitch.get(), "Pairing off");
+    showSwitch(1);
     setActive(m_imgCheck.get(), false);
     setActive(m_objPatchMessage.get(), true);
     ShowPatchState(-1);
+}
+
+void PatchSwitchView::showSwitch(int picture) {
+    setPicture(imageOf(m_btnSwitch.get()), m_sprSwitch, picture);
 }
 
 void PatchSwitchView::CanBePatch() {
     if (!m_btnSwitch || m_btnSwitch->interactable()) return;
     m_btnSwitch->setInteractable(true);
     m_btnFilter->setInteractable(true);
-    setText(m_uiSwitch.get(), "Pairing off");
+    showSwitch(1);
     ShowPatchState(-1);
 }
 
@@ -171,91 +176,173 @@ void PatchSwitchView::refreshTimer() {
 // ---- Questions ----
 
 void QuestionPanelItem::describe(engine::Type<QuestionPanelItem>& type) {
-    type.required("m_uiQuestion", &QuestionPanelItem::m_uiQuestion)
-        .required("m_toggles", &QuestionPanelItem::m_toggles)
-        .field("m_uiAnswers", &QuestionPanelItem::m_uiAnswers);
+    type.required("tQuestion", &QuestionPanelItem::tQuestion)
+        .required("m_Answer", &QuestionPanelItem::m_Answer)
+        .field("m_AnswerText", &QuestionPanelItem::m_AnswerText);
 }
 
-void QuestionPanelItem::Awake() {
-    for (int i = 0; i < static_cast<int>(m_toggles.size()); ++i) {
-        if (!m_toggles[i]) continue;
-        m_toggles[i]->onValueChanged().addListener(base::Callback<bool>(lifetime(), [this, i](bool on) {
-            if (!on || i == m_iChoice) return;
-            m_iChoice = i;
-            for (int other = 0; other < static_cast<int>(m_toggles.size()); ++other)
-                if (other != i && m_toggles[other]) m_toggles[other]->setIsOnWithoutNotify(false);
-            if (m_onAnswer) m_onAnswer(m_iPosition, i);
+void QuestionPanelItem::Initial() {
+    if (m_bInit) return;
+    m_bInit = true;
+    for (int i = 0; i < static_cast<int>(m_Answer.size()); ++i) {
+        if (!m_Answer[i]) continue;
+        m_Answer[i]->onValueChanged().addListener(base::Callback<bool>(lifetime(), [this, i](bool on) {
+            if (!on || i == m_iAnswer) return;
+            m_iAnswer = i;
+            // One answer at a time.
+            for (int other = 0; other < static_cast<int>(m_Answer.size()); ++other)
+                if (other != i && m_Answer[other]) m_Answer[other]->setIsOnWithoutNotify(false);
+            if (m_ReturnAnswerEvent) m_ReturnAnswerEvent(m_iInfoNo, i);
         }));
     }
 }
 
-void QuestionPanelItem::Set(int position, const PatchData::QuestionItem& item) {
-    m_iPosition = position;
-    setText(m_uiQuestion.get(), std::to_string(position + 1) + ". " + item.m_sQuestion);
-    for (size_t i = 0; i < m_uiAnswers.size() && i < item.m_sAnswer.size(); ++i)
-        setText(m_uiAnswers[i].get(), item.m_sAnswer[i]);
+void QuestionPanelItem::SetQuestion(const std::string& text) {
+    setText(tQuestion.get(), text);
+}
+
+void QuestionPanelItem::SetAnswer(const std::array<std::string, 3>& texts) {
+    for (size_t i = 0; i < m_AnswerText.size() && i < texts.size(); ++i) setText(m_AnswerText[i].get(), texts[i]);
 }
 
 void QuestionPanelItem::Refresh() {
-    for (const auto& toggle : m_toggles)
+    for (const auto& toggle : m_Answer)
         if (toggle) toggle->setIsOnWithoutNotify(false);
-    m_iChoice = -1;
+    m_iAnswer = -1;
+}
+
+void QuestionScrollMgr::describe(engine::Type<QuestionScrollMgr>& type) {
+    type.required("m_scrollOptimize", &QuestionScrollMgr::m_scrollOptimize);
+}
+
+void QuestionScrollMgr::Init(const PatchData::QuestionList& list) {
+    m_listQuestionPacket = list;
+    m_listItemInfo.clear();
+    for (const auto& item : list.m_QuestionItem)
+        if (item) m_listItemInfo.push_back(*item);
+    m_scrollOptimize->Rewind();
+    Refresh();
+}
+
+void QuestionScrollMgr::Refresh() {
+    fillViews(false);
+    m_iAnswer.fill(-1);
+}
+
+void QuestionScrollMgr::OnPostSetupItems() {
+    fillViews(true);
+}
+
+void QuestionScrollMgr::fillViews(bool bind) {
+    // Every item view named by its index shows that question with no choice.
+    for (const auto& view : m_scrollOptimize->items()) {
+        if (!view) continue;
+        const auto index = base::parseInt32(view->name());
+        auto* panel = view->getComponent<QuestionPanelItem>();
+        if (!index || !panel) continue;
+        OnupdateItem(*index, view.get());
+        panel->m_iCurrentItemNo = *index;
+        panel->Refresh();
+        if (bind) panel->m_ReturnAnswerEvent = [this](int position, int toggle) { onGetAnswer(position, toggle); };
+    }
+    setContentSize();
+}
+
+void QuestionScrollMgr::OnupdateItem(int index, engine::Object* view) {
+    if (!view) return;
+    auto* panel = view->getComponent<QuestionPanelItem>();
+    const bool inList = index >= 0 && index < static_cast<int>(m_listItemInfo.size());
+    view->setActive(inList);
+    if (!panel) return;
+    if (!inList) {
+        panel->m_iCurrentItemNo = index;
+        panel->m_iTagNo = -1;
+        return;
+    }
+    const PatchData::QuestionItem& item = m_listItemInfo[static_cast<size_t>(index)];
+    panel->SetInfoNo(index);
+    panel->SetQuestion(std::to_string(index + 1) + ". " + item.m_sQuestion);
+    panel->SetAnswer(item.m_sAnswer);
+}
+
+void QuestionScrollMgr::setContentSize() {
+    // Sideways: the width holds every question, the height stays.
+    glm::vec2 size = m_scrollOptimize->transform().sizeDelta();
+    size.x = std::max(m_scrollOptimize->_fItemSize(), 0.0f) * static_cast<float>(m_listItemInfo.size());
+    m_scrollOptimize->transform().setSizeDelta(size);
+}
+
+void QuestionScrollMgr::onGetAnswer(int position, int toggle) {
+    if (position < 0 || position >= kQuestions) return;
+    m_iAnswer[static_cast<size_t>(position)] = toggle + 1;
+    if (m_GetAnswerEvent) m_GetAnswerEvent();
+}
+
+void QuestionScrollMgr::Open() {
+    object().setActive(true);
+}
+
+void QuestionScrollMgr::setRectEnable() {
+    if (!m_bRectLooked) {
+        m_bRectLooked = true;
+        for (engine::Object* up = object().parent(); up && !m_scrollRect; up = up->parent())
+            m_scrollRect = up->getComponent<engine::ScrollRect>();
+    }
+    if (m_scrollRect) m_scrollRect->setEnabled(true);
 }
 
 void PatchAnswerView::describe(engine::Type<PatchAnswerView>& type) {
-    type.required("m_panels", &PatchAnswerView::m_panels)
-        .required("m_btnSend", &PatchAnswerView::m_btnSend)
+    type.required("m_QuestionScrollMgr", &PatchAnswerView::m_QuestionScrollMgr)
+        .required("m_btnSendAnswer", &PatchAnswerView::m_btnSendAnswer)
         .field("m_btnClose", &PatchAnswerView::m_btnClose)
-        .field("m_uiCount", &PatchAnswerView::m_uiCount);
+        .field("m_AnswerCount", &PatchAnswerView::m_AnswerCount);
 }
 
-void PatchAnswerView::Awake() {
-    onClick(*this, m_btnSend.get(), [this] { SendAnswer(); });
+void PatchAnswerView::setUp() {
+    // Bound once, so that one press acts once however often the view opens.
+    if (m_bSetUp) return;
+    m_bSetUp = true;
+    onClick(*this, m_btnSendAnswer.get(), [this] { SendAnswer(); });
     onClick(*this, m_btnClose.get(), [this] { Close(); });
-    for (const auto& panel : m_panels)
-        if (panel)
-            panel->m_onAnswer = [this](int position, int choice) {
-                m_answers[position] = choice + 1;
-                IsAllQuestionDo();
-            };
 }
 
 bool PatchAnswerView::SetQuestionInfo(const std::shared_ptr<PatchData::QuestionResultInfo>& record,
-                                      std::function<void()> onClosed) {
+                                      std::function<void()> closeAction) {
     if (!record || !record->QuestionList.complete()) {
         base::log::warn("pairing: the questions of pairing {} are not all in the bank",
                         record ? record->RecordNumber : 0);
         return false;
     }
-    m_record = record;
-    m_onClosed = std::move(onClosed);
-    m_answers.fill(-1);
-    for (int i = 0; i < kQuestions && i < static_cast<int>(m_panels.size()); ++i) {
-        if (!m_panels[i]) continue;
-        m_panels[i]->Set(i, *record->QuestionList.m_QuestionItem[i]);
-        m_panels[i]->Refresh();
-    }
+    setUp();
+    m_QuestionResultInfo = record;
+    m_QuestionList = record->QuestionList;
+    m_CloseEvent = std::move(closeAction);
     object().setActive(true);
+    m_QuestionScrollMgr->Init(m_QuestionList);
+    m_QuestionScrollMgr->Open();
+    m_btnSendAnswer->setInteractable(false);
+    m_QuestionScrollMgr->m_GetAnswerEvent = [this] { IsAllQuestionDo(); };
     IsAllQuestionDo();
     return true;
 }
 
 int PatchAnswerView::answered() const {
     int count = 0;
-    for (int answer : m_answers) count += answer > 0;
+    for (int answer : m_QuestionScrollMgr->Answer()) count += answer != -1;
     return count;
 }
 
 std::string PatchAnswerView::answerText() const {
+    const auto& answers = m_QuestionScrollMgr->Answer();
     std::string text;
-    for (int i = 0; i < kQuestions; ++i) text += (i ? "," : "") + std::to_string(m_answers[i]);
+    for (int i = 0; i < kQuestions; ++i) text += (i ? "," : "") + std::to_string(answers[static_cast<size_t>(i)]);
     return text;
 }
 
 void PatchAnswerView::IsAllQuestionDo() {
     const int count = answered();
-    setText(m_uiCount.get(), std::to_string(count) + "/" + std::to_string(kQuestions));
-    if (m_btnSend) m_btnSend->setInteractable(count == kQuestions);
+    setText(m_AnswerCount.get(), std::to_string(count) + "/" + std::to_string(kQuestions));
+    m_btnSendAnswer->setInteractable(count == kQuestions);
 }
 
 void PatchAnswerView::SendAnswer() {
@@ -267,27 +354,52 @@ void PatchAnswerView::SendAnswer() {
 
 void PatchAnswerView::Close() {
     object().setActive(false);
-    if (auto closed = std::exchange(m_onClosed, nullptr)) closed();
+    if (auto closed = std::exchange(m_CloseEvent, nullptr)) closed();
 }
 
 // ---- Today's partner ----
 
 void PairPersonInfoView::describe(engine::Type<PairPersonInfoView>& type) {
-    type.required("m_uiNickName", &PairPersonInfoView::m_uiNickName)
+    type.field("m_btnHead", &PairPersonInfoView::m_btnHead)
+        .required("m_GoToAnswer", &PairPersonInfoView::m_GoToAnswer)
+        .required("m_tPlayerID", &PairPersonInfoView::m_tPlayerID)
         .field("m_uiLevel", &PairPersonInfoView::m_uiLevel)
         .field("m_uiMoney", &PairPersonInfoView::m_uiMoney)
-        .field("m_uiProfile", &PairPersonInfoView::m_uiProfile)
-        .field("m_uiIntro", &PairPersonInfoView::m_uiIntro)
-        .required("m_btnAnswer", &PairPersonInfoView::m_btnAnswer);
+        .field("m_uiBirth", &PairPersonInfoView::m_uiBirth)
+        .field("m_tArea", &PairPersonInfoView::m_tArea)
+        .field("m_tIntro", &PairPersonInfoView::m_tIntro)
+        .field("m_imgSex", &PairPersonInfoView::m_imgSex)
+        .field("m_imgStarSign", &PairPersonInfoView::m_imgStarSign)
+        .field("m_imgAnswerState", &PairPersonInfoView::m_imgAnswerState)
+        .field("m_sprSex", &PairPersonInfoView::m_sprSex)
+        .field("m_sprStarSign", &PairPersonInfoView::m_sprStarSign)
+        .field("m_sprPatchState", &PairPersonInfoView::m_sprPatchState)
+        .field("m_PatchResultView", &PairPersonInfoView::m_PatchResultView);
 }
 
-void PairPersonInfoView::Awake() {
-    onClick(*this, m_btnAnswer.get(), [this] {
-        if (!m_record) return;
-        AttributionMgr::SendEvent(tokens::PatchFriend_ClickAnswer);
-        if (m_PatchNoticeIsRead) m_PatchNoticeIsRead();
-        if (m_AskQuestionEvent) m_AskQuestionEvent(m_record->RecordNumber);
-    });
+void PairPersonInfoView::Init() {
+    if (m_bInit) return;
+    m_bInit = true;
+    onClick(*this, m_GoToAnswer.get(), [this] { GoToAnswer(); });
+    onClick(*this, m_btnHead.get(), [this] { OpenInfo(); });
+    if (m_btnHead) m_btnHead->setInteractable(false);
+    setPicture(m_imgAnswerState.get(), m_sprPatchState, 0);
+}
+
+void PairPersonInfoView::GoToAnswer() {
+    if (!m_TodayPatchInfo) return;
+    AttributionMgr::SendEvent(tokens::PatchFriend_ClickAnswer);
+    if (m_SetNoticeIsRead) m_SetNoticeIsRead();
+    if (m_AskQuestionEvent) m_AskQuestionEvent(PatchView::kTodayAnswer, m_TodayPatchInfo->RecordNumber);
+}
+
+void PairPersonInfoView::SetHead() {
+    m_head.show(imageOf(m_btnHead.get()), m_TodayPatchInfo ? m_TodayPatchInfo->PlayerInfo.m_PlayerInfo : nullptr,
+                lifetime());
+}
+
+void PairPersonInfoView::OpenInfo() {
+    if (m_TodayPatchInfo) Social::COtherPlayerData::Show(m_TodayPatchInfo->PlayerInfo.sID());
 }
 
 std::string PairPersonInfoView::dateText(uint32_t date) {
@@ -296,187 +408,362 @@ std::string PairPersonInfoView::dateText(uint32_t date) {
 }
 
 void PairPersonInfoView::SetTodayPatch(const std::shared_ptr<PatchData::PatchRecordInfo>& record) {
-    m_record = record;
-    if (!record) return;
-    const auto& intro = record->PlayerIntro;
-    setText(m_uiNickName.get(), record->PlayerInfo.sNickName());
-    setText(m_uiLevel.get(), "Level " + std::to_string(record->PlayerInfo.NowLevel));
-    setText(m_uiMoney.get(), base::formatNumber(record->PlayerInfo.Money, "N0") + " coins");
-    const char* sex = intro.Gender <= 2 ? kSexNames[intro.Gender] : "?";
-    const char* sign = intro.StarSign <= 12 ? kSignNames[intro.StarSign] : "?";
-    setText(m_uiProfile.get(),
-            std::string(sex) + " · " + sign + " · " + dateText(intro.Birthday) + " · " + intro.sArea);
-    setText(m_uiIntro.get(), intro.sIntro);
-    m_btnAnswer->setInteractable(record->MeHasAnswer == 0);
-    if (record->MeHasAnswer == 1 && record->PairHasAnswer == 1 && m_OpenResult) m_OpenResult(record);
+    if (!record) {
+        m_TodayPatchInfo = std::make_shared<PatchData::PatchRecordInfo>();
+        return;
+    }
+    m_TodayPatchInfo = record;
+    SetInfo();
+}
+
+void PairPersonInfoView::SetInfo() {
+    const PatchData::PatchRecordInfo& record = *m_TodayPatchInfo;
+    const auto& intro = record.PlayerIntro;
+    SetHead();
+    setText(m_tPlayerID.get(), record.PlayerInfo.sNickName());
+    setText(m_uiLevel.get(), levelWords(record.PlayerInfo.NowLevel));
+    setText(m_uiMoney.get(), coinWords(record.PlayerInfo.Money));
+    // A sex or star sign outside its pictures shows none.
+    setPicture(m_imgSex.get(), m_sprSex, int(intro.Gender) - 1);
+    setPicture(m_imgStarSign.get(), m_sprStarSign, int(intro.StarSign) - 1);
+    setText(m_uiBirth.get(), dateText(intro.Birthday));
+    setText(m_tArea.get(), intro.sArea);
+    setText(m_tIntro.get(), intro.sIntro);
+    m_GoToAnswer->setInteractable(record.MeHasAnswer == 0);
+    if (m_btnHead) m_btnHead->setInteractable(true);
+    if (record.MeHasAnswer == 1 && record.PairHasAnswer == 1 && m_PatchResultView)
+        m_PatchResultView->Open(m_TodayPatchInfo, true);
+}
+
+void PairPersonInfoView::ShowTodayComplete() {
+    setPicture(m_imgAnswerState.get(), m_sprPatchState, 1);
 }
 
 void PairPersonInfoView::SendAnswerComplete() {
-    m_btnAnswer->setInteractable(false);
-    if (!m_record) return;
-    m_record->MeHasAnswer = 1;
+    m_GoToAnswer->setInteractable(false);
+    if (!m_TodayPatchInfo) return;
+    m_TodayPatchInfo->MeHasAnswer = 1;
     // A partner who has answered already: the two sets of answers can be compared at once.
-    if (m_record->PairHasAnswer == 1 && m_OpenResult) m_OpenResult(m_record);
+    if (m_TodayPatchInfo->PairHasAnswer == 1 && m_PatchResultView) m_PatchResultView->Open(m_TodayPatchInfo, true);
 }
 
-// ---- Controller ----
+// ---- The page's views ----
 
-void PatchController::describe(engine::Type<PatchController>& type) {
-    type.required("m_page", &PatchController::m_page)
-        .required("m_PlayerInfoView", &PatchController::m_PlayerInfoView)
-        .required("m_PatchSwitchView", &PatchController::m_PatchSwitchView)
-        .required("m_PairPersonInfoView", &PatchController::m_PairPersonInfoView)
-        .required("m_PatchAnswerView", &PatchController::m_PatchAnswerView)
-        .required("m_PatchResultView", &PatchController::m_PatchResultView)
-        .required("m_PatchHistoryView", &PatchController::m_PatchHistoryView)
-        .field("m_objPartner", &PatchController::m_objPartner);
+void PatchView::describe(engine::Type<PatchView>& type) {
+    type.required("m_PlayerInfoView", &PatchView::m_PlayerInfoView)
+        .required("m_PatchSwitchView", &PatchView::m_PatchSwitchView)
+        .required("m_PatchConditionView", &PatchView::m_PatchConditionView)
+        .required("m_PairPersonInfoView", &PatchView::m_PairPersonInfoView)
+        .required("m_PatchAnswerView", &PatchView::m_PatchAnswerView)
+        .required("m_PatchHistoryView", &PatchView::m_PatchHistoryView)
+        .required("m_PatchResultView", &PatchView::m_PatchResultView);
 }
 
-void PatchController::Awake() {
+void PatchView::Init() {
     m_PlayerInfoView->Init();
-    m_PlayerInfoView->m_SendInfoEvent = [](const PatchData::PlayerIntro& intro) {
-        PatchData::Instance().m_PlayerIntro = std::make_shared<PatchData::PlayerIntro>(intro);
-        RevPatchData::SetPatchInfo(intro);
+    m_PlayerInfoView->m_SendInfoEvent = [this](const PatchData::PlayerIntro& intro) { SendInfo(intro); };
+    m_PatchSwitchView->m_AskConditionEvent = [this] { AskCondition(); };
+    m_PatchSwitchView->m_ChangePatchSwitchEvent = [this](uint8_t value) { ChangePatchSwitch(value); };
+    m_PatchConditionView->m_SendConditionEvent = [this](const std::shared_ptr<PatchData::ConditionInfo>& condition) {
+        SendCondition(condition);
     };
-    m_PatchSwitchView->m_ChangePatchSwitchEvent = [](uint8_t on) { RevPatchData::SetPatchSwitch(on == 1); };
-    m_PairPersonInfoView->m_AskQuestionEvent = [this](uint64_t record) { AskQuestion(kTodayAnswer, record); };
-    m_PairPersonInfoView->m_PatchNoticeIsRead = [] { RevPatchData::SetPatchNoticeIsRead(); };
-    m_PatchAnswerView->m_SendAnswerEvent = [](const std::string& answers) {
-        const auto& held = PatchData::Instance().m_QuestionResultInfo;
-        if (held) RevPatchData::SendAnswer(held->RecordNumber, answers);
+    m_PairPersonInfoView->Init();
+    m_PairPersonInfoView->m_AskQuestionEvent = [this](int state, uint64_t record) { AskQuestion(state, record); };
+    m_PairPersonInfoView->m_SetNoticeIsRead = [this] {
+        if (m_PatchNoticeIsRead) m_PatchNoticeIsRead();
     };
-    m_PatchResultView->m_AskResultEvent = [this](int target, uint64_t record) { AskQuestion(target, record); };
-    m_PatchResultView->m_TodayPatchComplete = [] { RevPatchData::SetAnswerNoticeIsRead(); };
-    m_PairPersonInfoView->m_OpenResult = [this](const std::shared_ptr<PatchData::PatchRecordInfo>& record) {
-        m_PatchResultView->Open(record, true);
-    };
-    m_PatchSwitchView->m_AskConditionEvent = [this] {
-        // A condition held (asked before, or sent since) opens at once.
-        if (const auto& held = PatchData::Instance().m_ConditionInfo)
-            m_PatchSwitchView->OpenFilter(held);
-        else
-            RevPatchData::QueryPatchCondition(core::CPlayerMgr::instance()._sID());
-    };
-    m_PatchSwitchView->m_PatchCondition->m_SendConditionEvent =
-        [](const std::shared_ptr<PatchData::ConditionInfo>& condition) {
-            PatchData::Instance().m_ConditionInfo = condition;
-            RevPatchData::SetPatchCondition(*condition);
-        };
-    m_PatchHistoryView->Init();
-    m_PatchHistoryView->m_AskQuestionEvent = [this](int target, uint64_t record) { AskQuestion(target, record); };
-    m_PatchHistoryView->m_AskPatchHistoryEvent = [this] { RevPatchData::QueryPatchHistory([this] { QueryError(); }); };
+    m_PairPersonInfoView->m_PatchResultView = m_PatchResultView;
+    m_PatchAnswerView->m_SendAnswerEvent = [this](const std::string& answers) { SendAnswer(answers); };
+    m_PatchHistoryView->m_AskQuestionEvent = [this](int state, uint64_t record) { AskQuestion(state, record); };
+    m_PatchHistoryView->m_AskPatchHistoryEvent = [this] { AskPatchHistory(); };
     m_PatchHistoryView->m_ShowResult = [this](const std::shared_ptr<PatchData::PatchRecordInfo>& record) {
         m_PatchResultView->Open(record, false);
     };
+    m_PatchHistoryView->Init();
+    m_PatchResultView->m_AskResultEvent = [this](int state, uint64_t record) { AskQuestion(state, record); };
+    m_PatchResultView->m_TodayPatchComplete = [this] { TodayPatchComplete(); };
     m_PatchAnswerView->object().setActive(false);
     m_PatchResultView->object().setActive(false);
-    setActive(m_objPartner.get(), false);
+    m_PairPersonInfoView->object().setActive(false);
     Display(false);
 }
 
-void PatchController::Start() {
-    RevPatchData::Instance().Init(*this);
-    PatchData::Instance();
-    RevPatchData::QueryTodayPatchComplete([this] { QueryError(); });
-    RevPatchData::QueryPersonalPatchInfo(core::CPlayerMgr::instance()._sID());
-    RevPatchData::QueryPatchHistory([this] { QueryError(); });
+void PatchView::Display(bool show) {
+    object().setActive(show);
 }
 
-void PatchController::Display(bool show) {
-    m_page->setActive(show);
+void PatchView::SetPlayerInfo(const PatchData::PlayerInfo* header) {
+    m_PlayerInfoView->SetPlayerInfo(header);
+    m_PatchSwitchView->SetSwitch(header);
 }
 
-void PatchController::QueryError() {
-    m_PlayerInfoView->SetPlayerInfo(nullptr);
-    m_PatchSwitchView->SetSwitch(nullptr);
-    m_PlayerInfoView->CloseEditerInfo();
-    m_PatchHistoryView->CloseHistoryBtn();
-    Display(true);
+void PatchView::SetPlayerIntro(const PatchData::PlayerIntro* profile) {
+    if (!checkPlayerIntroHaveData(profile)) m_PatchSwitchView->ShowPatchState(PatchSwitchView::kProfileMissing);
+    m_PlayerInfoView->SetPlayerIntro(profile);
 }
 
-void PatchController::SetPatchInfoResult(base::ByteArray& reader) {
-    if (PatchData::SetPatchInfoResult(reader)) {
-        m_PatchSwitchView->CanBePatch();
-        AttributionMgr::TrackWatchEvent(tokens::PatchFriend_InputInfoDone);
-        AttributionMgr::EndWatchEvent(tokens::PatchFriend_InputInfoDone);
-        return;
-    }
-    ui::UIMsgBox::Show(core::CMessageLibrary::GetSystemMsg(kProfileRefused));
+void PatchView::ResetInputPlyaerInfo() {
     m_PlayerInfoView->ResetInputPlayInfo();
 }
 
-void PatchController::ReceivePersonalPatchInfo(base::ByteArray& reader) {
-    PatchData& data = PatchData::Instance();
-    const bool ok = replyOk(reader);
-    data.ReceivePersonalPatchInfo(reader);
-    const PatchData::PlayerInfo* header = ok ? data.m_PlayerInfo.get() : nullptr;
-    m_PlayerInfoView->SetPlayerInfo(header);
-    m_PatchSwitchView->SetSwitch(header);
-    m_PlayerInfoView->SetPlayerIntro(ok ? data.m_PlayerIntro.get() : nullptr);
-    Display(true);
+void PatchView::CloseControlElement() {
+    m_PlayerInfoView->CloseEditerInfo();
+    m_PatchHistoryView->CloseHistoryBtn();
 }
 
-void PatchController::ReceiveTodayPatchResult(base::ByteArray& reader) {
-    PatchData& data = PatchData::Instance();
-    data.ReceiveTodayPatchResult(reader);
-    if (!data.m_TodayPatchInfo) return;
-    AttributionMgr::SendEvent(tokens::PatchFriend_PatchComplete);
-    setActive(m_objPartner.get(), true);
-    m_PairPersonInfoView->SetTodayPatch(data.m_TodayPatchInfo);
+void PatchView::SetTodayPatchInfo(const std::shared_ptr<PatchData::PatchRecordInfo>& record) {
+    m_PairPersonInfoView->object().setActive(true);
+    m_PairPersonInfoView->SetTodayPatch(record);
 }
 
-void PatchController::ReceivePatchHistory(base::ByteArray& reader) {
-    PatchData& data = PatchData::Instance();
-    data.ReceivePatchHistory(reader);
-    m_PatchHistoryView->SetPatchHistoryInfo(data.m_PatchHistoryInfo);
+void PatchView::SetTodayPatchState(const PatchData::PatchCompleteInfo& state) {
+    m_PlayerInfoView->SetPatchState(state);
+    m_PatchSwitchView->SetPatchState(state);
 }
 
-void PatchController::SendAnswerResult(base::ByteArray& reader) {
-    if (!PatchData::SendAnswerResult(reader)) return;
+void PatchView::SetPatchHistorty(const std::vector<std::shared_ptr<PatchData::PatchRecordInfo>>& records) {
+    m_PatchHistoryView->SetPatchHistoryInfo(records);
+}
+
+void PatchView::SetQuestuinAndResult(const std::shared_ptr<PatchData::QuestionResultInfo>& record) {
+    switch (iGetResult) {
+        case kTodayAnswer:
+            m_PatchAnswerView->SetQuestionInfo(record);
+            break;
+        case kHistoryAnswer:
+            if (m_PatchAnswerView->SetQuestionInfo(record, [this] { m_PatchHistoryView->Open(); }))
+                m_PatchHistoryView->Close();
+            break;
+        case kResult:
+            m_PatchResultView->ShowResult();
+            break;
+        default:
+            break;
+    }
+}
+
+void PatchView::AskQuestion(int state, uint64_t recordNumber) {
+    iGetResult = state;
+    if (m_AskQuestionEvent) m_AskQuestionEvent(recordNumber);
+}
+
+void PatchView::SendInfo(const PatchData::PlayerIntro& intro) {
+    if (m_SetPlayerIntroEvent) m_SetPlayerIntroEvent(intro);
+}
+
+void PatchView::SendCondition(const std::shared_ptr<PatchData::ConditionInfo>& condition) {
+    if (m_SetConditionEvent) m_SetConditionEvent(condition);
+}
+
+void PatchView::AskCondition() {
+    if (m_AskConditionEvent) m_AskConditionEvent();
+}
+
+void PatchView::AskPatchHistory() {
+    if (m_AskPatchHistoryEvent) m_AskPatchHistoryEvent();
+}
+
+void PatchView::SendAnswer(const std::string& answers) {
+    if (m_SendAnswerEvent) m_SendAnswerEvent(answers);
+}
+
+void PatchView::ChangePatchSwitch(uint8_t value) {
+    if (m_ChangePatchSwitchEvent) m_ChangePatchSwitchEvent(value);
+}
+
+void PatchView::TodayPatchComplete() {
+    if (m_TodayPatchComplete) m_TodayPatchComplete();
+}
+
+void PatchView::SetPatchInfoResult(bool ok) {
+    if (ok) m_PatchSwitchView->CanBePatch();
+}
+
+void PatchView::GetCondition(const std::shared_ptr<PatchData::ConditionInfo>& condition) {
+    m_PatchSwitchView->OpenFilter(condition);
+}
+
+void PatchView::SetCondition(const std::shared_ptr<PatchData::ConditionInfo>& condition) {
+    m_PatchConditionView->SetCondition(condition);
+}
+
+void PatchView::SendAnswerResult(bool ok) {
+    if (!ok) return;
     if (iGetResult == kHistoryAnswer)
         m_PatchHistoryView->SendAnswerComplete();
     else
         m_PairPersonInfoView->SendAnswerComplete();
 }
 
+void PatchView::SetTodayPatchComplete(bool ok) {
+    if (!ok) return;
+    m_PairPersonInfoView->ShowTodayComplete();
+    m_PlayerInfoView->ShowTodayComplete();
+}
+
+void PatchView::SetPlayerIntroCallBack(std::function<void(const PatchData::PlayerIntro&)> action) {
+    m_SetPlayerIntroEvent = std::move(action);
+}
+
+void PatchView::SetConditionCallBack(std::function<void(const std::shared_ptr<PatchData::ConditionInfo>&)> action) {
+    m_SetConditionEvent = std::move(action);
+}
+
+// ---- Controller ----
+
+void PatchController::describe(engine::Type<PatchController>& type) {
+    type.required("m_PatchView", &PatchController::m_PatchView);
+}
+
+void PatchController::Start() {
+    Initial();
+}
+
+void PatchController::Initial() {
+    m_RevPatchData = &RevPatchData::Instance();
+    m_PatchData = &PatchData::Instance();
+    m_RevPatchData->Init(*this);
+    PatchView& view = *m_PatchView;
+    view.SetPlayerIntroCallBack([this](const PatchData::PlayerIntro& intro) { SetPatchInfo(intro); });
+    view.SetConditionCallBack(
+        [this](const std::shared_ptr<PatchData::ConditionInfo>& condition) { SetPatchCondition(condition); });
+    view.m_AskConditionEvent = [this] { QueryPatchCondition(core::CPlayerMgr::instance()._sID()); };
+    view.m_AskPatchHistoryEvent = [this] { QueryPatchHistory(); };
+    view.m_AskQuestionEvent = [this](uint64_t record) { QueryQuestionAndResult(record); };
+    view.m_SendAnswerEvent = [this](const std::string& answers) { SendAnswer(answers); };
+    view.m_ChangePatchSwitchEvent = [this](uint8_t value) { SetPatchSwitch(value); };
+    view.m_PatchNoticeIsRead = [this] { SetPatchNoticeIsRead(); };
+    view.m_TodayPatchComplete = [this] { SetPatchAnswerIsRead(); };
+    view.Init();
+    QueryTodayPatchComplete();
+    QueryPersonalPatchInfo(core::CPlayerMgr::instance()._sID());
+    QueryPatchHistory();
+}
+
+// Towards the protocol.
+
+void PatchController::SetPatchInfo(const PatchData::PlayerIntro& intro) {
+    m_PatchData->m_PlayerIntro = std::make_shared<PatchData::PlayerIntro>(intro);
+    RevPatchData::SetPatchInfo(intro);
+}
+
+void PatchController::SetPatchCondition(const std::shared_ptr<PatchData::ConditionInfo>& condition) {
+    m_PatchData->m_ConditionInfo = condition;
+    RevPatchData::SetPatchCondition(*condition);
+}
+
+void PatchController::SetPatchSwitch(uint8_t value) {
+    RevPatchData::SetPatchSwitch(value == 1);
+}
+
+void PatchController::QueryPatchCondition(const std::string& id) {
+    // A condition held (asked before, or sent since) opens at once.
+    if (const auto& held = m_PatchData->m_ConditionInfo)
+        m_PatchView->GetCondition(held);
+    else
+        RevPatchData::QueryPatchCondition(id);
+}
+
+void PatchController::QueryQuestionAndResult(uint64_t recordNumber) {
+    RevPatchData::QueryQuestionAndResult(recordNumber);
+}
+
+void PatchController::SendAnswer(const std::string& answers) {
+    if (const auto& held = m_PatchData->m_QuestionResultInfo) RevPatchData::SendAnswer(held->RecordNumber, answers);
+}
+
+void PatchController::SetPatchNoticeIsRead() {
+    RevPatchData::SetPatchNoticeIsRead();
+}
+
+void PatchController::SetPatchAnswerIsRead() {
+    RevPatchData::SetAnswerNoticeIsRead();
+}
+
+void PatchController::QueryTodayPatchComplete() {
+    RevPatchData::QueryTodayPatchComplete([this] { QueryError(); });
+}
+
+void PatchController::QueryPersonalPatchInfo(const std::string& id) {
+    RevPatchData::QueryPersonalPatchInfo(id);
+}
+
+void PatchController::QueryPatchHistory() {
+    RevPatchData::QueryPatchHistory([this] { QueryError(); });
+}
+
+void PatchController::QueryTodayPatchResult() {
+    RevPatchData::QueryTodayPatchResult();
+}
+
+void PatchController::QueryError() {
+    m_PatchView->SetPlayerInfo(nullptr);
+    m_PatchView->CloseControlElement();
+    m_PatchView->Display(true);
+}
+
+// The replies.
+
+void PatchController::SetPatchInfoResult(base::ByteArray& reader) {
+    if (PatchData::SetPatchInfoResult(reader)) {
+        m_PatchView->SetPatchInfoResult(true);
+        AttributionMgr::TrackWatchEvent(tokens::PatchFriend_InputInfoDone);
+        AttributionMgr::EndWatchEvent(tokens::PatchFriend_InputInfoDone);
+        return;
+    }
+    m_PatchView->SetPatchInfoResult(false);
+    ui::UIMsgBox::Show(core::CMessageLibrary::GetSystemMsg(kProfileRefused));
+    m_PatchView->ResetInputPlyaerInfo();
+}
+
+void PatchController::ReceivePersonalPatchInfo(base::ByteArray& reader) {
+    const bool ok = replyOk(reader);
+    m_PatchData->ReceivePersonalPatchInfo(reader);
+    m_PatchView->SetPlayerInfo(ok ? m_PatchData->m_PlayerInfo.get() : nullptr);
+    m_PatchView->SetPlayerIntro(ok ? m_PatchData->m_PlayerIntro.get() : nullptr);
+    m_PatchView->Display(true);
+}
+
+void PatchController::ReceiveTodayPatchResult(base::ByteArray& reader) {
+    m_PatchData->ReceiveTodayPatchResult(reader);
+    if (!m_PatchData->m_TodayPatchInfo) return;
+    AttributionMgr::SendEvent(tokens::PatchFriend_PatchComplete);
+    m_PatchView->SetTodayPatchInfo(m_PatchData->m_TodayPatchInfo);
+}
+
+void PatchController::ReceivePatchHistory(base::ByteArray& reader) {
+    m_PatchData->ReceivePatchHistory(reader);
+    m_PatchView->SetPatchHistorty(m_PatchData->m_PatchHistoryInfo);
+}
+
+void PatchController::SendAnswerResult(base::ByteArray& reader) {
+    m_PatchView->SendAnswerResult(PatchData::SendAnswerResult(reader));
+}
+
 void PatchController::ReceiveQuestionAndResult(base::ByteArray& reader) {
-    PatchData& data = PatchData::Instance();
-    const auto before = data.m_QuestionResultInfo;
-    data.ReceiveQuestionAndResult(reader);
+    const auto before = m_PatchData->m_QuestionResultInfo;
+    m_PatchData->ReceiveQuestionAndResult(reader);
     // A refused reply leaves the held record in place: it belongs to another pairing, so nothing opens.
-    if (!data.m_QuestionResultInfo || data.m_QuestionResultInfo == before) return;
-    if (iGetResult == kTodayAnswer) {
-        m_PatchAnswerView->SetQuestionInfo(data.m_QuestionResultInfo);
-    } else if (iGetResult == kHistoryAnswer) {
-        if (m_PatchAnswerView->SetQuestionInfo(data.m_QuestionResultInfo, [this] { m_PatchHistoryView->Open(); }))
-            m_PatchHistoryView->Close();
-    } else if (iGetResult == kResult)
-        m_PatchResultView->ShowResult();
+    const auto& record = m_PatchData->m_QuestionResultInfo;
+    if (!record || record == before) return;
+    m_PatchView->SetQuestuinAndResult(record);
 }
 
 void PatchController::SetAnswerNoticeIsReadResult(base::ByteArray& reader) {
-    if (PatchData::SetAnswerNoticeIsReadResult(reader)) m_PlayerInfoView->ShowTodayComplete();
+    m_PatchView->SetTodayPatchComplete(PatchData::SetAnswerNoticeIsReadResult(reader));
 }
 
 void PatchController::ReceivePatchCondition(base::ByteArray& reader) {
-    PatchData& data = PatchData::Instance();
-    data.ReceivePatchCondition(reader);
-    m_PatchSwitchView->OpenFilter(data.m_ConditionInfo);
+    m_PatchData->ReceivePatchCondition(reader);
+    m_PatchView->GetCondition(m_PatchData->m_ConditionInfo);
 }
 
 void PatchController::ReceiveTodayPatchComplete(base::ByteArray& reader) {
-    PatchData& data = PatchData::Instance();
-    data.ReceiveTodayPatchComplete(reader);
-    if (!data.m_PatchCompleteInfo) return;
-    if (data.m_PatchCompleteInfo->Result == static_cast<uint8_t>(ESwiitchState::TodayIsPatchButNoAnswer))
-        RevPatchData::QueryTodayPatchResult();
-    m_PlayerInfoView->SetPatchState(*data.m_PatchCompleteInfo);
-    m_PatchSwitchView->SetPatchState(*data.m_PatchCompleteInfo);
-}
-
-void PatchController::AskQuestion(int target, uint64_t recordNumber) {
-    iGetResult = target;
-    RevPatchData::QueryQuestionAndResult(recordNumber);
+    m_PatchData->ReceiveTodayPatchComplete(reader);
+    if (!m_PatchData->m_PatchCompleteInfo) return;
+    if (m_PatchData->m_PatchCompleteInfo->Result == static_cast<uint8_t>(ESwiitchState::TodayIsPatchButNoAnswer))
+        QueryTodayPatchResult();
+    m_PatchView->SetTodayPatchState(*m_PatchData->m_PatchCompleteInfo);
 }
 
 }  // namespace PatchSystem

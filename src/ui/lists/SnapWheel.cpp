@@ -173,7 +173,9 @@ void SnapWheel::layout(bool refill) {
         }
         const float offset = index - m_position;
         cell->transform().setAnchoredPosition({0, -offset * m_fCellSize});
-        if (auto* animator = cell->getComponent<engine::Animator>()) {
+        if (m_placeCell) {
+            m_placeCell(*cell, cellTime(offset));
+        } else if (auto* animator = cell->getComponent<engine::Animator>()) {
             animator->setSpeed(0);
             animator->Play(kScrollState, -1, cellTime(offset));
         }

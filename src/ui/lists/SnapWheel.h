@@ -30,6 +30,9 @@ public:
 
     /// Fills a cell with an entry; called whenever a cell shows another entry and on `refresh`.
     std::function<void(int index, engine::Object& cell)> m_fillCell;
+    /// Poses a cell at its place on the wheel (the time `cellTime` gives); without it the wheel samples the cell's
+    /// animator itself.
+    std::function<void(engine::Object& cell, float time)> m_placeCell;
     /// The entry the wheel came to rest on after a drag or a scroll.
     std::function<void(int index)> m_onSelected;
 

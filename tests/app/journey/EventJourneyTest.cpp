@@ -1,6 +1,8 @@
 // The lobby's events in the real client against the practice server: a Valentine's festival from its banner to the
 // gift on the map, the gift game and its prize in the wallet; the free-spin event's Play into its machine, where
-// the machine spends the event's free spins; the machine trial's Play Now into the offered machine.
+// the machine spends the event's free spins; the machine trial's Play Now into the offered machine. Then the
+// server's refusals of each, and the renewal without the diamonds: the player sees the reason, where there is one,
+// and nothing stays locked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,19 +11,30 @@
 #include "activities/festival/CFestivalActivitesDataMgr.h"
 #include "activities/festival/FestivalGame.h"
 #include "activities/freespin/CLobbyFreeSpinMgr.h"
+#include "activities/freespin/FreeSpinViews.h"
+#include "activities/trial/GameExperience.h"
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
+#include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "lobbymap/Hooks.h"
 #include "lobbymap/gifts/ActivitiesContainerMgr.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "lobbymap/levels/GameUnitManager.h"
+#include "lobbymap/levels/LevelEnums.h"
 #include "lobbymap/levels/MapInfoMgr.h"
+#include "lobbymap/map/GM.h"
 #include "lobbymap/map/MapMgr.h"
+#include "lobbymap/protocol/LobbyMapMessageCenter.h"
 #include "login/scene/CLoginMainProcess.h"
+#include "slot/core/CGameControlStructure.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
+#include "ui/msgbox/UIMsgBox.h"
 
 namespace {
 
@@ -30,6 +43,18 @@ using app::signedIn;
 using Step = activities::CFestivalActiviteControl::E_STEP;
 
 constexpr double kServerSeconds = 120;
+constexpr const char* kOk = "UIMsgBox(Clone)/Body/Ok/BtnOk";
+
+std::string boxText() {
+    ui::UIMsgBox* box = ui::UIMsgBox::_Instance();
+    return box && box->object().activeInHierarchy() && box->currentRecord()
+               ? box->currentRecord()->_SMsgBoxInfo().m_sMessage
+               : std::string();
+}
+
+std::string shotPath(const std::string& name) {
+    return testing::TempDir() + "event-" + name + ".png";
+}
 
 class EventJourney : public ::testing::Test {
 protected:
@@ -43,10 +68,11 @@ protected:
         LobbyMap::ActivitiesContainerMgr::setRandomSource([] { return 2; });  // a decoration in sight
     }
     ~EventJourney() override { LobbyMap::ActivitiesContainerMgr::setRandomSource(nullptr); }
-    std::unique_ptr<Journey> open(const std::string& lines) {
+    std::unique_ptr<Journey> open(const std::string& lines, std::vector<std::string> serverArguments = {}) {
         std::ofstream(home / "config" / "settings.ini") << lines;
         Journey::Options options;
         options.client.home = home;
+        options.client.serverArguments = std::move(serverArguments);
         auto game = std::make_unique<Journey>(options);
         EXPECT_TRUE(game->until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
         game->waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
@@ -54,6 +80,55 @@ protected:
         EXPECT_TRUE(game->until(signedIn, 100));
         return game;
     }
+    /// The map's holder of activity `number` once it shows its gift; none within 30 s.
+    static const LobbyMap::ActivitiesContainer* giftOnMap(Journey& game, const std::string& number) {
+        const LobbyMap::ActivitiesContainer* held = nullptr;
+        const bool shown = game.until(
+            [&] {
+                const auto* holder = LobbyMap::ActivitiesContainerMgr::Instance();
+                held = holder ? holder->find(number) : nullptr;
+                return held && held->gift() && held->gift()->activeInHierarchy();
+            },
+            30);
+        return shown ? held : nullptr;
+    }
+    /// The message box shows `message`'s text; its OK closes it.
+    static void answerBox(Journey& game, int message, const std::string& shot) {
+        game.readyFor(kOk, kServerSeconds);
+        EXPECT_EQ(boxText(), core::CMessageLibrary::GetSystemMsg(message));
+        EXPECT_EQ(game.text("UIMsgBox(Clone)/Body/Message/Content/Text"), boxText()) << "the reason on screen";
+        EXPECT_FALSE(ui::UILoading::IsShow()) << "no overlay over the box";
+        game.frames(10).shot(shotPath(shot));
+        game.press(kOk);
+    }
+    /// Nothing stays locked: the overlay and every dialog are gone, the map takes presses again, level 1's Play
+    /// enters its machine and home brings the player back to the map.
+    static void expectLobbyFree(Journey& game) {
+        ASSERT_TRUE(game.until([] { return !ui::UILoading::IsShow() && ui::DialogMgr::DoesCloseAllDialogs(); }, 20))
+            << "no overlay or dialog left";
+        EXPECT_EQ(ui::DialogMgr::_eCurrentScene(), ui::EExcutedScene::LOBBYMAP) << "the player stays in the lobby";
+        const LobbyMap::GM* map = LobbyMap::GM::_Instance();
+        ASSERT_NE(map, nullptr);
+        EXPECT_FALSE(map->paused()) << "the map is not locked";
+        const bool dialog = !LobbyMap::hooks().openMissionDialog.empty();
+        if (!dialog)
+            LobbyMap::hooks().openMissionDialog.add([](LobbyMap::ELevelType) {
+                LobbyMap::LobbyMapMessageCenter::_Instance().SendLobbyMapMessage(LobbyMap::eCommandType::ENTER_GAME,
+                                                                                 "");
+            });
+        game.waitFor("Level00", kServerSeconds).frames(15).press("Level00");
+        if (dialog) game.readyFor("BtnPlay", kServerSeconds).press("BtnPlay");
+        ASSERT_TRUE(
+            game.until([] { return ui::DialogMgr::_eCurrentScene() == ui::EExcutedScene::GAME; }, kServerSeconds))
+            << "level 1's machine";
+        game.readyFor("upBar/BtnHome", kServerSeconds).press("upBar/BtnHome");
+        ASSERT_TRUE(
+            game.until([] { return ui::DialogMgr::_eCurrentScene() == ui::EExcutedScene::LOBBYMAP; }, kServerSeconds))
+            << "home leads back to the map";
+        game.waitFor("Level00", kServerSeconds);
+        EXPECT_EQ(slot::CGameControlStructure::_gamecontrolstructure(), nullptr);
+    }
+
     const testkit::TempDir m_home;
     const std::filesystem::path home = m_home.path();
 };
@@ -65,14 +140,8 @@ TEST_F(EventJourney, AValentinesGiftIsFoundOnTheMapAndItsPrizeLandsInTheWallet) 
     const std::string number = activities::CFestivalActivitesDataMgr::_instance().activities().front()->m_sPrizeNumber;
     game->press("BtnGo");
     // The map's holder hangs the gift on a decoration of the player's map block.
-    const LobbyMap::ActivitiesContainer* held = nullptr;
-    ASSERT_TRUE(game->until(
-        [&] {
-            const auto* holder = LobbyMap::ActivitiesContainerMgr::Instance();
-            held = holder ? holder->find(number) : nullptr;
-            return held && held->gift() && held->gift()->activeInHierarchy();
-        },
-        30));
+    const LobbyMap::ActivitiesContainer* held = giftOnMap(*game, number);
+    ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->mapIndex(), 0);
     const std::string gift = held->gift()->name() + "/Box";
     game->waitFor(gift, 30).frames(30).press(gift);  // it bobs, so it never stands still
@@ -126,6 +195,90 @@ TEST_F(EventJourney, TheTrialsPlayNowEntersTheOfferedMachineAtThreeStars) {
     ASSERT_TRUE(game->until([] { return ui::DialogMgr::_eCurrentScene() == ui::EExcutedScene::GAME; }, kServerSeconds));
     EXPECT_EQ(LobbyMap::CGameMissionInfo::_instance()._iCurrentGameNo(), 5);
     EXPECT_EQ(LobbyMap::MapInfoMgr::iCurrentNumStar(), 3);
+    EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
+}
+
+TEST_F(EventJourney, ARefusedGiftPrizeOpensNoGiftGameAndUnlocksTheMap) {
+    auto game = open("practice-festival = 1\npractice-refuse = festival-prize\n");
+    game->readyFor("BtnGo", kServerSeconds).press("BtnGo");
+    const std::string number = activities::CFestivalActivitesDataMgr::_instance().activities().front()->m_sPrizeNumber;
+    const LobbyMap::ActivitiesContainer* held = giftOnMap(*game, number);
+    ASSERT_NE(held, nullptr);
+    const std::string gift = held->gift()->name() + "/Box";
+    game->waitFor(gift, 30).frames(30).press(gift);
+    EXPECT_TRUE(ui::UILoading::IsShow()) << "asked";
+    ASSERT_NE(LobbyMap::GM::_Instance(), nullptr);
+    EXPECT_TRUE(LobbyMap::GM::_Instance()->paused()) << "the map waits for the answer";
+    ASSERT_TRUE(game->until([] { return !ui::UILoading::IsShow(); }, kServerSeconds)) << "the refusal came";
+    game->frames(30).shot(shotPath("prize-refused"));
+    EXPECT_EQ(game->client().world().findObjectOfType<activities::CFestivalGameView>(), nullptr) << "no gift game";
+    EXPECT_EQ(activities::CFestivalActivitesDataMgr::_instance().activities().size(), 1u) << "the activity stays";
+    expectLobbyFree(*game);
+    EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
+}
+
+TEST_F(EventJourney, ARefusedFreeSpinEntryTellsWhyAndKeepsThePlayerInTheLobby) {
+    auto game = open("practice-free-spin-event = 3\npractice-refuse = free-spin-entry\n");
+    game->readyFor("BtnPlay", kServerSeconds).press("BtnPlay");
+    answerBox(*game, 2060, "free-spin-entry-refused");
+    ASSERT_TRUE(game->until([] { return Lobby::FreeSpin::CLobbyFreeSpinView::instance() == nullptr; }, 10))
+        << "OK closes the event's dialog";
+    expectLobbyFree(*game);
+    EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
+}
+
+TEST_F(EventJourney, ARefusedRenewalTakesNoDiamondsAndLeavesTheDialogWaiting) {
+    auto game = open(
+        "practice-free-spin-event = 3\npractice-free-spin-event-spent = on\n"
+        "practice-refuse = free-spin-renewal\n",
+        {"--start-diamonds", "50"});
+    game->readyFor("BtnReSpin", kServerSeconds);
+    using Mode = Lobby::FreeSpin::CLobbyFreeSpinMgr::E_FREE_SPIN_MODE;
+    Lobby::FreeSpin::CLobbyFreeSpinMgr& model = Lobby::FreeSpin::CLobbyFreeSpinMgr::_instaince();
+    EXPECT_EQ(model._eType(), Mode::WIAT_FREE_SPIN_COUNDOWN);
+    EXPECT_EQ(model.reSpinDiamond(), 5);
+    ASSERT_EQ(core::CPlayerMgr::instance()._iGamePoint(), 50u);
+    game->frames(10).shot(shotPath("renewal-offered"));
+    game->press("BtnReSpin");
+    EXPECT_TRUE(ui::UILoading::IsShow()) << "asked";
+    ASSERT_TRUE(game->until([] { return !ui::UILoading::IsShow(); }, kServerSeconds)) << "the refusal came";
+    game->frames(10).shot(shotPath("renewal-refused"));
+    EXPECT_EQ(boxText(), "") << "a refused renewal says nothing";
+    EXPECT_EQ(model._eType(), Mode::WIAT_FREE_SPIN_COUNDOWN);
+    EXPECT_EQ(core::CPlayerMgr::instance()._iGamePoint(), 50u);
+    game->readyFor("BtnReSpin", 10).press("Body/BtnClose");
+    expectLobbyFree(*game);
+    EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
+}
+
+TEST_F(EventJourney, ARenewalWithoutTheDiamondsSaysSoAndSendsNothing) {
+    auto game = open("practice-free-spin-event = 3\npractice-free-spin-event-spent = on\n");
+    game->readyFor("BtnReSpin", kServerSeconds);
+    ASSERT_LT(core::CPlayerMgr::instance()._iGamePoint(), 5u) << "a new player holds no diamonds";
+    game->press("BtnReSpin");
+    EXPECT_FALSE(ui::UILoading::IsShow()) << "nothing asked of the server";
+    answerBox(*game, Lobby::FreeSpin::CLobbyFreeSpinMgr::kTooFewDiamonds, "renewal-no-diamonds");
+    game->readyFor("BtnReSpin", 10).press("Body/BtnClose");
+    expectLobbyFree(*game);
+    EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
+}
+
+TEST_F(EventJourney, ARefusedTrialTellsWhyAndClosesItsDialog) {
+    auto game = open("practice-trial = 5\npractice-refuse = trial\n");
+    game->readyFor("BtnPlayNow", kServerSeconds);
+    ASSERT_NE(Lobby::GameExperience::GameExperienceView::instance(), nullptr);
+    engine::Object* machine =
+        Lobby::GameExperience::GameExperienceView::instance()->object().findChild("Body/Window/Machine");
+    ASSERT_NE(machine, nullptr);
+    const auto logo = LobbyMap::MapInfoMgr::GetGameLogoSpriteByRoomIndex(5);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(machine->getComponent<engine::Image>()->sprite(), logo) << "the offered machine's logo";
+    game->frames(10).shot(shotPath("trial-offered"));
+    game->press("BtnPlayNow");
+    answerBox(*game, 2061, "trial-refused");
+    ASSERT_TRUE(game->until([] { return Lobby::GameExperience::GameExperienceView::instance() == nullptr; }, 10))
+        << "OK closes the trial's dialog";
+    expectLobbyFree(*game);
     EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
 }
 

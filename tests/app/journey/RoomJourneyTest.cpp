@@ -1,12 +1,14 @@
 // The room's social panel in a machine against the practice server: the seats of the other players, a like, a paid
-// gift and a refused one, a gift that a seat sends after a spin, an invitation whose friend sits down, and the panel
-// hidden through a bonus game.
+// gift (which the server counts toward the day's gift task) and a refused one, a gift that a seat sends after a spin,
+// an invitation whose friend sits down, and the panel hidden through a bonus game.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "activities/missions/CMissionMgr.h"
 #include "app/Journey.h"
 #include "core/player/CPlayerMgr.h"
 #include "engine/anim/Animator.h"
@@ -15,6 +17,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "flow/gameservice/GameNetworkMgr.h"
+#include "server/lobby/Missions.h"
+#include "server/store/Players.h"
+#include "server/store/Store.h"
 #include "slot/Hooks.h"
 #include "slot/core/CGameControlStructure.h"
 #include "social/profile/UIOtherPlayerInfoPage.h"
@@ -55,6 +60,35 @@ void tap(Journey& game, const std::string& name) {
     if (!game.until([&] { return game.driver().run("click " + name).ok; }, 20)) game.press(name);
 }
 
+// The practice server's named values of a player, in its database beside the running server.
+std::filesystem::path database(const std::filesystem::path& home) {
+    return home / "data" / "server" / server::store::Store::kFileName;
+}
+void setServerValue(const std::filesystem::path& home, int64_t player, const std::string& key,
+                    const std::string& value) {
+    server::store::Store store(database(home), server::store::Store::Opening::BesideTheServer);
+    server::store::Players(store).setValue(player, key, value);
+}
+std::string serverValue(const std::filesystem::path& home, int64_t player, const std::string& key) {
+    server::store::Store store(database(home), server::store::Store::Opening::BesideTheServer);
+    return server::store::Players(store).value(player, key);
+}
+// A length of the missions' day whose current day starts with the gift task and has ten minutes to run; 0 when
+// no day of an hour or two does.
+int64_t giftDaySeconds() {
+    using server::lobby::Missions;
+    using namespace std::chrono;
+    const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    for (int64_t length = 3'600; length < 7'200; ++length) {
+        const int64_t day = now / length;
+        bool gifts = false;
+        for (int k = 0; k < Missions::kTasksADay; ++k)
+            gifts = gifts || Missions::kFirstTasks[size_t((day + k) % int64_t(Missions::kFirstTasks.size()))] == 6;
+        if (gifts && length - now % length > 600) return length;
+    }
+    return 0;
+}
+
 int occupiedSeat() {
     for (int i = 0; i < SocialData::kSeats; ++i)
         if (SocialData::Instance().m_PlayerItemInfo[size_t(i)]) return i;
@@ -71,7 +105,10 @@ int emptySeat() {
 TEST(RoomJourney, LikesGiftsAndAnInvitationAtTheMachinesSeats) {
     const testkit::TempDir home;
     std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini") << "start-game = 5\npractice-room = gift\n";
+    const int64_t missionDay = giftDaySeconds();
+    ASSERT_GT(missionDay, 0) << "some days start with the gift task";
+    std::ofstream(home / "config" / "settings.ini")
+        << "start-game = 5\npractice-room = gift\npractice-mission-day-seconds = " << missionDay << "\n";
     Journey::Options options;
     options.client.home = home.path();
     Journey game(options);
@@ -118,7 +155,15 @@ TEST(RoomJourney, LikesGiftsAndAnInvitationAtTheMachinesSeats) {
     ASSERT_TRUE(game.until([] { return Social::UIOtherPlayerInfoPage::open() == nullptr; }, 10));
     game.frames(10);
 
-    // A gift paid in coins: the server takes the price, the rose flies to the seat.
+    // A gift paid in coins: the server takes the price, the rose flies to the seat. The day started with the gift
+    // task; put one gift short of its three, this gift reaches it, and the missions' notice comes on.
+    const int64_t me = std::stoll(core::CPlayerMgr::instance()._sID());
+    std::string tasks = ";" + serverValue(home.path(), me, "missions.daily");
+    const size_t gift = tasks.find(";6:0:0");
+    ASSERT_NE(gift, std::string::npos) << "the day's tasks: " << tasks;
+    tasks.replace(gift, 6, ";6:0:2");
+    setServerValue(home.path(), me, "missions.daily", tasks.substr(1));
+    EXPECT_FALSE(CMissionMgr::Instance().notice(CMissionMgr::EMissionPage::DAILY));
     const uint32_t coins = core::CPlayerMgr::instance()._iMoney();
     tap(game, at + "/Player/BtnChoice");
     game.frames(8);
@@ -128,6 +173,9 @@ TEST(RoomJourney, LikesGiftsAndAnInvitationAtTheMachinesSeats) {
     ASSERT_TRUE(game.until([&] { return stateOf(game, at + "/GiftFx") == "GiveGift_" + std::to_string(seat); }, 10));
     game.frames(10).shot(shotPath("gift"));
     EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), coins - 500);
+    ASSERT_TRUE(game.until([] { return CMissionMgr::Instance().notice(CMissionMgr::EMissionPage::DAILY); }, 10))
+        << "the server pushed the reached gift task";
+    EXPECT_NE(serverValue(home.path(), me, "missions.daily").find("6:1:3"), std::string::npos);
     EXPECT_FALSE(usable(game, at, "Menu/BtnGift")) << "until its animation ends";
     ASSERT_TRUE(game.until([&] { return usable(game, at, "Menu/BtnGift"); }, 10));
 

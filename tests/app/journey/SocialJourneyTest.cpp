@@ -146,8 +146,12 @@ TEST_F(SocialJourney, APlayerSetsAPairingProfileAnswersTodaysQuestionsAndSeesThe
     game.press("Window/BtnClose").frames(30);
     game.press("downBarDynamic/BtnFriends").readyFor("Window/Tabs/TabPairing", 30);
     game.press("Window/Tabs/TabPairing").readyFor(page + "Body/Right/Partner/BtnAnswer", 20);
-    game.press(page + "Body/Right/Partner/BtnAnswer").readyFor(page + "Answer/Q4/A2", 10);
-    for (const char* choice : {"Q0/A0", "Q1/A2", "Q2/A1", "Q3/A0", "Q4/A2"}) game.press(page + "Answer/" + choice);
+    // The questions stand side by side: the first three on the screen, the last two once the list is dragged.
+    const std::string list = page + "Answer/List/Viewport/Content/";
+    game.press(page + "Body/Right/Partner/BtnAnswer").readyFor(list + "0/A0", 10);
+    for (const char* choice : {"0/A0", "1/A2", "2/A1"}) game.press(list + choice);
+    game.drag(page + "Answer/List", -900, 0).frames(40);
+    for (const char* choice : {"3/A0", "4/A2"}) game.press(list + choice);
     game.press(page + "Answer/BtnSend").readyFor(page + "Result/BtnClose", 20).frames(120);
     // The partner's answers came with the result: the match is 20 for each answer both gave.
     const auto& held = PatchSystem::PatchData::Instance().m_QuestionResultInfo;

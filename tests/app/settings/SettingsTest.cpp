@@ -28,7 +28,8 @@ TEST(Settings, ReadsEveryKeyWithCommentsAndBlanks) {
         "# comment\n\n  start-scene = preLogin  # the login\r\nwindow=1680x720\nfullscreen = on\nsound = off\n"
         "practice-free-spins = 3, 500\n"
         "practice-restart = 90\n"
-        "practice-friend-request = 0\npractice-chat = 5\npractice-guide = 300\n",
+        "practice-friend-request = 0\npractice-chat = 5\npractice-guide = 300\n"
+        "practice-refuse = festival-prize , trial\npractice-free-spin-event-spent = on\n",
         "settings.ini", &error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->startScene, "preLogin");
@@ -40,6 +41,8 @@ TEST(Settings, ReadsEveryKeyWithCommentsAndBlanks) {
     EXPECT_EQ(settings->practiceFriendRequest, 0);
     EXPECT_EQ(settings->practiceChat, 5);
     EXPECT_EQ(settings->practiceGuide, 300);
+    EXPECT_EQ(settings->practiceRefusals, (std::vector<std::string>{"festival-prize", "trial"}));
+    EXPECT_TRUE(settings->practiceFreeSpinEventSpent);
 }
 
 TEST(Settings, ProtectionKeysDefaultToTheGameValues) {
@@ -82,6 +85,8 @@ TEST(Settings, AFaultNamesFileAndLine) {
         {"practice-restart = 0", "s.ini:1: practice-restart '0' is not 1 to 86400 seconds"},
         {"practice-chat = -1", "s.ini:1: practice-chat '-1' is not 0 to 86400 seconds"},
         {"practice-guide = 501", "s.ini:1: practice-guide '501' is not 0 to 500"},
+        {"practice-refuse = trial,renew",
+         "s.ini:1: practice-refuse 'renew' is none of festival-prize, free-spin-entry, free-spin-renewal, trial"},
         {"practice-friend-request = soon", "s.ini:1: practice-friend-request 'soon' is not 0 to 86400 seconds"},
         {"gateway = 127.0.0.1", "s.ini:1: gateway '127.0.0.1' is not HOST:PORT"},
         {"gateway = host:99999", "s.ini:1: gateway 'host:99999' is not HOST:PORT"},

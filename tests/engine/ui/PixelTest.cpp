@@ -64,7 +64,7 @@ protected:
     static gfx::Color32 at(const gfx::Image& image, glm::vec2 p) { return image.at(int(p.x + 640), int(360 - p.y)); }
 };
 
-const gfx::Color32 kBlack(0, 0, 0, 255), kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255);
+const gfx::Color32 kBlack(0, 0, 0, 255), kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255);
 
 TEST_F(Pixels, AnImageDrawsInItsRectangle) {
     box("Red", nullptr, {100, 50}, {100, 60}).addComponent<Image>().setColor({1, 0, 0, 1});
@@ -186,6 +186,27 @@ TEST_F(Pixels, ARawImageRepeatsItsTextureThroughAWideWindow) {
     const gfx::Image image = draw();
     const gfx::Color32 expected[] = {kRed, kGreen, kRed, kGreen};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(at(image, {-150.0f + 100.0f * i, 0}), expected[i]) << "quarter " << i;
+}
+
+TEST_F(Pixels, ARawImageOfAPictureWindowsThatPictureAloneOfItsPage) {
+    // A page of four columns; the picture is its right half (blue, then red again).
+    gfx::Image page({4, 1});
+    for (int x = 0; x < 4; ++x) page.set(x, 0, x == 2 ? kBlue : x == 3 ? kRed : kGreen);
+    auto texture = gfx::Texture::create(std::move(page), "page");
+    texture->setFilter(gfx::FilterMode::Point);
+    auto picture = std::make_shared<gfx::Sprite>();
+    picture->texture = texture;
+    picture->rect = {2, 0, 2, 1};
+    auto& raw = box("Raw", nullptr, {0, 0}, {400, 100}).addComponent<RawImage>();
+    raw.setSprite(picture);
+    EXPECT_EQ(raw.mainTexture(), texture);
+    gfx::Image image = draw();
+    EXPECT_EQ(at(image, {-100, 0}), kBlue);
+    EXPECT_EQ(at(image, {100, 0}), kRed);
+    raw.setUvRect({0.5f, 0, 0.5f, 1});  // the picture's right half: one column
+    image = draw();
+    EXPECT_EQ(at(image, {-100, 0}), kRed);
+    EXPECT_EQ(at(image, {100, 0}), kRed);
 }
 
 TEST_F(Pixels, TextDrawsItsLettersInItsColourAlsoAfterAFade) {

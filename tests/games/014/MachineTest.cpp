@@ -1,10 +1,10 @@
-// Game 014's machine on a standard panel (a bet of 500): the staircase's layout and stop ticks, the login board shown
-// upside down within each reel, a spin whose scatters and two paths are shown one after another (the scatters
-// first, each win's cells lit and the others darkened) and counted into the panel, a bonus path lit after the pays
-// that asks for one bonus game however many paths the board holds, the results that cannot be played (a board cut
-// short, a symbol off the table, more than ten scatters), which end through the stalled-spin exit on the server's
-// wallet, and the refusals, a short one included. A small machine made in code: six reels of 2 to 7 rows, the
-// still cells over them, no pictures, sounds or win popup.
+// Game 014's machine on a standard panel (a bet of 500): the staircase's layout and stop ticks, the stop button's
+// window, the login board shown upside down within each reel, a spin whose scatters and two paths are shown one after
+// another (the scatters first, each win's cells lit and the others darkened) and counted into the panel, a bonus path
+// lit after the pays that asks for one bonus game however many paths the board holds, the results that cannot be
+// played (a board cut short, a symbol off the table, more than ten scatters), which end through the stalled-spin exit
+// on the server's wallet, and the refusals, a short one included. A small machine made in code: six reels of 2 to 7
+// rows, the still cells over them, no pictures, sounds or win popup.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,6 +154,32 @@ TEST_F(Machine014, TheStaircaseStandsAsLaidOutAndItsReelsStopOneAfterAnother) {
     for (int k = 0; k < BAR_COUNT; ++k) EXPECT_EQ(reels.m_listBarUnit[size_t(k)]->m_iAutoStopTick, 30 + 5 * k);
     reels.OnbtnStop();
     for (int k = 0; k < BAR_COUNT; ++k) EXPECT_EQ(reels.m_listBarUnit[size_t(k)]->m_iAutoStopTick, 1 + k);
+}
+
+TEST_F(Machine014, TheStopButtonShowsForASecondOnceTheReelsHaveRunOneAndItsPressLandsThemAtOnce) {
+    engine::Button* stop = panel->allButton()->stopButton();
+    ASSERT_NE(stop, nullptr);
+    const auto shown = [&] { return stop->object().activeSelf(); };
+    const auto reelsRunning = [&] { return machine->reelsRunning(); };
+    // Left alone: the button comes after a second of running and goes with the reels or a second later.
+    spin(quiet(), 0);
+    const int opened = until(shown) + 3;
+    EXPECT_NEAR(opened, 30, 2) << "shown after OPEN_STOP_TIME";
+    const int closed = until([&] { return !shown(); });
+    EXPECT_LE(closed, 30 + 1) << "hidden after CLOSE_STOP_TIME at the latest";
+    const int ran = opened + closed + until([&] { return !reelsRunning(); });
+    untilEnd();
+    // Pressed: every reel lands at once, the button goes, and the spin ends as usual.
+    spin(quiet(), 0);
+    until(shown);
+    ASSERT_TRUE(reelsRunning());
+    stop->click();
+    EXPECT_FALSE(shown());
+    const int pressed = opened + until([&] { return !reelsRunning(); });
+    EXPECT_LT(pressed, ran - 15) << "the stop ticks became 1 + i: " << pressed << " frames, not " << ran;
+    untilEnd();
+    EXPECT_EQ(coins(), final);
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(Machine014, ScattersAndTwoPathsShowOneAfterAnotherScattersFirstAndCountIntoThePanel) {

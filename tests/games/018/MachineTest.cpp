@@ -1,10 +1,10 @@
 // Game 018's machine on a standard panel (a bet of 500): a round of one run plays its win, shatters the run's cells
 // with their neighbours, counts its pay into the panel, refills the cells in place from the supply values, checks
-// the new board and ends on the server's wallet; a run holding a bonus version waits for the bonus game, whose win
-// counts in first, and shatters after it; and the results that cannot be played to their end (fewer than 49
-// values, a value that is no symbol, supply values that run out) end the spin through the stalled-spin exit,
-// reported, with the wallet the server's. A small machine made in code: seven reels of seven slots, the cells over
-// them, no pictures or sounds.
+// the new board and ends on the server's wallet (also when, at a bet below ten, the round pays nothing); a run
+// holding a bonus version waits for the bonus game, whose win counts in first, and shatters after it; and the
+// results that cannot be played to their end (fewer than 49 values, a value that is no symbol, supply values that
+// run out) end the spin through the stalled-spin exit, reported, with the wallet the server's. A small machine made
+// in code: seven reels of seven slots, the cells over them, no pictures or sounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,8 +105,8 @@ protected:
     }
 
     /// Starts a spin and answers it with `body` after the head, the wallet the server's after a win of `win`.
-    void spin(const std::vector<uint8_t>& body, uint32_t win) {
-        final = coins() - kBet + win;
+    void spin(const std::vector<uint8_t>& body, uint32_t win, uint32_t bet = kBet) {
+        final = coins() - bet + win;
         panel->allButton()->spinButton()->click();
         frames(3);
         main->NetworkHandle(base::ByteArray(base::protocol::writeResult(base::protocol::kMsgSpin, final, win, body)));
@@ -163,6 +163,24 @@ TEST_F(Machine018, ARoundShattersItsRunWithTheNeighboursAndRefillsThemInPlace) {
     EXPECT_EQ(controller->checks(), 2);
     EXPECT_EQ(controller->reels()->getResult(), play.last) << "the refill took reel 0 and reel 1's cells in place";
     EXPECT_EQ(cellsShown(), play.last);
+    EXPECT_EQ(coins(), final);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Machine018, ARoundThatPaysNothingAtATinyBetStillRefillsItsCellsAndTheSpinEnds) {
+    // At a bet of 5 four 0s pay 0.1 x 5, which truncates to nothing: the round still shatters, takes its supply and
+    // checks the refilled board, and the spin ends with nothing counted.
+    constexpr uint32_t tiny = 5;
+    panel->_iBetMoney(int32_t(tiny));
+    const SpinPlay play = playSpin(oneRun(), kRefill, tiny);
+    ASSERT_EQ(play.win, 0);
+    ASSERT_EQ(play.supplyUsed, 9);
+    spin(writeResultBody(oneRun(), kRefill), 0, tiny);
+    EXPECT_LT(untilEnd(), 30 * 40) << "the spin ends";
+    EXPECT_EQ(controller->checks(), 2) << "the refilled board was checked again";
+    EXPECT_EQ(cellsShown(), play.last);
+    EXPECT_EQ(panel->iWinMoney(), 0);
+    EXPECT_FALSE(controller->spinning());
     EXPECT_EQ(coins(), final);
     EXPECT_TRUE(reports.empty());
 }

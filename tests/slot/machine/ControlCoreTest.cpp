@@ -10,11 +10,14 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "flow/gameservice/GameNetworkMgr.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
 #include "slot/Hooks.h"
 #include "slot/freespin/CLobbyFreeSpinMgr.h"
 #include "slot/mission/CGameControlMission.h"
+#include "slot/panel/CBetBtns.h"
 #include "slot/panel/UIAllButton.h"
 #include "slot/panel/UIFreeSpinTip.h"
 #include "slot/panel/UITotalBet.h"
@@ -390,4 +393,63 @@ TEST_F(PanelTest, TheTwoPartBetStepsOnePartAndCyclesItPastTheLargestBet) {
     bet.runLeft();
     EXPECT_EQ(*p._iArrBetMoney(), (std::vector<int32_t>{0, 0})) << "a part at the largest bet cycles to 0";
     EXPECT_FALSE(p.allButton()->spinButton()->interactable()) << "nothing to bet: no spin";
+}
+
+TEST_F(PanelTest, TheTwoPartBetWearsTheGamesBetButtons) {
+    const auto button = [](const std::string& path, const std::string& look, const std::string& words) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        return Node(name)
+            .size(100, 72)
+            .with("engine::Image", {{"m_sprite", look}})
+            .with("engine::Button",
+                  {{"m_target", path}, {"m_pressedSprite", look + "-pressed"}, {"m_disabledSprite", look + "-off"}})
+            .child(Node("Label").with("engine::Text", {{"m_text", words}}));
+    };
+    engine::Object& rig = build(
+        world,
+        Node("Rig").children(
+            {Node("Bet")
+                 .size(380, 96)
+                 .with("slot::UITotalDoubleBet", {{"m_btnBetLift", "Bet/Left"},
+                                                  {"m_btnBetRight", "Bet/Right"},
+                                                  {"m_chargeneratorBetMoney", "Bet/Text"}})
+                 .children({button("Bet/Left", "plain-blue", "LEFT"), button("Bet/Right", "plain-ruby", "RIGHT"),
+                            Node("Text").with("UITools::UIModifiedCharGenerator")}),
+             Node("Game")
+                 .inactive()
+                 .size(400, 110)
+                 .with("slot::CBetBtns", {{"m_btnLeft", "Game/L"}, {"m_btnRight", "Game/R"}, {"m_recttfBg", "Game"}})
+                 .children({button("Game/L", "hunt", "HUNT"), button("Game/R", "beast", "ANIMALS")}),
+             Node("Plain").inactive()}));
+    engine::Object& game = *rig.findChild("Game");
+    game.findChild("L")->transform().setAnchoredPosition({-160, 4});
+    game.findChild("L")->transform().setSizeDelta({104, 73});
+    auto& bet = *rig.findChild("Bet")->getComponent<slot::UITotalDoubleBet>();
+    const auto looks = [](engine::Button* b) {
+        return std::vector<std::shared_ptr<engine::gfx::Sprite>>{b->normalSprite(), b->pressedSprite(),
+                                                                 b->disabledSprite()};
+    };
+    const auto before = looks(bet.leftButton());
+    bet.instantiateDoubleBet(rig.findChild("Plain"));
+    EXPECT_EQ(looks(bet.leftButton()), before) << "a template without the game's buttons changes nothing";
+
+    bet.instantiateDoubleBet(&game);
+    for (const char* side : {"L", "R"}) {
+        SCOPED_TRACE(side);
+        auto* from = game.findChild(side)->getComponent<engine::Button>();
+        engine::Button* own = side[0] == 'L' ? bet.leftButton() : bet.rightButton();
+        EXPECT_EQ(looks(own), looks(from));
+        EXPECT_EQ(own->transform().anchoredPosition(), from->transform().anchoredPosition());
+        EXPECT_EQ(own->transform().sizeDelta(), from->transform().sizeDelta());
+        EXPECT_EQ(own->object().findChild("Label")->getComponent<engine::Text>()->text(),
+                  from->object().findChild("Label")->getComponent<engine::Text>()->text());
+        auto* image = dynamic_cast<engine::Image*>(own->targetGraphic());
+        bet.setGameState(true);
+        frames(1);
+        EXPECT_EQ(image->sprite(), from->disabledSprite()) << "a running spin shows the game's disabled look";
+        bet.setGameState(false);
+        frames(1);
+        EXPECT_EQ(image->sprite(), from->normalSprite());
+    }
+    EXPECT_EQ(bet.transform().sizeDelta(), game.transform().sizeDelta()) << "the selector takes the game's size";
 }

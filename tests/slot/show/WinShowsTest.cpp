@@ -51,6 +51,30 @@ TEST_F(ShowWorld, TheWinPopupCountsFadesAndCallsBackOnceAndDropsAnOverlappingSho
     EXPECT_FALSE(o.activeSelf());
 }
 
+TEST_F(ShowWorld, TheWinPopupsCoinsBurstFromWhereItStandsOnTheScreenNotFromItsPlaceUnderItsParent) {
+    // A machine's stage sits 200 below the screen's centre at 0.6, its popup at the stage's origin; another popup
+    // stands in the middle of a centred, scaled frame.
+    engine::Object& stage = child("Stage");
+    stage.transform().setLocalPosition({0, -200, 0});
+    stage.transform().setLocalScale(glm::vec3(0.6f));
+    engine::Object& frame = child("Frame");
+    frame.transform().setLocalScale(glm::vec3(1.5f));
+    engine::Object& low = child("Low", &stage);
+    engine::Object& high = child("High", &frame);
+    high.transform().setLocalPosition({40, 100, 0});
+    std::vector<glm::vec2> from;
+    hooks().showGameCoinEmissionAni.add([&](int64_t, float, glm::vec2 at) { from.push_back(at); });
+    for (engine::Object* o : {&low, &high}) {
+        o->addComponent<engine::CanvasGroup>();
+        o->addComponent<CGameControlWinEffect>().showEarnMoney(800, {}, 2);
+    }
+    ASSERT_EQ(from.size(), 2u);
+    EXPECT_NEAR(from[0].x, 0, 1e-3);
+    EXPECT_NEAR(from[0].y, -200, 1e-3) << "the stage's place, where the popup shows";
+    EXPECT_NEAR(from[1].x, 60, 1e-3);
+    EXPECT_NEAR(from[1].y, 150, 1e-3) << "its place scaled with its frame";
+}
+
 TEST_F(ShowWorld, AComboScoreMakesAPlacePerCharacterBeyondTheFirstTen) {
     engine::Object& o = child("Combo");
     o.setActive(false);

@@ -7,6 +7,7 @@
 
 #include "base/ByteArray.h"
 #include "core/messages/CMessageLibrary.h"
+#include "core/player/CPlayerInfo.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/stats/AttributionMgr.h"
 #include "core/stats/AttributionTokens.h"
@@ -23,11 +24,14 @@
 #include "social/pairing/PatchResult.h"
 #include "social/pairing/PatchView.h"
 #include "social/pairing/RevPatchData.h"
+#include "social/profile/COtherPlayerData.h"
 #include "testkit/LogCapture.h"
 #include "testkit/PackedScreen.h"
 #include "testkit/ServiceLink.h"
 #include "ui/lists/SnapWheel.h"
+#include "ui/lists/UIScrollOptimize.h"
 #include "ui/msgbox/UIMsgBox.h"
+#include "ui/text/UIModifiedCharGenerator.h"
 
 namespace {
 
@@ -37,6 +41,7 @@ using PatchSystem::RevPatchData;
 namespace tokens = core::AttributionTokens::EventTokens;
 constexpr const char* kOwn = "100001";
 const std::string kPage = "Window/Pages/Pairing/";
+const std::string kQuestions = "Answer/List/Viewport/Content/";  // the sideways list's item views, by index
 
 Bytes counted(const std::string& s) {
     base::ByteArray m;
@@ -94,6 +99,10 @@ protected:
     }
     engine::Object& at(const std::string& path) { return PackedScreen::at(kPage + path); }
     std::string text(const std::string& path) { return at(path).getComponent<engine::Text>()->text(); }
+    // A text of the sprite font.
+    std::string words(const std::string& path) {
+        return at(path).getComponent<UITools::UIModifiedCharGenerator>()->_sWords();
+    }
     void click(const std::string& path) { EXPECT_TRUE(at(path).getComponent<engine::Button>()->click()); }
     bool usable(const std::string& path) { return at(path).getComponent<engine::Button>()->interactable(); }
     void openTab() {
@@ -103,7 +112,7 @@ protected:
     static void receive(const Bytes& m) { RevPatchData::Instance().RevPatchSystemData(base::ByteArray(m)); }
     void answer(const std::vector<int>& choices) {
         for (size_t q = 0; q < choices.size(); ++q)
-            at("Answer/Q" + std::to_string(q) + "/A" + std::to_string(choices[q] - 1))
+            at(kQuestions + std::to_string(q) + "/A" + std::to_string(choices[q] - 1))
                 .getComponent<engine::Toggle>()
                 ->setIsOn(true);
     }
@@ -114,6 +123,7 @@ protected:
         receive(today(7, 0, 1));
         click("Body/Right/Partner/BtnAnswer");
         receive(questions(7, "1,2,3,4,5", "", ""));
+        frames(1);  // the list makes its item views
     }
     std::vector<std::string> events() const { return service->events(); }
 
@@ -157,7 +167,7 @@ TEST_F(PairingPage, TheProfileGoesOnceAllThreePicksAreMadeAndASavedOneEndsTheWat
     profile.BirthStep(1999, 7, 4);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], concat({{19, 1, 2, 0x01, 0x31, 0x08, 0xB0, 5}, counted(""), counted("Hello")}));
-    EXPECT_EQ(text("Body/Me/Row1/Show/Date"), "1999y7m4d");
+    EXPECT_EQ(words("Body/Me/Row1/Show/Date"), "1999y7m4d");
     EXPECT_FALSE(at("Body/Me/Row0/Choose/BtnSex").activeSelf());
 
     receive({19, 1, 1});
@@ -173,12 +183,15 @@ TEST_F(PairingPage, TheProfileGoesOnceAllThreePicksAreMadeAndASavedOneEndsTheWat
 TEST_F(PairingPage, FiveAnswersAreSentInQuestionOrderAndTheResultCountsTheAgreeingOnes) {
     questionsOpen();
     ASSERT_TRUE(at("Answer").activeSelf());
-    EXPECT_EQ(text("Answer/Q0/Text"), "1. Tea or coffee?");
+    EXPECT_EQ(text(kQuestions + "0/Text"), "1. Tea or coffee?");
     answer({1, 3, 2, 3});
     answer({1, 3, 2, 1});  // a second choice replaces the first
-    EXPECT_EQ(text("Answer/Count"), "4/5");
+    EXPECT_EQ(words("Answer/Count"), "4/5");
     EXPECT_FALSE(usable("Answer/BtnSend"));
     answer({1, 3, 2, 1, 3});
+    // The five questions stand side by side: the list's content is five items wide.
+    auto& list = *at("Answer/List/Viewport/Content").getComponent<UITools::UIScrollOptimize>();
+    EXPECT_FLOAT_EQ(list.transform().sizeDelta().x, 5 * list._fItemSize());
     sent.clear();
     click("Answer/BtnSend");
     EXPECT_EQ(
@@ -194,9 +207,9 @@ TEST_F(PairingPage, FiveAnswersAreSentInQuestionOrderAndTheResultCountsTheAgreei
     EXPECT_FALSE(at("Result").activeSelf());
     receive(questions(7, "1,2,3,4,5", "1,3,2,1,3", "1,3,1,1,2"));
     ASSERT_TRUE(at("Result").activeSelf());
-    EXPECT_EQ(text("Result/Value"), "0%");
+    EXPECT_EQ(words("Result/Value"), "0%");
     frames(120);  // the reveal's five checks and the rises
-    EXPECT_EQ(text("Result/Value"), "60%");
+    EXPECT_EQ(words("Result/Value"), "60%");
     EXPECT_EQ(text("Result/Mine2"), "b");
     EXPECT_EQ(text("Result/Theirs2"), "a");
     EXPECT_FALSE(at("Result/Glow").activeSelf());  // the reveal's end closes it
@@ -205,6 +218,57 @@ TEST_F(PairingPage, FiveAnswersAreSentInQuestionOrderAndTheResultCountsTheAgreei
     click("Result/BtnClose");
     at("Result").getComponent<PatchSystem::PatchResultView>()->Close();  // once more: nothing more to tell
     EXPECT_EQ(sent, (std::vector<Bytes>{{19, 10}}));
+}
+
+TEST_F(PairingPage, TodaysPartnerShowsTheProfileInPicturesAndSpriteFontAndTurnsItsMarkOnceTheResultIsSeen) {
+    openTab();
+    receive({19, 4, 0, 0, 0x08, 0x02});
+    EXPECT_FALSE(at("Body/Right/Partner").activeSelf());
+    receive(today(7, 0, 0));
+    ASSERT_TRUE(at("Body/Right/Partner").activeSelf());
+    auto& card = *at("Body/Right/Partner").getComponent<PatchSystem::PairPersonInfoView>();
+    auto picture = [&](const std::string& path) { return at(path).getComponent<engine::Image>()->sprite(); };
+    EXPECT_EQ(text("Body/Right/Partner/Name"), "Mira");
+    EXPECT_EQ(words("Body/Right/Partner/Level"), "l12");
+    EXPECT_EQ(words("Body/Right/Partner/Coins"), "c12,345");
+    EXPECT_EQ(words("Body/Right/Partner/Birth"), "1999y51m64d");
+    EXPECT_EQ(text("Body/Right/Partner/Area"), "Porto");
+    EXPECT_EQ(text("Body/Right/Partner/Intro"), "Hi");
+    EXPECT_EQ(picture("Body/Right/Partner/Sex"), card.m_sprSex.at(1).shared());  // sex 2
+    EXPECT_EQ(picture("Body/Right/Partner/StarSign"), card.m_sprStarSign.at(4).shared());
+    // The partner's head shows once its download ends.
+    Public::CPlayerInfo& partner = *PatchData::Instance().m_TodayPatchInfo->PlayerInfo.m_PlayerInfo;
+    const auto head = card.m_sprSex.at(0).shared();
+    partner.set_spriteHead(head);
+    partner.playerHead().callbackHeadLoadingEnd();
+    EXPECT_EQ(picture("Body/Right/Partner/BtnHead"), head);
+    EXPECT_TRUE(usable("Body/Right/Partner/BtnAnswer"));
+    click("Body/Right/Partner/BtnHead");
+    EXPECT_EQ(Social::COtherPlayerData::clickedId(), "200");
+
+    // Today's result seen ([19, 10] acknowledged): both cards' marks turn to done.
+    EXPECT_EQ(picture("Body/Right/Partner/Today"), card.m_sprPatchState.at(0).shared());
+    receive({19, 10, 1});
+    EXPECT_EQ(picture("Body/Right/Partner/Today"), card.m_sprPatchState.at(1).shared());
+    EXPECT_EQ(picture("Body/Me/Today"), card.m_sprPatchState.at(1).shared());
+}
+
+TEST_F(PairingPage, ASecondRiseStartsFromTheValueTheFirstReached) {
+    questionsOpen();
+    auto& result = *at("Result").getComponent<PatchSystem::PatchResultView>();
+    result.Open(PatchData::Instance().m_TodayPatchInfo, false);
+    receive(questions(7, "1,2,3,4,5", "1,1,1,1,1", "1,1,1,1,1"));
+    ASSERT_TRUE(at("Result").activeSelf());
+    at("Result/Reveal").setActive(false);  // the checks by hand
+    result.CheckIsNeedUpgradeScore();
+    frames(6);  // half of the 0.4 s rise
+    const int reached = result.shownValue();
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, 20);
+    result.CheckIsNeedUpgradeScore();  // stops the first where it stands
+    frames(30);
+    EXPECT_EQ(result.shownValue(), reached + 20);
+    EXPECT_EQ(words("Result/Value"), std::to_string(reached + 20) + "%");
 }
 
 TEST_F(PairingPage, RefusedOrBrokenQuestionRepliesOpenNothing) {
@@ -254,7 +318,7 @@ TEST_F(PairingPage, TheConditionOpensWithItsDefaultsKeepsItsRangeInOrderAndIsAsk
     panel.UpdateMinAge(30);
     panel.UpdateMaxAge(20);
     EXPECT_EQ(panel.condition().MaxAge, 30);
-    EXPECT_EQ(text("Condition/Panel/Ages/BtnMax/Label"), "30");
+    EXPECT_EQ(words("Condition/Panel/Ages/BtnMax/Age"), "30a");
     click("Condition/Panel/BtnOK");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1], (Bytes{19, 2, 0, 30, 30, 0}));
@@ -296,9 +360,9 @@ TEST_F(PairingPage, TheCountDownIsFirstDrawnASecondAfterItStarts) {
     receive({19, 14, 2, 0, 0, 0x0E, 0x8D});  // complete, next pairing in 1:02:05
     ASSERT_TRUE(at("Body/Right/States/S2").activeSelf());
     frames(27);
-    EXPECT_EQ(text("Body/Right/States/S2/Time"), "");
+    EXPECT_EQ(words("Body/Right/States/S2/Time"), "");
     frames(4);
-    EXPECT_EQ(text("Body/Right/States/S2/Time").rfind("c01:02:0", 0), 0u) << text("Body/Right/States/S2/Time");
+    EXPECT_EQ(words("Body/Right/States/S2/Time").rfind("c01:02:0", 0), 0u) << words("Body/Right/States/S2/Time");
 }
 
 TEST_F(PairingPage, TheHistoryWindowGrowsInAndShrinksOutOverABackdrop) {
