@@ -99,6 +99,7 @@ struct Gateway::Impl {
           clock(options.clock ? *options.clock : base::SystemClock::instance()),
           registry(r),
           random(options.seed),
+          beforePush(std::move(options.beforePush)),
           acceptor(io),
           sweepTimer(io) {
         asio::error_code ec;
@@ -117,6 +118,7 @@ struct Gateway::Impl {
     const base::Clock& clock;
     ServiceRegistry& registry;
     std::mt19937_64 random;
+    std::function<void(int, Bytes&)> beforePush;
     asio::io_context io;
     tcp::acceptor acceptor;
     asio::steady_timer sweepTimer;
@@ -455,7 +457,13 @@ struct Gateway::Impl {
         if (state->history.size() >= kMaxSendNumber - 1) state->history.pop_front();  // Numbers stay unique.
         state->sendNum = nextNumber(state->sendNum);
         Bytes frame = base::ServiceHardSocket::mergeArray({Bytes{kData}, two(service), two(state->sendNum)});
-        frame.insert(frame.end(), payload.bytes().begin(), payload.bytes().end());
+        if (beforePush) {
+            Bytes changed = payload.bytes();
+            beforePush(service, changed);
+            frame.insert(frame.end(), changed.begin(), changed.end());
+        } else {
+            frame.insert(frame.end(), payload.bytes().begin(), payload.bytes().end());
+        }
         state->history.push_back({state->sendNum, frame, now});
         if (it->second.connection) write(it->second.connection, frame);
         return true;

@@ -14,6 +14,8 @@ struct GatewayOptions {
     int port = 13200;  // 0 picks a free one.
     uint64_t seed = 1;
     const base::Clock* clock = nullptr;  // None: the system clock.
+    /// Sees every application message before it goes out, and may change it (a fault mode of tests).
+    std::function<void(int service, base::Bytes& payload)> beforePush;
 };
 
 /// What a scripted reply may do in place of the gateway's own handling of one client frame.

@@ -27,6 +27,7 @@
 #include "base/Log.h"
 #include "base/protocol/GameMessages.h"
 #include "server/AssetHost.h"
+#include "server/BadReplies.h"
 #include "server/EchoService.h"
 #include "server/Gateway.h"
 #include "server/ServiceRegistry.h"
@@ -202,6 +203,20 @@ int main(int argc, char** argv) {
     app.add_flag("--no-banners", noBanners,
                  "no banners are sent when the lobby is joined (practice: runs that look at "
                  "other screens)");
+    int badReplies = 0;
+    app.add_option("--bad-replies", badReplies,
+                   "this share in percent of the lobby's messages 12, 14, 18, 19, 214, 242, 251, 252 and 253 goes out "
+                   "cut short, made long or with values out of range, in turn (tests)")
+        ->check(CLI::Range(0, 100));
+    bool badRepliesPaused = false;
+    app.add_flag("--bad-replies-paused", badRepliesPaused,
+                 "the bad replies wait for SIGUSR1, and SIGUSR2 pauses them again (tests)")
+        ->group("");
+    std::filesystem::path keepReplies;
+    app.add_option("--keep-replies", keepReplies,
+                   "writes every message of those families into this folder as a first corpus of the client's "
+                   "fuzz target of them (tests)")
+        ->group("");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -222,6 +237,8 @@ int main(int argc, char** argv) {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGUSR1);  // the bad replies go on
+    sigaddset(&stopSignals, SIGUSR2);  // and off
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     std::atomic<bool> cannotWrite{false};
@@ -412,7 +429,18 @@ int main(int argc, char** argv) {
             });
         std::shared_ptr<server::lobby::RestartCountdown> countdown;
         if (restartAfter) countdown = server::lobby::registerRestartCountdown(*lobby, *restartAfter);
-        server::Gateway gateway({.port = port, .seed = seed}, registry);
+        server::GatewayOptions gatewayOptions{.port = port, .seed = seed};
+        const auto spoiler = std::make_shared<server::BadReplies>(badReplies, seed, badRepliesPaused);
+        if (badReplies > 0 || !keepReplies.empty()) {
+            gatewayOptions.beforePush = [spoiler, keeper = std::make_shared<server::ReplyKeeper>(keepReplies)](
+                                            int service, base::Bytes& payload) {
+                keeper->keep(service, payload);
+                const uint8_t main = payload[0];
+                if (const char* how = spoiler->apply(service, payload))
+                    base::log::info("bad reply: message {} on service {}, {}", main, service, how);
+            };
+        }
+        server::Gateway gateway(gatewayOptions, registry);
         server::AssetHost assets({.root = data / "host", .reportLog = data / "reports.log", .port = httpPort});
         server::accounts::AccountHost accountHost(accounts, accountsPort);
         std::printf("gateway 127.0.0.1:%d\nassets http://127.0.0.1:%d\naccounts http://127.0.0.1:%d\n", gateway.port(),
@@ -444,7 +472,8 @@ int main(int argc, char** argv) {
             }
         });
         int signal = 0;
-        sigwait(&stopSignals, &signal);
+        while (sigwait(&stopSignals, &signal) == 0 && (signal == SIGUSR1 || signal == SIGUSR2))
+            spoiler->setOn(signal == SIGUSR1);
         ticker.reset();
         gateway.stop();
     } catch (const server::store::StoreDiskError& e) {

@@ -3,6 +3,7 @@
 #include "activities/banners/BannerPermanentButton.h"
 #include "activities/banners/BannerView.h"
 #include "activities/entrance/BonusEntranceView.h"
+#include "activities/entrance/CWheelEntrance.h"
 #include "activities/festival/FestivalBanner.h"
 #include "activities/festival/FestivalGame.h"
 #include "activities/freespin/FreeSpinViews.h"
@@ -67,6 +68,8 @@ void registerActivitiesTypes() {
     engine::registerType<CWheelSpeedUpMgr>("CWheelSpeedUpMgr");
     engine::registerType<CSpeedUpBuyItem>("CSpeedUpBuyItem");
     engine::registerType<BonusEntranceView>("BonusEntranceView");
+    engine::registerType<CWheelEntrance>("CWheelEntrance");
+    engine::registerType<CWheelEffect>("CWheelEffect");
     engine::registerType<CTrophyRewardItem>("CTrophyRewardItem");
     engine::registerType<Lobby::CLottoDialogView>("Lobby::CLottoDialogView");
     engine::registerType<Lobby::CLottoViewMgr>("Lobby::CLottoViewMgr");

@@ -100,8 +100,6 @@ std::vector<std::string> practiceArguments(const Settings& settings) {
         arguments.insert(arguments.end(), {"--ranking-day-seconds", std::to_string(*settings.practiceRankingSeconds)});
     if (settings.practiceSignIn == false) arguments.push_back("--no-sign-in");
     if (settings.practiceBanners == false) arguments.push_back("--no-banners");
-    if (settings.practiceGuide)
-        arguments.insert(arguments.end(), {"--guide-start", std::to_string(*settings.practiceGuide)});
     if (settings.practiceWheelSeconds)
         arguments.insert(arguments.end(), {"--wheel-seconds", std::to_string(*settings.practiceWheelSeconds)});
     if (settings.practiceLottoTickets)
@@ -177,7 +175,8 @@ bool startPracticeServer(ClientSetup& setup, const ClientOptions& options, std::
     setup.server = PracticeServer::spawn({.program = serverProgram(setup.app.packed),
                                           .data = engine::platform::Paths::dataDir() / "server",
                                           .host = setup.app.packed / "host",
-                                          .extraArguments = extraArguments},
+                                          .extraArguments = extraArguments,
+                                          .guideStart = setup.settings.practiceGuide},
                                          error);
     return setup.server != nullptr;
 }

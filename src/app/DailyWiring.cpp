@@ -6,6 +6,7 @@
 
 #include "activities/banners/Banner.h"
 #include "activities/entrance/BonusEntranceView.h"
+#include "activities/entrance/CWheelEntrance.h"
 #include "activities/lockbuttons/CLockButtonMgr.h"
 #include "activities/lotto/CLotto.h"
 #include "activities/missions/CAchievementPage.h"
@@ -109,11 +110,15 @@ void connectDaily() {
     main.revSpeedUpInfo.add([](base::ByteArray& reader) { CWheelSpeedUpMgr::revSpeedUpInfo(reader); });
     core::Hooks& player = core::hooks();
     player.bonusEntranceShown.connect([] { return BonusEntranceView::instance() != nullptr; });
-    player.refreshWheelEntrance.add([] {
-        if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->refreshWheel();
+    const auto openWheelButton = []() -> activities::CWheelEntrance* {
+        BonusEntranceView* entrance = BonusEntranceView::instance();
+        return entrance ? entrance->wheelEntrance() : nullptr;
+    };
+    player.refreshWheelEntrance.add([openWheelButton] {
+        if (activities::CWheelEntrance* wheel = openWheelButton()) wheel->refreshAll();
     });
-    player.refreshWheelPlayCount.add([] {
-        if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->refreshWheel();
+    player.refreshWheelPlayCount.add([openWheelButton] {
+        if (activities::CWheelEntrance* wheel = openWheelButton()) wheel->refeshWheelTimes();
     });
     player.refreshLottoEntrance.add([] {
         if (BonusEntranceView* entrance = BonusEntranceView::instance()) entrance->refreshLotto();

@@ -26,6 +26,11 @@ std::filesystem::path makeHome() {
 
 }  // namespace
 
+std::shared_ptr<PracticeServer> Journey::startServer(PracticeServer::Options options, std::string* error) {
+    if (!options.guideStart) options.guideStart = kGuideFinished;
+    return PracticeServer::start(options, error);
+}
+
 Journey::Journey(const Options& options) {
     ClientOptions client = options.client;
     if (client.home.empty()) client.home = m_ownHome = makeHome();

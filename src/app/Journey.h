@@ -26,6 +26,9 @@ public:
 /// driver's reason when it fails; `driver()` answers without throwing, for steps that are meant to fail.
 class Journey {
 public:
+    /// The novice-guide progress of a player who has finished the guide.
+    static constexpr int kGuideFinished = 500;
+
     struct Options {
         ClientOptions client;        // Empty home: a fresh folder of its own, removed at the end.
         glm::ivec2 size{1280, 720};  // Window points (under SDL_VIDEODRIVER=offscreen, the picture's pixels).
@@ -41,10 +44,14 @@ public:
         bool signIn = false;
         /// The practice server's banners, when the home's settings do not say (practice-banners): off, likewise.
         bool banners = false;
-        /// A new player's novice-guide progress, when the home's settings do not say (practice-guide): 500, the
-        /// guide finished, so that a journey's lobby is the map unless it walks the guide.
-        int guide = 500;
+        /// A new player's novice-guide progress, when the home's settings do not say (practice-guide): the guide
+        /// finished, so that a journey's lobby is the map unless it walks the guide.
+        int guide = kGuideFinished;
     };
+    /// A practice server that a test or a tool runs of its own and hands its journeys (by gateway): `options` as
+    /// `PracticeServer::start` takes them, a new player past the novice guide, as on a journey's own server, unless
+    /// they give a guide start of their own.
+    static std::shared_ptr<PracticeServer> startServer(PracticeServer::Options options, std::string* error);
 
     /// Opens the client and waits for its first screen; throws JourneyError when it cannot.
     Journey() : Journey(Options{}) {}

@@ -103,6 +103,7 @@ bool PracticeServer::spawnProcess(std::string* error) {
         std::to_string(m_port),        "--http-port", std::to_string(m_httpPort), "--accounts-port",
         std::to_string(m_accountsPort)};
     args.insert(args.end(), m_options.extraArguments.begin(), m_options.extraArguments.end());
+    if (m_options.guideStart) args.insert(args.end(), {"--guide-start", std::to_string(*m_options.guideStart)});
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -190,6 +191,10 @@ void PracticeServer::restartIfDead() {
 void PracticeServer::kill(bool keepDown) {
     stop(SIGKILL);
     m_keepDown = keepDown;
+}
+
+bool PracticeServer::signal(int number) {
+    return m_pid > 0 && ::kill(m_pid, number) == 0;
 }
 
 void PracticeServer::stop(int signal) {

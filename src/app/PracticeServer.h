@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
         std::filesystem::path data;               // its --data folder: the player database, its logs and host/
         std::filesystem::path host;               // the packed host/ folder it serves; linked into the data folder
         std::vector<std::string> extraArguments;  // more of the server's options (tests: --start-coins N)
+        std::optional<int> guideStart;            // a new player's novice-guide progress; none: not begun
     };
     static constexpr double kReadySeconds = 10;
 
@@ -48,6 +50,8 @@ public:
     /// Ends the server at once, as a crash would (tests). `keepDown` keeps `restartIfDead` from starting it again
     /// until `ensureRunning` does.
     void kill(bool keepDown = false);
+    /// Sends the running server a signal and does not wait (its fault modes heed some); false when none runs.
+    bool signal(int number);
     /// The server's own last line ("cannot write the database FILE: REASON") when it ended because it could not
     /// write its database, which no restart mends; empty otherwise.
     std::string cannotWrite();

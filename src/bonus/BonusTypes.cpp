@@ -14,20 +14,11 @@
 #include "bonus/common/CountUpLabel.h"
 #include "bonus/common/EndWait.h"
 #include "bonus/common/IdleAutoPlay.h"
-#include "engine/anim/AnimatedProperty.h"
 #include "engine/scene/Type.h"
-#include "engine/ui/Graphic.h"
 
 namespace Bonus {
 
 void registerBonusTypes() {
-    // The cutscenes and the games fade and tint interface pictures from their clips ("color.a" on an image).
-    static const bool colors = [] {
-        engine::AnimatedProperties::addColor<engine::Graphic>("color", &engine::Graphic::color,
-                                                              &engine::Graphic::setColor);
-        return true;
-    }();
-    (void)colors;
     engine::registerType<BonusSelector>("Bonus::BonusSelector");
     engine::registerType<CutscenesAni>("Bonus::CutscenesAni");
     engine::registerType<BonusHelp>("Bonus::BonusHelp");

@@ -1,9 +1,9 @@
-// Application messages of the main family [main, sub, fields...] as the main service hands them to their routes.
-// A route that reads past a short message throws; the registry's tick is the boundary that catches it (the message
-// is dropped), so the target catches there too. Only a crash or a sanitizer finding counts.
+// Application messages of the main family [main, sub, fields...] as the main service hands them to their routes,
+// with none of the features' wiring.
 #include <stdexcept>
 
 #include "FuzzTarget.h"
+#include "MainServiceFeed.h"
 #include "base/ByteArray.h"
 #include "core/Hooks.h"
 #include "core/registry/CGameMgr.h"
@@ -21,23 +21,7 @@ MARLOWEN_FUZZ_TARGET(main_messages) {
     ui::hooks() = {};
     flow::GameServiceStatusList::DoDestory();
     core::CGameMgr::_instacne().clear();
-    flow::MainService service;
-    const auto tick = [&] {
-        try {
-            service.graphicThreadTick();
-        } catch (const std::exception&) {
-        }
-    };
-    for (const auto message : fuzz::pieces(data)) {
-        try {
-            service.receive(base::ByteArray(message));
-        } catch (const std::exception&) {
-        }
-        tick();
-        world.step(false);
-    }
-    tick();
-    tick();
-    world.step(false);
-    ui::DialogMgr::DoDestroy();
+    std::vector<base::Bytes> messages;
+    for (const auto message : fuzz::pieces(data)) messages.emplace_back(message.begin(), message.end());
+    fuzz::feedMainService(world, messages);
 }

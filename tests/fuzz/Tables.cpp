@@ -6,6 +6,8 @@
 #include "core/tables/CAchievement.h"
 #include "core/tables/CDailyChallengeRead.h"
 #include "core/tables/CGameMachine.h"
+#include "core/tables/CItemSetting.h"
+#include "core/tables/CLoadingPoint.h"
 #include "core/tables/CMachineModeList.h"
 #include "core/tables/CMapMission.h"
 #include "core/tables/CMapStageSet.h"
@@ -30,6 +32,14 @@ MARLOWEN_FUZZ_TARGET(tables) {
     (void)ReadFile::CPlayerIconList(text);
     (void)ReadFile::CVipLv(text);
     (void)ReadFile::CReadGameSetting(text);
+    // The item settings hand their rows on: the loading tips take theirs, and a few tips are drawn.
+    auto& items = ReadFile::CItemSetting::_Instance();
+    items.setData(text);
+    items.sendDataToService("loading_point");
+    items.sendDataToService("banner");
+    for (int tip = 0; tip < 3; ++tip) (void)ReadFile::CLoadingPoint::_Instance().getNextId();
+    ReadFile::CItemSetting::reset();
+    ReadFile::CLoadingPoint::reset();
     core::CMessageLibrary::ClearLibrary();
     core::CMessageLibrary::getInstance().SetLibraryTranslation(text);
     for (int code : {0, 1, 2003, 2008}) (void)core::CMessageLibrary::GetSystemMsg(code, "1,000", true);

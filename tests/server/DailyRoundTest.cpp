@@ -6,6 +6,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "LobbyRig.h"
 #include "RawClient.h"
 #include "server/Gateway.h"
 #include "server/lobby/DailyRound.h"
@@ -15,7 +16,6 @@
 
 using base::Bytes;
 using frames::data;
-using frames::join;
 using frames::payloadOf;
 using server::lobby::DailyRound;
 using server::lobby::LobbyService;
@@ -29,14 +29,7 @@ struct DailyRig {
     explicit DailyRig(DailyRound::Timing timing = {kDay, 600})
         : lobby(std::make_shared<LobbyService>(store, [this] { return now.load(); })) {
         lobby->addTo(registry);
-        lobby->handle(
-            1,
-            [this](server::lobby::Request& r) {
-                if (player == 0) player = r.lobby().players().create("3@x", "Ann", r.lobby().now()).id;
-                r.lobby().signIn(r.client().session(), player);
-                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
-            },
-            LobbyService::Access::BeforeLogin);
+        frames::handleStandInLogin(*lobby, player);
         server::lobby::registerServices(*lobby);
         round = server::lobby::registerDailyRound(*lobby, 7, timing);
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList({25'003}), round);
@@ -44,11 +37,7 @@ struct DailyRig {
     }
     /// Logs in and joins the lobby; answers with the banners pushed there.
     Bytes signIn(RawClient& c) {
-        c.hello();
-        c.send(join(25'000));
-        c.send(data(25'000, 1, {1, 0}));
-        c.receive();
-        c.send(join(kLobby));
+        frames::logIntoLobby(c);
         c.send({32, 0x61, 0xA8});
         const Bytes banners = payloadOf(c.receive());
         c.receive();  // the route

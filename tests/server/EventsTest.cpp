@@ -7,17 +7,17 @@
 #include <chrono>
 #include <thread>
 
+#include "LobbyRig.h"
 #include "RawClient.h"
 #include "server/Gateway.h"
 #include "server/games/GameService.h"
 #include "server/lobby/Events.h"
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Services.h"
-#include "server/store/Players.h"
+#include "testkit/PastTheGuide.h"
 
 using base::Bytes;
 using frames::data;
-using frames::join;
 using server::lobby::Events;
 using server::lobby::LobbyService;
 
@@ -28,29 +28,15 @@ constexpr std::chrono::milliseconds kWait{15'000};
 struct EventsRig {
     explicit EventsRig(Events::Practice practice)
         : lobby(std::make_shared<LobbyService>(store, [this] { return now.load(); })) {
-        // Festivals come only to players past the novice guide: the rig's player has finished it.
-        server::store::Players::startGuide = server::store::Players::kGuideFinished;
         lobby->addTo(registry);
-        lobby->handle(
-            1,
-            [this](server::lobby::Request& r) {
-                if (player == 0) player = r.lobby().players().create("3@l", "Ann", now).id;
-                r.lobby().signIn(r.client().session(), player);
-                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
-            },
-            LobbyService::Access::BeforeLogin);
+        frames::handleStandInLogin(*lobby, player, "3@l");
         server::lobby::registerServices(*lobby);
         events = server::lobby::registerEvents(*lobby, practice, 5, [this](uint32_t) { return inMachine.load(); });
         lobby->onLobbyJoined([this](const server::Client&, int64_t) { joined = true; });
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
-    ~EventsRig() { server::store::Players::startGuide = server::store::Players::kGuideNotBegun; }
     void signIn(RawClient& c) {
-        c.hello(kWait);
-        c.send(join(25'000));
-        c.send(data(25'000, 1, {1, 0}));
-        c.receive(kWait);
-        c.send(join(LobbyService::kLobbyService));
+        frames::logIntoLobby(c, kWait);
         const auto until = std::chrono::steady_clock::now() + kWait;
         while (!joined && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -79,6 +65,8 @@ struct EventsRig {
         lobby->players().save(p);
     }
 
+    // Festivals come only to players past the novice guide: the rig's player has finished it.
+    const testkit::PastTheGuide pastTheGuide;
     std::atomic<int64_t> now{1'000'000};
     std::atomic<bool> inMachine{false};
     std::atomic<bool> joined{false};

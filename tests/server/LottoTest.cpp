@@ -7,6 +7,7 @@
 #include <atomic>
 #include <set>
 
+#include "LobbyRig.h"
 #include "RawClient.h"
 #include "server/Gateway.h"
 #include "server/lobby/LobbyService.h"
@@ -16,7 +17,6 @@
 
 using base::Bytes;
 using frames::data;
-using frames::join;
 using server::lobby::LobbyService;
 using server::lobby::Lotto;
 using server::lobby::PlayerData;
@@ -29,25 +29,12 @@ struct LottoRig {
     explicit LottoRig(Lotto::Practice practice = {})
         : lobby(std::make_shared<LobbyService>(store, [this] { return now.load(); })) {
         lobby->addTo(registry);
-        lobby->handle(
-            1,
-            [this](server::lobby::Request& r) {
-                if (player == 0) player = r.lobby().players().create("3@l", "Ann", now).id;
-                r.lobby().signIn(r.client().session(), player);
-                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
-            },
-            LobbyService::Access::BeforeLogin);
+        frames::handleStandInLogin(*lobby, player, "3@l");
         server::lobby::registerServices(*lobby);
         server::lobby::registerLotto(*lobby, 11, practice);
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
-    void signIn(RawClient& c) {
-        c.hello(kWait);
-        c.send(join(25'000));
-        c.send(data(25'000, 1, {1, 0}));
-        c.receive(kWait);
-        c.send(join(LobbyService::kLobbyService));
-    }
+    void signIn(RawClient& c) { frames::logIntoLobby(c, kWait); }
     /// The next [251, 2] reply to `payload`, or nothing within a short wait when `expectReply` is false.
     Bytes ask(RawClient& c, const Bytes& payload, bool expectReply = true) {
         c.send(data(LobbyService::kLobbyService, ++sent, payload));

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "LobbyRig.h"
 #include "RawClient.h"
 #include "server/Gateway.h"
 #include "server/lobby/LobbyService.h"
@@ -38,24 +39,13 @@ struct MachineRig {
           machines(std::make_shared<MachineMode>(*lobby, MachineMode::readMachines(kMachines),
                                                  MachineMode::readVipLevels(kVip), std::set<int>{3, 4})) {
         lobby->addTo(registry);
-        lobby->handle(
-            1,
-            [this](server::lobby::Request& r) {
-                if (player == 0) player = r.lobby().players().create("3@x", "Ann", r.lobby().now()).id;
-                r.lobby().signIn(r.client().session(), player);
-                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
-            },
-            LobbyService::Access::BeforeLogin);
+        frames::handleStandInLogin(*lobby, player);
         lobby->handle(17, [this](server::lobby::Request& r) { machines->receive(r); });
         lobby->handle(253, 17, [this](server::lobby::Request& r) { machines->ranks(r); });
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
     void signIn(RawClient& c) {
-        c.hello();
-        c.send(join(25'000));
-        c.send(data(25'000, 1, {1, 0}));
-        c.receive();
-        c.send(join(kLobby));
+        frames::logIntoLobby(c);
         c.send(join(kRanksService));
         c.send({32, 0x61, 0xA8});
     }

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "LobbyRig.h"
 #include "RawClient.h"
 #include "server/Gateway.h"
 #include "server/lobby/FriendLevels.h"
@@ -12,7 +13,6 @@
 
 using base::Bytes;
 using frames::data;
-using frames::join;
 using frames::payloadOf;
 using server::lobby::LobbyService;
 using server::lobby::MapStages;
@@ -30,24 +30,13 @@ struct StageRig {
         : lobby(std::make_shared<LobbyService>(store, [] { return int64_t{5000}; })),
           stages(std::make_shared<MapStages>(*lobby, MapStages::readMissions(kMissions))) {
         lobby->addTo(registry);
-        lobby->handle(
-            1,
-            [this](server::lobby::Request& r) {
-                if (player == 0) player = r.lobby().players().create("3@x", "Ann", r.lobby().now()).id;
-                r.lobby().signIn(r.client().session(), player);
-                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
-            },
-            LobbyService::Access::BeforeLogin);
+        frames::handleStandInLogin(*lobby, player);
         lobby->handle(11, [this](server::lobby::Request& r) { stages->receive(r); });
         lobby->handle(251, 12, [this](server::lobby::Request& r) { stages->deliverReward(r); });
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
     void signIn(RawClient& c) {
-        c.hello();
-        c.send(join(25'000));
-        c.send(data(25'000, 1, {1, 0}));
-        c.receive();
-        c.send(join(kLobby));
+        frames::logIntoLobby(c);
         c.send({32, 0x61, 0xA8});
     }
     Bytes ask(RawClient& c, Bytes message) {

@@ -2,6 +2,7 @@
 // changed fields with a VIP rise, nickname and head changes, and a second login ending the first.
 #include <gtest/gtest.h>
 
+#include "LobbyRig.h"
 #include "RawClient.h"
 #include "server/Gateway.h"
 #include "server/lobby/LobbyService.h"
@@ -11,7 +12,6 @@
 
 using base::Bytes;
 using frames::data;
-using frames::join;
 using frames::payloadOf;
 using server::lobby::LobbyService;
 
@@ -23,14 +23,7 @@ struct PlayerRig {
     PlayerRig() : lobby(std::make_shared<LobbyService>(store, [] { return int64_t{5000}; })) {
         lobby->addTo(registry);
         // A stand-in login: [1, 0] signs the connection in as the one test player.
-        lobby->handle(
-            1,
-            [this](server::lobby::Request& r) {
-                if (player == 0) player = r.lobby().players().create("3@x", "Ann", r.lobby().now()).id;
-                r.lobby().signIn(r.client().session(), player);
-                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
-            },
-            LobbyService::Access::BeforeLogin);
+        frames::handleStandInLogin(*lobby, player);
         server::lobby::registerServices(*lobby);
         // Heads 0 to 7 are free, 8 needs 6 stars and 9 needs 12, as in the head icon table.
         playerData = server::lobby::registerPlayerData(
@@ -41,11 +34,7 @@ struct PlayerRig {
     }
     /// Logs a new connection in and joins the lobby; answers with the route push it got.
     Bytes signIn(RawClient& c) {
-        c.hello();
-        c.send(join(25'000));
-        c.send(data(25'000, 1, {1, 0}));
-        c.receive();
-        c.send(join(kLobby));
+        frames::logIntoLobby(c);
         c.send({32, 0x61, 0xA8});  // the client leaves 25000 once it has the lobby
         return payloadOf(c.receive());
     }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "LobbyRig.h"
 #include "RawClient.h"
 #include "server/Gateway.h"
 #include "server/lobby/LobbyService.h"
@@ -14,7 +15,6 @@
 
 using base::Bytes;
 using frames::data;
-using frames::join;
 using server::lobby::LobbyService;
 using server::lobby::VipBank;
 
@@ -26,14 +26,7 @@ constexpr const char* kLadder = "0\t0\t0\t0\t0\t0\t0\n1\t1\t100\t1\t0\t50\t10\n2
 struct BankRig {
     BankRig() : lobby(std::make_shared<LobbyService>(store, [this] { return now.load(); })) {
         lobby->addTo(registry);
-        lobby->handle(
-            1,
-            [this](server::lobby::Request& r) {
-                if (player == 0) player = r.lobby().players().create("3@v", "Ann", now).id;
-                r.lobby().signIn(r.client().session(), player);
-                r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
-            },
-            LobbyService::Access::BeforeLogin);
+        frames::handleStandInLogin(*lobby, player, "3@v");
         server::lobby::registerServices(*lobby);
         bank = std::make_shared<VipBank>(
             *lobby, VipBank::readLadder(kLadder), 1'000,
@@ -46,13 +39,7 @@ struct BankRig {
         lobby->handle(VipBank::kMain, [this](server::lobby::Request& r) { bank->receive(r); });
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
-    void signIn(RawClient& c) {
-        c.hello(kWait);
-        c.send(join(25'000));
-        c.send(data(25'000, 1, {1, 0}));
-        c.receive(kWait);
-        c.send(join(LobbyService::kLobbyService));
-    }
+    void signIn(RawClient& c) { frames::logIntoLobby(c, kWait); }
     Bytes ask(RawClient& c, const Bytes& payload) {
         c.send(data(LobbyService::kLobbyService, ++sent, payload));
         while (auto frame = c.receive(kWait))

@@ -556,15 +556,15 @@ private:
     std::shared_ptr<app::PracticeServer> server(const fs::path& folder, std::vector<std::string> arguments) {
         stopIfAsked();
         // The figures are the map's and the machines': no daily sign-in and no novice guide stands over the lobby.
-        arguments.insert(arguments.end(), {"--start-coins", kCoins, "--start-diamonds", kDiamonds, "--no-sign-in",
-                                           "--no-banners", "--guide-start", "500"});
+        arguments.insert(arguments.end(),
+                         {"--start-coins", kCoins, "--start-diamonds", kDiamonds, "--no-sign-in", "--no-banners"});
         std::string error;
         const auto start = Clock::now();
-        auto started = app::PracticeServer::start({.program = programDir() / "marlowen-server",
-                                                   .data = folder / "server",
-                                                   .host = m_packed / "host",
-                                                   .extraArguments = std::move(arguments)},
-                                                  &error);
+        auto started = app::Journey::startServer({.program = programDir() / "marlowen-server",
+                                                  .data = folder / "server",
+                                                  .host = m_packed / "host",
+                                                  .extraArguments = std::move(arguments)},
+                                                 &error);
         require(started != nullptr, error);
         m_serverStart = std::max(m_serverStart, secondsSince(start));
         return started;

@@ -163,13 +163,25 @@ std::vector<fs::path> sortedFiles(const fs::path& dir, std::string_view extensio
 
 // ---- scanning ---------------------------------------------------------------------------------------------------
 
-void scanBundles(Context& ctx) {
+/// Every declaration file named `name` below the content, in path order.
+std::vector<fs::path> declarationsNamed(const Context& ctx, const std::string& name) {
     std::vector<fs::path> found;
     for (const auto& e : fs::recursive_directory_iterator(ctx.options.content)) {
-        if (e.is_regular_file() && e.path().filename() == "bundle.yaml") found.push_back(e.path());
+        if (e.is_regular_file() && e.path().filename() == name) found.push_back(e.path());
     }
     std::sort(found.begin(), found.end());
-    for (const fs::path& file : found) {
+    return found;
+}
+
+/// The declaration `file` of loose files, which shares no folder with a bundle.
+Value loadLooseDeclaration(const fs::path& file, const std::string& shown) {
+    if (fs::is_regular_file(file.parent_path() / "bundle.yaml"))
+        throw PackError(shown, 0, "a folder holds a bundle or loose files, not both");
+    return loadYamlFile(file.string(), shown);
+}
+
+void scanBundles(Context& ctx) {
+    for (const fs::path& file : declarationsNamed(ctx, "bundle.yaml")) {
         std::string shown = ctx.shown(file);
         Value decl = loadYamlFile(file.string(), shown);
         if (!decl.isMap()) decl.fail("bundle.yaml must be a map with name and main");
@@ -326,16 +338,9 @@ bool validFileName(const std::string& name) {
 }
 
 void scanFileSets(Context& ctx) {
-    std::vector<fs::path> found;
-    for (const auto& e : fs::recursive_directory_iterator(ctx.options.content)) {
-        if (e.is_regular_file() && e.path().filename() == "files.yaml") found.push_back(e.path());
-    }
-    std::sort(found.begin(), found.end());
-    for (const fs::path& file : found) {
+    for (const fs::path& file : declarationsNamed(ctx, "files.yaml")) {
         const std::string shown = ctx.shown(file);
-        if (fs::is_regular_file(file.parent_path() / "bundle.yaml"))
-            throw PackError(shown, 0, "a folder holds a bundle or loose files, not both");
-        Value decl = loadYamlFile(file.string(), shown);
+        Value decl = loadLooseDeclaration(file, shown);
         if (!decl.isMap()) decl.fail("files.yaml must be a map with folder: and pictures:");
         FileSet set{.dir = file.parent_path(), .file = file};
         const Value* pictures = nullptr;
@@ -449,16 +454,9 @@ VideoJob scanVideo(Context& ctx, const fs::path& dir, const Value& entry) {
 }
 
 void scanVideoSets(Context& ctx) {
-    std::vector<fs::path> found;
-    for (const auto& e : fs::recursive_directory_iterator(ctx.options.content)) {
-        if (e.is_regular_file() && e.path().filename() == "videos.yaml") found.push_back(e.path());
-    }
-    std::sort(found.begin(), found.end());
-    for (const fs::path& file : found) {
+    for (const fs::path& file : declarationsNamed(ctx, "videos.yaml")) {
         const std::string shown = ctx.shown(file);
-        if (fs::is_regular_file(file.parent_path() / "bundle.yaml"))
-            throw PackError(shown, 0, "a folder holds a bundle or loose files, not both");
-        Value decl = loadYamlFile(file.string(), shown);
+        Value decl = loadLooseDeclaration(file, shown);
         if (!decl.isMap()) decl.fail("videos.yaml must be a map with folders: and videos:");
         VideoSet set;
         const Value* videos = nullptr;

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "app/Journey.h"
 #include "base/NumberParse.h"
 #include "server/AssetHost.h"
 #include "server/store/Store.h"
@@ -37,8 +39,8 @@ std::vector<std::string> withBonus(std::vector<std::string> arguments, int type)
 }
 
 constexpr const char* kKindNames[Faults::kKinds] = {
-    "line-delay",   "line-split", "line-stall",     "line-cut",   "line-cut-after", "line-refuse",
-    "host-corrupt", "host-fail",  "host-cut-after", "host-stall", "server-kill",
+    "line-delay",   "line-split", "line-stall",     "line-cut",   "line-cut-after",     "line-refuse",
+    "host-corrupt", "host-fail",  "host-cut-after", "host-stall", "server-bad-replies", "server-kill",
 };
 
 /// Asks 127.0.0.1:`port` for `path` over plain HTTP, with a few seconds' patience; says what came back.
@@ -81,17 +83,23 @@ const char* Faults::kindName(Kind kind) {
 }
 
 Faults::Kind Faults::kindOf(const std::string& what) {
-    const std::string name = what.substr(0, what.find(' '));
+    return kindNamed(std::string_view(what).substr(0, what.find(' '))).value_or(ServerKill);
+}
+
+std::optional<Faults::Kind> Faults::kindNamed(std::string_view name) {
     for (int kind = 0; kind < kKinds; ++kind) {
         if (name == kKindNames[kind]) return Kind(kind);
     }
-    return ServerKill;
+    return std::nullopt;
 }
 
 Faults::Faults(const Options& options, std::mt19937_64& random)
     : m_options(options), m_random(random), m_serverArguments(options.server.extraArguments) {
+    m_serverArguments.insert(m_serverArguments.end(),
+                             {"--bad-replies", std::to_string(kBadRepliesPercent), "--bad-replies-paused"});
+    m_options.server.extraArguments = m_serverArguments;
     std::string error;
-    m_server = app::PracticeServer::start(m_options.server, &error);
+    m_server = app::Journey::startServer(m_options.server, &error);
     if (!m_server) throw std::runtime_error(error);
     m_line = std::make_unique<testkit::FaultProxy>(portOf(m_server->gateway()));
     m_host = std::make_unique<testkit::FaultProxy>(portOf(m_server->assets()));
@@ -138,11 +146,15 @@ std::string Faults::hostReport() const {
 }
 
 std::string Faults::inject(double now) {
-    std::uniform_int_distribution<int> draw(0, kKinds - 1);
+    std::vector<Kind> drawn;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        if (!m_options.kinds || (m_options.kinds & (1u << kind))) drawn.push_back(Kind(kind));
+    }
+    std::uniform_int_distribution<size_t> draw(0, drawn.size() - 1);
     std::uniform_real_distribution<double> lasting(1.0, 20.0);
     const Direction direction = std::uniform_int_distribution<int>(0, 1)(m_random) ? Direction::Up : Direction::Down;
     const double until = now + lasting(m_random);
-    const auto kind = Kind(draw(m_random));
+    const Kind kind = drawn[draw(m_random)];
     std::string what;
     switch (kind) {
         case LineDelay: {
@@ -226,8 +238,20 @@ std::string Faults::inject(double now) {
             });
             what = "host-stall";
             break;
+        case ServerBadReplies:
+            // The server runs with its bad replies paused: the line stays up while they come and go.
+            m_badReplies = true;
+            m_server->signal(SIGUSR1);
+            undoAfter(ServerBadReplies, now, until, [this] {
+                m_badReplies = false;
+                m_server->signal(SIGUSR2);
+                return std::string("bad replies end");
+            });
+            what = fmt::format("server-bad-replies {} %", kBadRepliesPercent);
+            break;
         default:  // ServerKill
-            if (m_serverDown) return inject(now);
+            if (m_serverDown && drawn.size() > 1) return inject(now);
+            if (m_serverDown) return "server-kill (down already)";
             m_server->kill();
             m_serverDown = true;
             undoAfter(ServerKill, now, now + std::uniform_real_distribution<double>(0.0, 10.0)(m_random), [this] {
@@ -277,6 +301,8 @@ void Faults::calm() {
     m_undo.clear();
     m_line->clear();
     m_host->clear();
+    if (m_badReplies) m_server->signal(SIGUSR2);
+    m_badReplies = false;
     if (m_serverDown || !m_server->running()) restartServer();
 }
 
@@ -284,6 +310,7 @@ void Faults::restartServer() {
     m_server->setExtraArguments(withBonus(m_serverArguments, m_options.nextBonus ? m_options.nextBonus() : 0));
     std::string error;
     if (!m_server->ensureRunning(&error)) throw std::runtime_error("the server did not start again: " + error);
+    if (m_badReplies) m_server->signal(SIGUSR1);  // a server that starts again starts with them paused
     m_serverDown = false;
 }
 

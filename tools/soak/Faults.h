@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/PracticeServer.h"
@@ -19,7 +21,8 @@ namespace soak {
 class Faults {
 public:
     /// The kinds of fault, as `inject` names them. The server's process serves the line and the asset host: both go
-    /// with it.
+    /// with it. Bad replies have the server spoil a share of the lobby's newer messages (`kBadRepliesPercent`) while
+    /// they hold.
     enum Kind {
         LineDelay,
         LineSplit,
@@ -31,18 +34,23 @@ public:
         HostFail,
         HostCutAfter,
         HostStall,
+        ServerBadReplies,
         ServerKill,
         kKinds
     };
     static const char* kindName(Kind kind);
+    static constexpr int kBadRepliesPercent = 40;
     /// The kind of the fault that `inject` described.
     static Kind kindOf(const std::string& what);
+    /// The kind of that name ("server-kill"); none for another word.
+    static std::optional<Kind> kindNamed(std::string_view name);
 
     struct Options {
         app::PracticeServer::Options server;
         // The bonus type the server deals on every spin from a restart on (0: bonuses as the game deals them);
         // asked at each restart. The first start deals none.
         std::function<int()> nextBonus;
+        unsigned kinds = 0;  // the kinds drawn, a bit each (0: every kind)
     };
 
     /// Starts the server and the proxies; throws std::runtime_error with one line when the server does not start.
@@ -86,6 +94,7 @@ private:
     std::unique_ptr<testkit::FaultProxy> m_line;
     std::unique_ptr<testkit::FaultProxy> m_host;
     bool m_serverDown = false;
+    int m_badReplies = 0;                        // the share of spoilt messages the server runs with (0: none)
     std::vector<std::string> m_serverArguments;  // the server's own, before the bonus it deals
     struct Undo {
         Kind kind;

@@ -197,13 +197,13 @@ int runKills(const SoakOptions& options, int kills) {
     };
 
     std::string error;
-    const std::vector<std::string> serverArguments = {
-        "--start-coins", std::to_string(kStartCoins), "--no-sign-in", "--no-banners", "--guide-start", "500"};
-    auto server = app::PracticeServer::start({.program = bin / "marlowen-server",
-                                              .data = folder / "server",
-                                              .host = packed / "host",
-                                              .extraArguments = serverArguments},
-                                             &error);
+    const std::vector<std::string> serverArguments = {"--start-coins", std::to_string(kStartCoins), "--no-sign-in",
+                                                      "--no-banners"};
+    auto server = app::Journey::startServer({.program = bin / "marlowen-server",
+                                             .data = folder / "server",
+                                             .host = packed / "host",
+                                             .extraArguments = serverArguments},
+                                            &error);
     if (!server) return failed("the server did not start: " + error, 0);
     // Every other start of the server after a kill deals a bonus game on every spin, each type in turn, so that
     // kills also cut bonus games short.

@@ -117,15 +117,25 @@ int playBonus(app::Journey& game, int machine) {
         throw app::JourneyError(fmt::format("machine {:03d} dealt no bonus game", machine));
     }
     const int type = Bonus::BonusMgr::Instance().m_iBonusType();
-    for (int i = 0; i < 60000 && running(); ++i) {
-        engine::Object* play = game.client().world().find("HelpPlay");
-        if (play && play->activeInHierarchy() && i % 30 == 0) game.press("HelpPlay");
-        game.frames(1);
-    }
-    if (running()) throw app::JourneyError(fmt::format("the bonus game of machine {:03d} never ended", machine));
-    // The machine then shows the bonus game's win as the end of the spin that dealt it.
-    if (!frameUntil(game, [] { return !ui::UILoading::IsShow() && !slot::CGameControlStructure::isPlaying(); })) {
-        throw app::JourneyError(fmt::format("machine {:03d} never came back from its bonus game", machine));
+    const auto playOut = [&] {
+        for (int i = 0; i < 60000 && running(); ++i) {
+            engine::Object* play = game.client().world().find("HelpPlay");
+            if (play && play->activeInHierarchy() && i % 30 == 0) game.press("HelpPlay");
+            game.frames(1);
+        }
+        if (running()) throw app::JourneyError(fmt::format("the bonus game of machine {:03d} never ended", machine));
+    };
+    playOut();
+    // The machine then shows the bonus game's win as the end of the spin that dealt it. A spin whose cascade goes
+    // on after the bonus game (game 016's next plates) can deal another one on the way: that one is played too.
+    const auto back = [] { return !ui::UILoading::IsShow() && !slot::CGameControlStructure::isPlaying(); };
+    for (int more = 0;; ++more) {
+        if (!frameUntil(game, [&] { return back() || running(); })) {
+            throw app::JourneyError(fmt::format("machine {:03d} never came back from its bonus game", machine));
+        }
+        if (!running()) break;
+        if (more == 20) throw app::JourneyError(fmt::format("machine {:03d} deals bonus games without end", machine));
+        playOut();
     }
     game.frames(15);
     return type;
@@ -181,16 +191,16 @@ int runSceneChanges(const SoakOptions& options, int changes) {
     try {
         // A server of the run's own: a player rich enough for every machine, past the novice guide, and the bonus game
         // asked for.
-        std::vector<std::string> arguments = {"--start-coins", kCoins,         "--start-diamonds", kDiamonds,
-                                              "--no-sign-in",  "--no-banners", "--guide-start",    "500"};
+        std::vector<std::string> arguments = {"--start-coins", kCoins,         "--start-diamonds",
+                                              kDiamonds,       "--no-sign-in", "--no-banners"};
         if (options.sceneBonus > 0)
             arguments.insert(arguments.end(), {"--deal-bonus", std::to_string(options.sceneBonus)});
         std::string error;
-        const auto server = app::PracticeServer::start({.program = programDir() / "marlowen-server",
-                                                        .data = journey.client.home / "server",
-                                                        .host = packed / "host",
-                                                        .extraArguments = arguments},
-                                                       &error);
+        const auto server = app::Journey::startServer({.program = programDir() / "marlowen-server",
+                                                       .data = journey.client.home / "server",
+                                                       .host = packed / "host",
+                                                       .extraArguments = arguments},
+                                                      &error);
         if (!server) throw app::JourneyError("the practice server did not start: " + error);
         journey.client.gateways = {server->gateway()};
         journey.client.assets = server->assets();

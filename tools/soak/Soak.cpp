@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "Faults.h"
 #include "MachineChoice.h"
@@ -109,12 +110,15 @@ constexpr unsigned bit(Faults::Kind kind) {
     return 1u << kind;
 }
 
-// The faults that break a download: those of the asset host, and the server's end, whose process serves it.
+// The faults that break a download: those of the asset host, and the server's end, whose process serves it (bad
+// replies start it again).
 constexpr unsigned kDownloadFaults = bit(Faults::HostCorrupt) | bit(Faults::HostFail) | bit(Faults::HostCutAfter) |
-                                     bit(Faults::HostStall) | bit(Faults::ServerKill);
+                                     bit(Faults::HostStall) | bit(Faults::ServerBadReplies) | bit(Faults::ServerKill);
 // A broken download fails within a few seconds of the fault that broke it (its reply cut, refused, stalled past the
 // loader's patience or failing its CRC); the longest seen was 6 s of game time.
 constexpr double kDownloadSeconds = 15;
+// A spoilt reply is read within a tick or two of its coming, or a few seconds later when it waits for its receiver.
+constexpr double kBadReplySeconds = 10;
 
 /// An error that faults make the client log: what it says, the kinds of fault that can cause it, and how long after
 /// such a fault last held (game time) it can still come.
@@ -136,6 +140,9 @@ constexpr Excuse kExcuses[] = {
     // packed://NAME"), or none at all; the list is fetched again after OK.
     {"", ":cannot read packed://", bit(Faults::HostCorrupt), kDownloadSeconds},
     {"the version list names no data file", "", bit(Faults::HostCorrupt), kDownloadSeconds},
+    // A message that a route cannot read (cut short, or a length past its end) is dropped at the transport's tick,
+    // which logs why; a message parked for its receiver is read on a later tick.
+    {"transport tick: ", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
 };
 
 /// The excuse whose words the error has, if any.
@@ -226,6 +233,7 @@ std::string repeatLine(const SoakOptions& options) {
     if (!options.plant.empty()) line += " --plant " + options.plant;
     if (options.hangSeconds != defaults.hangSeconds) line += fmt::format(" --hang-seconds {:g}", options.hangSeconds);
     if (options.wallMinutes != defaults.wallMinutes) line += fmt::format(" --wall-minutes {:g}", options.wallMinutes);
+    if (!options.faults.empty()) line += " --faults " + fmt::format("{}", fmt::join(options.faults, ","));
     if (!options.packed.empty()) line += " --packed " + options.packed.string();
     return line;
 }
@@ -777,9 +785,16 @@ int Soak::run() {
         faults.server.data = m_folder / "server";
         faults.server.host = packedOf(m_options) / "host";
         // Homecomings are counted at the map: no daily sign-in stands over it.
-        faults.server.extraArguments = {
-            "--seed", std::to_string(m_options.seed), "--no-sign-in", "--no-banners", "--guide-start", "500"};
+        faults.server.extraArguments = {"--seed", std::to_string(m_options.seed), "--no-sign-in", "--no-banners"};
+        if (!m_options.keepReplies.empty())
+            faults.server.extraArguments.insert(faults.server.extraArguments.end(),
+                                                {"--keep-replies", m_options.keepReplies.string()});
         faults.nextBonus = [this] { return nextBonus(); };
+        for (const std::string& name : m_options.faults) {
+            const auto kind = Faults::kindNamed(name);
+            if (!kind) throw std::runtime_error("no fault is named " + name);
+            faults.kinds |= bit(*kind);
+        }
         m_faults = std::make_unique<Faults>(faults, m_random);
         m_choice = std::make_unique<MachineChoice>(packedOf(m_options));
         renewSummary(true);

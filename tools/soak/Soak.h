@@ -31,6 +31,8 @@ struct SoakOptions {
     double homeWallSeconds = 60;
     double wallMinutes = 0;  // >0: no further storm once this much wall time has passed (the run then ends)
     int sceneBonus = 0;      // scene changes: >0, the bonus game dealt on every spin of the games that deal one
+    std::vector<std::string> faults;    // the kinds of fault drawn, by name; empty: every kind
+    std::filesystem::path keepReplies;  // non-empty: the server writes the lobby's newer messages here
 };
 
 /// The long run under faults: a random player plays the real client against the practice server while the line,

@@ -46,6 +46,13 @@ int main(int argc, char** argv) {
     cli.add_option("--gateway", killed.gateway, "(the kill run's gateway)")->group("");
     cli.add_option("--assets", killed.assets, "(the kill run's asset host)")->group("");
     cli.add_option("--accounts", killed.accounts, "(the kill run's account service)")->group("");
+    cli.add_option("--faults", options.faults,
+                   "only these kinds of fault, by the names the run prints (line-delay, ..., server-bad-replies, "
+                   "server-kill)")
+        ->delimiter(',');
+    cli.add_option("--keep-replies", options.keepReplies,
+                   "the server writes the lobby's messages 12 to 253 it sends into this folder (the first corpus of "
+                   "fuzz-feature_messages)");
     cli.add_flag("--verbose", options.verbose, "print every action of the player");
     try {
         cli.parse(argc, argv);

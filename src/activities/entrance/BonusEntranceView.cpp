@@ -1,6 +1,6 @@
 #include "activities/entrance/BonusEntranceView.h"
 
-#include <fmt/core.h>
+#include "activities/entrance/CWheelEntrance.h"
 
 #include "activities/lockbuttons/CLockButtonMgr.h"
 #include "activities/missions/CMissionEffect.h"
@@ -8,19 +8,15 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/stats/AttributionMgr.h"
 #include "core/stats/AttributionWatchTimer.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "ui/dialog/AnimationEndCallBack.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/DialogViewSetUp.h"
-#include "ui/effects/rotate.h"
 #include "ui/entrance/CLottoEntrance.h"
 #include "ui/entrance/CLottoTicketEffect.h"
 #include "ui/loading/UILoading.h"
@@ -38,74 +34,49 @@ constexpr float kDailyWatchSeconds = 60;
 
 void BonusEntranceView::describe(engine::Type<BonusEntranceView>& type) {
     type.base<ui::CGenerallyDialogView>()
-        .required("m_btnWheel", &BonusEntranceView::m_btnWheel)
-        .required("m_textWheelTime", &BonusEntranceView::m_textWheelTime)
-        .field("m_textWheelSpeedUpTime", &BonusEntranceView::m_textWheelSpeedUpTime)
-        .field("m_goTimer", &BonusEntranceView::m_goTimer)
-        .field("m_goWheelIcon", &BonusEntranceView::m_goWheelIcon)
-        .field("m_goReady", &BonusEntranceView::m_goReady)
-        .field("m_imageSpeedUp", &BonusEntranceView::m_imageSpeedUp)
+        .field("m_WheelEntrance", &BonusEntranceView::m_WheelEntrance)
         .field("m_LottoEntrance", &BonusEntranceView::m_LottoEntrance)
         .field("m_btnLotto", &BonusEntranceView::m_btnLotto)
-        .field("m_btnDailyMission", &BonusEntranceView::m_btnDailyMission)
+        .field("m_btnDaily", &BonusEntranceView::m_btnDaily)
         .field("m_missionEffect", &BonusEntranceView::m_missionEffect)
         .field("m_unlockDailyIcon", &BonusEntranceView::m_unlockDailyIcon)
         .field("m_unlockDaily", &BonusEntranceView::m_unlockDaily)
-        .field("m_lottoCollect", &BonusEntranceView::m_lottoCollect)
-        .field("m_aryWheelTimes", &BonusEntranceView::m_aryWheelTimes);
+        .field("m_lottoCollectAni", &BonusEntranceView::m_lottoCollectAni);
 }
 
-std::string BonusEntranceView::sec2strHMS(uint32_t seconds) {
-    const std::string time = fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
-    return seconds >= 86'400 ? fmt::format("{}.{}", seconds / 86'400, time) : time;
-}
-
-void BonusEntranceView::setUIMode(EUIMode mode) {
-    if (mode == m_eMode) return;
-    m_eMode = mode;
-    const bool counting = mode == EUIMode::TIME_NOR || mode == EUIMode::TIME_SPEEDUP;
-    const bool ready = mode == EUIMode::TIME_UP || mode == EUIMode::NULL_MODE;
-    if (engine::Text* text = m_textWheelTime.get()) text->object().setActive(mode == EUIMode::TIME_NOR);
-    if (engine::Text* text = m_textWheelSpeedUpTime.get()) text->object().setActive(mode == EUIMode::TIME_SPEEDUP);
-    if (engine::Object* picture = m_goReady.get()) picture->setActive(ready);
-    if (engine::Object* timer = m_goTimer.get()) timer->setActive(counting);
-    if (engine::Image* offer = m_imageSpeedUp.get()) offer->setEnabled(counting);
-    if (mode != EUIMode::INIT) SetOpenWheelEffect(ready);
-}
-
-// The icon turns, and its particles start again, while the wheel is ready.
-void BonusEntranceView::SetOpenWheelEffect(bool on) {
-    engine::Object* icon = m_goWheelIcon.get();
-    if (!icon) return;
-    for (auto* particles : icon->getComponentsInChildren<engine::ParticleSystem>(true)) {
-        particles->object().setActive(false);
-        if (on) particles->object().setActive(true);
-    }
-    if (auto* turning = icon->getComponent<ui::rotate>()) turning->setEnabled(on);
-    if (!on) icon->transform().setLocalRotation(glm::quat(1, 0, 0, 0));
+CWheelEntrance* BonusEntranceView::wheelEntrance() const {
+    return m_WheelEntrance.get();
 }
 
 void BonusEntranceView::Awake() {
-    s_open = this;
+    m_instance = this;
     CGenerallyDialogView::Awake();
 }
 
 void BonusEntranceView::Start() {
-    if (m_btnWheel) m_btnWheel->onClick().addListener(base::Callback<>::member(this, &BonusEntranceView::onClickWheel));
-    if (m_btnLotto) m_btnLotto->onClick().addListener(base::Callback<>::member(this, &BonusEntranceView::onClickLotto));
-    if (m_btnDailyMission)
-        m_btnDailyMission->onClick().addListener(
-            base::Callback<>::member(this, &BonusEntranceView::onClickDailyMission));
-    setUIMode(EUIMode::INIT);
-    refreshWheel();
-    refreshLotto();
     engine::Ref<BonusEntranceView> self(this);
-    invokeRepeating(
-        [self] {
-            if (self) self->refreshWheel();
-        },
-        1, 1);
+    const auto bind = [&self](engine::Button* button) {
+        if (!button) return;
+        engine::Ref<engine::Object> clicked(&button->object());
+        button->onClick().addListener([self, clicked] {
+            if (self && clicked) self->onClickBtn(*clicked);
+        });
+    };
+    bind(m_WheelEntrance ? m_WheelEntrance->wheelButton() : nullptr);
+    bind(m_btnLotto.get());
+    bind(m_btnDaily.get());
+    if (CWheelEntrance* wheel = m_WheelEntrance.get()) wheel->refreshAll();
+    refreshLotto();
+    updateMissionNotice();
+    if (ui::CLottoTicketEffect* collect = m_lottoCollectAni.get()) collect->object().setActive(false);
     startShowDialog(base::Callback<>::member(this, &BonusEntranceView::onEndShowDialog));
+}
+
+void BonusEntranceView::onClickBtn(engine::Object& clicked) {
+    const CWheelEntrance* wheel = m_WheelEntrance.get();
+    if (wheel && wheel->wheelButton() && &wheel->wheelButton()->object() == &clicked) return onClickWheel();
+    if (m_btnLotto && &m_btnLotto->object() == &clicked) return onClickLotto();
+    if (m_btnDaily && &m_btnDaily->object() == &clicked) return onClickDailyMission();
 }
 
 void BonusEntranceView::onEndShowDialog() {
@@ -117,6 +88,7 @@ void BonusEntranceView::onEndShowDialog() {
             copy->transform().setAnchoredPosition({kUnlockAt[0], kUnlockAt[1]});
             copy->transform().setLocalScale({1, 1, 1});
             m_unlockEffect = copy;
+            // A copy that cannot tell its end would keep the door locked for good: it opens at once instead.
             if (auto* relay = copy->getComponentInChildren<ui::AnimationEndCallBack>(true)) {
                 engine::Ref<BonusEntranceView> self(this);
                 relay->setEndCallBack(
@@ -124,8 +96,10 @@ void BonusEntranceView::onEndShowDialog() {
                         if (self) self->onEndUnlockDailyAni();
                     },
                     nullptr);
+                copy->setActive(true);
+            } else {
+                onEndUnlockDailyAni();
             }
-            copy->setActive(true);
         } else {
             onEndUnlockDailyAni();
         }
@@ -147,7 +121,7 @@ Mission::CMissionEffect* BonusEntranceView::missionEffect() const {
 }
 
 void BonusEntranceView::showLottoRewardEffect() {
-    ui::CLottoTicketEffect* collect = m_lottoCollect.get();
+    ui::CLottoTicketEffect* collect = m_lottoCollectAni.get();
     if (!collect) return endLottoCollectAni();
     ui::UILoading::ShowTransparent();
     setCanBeForcedOff(false);
@@ -162,26 +136,21 @@ void BonusEntranceView::endLottoCollectAni() {
     flow::CClientToServer::sendToServer255();
     core::CPlayerMgr::instance().set_iWheelPlayCount(0);
     ui::UILoading::Cancel();
-    if (ui::CLottoTicketEffect* collect = m_lottoCollect.get()) collect->object().setActive(false);
+    if (ui::CLottoTicketEffect* collect = m_lottoCollectAni.get()) collect->object().setActive(false);
     setCanBeForcedOff(true);
-    refeshWheelTimes();
-}
-
-void BonusEntranceView::refeshWheelTimes() {
-    const uint32_t turns = core::CPlayerMgr::instance()._iWheelPlayCount();
-    for (size_t i = 0; i < m_aryWheelTimes.size(); ++i)
-        if (engine::Object* pip = m_aryWheelTimes[i].get()) pip->setActive(i < turns);
+    if (CWheelEntrance* wheel = m_WheelEntrance.get()) wheel->refeshWheelTimes();
 }
 
 void BonusEntranceView::updateMissionNotice() {
-    if (Mission::CMissionEffect* effect = m_missionEffect.get()) effect->Refresh();
+    BonusEntranceView* open = instance();
+    if (Mission::CMissionEffect* effect = open ? open->m_missionEffect.get() : nullptr) effect->Refresh();
 }
 
 void BonusEntranceView::onClickDailyMission() {
     if (Mission::CMissionEffect* effect = m_missionEffect.get(); effect && effect->locked()) return;
     ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLICK_FUNCTION);
     setCloseDialog();
-    CMissionMgr::Instance().loadMissionView([] { OnLottoExitGame(); });
+    CMissionMgr::Instance().loadMissionView([] { OnClickBack(); });
     if (core::AttributionWatchTimer::IsWatchTokenOnTime(kDailyWatch, kDailyWatchSeconds)) {
         core::AttributionWatchTimer::RemoveWatchToken(kDailyWatch);
         core::AttributionMgr::SendEvent(kDailyWatch);
@@ -189,29 +158,12 @@ void BonusEntranceView::onClickDailyMission() {
 }
 
 void BonusEntranceView::OnDestroy() {
-    if (s_open.get() == this) s_open = {};
-}
-
-void BonusEntranceView::refreshWheel() {
-    refeshWheelTimes();
-    const core::CPlayerMgr& player = core::CPlayerMgr::instance();
-    const uint32_t wait = player._iNextWheelSec() == core::CPlayerMgr::kNoWheelYet ? 0 : player._iNextWheelSec();
-    if (wait == 0) {
-        setUIMode(EUIMode::TIME_UP);
-    } else {
-        const bool spedUp = player._bWheelSpeedUpMode();
-        if (engine::Text* text = (spedUp ? m_textWheelSpeedUpTime : m_textWheelTime).get())
-            text->setText(sec2strHMS(wait));
-        setUIMode(spedUp ? EUIMode::TIME_SPEEDUP : EUIMode::TIME_NOR);
-    }
-    // The speed-up offer stands on the button exactly while the wheel waits.
-    if (engine::Image* offer = m_imageSpeedUp.get()) offer->object().setActive(wait != 0);
+    if (m_instance.get() == this) m_instance = {};
 }
 
 void BonusEntranceView::onClickWheel() {
     ui::CPublicSoundPlayMgr::playSound(ui::CPublicSoundPlayMgr::E_PUBLIC_SOUND::CLICK_FUNCTION);
-    const core::CPlayerMgr& player = core::CPlayerMgr::instance();
-    if (player._iNextWheelSec() == 0 || player._iNextWheelSec() == core::CPlayerMgr::kNoWheelYet) {
+    if (CWheelEntrance::secondsToWheel() == 0) {
         ui::UILoading::ShowSimple();
         flow::CClientToServer::sendMessage(base::Bytes{kMainNumber, kWheel});
         if (!ui::DialogMgr::DoesFinishCourse()) {
@@ -239,6 +191,10 @@ void BonusEntranceView::closeForNoviceGuidance() {
 }
 
 void BonusEntranceView::OnLottoExitGame() {
+    ui::DialogViewSetUp::openBonusGroup(nullptr);
+}
+
+void BonusEntranceView::OnClickBack() {
     ui::DialogViewSetUp::openBonusGroup(nullptr);
 }
 

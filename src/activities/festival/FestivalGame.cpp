@@ -28,7 +28,9 @@ void CFestivalGiftBox::describe(engine::Type<CFestivalGiftBox>& type) {
         .required("m_imgGift", &CFestivalGiftBox::m_imgGift)
         .required("m_charGenerator", &CFestivalGiftBox::m_charGenerator)
         .required("m_btnClick", &CFestivalGiftBox::m_btnClick)
-        .field("m_arySprite", &CFestivalGiftBox::m_arySprite);
+        .field("m_arySprite", &CFestivalGiftBox::m_arySprite)
+        .field("m_imgKind", &CFestivalGiftBox::m_imgKind)
+        .field("m_arySpriteKind", &CFestivalGiftBox::m_arySpriteKind);
 }
 void CEasterGiftBox::describe(engine::Type<CEasterGiftBox>& type) {
     type.base<CFestivalGiftBox>();
@@ -40,7 +42,11 @@ void CValentineGiftBox::describe(engine::Type<CValentineGiftBox>& type) {
 void CFestivalGiftBox::Start() {
     setLight(false);
     setGiftBoxStatus(0);
-    if (m_charGenerator) m_charGenerator->object().setActive(false);
+    if (m_charGenerator) {
+        m_vecAmountScale = m_charGenerator->object().transform().localScale();
+        m_charGenerator->object().setActive(false);
+    }
+    if (m_imgKind) m_imgKind->object().setActive(false);
 }
 
 void CFestivalGiftBox::Update() {
@@ -84,6 +90,17 @@ void CFestivalGiftBox::showAmount(uint32_t amount) {
     m_charGenerator->ShowWords(base::formatNumber(amount, "n0"));
 }
 
+void CFestivalGiftBox::showKind(flow::ERewardType kind) {
+    const auto index = static_cast<size_t>(kind);
+    if (!m_imgKind || index >= m_arySpriteKind.size() || !m_arySpriteKind[index]) return;
+    m_imgKind->setSprite(m_arySpriteKind[index].shared());
+    m_imgKind->object().setActive(true);
+}
+
+bool CFestivalGiftBox::kindShown() const {
+    return m_imgKind && m_imgKind->object().activeSelf();
+}
+
 void CFestivalGiftBox::setLight(bool on) {
     if (m_imgLight) m_imgLight->object().setActive(on);
 }
@@ -97,9 +114,10 @@ void CEasterGiftBox::showSelect(uint32_t amount) {
     setGiftBoxStatus(static_cast<int>(E_GIFT_SPRITE::GIFT_OPENED));
     if (m_charGenerator) {
         engine::Transform& text = m_charGenerator->object().transform();
-        text.setLocalScale({0.4f, 0.4f, 0});
+        // The amount grows into its own size, the one the box gives it beside the picture of its kind.
+        text.setLocalScale(m_vecAmountScale * 0.4f);
         m_tweenCharScale.kill();
-        m_tweenCharScale = engine::tween::scale(text, 1.0f, 0.5f).setEase(engine::Ease::InCubic);
+        m_tweenCharScale = engine::tween::scale(text, m_vecAmountScale, 0.5f).setEase(engine::Ease::InCubic);
     }
     setLight(true);
 }
@@ -121,7 +139,8 @@ void CValentineGiftBox::showSelect(uint32_t amount) {
         engine::Transform& text = m_charGenerator->object().transform();
         text.setLocalScale(glm::vec3(0));
         m_tweenCharScale.kill();
-        m_tweenCharScale = engine::tween::scale(text, 1.0f, 1.0f).setDelay(1.0f).setEase(engine::Ease::InCubic);
+        m_tweenCharScale =
+            engine::tween::scale(text, m_vecAmountScale, 1.0f).setDelay(1.0f).setEase(engine::Ease::InCubic);
     }
     setLight(true);
 }
@@ -183,6 +202,18 @@ void CFestivalGiftRow::setBlackGiftScore(std::vector<uint32_t> listScore) {
         const uint32_t amount = listScore.front();
         listScore.erase(listScore.begin());
         if (CFestivalGiftBox* other = box(i)) other->showBlack(amount);
+    }
+}
+
+void CFestivalGiftRow::setGiftKinds(std::vector<flow::ERewardType> kinds) {
+    if (kinds.empty()) return;
+    if (CFestivalGiftBox* chosen = _iClickIndex() < 0 ? nullptr : box(static_cast<size_t>(_iClickIndex())))
+        chosen->showKind(kinds.front());
+    size_t next = 1;
+    for (size_t i = 0; i < m_aryGiftBox.size() && next < kinds.size(); ++i) {
+        if (static_cast<int>(i) == _iClickIndex()) continue;
+        if (CFestivalGiftBox* other = box(i)) other->showKind(kinds[next]);
+        ++next;
     }
 }
 
@@ -360,7 +391,12 @@ void CFestivalActiviteControl::setStep(E_STEP eStep) {
             break;
         case E_STEP::SHOW_OTHER_PRIZE_SCORE:
             if (open) open->setObjectActive(false);
-            if (row && activity) row->setBlackGiftScore(activity->getListOtherPrizeScore());
+            if (row && activity) {
+                row->setBlackGiftScore(activity->getListOtherPrizeScore());
+                std::vector<flow::ERewardType> kinds;
+                for (const auto& prize : activity->m_listPrizeData) kinds.push_back(prize.m_rewardItem.type);
+                row->setGiftKinds(std::move(kinds));
+            }
             break;
         case E_STEP::WAIT_CLICK_ACCEPT:
             if (engine::Button* accept = view ? view->acceptButton() : nullptr) accept->object().setActive(true);

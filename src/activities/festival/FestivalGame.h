@@ -37,6 +37,9 @@ public:
     virtual void AddDelegateClickGiftEvent(base::Callback<engine::Object*> _event) = 0;
     virtual void setSelectGiftScore(uint32_t iScore) = 0;
     virtual void setBlackGiftScore(std::vector<uint32_t> listScore) = 0;
+    /// The kind of each prize beside its amount, in the order of the prize list: the chosen box's first, then the
+    /// others' in the order their amounts were shown.
+    virtual void setGiftKinds(std::vector<flow::ERewardType> kinds) = 0;
     virtual engine::Object* getSelectTransform() = 0;
     virtual int _iClickIndex() const = 0;
     virtual void _iClickIndex(int index) = 0;
@@ -92,12 +95,22 @@ protected:
     void showAmount(uint32_t amount);
     void setLight(bool on);
 
+public:
+    /// The picture of the prize's kind (coins, diamonds, lotto tickets) beside the amount.
+    void showKind(flow::ERewardType kind);
+    bool kindShown() const;
+
+protected:
     engine::Ref<engine::Image> m_imgLight;
+    engine::Ref<engine::Image> m_imgKind;
+    std::vector<engine::AssetRef<engine::gfx::Sprite>> m_arySpriteKind;
     engine::Ref<engine::Image> m_imgGift;
     engine::Ref<UITools::UIModifiedCharGenerator> m_charGenerator;
     engine::Ref<engine::Button> m_btnClick;
     std::vector<engine::AssetRef<engine::gfx::Sprite>> m_arySprite;
     engine::Tween m_tweenCharScale;
+    /// The amount's resting size, which the chosen box's amount grows into.
+    glm::vec3 m_vecAmountScale{1};
     glm::vec3 m_vector3Rotate{0, 0, 1};
     int m_iPicture = 0;
 };
@@ -136,6 +149,7 @@ public:
     void AddDelegateClickGiftEvent(DelegateClickGift _event) override;
     void setSelectGiftScore(uint32_t iScore) override;
     void setBlackGiftScore(std::vector<uint32_t> listScore) override;
+    void setGiftKinds(std::vector<flow::ERewardType> kinds) override;
     engine::Object* getSelectTransform() override;
     CFestivalGiftBox* box(size_t i) const { return i < m_aryGiftBox.size() ? m_aryGiftBox[i].get() : nullptr; }
 

@@ -1,12 +1,11 @@
 #include "activities/missions/CMissionEffect.h"
 
-#include <string>
-
 #include "activities/lockbuttons/CLockButtonMgr.h"
 #include "activities/missions/CMissionMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
+#include "ui/effects/LoopedEffect.h"
 
 namespace Mission {
 
@@ -24,11 +23,7 @@ void CMissionEffect::Start() {
 
 void CMissionEffect::Refresh() {
     const bool news = CMissionMgr::Instance().isShowTip();
-    if (engine::Animator* animator = m_mission.get()) {
-        const std::string state(animator->currentStateName(0));
-        if (!state.empty()) animator->Play(state, 0, 0);
-        animator->setSpeed(news ? 1.0f : 0.0f);
-    }
+    ui::restartLoopedClip(m_mission.get(), news);
     if (engine::Object* tip = m_missionTip.get()) tip->setActive(news && !m_bLock);
 }
 

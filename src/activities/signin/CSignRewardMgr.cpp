@@ -35,6 +35,19 @@ void CSignRewardMgr::onSendMsgQueueMgrRun() {
 }
 
 void CSignRewardMgr::revSignReward(base::ByteArray& reader) {
+    // A reply that cannot be read ends like a refusal: the screen and the queue are free again, the overlay down;
+    // the reading's error goes on to the dispatcher, which drops the message.
+    try {
+        readSignReward(reader);
+    } catch (...) {
+        m_byteLoginDays = 0;
+        m_listRewrdListItem.clear();
+        onEndSignRewardProcess();
+        throw;
+    }
+}
+
+void CSignRewardMgr::readSignReward(base::ByteArray& reader) {
     m_byteLoginDays = static_cast<uint8_t>(reader.readUnsignedByte());
     m_listRewrdListItem.clear();
     if (m_byteLoginDays > 0 && m_byteLoginDays <= kMaxDays) {

@@ -41,6 +41,7 @@ public:
     void clearSent() { m_bSendSignReward = false; }
 
 private:
+    void readSignReward(base::ByteArray& reader);
     void openPendingBanners();
 
     static inline std::unique_ptr<CSignRewardMgr> s_instance;

@@ -1,5 +1,7 @@
 #include "engine/anim/Animation.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -22,6 +24,14 @@ void Animation::OnEnable() {
 void Animation::OnDisable() {
     if (m_hooked) world().removePhaseHook(Phase::Animators, base::Callback<>::member(this, &Animation::frame));
     m_hooked = false;
+}
+
+std::vector<const AnimationClip*> Animation::clips() const {
+    std::vector<const AnimationClip*> out;
+    for (const auto& clip : m_Clips)
+        if (clip) out.push_back(clip.get());
+    if (m_Clip && std::find(out.begin(), out.end(), m_Clip.get()) == out.end()) out.push_back(m_Clip.get());
+    return out;
 }
 
 bool Animation::Play() {

@@ -23,6 +23,8 @@ public:
     bool Play(std::string_view clip);
     void Stop();
     bool isPlaying() const { return m_playing.clip != nullptr; }
+    /// The clips it knows, its default one among them.
+    std::vector<const AnimationClip*> clips() const;
     bool isPlaying(std::string_view clip) const;
     /// Seconds into the clip playing.
     float time() const { return float(m_time); }

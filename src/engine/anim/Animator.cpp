@@ -36,6 +36,21 @@ const AnimatorControllerData* Animator::controller() const {
     return m_fromClips.get();
 }
 
+std::vector<const AnimationClip*> Animator::clips() const {
+    std::vector<const AnimationClip*> out;
+    auto add = [&out](const AnimationClip* clip) {
+        if (clip && std::find(out.begin(), out.end(), clip) == out.end()) out.push_back(clip);
+    };
+    if (m_code || m_Controller || !m_ControllerData.layers.empty()) {
+        for (const AnimatorLayer& layer : controller()->layers)
+            for (const AnimatorState& state : layer.states) add(state.clip.get());
+        return out;
+    }
+    for (const auto& clip : m_clips) add(clip.get());
+    add(m_playOnEnable.get());
+    return out;
+}
+
 void Animator::buildFromClips() {
     m_fromClips.reset();
     if (m_code || m_Controller || !m_ControllerData.layers.empty() || (m_clips.empty() && !m_playOnEnable)) return;

@@ -56,6 +56,8 @@ public:
     float transitionProgress(int layer = 0) const;
     bool hasState(std::string_view state, int layer = 0) const;
     int layerCount() const;
+    /// Every clip its states play: its controller's, else its own clips.
+    std::vector<const AnimationClip*> clips() const;
 
     /// Uses a controller built in code (replacing the fields) and starts it afresh.
     void setController(std::shared_ptr<const AnimatorControllerData> controller);

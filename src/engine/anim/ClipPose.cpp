@@ -8,40 +8,48 @@
 
 namespace engine {
 
+namespace {
+
+/// The object a binding names below `root` (null when it is not there) and, when it names a type, that component
+/// (null when the object lacks it).
+Object* locate(const ClipBinding& b, Object& root, Component*& component) {
+    Object* target = b.path.empty() ? &root : root.findChild(b.path);
+    component = nullptr;
+    if (target && !b.type.empty()) component = target->getComponent(b.type);
+    return target;
+}
+
+/// What a float track drives on `target`: the named component's property, or without a type the object's own
+/// property, else the first component that has it.
+const AnimatedProperty* resolve(const FloatTrack& t, Object& target, Component*& component) {
+    if (!t.binding.type.empty()) return component ? AnimatedProperties::find(component, t.binding.property) : nullptr;
+    const AnimatedProperty* property = AnimatedProperties::find(nullptr, t.binding.property);
+    for (size_t i = 0; !property && i < target.components().size(); ++i) {
+        component = target.components()[i].get();
+        property = AnimatedProperties::find(component, t.binding.property);
+    }
+    if (!property) component = nullptr;
+    return property;
+}
+
+}  // namespace
+
 BoundClip BoundClip::bind(std::shared_ptr<const AnimationClip> clip, Object& root) {
     BoundClip out;
     out.clip = std::move(clip);
     if (!out.clip) return out;
-    auto locate = [&root](const ClipBinding& b, Component*& component) -> Object* {
-        Object* target = b.path.empty() ? &root : root.findChild(b.path);
-        component = nullptr;
-        if (!target || b.type.empty()) return target;
-        component = target->getComponent(b.type);
-        return component ? target : nullptr;
-    };
     for (const FloatTrack& t : out.clip->tracks) {
         Component* component;
-        Object* target = locate(t.binding, component);
+        Object* target = locate(t.binding, root, component);
         if (!target) continue;
-        const AnimatedProperty* property = nullptr;
-        if (component) {
-            property = AnimatedProperties::find(component, t.binding.property);
-        } else {
-            // Without a type: the object's own property, else the first component that has it.
-            property = AnimatedProperties::find(nullptr, t.binding.property);
-            for (size_t i = 0; !property && i < target->components().size(); ++i) {
-                component = target->components()[i].get();
-                property = AnimatedProperties::find(component, t.binding.property);
-            }
-            if (!property) component = nullptr;
-        }
+        const AnimatedProperty* property = resolve(t, *target, component);
         if (!property) continue;
         out.tracks.push_back({&t, Ref<Object>(target), Ref<Component>(component), property, component != nullptr});
     }
     for (const SpriteTrack& t : out.clip->spriteTracks) {
         Component* component;
-        Object* target = locate(t.binding, component);
-        if (!target) continue;
+        Object* target = locate(t.binding, root, component);
+        if (!target || (!t.binding.type.empty() && !component)) continue;
         for (size_t i = 0; !component && i < target->components().size(); ++i) {
             Component* c = target->components()[i].get();
             if (AnimatedProperties::findSprite(c, t.binding.property)) component = c;
@@ -49,6 +57,16 @@ BoundClip BoundClip::bind(std::shared_ptr<const AnimationClip> clip, Object& roo
         if (!component) continue;
         const SpriteSetter* setter = AnimatedProperties::findSprite(component, t.binding.property);
         if (setter) out.sprites.push_back({&t, Ref<Component>(component), setter});
+    }
+    return out;
+}
+
+std::vector<const FloatTrack*> BoundClip::deadTracks(const AnimationClip& clip, Object& root) {
+    std::vector<const FloatTrack*> out;
+    for (const FloatTrack& t : clip.tracks) {
+        Component* component;
+        Object* target = locate(t.binding, root, component);
+        if (target && !resolve(t, *target, component)) out.push_back(&t);
     }
     return out;
 }

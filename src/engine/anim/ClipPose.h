@@ -33,6 +33,9 @@ struct BoundClip {
     std::vector<Sprites> sprites;
 
     static BoundClip bind(std::shared_ptr<const AnimationClip> clip, Object& root);
+    /// The tracks of `clip` whose object stands below `root` but that drive nothing there: the component they name
+    /// is not on it, or none of its components has their property (a fade of a field the object lacks).
+    static std::vector<const FloatTrack*> deadTracks(const AnimationClip& clip, Object& root);
 };
 
 /// The time inside a clip after `seconds` of play: wrapped when it loops, held at the end otherwise.

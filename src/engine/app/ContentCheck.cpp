@@ -1,9 +1,13 @@
 #include "engine/app/ContentCheck.h"
 
+#include <map>
 #include <optional>
 
 #include <fmt/format.h>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipPose.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/bundle/BundleAssets.h"
 #include "engine/bundle/Manifest.h"
@@ -68,6 +72,18 @@ public:
         for (const TypeInfo* info : Types::instance().all()) m_types.push_back(info);
     }
 
+    /// Names every clip of the bundles, for the faults of the objects that play them.
+    void nameClips(const Bundle& bundle, BundleAssets& assets) {
+        for (const BundleAsset* clip : bundle.assets("clips")) {
+            try {
+                if (auto built = assets.get<AnimationClip>(clip->name, bundle.name()))
+                    m_clipNames[built.get()] = bundle.name() + ":" + clip->name;
+            } catch (const std::exception&) {
+                // The clip's loader reports it when an object plays it.
+            }
+        }
+    }
+
     void bundle(const Bundle& bundle, const std::shared_ptr<BundleAssets>& assets, World& world) {
         const Sources sources(m_options.packed, bundle.name());
         m_bundle = bundle.name();
@@ -87,7 +103,7 @@ private:
         std::shared_ptr<const Document> document;
         try {
             document = Document::parse(bundle.mainJson(), bundle.name());
-            world.check(Template(document, assets));
+            world.check(Template(document, assets), [this](Object& object) { deadTracks(object); });
         } catch (const LoadError& e) {
             for (const std::string& problem : e.problems()) loadProblem(problem);
             if (e.problems().empty()) report({}, e.what());
@@ -96,6 +112,34 @@ private:
         }
         if (!document) return;
         for (const Value& root : document->roots()) object(root, {});
+    }
+
+    // A track of a clip that an object plays must drive something there: a fade of a field the object has not got
+    // does nothing on screen. Tracks towards children the object lacks are left alone (one clip serves several
+    // shapes, and some children come later).
+    void deadTracks(Object& object) {
+        std::vector<const AnimationClip*> clips;
+        const char* player = nullptr;
+        if (auto* animator = object.getComponent<Animator>()) {
+            clips = animator->clips();
+            player = "engine::Animator";
+        } else if (auto* animation = object.getComponent<Animation>()) {
+            clips = animation->clips();
+            player = "engine::Animation";
+        }
+        if (clips.empty()) return;
+        std::string path = object.name();
+        for (Object* up = object.parent(); up; up = up->parent()) path = up->name() + "/" + path;
+        for (const AnimationClip* clip : clips) {
+            for (const FloatTrack* track : BoundClip::deadTracks(*clip, object)) {
+                const auto named = m_clipNames.find(clip);
+                const auto& b = track->binding;
+                report(m_sources->find(path, player, ""),
+                       fmt::format("{}: clip {}: its track of {}{} on {} drives nothing there", path,
+                                   named == m_clipNames.end() ? "?" : named->second, b.type.empty() ? "" : b.type + ".",
+                                   b.property, b.path.empty() ? "the object" : "'" + b.path + "'"));
+            }
+        }
     }
 
     // "Path/To/Object: Type.field[2].sub: what" or "Path/To/Object: what".
@@ -228,6 +272,7 @@ private:
     std::vector<const TypeInfo*> m_types;
     std::string m_bundle;
     const Sources* m_sources = nullptr;
+    std::map<const AnimationClip*, std::string> m_clipNames;
 };
 
 }  // namespace
@@ -256,6 +301,7 @@ std::vector<std::string> ContentCheck::run(const Options& options) {
     world.setAssetResolver(assets);
     world.setSceneSource(assets);
     Checker checker(options, problems);
+    for (const auto& bundle : bundles) checker.nameClips(*bundle, *assets);
     for (const auto& bundle : bundles) checker.bundle(*bundle, assets, world);
     return problems;
 }

@@ -277,9 +277,15 @@ Object& World::instantiate(const Template& source, Object* parent) {
     return *root;
 }
 
-void World::check(const Template& source) {
+void World::check(const Template& source, const std::function<void(Object&)>& inspect) {
     Instantiator instantiator(*this, source.document(), source.resolver().get());
     auto roots = instantiator.build();
+    const std::function<void(Object&)> visit = [&](Object& object) {
+        inspect(object);
+        for (Object* child : object.children()) visit(*child);
+    };
+    if (inspect)
+        for (Object* root : roots) visit(*root);
     for (Object* root : roots) destroyNow(*root);
     flushDead();
 }

@@ -77,8 +77,9 @@ public:
     Object& clone(const Object& original, Object* parent = nullptr, bool keepWorldPlacement = false);
     /// An instance of a template, named "<name>(Clone)"; throws LoadError listing every problem.
     Object& instantiate(const Template& source, Object* parent = nullptr);
-    /// Reads a template once without keeping it: throws LoadError on any problem (the content check).
-    void check(const Template& source);
+    /// Reads a template once without keeping it: throws LoadError on any problem (the content check), else shows
+    /// each object it built to `inspect` (when given) before they go.
+    void check(const Template& source, const std::function<void(Object&)>& inspect = {});
 
     /// Destroys at the end of the frame: OnDisable, then OnDestroy, children first then the object.
     void destroy(Object& object);

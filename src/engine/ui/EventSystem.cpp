@@ -210,6 +210,20 @@ std::optional<glm::vec2> EventSystem::screenCenterOf(const Object& object) {
     return localToScreen(t, t.rect().center());
 }
 
+std::optional<std::array<glm::vec2, 4>> EventSystem::screenCornersOf(const Object& object) {
+    const Transform& t = object.transform();
+    const Rect local = t.rect();
+    const std::array<glm::vec2, 4> corners{local.min(), glm::vec2(local.xMax(), local.yMin()), local.max(),
+                                           glm::vec2(local.xMin(), local.yMax())};
+    std::array<glm::vec2, 4> shown{};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const std::optional<glm::vec2> point = localToScreen(t, corners[i]);
+        if (!point) return std::nullopt;
+        shown[i] = *point;
+    }
+    return shown;
+}
+
 bool EventSystem::isCovered(Object& object) {
     const std::optional<glm::vec2> centre = screenCenterOf(object);
     if (!centre) return true;

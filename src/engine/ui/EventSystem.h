@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -79,6 +80,9 @@ public:
     static Object* dragTargetAt(glm::vec2 screenPoint);
     /// The screen point at the centre of an object's rectangle; none off any canvas.
     static std::optional<glm::vec2> screenCenterOf(const Object& object);
+    /// The screen points of an object's rectangle's corners, in turn around it (turned and scaled as shown); none off
+    /// any canvas.
+    static std::optional<std::array<glm::vec2, 4>> screenCornersOf(const Object& object);
     /// Whether something else would take a click at the centre of `object` (covered, outside a mask, not a target).
     static bool isCovered(Object& object);
     /// How many clicks have reached a handler that takes them (a control that is interactable, or a plain click

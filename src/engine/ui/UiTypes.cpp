@@ -1,5 +1,6 @@
 #include "engine/ui/UiTypes.h"
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Type.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -110,6 +112,10 @@ void registerUiTypes() {
     if (!findAssetKind(typeid(gfx::Sprite))) registerAssetKind<gfx::Sprite>("sprites");
     if (!findAssetKind(typeid(gfx::Material))) registerAssetKind<gfx::Material>("materials");
     registerEnums();
+    // Clips fade and tint interface pictures and texts through their colour ("color.a", or the field's own name
+    // "m_color.a"), and the picture is drawn again.
+    for (const char* name : {"color", "m_color"})
+        AnimatedProperties::addColor<Graphic>(name, &Graphic::color, &Graphic::setColor);
     registerType<Canvas>("engine::Canvas");
     registerType<CanvasScaler>("engine::CanvasScaler");
     registerType<CanvasGroup>("engine::CanvasGroup");

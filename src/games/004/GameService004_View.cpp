@@ -140,10 +140,6 @@ void GameService004_View::showWinEffect() {
     bigWinOrEnd(m_rewardData ? m_rewardData->m_iPlayerWin : 0, std::move(end));
 }
 
-void GameService004_View::setBonusCallBack(ISlot::PlayerGetBonusCallBack _playerGetBonusCallBack) {
-    m_bonusCallback = std::move(_playerGetBonusCallBack);
-}
-
 void GameService004_View::setReadyToSpin() {
     if (m_gameCtrlMgr) m_gameCtrlMgr->startWashPoint();
 }

@@ -8,7 +8,7 @@
 #include "games/004/CRewardLineAni.h"
 #include "games/004/CSlotMachine.h"
 #include "games/004/GameService004_Model.h"
-#include "slot/game/SlotGameEntry.h"
+#include "slot/frame/FrameView.h"
 
 namespace slot {
 class CGameControlMgr;
@@ -20,32 +20,26 @@ namespace GameService004 {
 /// The fruit machine on screen: the reels, the winning lines and cells, the win display, the bonus cells and the
 /// big win. The entry object forwards the panel's spin start to `onSpinClick` (and sends the request itself); the
 /// view listens to the panel's stop.
-class GameService004_View : public engine::Component, public SlotView {
+/// The cell effects end within the win display's time (`kEarnSeconds`).
+class GameService004_View : public ISlot::FrameView<CGameService004InitData, SpinDataPtr, RewardDataPtr> {
 public:
     static void describe(engine::Type<GameService004_View>& type);
 
     static constexpr int SLOT_ROW = kRows;
     static constexpr int SLOT_COLUMN = kColumns;
-    /// The win display's time; the cell effects end within it.
-    static constexpr float kEarnSeconds = 2.0f;
 
     void initSlotView(const CGameService004InitData& _initData, ISlot::SpinClickCallback _spinClickCallback) override;
     void spinSlot(const SpinDataPtr& _spinData, ISlot::SlotSpinStopCallback _spinStopCallback) override;
     void showBonusReward(int32_t _iBonusReward, ISlot::BonusRewardEndCallBack _bonusRewardEndCallBack) override;
     void showSlotReward(const RewardDataPtr& _rewardData, ISlot::ShowRewardEndCallback _showRewardEndCallback) override;
-    void setBonusCallBack(ISlot::PlayerGetBonusCallBack _playerGetBonusCallBack) override;
     void setReadyToSpin() override;
     void setWinEffect(engine::Object* _goWinEffect) override;
-    /// The entry holds the big win and shows it when the view ends a spin through it (`setEntry`).
-    void setBigWin(slot::CGameControlBigWin*) override {}
     void setCGameControlMgr(engine::Object* _goGameControlMgr) override;
 
     /// The panel's spin start: the reels turn and the spin callback hears the bet.
     void onSpinClick();
     void onStopClick();
     CSlotMachine* machine() const { return m_slotmachine.get(); }
-    /// The entry whose `endSpin` ends each spin (the big win by the game's rule, then the end).
-    void setEntry(slot::SlotGameEntry& entry) { m_entry = &entry; }
 
 private:
     void onReadyToStopSpin();
@@ -62,14 +56,8 @@ private:
     engine::Ref<engine::Object> m_GameWin;  // the machine's own win display, when it carries one
 
     engine::Ref<slot::CGameControlMgr> m_gameCtrlMgr;
-    engine::Ref<engine::Component> m_winEffect;
-    engine::Ref<slot::SlotGameEntry> m_entry;
     engine::Ref<CRewardLineAni> m_rewardLineMgr;
     RewardDataPtr m_rewardData;
-    ISlot::PlayerGetBonusCallBack m_bonusCallback;
-    ISlot::SpinClickCallback m_spinClickCallback;
-    ISlot::SlotSpinStopCallback m_spinStopCallback;
-    ISlot::ShowRewardEndCallback m_showRewardEndCallback;
 };
 
 }  // namespace GameService004

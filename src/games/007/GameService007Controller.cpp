@@ -109,9 +109,9 @@ void GameService007Controller::SetBigWin(engine::Object* go) {
     m_displays.placeBigWin(*this, go);
 }
 
-void GameService007Controller::Initial(slot::CGameControlMgr* panel) {
-    m_ControllerMgr = panel;
-    m_panelRef = panel;
+void GameService007Controller::Initial(slot::CGameControlMgr& panel) {
+    m_ControllerMgr = &panel;
+    m_panelRef = &panel;
     SetBarPos();
 }
 

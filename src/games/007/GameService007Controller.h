@@ -40,7 +40,7 @@ public:
 
     void SetWinEffect(engine::Object* go);
     void SetBigWin(engine::Object* go);
-    void Initial(slot::CGameControlMgr* panel);
+    void Initial(slot::CGameControlMgr& panel);
     void SetBarPos();
     void EnterGame();
     void StartRun();

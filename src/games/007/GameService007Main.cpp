@@ -6,7 +6,7 @@
 namespace GameService007 {
 
 void GameService007Main::describe(engine::Type<GameService007Main>& type) {
-    type.base<GameCommon::SceneEntry<GameService007Main>>().field("m_GameControl", &GameService007Main::m_GameControl);
+    type.base<ControllerEntry>().field("m_GameControl", &GameService007Main::m_GameControl);
 }
 
 const slot::SlotGameInfo& GameService007Main::info() const {
@@ -19,24 +19,11 @@ const slot::SlotGameInfo& GameService007Main::info() const {
     return info;
 }
 
-void GameService007Main::Awake() {
-    SceneEntry::Awake();
-    if (GameService007Controller* c = controller()) c->setMain(this);
-}
-
 void GameService007Main::onPanel(slot::CGameControlMgr& panel) {
     if (GameService007Controller* c = controller()) {
         c->setMain(this);
-        c->Initial(&panel);
+        c->Initial(panel);
     }
-}
-
-void GameService007Main::onWinEffect(engine::Object* go) {
-    if (GameService007Controller* c = controller()) c->SetWinEffect(go);
-}
-
-void GameService007Main::onBigWin(engine::Object* go) {
-    if (GameService007Controller* c = controller()) c->SetBigWin(go);
 }
 
 void GameService007Main::onInitialBoard(const base::ByteArray& data) {
@@ -52,10 +39,6 @@ void GameService007Main::onInitialBoard(const base::ByteArray& data) {
 
 void GameService007Main::onEnterGame() {
     if (GameService007Controller* c = controller()) c->EnterGame();
-}
-
-void GameService007Main::onSpinStart() {
-    if (GameService007Controller* c = controller()) c->StartRun();
 }
 
 void GameService007Main::onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) {

@@ -9,7 +9,7 @@ namespace GameService007 {
 /// Game 007's entry object: four columns of four falling cells that cascade, with free rounds and a bonus line. It
 /// shows the login board at once, hands each result's boards to its data and the first of them to its controller,
 /// which runs the whole spin.
-class GameService007Main : public GameCommon::SceneEntry<GameService007Main> {
+class GameService007Main : public GameCommon::ControllerEntry<GameService007Main, GameService007Controller> {
 public:
     static void describe(engine::Type<GameService007Main>& type);
 
@@ -22,17 +22,12 @@ public:
 
 protected:
     void onPanel(slot::CGameControlMgr& panel) override;
-    void onWinEffect(engine::Object* go) override;
-    void onBigWin(engine::Object* go) override;
     void onInitialBoard(const base::ByteArray& data) override;
     void onEnterGame() override;
-    void onSpinStart() override;
     void onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) override;
     void onBonusOver(int32_t win) override;
 
 private:
-    void Awake() override;
-
     Board m_initialBoard{};
     Board m_loginValues{};
 };

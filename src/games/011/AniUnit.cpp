@@ -31,14 +31,14 @@ slot::SpriteList SpriteGroup::icon(int symbol) const {
 
 // ---- The plain skin ----
 
-void AniUnit::describe(engine::Type<AniUnit>& type) {
-    type.field("m_img", &AniUnit::m_img)
-        .field("m_ImgEffect", &AniUnit::m_ImgEffect)
-        .field("m_SpriteGroup", &AniUnit::m_SpriteGroup)
-        .field("m_SpriteAni", &AniUnit::m_SpriteAni);
+void SkinUnit::describe(engine::Type<SkinUnit>& type) {
+    type.field("m_img", &SkinUnit::m_img)
+        .field("m_ImgEffect", &SkinUnit::m_ImgEffect)
+        .field("m_SpriteGroup", &SkinUnit::m_SpriteGroup)
+        .field("m_SpriteAni", &SkinUnit::m_SpriteAni);
 }
 
-void AniUnit::Init() {
+void SkinUnit::Init() {
     if (!m_img) m_img = object().getComponent<engine::Image>();
     if (!m_ImgEffect)
         if (engine::Object* effect = object().findChild("Effect")) m_ImgEffect = effect->getComponent<engine::Image>();
@@ -47,12 +47,12 @@ void AniUnit::Init() {
     if (m_ImgEffect) m_ImgEffect->setEnabled(false);
 }
 
-slot::SpriteList AniUnit::still(int symbol) const {
+slot::SpriteList SkinUnit::still(int symbol) const {
     if (!m_SpriteGroup || symbol < 0 || symbol >= int(m_SpriteGroup->m_Sprite.size())) return {};
     return {m_SpriteGroup->m_Sprite[size_t(symbol)].shared()};
 }
 
-void AniUnit::setIcon(int symbol) {
+void SkinUnit::setIcon(int symbol) {
     m_iIconIndex = symbol;
     const slot::SpriteList picture = still(symbol);
     if (!m_img || picture.empty()) return;
@@ -60,11 +60,11 @@ void AniUnit::setIcon(int symbol) {
     if (!look().keepsSize) m_img->setNativeSize();
 }
 
-void AniUnit::setEnable(bool on) {
+void SkinUnit::setEnable(bool on) {
     if (m_img) m_img->setEnabled(on);
 }
 
-void AniUnit::start(Kind kind, float seconds, std::function<void()> callback) {
+void SkinUnit::start(Kind kind, float seconds, std::function<void()> callback) {
     m_CallBack = std::move(callback);
     bDoAni = kind != EXPLODE;
     m_effect.start(seconds, *this, kind, m_iIconIndex, [this] {
@@ -72,36 +72,36 @@ void AniUnit::start(Kind kind, float seconds, std::function<void()> callback) {
     });
 }
 
-void AniUnit::DoWinAni(float seconds, std::function<void()> callback) {
+void SkinUnit::DoWinAni(float seconds, std::function<void()> callback) {
     start(WIN, winLength(seconds), std::move(callback));
 }
 
-void AniUnit::PlayBonus(float seconds, std::function<void()> callback) {
+void SkinUnit::PlayBonus(float seconds, std::function<void()> callback) {
     start(BONUS, bonusLength(seconds), std::move(callback));
 }
 
-void AniUnit::PlayExpAni(float seconds, std::function<void()> callback) {
+void SkinUnit::PlayExpAni(float seconds, std::function<void()> callback) {
     start(EXPLODE, expLength(seconds), std::move(callback));
 }
 
-void AniUnit::playEffect(const slot::SpriteList& frames, float rate, bool nativeSize) {
+void SkinUnit::playEffect(const slot::SpriteList& frames, float rate, bool nativeSize) {
     if (!m_ImgEffect || !m_SpriteAni) return;
     m_ImgEffect->setEnabled(true);
     m_SpriteAni->Play(m_ImgEffect.get(), frames, rate, true);
     if (nativeSize) m_ImgEffect->setNativeSize();
 }
 
-void AniUnit::playIcon(float rate) {
+void SkinUnit::playIcon(float rate) {
     if (!m_img || !m_SpriteAni || !m_SpriteGroup) return;
     m_SpriteAni->Play(m_img.get(), m_SpriteGroup->icon(m_iIconIndex), rate, false);
 }
 
-void AniUnit::effectOff() {
+void SkinUnit::effectOff() {
     if (m_SpriteAni && m_ImgEffect) m_SpriteAni->Stop(m_ImgEffect.get(), true);
     if (m_ImgEffect) m_ImgEffect->setEnabled(false);
 }
 
-void AniUnit::stillAgain() {
+void SkinUnit::stillAgain() {
     effectOff();
     if (m_SpriteAni && m_img) m_SpriteAni->Stop(m_img.get(), false);
     const slot::SpriteList picture = still(m_iIconIndex);
@@ -110,7 +110,7 @@ void AniUnit::stillAgain() {
     m_img->setNativeSize();
 }
 
-void AniUnit::AniPlay(Kind kind, bool on) {
+void SkinUnit::AniPlay(Kind kind, bool on) {
     const SkinLook& skin = look();
     if (kind == EXPLODE) {
         if (!on) return effectOff();
@@ -132,12 +132,16 @@ void AniUnit::AniPlay(Kind kind, bool on) {
 
 // ---- Machine 11, 22 and 52 ----
 
+void AniUnit::describe(engine::Type<AniUnit>& type) {
+    type.base<SkinUnit>();
+}
+
 void AniUnit_11::describe(engine::Type<AniUnit_11>& type) {
     type.base<AniUnit>();
 }
 
 void AniUnit_22::describe(engine::Type<AniUnit_22>& type) {
-    type.base<AniUnit>();
+    type.base<SkinUnit>();
 }
 
 void AniUnit_52::describe(engine::Type<AniUnit_52>& type) {

@@ -65,12 +65,12 @@ public:
     virtual void UpdateTick(float deltaTime) = 0;
 };
 
-/// The plain skin (machine 79's, `kLook33`): the effect frames over the symbol for a win or a bonus (after their
-/// intro when the scene has one), the explosion frames in its place when it goes. The skins of machines 11, 22 and
-/// 52 play the same way by their rows of `SkinLook`. As a cell effect its position is the kind of animation.
-class AniUnit : public engine::Component, public IAniUnit, public slot::IFXAnis {
+/// What the picture skins share: the effect frames over the symbol for a win or a bonus (after their intro when
+/// the scene has one), the explosion frames in its place when it goes, each by the skin's row of `SkinLook`. As a
+/// cell effect its position is the kind of animation.
+class SkinUnit : public engine::Component, public IAniUnit, public slot::IFXAnis {
 public:
-    static void describe(engine::Type<AniUnit>& type);
+    static void describe(engine::Type<SkinUnit>& type);
     enum Kind { WIN = 0, BONUS = 1, EXPLODE = 2 };
 
     bool IsDoAni() const override { return bDoAni; }
@@ -118,6 +118,13 @@ protected:
     GameCommon::TimedCellEffect m_effect;
 };
 
+/// The plain skin (machine 79's, `kLook33`); the skins of machines 11 and 52 are plain ones with their own rows of
+/// `SkinLook`, and machine 76's adds its keyframe copies.
+class AniUnit : public SkinUnit {
+public:
+    static void describe(engine::Type<AniUnit>& type);
+};
+
 /// Machine 11's skin: a slower effect over the symbol's own moving pictures, a longer win and explosion.
 class AniUnit_11 : public AniUnit {
 public:
@@ -127,8 +134,9 @@ protected:
     const SkinLook& look() const override { return kLook11; }
 };
 
-/// Machine 22's skin: quick effect and explosion frames, the symbol picture kept at the size it has.
-class AniUnit_22 : public AniUnit {
+/// Machine 22's skin, a kind of its own beside the plain one: quick effect and explosion frames, the symbol picture
+/// kept at the size it has.
+class AniUnit_22 : public SkinUnit {
 public:
     static void describe(engine::Type<AniUnit_22>& type);
 

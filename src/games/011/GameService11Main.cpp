@@ -9,8 +9,7 @@
 namespace GameService011 {
 
 void GameService11Main::describe(engine::Type<GameService11Main>& type) {
-    type.base<GameCommon::SceneEntry<GameService11Main>>().field("m_Game11Control",
-                                                                 &GameService11Main::m_Game11Control);
+    type.base<ControllerEntry>().field("m_Game11Control", &GameService11Main::m_Game11Control);
 }
 
 const slot::SlotGameInfo& GameService11Main::info() const {
@@ -24,23 +23,6 @@ const slot::SlotGameInfo& GameService11Main::info() const {
     return info;
 }
 
-void GameService11Main::Awake() {
-    SceneEntry::Awake();
-    if (GameService11Controler* c = controller()) c->setMain(this);
-}
-
-void GameService11Main::onPanel(slot::CGameControlMgr&) {
-    if (GameService11Controler* c = controller()) c->setMain(this);
-}
-
-void GameService11Main::onWinEffect(engine::Object* go) {
-    if (GameService11Controler* c = controller()) c->SetWinEffect(go);
-}
-
-void GameService11Main::onBigWin(engine::Object* go) {
-    if (GameService11Controler* c = controller()) c->SetBigWin(go);
-}
-
 void GameService11Main::onInitialBoard(const base::ByteArray& data) {
     const auto board = readLoginBoard(data.bytes());
     if (!board || !std::all_of(board->begin(), board->end(), isSymbol)) {
@@ -48,15 +30,6 @@ void GameService11Main::onInitialBoard(const base::ByteArray& data) {
         return;
     }
     if (GameService11Controler* c = controller()) c->ResetAssign(*board);
-}
-
-void GameService11Main::onEnterGame() {
-    GameService11Controler* c = controller();
-    if (slot::CGameControlMgr* panel = gameControlMgr(); c && panel) c->Initial(*panel);
-}
-
-void GameService11Main::onSpinStart() {
-    if (GameService11Controler* c = controller()) c->StartRun();
 }
 
 void GameService11Main::onSpinResult(const slot::SpinResultHead&, const base::ByteArray& data) {

@@ -9,7 +9,7 @@ namespace GameService011 {
 /// Game 011's entry object: five reels of three rows over fifteen lines, whose wins explode and cascade, with a
 /// wild and a bonus game for three bonus symbols. It shows the login board, reads each result's stream of symbols
 /// (the board, then every refill of the cascades) and hands them to its controller, which runs the whole spin.
-class GameService11Main : public GameCommon::SceneEntry<GameService11Main> {
+class GameService11Main : public GameCommon::ControllerEntry<GameService11Main, GameService11Controler> {
 public:
     static void describe(engine::Type<GameService11Main>& type);
     static constexpr int32_t kGameNo = 11;
@@ -20,17 +20,9 @@ public:
     engine::Ref<GameService11Controler> m_Game11Control;
 
 protected:
-    void onPanel(slot::CGameControlMgr& panel) override;
-    void onWinEffect(engine::Object* go) override;
-    void onBigWin(engine::Object* go) override;
     void onInitialBoard(const base::ByteArray& data) override;
-    void onEnterGame() override;
-    void onSpinStart() override;
     void onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) override;
     void onBonusOver(int32_t win) override;
-
-private:
-    void Awake() override;
 };
 
 }  // namespace GameService011

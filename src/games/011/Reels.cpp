@@ -43,7 +43,7 @@ void PlayUnit::Init() {
             m_AniUnit = skinOf<AniUnit_76>(cell);
             break;
         default:
-            m_AniUnit = cell.getComponent<AniUnit>();
+            m_AniUnit = cell.getComponent<SkinUnit>();
             break;
     }
     m_skinRef = dynamic_cast<engine::Component*>(m_AniUnit);
@@ -187,18 +187,10 @@ void CBarUnit::OnComplete() {
 // ---- The reel set ----
 
 void CBarManager::describe(engine::Type<CBarManager>& type) {
-    type.base<slot::CBarManager>()
-        .field("m_AryBarUnit", &CBarManager::m_AryBarUnit)
-        .field("m_pPlayUnit", &CBarManager::m_pPlayUnit)
+    type.base<CoveredReels>()
         .field("m_vMorePos", &CBarManager::m_vMorePos)
         .field("m_iAutoStopTick", &CBarManager::m_iAutoStopTick)
         .field("m_iMoreTick", &CBarManager::m_iMoreTick);
-}
-
-std::array<CBarUnit*, CBarManager::BAR_COUNT> CBarManager::AryBarUnit() const {
-    std::array<CBarUnit*, BAR_COUNT> reels{};
-    for (size_t k = 0; k < reels.size() && k < m_AryBarUnit.size(); ++k) reels[k] = m_AryBarUnit[k].get();
-    return reels;
 }
 
 void CBarManager::SetBarPos() {
@@ -210,34 +202,11 @@ void CBarManager::SetBarPos() {
 
 void CBarManager::Init() {
     m_bPlaced = true;
-    if (!m_pPlayUnit) return;
-    m_cells.build(*this, *m_pPlayUnit, BAR_UNIT);
-    for (int i = 0; i < MAX_UNIT; ++i) {
-        PlayUnit* cell = m_cells.cellAs<PlayUnit>(i);
-        m_AryPlayUnit[size_t(i)] = cell;
-        if (!cell) continue;
-        cell->Init();
-        if (CBarUnit* reel = AryBarUnit()[size_t(i / BAR_UNIT)]) reel->setPlayUnit(i % BAR_UNIT, cell);
-    }
-    m_cells.setActive(false);
-}
-
-void CBarManager::setPlayUnitActive(bool on) {
-    m_cells.setActive(on);
-    for (PlayUnit* cell : m_AryPlayUnit)
-        if (cell) cell->setEnable(true);
+    layCells([](int, PlayUnit& cell) { cell.Init(); });
 }
 
 void CBarManager::StartRun() {
-    setPlayUnitActive(false);
-    startStaggered(m_iAutoStopTick, m_iMoreTick);
-}
-
-void CBarManager::SetResult(const Board& board) {
-    m_iAryResult = board;
-    stopOnBoard(board, BAR_UNIT);
-    for (int cell = 0; cell < MAX_UNIT; ++cell)
-        if (PlayUnit* unit = m_AryPlayUnit[size_t(cell)]) unit->setIcon(board[size_t(cell)]);
+    startReels(m_iAutoStopTick, m_iMoreTick);
 }
 
 void CBarManager::ResetAssign(const Board& board) {

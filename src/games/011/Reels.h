@@ -103,7 +103,7 @@ private:
 
 /// The five reels and the fifteen cells over them (cell = reel × 3 + row): it places the reels, starts them with
 /// their staggered stop ticks, stops them on the board and, after each cascade step, takes the cells' new order.
-class CBarManager : public slot::CBarManager {
+class CBarManager : public GameCommon::CoveredReels<PlayUnit, CBarUnit, Board, GameService011::BAR_UNIT> {
 public:
     static void describe(engine::Type<CBarManager>& type);
 
@@ -115,19 +115,12 @@ public:
     /// Places the reels from (−362, 165) on by `m_vMorePos`, and lays the fifteen cells over them, hidden.
     void SetBarPos();
     void StartRun();
-    void SetResult(const Board& board);
     void ResetAssign(const Board& board);
     /// After a step: the cells in their new order, their symbols the board, shown on the reels too.
     void ResetPlayUnit();
-    /// On: the cells show over the reels; off: the reels' own cells.
-    void setPlayUnitActive(bool on);
 
-    const std::array<PlayUnit*, MAX_UNIT>& AryPlayUnit() const { return m_AryPlayUnit; }
-    std::array<CBarUnit*, BAR_COUNT> AryBarUnit() const;
     const Board& result() const { return m_iAryResult; }
 
-    std::vector<engine::Ref<CBarUnit>> m_AryBarUnit;
-    engine::Ref<engine::Object> m_pPlayUnit;
     glm::vec3 m_vMorePos{182, 0, 0};
     int m_iAutoStopTick = 35;
     int m_iMoreTick = 2;
@@ -135,9 +128,6 @@ public:
 private:
     void Init();
 
-    GameCommon::CellOverlay m_cells;
-    std::array<PlayUnit*, MAX_UNIT> m_AryPlayUnit{};
-    Board m_iAryResult{};
     bool m_bPlaced = false;
 };
 

@@ -334,7 +334,11 @@ void ScrachNumManager::SetMatch(int t) {
     m_CurrentIndex = t;
 }
 
+}  // namespace GameService013
+
 // ---- The count-up ----
+
+using GameService013::show;
 
 void AirPort_Win::describe(engine::Type<AirPort_Win>& type) {
     type.method("SetInitScore", &AirPort_Win::SetInitScore)
@@ -399,6 +403,8 @@ void AirPort_Win::EndWashScore() {
     object().setActive(false);
     if (auto end = std::move(m_end)) end();
 }
+
+namespace GameService013 {
 
 // ---- Sounds ----
 

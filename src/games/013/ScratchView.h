@@ -31,6 +31,31 @@ namespace ui {
 class AnimationEndCallBack;
 }
 
+/// The scratch game's win count-up: its clip calls `SetInitScore`, `RunWashScore` and `EndWashScore` by name.
+class AirPort_Win : public engine::Component {
+public:
+    static void describe(engine::Type<AirPort_Win>& type);
+
+    void Play(int64_t first, int64_t last, std::function<void()> end);
+    void SetInitScore();
+    void RunWashScore();
+    void EndWashScore();
+
+    int64_t iSourceScore = 20000, iTargetScore = 30000;
+    int iNumOfSteps = 30;
+    engine::Ref<UITools::UIModifiedCharGenerator> m_txtScore, m_txtShineyScore;
+    engine::Ref<engine::Object> m_ShineyScore;
+    bool bIsPlaying = false;
+    int64_t m_CurrentScore = 20000, m_iDelta = 500;
+    float m_fDeltaAlpha = 0.05f, m_fAlpha = 0;
+
+private:
+    engine::Task counting();
+    void showValue(const std::string& text);
+    std::function<void()> m_end;
+    engine::TaskHandle m_task;
+};
+
 namespace GameService013 {
 
 class ScratchCardLayout;
@@ -149,31 +174,6 @@ private:
     std::function<void()> m_end;
 };
 
-/// The win's count-up: its clip calls `SetInitScore`, `RunWashScore` and `EndWashScore` by name.
-class AirPort_Win : public engine::Component {
-public:
-    static void describe(engine::Type<AirPort_Win>& type);
-
-    void Play(int64_t first, int64_t last, std::function<void()> end);
-    void SetInitScore();
-    void RunWashScore();
-    void EndWashScore();
-
-    int64_t iSourceScore = 20000, iTargetScore = 30000;
-    int iNumOfSteps = 30;
-    engine::Ref<UITools::UIModifiedCharGenerator> m_txtScore, m_txtShineyScore;
-    engine::Ref<engine::Object> m_ShineyScore;
-    bool bIsPlaying = false;
-    int64_t m_CurrentScore = 20000, m_iDelta = 500;
-    float m_fDeltaAlpha = 0.05f, m_fAlpha = 0;
-
-private:
-    engine::Task counting();
-    void showValue(const std::string& text);
-    std::function<void()> m_end;
-    engine::TaskHandle m_task;
-};
-
 /// The game's sounds: 0 the music, 1 a spot chosen, 2 the card's last spot open, 3 a win.
 class SoundMgr : public slot::MachineSound {
 public:
@@ -224,7 +224,7 @@ public:
     engine::Ref<engine::Object> m_tfStampParent, m_tfTicketRotationParent, m_tfWinAnimationParent,
         m_tfFingerPointerParent, m_goScaled;
     engine::Ref<engine::Object> m_goAirportStamp, m_goTicketRotation, m_goWinAnimation, m_goFingerPointer;
-    engine::Ref<AirPort_Win> m_AirPort_Win;
+    engine::Ref<::AirPort_Win> m_AirPort_Win;
     engine::Ref<ui::AnimationEndCallBack> m_AnimationEndCallBack, m_StampAnimationEndCallBack;
     engine::AssetRef<engine::gfx::Material> m_ScratchMaterial;
     bool m_bShine = false;

@@ -8,7 +8,7 @@
 namespace GameService014 {
 
 void GameService14Main::describe(engine::Type<GameService14Main>& type) {
-    type.base<GameCommon::SceneEntry<GameService14Main>>()
+    type.base<ControllerEntry>()
         .field("m_BarMgr", &GameService14Main::m_BarMgr)
         .field("m_PlayMachine", &GameService14Main::m_PlayMachine);
 }
@@ -24,9 +24,8 @@ const slot::SlotGameInfo& GameService14Main::info() const {
 }
 
 void GameService14Main::Awake() {
-    SceneEntry::Awake();
     if (!m_PlayMachine && m_BarMgr) m_PlayMachine = m_BarMgr->object().getComponent<PlayMachine>();
-    if (PlayMachine* c = controller()) c->setMain(this);
+    ControllerEntry::Awake();
     if (m_BarMgr) {
         m_BarMgr->m_BonusCallBack = base::Callback<>::member(this, &GameService14Main::CallBonus);
         m_BarMgr->m_funFinish.add(base::Callback<>::member(this, &GameService14Main::closeStopWindow));
@@ -38,16 +37,8 @@ void GameService14Main::CallBonus() {
 }
 
 void GameService14Main::onPanel(slot::CGameControlMgr& panel) {
-    if (PlayMachine* c = controller()) c->setMain(this);
+    ControllerEntry::onPanel(panel);
     panel.onPauseGame.add(base::Callback<>::member(this, &GameService14Main::OnStopClick));
-}
-
-void GameService14Main::onWinEffect(engine::Object* go) {
-    if (PlayMachine* c = controller()) c->SetWinEffect(go);
-}
-
-void GameService14Main::onBigWin(engine::Object* go) {
-    if (PlayMachine* c = controller()) c->SetBigWin(go);
 }
 
 void GameService14Main::onInitialBoard(const base::ByteArray& data) {
@@ -59,13 +50,8 @@ void GameService14Main::onInitialBoard(const base::ByteArray& data) {
     if (m_BarMgr) m_BarMgr->ResetAssign(*board);
 }
 
-void GameService14Main::onEnterGame() {
-    PlayMachine* c = controller();
-    if (slot::CGameControlMgr* panel = gameControlMgr(); c && panel) c->Initial(*panel);
-}
-
 void GameService14Main::onSpinStart() {
-    if (PlayMachine* c = controller()) c->StartRun();
+    ControllerEntry::onSpinStart();
     stopTask(m_stopWindow);
     m_stopWindow = startTask(stopWindow());
 }

@@ -16,7 +16,7 @@ namespace GameService014 {
 ///
 /// The scene names: the reel manager (`m_BarMgr`) and the spin controller (`m_PlayMachine`), the symbol pictures
 /// (`m_sprIcon`), the front layer "Front_Bg" the highlights draw on, and on each still cell "Dark" and "Effect".
-class GameService14Main : public GameCommon::SceneEntry<GameService14Main> {
+class GameService14Main : public GameCommon::ControllerEntry<GameService14Main, PlayMachine> {
 public:
     static void describe(engine::Type<GameService14Main>& type);
     static constexpr int32_t kGameNo = 14;
@@ -33,11 +33,8 @@ public:
 
 protected:
     void onPanel(slot::CGameControlMgr& panel) override;
-    void onWinEffect(engine::Object* go) override;
-    void onBigWin(engine::Object* go) override;
-    void onInitialBoard(const base::ByteArray& data) override;
-    void onEnterGame() override;
     void onSpinStart() override;
+    void onInitialBoard(const base::ByteArray& data) override;
     void onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) override;
     void onBonusOver(int32_t win) override;
 

@@ -57,9 +57,12 @@ void PlayMachine::SetBigWin(engine::Object* go) {
 }
 
 void PlayMachine::Initial(slot::CGameControlMgr& panel) {
-    m_ControllerMgr = &panel;
-    panel.onWashScoreEnd.add(base::Callback<>::member(this, &PlayMachine::Reset));
-    panel._eventGameEndcallback().add(base::Callback<>::member(this, &PlayMachine::StopRollMusic));
+    // A second call with the same panel (a fresh game data message) keeps the one pair of listeners it has.
+    if (m_ControllerMgr.get() != &panel) {
+        m_ControllerMgr = &panel;
+        panel.onWashScoreEnd.add(base::Callback<>::member(this, &PlayMachine::Reset));
+        panel._eventGameEndcallback().add(base::Callback<>::member(this, &PlayMachine::StopRollMusic));
+    }
     if (m_BarMgr) m_BarMgr->SetBarPos();
     if (SoundMgr* s = sounds()) s->PlayBGMusic();
 }

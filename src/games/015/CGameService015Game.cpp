@@ -7,7 +7,8 @@ namespace GameService015 {
 
 void CGameService015Game::describe(engine::Type<CGameService015Game>& type) {
     type.base<FrameEntry>()
-        .required("m_prefebView", viewField<CGameService015Game>())
+        .required("m_prefebView", &CGameService015Game::m_prefebView)
+        .field("m_tfCanvas", &CGameService015Game::m_tfCanvas)
         .field("m_resMgr", &CGameService015Game::m_resMgr);
 }
 
@@ -25,6 +26,8 @@ void CGameService015Game::Awake() {
     // The panel's symbol pictures are the resource object's.
     if (!m_resMgr) m_resMgr = CGameService15ResourceMgr::Instance();
     if (m_resMgr && !m_resMgr->m_sprAryIcon.empty()) m_sprIcon = m_resMgr->m_sprAryIcon;
+    // The view is made from its template under the canvas.
+    if (m_prefebView) makeView(*m_prefebView, m_tfCanvas ? m_tfCanvas.get() : &object());
     FrameEntry::Awake();
 }
 

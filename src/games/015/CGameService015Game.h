@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/TypeFwd.h"
 #include "games/015/CGameService015Model.h"
 #include "games/015/CGameService015View.h"
@@ -26,6 +28,8 @@ protected:
 
 private:
     engine::Ref<CGameService15ResourceMgr> m_resMgr;
+    engine::Ref<engine::Object> m_prefebView;  // the view's template
+    engine::Ref<engine::Object> m_tfCanvas;    // where the view is made
 };
 
 }  // namespace GameService015

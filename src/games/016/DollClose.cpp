@@ -5,7 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
-#include "games/016/DollPlate.h"
+#include "games/016/SpriteGroup.h"
 
 namespace GameService016 {
 
@@ -60,16 +60,9 @@ void DollClose::restHalves() {
     resize(DownBody.get(), m_downSize);
 }
 
-const DollPictures* DollClose::pictures() const {
-    for (const engine::Object* at = &object(); at; at = at->parent())
-        if (at->name().starts_with("GameService16"))
-            if (const auto* plate = at->getComponentInChildren<DollPlate>()) return &plate->pictures();
-    return nullptr;
-}
-
 void DollClose::setDoll(int color, int level) {
     m_nColor = color;
-    const DollPictures* group = pictures();
+    const SpriteGroup* group = SpriteGroup::Find(object());
     if (!group) return;
     for (engine::Image* half : {UpBody.get(), DownBody.get()}) {
         if (!half) continue;

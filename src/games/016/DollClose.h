@@ -8,8 +8,6 @@
 
 namespace GameService016 {
 
-struct DollPictures;
-
 /// A level doll that closes instead of opening: its halves come together from far apart and squash shut.
 class IDollClose {
 public:
@@ -26,7 +24,7 @@ public:
 
 /// The closing doll. Its halves wait 149.9 above and below their rest places; `Close` lets them fall 25 a frame to
 /// rest, squashes them to 0.9 of their height and lets them spring back, then reports. It takes its pictures from
-/// the plate of the game's root ("GameService16..."). Every move steps once a frame by fixed amounts.
+/// the picture group of the game's root ("GameService16..."). Every move steps once a frame by fixed amounts.
 class DollClose : public engine::Component, public IDollClose {
 public:
     enum class EState { IDLE, CLOSE, END };
@@ -52,7 +50,6 @@ private:
     void Update() override;
     void placeApart();
     void restHalves();
-    const DollPictures* pictures() const;
 
     glm::vec3 m_upPos{0}, m_downPos{0};
     glm::vec2 m_upSize{0}, m_downSize{0};

@@ -1,7 +1,6 @@
 #include "games/016/DollPlate.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "engine/scene/Object.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "games/016/SpriteGroup.h"
 #include "slot/panel/CGameControlMgr.h"
 #include "slot/show/IWinEffect.h"
 
@@ -23,29 +23,6 @@ constexpr float kFrame = 1.0f / 30.0f;
 constexpr float MAX_UNIT_WIDTH = -101;
 constexpr float MAX_UNIT_HEIGHT = -83;
 
-// The level doll's moves.
-constexpr float GOAL_HEIGHT_PROPORTION = 1.06f;
-constexpr float MIN_HEIGHT = 23;
-constexpr float MIN_PROPORTION = 0.7f;
-constexpr float MIX_STRETCH_X = 0.5f;
-constexpr float UP_HEIGHT_SPEED = 20;
-constexpr float DOWN_HEIGHT_SPEED = 15;
-constexpr float MIN_STRETCH_HEIGHT = 100;
-constexpr float MAX_STRETCH_HEIGHT = 200;
-constexpr float ANGLE_SIZE_SPEED = 4;
-constexpr float ANGLE_SPEED = 0.5f;
-constexpr float HALF_ANGLE = 180;  // taken by the sine as it stands, in radians
-constexpr float kTickTime = 0.8f;
-constexpr float kSquashX = -3, kSquashY = 3;
-constexpr float kColorAlpha = 0.9f;
-constexpr float DOLL_TURN_TIME = 0.2f;
-constexpr float kBoomFrameTime = 0.04f;
-constexpr float kPassOnDelay = 0.5f;
-
-// The cell's jump.
-constexpr float kJumpX = 0.1f, kJumpY = 0.11f, kStrecth = 15, kRetractBack = 45;
-constexpr float MIN_PORPROTION = 0.8f, MAX_SIZE_PORPROTION_Y = 1.1f, MORE_POS_Y = 9;
-
 constexpr float kRoundDelay = 0.5f;
 constexpr int kBonusFrames = 20;
 constexpr glm::vec2 kBonusCorner{-252, -150};
@@ -53,37 +30,6 @@ constexpr glm::vec2 kBonusCorner{-252, -150};
 /// The order in which the cells of a new plate take their colours as the wave passes.
 constexpr std::array<int, MAX_UNIT> kFillOrder{5,  4,  11, 3, 10, 17, 2,  9,  16, 23, 1,  8,  15, 22, 29, 0,  7,  14,
                                                21, 28, 35, 6, 13, 20, 27, 34, 12, 19, 26, 33, 18, 25, 32, 24, 31, 30};
-
-int pictureIndex(int color, int level) {
-    return color == BONUS_COLOR ? 4 * MAX_PERUNIT_COLOR + level : 4 * (color - 1) + level;
-}
-
-void setSize(engine::Image* image, glm::vec2 size) {
-    if (image) image->object().transform().setSizeDelta(size);
-}
-
-void setY(engine::Image* image, float y) {
-    if (!image) return;
-    auto& t = image->object().transform();
-    glm::vec3 p = t.localPosition();
-    p.y = y;
-    t.setLocalPosition(p);
-}
-
-float yOf(engine::Image* image) {
-    return image ? image->object().transform().localPosition().y : 0;
-}
-
-glm::vec2 sizeOf(engine::Image* image) {
-    return image ? image->object().transform().sizeDelta() : glm::vec2(0);
-}
-
-void setAlpha(engine::Image* image, float alpha) {
-    if (!image) return;
-    glm::vec4 c = image->color();
-    c.a = alpha;
-    image->setColor(c);
-}
 
 glm::vec2 bezier(const std::array<glm::vec2, 4>& p, float t) {
     const float u = 1 - t;
@@ -102,289 +48,29 @@ void SoundMgr::PlayBGMusic() {
     if (auto clip = GetSound(BGM)) playMusic(clip);
 }
 
-std::shared_ptr<engine::gfx::Sprite> DollPictures::half(bool upper, int color, int level) const {
-    const auto& list = upper ? up : down;
-    const int i = pictureIndex(color, level);
-    if (i < 0 || i >= int(list.size())) return nullptr;
-    return list[size_t(i)].shared();
+// ---- The wave ----
+
+void PlateChangeEffect::describe(engine::Type<PlateChangeEffect>&) {}
+
+void PlateChangeEffect::setArray(int width, int height) {
+    JaggedArray.assign(size_t(width + height - 1), {});
+    for (int row = height - 1; row >= 0; --row)
+        for (int column = 0; column < width; ++column)
+            JaggedArray[size_t(width - 1 - column + row)].push_back(row * width + column);
+    Reset();
 }
 
-// ---- A cell ----
-
-void DollUnit::describe(engine::Type<DollUnit>& type) {
-    type.required("UpBody", &DollUnit::UpBody)
-        .required("DownBody", &DollUnit::DownBody)
-        .field("InnerUp", &DollUnit::InnerUp)
-        .field("InnerDown", &DollUnit::InnerDown)
-        .field("m_Particle", &DollUnit::m_Particle)
-        .field("m_Boom", &DollUnit::m_Boom)
-        .field("m_fSizeXSpeed", &DollUnit::m_fSizeXSpeed)
-        .field("m_fSizeYSpeed", &DollUnit::m_fSizeYSpeed);
-}
-
-void DollUnit::Awake() {
-    m_upPos = UpBody ? UpBody->object().transform().localPosition() : glm::vec3(0);
-    m_downPos = DownBody ? DownBody->object().transform().localPosition() : glm::vec3(0);
-    m_upSize = sizeOf(UpBody.get());
-    m_downSize = sizeOf(DownBody.get());
-    m_fGoalHeight = GOAL_HEIGHT_PROPORTION * m_upPos.y;
-    m_fPorportion = m_upSize.y / MIN_HEIGHT;
-    if (m_Boom) m_Boom->object().setActive(false);
-    showInner(-1);
-}
-
-void DollUnit::setup(const DollPictures* pictures, int cell, std::function<void(int, Report, int)> report) {
-    m_pictures = pictures;
-    m_iCell = cell;
-    m_report = std::move(report);
-}
-
-void DollUnit::setHome(glm::vec3 home) {
-    m_home = home;
-    object().transform().setLocalPosition(home);
-    m_restScale = object().transform().localScale();
-}
-
-void DollUnit::showLevel(int level) {
-    if (!m_pictures) return;
-    if (UpBody) UpBody->setSprite(m_pictures->half(true, m_iCurrentColor, level));
-    if (DownBody) DownBody->setSprite(m_pictures->half(false, m_iCurrentColor, level));
-}
-
-void DollUnit::showInner(int level) {
-    const bool on = m_pictures && level >= 0 && level <= MIN_STAGE;
-    for (engine::Image* image : {InnerUp.get(), InnerDown.get()}) {
-        if (!image) continue;
-        image->object().setActive(on);
-        if (on) image->setSprite(m_pictures->half(image == InnerUp.get(), m_iCurrentColor, level));
+bool PlateChangeEffect::Show(float dt, std::span<const engine::Ref<JumpEffect>> jumps) {
+    if (m_iJumpCount >= int(JaggedArray.size())) return false;
+    if (m_fTimer < m_fTurnTimer) {
+        m_fTimer += dt;
+        return true;
     }
-}
-
-void DollUnit::restHalves() {
-    if (UpBody) {
-        UpBody->object().transform().setLocalPosition(m_upPos);
-        setSize(UpBody.get(), m_upSize);
-        setAlpha(UpBody.get(), 1);
-    }
-    if (DownBody) {
-        DownBody->object().transform().setLocalPosition(m_downPos);
-        setSize(DownBody.get(), m_downSize);
-        setAlpha(DownBody.get(), 1);
-    }
-}
-
-void DollUnit::setCurrentDoll(int color) {
-    m_iCurrentColor = color;
-    m_iCurrentStage = 0;
-    m_eState = EState::IDLE;
-    m_eAction = EAction::NONE;
+    for (const int cell : JaggedArray[size_t(m_iJumpCount)])
+        if (cell < int(jumps.size()) && jumps[size_t(cell)]) jumps[size_t(cell)]->Jump(0);
     m_fTimer = 0;
-    if (m_Particle) m_Particle->stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
-    restHalves();
-    showLevel(0);
-    showInner(-1);
-}
-
-void DollUnit::ShowColor(float dt) {
-    m_fShowDoll += dt;
-    if (m_fShowDoll < DOLL_TURN_TIME) return;
-    m_fShowDoll = 0;
-    m_iCurrentColor = m_iCurrentColor % MAX_PERUNIT_COLOR + 1;
-    showLevel(m_iCurrentStage);
-}
-
-void DollUnit::Tick() {
-    if (m_Particle) {
-        // A glow that looped would never stop, and the doll waits for it.
-        m_Particle->m_looping = false;
-        m_Particle->object().setActive(true);
-        m_Particle->stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
-        m_Particle->play();
-    }
-    m_eState = EState::BLING;
-}
-
-void DollUnit::TickNotSplash() {
-    m_bWobbleSplash = false;
-    m_fTimer = 0;
-    m_eState = EState::TICKNOTSPLASH;
-}
-
-void DollUnit::NextStage(bool burst) {
-    if (m_iCurrentStage >= MIN_STAGE) return;
-    restHalves();
-    if (burst) {
-        showInner(MIN_STAGE);
-    } else {
-        ++m_iCurrentStage;
-        showInner(m_iCurrentStage);
-    }
-    m_eState = EState::OPEN;
-    m_eAction = EAction::RETRACT;
-}
-
-void DollUnit::Jump(int report) {
-    m_nCallBack = report;
-    m_eJump = EJump::RETRACT;
-}
-
-void DollUnit::step(float dt) {
-    stepJump();
-    stepDoll(dt);
-    stepBoom(dt);
-}
-
-void DollUnit::stepJump() {
-    if (m_eJump == EJump::IDLE) return;
-    auto& t = object().transform();
-    glm::vec3 s = t.localScale();
-    glm::vec3 p = t.localPosition();
-    const auto squash = [&] { s.x += kJumpX, s.y -= kJumpY; };
-    const auto stretch = [&] { s.x -= kJumpX, s.y += kJumpY; };
-    switch (m_eJump) {
-        case EJump::RETRACT:
-            if (s.y > MIN_PORPROTION * m_restScale.y)
-                squash();
-            else
-                m_eJump = EJump::STRECTH;
-            break;
-        case EJump::STRECTH:
-            if (s.y < MAX_SIZE_PORPROTION_Y * m_restScale.y) stretch();
-            if (p.y < m_home.y + MORE_POS_Y) {
-                p.y += kJumpY * kStrecth;
-            } else {
-                m_eJump = EJump::RETRECTBACK;
-                if (m_report) m_report(m_iCell, Report::JumpTop, m_nCallBack);
-            }
-            break;
-        case EJump::RETRECTBACK:
-            if (s.y > m_restScale.y) squash();
-            if (p.y > m_home.y) {
-                p.y -= kJumpY * kRetractBack;
-            } else {
-                p = m_home;
-                m_eJump = EJump::RETRACT2;
-            }
-            break;
-        case EJump::RETRACT2:
-            if (s.y > MIN_PORPROTION * m_restScale.y)
-                squash();
-            else
-                m_eJump = EJump::STRECTH2;
-            break;
-        case EJump::STRECTH2:
-            if (s.y < m_restScale.y) {
-                stretch();
-            } else {
-                s = m_restScale;
-                m_eJump = EJump::IDLE;
-            }
-            break;
-        case EJump::IDLE:
-            break;
-    }
-    t.setLocalScale(s);
-    t.setLocalPosition(p);
-}
-
-void DollUnit::stepDoll(float dt) {
-    engine::Image* up = UpBody.get();
-    engine::Image* down = DownBody.get();
-    if (!up || !down) return;
-    switch (m_eState) {
-        case EState::BLING: {
-            if (glowStopped()) {
-                m_bWobbleSplash = true;
-                m_fTimer = 0;
-                m_eState = EState::TICK;
-            }
-            break;
-        }
-        case EState::TICK:
-        case EState::TICKNOTSPLASH: {
-            if (m_fTimer > kTickTime && sizeOf(up).y >= m_fGoalHeight) {
-                restHalves();
-                const bool splash = m_eState == EState::TICK;
-                m_eState = EState::IDLE;
-                m_fTimer = 0;
-                if (m_report) m_report(m_iCell, splash ? Report::GlowDone : Report::WobbleDone, 0);
-            } else {
-                m_fTimer += dt;
-                setSize(up,
-                        m_upSize + ANGLE_SIZE_SPEED * glm::vec2(std::sin(m_fAngle), std::sin(m_fAngle - HALF_ANGLE)));
-                setSize(down,
-                        m_downSize + ANGLE_SIZE_SPEED * glm::vec2(std::sin(m_fAngle), std::sin(m_fAngle - HALF_ANGLE)));
-                setY(up, m_upPos.y + ANGLE_SIZE_SPEED * std::sin(m_fAngle - HALF_ANGLE));
-            }
-            m_fAngle += ANGLE_SPEED;
-            break;
-        }
-        case EState::OPEN: {
-            glm::vec2 us = sizeOf(up), ds = sizeOf(down);
-            if (m_eAction == EAction::RETRACT) {
-                us += glm::vec2(-kSquashX, -kSquashY) * m_fPorportion;
-                ds += glm::vec2(-kSquashX * m_fPorportion, -kSquashY);
-                setSize(up, us);
-                setSize(down, ds);
-                setY(up, yOf(up) - kSquashY);
-                if (us.y < MIN_PROPORTION * m_upSize.y) m_eAction = EAction::RETRACTBACK;
-            } else if (m_eAction == EAction::RETRACTBACK) {
-                us -= glm::vec2(-kSquashX, -kSquashY) * m_fPorportion;
-                ds -= glm::vec2(-kSquashX * m_fPorportion, -kSquashY);
-                setSize(up, us);
-                setSize(down, ds);
-                setY(up, yOf(up) + kSquashY);
-                if (us.y > m_upSize.y) {
-                    m_eAction = EAction::STRETCH;
-                    if (m_report) m_report(m_iCell, Report::OpenStarted, 0);
-                }
-            } else if (m_eAction == EAction::STRETCH) {
-                if (us.x > MIX_STRETCH_X * m_upSize.x) {
-                    setSize(up, us - glm::vec2(m_fSizeXSpeed, m_fSizeYSpeed));
-                    setSize(down, ds - glm::vec2(m_fSizeXSpeed, m_fSizeYSpeed));
-                }
-                setY(up, yOf(up) + UP_HEIGHT_SPEED);
-                setY(down, yOf(down) - DOWN_HEIGHT_SPEED);
-                const float alpha = yOf(up) < MIN_STRETCH_HEIGHT ? kColorAlpha : 0;
-                setAlpha(up, alpha);
-                setAlpha(down, alpha);
-                if (yOf(up) >= MAX_STRETCH_HEIGHT) {
-                    // The level beneath is the shown doll now.
-                    restHalves();
-                    showLevel(m_bSplash ? MIN_STAGE : m_iCurrentStage);
-                    showInner(-1);
-                    m_eState = EState::END;
-                    m_eAction = EAction::NONE;
-                    if (m_report) m_report(m_iCell, Report::Opened, 0);
-                }
-            }
-            break;
-        }
-        case EState::IDLE:
-        case EState::END:
-            break;
-    }
-}
-
-void DollUnit::PlayBoom() {
-    if (!m_Boom || !m_pictures || m_pictures->boom.empty()) return;
-    m_Boom->object().setActive(true);
-    m_Boom->setSprite(m_pictures->boom.front().shared());
-    m_boomFrame = 0;
-    m_boomTimer = 0;
-}
-
-void DollUnit::stepBoom(float dt) {
-    if (m_boomFrame < 0 || !m_Boom || !m_pictures) return;
-    m_boomTimer += dt;
-    if (m_boomTimer < kBoomFrameTime) return;
-    m_boomTimer = 0;
-    if (++m_boomFrame >= int(m_pictures->boom.size())) {
-        m_boomFrame = -1;
-        m_Boom->object().setActive(false);
-        return;
-    }
-    m_Boom->setSprite(m_pictures->boom[size_t(m_boomFrame)].shared());
+    ++m_iJumpCount;
+    return m_iJumpCount < int(JaggedArray.size());
 }
 
 // ---- The bonus doll ----
@@ -393,82 +79,113 @@ void BonusDoll::describe(engine::Type<BonusDoll>& type) {
     type.field("UpBody", &BonusDoll::UpBody).field("DownBody", &BonusDoll::DownBody);
 }
 
-void BonusDoll::MoveDollPos(glm::vec2 start, int cell, std::function<void()> done) {
-    const float h = start.y + (cell < 30 ? 300.0f : 500.0f);
-    const float m = (start.x + kBonusCorner.x) / 2;
+void BonusDoll::Awake() {
+    // The bonus doll's outermost level.
+    if (const SpriteGroup* group = SpriteGroup::Find(object())) {
+        if (UpBody) UpBody->setSprite(group->half(true, BONUS_COLOR, 0));
+        if (DownBody) DownBody->setSprite(group->half(false, BONUS_COLOR, 0));
+    }
+}
+
+void BonusDoll::MoveDollPos(float x, float y, int cell) {
+    const float h = y + (cell < 30 ? 300.0f : 500.0f);
+    const float m = (x + kBonusCorner.x) / 2;
     const int column = cell % MAX_PLATE_WIDTH;
-    float x1 = m, x2 = start.x;
+    float x1 = m, x2 = x;
     if (column == 2) x1 = -227, x2 = -202;
     if (column == 3) x1 = -306, x2 = -280;
-    if (column >= 4) x1 = start.x, x2 = m;
-    m_path = {start, glm::vec2(x1, h), glm::vec2(x2, h), kBonusCorner};
-    m_done = std::move(done);
+    if (column >= 4) x1 = x, x2 = m;
+    m_path = {glm::vec2(x, y), glm::vec2(x1, h), glm::vec2(x2, h), kBonusCorner};
     m_iCount = 0;
+    m_eState = BONUS_STATE::JUMP;
     object().setActive(true);
-    object().transform().setLocalPosition(glm::vec3(start, 0));
+    object().transform().setLocalPosition(glm::vec3(x, y, 0));
 }
 
 void BonusDoll::hide() {
-    m_iCount = -1;
+    m_eState = BONUS_STATE::IDLE;
+    m_iCount = 0;
     object().setActive(false);
 }
 
 void BonusDoll::step() {
-    if (m_iCount < 0) return;
+    if (m_eState != BONUS_STATE::JUMP) return;
     ++m_iCount;
     object().transform().setLocalPosition(glm::vec3(bezier(m_path, float(m_iCount) / kBonusFrames), 0));
     if (m_iCount < kBonusFrames) return;
-    m_iCount = -1;
-    if (auto done = std::exchange(m_done, {})) done();
+    m_iCount = 0;
+    m_eState = BONUS_STATE::COMPLETE;
+    if (m_EndCallBack) m_EndCallBack(0);
 }
 
 // ---- The plate ----
 
 void DollPlate::describe(engine::Type<DollPlate>& type) {
     type.required("m_pDoll", &DollPlate::m_pDoll)
+        .field("m_pBgCreater", &DollPlate::m_pBgCreater)
+        .field("m_imgBlack", &DollPlate::m_imgBlack)
+        .field("m_Main", &DollPlate::m_Main)
         .field("m_BonusDoll", &DollPlate::m_BonusDoll)
         .field("m_LineShower", &DollPlate::m_LineShower)
-        .field("m_aHorizontal", &DollPlate::m_aHorizontal)
-        .field("m_aOblique", &DollPlate::m_aOblique)
-        .field("m_SoundMgr", &DollPlate::m_SoundMgr)
-        .field("m_sprDollUpbody", &DollPlate::m_sprDollUpbody)
-        .field("m_sprDollDownBody", &DollPlate::m_sprDollDownBody)
-        .field("m_Line", &DollPlate::m_Line)
-        .field("m_Boom", &DollPlate::m_Boom);
+        .field("m_LineCheck", &DollPlate::m_LineCheck)
+        .field("m_LineCheckRule", &DollPlate::m_LineCheckRule)
+        .field("m_SoundMgr", &DollPlate::m_SoundMgr);
 }
 
 void DollPlate::Awake() {
-    m_pictures = {m_sprDollUpbody, m_sprDollDownBody, m_Line, m_Boom};
-    // The wave's groups: the diagonals from the top-right cell to the bottom-left, each listed from the bottom up.
-    m_JaggedArray.assign(MAX_PLATE_WIDTH + MAX_PLATE_HEIGHT - 1, {});
-    for (int row = MAX_PLATE_HEIGHT - 1; row >= 0; --row)
-        for (int column = 0; column < MAX_PLATE_WIDTH; ++column)
-            m_JaggedArray[size_t(MAX_PLATE_WIDTH - 1 - column + row)].push_back(row * MAX_PLATE_WIDTH + column);
-    for (auto& group : m_JaggedArray)
-        std::ranges::sort(group, [](int a, int b) { return a / MAX_PLATE_WIDTH > b / MAX_PLATE_WIDTH; });
-    if (!m_pDoll) return;
-    engine::Ref<DollPlate> self(this);
-    for (int cell = 0; cell < MAX_UNIT; ++cell) {
-        engine::Object& go = world().clone(*m_pDoll, &object(), false);
-        go.setActive(true);
-        engine::placeUnder(go, &object());
-        auto* unit = go.getComponent<DollUnit>();
-        if (!unit) continue;
-        unit->setup(&m_pictures, cell, [self](int c, Report r, int v) {
-            if (self) self->onReport(c, r, v);
-        });
-        unit->setHome(glm::vec3(MAX_UNIT_WIDTH * float(cell % MAX_PLATE_WIDTH),
-                                MAX_UNIT_HEIGHT * float(cell / MAX_PLATE_WIDTH), 0));
-        m_DollUnit.emplace_back(unit);
+    if (!m_Main) m_Main = object().parent();
+    if (!m_PlateChange) {
+        m_PlateChange = object().getComponent<PlateChangeEffect>();
+        if (!m_PlateChange) m_PlateChange = &object().addComponent<PlateChangeEffect>();
     }
-    // The bonus doll and the runs draw over every cell.
-    if (m_LineShower) engine::placeUnder(*m_LineShower, &object(), engine::KeepPlace{});
+    m_PlateChange->setArray(MAX_PLATE_WIDTH, MAX_PLATE_HEIGHT);
+    engine::Ref<DollPlate> self(this);
+    if (m_pDoll) {
+        for (int cell = 0; cell < MAX_UNIT; ++cell) {
+            engine::Object& go = world().clone(*m_pDoll, &object(), false);
+            engine::placeUnder(go, &object(),
+                               glm::vec3(MAX_UNIT_WIDTH * float(cell % MAX_PLATE_WIDTH),
+                                         MAX_UNIT_HEIGHT * float(cell / MAX_PLATE_WIDTH), 0));
+            go.setActive(true);
+            auto* jump = go.getComponent<JumpEffect>();
+            if (!jump) jump = &go.addComponent<JumpEffect>();
+            jump->setRest();
+            jump->setCallBack([self](int report) {
+                if (self) self->RunStop(report);
+            });
+            m_arrJumpEffect.emplace_back(jump);
+            engine::Object* child = go.findChild("DollUnit");
+            auto* unit = child ? child->getComponent<DollUnit>() : nullptr;
+            if (unit)
+                unit->setCallBack([self](int report) {
+                    if (self) self->NonSplashGoNext(report);
+                });
+            m_DollUnit.emplace_back(unit);
+        }
+    }
+    // The runs and the bonus doll: on the plate's line layer when not set.
+    if (engine::Object* shower = m_Main ? m_Main->findChild("LineShower") : nullptr) {
+        if (!m_LineShower) m_LineShower = shower->getComponent<LineShower>();
+        if (!m_LineCheck) m_LineCheck = shower->getComponent<LineCheck>();
+        if (!m_LineCheckRule) m_LineCheckRule = shower->getComponent<LineCheckRule>();
+    }
+    if (m_LineShower) m_LineShower->initLineShower();
+    if (!m_BonusDoll)
+        if (engine::Object* bonus = object().findChild("BonusDoll")) m_BonusDoll = bonus->getComponent<BonusDoll>();
     if (m_BonusDoll) {
-        engine::placeUnder(m_BonusDoll->object(), &object(), engine::KeepPlace{});
-        if (auto* up = m_BonusDoll->UpBody.get()) up->setSprite(m_pictures.half(true, BONUS_COLOR, 0));
-        if (auto* down = m_BonusDoll->DownBody.get()) down->setSprite(m_pictures.half(false, BONUS_COLOR, 0));
+        m_BonusDoll->setCallBack([self](int report) {
+            if (self) self->BonusAniOver(report);
+        });
         m_BonusDoll->hide();
     }
+    // The tray under the plate's layer, below everything the layer holds.
+    if (engine::Object* grand = object().parent() ? object().parent()->parent() : nullptr; grand && m_pBgCreater) {
+        engine::Object& bg = world().clone(*m_pBgCreater, grand, false);
+        engine::placeUnder(bg, grand, engine::KeepPlace{});
+        bg.setActive(true);
+        bg.setAsFirstSibling();
+    }
+    if (m_imgBlack && m_imgBlack->sprite()) m_imgBlack->setNativeSize();
 }
 
 DollUnit* DollPlate::unit(int cell) const {
@@ -480,8 +197,10 @@ void DollPlate::initSlotView(const CGameService016InitData& init, ISlot::SpinCli
     for (int cell = 0; cell < MAX_UNIT; ++cell)
         if (auto* u = unit(cell)) u->setCurrentDoll(init.plate[size_t(cell)]);
     m_arriParse = init.plate;
+    m_arybSplashBall.fill(false);
     m_bLogin = true;
     m_ePlateState = EPlateState::IDLE;
+    if (m_PlateChange) m_PlateChange->setArray(MAX_PLATE_WIDTH, MAX_PLATE_HEIGHT);
     if (m_SoundMgr) m_SoundMgr->PlayBGMusic();
 }
 
@@ -493,6 +212,11 @@ void DollPlate::after(float delay, std::function<void()> then) {
     m_waits.push_back({delay, std::move(then)});
 }
 
+void DollPlate::playOnce(int clip) {
+    if (m_bPlaySound && m_SoundMgr) m_SoundMgr->PlaySound(clip);
+    m_bPlaySound = false;
+}
+
 void DollPlate::spinSlot(const SpinDataPtr& spin, ISlot::SlotSpinStopCallback stop) {
     // A result that cannot be played brings no record: the entry ends the spin.
     if (!spin || spin->boards.empty()) return;
@@ -502,11 +226,12 @@ void DollPlate::spinSlot(const SpinDataPtr& spin, ISlot::SlotSpinStopCallback st
     m_iComboCount = 0;
     Reset();
     m_arriParse = m_spin->boards.front();
-    m_iWaveFrame = 0;
     m_ePlateState = EPlateState::SHOW;
 }
 
 void DollPlate::Update() {
+    for (auto& jump : m_arrJumpEffect)
+        if (jump) jump->step();
     for (auto& u : m_DollUnit)
         if (u) u->step(kFrame);
     if (m_BonusDoll) m_BonusDoll->step();
@@ -524,7 +249,7 @@ void DollPlate::Update() {
                     if (u) u->ShowColor(kFrame);
             break;
         case EPlateState::SHOW:
-            showWave();
+            if (m_PlateChange) m_PlateChange->Show(kFrame, m_arrJumpEffect);
             break;
         case EPlateState::ROUNDSTART:
             m_fDelayTIme += kFrame;
@@ -544,151 +269,116 @@ void DollPlate::Update() {
     }
 }
 
-void DollPlate::showWave() {
-    // One group of the wave starts its jumps every second frame.
-    if (m_iJumpCount >= int(m_JaggedArray.size())) return;
-    if (m_iWaveFrame++ % 2 == 0) return;
-    for (const int cell : m_JaggedArray[size_t(m_iJumpCount)])
-        if (auto* u = unit(cell)) u->Jump(0);
-    ++m_iJumpCount;
+void DollPlate::RunStop(int report) {
+    if (report == 0) {
+        // The wave: the cells take the new plate's colours in the fill order.
+        if (m_iChangedDoll >= MAX_UNIT) return;
+        const int next = kFillOrder[size_t(m_iChangedDoll)];
+        if (auto* target = unit(next)) target->setCurrentDoll(m_arriParse[size_t(next)]);
+        if (++m_iChangedDoll == MAX_UNIT) {
+            m_iChangedDoll = 0;
+            m_fDelayTIme = 0;
+            m_ePlateState = EPlateState::ROUNDSTART;
+        }
+        return;
+    }
+    playOnce(REPLACE);
+    if (m_iChangedDoll >= int(m_arrNextUnit.size())) return;
+    const int next = m_arrNextUnit[size_t(m_iChangedDoll)];
+    if (auto* target = unit(next)) target->setCurrentDoll(m_arriNextParse[size_t(next)]);
+    if (++m_iChangedDoll == int(m_arrNextUnit.size())) {
+        m_arriParse = m_arriNextParse;
+        Reset();
+        m_fDelayTIme = 0;
+        m_ePlateState = EPlateState::ROUNDSTART;
+    }
 }
 
-void DollPlate::onReport(int cell, Report report, int value) {
-    DollUnit* u = unit(cell);
-    if (!u) return;
+void DollPlate::NonSplashGoNext(int report) {
     switch (report) {
-        case Report::JumpTop:
-            if (value == 0) {
-                // The wave: the cells take the new plate's colours in the fill order.
-                if (m_iChangedDoll >= MAX_UNIT) return;
-                const int next = kFillOrder[size_t(m_iChangedDoll)];
-                if (auto* target = unit(next)) target->setCurrentDoll(m_arriParse[size_t(next)]);
-                if (++m_iChangedDoll == MAX_UNIT) {
-                    m_iChangedDoll = 0;
-                    m_fDelayTIme = 0;
-                    m_ePlateState = EPlateState::ROUNDSTART;
-                }
-            } else {
-                if (m_bPlaySound && m_SoundMgr) m_SoundMgr->PlaySound(REPLACE);
-                m_bPlaySound = false;
-                if (m_iReplaced >= int(m_arrNextUnit.size())) return;
-                const int next = m_arrNextUnit[size_t(m_iReplaced)];
-                if (auto* target = unit(next)) target->setCurrentDoll(m_arriNextParse[size_t(next)]);
-                if (++m_iReplaced == int(m_arrNextUnit.size())) {
-                    m_arriParse = m_arriNextParse;
-                    Reset();
-                    m_fDelayTIme = 0;
-                    m_ePlateState = EPlateState::ROUNDSTART;
-                }
+        case 0:
+            // An opening (or a closing wobble) has passed on.
+            if (++m_iNonCloseSplashCount + m_iOpenOverCount == MAX_UNIT - m_iSplashCount) closeCells();
+            break;
+        case 1:
+            searchBonus();
+            break;
+        case 2:
+            if (!m_bOpened) startOpening();
+            break;
+        case 3:
+            if (++m_iStretchOverCount == m_iSplashCount) {
+                m_iStretchOverCount = 0;
+                if (m_SoundMgr) m_SoundMgr->PlaySound(OPENED, 0.7f);
+                AddScoreEnd();
             }
             break;
-        case Report::GlowDone:
-            if (u->m_bSplash && u->stage() < MIN_STAGE) {
-                u->NextStage(true);
-                return;
-            }
-            [[fallthrough]];
-        case Report::Opened:
-            if (u->m_bSplash) {
-                if (++m_iStretchOverCount == m_judgement.splashCount()) {
-                    m_iStretchOverCount = 0;
-                    if (m_SoundMgr) m_SoundMgr->PlaySound(OPENED, 0.7f);
-                    AddScoreEnd();
-                }
-            } else if (u->m_bOpening) {
-                // A plain opening passes on half a second after its halves have flown.
-                u->m_bOpening = false;
-                engine::Ref<DollPlate> self(this);
-                after(kPassOnDelay, [self] {
-                    if (self && ++self->m_iOpenOverCount == MAX_UNIT - self->m_judgement.splashCount())
-                        self->afterOpening();
-                });
-            }
+        case 6:
+            playOnce(BURST);
             break;
-        case Report::OpenStarted:
-            if (u->m_bSplash) {
-                if (m_bPlaySound && m_SoundMgr) m_SoundMgr->PlaySound(BURST);
-                m_bPlaySound = false;
-                u->PlayBoom();
-            } else {
-                if (m_bPlaySound && m_SoundMgr) m_SoundMgr->PlaySound(OPEN);
-                m_bPlaySound = false;
-            }
+        case 7:
+            playOnce(OPEN);
             break;
-        case Report::WobbleDone:
-            if (u->m_bCloseSplash) {
-                if (++m_iClosing == 0) searchBonus();
-            } else if (!m_bOpened) {
-                startOpening();
-            }
+        default:
             break;
     }
+}
+
+void DollPlate::AddLine(const Line& run) {
+    m_aryShowLine.push_back(run);
+    ++m_iLineIndex;
+    m_iWinScore += run.m_iScore;
+}
+
+void DollPlate::setSplashUnit(int cell) {
+    if (cell < 0 || cell >= MAX_UNIT) return;
+    if (!m_arybSplashBall[size_t(cell)]) ++m_iSplashCount;
+    m_arybSplashBall[size_t(cell)] = true;
+    if (auto* u = unit(cell)) {
+        u->m_bSplash = true;
+        u->Tick();
+    }
+    m_ePlateState = EPlateState::DOANIMATION;
+}
+
+void DollPlate::SetNextResult(int n) {
+    if (m_spin && n >= 0 && n < int(m_spin->boards.size())) m_arriNextParse = m_spin->boards[size_t(n)];
 }
 
 void DollPlate::JudgeLine() {
-    const int32_t bet = m_ControllerMgr ? m_ControllerMgr->_iBetMoney() : (m_spin ? m_spin->bet : 0);
-    m_judgement = judgeLine(m_arriParse, bet);
-    for (int cell = 0; cell < MAX_UNIT; ++cell)
-        if (auto* u = unit(cell)) u->m_bSplash = false;
-    if (m_judgement.splashCount() == 0) {
-        m_ePlateState = EPlateState::COMPLETE;
-        return;
+    if (m_LineCheck) {
+        if (m_ControllerMgr) m_LineCheck->m_iBet = int32_t(m_ControllerMgr->_iBetMoney());
     }
-    for (int cell = 0; cell < MAX_UNIT; ++cell)
-        if (m_judgement.winning[size_t(cell)])
-            if (auto* u = unit(cell)) {
-                u->m_bSplash = true;
-                u->Tick();
-            }
-    m_ePlateState = EPlateState::DOANIMATION;
+    const auto& rule = m_LineCheckRule ? m_LineCheckRule->m_LineRule : lineRule();
+    for (const LineRow& row : rule) {
+        if (m_LineCheck) {
+            m_LineCheck->CheckLine(row, *this);
+            continue;
+        }
+        // A plate without its line layer reads the lines with the panel's bet itself.
+        Judgement runs;
+        checkLine(row, m_arriParse, m_ControllerMgr ? int32_t(m_ControllerMgr->_iBetMoney()) : 0, runs);
+        for (const Line& run : runs.runs) AddLine(run);
+        for (int cell = 0; cell < MAX_UNIT; ++cell)
+            if (runs.winning[size_t(cell)]) setSplashUnit(cell);
+    }
+    if (m_iLineIndex == 0) m_ePlateState = EPlateState::COMPLETE;
+    // Every step's first burst is heard, not only the spin's first.
+    m_bPlaySound = true;
 }
 
 void DollPlate::ShowLine() {
     if (m_SoundMgr) m_SoundMgr->PlaySound(LINES);
-    HideLine();
     if (!m_LineShower) return;
-    for (const Line& run : m_judgement.runs) {
-        const bool diagonal = run.m_iLinePos >= 12;
-        engine::Object* shape = diagonal ? m_aOblique.get() : m_aHorizontal.get();
-        if (!shape) continue;
-        engine::Object& copy = world().clone(*shape, m_LineShower.get(), false);
-        copy.setActive(true);
-        engine::placeUnder(copy, m_LineShower.get());
-        const float r = float(run.m_iStartPos % MAX_PLATE_WIDTH), q = float(run.m_iStartPos / MAX_PLATE_WIDTH);
-        const float h = float(run.m_iAmount - 3) / 2 + 1;
-        glm::vec3 at{0};
-        auto& t = copy.transform();
-        if (run.m_iLinePos < 6) {
-            at = {MAX_UNIT_WIDTH * (r + h), MAX_UNIT_HEIGHT * float(run.m_iLinePos), 0};
-        } else if (run.m_iLinePos < 12) {
-            t.setLocalScale({0.82f, 1, 1});
-            t.setLocalEulerAngles({0, 0, -90});
-            at = {606 + MAX_UNIT_WIDTH * float(run.m_iLinePos), MAX_UNIT_HEIGHT * (q + h), 0};
-        } else if (run.m_iLinePos < 19) {
-            at = {101 * (h - r), MAX_UNIT_HEIGHT * (q + h), 0};
-        } else {
-            t.setLocalScale({1, -1, 1});
-            at = {MAX_UNIT_WIDTH * (r + h), MAX_UNIT_HEIGHT * (q + h), 0};
-        }
-        t.setLocalPosition(at);
-        const int index = 8 * (run.m_iColor - 1) + (run.m_iAmount - 3) + (diagonal ? 4 : 0);
-        if (auto* image = copy.getComponent<engine::Image>(); image && index >= 0 && index < int(m_Line.size())) {
-            image->setSprite(m_Line[size_t(index)].shared());
-            if (image->sprite()) image->setNativeSize();
-        }
-        m_drawn.push_back(&copy);
-    }
-}
-
-void DollPlate::HideLine() {
-    for (engine::Object* drawn : m_drawn) world().destroy(*drawn);
-    m_drawn.clear();
+    m_LineShower->Hide();
+    for (const Line& run : m_aryShowLine)
+        m_LineShower->Show(run.m_iLinePos, run.m_iStartPos, run.m_iAmount, run.m_iColor);
 }
 
 void DollPlate::AddScoreEnd() {
     // Every winning doll has opened: the step's win counts, and the rest of the plate wobbles.
-    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(m_judgement.win);
-    HideLine();
+    if (m_ControllerMgr) m_ControllerMgr->setTotalWin(m_iWinScore);
+    if (m_LineShower) m_LineShower->Hide();
     m_bPlaySound = true;
     m_bOpened = false;
     bool any = false;
@@ -698,38 +388,44 @@ void DollPlate::AddScoreEnd() {
             any = true;
         }
     // With all 36 cells winning no wobble is left to move the step on: every cell takes the next plate.
-    if (!any) searchBonus();
+    if (!any) {
+        SetNextResult(m_iComboCount);
+        NonSplashGoNext(1);
+    }
 }
 
 void DollPlate::startOpening() {
-    // The first plain wobble to end opens every doll that is neither winning nor closing by one level.
+    // The first plain wobble to end opens every doll that is neither winning nor closing by one level; the opening
+    // stops the others' wobbles.
     m_bOpened = true;
-    m_iOpenOverCount = 0;
+    m_iCloseSplashCount = 0;
     int opening = 0;
     for (auto& u : m_DollUnit) {
-        if (!u || u->m_bSplash || u->m_bCloseSplash) continue;
-        if (u->stage() < MIN_STAGE) {
-            u->m_bOpening = true;
-            u->NextStage();
-            ++opening;
-        }
+        if (!u || u->m_bSplash || u->m_bCloseSplash || u->stage() >= MIN_STAGE) continue;
+        if (u->stage() == MIN_STAGE - 1) ++m_iCloseSplashCount;
+        u->NextStage(u->stage());
+        ++opening;
     }
-    m_iOpenOverCount = MAX_UNIT - m_judgement.splashCount() - opening;
-    if (m_spin && m_iComboCount < int(m_spin->boards.size())) m_arriNextParse = m_spin->boards[size_t(m_iComboCount)];
-    if (opening == 0) afterOpening();
+    // Cells that did not open have nothing to pass on.
+    m_iOpenOverCount = MAX_UNIT - m_iSplashCount - opening;
+    m_iNonCloseSplashCount = 0;
+    SetNextResult(m_iComboCount);
+    if (opening == 0) closeCells();
 }
 
-void DollPlate::afterOpening() {
+void DollPlate::closeCells() {
     // The dolls that have opened to their innermost level close: they wobble and are replaced.
-    m_iClosing = 0;
+    int closing = 0;
     for (auto& u : m_DollUnit)
-        if (u && !u->m_bSplash && u->stage() >= MIN_STAGE) {
-            u->m_bCloseSplash = true;
-            u->m_iCurrentStage = 0;
+        if (u && !u->m_bSplash && !u->m_bCloseSplash && u->stage() >= MIN_STAGE) {
             u->TickNotSplash();
-            --m_iClosing;
+            u->m_iCurrentStage = 0;
+            u->m_bCloseSplash = true;
+            ++closing;
         }
-    if (m_iClosing == 0) searchBonus();
+    m_iOpenOverCount += m_iNonCloseSplashCount - closing;
+    m_iNonCloseSplashCount = 0;
+    if (closing == 0) NonSplashGoNext(1);
 }
 
 void DollPlate::searchBonus() {
@@ -738,17 +434,29 @@ void DollPlate::searchBonus() {
         if (!u || !u->m_bCloseSplash || u->color() != BONUS_COLOR) continue;
         u->m_bCloseSplash = false;
         u->m_bSplash = true;
-        if (!m_BonusDoll) break;
-        const glm::vec3 at = u->object().transform().localPosition();
-        engine::Ref<DollPlate> self(this);
-        m_BonusDoll->MoveDollPos(glm::vec2(at), cell, [self] {
-            if (!self) return;
-            if (self->m_SoundMgr) self->m_SoundMgr->DestroyBGMusic();
-            if (self->m_EndCallBack) self->m_EndCallBack();
-        });
+        if (!m_BonusDoll || cell >= int(m_arrJumpEffect.size())) break;
+        const glm::vec3 at = m_arrJumpEffect[size_t(cell)]->object().transform().localPosition();
+        m_BonusDoll->MoveDollPos(at.x, at.y, cell);
         return;
     }
-    replaceCells();
+    // The replacement: every bursting or closing cell, in cell order, jumps and takes a fresh doll at the top.
+    m_bPlaySound = true;
+    m_arrNextUnit.clear();
+    m_iChangedDoll = 0;
+    for (int cell = 0; cell < MAX_UNIT; ++cell)
+        if (auto* u = unit(cell); u && (u->m_bSplash || u->m_bCloseSplash)) m_arrNextUnit.push_back(cell);
+    if (!m_spin || m_iComboCount >= int(m_spin->boards.size()) || m_arrNextUnit.empty()) {
+        // No plate follows: the model lets no such result through, but the spin still ends.
+        m_ePlateState = EPlateState::COMPLETE;
+        return;
+    }
+    for (const int cell : m_arrNextUnit)
+        if (cell < int(m_arrJumpEffect.size())) m_arrJumpEffect[size_t(cell)]->Jump(1);
+}
+
+void DollPlate::BonusAniOver(int) {
+    if (m_SoundMgr) m_SoundMgr->DestroyBGMusic();
+    if (m_EndCallBack) m_EndCallBack();
 }
 
 void DollPlate::showBonusReward(int32_t win, ISlot::BonusRewardEndCallBack end) {
@@ -759,32 +467,21 @@ void DollPlate::showBonusReward(int32_t win, ISlot::BonusRewardEndCallBack end) 
     searchBonus();
 }
 
-void DollPlate::replaceCells() {
-    m_bPlaySound = true;
-    m_arrNextUnit.clear();
-    m_iReplaced = 0;
-    for (int cell = 0; cell < MAX_UNIT; ++cell)
-        if (auto* u = unit(cell); u && (u->m_bSplash || u->m_bCloseSplash)) m_arrNextUnit.push_back(cell);
-    if (!m_spin || m_iComboCount >= int(m_spin->boards.size())) {
-        // No plate follows: the model lets no such result through, but the spin still ends.
-        m_ePlateState = EPlateState::COMPLETE;
-        return;
-    }
-    m_arriNextParse = m_spin->boards[size_t(m_iComboCount)];
-    for (const int cell : m_arrNextUnit) unit(cell)->Jump(1);
-}
-
 void DollPlate::Reset() {
+    m_iWinScore = 0;
     m_arrNextUnit.clear();
+    m_aryShowLine.clear();
+    m_iLineIndex = 0;
     m_bLogin = false;
     m_iChangedDoll = 0;
-    m_iStretchOverCount = m_iOpenOverCount = m_iClosing = m_iReplaced = 0;
+    m_iStretchOverCount = m_iOpenOverCount = m_iNonCloseSplashCount = m_iCloseSplashCount = 0;
+    m_iSplashCount = 0;
     ++m_iComboCount;
-    m_iJumpCount = 0;
+    if (m_PlateChange) m_PlateChange->Reset();
     m_bOpened = false;
-    m_judgement = {};
+    m_arybSplashBall.fill(false);
     for (auto& u : m_DollUnit)
-        if (u) u->m_bSplash = u->m_bCloseSplash = u->m_bOpening = false;
+        if (u) u->m_bSplash = u->m_bCloseSplash = false;
 }
 
 void DollPlate::RunBigWin() {
@@ -801,10 +498,7 @@ void DollPlate::showSlotReward(const RewardDataPtr& reward, ISlot::ShowRewardEnd
     if (m_entry->info().bigWin.reached(total, bet)) {
         // The big win, then the same pause before the spin is handed back.
         m_entry->endSpin(total, [self] {
-            if (self)
-                self->after(self->m_fEndDelay, [self] {
-                    if (self) self->setReadyToSpin();
-                });
+            if (self) self->RunBigWinOver();
         });
         return;
     }
@@ -817,13 +511,20 @@ void DollPlate::showSlotReward(const RewardDataPtr& reward, ISlot::ShowRewardEnd
     });
 }
 
+void DollPlate::RunBigWinOver() {
+    engine::Ref<DollPlate> self(this);
+    after(m_fEndDelay, [self] {
+        if (self) self->setReadyToSpin();
+    });
+}
+
 void DollPlate::setReadyToSpin() {
     if (m_ControllerMgr) m_ControllerMgr->startWashPoint();
 }
 
 void DollPlate::setWinEffect(engine::Object* go) {
     if (!go) return;
-    engine::placeUnder(*go, object().parent());
+    engine::placeUnder(*go, m_Main ? m_Main.get() : object().parent());
     m_ShowScore = dynamic_cast<engine::Component*>(go->getComponent<slot::IComboWinEffect>());
 }
 

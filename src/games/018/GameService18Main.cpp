@@ -9,7 +9,7 @@
 namespace GameService018 {
 
 void GameService18Main::describe(engine::Type<GameService18Main>& type) {
-    type.base<GameCommon::SceneEntry<GameService18Main>>().field("m_GameControl", &GameService18Main::m_GameControl);
+    type.base<ControllerEntry>().field("m_GameControl", &GameService18Main::m_GameControl);
 }
 
 const slot::SlotGameInfo& GameService18Main::info() const {
@@ -21,23 +21,6 @@ const slot::SlotGameInfo& GameService18Main::info() const {
     return info;
 }
 
-void GameService18Main::Awake() {
-    SceneEntry::Awake();
-    if (GameService18Controller* c = controller()) c->setMain(this);
-}
-
-void GameService18Main::onPanel(slot::CGameControlMgr&) {
-    if (GameService18Controller* c = controller()) c->setMain(this);
-}
-
-void GameService18Main::onWinEffect(engine::Object* go) {
-    if (GameService18Controller* c = controller()) c->SetWinEffect(go);
-}
-
-void GameService18Main::onBigWin(engine::Object* go) {
-    if (GameService18Controller* c = controller()) c->SetBigWin(go);
-}
-
 void GameService18Main::onInitialBoard(const base::ByteArray& data) {
     const auto board = readLoginBoard(data.bytes());
     if (!board || !std::all_of(board->begin(), board->end(), isValue)) {
@@ -45,15 +28,6 @@ void GameService18Main::onInitialBoard(const base::ByteArray& data) {
         return;
     }
     if (GameService18Controller* c = controller()) c->ResetAssign(*board);
-}
-
-void GameService18Main::onEnterGame() {
-    GameService18Controller* c = controller();
-    if (slot::CGameControlMgr* panel = gameControlMgr(); c && panel) c->Initial(*panel);
-}
-
-void GameService18Main::onSpinStart() {
-    if (GameService18Controller* c = controller()) c->StartRun();
 }
 
 void GameService18Main::onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) {

@@ -15,7 +15,7 @@ namespace GameService018 {
 /// `CBarUnit` reels and the cell template `m_pPlayUnit`, a `PlayUnit` with the children "Effect", "Frame" and
 /// "Wave"), the snow template `pSnow` (copied as "Snow(Clone)", where the cells' waves play) and the sprite group
 /// `pSpriteGroup`; the scene's `slot::SpriteAnim` and the game's `SoundMgr`.
-class GameService18Main : public GameCommon::SceneEntry<GameService18Main> {
+class GameService18Main : public GameCommon::ControllerEntry<GameService18Main, GameService18Controller> {
 public:
     static void describe(engine::Type<GameService18Main>& type);
     static constexpr int32_t kGameNo = 18;
@@ -26,17 +26,9 @@ public:
     engine::Ref<GameService18Controller> m_GameControl;
 
 protected:
-    void onPanel(slot::CGameControlMgr& panel) override;
-    void onWinEffect(engine::Object* go) override;
-    void onBigWin(engine::Object* go) override;
     void onInitialBoard(const base::ByteArray& data) override;
-    void onEnterGame() override;
-    void onSpinStart() override;
     void onSpinResult(const slot::SpinResultHead& head, const base::ByteArray& data) override;
     void onBonusOver(int32_t win) override;
-
-private:
-    void Awake() override;
 };
 
 }  // namespace GameService018

@@ -295,19 +295,11 @@ void CBarUnit::reported() {
 // ---- The reel set ----
 
 void CBarManager::describe(engine::Type<CBarManager>& type) {
-    type.base<slot::CBarManager>()
-        .field("m_AryBarUnit", &CBarManager::m_AryBarUnit)
-        .field("m_pPlayUnit", &CBarManager::m_pPlayUnit)
+    type.base<CoveredReels>()
         .field("m_vFirstPos", &CBarManager::m_vFirstPos)
         .field("m_vMorePos", &CBarManager::m_vMorePos)
         .field("m_iAutoStopTick", &CBarManager::m_iAutoStopTick)
         .field("m_iMoreTick", &CBarManager::m_iMoreTick);
-}
-
-std::array<CBarUnit*, CBarManager::BAR_COUNT> CBarManager::AryBarUnit() const {
-    std::array<CBarUnit*, BAR_COUNT> reels{};
-    for (size_t k = 0; k < reels.size() && k < m_AryBarUnit.size(); ++k) reels[k] = m_AryBarUnit[k].get();
-    return reels;
 }
 
 void CBarManager::SetBarPos() {
@@ -316,43 +308,22 @@ void CBarManager::SetBarPos() {
             reel->transform().setLocalPosition(m_vFirstPos + float(k) * m_vMorePos);
     if (m_bPlaced || !m_pPlayUnit) return;
     m_bPlaced = true;
-    m_cells.build(*this, *m_pPlayUnit, BAR_UNIT);
     engine::Object* snow = world().find("Snow(Clone)");
-    for (int i = 0; i < MAX_UNIT; ++i) {
-        PlayUnit* cell = m_cells.cellAs<PlayUnit>(i);
-        m_AryPlayUnit[size_t(i)] = cell;
-        if (!cell) continue;
-        cell->Init();
-        cell->setIcon(m_iAryResult[size_t(i)]);
-        if (snow) cell->setEffect(*snow);
-        if (CBarUnit* reel = AryBarUnit()[size_t(i / BAR_UNIT)]) reel->setPlayUnit(i % BAR_UNIT, cell);
-    }
-    m_cells.setActive(false);
-}
-
-void CBarManager::setPlayUnitActive(bool on) {
-    m_cells.setActive(on);
-    for (PlayUnit* cell : m_AryPlayUnit)
-        if (cell) cell->setEnable(true);
+    layCells([this, snow](int i, PlayUnit& cell) {
+        cell.Init();
+        cell.setIcon(m_iAryResult[size_t(i)]);
+        if (snow) cell.setEffect(*snow);
+    });
 }
 
 void CBarManager::StartRun() {
-    setPlayUnitActive(false);
-    startStaggered(m_iAutoStopTick, m_iMoreTick);
-}
-
-void CBarManager::SetResult(const Board& board) {
-    m_iAryResult = board;
-    stopOnBoard(board, BAR_UNIT);
-    for (int i = 0; i < MAX_UNIT; ++i)
-        if (PlayUnit* unit = m_AryPlayUnit[size_t(i)]) unit->setIcon(board[size_t(i)]);
+    startReels(m_iAutoStopTick, m_iMoreTick);
 }
 
 void CBarManager::ResetAssign(const Board& board) {
     m_iAryResult = board;
     assignBoard(board, BAR_UNIT);
-    for (int i = 0; i < MAX_UNIT; ++i)
-        if (PlayUnit* unit = m_AryPlayUnit[size_t(i)]) unit->setIcon(board[size_t(i)]);
+    setIcons(board);
 }
 
 void CBarManager::ResetPlayUnit() {

@@ -142,7 +142,7 @@ private:
 
 /// The seven reels and the 49 cells over them (cell = 7 × reel + slot): it places the reels, starts them, stops
 /// them on the board and, after each refill, reads the board back from the cells and shows it on the reels.
-class CBarManager : public slot::CBarManager {
+class CBarManager : public GameCommon::CoveredReels<PlayUnit, CBarUnit, Board, GameService018::BAR_UNIT> {
 public:
     static void describe(engine::Type<CBarManager>& type);
     static constexpr int MAX_UNIT = GameService018::MAX_UNIT;
@@ -153,26 +153,16 @@ public:
     /// under the snow.
     void SetBarPos();
     void StartRun();
-    void SetResult(const Board& board);
     void ResetAssign(const Board& board);
     void ResetPlayUnit();
-    void setPlayUnitActive(bool on);
     const Board& getResult() const { return m_iAryResult; }
 
-    const std::array<PlayUnit*, MAX_UNIT>& AryPlayUnit() const { return m_AryPlayUnit; }
-    std::array<CBarUnit*, BAR_COUNT> AryBarUnit() const;
-
-    std::vector<engine::Ref<CBarUnit>> m_AryBarUnit;
-    engine::Ref<engine::Object> m_pPlayUnit;
     glm::vec3 m_vFirstPos{-324, 209, 0};
     glm::vec3 m_vMorePos{108, 0, 0};
     int m_iAutoStopTick = 30;
     int m_iMoreTick = 3;
 
 private:
-    GameCommon::CellOverlay m_cells;
-    std::array<PlayUnit*, MAX_UNIT> m_AryPlayUnit{};
-    Board m_iAryResult{};
     bool m_bPlaced = false;
 };
 

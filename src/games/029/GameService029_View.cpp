@@ -144,7 +144,7 @@ void GameService029_View::doCheckBonus() {
 }
 
 void GameService029_View::doGetBonusCallBack() {
-    if (m_playerGetBonusCallBack) m_playerGetBonusCallBack();
+    if (m_bonusCallback) m_bonusCallback();
 }
 
 void GameService029_View::checkBigWin() {
@@ -173,10 +173,6 @@ void GameService029_View::showBonusReward(int32_t _iBonusReward,
     // After the bonus game the line win is judged at the panel's bet.
     endWithBigWin(m_rewardData ? m_rewardData->m_iTotalReward : 0, std::nullopt,
                   std::exchange(m_bonusRewardEndCallBack, {}));
-}
-
-void GameService029_View::setBonusCallBack(ISlot::PlayerGetBonusCallBack _playerGetBonusCallBack) {
-    m_playerGetBonusCallBack = std::move(_playerGetBonusCallBack);
 }
 
 void GameService029_View::setReadyToSpin() {

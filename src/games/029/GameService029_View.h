@@ -9,7 +9,7 @@
 #include "games/029/CSlotMachine.h"
 #include "games/029/GameService029_Model.h"
 #include "games/029/Presentation.h"
-#include "slot/game/SlotGameEntry.h"
+#include "slot/frame/FrameView.h"
 
 namespace slot {
 class UIGameControlDoubleBetting;
@@ -20,28 +20,22 @@ namespace GameService029 {
 /// The hunt on screen: it hands the panel the left and right bet buttons, turns the reels, and presents a spin in a
 /// fixed order: the winning cells, the pay lines and the win display together, then the bonus cells and the bonus
 /// game, or the big win for the line win, and last the end of the spin through the entry.
-class GameService029_View : public engine::Component, public SlotView {
+class GameService029_View : public ISlot::FrameView<CGameService029InitData, SpinDataPtr, RewardDataPtr> {
 public:
     static void describe(engine::Type<GameService029_View>& type);
     static constexpr int SLOT_COLUMN = kColumns;
     static constexpr int SLOT_ROW = kRows;
-    /// The win display's time.
-    static constexpr float kEarnSeconds = 2.0f;
 
     void initSlotView(const CGameService029InitData& _initData, ISlot::SpinClickCallback _spinClickCallback) override;
     void spinSlot(const SpinDataPtr& _spinData, ISlot::SlotSpinStopCallback _spinStopCallback) override;
     void showBonusReward(int32_t _iBonusReward, ISlot::BonusRewardEndCallBack _bonusRewardEndCallBack) override;
     void showSlotReward(const RewardDataPtr& _rewardData, ISlot::ShowRewardEndCallback _showRewardEndCallback) override;
-    void setBonusCallBack(ISlot::PlayerGetBonusCallBack _playerGetBonusCallBack) override;
     void setReadyToSpin() override;
     void setWinEffect(engine::Object* _goWinEffect) override;
-    /// The entry holds the big win and shows it when the view ends a spin through it (`setEntry`).
-    void setBigWin(slot::CGameControlBigWin*) override {}
     void setCGameControlMgr(engine::Object* _goGameControlMgr) override;
 
     /// The panel's spin start: the spin callback hears both bets and the reels turn.
     void onSpinClick();
-    void setEntry(slot::SlotGameEntry& entry) { m_entry = &entry; }
     CSlotMachine* machine() const { return m_SlotMachine.get(); }
     int actionsRunning() const { return m_iActionCount; }
 
@@ -61,19 +55,12 @@ private:
     engine::Ref<engine::Object> m_templateBetBtns, m_templateWinEffect, m_tfWinEffect, m_templateBGEffect, m_tfBG;
 
     engine::Ref<slot::UIGameControlDoubleBetting> m_GameControl;
-    engine::Ref<engine::Component> m_winEffect;
     engine::Ref<engine::Object> m_BGEffectObject;
     IBGFX* m_BGEffect = nullptr;
-    engine::Ref<slot::SlotGameEntry> m_entry;
     SpinDataPtr m_spinData;
     RewardDataPtr m_rewardData;
     int m_iActionCount = 0;
-
-    ISlot::SpinClickCallback m_spinClickCallback;
-    ISlot::SlotSpinStopCallback m_spinStopCallback;
-    ISlot::ShowRewardEndCallback m_showRewardEndCallback;
     ISlot::BonusRewardEndCallBack m_bonusRewardEndCallBack;
-    ISlot::PlayerGetBonusCallBack m_playerGetBonusCallBack;
 };
 
 }  // namespace GameService029

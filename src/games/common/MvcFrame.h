@@ -424,6 +424,41 @@ protected:
     void OnDestroy() override { engine::SceneSingleton<Self>::release(static_cast<Self&>(*this)); }
 };
 
+/// The scene's entry (`SceneEntry`) of a game whose own controller, `Self::controller()`, runs the whole spin: the
+/// controller meets the entry as it wakes and again with the panel (`setMain`), is started on the panel once the
+/// login is handled (`Initial`), and is handed the win display, the big win and the spin's start (`SetWinEffect`,
+/// `SetBigWin`, `StartRun`). The game reads the login board and the results, and ends its bonus game.
+template <class Self, class Controller>
+class ControllerEntry : public SceneEntry<Self> {
+public:
+    static void describe(engine::Type<ControllerEntry>& type) { type.template base<SceneEntry<Self>>(); }
+
+protected:
+    void Awake() override {
+        SceneEntry<Self>::Awake();
+        if (Controller* c = live().controller()) c->setMain(&live());
+    }
+    void onPanel(slot::CGameControlMgr&) override {
+        if (Controller* c = live().controller()) c->setMain(&live());
+    }
+    void onWinEffect(engine::Object* go) override {
+        if (Controller* c = live().controller()) c->SetWinEffect(go);
+    }
+    void onBigWin(engine::Object* go) override {
+        if (Controller* c = live().controller()) c->SetBigWin(go);
+    }
+    void onEnterGame() override {
+        Controller* c = live().controller();
+        if (slot::CGameControlMgr* panel = this->gameControlMgr(); c && panel) c->Initial(*panel);
+    }
+    void onSpinStart() override {
+        if (Controller* c = live().controller()) c->StartRun();
+    }
+
+private:
+    Self& live() { return static_cast<Self&>(*this); }
+};
+
 /// The entry object of a frame game: the shared entry, handing each step to the controller `m_GameControl`.
 /// `Self`, the game's entry class, makes it the scene's one (`SceneEntry`).
 template <class Controller, class Self = void>

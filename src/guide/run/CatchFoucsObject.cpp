@@ -110,7 +110,7 @@ void CatchFoucsObject::InitAllScreen(engine::Object* object, delegateEndCatchFoc
     m_goFocusObject = object;
     fTime = 0;
     m_delegateEndCatchFocusObject = std::move(onMet);
-    arm([this] { return !m_goFocusObject || !m_goFocusObject->activeInHierarchy(); });
+    arm([this] { return !m_goFocusObject || !m_goFocusObject->activeSelf(); });
 }
 
 void CatchFoucsObject::CatchTargetFoucsObject() {

@@ -124,7 +124,8 @@ void NoteBannerMgr::describe(engine::Type<NoteBannerMgr>& type) {
 }
 
 void NoteBannerMgr::Start() {
-    object().setActive(false);
+    // Hidden when it starts, unless that start is the first opening itself.
+    if (!m_bOpenAsked) object().setActive(false);
     if (m_btnClick) {
         engine::Ref<NoteBannerMgr> self = this;
         m_btnClick->onClick().addListener(base::Callback<>(lifetime(), [self] {
@@ -136,6 +137,7 @@ void NoteBannerMgr::Start() {
 }
 
 void NoteBannerMgr::openBanner(bool show) {
+    m_bOpenAsked = show;
     object().setActive(show);
 }
 

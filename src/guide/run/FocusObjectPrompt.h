@@ -72,6 +72,7 @@ protected:
 
 private:
     std::function<void()> m_eventCallback;
+    bool m_bOpenAsked = false;  // opened before its first start: a banner kept inactive starts when it is opened
 };
 
 /// The finger's arrow, stretched to the pointer's height by `ReSize`.

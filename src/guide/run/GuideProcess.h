@@ -37,6 +37,7 @@ public:
     bool _bClick() const { return m_bClick; }
     void _bClick(bool click) { m_bClick = click; }
     TeachingContents* _TeachingContents() const { return m_TeachingContents; }
+    TeachingComponents* _TeachingComponents() const { return m_TeachingComponents; }
     int32_t contentStringIndex() const { return m_iContentStringIndex; }
 
     std::function<void(int32_t)> m_CallBackFinishLession;

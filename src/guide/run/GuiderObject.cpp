@@ -28,6 +28,7 @@ namespace {
 constexpr float kWindowMargin = 1.2f;
 constexpr glm::vec2 kReference{1280.0f, 720.0f};
 constexpr float kBlackAlpha = 0.7f;
+constexpr int kLiftedSortingLast = 69;  // the prompts' own canvases sort at 70
 
 glm::vec3 cameraPosition(engine::Canvas* canvas) {
     if (!canvas) return glm::vec3(0.0f);
@@ -203,6 +204,7 @@ void GuiderObject::MoveFocusObjectToGuide() {
             if (record.canvas)
                 lifted->transform().setPosition(record.position + (guideCamera - cameraPosition(record.canvas.get())));
         }
+        if (i < m_Records.size()) raiseOwnSorting(m_Records[i]);
         if (dialogStep) {
             // A dialog's root canvas was laid over the whole screen; centred in the guide layer it keeps that size.
             engine::Transform& t = lifted->transform();
@@ -214,6 +216,23 @@ void GuiderObject::MoveFocusObjectToGuide() {
             t.setAnchoredPosition({0.0f, 0.0f});
             t.setLocalScale(glm::vec3(1.0f));
         }
+    }
+}
+
+void GuiderObject::raiseOwnSorting(Record& record) {
+    engine::Object* lifted = record.object.get();
+    engine::Canvas* guide = _Canvas();
+    if (!lifted || !guide || !record.ownSorting.empty()) return;
+    std::vector<engine::Canvas*> own;
+    for (engine::Canvas* canvas : lifted->getComponentsInChildren<engine::Canvas>(true))
+        if (canvas->overrideSorting()) own.push_back(canvas);
+    if (own.empty()) return;
+    int lowest = own.front()->sortingOrder();
+    for (engine::Canvas* canvas : own) lowest = std::min(lowest, canvas->sortingOrder());
+    for (engine::Canvas* canvas : own) {
+        record.ownSorting.emplace_back(canvas, canvas->sortingOrder());
+        const int raised = guide->sortingOrder() + 1 + (canvas->sortingOrder() - lowest);
+        canvas->setSortingOrder(std::min(raised, kLiftedSortingLast));
     }
 }
 
@@ -266,6 +285,11 @@ void GuiderObject::PutBackAllFocusObjects() {
         }
         lifted->transform().setPosition(record.position);
         lifted->setSiblingIndex(record.siblingIndex);
+    }
+    for (Record& record : m_Records) {
+        for (auto& [canvas, order] : record.ownSorting)
+            if (canvas) canvas->setSortingOrder(order);
+        record.ownSorting.clear();
     }
 }
 

@@ -78,7 +78,12 @@ private:
         size_t siblingIndex = 0;
         engine::Ref<engine::Canvas> canvas;
         engine::Scene* scene = nullptr;  // a root's scene, for a dialog that stood at the top of its scene
+        /// Canvases below it that sort on their own, with their orders before the lift.
+        std::vector<std::pair<engine::Ref<engine::Canvas>, int>> ownSorting;
     };
+    /// Canvases of a lifted object that sort on their own move just above the guide's mask, keeping their order
+    /// among themselves, so that the control is seen lifted; the prompts lie above them.
+    void raiseOwnSorting(Record& record);
 
     FocusObjectPrompt* prompt();
     GuideProcess* process();

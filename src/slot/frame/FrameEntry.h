@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/World.h"
 #include "slot/frame/CSlotGame.h"
 #include "slot/frame/ViewLink.h"
 #include "slot/game/SlotGameEntry.h"
@@ -35,6 +38,15 @@ protected:
     template <class Self>
     static constexpr engine::Ref<View> Self::* viewField() {
         return static_cast<engine::Ref<View> Self::*>(&FrameEntry::m_view);
+    }
+
+    /// Makes the view from its template under `parent` (scale 1, local position 0), for a game whose scene holds the
+    /// view as a template; before the entry wakes.
+    void makeView(const engine::Object& prefab, engine::Object* parent) {
+        engine::Object& go = world().clone(prefab, parent, false);
+        engine::placeUnder(go, parent);
+        go.setActive(true);
+        m_view = go.getComponent<View>();
     }
 
     /// Once the shared bundles are in, just before the frame starts on the login board.

@@ -432,55 +432,32 @@ void CRequestScrollMgr::fill(engine::Object& view, int index) {
 // ---- Panels ----
 
 void CLobbyFriendsMgrFriends::describe(engine::Type<CLobbyFriendsMgrFriends>& type) {
-    type.required("m_scrollMgr", &CLobbyFriendsMgrFriends::m_scrollMgr);
-}
-
-void CLobbyFriendsMgrFriends::Awake() {
-    m_friendMgr = this;
-    CFriendsMgr::viewsRefresh().add(base::Callback<>(lifetime(), [] { refreshData(); }));
-}
-
-void CLobbyFriendsMgrFriends::OnDestroy() {
-    if (m_friendMgr.get() == this) m_friendMgr = {};
+    type.base<FriendPanel>();
 }
 
 void CLobbyFriendsMgrFriends::refreshData() {
-    if (CLobbyFriendsMgrFriends* panel = live(); panel && panel->m_scrollMgr) panel->m_scrollMgr->refreshData();
+    if (CLobbyFriendsMgrFriends* panel = live(); panel && panel->list()) panel->list()->refreshData();
 }
 
 void CLobbyFriendMgrRequest::describe(engine::Type<CLobbyFriendMgrRequest>& type) {
-    type.required("m_scrollMgr", &CLobbyFriendMgrRequest::m_scrollMgr);
-}
-
-void CLobbyFriendMgrRequest::Awake() {
-    m_requestMgr = this;
-    CFriendsMgr::viewsRefresh().add(base::Callback<>(lifetime(), [] { refreshData(); }));
-}
-
-void CLobbyFriendMgrRequest::OnDestroy() {
-    if (m_requestMgr.get() == this) m_requestMgr = {};
+    type.base<FriendPanel>();
 }
 
 void CLobbyFriendMgrRequest::refreshData() {
-    if (CLobbyFriendMgrRequest* panel = live(); panel && panel->m_scrollMgr) panel->m_scrollMgr->refreshData();
+    if (CLobbyFriendMgrRequest* panel = live(); panel && panel->list()) panel->list()->refreshData();
 }
 
 void CSociaSuggestionFriendMgr::describe(engine::Type<CSociaSuggestionFriendMgr>& type) {
-    type.required("m_scrollMgr", &CSociaSuggestionFriendMgr::m_scrollMgr);
+    type.base<FriendPanel>();
 }
 
 void CSociaSuggestionFriendMgr::Awake() {
-    m_suggestionFriendMgr = this;
-    CFriendsMgr::viewsRefresh().add(base::Callback<>(lifetime(), [] { refreshData(); }));
+    FriendPanel::Awake();
     if (!CFriendsMgr::suggestionListReceived()) CLobbyPlayerInfoSocialMgr::QuerySuggestions();
 }
 
-void CSociaSuggestionFriendMgr::OnDestroy() {
-    if (m_suggestionFriendMgr.get() == this) m_suggestionFriendMgr = {};
-}
-
 void CSociaSuggestionFriendMgr::refreshData() {
-    if (CSociaSuggestionFriendMgr* panel = live(); panel && panel->m_scrollMgr) panel->m_scrollMgr->GetNewData();
+    if (CSociaSuggestionFriendMgr* panel = live(); panel && panel->list()) panel->list()->GetNewData();
 }
 
 }  // namespace Social

@@ -6,6 +6,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/TypeFwd.h"
 #include "social/friends/CFriendsMgr.h"
 #include "ui/lists/IUIScrollSetup.h"
@@ -199,52 +201,45 @@ protected:
 
 /// The panels of the three lists. Each is its class's live panel from waking to its end; the friends manager's
 /// refresh after every message 12 rebuilds the live panels' lists (the suggestions on the next frame).
-class CLobbyFriendsMgrFriends : public engine::Component {
+/// A page of the friends window, the scene's one of its kind (`live()` once it has woken): its list `m_scrollMgr`
+/// takes the friends' data again whenever it changes (`Self::refreshData`).
+template <class Self, class List>
+class FriendPanel : public engine::Component {
+public:
+    static void describe(engine::Type<FriendPanel>& type) { type.required("m_scrollMgr", &FriendPanel::m_scrollMgr); }
+    static Self* live() { return engine::SceneSingleton<Self>::live(); }
+    List* list() const { return m_scrollMgr.get(); }
+
+protected:
+    void Awake() override {
+        engine::SceneSingleton<Self>::claim(static_cast<Self&>(*this));
+        CFriendsMgr::viewsRefresh().add(base::Callback<>(lifetime(), [] { Self::refreshData(); }));
+    }
+    void OnDestroy() override { engine::SceneSingleton<Self>::release(static_cast<Self&>(*this)); }
+
+    engine::Ref<List> m_scrollMgr;
+};
+
+class CLobbyFriendsMgrFriends : public FriendPanel<CLobbyFriendsMgrFriends, CFriendScrollMgr> {
 public:
     static void describe(engine::Type<CLobbyFriendsMgrFriends>& type);
     static void refreshData();
-    static CLobbyFriendsMgrFriends* live() { return m_friendMgr.get(); }
-    CFriendScrollMgr* list() const { return m_scrollMgr.get(); }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    static inline engine::Ref<CLobbyFriendsMgrFriends> m_friendMgr;
-    engine::Ref<CFriendScrollMgr> m_scrollMgr;
 };
 
-class CLobbyFriendMgrRequest : public engine::Component {
+class CLobbyFriendMgrRequest : public FriendPanel<CLobbyFriendMgrRequest, CRequestScrollMgr> {
 public:
     static void describe(engine::Type<CLobbyFriendMgrRequest>& type);
     static void refreshData();
-    static CLobbyFriendMgrRequest* live() { return m_requestMgr.get(); }
-    CRequestScrollMgr* list() const { return m_scrollMgr.get(); }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    static inline engine::Ref<CLobbyFriendMgrRequest> m_requestMgr;
-    engine::Ref<CRequestScrollMgr> m_scrollMgr;
 };
 
-class CSociaSuggestionFriendMgr : public engine::Component {
+/// Asks for the suggestions as it wakes, unless they have come.
+class CSociaSuggestionFriendMgr : public FriendPanel<CSociaSuggestionFriendMgr, CSocialSuggestionScrollMgr> {
 public:
     static void describe(engine::Type<CSociaSuggestionFriendMgr>& type);
     static void refreshData();
-    static CSociaSuggestionFriendMgr* live() { return m_suggestionFriendMgr.get(); }
-    CSocialSuggestionScrollMgr* list() const { return m_scrollMgr.get(); }
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    static inline engine::Ref<CSociaSuggestionFriendMgr> m_suggestionFriendMgr;
-    engine::Ref<CSocialSuggestionScrollMgr> m_scrollMgr;
 };
 
 }  // namespace Social

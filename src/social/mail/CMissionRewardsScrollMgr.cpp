@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "social/mail/CMailMgr.h"
+#include "social/mail/MailPage.h"
 #include "social/mail/MailView.h"
 #include "social/mail/RewardBox.h"
 #include "social/profile/COtherPlayerData.h"
@@ -129,10 +130,7 @@ void CMissionRewardsScrollMgr::fillRow(CMissionRewardItem& row, int k) {
 void CMissionRewardsScrollMgr::Show(int page) {
     m_iPageIndex = std::max(page, 1) - 1;
     const auto& all = whole();
-    const size_t from = std::min(all.size(), size_t(m_iPageIndex) * PAGE_MAILCOUNT);
-    const size_t to = std::min(all.size(), from + PAGE_MAILCOUNT);
-    m_listItemInfo.assign(all.begin() + static_cast<std::ptrdiff_t>(from),
-                          all.begin() + static_cast<std::ptrdiff_t>(to));
+    m_listItemInfo = mailPage(all, m_iPageIndex, PAGE_MAILCOUNT);
     if (m_objNoData) m_objNoData->setActive(all.empty());
     // A new page starts at its top; the list tells each row its place again.
     if (UITools::UIScrollOptimize* list = m_scrollOptimize.get(); list && !m_ListMissionRewardItem.empty())
@@ -142,10 +140,7 @@ void CMissionRewardsScrollMgr::Show(int page) {
 
 void CMissionRewardsScrollMgr::Refresh() {
     const auto& all = whole();
-    const size_t from = std::min(all.size(), size_t(m_iPageIndex) * PAGE_MAILCOUNT);
-    const size_t to = std::min(all.size(), from + PAGE_MAILCOUNT);
-    m_listItemInfo.assign(all.begin() + static_cast<std::ptrdiff_t>(from),
-                          all.begin() + static_cast<std::ptrdiff_t>(to));
+    m_listItemInfo = mailPage(all, m_iPageIndex, PAGE_MAILCOUNT);
     if (m_objNoData) m_objNoData->setActive(all.empty());
     for (auto& [row, k] : m_ListMissionRewardItem)
         if (row) fillRow(*row, k);
@@ -153,11 +148,7 @@ void CMissionRewardsScrollMgr::Refresh() {
 }
 
 void CMissionRewardsScrollMgr::setContentHeight() {
-    UITools::UIScrollOptimize* list = m_scrollOptimize.get();
-    if (!list) return;
-    glm::vec2 size = list->transform().sizeDelta();
-    size.y = list->_fItemSize() * float(m_listItemInfo.size());
-    list->transform().setSizeDelta(size);
+    fitContent(m_scrollOptimize.get(), m_listItemInfo.size());
 }
 
 void CMissionRewardsScrollMgr::startClaim() {

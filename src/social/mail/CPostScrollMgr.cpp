@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "social/mail/CMailMgr.h"
+#include "social/mail/MailPage.h"
 #include "social/mail/RewardBox.h"
 #include "social/profile/COtherPlayerData.h"
 #include "ui/lists/UIScrollOptimize.h"
@@ -88,10 +89,7 @@ void CPostScrollMgr::fillRow(CPostItem& row, int k) {
 void CPostScrollMgr::Show(int page) {
     m_iPageIndex = std::max(page, 1) - 1;
     const auto& all = whole();
-    const size_t from = std::min(all.size(), size_t(m_iPageIndex) * PAGE_MAILCOUNT);
-    const size_t to = std::min(all.size(), from + PAGE_MAILCOUNT);
-    m_listItemInfo.assign(all.begin() + static_cast<std::ptrdiff_t>(from),
-                          all.begin() + static_cast<std::ptrdiff_t>(to));
+    m_listItemInfo = mailPage(all, m_iPageIndex, PAGE_MAILCOUNT);
     if (m_objNoData) m_objNoData->setActive(all.empty());
     // A new page starts at its top; the list tells each row its place again.
     if (UITools::UIScrollOptimize* list = m_scrollOptimize.get(); list && !m_listRows.empty()) list->Rewind();
@@ -100,10 +98,7 @@ void CPostScrollMgr::Show(int page) {
 
 void CPostScrollMgr::Refresh() {
     const auto& all = whole();
-    const size_t from = std::min(all.size(), size_t(m_iPageIndex) * PAGE_MAILCOUNT);
-    const size_t to = std::min(all.size(), from + PAGE_MAILCOUNT);
-    m_listItemInfo.assign(all.begin() + static_cast<std::ptrdiff_t>(from),
-                          all.begin() + static_cast<std::ptrdiff_t>(to));
+    m_listItemInfo = mailPage(all, m_iPageIndex, PAGE_MAILCOUNT);
     if (m_objNoData) m_objNoData->setActive(all.empty());
     for (auto& [row, k] : m_listRows)
         if (row) fillRow(*row, k);
@@ -111,11 +106,7 @@ void CPostScrollMgr::Refresh() {
 }
 
 void CPostScrollMgr::setContentHeight() {
-    UITools::UIScrollOptimize* list = m_scrollOptimize.get();
-    if (!list) return;
-    glm::vec2 size = list->transform().sizeDelta();
-    size.y = list->_fItemSize() * float(m_listItemInfo.size());
-    list->transform().setSizeDelta(size);
+    fitContent(m_scrollOptimize.get(), m_listItemInfo.size());
 }
 
 void CPostScrollMgr::Read(int index) {

@@ -126,7 +126,7 @@ void PatchResultView::SetQuestion() {
     m_match = GetMatchData(own, partner);
     for (int i = 0; i < kQuestions; ++i) {
         const auto& item = *record.QuestionList.m_QuestionItem[static_cast<size_t>(i)];
-        setText(at(m_tQuestion, i), std::to_string(i + 1) + ". " + item.m_sQuestion);
+        setText(at(m_tQuestion, i), item.m_sQuestion);
         setText(at(m_tMyAnswer, i), item.m_sAnswer[static_cast<size_t>(own[i] - 1)]);
         setText(at(m_tPairAnswer, i), item.m_sAnswer[static_cast<size_t>(partner[i] - 1)]);
         if (engine::Image* mark = at(m_imgMatchState, i)) {

@@ -66,7 +66,7 @@ void PatchSwitchView::Awake() {
     });
 }
 
-void PatchSwitchView::OpenFilter(const std::shared_ptr<PatchData::ConditionInfo>& condition) {
+void PatchSwitchView::ReceiceCondition(const std::shared_ptr<PatchData::ConditionInfo>& condition) {
     m_PatchCondition->SetCondition(condition);
     m_PatchCondition->Open();
 }
@@ -83,7 +83,7 @@ void PatchSwitchView::SetSwitch(const PatchData::PlayerInfo* header) {
     CloseSwitch();
     if (m_btnSwitch) m_btnSwitch->setInteractable(false);
     showSwitch(2);
-    ShowPatchState(kProfileMissing);
+    ShowInputPersonalInfo();
 }
 
 void PatchSwitchView::OpenSwitch() {
@@ -141,30 +141,42 @@ int PatchSwitchView::shownPanel() const {
 }
 
 void PatchSwitchView::ShowTodayPatchState() {
-    ShowPatchState(static_cast<int>(m_eSwiitchState));
+    switch (m_eSwiitchState) {
+        case ESwiitchState::TodayNoPatch:
+            ShowTodayNoPatch();
+            break;
+        case ESwiitchState::TodayIsPatchButNoAnswer:
+            ShowTodayIsPatchnButNoAnswer();
+            break;
+        case ESwiitchState::TodayIsPatchComplete:
+            ShowTodayIsPatchnComplete();
+            break;
+        case ESwiitchState::TodayHasNotPatchYet:
+            ShowTodayHasNotPatchYet();
+            break;
+        default:
+            ShowPatchState(-1);
+            break;
+    }
 }
 
 void PatchSwitchView::SetPatchState(const PatchData::PatchCompleteInfo& state) {
     m_eSwiitchState = static_cast<ESwiitchState>(state.Result);
-    ShowPatchState(state.Result <= 3 ? state.Result : -1);
-    if (m_eSwiitchState == ESwiitchState::TodayNoPatch || m_eSwiitchState == ESwiitchState::TodayIsPatchComplete) {
-        m_NextTime._iCountdownSec(state.NextTime);
-        StartCountCDTime();
-    }
+    ShowTodayPatchState();
+    if (m_eSwiitchState == ESwiitchState::TodayNoPatch || m_eSwiitchState == ESwiitchState::TodayIsPatchComplete)
+        ShowTodayComplete(state.NextTime);
+}
+
+void PatchSwitchView::ShowTodayComplete(uint32_t seconds) {
+    m_NextTime._iCountdownSec(seconds);
+    StartCountCDTime();
 }
 
 void PatchSwitchView::StartCountCDTime() {
-    // Drawn every second, the first time a second after the start.
-    m_bCounting = true;
-    m_fRefreshIn = 1.0f;
-}
-
-void PatchSwitchView::Update() {
-    if (!m_bCounting) return;
-    m_fRefreshIn -= world().clock().unscaledDeltaTime();
-    if (m_fRefreshIn > 0) return;
-    m_fRefreshIn = std::max(0.0f, m_fRefreshIn + 1.0f);
-    refreshTimer();
+    // Drawn every second, the first time a second after the start; a repeating call runs on while the page is
+    // hidden, so a page shown later has the time of now.
+    m_refresh.cancel();
+    m_refresh = invokeRepeating([this] { refreshTimer(); }, 1, 1);
 }
 
 void PatchSwitchView::refreshTimer() {
@@ -261,7 +273,7 @@ void QuestionScrollMgr::OnupdateItem(int index, engine::Object* view) {
     }
     const PatchData::QuestionItem& item = m_listItemInfo[static_cast<size_t>(index)];
     panel->SetInfoNo(index);
-    panel->SetQuestion(std::to_string(index + 1) + ". " + item.m_sQuestion);
+    panel->SetQuestion(item.m_sQuestion);
     panel->SetAnswer(item.m_sAnswer);
 }
 
@@ -441,10 +453,6 @@ void PairPersonInfoView::ShowTodayComplete() {
 
 void PairPersonInfoView::SendAnswerComplete() {
     m_GoToAnswer->setInteractable(false);
-    if (!m_TodayPatchInfo) return;
-    m_TodayPatchInfo->MeHasAnswer = 1;
-    // A partner who has answered already: the two sets of answers can be compared at once.
-    if (m_TodayPatchInfo->PairHasAnswer == 1 && m_PatchResultView) m_PatchResultView->Open(m_TodayPatchInfo, true);
 }
 
 // ---- The page's views ----
@@ -498,7 +506,7 @@ void PatchView::SetPlayerInfo(const PatchData::PlayerInfo* header) {
 }
 
 void PatchView::SetPlayerIntro(const PatchData::PlayerIntro* profile) {
-    if (!checkPlayerIntroHaveData(profile)) m_PatchSwitchView->ShowPatchState(PatchSwitchView::kProfileMissing);
+    if (!checkPlayerIntroHaveData(profile)) m_PatchSwitchView->ShowInputPersonalInfo();
     m_PlayerInfoView->SetPlayerIntro(profile);
 }
 

@@ -51,13 +51,22 @@ public:
     void ChangeSwitchState();
     void ShowPatchState(int index);
     void SetPatchState(const PatchData::PatchCompleteInfo& state);
+    /// The panel of each state: no partner today, a partner but not complete, complete, not paired yet, no profile.
+    void ShowTodayNoPatch() { ShowPatchState(0); }
+    void ShowTodayIsPatchnButNoAnswer() { ShowPatchState(1); }
+    void ShowTodayIsPatchnComplete() { ShowPatchState(2); }
+    void ShowTodayHasNotPatchYet() { ShowPatchState(3); }
+    void ShowInputPersonalInfo() { ShowPatchState(kProfileMissing); }
+    /// Counts down to the next pairing from `seconds`, drawn every second whether the page shows or not.
+    void ShowTodayComplete(uint32_t seconds);
     /// The count-down text as the panel shows it: "c" then hh:mm:ss.
     void refreshTimer();
     bool switchOn() const { return m_bOpenPatch; }
     int shownPanel() const;
 
     /// Opens the condition panel on a condition (the defaults without one).
-    void OpenFilter(const std::shared_ptr<PatchData::ConditionInfo>& condition);
+    void ReceiceCondition(const std::shared_ptr<PatchData::ConditionInfo>& condition);
+    void OpenFilter(const std::shared_ptr<PatchData::ConditionInfo>& condition) { ReceiceCondition(condition); }
 
     engine::Ref<engine::Button> m_btnSwitch, m_btnFilter;
     engine::Ref<PatchCondition> m_PatchCondition;
@@ -71,15 +80,13 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
     void StartCountCDTime();
 
 private:
     void ShowTodayPatchState();
     void showSwitch(int picture);
     core::CCountdownSec m_NextTime;
-    bool m_bCounting = false;
-    float m_fRefreshIn = 0;  // seconds until the count-down is drawn again
+    engine::TimerHandle m_refresh;
     bool m_bOpenPatch = false;
     ESwiitchState m_eSwiitchState = ESwiitchState::TodayNoPatch;
 };

@@ -179,6 +179,17 @@ void CWorldRankMgr::askPage(int page) {
 }
 
 void CWorldRankMgr::ReceiveData(const base::ByteArray& message) {
+    // A reply that cannot be read (cut short, a page past its end) still ends the wait its request began; the
+    // reading's error goes on to the dispatcher, which drops the message.
+    try {
+        readReply(message);
+    } catch (...) {
+        ui::UILoading::Cancel();
+        throw;
+    }
+}
+
+void CWorldRankMgr::readReply(const base::ByteArray& message) {
     base::ByteArray reader(message.bytes());
     reader.setPosition(kKindAt);
     const int kind = reader.readUnsignedByte();

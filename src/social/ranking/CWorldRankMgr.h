@@ -108,6 +108,7 @@ public:
 private:
     CWorldRankMgr();
     void askPage(int page);
+    void readReply(const base::ByteArray& message);
     void parsePage(base::ByteArray& reader, int sub);
 
     std::unique_ptr<WorldRankData> m_WorldRankData;

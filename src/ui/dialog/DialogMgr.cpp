@@ -555,8 +555,9 @@ bool DialogMgr::NoGuideCourse() {
 }
 
 bool DialogMgr::DoesFinishCourse() {
-    return core::CPlayerMgr::instance().m_iNoviceGuideLevel >= uint32_t(FINISH_LESSION) ||
-           hooks().mapMaxLevel() > kGuideMaxLevel || hooks().testMode();
+    const uint32_t progress = core::CPlayerMgr::instance().m_iNoviceGuideLevel;
+    const bool levelPassedOutside = progress < uint32_t(kGuidePastFirstLevel) && hooks().mapMaxLevel() > kGuideMaxLevel;
+    return progress >= uint32_t(FINISH_LESSION) || levelPassedOutside || hooks().testMode();
 }
 
 }  // namespace ui

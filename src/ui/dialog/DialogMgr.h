@@ -22,6 +22,9 @@ public:
     using delegateIsMapRolling = base::Callback<bool&>;
     static constexpr int FINISH_LESSION = 500;  // The novice-guide level at which the guide counts as finished.
     static constexpr int kGuideMaxLevel = 1;    // The guide's last map level.
+    /// Progress saved once the guide has passed level 1 with the player (its reward collected): from here on a map
+    /// above level 1 is the guide's own doing, and a player who left resumes the guide instead of skipping it.
+    static constexpr int kGuidePastFirstLevel = 400;
 
     // Registration and queries.
     static void Register(const DialogPtr& record);
@@ -67,6 +70,7 @@ public:
     static void CloseStronglyMapLock();
     static void LockProcess(bool on);
     static bool NoGuideCourse();
+    /// The guide is done: finished, skipped in test mode, or a map above level 1 reached outside it.
     static bool DoesFinishCourse();
 
     /// Drops the instance; the next use makes a fresh one.

@@ -25,6 +25,18 @@ void place(engine::Object& object, engine::Object* parent) {
     object.transform().setLocalScale({1, 1, 1});
 }
 
+/// A dialog's or an animation's canvas sorts with the dialogs and is drawn by the lobby's camera, so that what sorts
+/// above the dialogs (the novice guide, the message box) stays over it; an overlay canvas would cover them all.
+void drawAsDialog(engine::Object& created) {
+    auto* canvas = created.getComponent<engine::Canvas>();
+    if (!canvas) return;
+    canvas->setSortingOrder(sorting::kDialogs);
+    if (engine::Component* camera = hooks().lobbyCamera()) {
+        canvas->setRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        canvas->setWorldCamera(camera);
+    }
+}
+
 }  // namespace
 
 DlgInfo::DlgInfo(std::string sBundleTemplateName, delegateOnEndBundleLoad ExecuteBeforeDefaultEndleLoad,
@@ -107,13 +119,7 @@ void DlgInfo::onFinishLoadingSetup(engine::Object* created) {
     created->setActive(false);
     place(*created, nullptr);
     if (m_ExecuteBeforeDefaultEndleLoad) m_ExecuteBeforeDefaultEndleLoad(*created);
-    if (auto* canvas = created->getComponent<engine::Canvas>()) {
-        canvas->setSortingOrder(sorting::kDialogs);
-        if (engine::Component* camera = hooks().lobbyCamera()) {
-            canvas->setRenderMode(engine::RenderMode::ScreenSpaceCamera);
-            canvas->setWorldCamera(camera);
-        }
-    }
+    drawAsDialog(*created);
     // Counted open from its set-up, before the view runs: a view that holds its record unopened until its own
     // opening is done (the wheel) marks it so in `run`, and that mark must stand.
     m_state.m_bOpened = m_bShow;
@@ -133,7 +139,7 @@ void DlgInfo::onFinishAnimationLoadingSetup(engine::Object* created) {
     m_DlgAction = findView(*created);
     if (IDlgAction* v = view()) v->set_DlgInfo(shared_from_this());
     place(*created, hooks().lobbyEffectLayer());
-    if (auto* canvas = created->getComponent<engine::Canvas>()) canvas->setSortingOrder(sorting::kDialogs);
+    drawAsDialog(*created);
     created->setActive(m_bShow);
     AnimationSetup* setup = created->getComponent<AnimationSetup>();
     if (!setup) setup = created->getComponentInChildren<AnimationSetup>(true);

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
+#include "ui/effects/LoopedEffect.h"
 #include "ui/text/UIModifiedCharGenerator.h"
 
 namespace ui {
@@ -24,16 +25,7 @@ void CLottoEffect::Awake() {
 }
 
 void CLottoEffect::setOpenLottoEffect(bool open) {
-    if (engine::Animator* animator = m_lotto.get()) {
-        const std::string state(animator->currentStateName(0));
-        if (!state.empty()) animator->Play(state, 0, 0);
-        animator->setSpeed(open ? 1.0f : 0.0f);
-    }
-    for (const engine::Ref<engine::ParticleSystem>& particles : m_aryLottoPaticle) {
-        if (!particles) continue;
-        particles->object().setActive(false);
-        if (open) particles->object().setActive(true);
-    }
+    switchLoopedEffect(m_lotto.get(), m_aryLottoPaticle, open);
 }
 
 void CLottoEntrance::describe(engine::Type<CLottoEntrance>& type) {

@@ -21,11 +21,13 @@
 #include "core/timers/RealTime.h"
 #include "engine/app/AppTypes.h"
 #include "engine/bundle/BundleAssets.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "flow/Hooks.h"
 #include "flow/messages/EventMessages.h"
 #include "testkit/LoadingOverlay.h"
@@ -199,7 +201,7 @@ TEST_F(Festival, TheChosenBoxShowsTheFirstPrizeAndTheOthersSixtyFramesLater) {
     ASSERT_TRUE(dialog);
     announce(1, 600, "e_1_1");
     announce(1, 600, "e_1_2");
-    base::ByteArray reply(prizeBody("e_1_1", {{1, 500}, {1, 100}, {1, 2000}}));
+    base::ByteArray reply(prizeBody("e_1_1", {{1, 500}, {2, 5}, {4, 2000}}));  // coins, diamonds, tickets
     model().revGetPrizeData(reply);
 
     engine::Object& root = world.instantiate(*dialog);
@@ -235,8 +237,23 @@ TEST_F(Festival, TheChosenBoxShowsTheFirstPrizeAndTheOthersSixtyFramesLater) {
     frames = 0;
     while (control->step() == Step::OPEN_GIFT_BOX) world.step(false), ++frames;
     EXPECT_EQ(frames, 61);
-    EXPECT_EQ(amount(0), "100");
+    EXPECT_EQ(amount(0), "5");
     EXPECT_EQ(amount(1), "2,000");
+    // The chosen amount has grown back into the size the others show, which leaves the picture of its kind clear.
+    const auto scale = [&](size_t box) {
+        return row->box(box)->object().findChild("Amount")->transform().localScale();
+    };
+    EXPECT_FLOAT_EQ(scale(2).x, scale(0).x);
+    EXPECT_FLOAT_EQ(scale(2).y, scale(1).y);
+    EXPECT_FLOAT_EQ(scale(0).x, 0.5f) << "the box's own size for its amount";
+    // Each amount says what it is by its picture, the chosen box's too.
+    const auto kind = [&](size_t box) {
+        auto* picture = row->box(box)->object().findChild("Kind")->getComponent<engine::Image>();
+        return row->box(box)->kindShown() && picture->sprite() ? picture->sprite()->name : std::string("hidden");
+    };
+    EXPECT_NE(kind(2).find("coin"), std::string::npos) << kind(2);
+    EXPECT_NE(kind(0).find("diamond"), std::string::npos) << kind(0);
+    EXPECT_NE(kind(1).find("ticket"), std::string::npos) << kind(1);
     world.step(false);
     EXPECT_EQ(control->step(), Step::WAIT_CLICK_ACCEPT);
     EXPECT_TRUE(view->acceptButton()->object().activeSelf()) << "one frame after the other prizes";

@@ -5,6 +5,7 @@
 
 #include "activities/ActivitiesTypes.h"
 #include "activities/entrance/BonusEntranceView.h"
+#include "activities/entrance/CWheelEntrance.h"
 #include "activities/lockbuttons/CLockButtonMgr.h"
 #include "activities/missions/CAchievementPage.h"
 #include "activities/missions/CDailyMissionView.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "lobby/toolbar/CLobbyToolbarPingingTip.h"
 #include "ui/DialogTypes.h"
@@ -27,6 +29,7 @@
 #include "ui/dialog/AnimationEndCallBack.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/IDialog.h"
+#include "ui/effects/rotate.h"
 #include "ui/lists/UIScrollOptimize.h"
 
 namespace {
@@ -211,21 +214,81 @@ TEST_F(Missions, RowsMadeBeforeTheListArrivesShowItOnceItDoes) {
 }
 
 TEST_F(Missions, TheWheelsWaitReadsInHoursMinutesAndSecondsWithTheDaysInFront) {
-    using activities::BonusEntranceView;
-    EXPECT_EQ(BonusEntranceView::sec2strHMS(3725), "01:02:05");
-    EXPECT_EQ(BonusEntranceView::sec2strHMS(59), "00:00:59");
-    EXPECT_EQ(BonusEntranceView::sec2strHMS(86'399), "23:59:59");
-    EXPECT_EQ(BonusEntranceView::sec2strHMS(90'061), "1.01:01:01");
+    using activities::CWheelEntrance;
+    EXPECT_EQ(CWheelEntrance::sec2strHMS(3725), "01:02:05");
+    EXPECT_EQ(CWheelEntrance::sec2strHMS(59), "00:00:59");
+    EXPECT_EQ(CWheelEntrance::sec2strHMS(86'399), "23:59:59");
+    EXPECT_EQ(CWheelEntrance::sec2strHMS(90'061), "1.01:01:01");
+}
+
+TEST_F(Missions, TheWheelButtonCountsDownPlainOrSpedUpAndLightsItsIconWhenTheWheelIsReady) {
+    using Mode = activities::CWheelEntrance::EuiMode;
+    engine::World world;
+    engine::Object& root = world.createObject("Entrance");
+    root.setActive(false);
+    engine::Object& button = world.createObject("Wheel", &root);
+    button.addComponent<engine::Image>();
+    button.addComponent<engine::Button>();
+    for (const char* name : {"Time", "SpeedTime"}) world.createObject(name, &root).addComponent<engine::Text>();
+    for (const char* name : {"Frame", "Ready", "Bar1", "Bar2"}) world.createObject(name, &root);
+    world.createObject("SpeedUp", &root).addComponent<engine::Image>();
+    engine::Object& icon = world.createObject("Icon", &root);
+    auto& effect = icon.addComponent<activities::CWheelEffect>();
+    auto& turning = icon.addComponent<ui::rotate>();
+    engine::setField(effect, "m_wheelRotate", engine::Value("Icon"));
+    auto& wheel = root.addComponent<activities::CWheelEntrance>();
+    for (auto [field, path] : {std::pair{"m_wheelBtn", "Wheel"},
+                               {"m_charGenTimer", "Time"},
+                               {"m_charSpeedupTimer", "SpeedTime"},
+                               {"m_TimerFrame", "Frame"},
+                               {"m_imgFreeSpin", "Ready"},
+                               {"m_imageSpeedUp", "SpeedUp"},
+                               {"m_wheelEffect", "Icon"}})
+        engine::setField(wheel, field, engine::Value(path));
+    engine::setField(wheel, "m_aryLevelBar", engine::Value(engine::Value::List{"Bar1", "Bar2"}));
+    const auto shown = [&root](const char* name) { return root.findChild(name)->activeSelf(); };
+    const auto words = [&root](const char* name) { return root.findChild(name)->getComponent<engine::Text>()->text(); };
+
+    core::CPlayerMgr& player = core::CPlayerMgr::instance();
+    player.set_iNextWheelSec(3725);
+    player.set_iWheelPlayCount(1);
+    EXPECT_EQ(wheel.uiMode(), Mode::NULL_MODE);
+    root.setActive(true);
+    world.step(false);
+    EXPECT_EQ(wheel.uiMode(), Mode::TIME_NOR);
+    EXPECT_EQ(words("Time"), "01:02:05");
+    EXPECT_TRUE(shown("Time") && shown("Frame") && shown("SpeedUp"));
+    EXPECT_FALSE(shown("SpeedTime") || shown("Ready"));
+    EXPECT_TRUE(shown("Bar1"));
+    EXPECT_FALSE(shown("Bar2"));
+    EXPECT_FALSE(turning.enabled()) << "the icon stands still while the wheel waits";
+
+    player.set_iEndSpeedUpSec(600);
+    wheel.refreshAll();
+    EXPECT_EQ(wheel.uiMode(), Mode::TIME_SPEEDUP);
+    EXPECT_EQ(words("SpeedTime"), "01:02:05");
+    EXPECT_TRUE(shown("SpeedTime") && shown("Frame"));
+    EXPECT_FALSE(shown("Time"));
+
+    player.set_iNextWheelSec(0);
+    wheel.refreshAll();
+    EXPECT_EQ(wheel.uiMode(), Mode::TIME_UP);
+    EXPECT_TRUE(shown("Ready"));
+    EXPECT_FALSE(shown("SpeedTime") || shown("Frame") || shown("SpeedUp"));
+    EXPECT_TRUE(turning.enabled()) << "the ready wheel's icon turns";
+    EXPECT_FLOAT_EQ(turning.speed(), 42);
+    player.set_iEndSpeedUpSec(0);
+    player.set_iWheelPlayCount(0);
 }
 
 /// The toolbar's three locked buttons, each with a mask listener, and the unlock animation they copy.
 struct LockRig {
-    explicit LockRig(const char* levels) {
+    explicit LockRig(const char* levels, bool effectTellsItsEnd = true) {
         core::CGameDataMgr::instance().storeTable("readgameSetting.ver", levels);
         engine::Object& root = world.createObject("Toolbar");
         root.setActive(false);
         engine::Object& effect = world.createObject("UnlockEffect", &root);
-        effect.addComponent<ui::AnimationEndCallBack>();
+        if (effectTellsItsEnd) effect.addComponent<ui::AnimationEndCallBack>();
         world.createObject("BlackMask", &root).addComponent<engine::Image>();
         engine::Value::List buttons;
         for (const char* name : {"BtnMachines", "BtnFriends", "BtnMissions"}) {
@@ -392,6 +455,16 @@ TEST_F(Missions, TheEntrancePlaysItsOwnMissionsUnlockAndClosingItMidwayLeavesThe
     EXPECT_FALSE(again.object().findChild("UnlockDaily")->activeSelf());
     rig.world.step(false);
     EXPECT_EQ(copyUnder(again.object()), nullptr) << "the copy goes with its end";
+}
+
+TEST_F(Missions, AnEntranceUnlockThatCannotTellItsEndOpensTheMissionsDoorAtOnce) {
+    LockRig rig(kLevels, false);
+    rig.manager->initData(3);
+    rig.manager->RefreshStatus(5);
+    activities::BonusEntranceView& entrance = openEntrance(rig, std::make_shared<BareRecord>());
+    EXPECT_TRUE(rig.manager->m_bPlayedMissionUnlickAni);
+    EXPECT_FALSE(entrance.object().findChild("UnlockDaily")->activeSelf()) << "the door opens without waiting";
+    EXPECT_EQ(entrance.unlockEffect(), nullptr);
 }
 
 TEST_F(Missions, APlayerAboveEveryLevelFindsTheButtonsOpenAndNoUnlockDue) {

@@ -142,6 +142,8 @@ TEST_F(SignIn, RepliesThatCannotBeShownEndTheFlowWithoutADialog) {
     withFifth.emplace_back(1, 50'000);
     auto emptyToday = four;
     emptyToday[2] = {0, 0};
+    const base::Bytes whole = reply(3, four).bytes();
+    const base::ByteArray cutShort(base::Bytes(whole.begin(), whole.begin() + 9));  // inside day 2's list
     const Case cases[] = {
         {"day 3", reply(3, four), true},
         {"day 5 with its box", reply(5, withFifth), true},
@@ -149,6 +151,7 @@ TEST_F(SignIn, RepliesThatCannotBeShownEndTheFlowWithoutADialog) {
         {"day 6", reply(6, withFifth), false},
         {"today's list empty", reply(3, emptyToday), false},
         {"day 5 without its fifth list", reply(5, four), false},
+        {"cut short", cutShort, false},
     };
     // The request went out through the queue, with the map's screen and the dialogs held.
     bool locked = false;
@@ -168,7 +171,11 @@ TEST_F(SignIn, RepliesThatCannotBeShownEndTheFlowWithoutADialog) {
         ui::UILoading::ShowSimple();  // as the request put it up
         ASSERT_TRUE(ui::UILoading::IsShow());
         base::ByteArray message = c.message;
-        CSignRewardMgr::_instance().revSignReward(message);
+        try {
+            CSignRewardMgr::_instance().revSignReward(message);
+        } catch (const std::exception&) {
+            // the reading's error, which the dispatcher logs as it drops the message
+        }
         EXPECT_EQ(signInDialogs(), c.opens ? 1u : 0u) << c.what;
         if (c.opens) continue;
         EXPECT_FALSE(ui::UILoading::IsShow()) << c.what << ": the overlay is gone";

@@ -161,6 +161,22 @@ children:
     Test::Notice: {m_iMsgNo: 2, m_tips: [1, 7]}
 )";
 
+// Fades of a field the object has not got: an untyped alpha on an image, a canvas group it lacks; the image's own
+// alpha and a child that is not there pass.
+constexpr const char* kFades = R"(name: Fades
+children:
+  - name: Fade
+    engine::Image: {}
+    engine::Animator: {m_clips: [fade]}
+)";
+constexpr const char* kFade = R"(length: 1
+tracks:
+  - {path: "", property: alpha, keys: [[0, 0], [1, 1]]}
+  - {path: "", type: engine::CanvasGroup, property: m_alpha, keys: [[0, 0], [1, 1]]}
+  - {path: "", type: engine::Image, property: color.a, keys: [[0, 0], [1, 1]]}
+  - {path: Later, property: alpha, keys: [[0, 0], [1, 1]]}
+)";
+
 TEST(ContentCheck, NamesEachFaultWithItsFileAndLine) {
     app::registerTypes();
     engine::registerType<Notice>("Test::Notice");
@@ -175,6 +191,10 @@ TEST(ContentCheck, NamesEachFaultWithItsFileAndLine) {
     fs::copy_file(fs::path(source) / "content/fonts.yaml", root / "content/fonts.yaml");
     std::ofstream(root / "content/engine/faults/bundle.yaml") << "name: faults\nmain: faults.yaml\napp: false\n";
     std::ofstream(root / "content/engine/faults/faults.yaml") << kFaults;
+    fs::create_directories(root / "content/engine/fades/clips");
+    std::ofstream(root / "content/engine/fades/bundle.yaml") << "name: fades\nmain: fades.yaml\napp: false\n";
+    std::ofstream(root / "content/engine/fades/fades.yaml") << kFades;
+    std::ofstream(root / "content/engine/fades/clips/fade.yaml") << kFade;
     std::ofstream(root / "content/tables" / kMessageTable) << "1\tWelcome\n2\tGood luck\n";
     // Packed from inside the folder, so that the sources name files as the project's own do.
     const std::string pack =
@@ -182,8 +202,17 @@ TEST(ContentCheck, NamesEachFaultWithItsFileAndLine) {
     ASSERT_EQ(std::system(pack.c_str()), 0) << readText(root / "pack.log");
 
     core::CMessageLibrary messages;
-    const auto problems = engine::ContentCheck::run(optionsFor(root / "packed", messages));
+    std::vector<std::string> problems, fades;
+    for (std::string& problem : engine::ContentCheck::run(optionsFor(root / "packed", messages)))
+        (problem.find(": fades: ") != std::string::npos ? fades : problems).push_back(std::move(problem));
     fs::remove_all(root);
+    const std::string fadesFile = "content/engine/fades/fades.yaml";
+    EXPECT_EQ(fades, (std::vector<std::string>{
+                         fadesFile + ":5: fades: Fades/Fade: clip fades:fade: its track of alpha on the object drives "
+                                     "nothing there",
+                         fadesFile + ":5: fades: Fades/Fade: clip fades:fade: its track of engine::CanvasGroup.m_alpha "
+                                     "on the object drives nothing there",
+                     }));
     const std::string file = "content/engine/faults/faults.yaml";
     const std::vector<std::string> expected = {
         file + ":3: faults: Faults/Ghost: unknown component type 'engine::Phantom'",

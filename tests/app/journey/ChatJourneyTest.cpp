@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/messages/CMessageLibrary.h"
@@ -65,26 +66,13 @@ bool hasOwnWorldLine(const std::string& text) {
     return false;
 }
 
-class ChatJourney : public ::testing::Test {
+class ChatJourney : public FreshRun {
 protected:
-    ChatJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
     /// A guest on the map; `settings` may tell the cast to write a moment after the sign-in.
     std::unique_ptr<Journey> signIn(const std::string& settings = "practice-chat = 1\n") {
         std::ofstream(home / "config" / "settings.ini") << settings;
-        Journey::Options options;
-        options.client.home = home;
-        auto game = std::make_unique<Journey>(options);
-        EXPECT_TRUE(game->until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-        game->waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-        game->waitFor("BtnAccept").frames(12).press("BtnAccept");
-        EXPECT_TRUE(game->until(signedIn, 100));
+        auto game = std::make_unique<Journey>(options());
+        EXPECT_TRUE(guestSignsIn(*game, signedIn));
         game->waitFor("ScrolledMap/P04/P04_LSector", kBundleSeconds).frames(10);
         EXPECT_TRUE(game->until([] { return !ui::UILoading::IsShow(); }, kBundleSeconds));
         return game;
@@ -115,9 +103,6 @@ protected:
             .findChild("PopupLayer/Popup")
             ->getComponent<Social::ChatInfoView>();
     }
-
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
 };
 
 TEST_F(ChatJourney, WorldAndPrivateLinesFromTheToolbarsEntrance) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "KeptPlayer.h"
 #include "activities/banners/Banner.h"
 #include "activities/banners/BannerView.h"
@@ -47,25 +48,9 @@ bool frameUntil(Journey& game, F done, int limit = 3000) {
 
 using app::signedIn;
 
-class DailyJourney : public ::testing::Test {
+class DailyJourney : public FreshRun {
 protected:
-    DailyJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
-    void settings(const std::string& lines) { std::ofstream(home / "config" / "settings.ini") << lines; }
-    void firstLogin(Journey& game) {
-        ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
-        game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-        game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-        ASSERT_TRUE(frameUntil(game, signedIn));
-    }
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
+    void firstLogin(Journey& game) { ASSERT_TRUE(guestSignsIn(game, signedIn)); }
 };
 
 TEST_F(DailyJourney, DayOneIsStampedAndPaidAndTheNextDaysArrivalKeepsIt) {
@@ -161,9 +146,7 @@ TEST_F(DailyJourney, FiveDaysInARowBringTheMysteryBoxWhichOpensToItsPrize) {
 
 TEST_F(DailyJourney, TheWheelTurnsToItsPrizeAndItsDiamondStageIsLeftThroughTheQuestion) {
     settings("practice-wheel-seconds = 0\n");
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
+    Journey game(options());
     firstLogin(game);
     // The button stands on screen under the lobby's loading overlay for a while: it takes presses once uncovered.
     game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
@@ -242,9 +225,7 @@ TEST_F(DailyJourney, ADiamondSpinIsPaidAtTheServersPriceAndItsPrizeLands) {
 
 TEST_F(DailyJourney, WhileTheWheelWaitsItsButtonOpensTheSpeedUpOffersAndAPurchaseWithoutDiamondsSaysWhy) {
     settings("practice-wheel-seconds = 3600\n");
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
+    Journey game(options());
     firstLogin(game);
     // The free turn first; then the wheel waits an hour.
     game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
@@ -293,9 +274,7 @@ TEST_F(DailyJourney, TheServersBannersShowInTurnAndTheLastTimedOrLikeOneStaysOnT
         return true;
     });
     const std::shared_ptr<void> restore(nullptr, [](void*) { engine::platform::setLauncher({}); });
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
+    Journey game(options());
     firstLogin(game);
     const auto shown = [&game]() -> std::string {
         auto* view = game.client().world().findObjectOfType<activities::BannerView>();

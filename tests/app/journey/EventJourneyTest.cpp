@@ -2,12 +2,17 @@
 // gift on the map, the gift game and its prize in the wallet; the free-spin event's Play into its machine, where
 // the machine spends the event's free spins; the machine trial's Play Now into the offered machine. Then the
 // server's refusals of each, and the renewal without the diamonds: the player sees the reason, where there is one,
-// and nothing stays locked.
+// and nothing stays locked. And the gift on every place of the player's map block, in a 16:9, a 4:3 and a 21:9 window.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
+#include "FreshRun.h"
 #include "activities/festival/CFestivalActivitesDataMgr.h"
 #include "activities/festival/FestivalGame.h"
 #include "activities/freespin/CLobbyFreeSpinMgr.h"
@@ -19,7 +24,10 @@
 #include "core/player/CPlayerMgr.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "lobby/toolbar/CLobbyGameToolbar.h"
 #include "lobbymap/Hooks.h"
 #include "lobbymap/gifts/ActivitiesContainerMgr.h"
 #include "lobbymap/levels/CGameMissionInfo.h"
@@ -56,28 +64,20 @@ std::string shotPath(const std::string& name) {
     return testing::TempDir() + "event-" + name + ".png";
 }
 
-class EventJourney : public ::testing::Test {
+class EventJourney : public FreshRun {
 protected:
     EventJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
         LobbyMap::ActivitiesContainerMgr::setRandomSource([] { return 2; });  // a decoration in sight
     }
     ~EventJourney() override { LobbyMap::ActivitiesContainerMgr::setRandomSource(nullptr); }
+    glm::ivec2 windowSize{1280, 720};
     std::unique_ptr<Journey> open(const std::string& lines, std::vector<std::string> serverArguments = {}) {
         std::ofstream(home / "config" / "settings.ini") << lines;
-        Journey::Options options;
-        options.client.home = home;
-        options.client.serverArguments = std::move(serverArguments);
-        auto game = std::make_unique<Journey>(options);
-        EXPECT_TRUE(game->until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-        game->waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-        game->waitFor("BtnAccept").frames(12).press("BtnAccept");
-        EXPECT_TRUE(game->until(signedIn, 100));
+        Journey::Options o = options();
+        o.client.serverArguments = std::move(serverArguments);
+        o.size = windowSize;
+        auto game = std::make_unique<Journey>(o);
+        EXPECT_TRUE(guestSignsIn(*game, signedIn));
         return game;
     }
     /// The map's holder of activity `number` once it shows its gift; none within 30 s.
@@ -128,9 +128,6 @@ protected:
         game.waitFor("Level00", kServerSeconds);
         EXPECT_EQ(slot::CGameControlStructure::_gamecontrolstructure(), nullptr);
     }
-
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
 };
 
 TEST_F(EventJourney, AValentinesGiftIsFoundOnTheMapAndItsPrizeLandsInTheWallet) {
@@ -149,6 +146,7 @@ TEST_F(EventJourney, AValentinesGiftIsFoundOnTheMapAndItsPrizeLandsInTheWallet) 
     auto* control = game->client().world().findObjectOfType<activities::CFestivalActiviteControl>();
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(game->until([&] { return control->step() == Step::WAIT_CLICK_ACCEPT; }, 10));
+    game->frames(90).shot(shotPath("gift-game-chosen"));
     auto* view = game->client().world().findObjectOfType<activities::CFestivalGameView>();
     ASSERT_TRUE(view && view->activity());
     const UIRewardBox::SRewardItem prize = *view->activity()->getPrizeRewardItem();
@@ -175,6 +173,113 @@ TEST_F(EventJourney, AValentinesGiftIsFoundOnTheMapAndItsPrizeLandsInTheWallet) 
     EXPECT_TRUE(activities::CFestivalActivitesDataMgr::_instance().activities().empty());
     EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
 }
+
+namespace {
+/// How far apart two turned rectangles (their screen corners in turn) lie: the widest gap along the sides' normals,
+/// zero or less where they touch or overlap.
+float gapBetween(const std::array<glm::vec2, 4>& a, const std::array<glm::vec2, 4>& b) {
+    float gap = -std::numeric_limits<float>::infinity();
+    for (const auto* shape : {&a, &b}) {
+        for (size_t i = 0; i < 4; ++i) {
+            const glm::vec2 side = (*shape)[(i + 1) % 4] - (*shape)[i];
+            if (glm::length(side) == 0) continue;
+            const glm::vec2 normal = glm::normalize(glm::vec2(-side.y, side.x));
+            float aLow = std::numeric_limits<float>::infinity(), aHigh = -aLow, bLow = aLow, bHigh = -aLow;
+            for (size_t k = 0; k < 4; ++k) {
+                aLow = std::min(aLow, glm::dot(a[k], normal)), aHigh = std::max(aHigh, glm::dot(a[k], normal));
+                bLow = std::min(bLow, glm::dot(b[k], normal)), bHigh = std::max(bHigh, glm::dot(b[k], normal));
+            }
+            gap = std::max(gap, std::max(bLow - aHigh, aLow - bHigh));
+        }
+    }
+    return gap;
+}
+}  // namespace
+
+/// The festival gift on each place of the player's map block in turn, in a window of the parameter's size.
+class GiftPlaces : public EventJourney, public ::testing::WithParamInterface<glm::ivec2> {
+protected:
+    GiftPlaces() { windowSize = GetParam(); }
+};
+
+TEST_P(GiftPlaces, EveryPlaceOfTheMapBlockShowsTheWholeGiftWhereItCanBePressed) {
+    auto game = open("practice-festival = 2\n");
+    game->readyFor("BtnGo", kServerSeconds);
+    const std::string number = activities::CFestivalActivitesDataMgr::_instance().activities().front()->m_sPrizeNumber;
+    game->press("BtnGo");
+    ASSERT_NE(giftOnMap(*game, number), nullptr);
+    const Lobby::CLobbyGameToolbar* toolbar = Lobby::CLobbyGameToolbar::m_toolbar();
+    ASSERT_NE(toolbar, nullptr);
+    const auto gift = toolbar->templateEvent(activities::CFestivalActivitesDataMgr::_getEventIndex());
+    ASSERT_TRUE(gift);
+    // The holder picks among the first five decorations of the block.
+    const int places = LobbyMap::ActivitiesContainer::kPlacesPerMap;
+    ASSERT_GE(LobbyMap::MapInfoMgr::Instance()->GetNumOfDescorations(0), places);
+    const glm::vec2 window(GetParam());
+    const auto inside = [&](glm::vec2 point) {
+        return point.x >= 0 && point.y >= 0 && point.x < window.x && point.y < window.y;
+    };
+    for (int place = 0; place < places; ++place) {
+        SCOPED_TRACE("place D" + std::to_string(place));
+        // The same activity's gift, taken off the map and hung on the next place.
+        LobbyMap::hooks().festivalGiftClosed(number);
+        game->frames(2);
+        LobbyMap::ActivitiesContainerMgr::setRandomSource([place] { return place; });
+        LobbyMap::hooks().festivalGiftShown(1, number, gift);
+        const LobbyMap::ActivitiesContainer* held = giftOnMap(*game, number);
+        ASSERT_NE(held, nullptr);
+        ASSERT_EQ(held->giftLocationIndex(), place);
+        engine::Object& shown = *held->gift();
+        game->frames(20);
+        // A place beyond the window's edge is brought in the way a player would: by dragging the map.
+        for (int drags = 0; drags < 4; ++drags) {
+            const auto centre = engine::EventSystem::screenCenterOf(*shown.findChild("Box"));
+            ASSERT_TRUE(centre);
+            const float off = centre->x < 80              ? 80 - centre->x
+                              : centre->x > window.x - 80 ? window.x - 80 - centre->x
+                                                          : 0;
+            if (off == 0) break;
+            game->drag("ScrolledMap", std::clamp(off, -400.0f, 400.0f), 0).frames(45);
+        }
+        const std::string name = shown.name();
+        // It bobs, so it never stands still for the driver's readiness: its centre takes the press instead.
+        const auto box = engine::EventSystem::screenCenterOf(*shown.findChild("Box"));
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(inside(*box)) << name << " is in the window";
+        const engine::Object* pressed = engine::EventSystem::clickTargetAt(*box);
+        EXPECT_TRUE(pressed && pressed->isChildOf(shown))
+            << name << " takes the press, not " << (pressed ? pressed->path() : std::string());
+        // Its count-down shows whole, over nothing of the toolbars.
+        const auto time = engine::EventSystem::screenCenterOf(*shown.findChild("Time"));
+        ASSERT_TRUE(time);
+        EXPECT_TRUE(inside(*time)) << "the count-down is in the window";
+        const engine::Object* under = engine::EventSystem::clickTargetAt(*time);
+        const engine::Object* bar = game->client().world().find("prelobbytoolbar");
+        EXPECT_FALSE(under && bar && (under == bar || under->isChildOf(*bar)))
+            << "the count-down lies under " << (under ? under->path() : std::string());
+        // And no level button lies under the gift, nor touches its count-down plate.
+        const auto plate = engine::EventSystem::screenCornersOf(*shown.findChild("Time"));
+        ASSERT_TRUE(plate);
+        for (int level = 0; level < 6; ++level) {
+            const engine::Object* button = game->client().world().find(fmt::format("Level{:02d}", level));
+            if (!button || !button->activeInHierarchy()) continue;
+            const auto centre = engine::EventSystem::screenCenterOf(*button);
+            if (!centre || !inside(*centre)) continue;
+            const engine::Object* top = engine::EventSystem::clickTargetAt(*centre);
+            EXPECT_FALSE(top && (top == &shown || top->isChildOf(shown))) << button->name() << " is under the gift";
+            const auto lock = engine::EventSystem::screenCornersOf(*button);
+            ASSERT_TRUE(lock);
+            EXPECT_GT(gapBetween(*plate, *lock), 0.0f)
+                << "the count-down plate touches " << button->name() << " by " << -gapBetween(*plate, *lock) << " px";
+        }
+        game->shot(shotPath(fmt::format("gift-place{}-{}x{}", place, GetParam().x, GetParam().y)));
+    }
+    EXPECT_TRUE(game->loggedErrors().empty()) << game->loggedErrors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GiftPlaces,
+                         ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{960, 720}, glm::ivec2{1680, 720}),
+                         [](const auto& info) { return fmt::format("w{}x{}", info.param.x, info.param.y); });
 
 TEST_F(EventJourney, TheFreeSpinEventsPlayEntersItsMachineWhichSpendsTheEventsFreeSpins) {
     auto game = open("practice-free-spin-event = 3\n");
@@ -239,7 +344,10 @@ TEST_F(EventJourney, ARefusedRenewalTakesNoDiamondsAndLeavesTheDialogWaiting) {
     EXPECT_EQ(model.reSpinDiamond(), 5);
     ASSERT_EQ(core::CPlayerMgr::instance()._iGamePoint(), 50u);
     game->frames(10).shot(shotPath("renewal-offered"));
-    game->press("BtnReSpin");
+    // Clicked in place (it took presses above), so that the overlay is seen before a frame can let a quick reply in.
+    engine::Object* renew = game->client().world().find("BtnReSpin");
+    ASSERT_NE(renew, nullptr);
+    ASSERT_TRUE(renew->getComponent<engine::Button>()->click());
     EXPECT_TRUE(ui::UILoading::IsShow()) << "asked";
     ASSERT_TRUE(game->until([] { return !ui::UILoading::IsShow(); }, kServerSeconds)) << "the refusal came";
     game->frames(10).shot(shotPath("renewal-refused"));

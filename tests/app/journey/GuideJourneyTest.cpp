@@ -1,7 +1,7 @@
 // The novice guide in the real client against the practice server: a new guest is walked from the map into level
 // 1, through a spin, auto spin and the level's reward, home to the map, through the bonus wheel and to the end of
 // the guide, which the server then keeps; a player who left in the first machine's lesson is taken back into level
-// 1 and starts that lesson again.
+// 1 and starts that lesson again, and one who left in the lobby tour, past level 1, is shown the tour again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,14 +9,21 @@
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
+#include "core/settings/CSysSettingsMgr.h"
+#include "engine/scene/World.h"
+#include "guide/lesson/PromptDB.h"
+#include "guide/run/FocusObjectPrompt.h"
 #include "guide/run/GuideMgr.h"
 #include "guide/run/GuideProcess.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
 #include "login/scene/CLoginMainProcess.h"
+#include "server/store/Players.h"
+#include "server/store/Store.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
 
 namespace {
 
@@ -49,46 +56,122 @@ protected:
         return game;
     }
     static int lesson() { return GuideMgr::_Instance() ? GuideMgr::_iLessionIndex() : -1; }
+    /// A tap on the screen once the prompt shows its tap hint: a tap before that is swallowed by the mask.
+    static void tap(Journey& game) {
+        ASSERT_TRUE(game.until([] { return prompt() && prompt()->_bUnLock(); }, 30)) << "no tap hint";
+        game.press(kTap);
+    }
+    /// A press on the front mask once the prompt waits for it: until then the mask may still lie where the last
+    /// prompt left it, and a press there does nothing.
+    static void pressFocus(Journey& game) {
+        ASSERT_TRUE(game.until([] { return prompt() && prompt()->_bUnLockButton(); }, 30)) << "no press awaited";
+        game.readyFor(kPress, 30).press(kPress);
+    }
+    /// A new guest from the greeting through level 1, its reward and Home, until the host speaks again on the map
+    /// once level 2's opening has played.
+    static void walkToTheLobbyTour(Journey& game) {
+        game.readyFor("FocusObjectParent/imageMoney", kBundleSeconds);
+        game.waitFor("Guider/MsgEva/Group/Text", 5);
+        EXPECT_EQ(game.text("Guider/MsgEva/Group/Text").substr(0, 22), "Welcome to Marlowen! I");
+        tap(game);
+        game.frames(3);
+        tap(game);
+        ASSERT_TRUE(game.until([] { return lesson() == 1; }, 10)) << "the starting coins were read, 200 saved";
+
+        // The level's button, then its dialog's Play through the front mask: 300 is saved and the machine entered.
+        game.waitFor("FocusObjectParent/Level00", 20).waitFor("Guider/Arrow", 20);
+        pressFocus(game);
+        game.waitFor("FocusObjectParent/Window/BtnPlay", 20);
+        pressFocus(game);
+        game.waitFor("FocusObjectParent/Buttons", kBundleSeconds);
+        EXPECT_EQ(lesson(), 2);
+        tap(game);  // the reels, then one spin
+        pressFocus(game);
+        game.waitFor("MaskFront/Buttons/BtnSpin", 60).frames(10).hold("BtnSpin", 2);
+        ASSERT_TRUE(game.until([] { return Guide::GuideProcess::_Instance() && GuideMgr::_iStageIndex() >= 1; }, 10));
+        game.waitFor("prerewardboxbundle/Body/Window/BtnCollect", kAutoSpinSeconds);
+        pressFocus(game);
+        game.waitFor("FocusObjectParent/BtnHome", 30);
+        pressFocus(game);  // back to the map
+
+        // Back on the map, once level 2's opening has played.
+        game.waitFor("FocusObjectParent/BtnBonus", kBundleSeconds);
+        ASSERT_TRUE(
+            game.until([] { return !engine::World::current()->find("prenew_level") && !ui::UILoading::IsShow(); }, 60))
+            << "level 2's opening did not end";
+    }
+    /// The newest player's progress as the practice server stored it (the client and its server closed).
+    int guideOnServer() const {
+        server::store::Store store(m_home.path() / "data" / "server" / server::store::Store::kFileName);
+        const auto row = store.queryOne("SELECT MAX(id) FROM players");
+        if (!row || row->isNull(0)) return -1;
+        const auto player = server::store::Players(store).find(row->integer(0));
+        return player ? player->guide : -1;
+    }
+    /// The name of the object that the current prompt points at.
+    static std::string focused() {
+        const Guide::TeachingComponents* focus =
+            Guide::GuideProcess::_Instance() ? Guide::GuideProcess::_Instance()->_TeachingComponents() : nullptr;
+        if (!focus) return {};
+        const std::string& path = focus->m_strFocusObjectName;
+        return path.substr(path.find_last_of('/') + 1);
+    }
+    static Guide::FocusObjectPrompt* prompt() { return Guide::FocusObjectPrompt::_Instance(); }
     const testkit::TempDir m_home;
 };
 
 }  // namespace
 
-// Off until its presses on the front mask are timed from the prompt's own state: a run can press before the level
-// button's prompt has made the mask take presses.
-TEST_F(GuideJourney, DISABLED_ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWheel) {
+TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWheel) {
     auto game = signIn(1);
-    game->readyFor("FocusObjectParent/imageMoney", kBundleSeconds);
-    game->waitFor("Guider/MsgEva/Group/Text", 5);
-    EXPECT_EQ(game->text("Guider/MsgEva/Group/Text").substr(0, 22), "Welcome to Marlowen! I");
-    game->frames(3).press(kTap).frames(3).press(kTap);
-    ASSERT_TRUE(game->until([] { return lesson() == 1; }, 10)) << "the starting coins were read, 200 saved";
-
-    // The level's button, then its dialog's Play through the front mask: 300 is saved and the machine entered.
-    game->waitFor("FocusObjectParent/Level00", 20).waitFor("Guider/Arrow", 20).readyFor(kPress, 30).press(kPress);
-    game->waitFor("FocusObjectParent/Window/BtnPlay", 20).readyFor(kPress, 30).press(kPress);
-    game->waitFor("FocusObjectParent/Buttons", kBundleSeconds).frames(10);
-    EXPECT_EQ(lesson(), 2);
-    game->press(kTap).readyFor(kPress, 30).press(kPress);  // the reels, then one spin
-    game->waitFor("MaskFront/Buttons/BtnSpin", 60).frames(10).hold("BtnSpin", 2);
-    ASSERT_TRUE(game->until([] { return Guide::GuideProcess::_Instance() && GuideMgr::_iStageIndex() >= 1; }, 10));
-    game->waitFor("prerewardboxbundle/Body/Window/BtnCollect", kAutoSpinSeconds);
-    game->readyFor(kPress, 30).press(kPress);
-    game->waitFor("FocusObjectParent/BtnHome", 30).readyFor(kPress, 30).press(kPress);  // back to the map
-
-    // Back on the map: the bonus button, the entrance's wheel and its spin, then the bar's other buttons.
-    game->waitFor("FocusObjectParent/BtnBonus", kBundleSeconds)
-        .frames(10)
-        .press(kTap)
-        .readyFor(kPress, 30)
-        .press(kPress);
-    game->waitFor("prelobbybonusentrance/Window/BtnWheel", 60).readyFor(kPress, 30).press(kPress);
-    game->waitFor("prelobbywheelgamecanvas/Body/Normal/BtnSpin", 60).readyFor(kPress, 30).press(kPress);
-    game->waitFor("FocusObjectParent/downBarDynamic", 120).frames(10).press(kTap).frames(3).press(kTap);
+    walkToTheLobbyTour(*game);
+    if (HasFatalFailure()) return;
+    // The bonus button, the entrance's wheel and its spin, then the bar's other buttons.
+    tap(*game);
+    pressFocus(*game);
+    game->waitFor("prelobbybonusentrance/Window/BtnWheel", 60);
+    pressFocus(*game);
+    game->waitFor("prelobbywheelgamecanvas/Body/Normal/BtnSpin", 60);
+    pressFocus(*game);
+    // The bar's buttons one by one, each framed while the host speaks of it; the note banner; the goodbye.
+    game->waitFor("FocusObjectParent/downBarDynamic", 120);
+    for (const char* button : {"BtnMissions", "BtnFriends", "BtnMail"}) {
+        ASSERT_TRUE(game->until([button] { return focused() == button; }, 10)) << button << " was not framed";
+        tap(*game);
+    }
+    game->readyFor("Guider/NoteBanner/BtnOk", 20).press("Guider/NoteBanner/BtnOk");
+    tap(*game);
     ASSERT_TRUE(game->until([] { return GuideMgr::_Instance() == nullptr; }, 10)) << "the guide has ended";
     EXPECT_EQ(core::CPlayerMgr::instance().m_iNoviceGuideLevel, 500u);
-    game->readyFor("BtnMail", 20);
     EXPECT_TRUE(ui::DialogMgr::DoesFinishCourse());
+    // The lobby is the player's again: the mail opens.
+    game->readyFor("BtnMail", 20).press("BtnMail");
+    EXPECT_TRUE(game->until([] { return !ui::DialogMgr::DoesCloseAllDialogs(); }, 30)) << "the mail did not open";
+    game.reset();
+    EXPECT_EQ(guideOnServer(), 500) << "the server keeps the guide finished";
+}
+
+TEST_F(GuideJourney, APlayerWhoLeftInTheLobbyTourIsTakenBackToIt) {
+    {
+        auto game = signIn(1);
+        walkToTheLobbyTour(*game);
+        if (HasFatalFailure()) return;
+        tap(*game);
+        pressFocus(*game);  // the bonus entrance opens, and the player leaves
+        game->waitFor("prelobbybonusentrance/Window/BtnWheel", 60);
+        core::CSysSettingsMgr::LoadSettings().eAutoLogin(core::EAutoLogin::AUTO);
+    }
+    ASSERT_EQ(guideOnServer(), 400) << "level 1's reward was the last save";
+    Journey::Options options;
+    options.client.home = m_home.path();
+    Journey game(options);
+    ASSERT_TRUE(game.until(app::signedIn, 100));
+    // Past level 1 on the map, and still the guide: the lobby tour starts again at its first course.
+    game.waitFor("FocusObjectParent/BtnBonus", kBundleSeconds).waitFor("Guider/MsgEva/Group/Text", 5);
+    EXPECT_EQ(lesson(), 3);
+    EXPECT_EQ(GuideMgr::_iStageIndex(), 0);
+    EXPECT_FALSE(ui::DialogMgr::DoesFinishCourse());
+    EXPECT_EQ(game.text("Guider/MsgEva/Group/Text").substr(0, 21), "Welcome back to the m");
 }
 
 TEST_F(GuideJourney, APlayerWhoLeftInTheFirstMachineGoesStraightBackIntoLevelOne) {

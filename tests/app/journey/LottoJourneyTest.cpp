@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "activities/entrance/BonusEntranceView.h"
 #include "activities/lotto/CLotto.h"
 #include "activities/lotto/CLottoViewMgr.h"
@@ -32,23 +33,11 @@ bool signedIn() {
     return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
 }
 
-class LottoJourney : public ::testing::Test {
+class LottoJourney : public FreshRun {
 protected:
-    LottoJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
-    void settings(const std::string& lines) { std::ofstream(home / "config" / "settings.ini") << lines; }
     /// Signs in as a new guest and opens the lotto from the bonus entrance.
     void openLotto(Journey& game) {
-        ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-        game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-        game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-        ASSERT_TRUE(game.until(signedIn, 100));
+        ASSERT_TRUE(guestSignsIn(game, signedIn));
         game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
         game.readyFor("Window/BtnLotto", 20).press("Window/BtnLotto");
         game.readyFor("Buttons/BtnDraw", kBundleSeconds);
@@ -57,17 +46,13 @@ protected:
     Lobby::CLottoViewMgr* screen(Journey& game) {
         return game.client().world().findObjectOfType<Lobby::CLottoViewMgr>();
     }
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
 };
 
 }  // namespace
 
 TEST_F(LottoJourney, ATicketDrawPaysItsPrizeIntoTheWalletAndHomeLeavesForTheEntrance) {
     settings("practice-lotto-tickets = 2\npractice-lotto-matches = 2\n");
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
+    Journey game(options());
     openLotto(game);
     EXPECT_EQ(core::CPlayerMgr::instance()._iLotteryTicket(), 2);
     const uint32_t before = core::CPlayerMgr::instance()._iMoney();
@@ -88,9 +73,7 @@ TEST_F(LottoJourney, ATicketDrawPaysItsPrizeIntoTheWalletAndHomeLeavesForTheEntr
 
 TEST_F(LottoJourney, AMissOffersTheAgainDrawAndTheBackKeyAsksBeforeTheLottoCloses) {
     settings("practice-lotto-tickets = 1\npractice-lotto-matches = 0\n");
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
+    Journey game(options());
     openLotto(game);
     game.press("Buttons/BtnDraw");
     game.readyFor("Buttons/BtnAgain", 30);

@@ -53,6 +53,21 @@ std::string shotPath(const std::string& name) {
 
 using app::signedIn;
 
+/// A client on `home`, whose settings file holds `settings`.
+Journey::Options optionsOn(const testkit::TempDir& home, const std::string& settings) {
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "settings.ini") << settings;
+    Journey::Options options;
+    options.client.home = home.path();
+    return options;
+}
+
+/// Machine mode's view stands over the lobby.
+bool inMachineMode() {
+    const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();
+    return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
+}
+
 /// A guest signs in.
 void signIn(Journey& game) {
     ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
@@ -115,11 +130,7 @@ struct Squatter : net::ServiceUser {
 
 TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
     const testkit::TempDir home;
-    std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini") << "start-game = 3\n";
-    Journey::Options options;
-    options.client.home = home.path();
-    Journey game(options);
+    Journey game(optionsOn(home, "start-game = 3\n"));
     enterMachine(game);
     game.frames(10).shot(shotPath("idle"));
     auto* core = CGameControlStructure::_gamecontrolstructure();
@@ -144,10 +155,7 @@ TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
     // back to machine mode.
     ASSERT_NE(Lobby::CLobbyGameToolbar::m_toolbar(), nullptr);
     game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
-    ASSERT_TRUE(frameUntil(game, [] {
-        const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();
-        return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
-    })) << "machine mode over the lobby";
+    ASSERT_TRUE(frameUntil(game, inMachineMode)) << "machine mode over the lobby";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
@@ -156,11 +164,7 @@ TEST(MachineJourney, ASpinTakesTheBetAndEndsOnTheServersWallet) {
 // leads back to machine mode.
 TEST(MachineJourney, Machine041PlaysGame006OverItsPondAndLeavesByHome) {
     const testkit::TempDir home;
-    std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini") << "start-game = 41\npractice-scatters = on\n";
-    Journey::Options options;
-    options.client.home = home.path();
-    Journey game(options);
+    Journey game(optionsOn(home, "start-game = 41\npractice-scatters = on\n"));
     enterMachine(game);
     if (testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "GameService041");
@@ -188,10 +192,7 @@ TEST(MachineJourney, Machine041PlaysGame006OverItsPondAndLeavesByHome) {
     EXPECT_EQ(core::CPlayerMgr::instance()._iMoney(), core->scoreCorrection()._iServerFinalMoney());
 
     game.waitFor("upBar/BtnHome").frames(10).press("upBar/BtnHome");
-    ASSERT_TRUE(frameUntil(game, [] {
-        const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();
-        return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
-    })) << "machine mode over the lobby";
+    ASSERT_TRUE(frameUntil(game, inMachineMode)) << "machine mode over the lobby";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
@@ -201,11 +202,7 @@ TEST(MachineJourney, Machine041PlaysGame006OverItsPondAndLeavesByHome) {
 // back into a machine that spins.
 TEST(MachineJourney, AServerThatDiesUnderAMachineSaysSoWithinSecondsAndTheNextSignInPlaysAgain) {
     const testkit::TempDir home;
-    std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini") << "start-game = 3\n";
-    Journey::Options options;
-    options.client.home = home.path();
-    Journey game(options);
+    Journey game(optionsOn(home, "start-game = 3\n"));
     enterMachine(game);
     if (testing::Test::HasFatalFailure()) return;
     game.press("BtnSpin");
@@ -236,11 +233,7 @@ TEST(MachineJourney, AServerThatDiesUnderAMachineSaysSoWithinSecondsAndTheNextSi
 // of them up whole and the overlay's animation goes on.
 TEST(MachineJourney, AMachineIsMadeWithItsPicturesAlreadyUp) {
     const testkit::TempDir home;
-    std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini") << "start-game = 3\n";
-    Journey::Options options;
-    options.client.home = home.path();
-    Journey game(options);
+    Journey game(optionsOn(home, "start-game = 3\n"));
     engine::World& world = game.client().world();
     signIn(game);
     if (testing::Test::HasFatalFailure()) return;
@@ -262,11 +255,7 @@ TEST(MachineJourney, AMachineIsMadeWithItsPicturesAlreadyUp) {
 
 TEST(MachineJourney, GrantedFreeSpinsPlayThemselvesOutAndTheirDialogLeadsBack) {
     const testkit::TempDir home;
-    std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "settings.ini") << "start-game = 3\npractice-free-spins = 2,500\n";
-    Journey::Options options;
-    options.client.home = home.path();
-    Journey game(options);
+    Journey game(optionsOn(home, "start-game = 3\npractice-free-spins = 2,500\n"));
     enterMachine(game);
     auto* core = CGameControlStructure::_gamecontrolstructure();
     ASSERT_NE(core, nullptr);
@@ -282,10 +271,7 @@ TEST(MachineJourney, GrantedFreeSpinsPlayThemselvesOutAndTheirDialogLeadsBack) {
     EXPECT_FALSE(CGameControlStructure::isPlaying());
 
     game.press("BtnOk");
-    ASSERT_TRUE(frameUntil(game, [] {
-        const Lobby::MachineModeMgr* mode = Lobby::MachineModeMgr::existing();
-        return mode && mode->view() && flow::CLoadSceneProcess::_sCurrentSence() == "preLobby";
-    })) << "back in machine mode";
+    ASSERT_TRUE(frameUntil(game, inMachineMode)) << "back in machine mode";
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
@@ -307,11 +293,7 @@ TEST(MachineJourney, HomeReachesTheLobbyWhenTheGamesServiceIsNoLongerThere) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const testkit::TempDir home;
-        std::filesystem::create_directories(home / "config");
-        std::ofstream(home / "config" / "settings.ini") << "start-game = 3\n";
-        Journey::Options options;
-        options.client.home = home.path();
-        Journey game(options);
+        Journey game(optionsOn(home, "start-game = 3\n"));
         enterMachine(game);
         if (testing::Test::HasFatalFailure()) return;
         c.before();
@@ -335,11 +317,7 @@ TEST(MachineJourney, TheLineWinPopupStandsOverTheWinCounterClearOfTheTitleAndThe
     for (const auto& c : cases) {
         SCOPED_TRACE("game " + std::to_string(c.game));
         const testkit::TempDir home;
-        std::filesystem::create_directories(home / "config");
-        std::ofstream(home / "config" / "settings.ini") << "start-game = " << c.game << "\n";
-        Journey::Options options;
-        options.client.home = home.path();
-        Journey game(options);
+        Journey game(optionsOn(home, "start-game = " + std::to_string(c.game) + "\n"));
         enterMachine(game);
         if (testing::Test::HasFatalFailure()) return;
         engine::World& world = *engine::World::current();

@@ -63,11 +63,11 @@ protected:
         fs::resize_file(m_scene, fs::file_size(m_scene) / 3);
         const char* bin = std::getenv("MARLOWEN_BIN");
         std::string error;
-        m_server = app::PracticeServer::start({.program = fs::path(bin ? bin : ".") / "marlowen-server",
-                                               .data = m_folder / "server",
-                                               .host = m_folder / "host",
-                                               .extraArguments = {"--no-banners", "--guide-start", "500"}},
-                                              &error);
+        m_server = Journey::startServer({.program = fs::path(bin ? bin : ".") / "marlowen-server",
+                                         .data = m_folder / "server",
+                                         .host = m_folder / "host",
+                                         .extraArguments = {"--no-banners"}},
+                                        &error);
         EXPECT_NE(m_server, nullptr) << error;
         // The managers live for a run; each journey is a run of its own.
         ui::DialogMgr::DoDestroy();

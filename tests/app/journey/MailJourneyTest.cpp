@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/messages/CMessageLibrary.h"
@@ -39,30 +40,14 @@ size_t rewardMails() {
     return core::CPlayerMgr::instance().MailData().m_listRewardPacket.size();
 }
 
-class MailJourney : public ::testing::Test {
+class MailJourney : public FreshRun {
 protected:
-    MailJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
-    void settings(const std::string& lines) { std::ofstream(home / "config" / "settings.ini") << lines; }
     std::unique_ptr<Journey> signIn() {
-        Journey::Options options;
-        options.client.home = home;
-        auto game = std::make_unique<Journey>(options);
-        EXPECT_TRUE(game->until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-        game->waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-        game->waitFor("BtnAccept").frames(12).press("BtnAccept");
-        EXPECT_TRUE(game->until(signedIn, 100));
+        auto game = std::make_unique<Journey>(options());
+        EXPECT_TRUE(guestSignsIn(*game, signedIn));
         game->readyFor("BtnMail", kBundleSeconds);
         return game;
     }
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
 };
 
 }  // namespace

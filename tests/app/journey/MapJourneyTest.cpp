@@ -7,6 +7,7 @@
 #include <fstream>
 #include <span>
 
+#include "FreshRun.h"
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/tables/CGameDataMgr.h"
@@ -36,26 +37,15 @@ using app::Journey;
 
 constexpr double kBundleSeconds = 120;  // the bundles are read on another thread; a busy machine needs more frames
 
-class MapJourney : public ::testing::Test {
+class MapJourney : public FreshRun {
 protected:
-    MapJourney() {
-        std::filesystem::create_directories(home / "config");
-        std::ofstream(home / "config" / "settings.ini") << "start-scene = lobbyMapGallery\n";
-        // The managers live for a run; each journey is a run of its own.
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
+    MapJourney() { settings("start-scene = lobbyMapGallery\n"); }
     Journey::Options options() const {
         Journey::Options o;
         o.client.home = home;
         return o;
     }
     static int page() { return LobbyMap::SectorController::_Instance()->_iCurrentMapIndex(); }
-    const testkit::TempDir m_home;  // This run's own, removed with the fixture.
-    const std::filesystem::path home = m_home.path();
 };
 
 TEST_F(MapJourney, DragsTurnTheWheelAndANewMapRollsItOn) {

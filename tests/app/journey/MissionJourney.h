@@ -280,6 +280,28 @@ protected:
         openLevel(game, stage);
         play(game);
     }
+    /// The player of `stage` (seeded by `seedWith`) plays its newest level, whose machine is `scene`: the machine at
+    /// rest, shot as "SCENE-idle".
+    void enterMachine(Journey& game, int stage, const std::string& scene) {
+        enterStage(game, stage);
+        ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), scene);
+        game.frames(20).shot(shotPath(scene + "-idle"));
+    }
+    /// What the frames of a spin in `scene` showed, looked at on each: the panel's highest win, a bonus game, and
+    /// the big win (shot once it has grown, as "SCENE-big-win").
+    struct SpinSeen {
+        void look(Journey& game, const std::string& scene) {
+            win = std::max<int64_t>(win, slot::CGameControlStructure::_gamecontrolstructure()->iWinMoney());
+            bonus = bonus || Bonus::BonusMgr::Instance().bonusRunning();
+            if (auto* big = slot::CGameControlBigWin::m_bigWin()) {
+                if (big->showing() && !bigWin) game.frames(40).shot(shotPath(scene + "-big-win"));
+                bigWin = bigWin || big->showing();
+            }
+        }
+        int64_t win = 0;
+        bool bonus = false;
+        bool bigWin = false;
+    };
     /// After a spin: the wallet is the server's (and the picture `shot` taken, when named); then home by the upper
     /// bar to the map at rest, with no error logged.
     void leaveByHome(Journey& game, const std::string& shot = "") {

@@ -48,14 +48,14 @@ protected:
     void startServer(std::vector<std::string> more = {}) {
         const char* bin = std::getenv("MARLOWEN_BIN");
         std::string error;
-        std::vector<std::string> arguments = {"--no-banners", "--no-sign-in",     "--guide-start",
-                                              "500",          "--start-diamonds", std::to_string(kStartDiamonds)};
+        std::vector<std::string> arguments = {"--no-banners", "--no-sign-in", "--start-diamonds",
+                                              std::to_string(kStartDiamonds)};
         arguments.insert(arguments.end(), more.begin(), more.end());
-        m_server = app::PracticeServer::start({.program = fs::path(bin ? bin : ".") / "marlowen-server",
-                                               .data = m_folder.path() / "server",
-                                               .host = app::defaultPackedDir() / "host",
-                                               .extraArguments = arguments},
-                                              &error);
+        m_server = Journey::startServer({.program = fs::path(bin ? bin : ".") / "marlowen-server",
+                                         .data = m_folder.path() / "server",
+                                         .host = app::defaultPackedDir() / "host",
+                                         .extraArguments = arguments},
+                                        &error);
         ASSERT_NE(m_server, nullptr) << error;
     }
     Journey::Options options() const {

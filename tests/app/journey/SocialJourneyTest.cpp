@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "lobby/toolbar/CLobbyToolbarPingingTip.h"
@@ -39,29 +40,12 @@ bool signedIn() {
     return scene && const_cast<Login::CLoginMainProcess*>(scene)->protocol().lobbyNumber() == 1;
 }
 
-class SocialJourney : public ::testing::Test {
-protected:
-    SocialJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
-};
+class SocialJourney : public FreshRun {};
 
 TEST_F(SocialJourney, ARequestIsAcceptedAndASuggestedPlayerInvitedFromTheSocialPage) {
     std::ofstream(home / "config" / "settings.ini") << "practice-friend-request = 2\n";
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
-    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-    ASSERT_TRUE(game.until(signedIn, 100));
+    Journey game(options());
+    ASSERT_TRUE(guestSignsIn(game, signedIn));
     game.readyFor("downBarDynamic/BtnFriends", kBundleSeconds);
     ASSERT_TRUE(game.until([] { return !CFriendsMgr::getBeInviteList().empty(); }, 60)) << "the made-up request";
     ASSERT_TRUE(game.until(
@@ -87,13 +71,8 @@ TEST_F(SocialJourney, ARequestIsAcceptedAndASuggestedPlayerInvitedFromTheSocialP
 }
 
 TEST_F(SocialJourney, TheJackpotPanelCountsThePoolsAndItsTrophyOpensTheRanking) {
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
-    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-    ASSERT_TRUE(game.until(signedIn, 100));
+    Journey game(options());
+    ASSERT_TRUE(guestSignsIn(game, signedIn));
     game.readyFor("upBar/Banner/Title/BtnWorldRank", kBundleSeconds);
     ASSERT_TRUE(game.until(
         [] {
@@ -117,13 +96,8 @@ TEST_F(SocialJourney, TheJackpotPanelCountsThePoolsAndItsTrophyOpensTheRanking) 
 
 TEST_F(SocialJourney, APlayerSetsAPairingProfileAnswersTodaysQuestionsAndSeesTheMatch) {
     std::ofstream(home / "config" / "settings.ini") << "practice-pairing-seconds = 20\n";
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
-    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-    ASSERT_TRUE(game.until(signedIn, 100));
+    Journey game(options());
+    ASSERT_TRUE(guestSignsIn(game, signedIn));
     game.readyFor("downBarDynamic/BtnFriends", kBundleSeconds);
 
     const std::string page = "Window/Pages/Pairing/";
@@ -152,7 +126,12 @@ TEST_F(SocialJourney, APlayerSetsAPairingProfileAnswersTodaysQuestionsAndSeesThe
     for (const char* choice : {"0/A0", "1/A2", "2/A1"}) game.press(list + choice);
     game.drag(page + "Answer/List", -900, 0).frames(40);
     for (const char* choice : {"3/A0", "4/A2"}) game.press(list + choice);
-    game.press(page + "Answer/BtnSend").readyFor(page + "Result/BtnClose", 20).frames(120);
+    game.press(page + "Answer/BtnSend").frames(30);
+    // The answers reach the server before anything the page asks when it opens again; the partner's card, filled
+    // anew with both answers in, opens the result.
+    game.press("Window/BtnClose").frames(30);
+    game.press("downBarDynamic/BtnFriends").readyFor("Window/Tabs/TabPairing", 30);
+    game.press("Window/Tabs/TabPairing").readyFor(page + "Result/BtnClose", 20).frames(120);
     // The partner's answers came with the result: the match is 20 for each answer both gave.
     const auto& held = PatchSystem::PatchData::Instance().m_QuestionResultInfo;
     ASSERT_TRUE(held);

@@ -91,11 +91,11 @@ std::shared_ptr<app::PracticeServer> serverWithAnExtraFile(const std::filesystem
         << name << ',' << base::crc32Hex(bytes) << ',' << bytes.size() << ",1,\n";
     const char* bin = std::getenv("MARLOWEN_BIN");
     std::string error;
-    auto server = app::PracticeServer::start({.program = fs::path(bin ? bin : ".") / "marlowen-server",
-                                              .data = folder / "server",
-                                              .host = folder / "host",
-                                              .extraArguments = {"--no-banners", "--guide-start", "500"}},
-                                             &error);
+    auto server = Journey::startServer({.program = fs::path(bin ? bin : ".") / "marlowen-server",
+                                        .data = folder / "server",
+                                        .host = folder / "host",
+                                        .extraArguments = {"--no-banners"}},
+                                       &error);
     EXPECT_NE(server, nullptr) << error;
     return server;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "FreshRun.h"
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/player/CPlayerMgr.h"
@@ -43,28 +44,11 @@ bool frameUntil(Journey& game, F done, int limit = 3000) {
 
 using app::signedIn;
 
-class ToolbarJourney : public ::testing::Test {
-protected:
-    ToolbarJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
-    const testkit::TempDir m_home;  // This run's own, removed with the fixture.
-    const std::filesystem::path home = m_home.path();
-};
+class ToolbarJourney : public FreshRun {};
 
 TEST_F(ToolbarJourney, TheHomeButtonLeavesAMachineForTheMap) {
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
-    ASSERT_TRUE(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }));
-    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-    ASSERT_TRUE(frameUntil(game, signedIn));
+    Journey game(options());
+    ASSERT_TRUE(guestSignsIn(game, signedIn));
     game.waitFor("ScrolledMap/P04/P04_LSector", kBundleSeconds).frames(10);
     CLobbyGameToolbar* toolbar = CLobbyGameToolbar::m_toolbar();
     ASSERT_NE(toolbar, nullptr);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshRun.h"
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
 #include "core/messages/CMessageLibrary.h"
@@ -30,31 +31,14 @@ constexpr const char* kVip = "Window/Pages/Vip/";
 
 using app::signedIn;
 
-class VipJourney : public ::testing::Test {
-protected:
-    VipJourney() {
-        std::filesystem::create_directories(home / "config");
-        ui::DialogMgr::DoDestroy();
-        core::CBlackBoardMode::doDestroy();
-        LobbyMap::MapMgr::doDestroy();
-        LobbyMap::MapInfoMgr::resetClassValues();
-        LobbyMap::GameUnitManager::doDestroy();
-    }
-    const testkit::TempDir m_home;
-    const std::filesystem::path home = m_home.path();
-};
+class VipJourney : public FreshRun {};
 
 }  // namespace
 
 TEST_F(VipJourney, ARiseToVip3PlaysItsViewAndATransferOfAllTheCoinsGoesThrough) {
     std::ofstream(home / "config" / "settings.ini") << "practice-vip = 3\n";
-    Journey::Options options;
-    options.client.home = home;
-    Journey game(options);
-    ASSERT_TRUE(game.until([] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }, 100));
-    game.waitFor("BtnLogin", 20).press("BtnLogin").waitFor("BtnPlayNow").press("BtnPlayNow");
-    game.waitFor("BtnAccept").frames(12).press("BtnAccept");
-    ASSERT_TRUE(game.until(signedIn, 100));
+    Journey game(options());
+    ASSERT_TRUE(guestSignsIn(game, signedIn));
 
     game.waitFor("previplevelup/Body/Show/New", kBundleSeconds);
     EXPECT_EQ(core::CPlayerMgr::instance()._VipLv(), 3);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -115,6 +116,17 @@ TEST(Settings, AFaultNamesFileAndLine) {
     }
 }
 
+/// prepareClient on `args` after the program's name; the error line when it refuses.
+std::optional<app::ClientSetup> prepare(std::vector<const char*> args, std::string& error) {
+    CLI::App cli;
+    app::ClientOptions options;
+    app::addClientOptions(cli, options);
+    args.insert(args.begin(), "marlowen");
+    cli.parse(static_cast<int>(args.size()), args.data());
+    error.clear();
+    return app::prepareClient(options, &error);
+}
+
 TEST(Settings, GatewaysFromTheFileGiveWayToTheCommandLine) {
     const auto home = std::filesystem::temp_directory_path() / ("marlowen-settings-" + std::to_string(::getpid()));
     std::filesystem::create_directories(home / "config");
@@ -126,13 +138,8 @@ TEST(Settings, GatewaysFromTheFileGiveWayToTheCommandLine) {
         return out;
     };
     auto setupWith = [&](std::vector<const char*> args) {
-        CLI::App cli;
-        app::ClientOptions options;
-        app::addClientOptions(cli, options);
-        args.insert(args.begin(), "marlowen");
-        cli.parse(static_cast<int>(args.size()), args.data());
         std::string error;
-        auto setup = app::prepareClient(options, &error);
+        auto setup = prepare(std::move(args), error);
         EXPECT_TRUE(setup) << error;
         return setup ? keys(setup->transport.gateways) : std::vector<std::string>{};
     };
@@ -151,13 +158,8 @@ TEST(Settings, TheAssetHostFromTheFileGivesWayToTheCommandLineAndReachesTheFileS
     std::ofstream(home / "config" / "settings.ini")
         << "assets = https://assets.example/marlowen\ngateway = a.example:1\n";
     auto hostWith = [&](std::vector<const char*> args) {
-        CLI::App cli;
-        app::ClientOptions options;
-        app::addClientOptions(cli, options);
-        args.insert(args.begin(), "marlowen");
-        cli.parse(static_cast<int>(args.size()), args.data());
         std::string error;
-        auto setup = app::prepareClient(options, &error);
+        auto setup = prepare(std::move(args), error);
         EXPECT_TRUE(setup) << error;
         return KestIO::IoSpecification::locations().assetHost;
     };
@@ -178,13 +180,8 @@ TEST(Settings, TheReportAddressFromTheFileGivesWayToTheCommandLine) {
     std::ofstream(home / "config" / "settings.ini")
         << "reports = https://reports.example/report\ngateway = a.example:1\nassets = https://assets.example/\n";
     auto reportsWith = [&](std::vector<const char*> args) {
-        CLI::App cli;
-        app::ClientOptions options;
-        app::addClientOptions(cli, options);
-        args.insert(args.begin(), "marlowen");
-        cli.parse(static_cast<int>(args.size()), args.data());
         std::string error;
-        auto setup = app::prepareClient(options, &error);
+        auto setup = prepare(std::move(args), error);
         EXPECT_TRUE(setup) << error;
         return setup ? setup->reports : std::string();
     };
@@ -203,17 +200,6 @@ TEST(Settings, TheReportAddressFromTheFileGivesWayToTheCommandLine) {
     EXPECT_EQ(app::reportAddressOf(practice), "https://reports.example/report");
     engine::platform::Paths::clearHome();
     std::filesystem::remove_all(home);
-}
-
-/// prepareClient on `args` after the program's name; the error line when it refuses.
-std::optional<app::ClientSetup> prepare(std::vector<const char*> args, std::string& error) {
-    CLI::App cli;
-    app::ClientOptions options;
-    app::addClientOptions(cli, options);
-    args.insert(args.begin(), "marlowen");
-    cli.parse(static_cast<int>(args.size()), args.data());
-    error.clear();
-    return app::prepareClient(options, &error);
 }
 
 TEST(Settings, AGatewayAndAnAssetHostGoTogether) {

@@ -47,6 +47,18 @@ TEST(SoakTool, AShortRunUnderFaultsPassesWithEveryHomecoming) {
     EXPECT_NE(run.out.find("passed"), std::string::npos) << run.out;
 }
 
+TEST(SoakTool, BadRepliesOfTheLobbysNewerMessagesLeaveNothingOpen) {
+    // The server spoils a share of the messages 12 to 253 (short, long, out of range): the player still gets home,
+    // with no dialog, overlay or loading screen left up and the machine left by its home button, and the wallet is
+    // the server's.
+    const SoakRun run = soak("--seed 12 --minutes 0.5 --faults server-bad-replies");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("inject server-bad-replies "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("inject line-"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("home: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("passed"), std::string::npos) << run.out;
+}
+
 TEST(SoakTool, APlantedHangOrCrashFailsWithWhatTheRunDidAndTheLineThatRepeatsIt) {
     // Neither ends through the run's own failure path: the watchdog and the crash handler print the summary kept
     // ready (the storm's first fault comes at 4 s, the plant at 15 s), where the files are, the finding, the repeat.

@@ -63,15 +63,15 @@ void runAutoSpinSoak(const SoakRun& run) {
     std::filesystem::create_directories(serverFolder / "server");
     const char* bin = std::getenv("MARLOWEN_BIN");
     std::string error;
-    std::vector<std::string> arguments{"--start-coins", "100000000",     "--start-diamonds",
-                                       "100000000",     "--seed",        std::to_string(run.seed),
-                                       "--no-banners",  "--guide-start", "500"};
+    std::vector<std::string> arguments{"--start-coins", "100000000", "--start-diamonds",
+                                       "100000000",     "--seed",    std::to_string(run.seed),
+                                       "--no-banners"};
     arguments.insert(arguments.end(), run.serverArguments.begin(), run.serverArguments.end());
-    auto server = app::PracticeServer::start({.program = std::filesystem::path(bin ? bin : ".") / "marlowen-server",
-                                              .data = serverFolder / "server",
-                                              .host = app::defaultPackedDir() / "host",
-                                              .extraArguments = arguments},
-                                             &error);
+    auto server = Journey::startServer({.program = std::filesystem::path(bin ? bin : ".") / "marlowen-server",
+                                        .data = serverFolder / "server",
+                                        .host = app::defaultPackedDir() / "host",
+                                        .extraArguments = arguments},
+                                       &error);
     ASSERT_NE(server, nullptr) << error;
     Journey::Options options;
     options.client.home = home.path();

@@ -347,3 +347,50 @@ TEST_F(Pixels, RadialMeshesShowThePicturesOfTheirWholeQuads) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// A dim over the screen darkens what lies under it whatever was drawn before it: an additive piece (a glow) in the
+// same canvas, in a nested canvas that sorts of its own, or none, and a piece of its own above it (a finger).
+TEST_F(Pixels, ADimDarkensAfterAnAdditivePiece) {
+    enum class Glow { None, Before, NestedBelow, NestedAbove };
+    for (const Glow glow : {Glow::None, Glow::Before, Glow::NestedBelow, Glow::NestedAbove}) {
+        SCOPED_TRACE(int(glow));
+        canvas->setSortingOrder(60);
+        Object& ground = box("Ground", nullptr, {0, 0}, {1280, 720});
+        ground.addComponent<Image>().setColor({0.5f, 0.5f, 0.5f, 1});
+        Object* lit = nullptr;
+        if (glow != Glow::None) {
+            lit = &box("Glow", nullptr, {-400, 200}, {100, 100});
+            if (glow != Glow::Before) {
+                auto& own = lit->addComponent<Canvas>();
+                own.setOverrideSorting(true);
+                own.setSortingOrder(glow == Glow::NestedBelow ? 61 : 70);
+            }
+            auto& image = lit->addComponent<Image>();
+            image.setColor({1, 0, 0, 1});
+            image.setBlend(gfx::BlendMode::Additive);
+        }
+        Object& dim = box("Dim", nullptr, {0, 0}, {1280, 720});
+        dim.addComponent<Image>().setColor({0, 0, 0, 0.7f});
+        Object& finger = box("Finger", nullptr, {300, -200}, {80, 80});
+        auto& fingerCanvas = finger.addComponent<Canvas>();
+        fingerCanvas.setOverrideSorting(true);
+        fingerCanvas.setSortingOrder(70);
+        finger.addComponent<Image>().setColor({1, 1, 1, 1});
+        for (int f = 0; f < 3; ++f) {
+            finger.transform().setAnchoredPosition({300.0f + float(f) * 10.0f, -200.0f});
+            const gfx::Image image = draw();
+            const gfx::Color32 under = at(image, {0, 0});
+            EXPECT_NEAR(under.r, 38, 3) << "frame " << f;
+            EXPECT_NEAR(under.g, 38, 3) << "frame " << f;
+            EXPECT_EQ(at(image, {300.0f + float(f) * 10.0f, -200.0f}), gfx::Color32(255, 255, 255, 255));
+        }
+        for (Object* o : {&ground, lit, &dim, &finger})
+            if (o) world.destroyImmediate(*o);
+    }
+}
+
+}  // namespace
+}  // namespace uitest

@@ -20,7 +20,7 @@
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/PlayerData.h"
 #include "server/lobby/Services.h"
-#include "server/store/Players.h"
+#include "testkit/PastTheGuide.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/msgbox/MsgBoxData.h"
 
@@ -48,8 +48,6 @@ protected:
                 r.reply(base::ByteArray(Bytes{1, 1, 1, 0, LobbyService::kLobbyNumber}));
             },
             LobbyService::Access::BeforeLogin);
-        // Its new players have finished the novice guide, so that the login goes on to the patch step.
-        server::store::Players::startGuide = server::store::Players::kGuideFinished;
         server::lobby::registerServices(*lobby);
         server::lobby::registerPlayerData(*lobby, server::lobby::ServiceList({25'003}));
         lobby->handle(kTestCountDown,
@@ -86,7 +84,6 @@ protected:
             "3\tYou have been signed out.\n2010\tThe server will restart in {0}.\n");
     }
     ~LobbyJourney() override {
-        server::store::Players::startGuide = server::store::Players::kGuideNotBegun;
         MyMainController::disposeCurrent();
         MyMainController::configure({});
         MyMainController::setMainServiceMaker({});
@@ -129,6 +126,8 @@ protected:
         return texts;
     }
 
+    // Its new players have finished the novice guide, so that the login goes on to the patch step.
+    const testkit::PastTheGuide pastTheGuide;
     server::store::Store store{":memory:"};
     server::ServiceRegistry registry;
     std::shared_ptr<LobbyService> lobby;

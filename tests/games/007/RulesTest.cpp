@@ -46,6 +46,17 @@ Board topRow(const std::array<int, 4>& row) {
     return rows(r);
 }
 
+// A top row of 1s, which pays 20 line bets, and the board after its cascade: the refill drops three 1s and a 2 on
+// it, and nothing wins.
+const Board kOnesOnTop = rows({1, 1, 1, 1,  //
+                               3, 2, 4, 2,  //
+                               2, 4, 3, 4,  //
+                               4, 3, 2, 3});
+const Board kOnesRefilled = rows({2, 4, 3, 1,  //
+                                  3, 2, 4, 2,  //
+                                  2, 4, 3, 4,  //
+                                  4, 3, 2, 3});
+
 }  // namespace
 
 TEST(Rules007, ALinePaysOnlyAsFourOfAKindWithTheWildStandingInForOrdinarySymbols) {
@@ -210,15 +221,8 @@ TEST(Rules007, SurvivorsFallIntoTheGapsAndNewCellsFillTheTop) {
 }
 
 TEST(Rules007, ASpinCascadesUntilNoLineWinsAndFourWildsPlayThreeFreeRounds) {
-    // The top row of 1s pays 20 line bets; the refill drops three 1s and a 2 on it: no further win.
-    const Board first = rows({1, 1, 1, 1,  //
-                              3, 2, 4, 2,  //
-                              2, 4, 3, 4,  //
-                              4, 3, 2, 3});
-    const Board refill = rows({2, 4, 3, 1,  //
-                               3, 2, 4, 2,  //
-                               2, 4, 3, 4,  //
-                               4, 3, 2, 3});
+    const Board first = kOnesOnTop;
+    const Board refill = kOnesRefilled;
     SpinPlay play = playSpin(first, {blockOf(refill)}, 200);
     EXPECT_TRUE(play.complete);
     EXPECT_EQ(play.win, 400);
@@ -259,14 +263,8 @@ TEST(Rules007, ASpinCascadesUntilNoLineWinsAndFourWildsPlayThreeFreeRounds) {
 }
 
 TEST(Rules007, TheReadingTakesWholeResultsOnlyAndTheLoginBoardGoesUpEachColumn) {
-    const Board first = rows({1, 1, 1, 1,  //
-                              3, 2, 4, 2,  //
-                              2, 4, 3, 4,  //
-                              4, 3, 2, 3});
-    const Board refill = rows({2, 4, 3, 1,  //
-                               3, 2, 4, 2,  //
-                               2, 4, 3, 4,  //
-                               4, 3, 2, 3});
+    const Board first = kOnesOnTop;
+    const Board refill = kOnesRefilled;
     const std::vector<Board> extras{refill};
     auto reading = kReading.spin(writeResult(0, 400, first, extras), 200);
     ASSERT_TRUE(reading);

@@ -11,7 +11,6 @@
 
 #include "assets/jobs/CExcutionStatusManager.h"
 #include "core/CoreTypes.h"
-#include "core/report/ErrorLogReport.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -80,47 +79,18 @@ protected:
         core::registerCoreTypes();
         slot::registerReelTypes();
         registerGame011Types();
-        auto& p = makePanel();
-        root = &testkit::build(world, machineNode());
-        main = root->findChild("Main")->getComponent<GameService11Main>();
+        main = startMachine<GameService11Main>(machineNode(), base::ByteArray(writeLogin(kQuiet)));
         controller = main->controller();
-        main->setGameControlMgr(&p.object());
-        p.onWashScoreEnd.add([this] { ++washEnds; });
-        frames(2);
-        const base::ByteArray login(writeLogin(kQuiet));
-        main->NetworkHandle(login);
-        main->gameInitialData(login);
     }
 
     /// Starts a spin and answers it with `symbols` after the head, the wallet the server's after a win of `win`.
-    void spin(const std::vector<uint8_t>& symbols, uint32_t win) {
-        final = coins() - kBet + win;
-        panel->allButton()->spinButton()->click();
-        frames(3);
-        main->NetworkHandle(base::ByteArray(base::protocol::writeResult(kMsgSpin, final, win, symbols)));
-    }
+    void spin(const std::vector<uint8_t>& symbols, uint32_t win) { spinAnswered(*main, symbols, kBet, win); }
     /// Runs frames until the spin has ended; the frames it took.
-    int untilEnd(int limit = 30 * 40) {
-        const int ends = washEnds;
-        int n = 0;
-        while (n < limit && washEnds == ends) {
-            frames(1);
-            ++n;
-        }
-        return n;
-    }
-    Board cellsShown() const {
-        Board shown{};
-        const auto& cells = controller->reels()->AryPlayUnit();
-        for (int i = 0; i < MAX_UNIT; ++i) shown[size_t(i)] = cells[size_t(i)] ? cells[size_t(i)]->iIconIndex() : -9;
-        return shown;
-    }
+    int untilEnd(int limit = 30 * 40) { return untilWashed(limit); }
+    Board cellsShown() const { return testkit::iconsShown<Board>(controller->reels()->AryPlayUnit()); }
 
-    engine::Object* root = nullptr;
     GameService11Main* main = nullptr;
     GameService11Controler* controller = nullptr;
-    int washEnds = 0;
-    uint32_t final = 0;
 };
 
 }  // namespace
@@ -154,30 +124,11 @@ TEST_F(Machine011, ResultsThatCannotBePlayedToTheirEndEndTheSpinOnTheServersWall
     cut.push_back(0xFF);
     Board offTable = kQuiet;
     offTable[4] = 11;
-    struct Case {
-        const char* what;
-        std::vector<uint8_t> symbols;
-    };
-    const Case cases[] = {
-        {"a board cut short", cut},
-        {"a symbol off the table", writeSymbols(offTable, {})},
-        {"refills that run short", writeSymbols(first, {0, 3, 1})},
-    };
-    auto& reporter = world.createObject("Reports").addComponent<core::ErrorLogReport>();
-    size_t filed = 0;
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        // The server's wallet says the spin won 1,000, whatever the machine could show.
-        spin(k.symbols, 1'000);
-        EXPECT_LT(untilEnd(), 30 * 40) << "the spin ends";
-        EXPECT_EQ(coins(), final);
-        EXPECT_FALSE(controller->spinning());
-        // The packet (beside the money check's difference as the wallet takes the server's figure).
-        const size_t packets = packetReports(reporter);
-        EXPECT_EQ(packets, filed + 1);
-        filed = packets;
-        finishSpin();
-    }
+    expectStalledExits(*main,
+                       {{"a board cut short", cut},
+                        {"a symbol off the table", writeSymbols(offTable, {})},
+                        {"refills that run short", writeSymbols(first, {0, 3, 1})}},
+                       kBet, [this] { return controller->spinning(); });
 }
 
 TEST(Game011Presentation, WinSoundsClimbWithThePayingStepsAndAnUnknownLineSetIsTheFirst) {
@@ -203,7 +154,7 @@ TEST(Game011Presentation, EachSkinTimesItsWinBonusAndExplosionByItsOwnRow) {
     engine::World world;
     // Seconds from start to end for the times the sequencer gives: win 1.2, bonus 1.2, explosion 0.3; machine 76 keeps
     // its own whatever it is given (here a win asked for 2 s).
-    const auto run = [](AniUnit& skin, void (AniUnit::*play)(float, std::function<void()>), float asked) {
+    const auto run = [](IAniUnit& skin, void (IAniUnit::*play)(float, std::function<void()>), float asked) {
         bool done = false;
         (skin.*play)(asked, [&] { done = true; });
         float elapsed = 0;
@@ -214,7 +165,7 @@ TEST(Game011Presentation, EachSkinTimesItsWinBonusAndExplosionByItsOwnRow) {
         return elapsed;
     };
     struct Row {
-        AniUnit* skin;
+        SkinUnit* skin;
         float win, bonus, explosion;
     };
     const Row rows[] = {
@@ -227,12 +178,13 @@ TEST(Game011Presentation, EachSkinTimesItsWinBonusAndExplosionByItsOwnRow) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.skin->object().name());
         const bool fixed = row.skin->object().name() == "76";
-        EXPECT_NEAR(run(*row.skin, &AniUnit::DoWinAni, fixed ? 2.0f : 1.2f), row.win, 0.015f);
+        EXPECT_NEAR(run(*row.skin, &IAniUnit::DoWinAni, fixed ? 2.0f : 1.2f), row.win, 0.015f);
         EXPECT_TRUE(row.skin->IsDoAni()) << "a win animates until an explosion";
-        EXPECT_NEAR(run(*row.skin, &AniUnit::PlayBonus, 1.2f), row.bonus, 0.015f);
-        EXPECT_NEAR(run(*row.skin, &AniUnit::PlayExpAni, 0.3f), row.explosion, 0.015f);
+        EXPECT_NEAR(run(*row.skin, &IAniUnit::PlayBonus, 1.2f), row.bonus, 0.015f);
+        EXPECT_NEAR(run(*row.skin, &IAniUnit::PlayExpAni, 0.3f), row.explosion, 0.015f);
         EXPECT_FALSE(row.skin->IsDoAni());
     }
+    EXPECT_EQ(dynamic_cast<AniUnit*>(rows[1].skin), nullptr) << "machine 22's skin is a kind of its own";
 }
 
 namespace {

@@ -156,6 +156,13 @@ TEST_F(Machine014, TheStaircaseStandsAsLaidOutAndItsReelsStopOneAfterAnother) {
     for (int k = 0; k < BAR_COUNT; ++k) EXPECT_EQ(reels.m_listBarUnit[size_t(k)]->m_iAutoStopTick, 1 + k);
 }
 
+TEST_F(Machine014, AFreshGameDataMessageKeepsTheMachinesOneListenerOnThePanel) {
+    const size_t washes = panel->onWashScoreEnd.size(), ends = panel->_eventGameEndcallback().size();
+    main->gameInitialData(base::ByteArray(writeLogin(login)));
+    EXPECT_EQ(panel->onWashScoreEnd.size(), washes);
+    EXPECT_EQ(panel->_eventGameEndcallback().size(), ends);
+}
+
 TEST_F(Machine014, TheStopButtonShowsForASecondOnceTheReelsHaveRunOneAndItsPressLandsThemAtOnce) {
     engine::Button* stop = panel->allButton()->stopButton();
     ASSERT_NE(stop, nullptr);

@@ -1,7 +1,7 @@
 // Game 015's machine on a standard panel (a bet of 500): a quiet spin falls out, falls in and ends on the server's
 // wallet, and a result of status 1 whose values are cut short (a count below one board, or fewer bytes than its
 // count) ends the spin through the stalled-spin exit, reported, with the wallet the server's. A small machine made in
-// code: the entry, its view and the cell manager, no pictures or sounds.
+// code: the entry, its view's template and the cell manager, no pictures or sounds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +33,8 @@ Node machineNode() {
     };
     return Node("Machine").child(
         Node("Main")
-            .with("GameService015::CGameService015Game", {{"m_prefebView", "Main/View"}})
+            .with("GameService015::CGameService015Game",
+                  {{"m_prefebView", "Main/Templates/View"}, {"m_tfCanvas", "Main/Canvas"}})
             .children(
                 {Node("Templates")
                      .inactive()
@@ -44,14 +45,16 @@ Node machineNode() {
                                        {"m_iconFXAni", "Main/Templates/Cell/FX"},
                                        {"m_explosionAni", "Main/Templates/Cell/Boom"}})
                                 .children({Node("Icon").rect().with("engine::Image"),
-                                           sequence("Main/Templates/Cell/FX"), sequence("Main/Templates/Cell/Boom")})),
-                 Node("View")
-                     .rect()
-                     .with("GameService015::CGameService015View", {{"m_sushiUnitsMgr", "Main/View/Units"}})
-                     .children({Node("Units").rect().with(
-                                    "GameService015::CGameService015UnitsMgr",
-                                    {{"m_pfSushiUnit", "Main/Templates/Cell"}, {"m_tfFxMgr", "Main/View/FX"}}),
-                                Node("FX").rect()})}));
+                                           sequence("Main/Templates/Cell/FX"), sequence("Main/Templates/Cell/Boom")}))
+                     .child(Node("View")
+                                .rect()
+                                .with("GameService015::CGameService015View",
+                                      {{"m_sushiUnitsMgr", "Main/Templates/View/Units"}})
+                                .children({Node("Units").rect().with("GameService015::CGameService015UnitsMgr",
+                                                                     {{"m_pfSushiUnit", "Main/Templates/Cell"},
+                                                                      {"m_tfFxMgr", "Main/Templates/View/FX"}}),
+                                           Node("FX").rect()})),
+                 Node("Canvas").rect()}));
 }
 
 Board quiet() {
@@ -82,6 +85,8 @@ protected:
 }  // namespace
 
 TEST_F(Machine015, AQuietSpinEndsOnTheWalletAndOneCutShortEndsThroughTheStalledExit) {
+    ASSERT_TRUE(main->view());
+    EXPECT_EQ(main->view()->object().parent()->name(), "Canvas") << "the view is made from its template there";
     spin(writeResultBody(quiet(), {}), 0);
     EXPECT_LT(untilWashed(30 * 30), 30 * 30) << "a quiet spin ends";
     EXPECT_EQ(coins(), final);

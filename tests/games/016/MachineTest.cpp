@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DollNodes.h"
 #include "base/protocol/GameMessages.h"
 #include "core/CoreTypes.h"
 #include "core/report/ErrorLogReport.h"
@@ -24,27 +25,11 @@ namespace {
 constexpr uint32_t kBet = 500;
 
 Node machineNode() {
-    const auto image = [](const char* name) { return Node(name).rect().with("engine::Image"); };
-    const std::string cell = "Main/Templates/Cell/";
-    return Node("Machine").child(
-        Node("Main")
-            .with("GameService016::CGameService16Main", {{"m_DollPlate", "Main/Plate"}})
-            .children({Node("Templates")
-                           .inactive()
-                           .child(Node("Cell")
-                                      .rect()
-                                      .with("GameService016::DollUnit", {{"UpBody", cell + "UpBody"},
-                                                                         {"DownBody", cell + "DownBody"},
-                                                                         {"InnerUp", cell + "InnerUp"},
-                                                                         {"InnerDown", cell + "InnerDown"},
-                                                                         {"m_Boom", cell + "Boom"}})
-                                      .children({image("InnerUp"), image("InnerDown"), image("UpBody").size(80, 42),
-                                                 image("DownBody").size(80, 42), image("Boom")})),
-                       Node("Plate")
-                           .rect()
-                           .with("GameService016::DollPlate",
-                                 {{"m_pDoll", "Main/Templates/Cell"}, {"m_BonusDoll", "Main/Plate/BonusDoll"}})
-                           .child(Node("BonusDoll").rect().with("GameService016::BonusDoll"))}));
+    std::vector<Node> parts{dolls016::templates("Main/", false)};
+    for (Node& n : dolls016::plate("Main/")) parts.push_back(std::move(n));
+    return Node("Machine").child(Node("Main")
+                                     .with("GameService016::CGameService16Main", {{"m_DollPlate", "Main/Plate"}})
+                                     .children(std::move(parts)));
 }
 
 /// No two neighbours on any line share a colour.

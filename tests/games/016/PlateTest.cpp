@@ -1,12 +1,15 @@
 // Game 016's model and plate on screen: a result's plates are played out with the client's own win standing, a
 // result that cannot be played to its end brings no records, and the plate plays a spin's steps to their end: a
 // plain run, a plate on which every cell wins (the next plate takes all 36 cells), and a bonus doll that closes on
-// the third step and raises the bonus before the spin goes on; and the closing doll's fall, squash and report.
+// the third step and raises the bonus before the spin goes on; a cell's four level dolls, their glow, opening and
+// burst, the cell's jump, the wave and the drawing of a run; and the closing doll's fall, squash and report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "DollNodes.h"
 #include "base/ByteArray.h"
 #include "base/protocol/GameMessages.h"
 #include "core/CoreTypes.h"
@@ -20,7 +23,10 @@
 #include "games/016/CGameService016Model.h"
 #include "games/016/DollClose.h"
 #include "games/016/DollPlate.h"
+#include "games/016/DollUnit.h"
 #include "games/016/Game016Types.h"
+#include "games/016/LineShower.h"
+#include "games/016/SpriteGroup.h"
 #include "slot/SlotTypes.h"
 #include "testkit/machine/Machine.h"
 #include "ui/WidgetTypes.h"
@@ -70,32 +76,9 @@ protected:
         model.setSpinData(base::ByteArray(bytes), kBet);
     }
     DollPlate& plate() {
-        const auto image = [](const char* name) { return Node(name).rect().with("engine::Image"); };
-        // A glow of a few frames that plays once.
-        const auto glow = [] {
-            return Node("Doll_Glow")
-                .inactive()
-                .with("engine::ParticleSystem",
-                      {{"m_duration", 0.2}, {"m_looping", false}, {"m_startLifetime", 0.1}, {"m_playOnAwake", false}});
-        };
-        const Node root = Node("Machine").children(
-            {Node("Templates")
-                 .inactive()
-                 .children({Node("Cell")
-                                .rect()
-                                .with("GameService016::DollUnit", {{"UpBody", "Templates/Cell/UpBody"},
-                                                                   {"DownBody", "Templates/Cell/DownBody"},
-                                                                   {"InnerUp", "Templates/Cell/InnerUp"},
-                                                                   {"InnerDown", "Templates/Cell/InnerDown"},
-                                                                   {"m_Particle", "Templates/Cell/Doll_Glow"},
-                                                                   {"m_Boom", "Templates/Cell/Boom"}})
-                                .children({image("InnerUp"), image("InnerDown"), image("UpBody").size(80, 42),
-                                           image("DownBody").size(80, 42), glow(), image("Boom")})}),
-             Node("Plate")
-                 .rect()
-                 .with("GameService016::DollPlate", {{"m_pDoll", "Templates/Cell"}, {"m_BonusDoll", "Plate/BonusDoll"}})
-                 .children({Node("BonusDoll").rect().with("GameService016::BonusDoll")})});
-        engine::Object& machine = testkit::build(world, root, false);
+        std::vector<Node> parts{dolls016::templates("", true)};
+        for (Node& n : dolls016::plate("")) parts.push_back(std::move(n));
+        engine::Object& machine = testkit::build(world, Node("Machine").children(std::move(parts)), false);
         auto* p = machine.findChild("Plate")->getComponent<DollPlate>();
         p->initSlotView(model.getInitViewData(), {});
         return *p;
@@ -166,10 +149,8 @@ TEST_F(Plate016, ThePlatePlaysEveryStepToItsEndAlsoWhenEveryCellWins) {
         ASSERT_TRUE(model.getSpinViewData());
         bool ended = false;
         p.spinSlot(model.getSpinViewData(), [&] { ended = true; });
-        EXPECT_TRUE(play([&] {
-            return p.plateState() == DollPlate::EPlateState::DOANIMATION || p.drawnRuns() > 0 ||
-                   p.unit(0)->state() == DollUnit::EState::BLING;
-        })) << "the wave shows the first plate and its runs are found";
+        EXPECT_TRUE(play([&] { return p.plateState() == DollPlate::EPlateState::DOANIMATION || p.unit(0)->m_bSplash; }))
+            << "the wave shows the first plate and its runs are found";
         EXPECT_TRUE(play([&] { return ended; })) << "the spin reaches its end";
         EXPECT_EQ(p.parse(), quiet()) << "the last plate is the one on show";
         int fresh = 0;
@@ -203,6 +184,115 @@ TEST_F(Plate016, ABonusDollThatClosesOnTheThirdStepRaisesTheBonusBeforeTheSpinGo
     EXPECT_EQ(bonuses, 1);
     EXPECT_EQ(p.unit(35)->stage(), 0) << "the bonus doll's cell has a fresh doll";
     EXPECT_EQ(reporter->reported(), 0u);
+}
+
+TEST_F(Plate016, ACellsDollGlowsUntilItsParticlesStopThenOpensOneLevelOrBurstsOntoItsInnermost) {
+    DollPlate& p = plate();
+    DollUnit* u = p.unit(0);
+    std::vector<std::string> names;
+    for (const engine::Object* child : u->object().children()) names.push_back(child->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Stage4Doll", "Stage3Doll", "Stage2Doll", "Stage1Doll", "Boom"}))
+        << "the innermost level is made first and drawn below the others";
+    std::vector<int> reports;
+    u->setCallBack([&](int r) { reports.push_back(r); });
+
+    // A winning doll: the glow, the wobble, the squash with the burst, the innermost level on show.
+    u->setCurrentDoll(3);
+    u->m_bSplash = true;
+    u->Tick();
+    world.step(false);
+    EXPECT_EQ(u->level(0)->state(), Doll::EState::BLING) << "it waits while its particles live";
+    EXPECT_FALSE(u->level(0)->glowStopped());
+    EXPECT_TRUE(play([&] { return !reports.empty() && reports.back() == 3; }, 30 * 10));
+    EXPECT_EQ(reports, (std::vector<int>{6, 3})) << "the burst, then the plate hears the doll is done";
+    EXPECT_TRUE(u->level(MIN_STAGE)->object().activeSelf()) << "the innermost doll shows";
+    EXPECT_FALSE(u->level(1)->object().activeSelf());
+    EXPECT_EQ(u->stage(), 0) << "a burst changes no stage";
+
+    // A plain doll opens one level and passes on half a second after its halves have flown.
+    reports.clear();
+    u->setCurrentDoll(2);
+    u->m_bSplash = false;
+    u->NextStage(0);
+    EXPECT_EQ(u->stage(), 1);
+    EXPECT_TRUE(play([&] { return u->level(0)->state() == Doll::EState::END; }, 30 * 10));
+    EXPECT_EQ(reports, std::vector<int>{7});
+    int frames = 0;
+    for (; frames < 60 && reports.size() < 2; ++frames) world.step(false);
+    EXPECT_EQ(reports, (std::vector<int>{7, 0}));
+    EXPECT_NEAR(frames, 15, 1) << "0.5 s at 30 frames a second";
+    EXPECT_TRUE(u->level(1)->object().activeSelf()) << "the next level is on show";
+    EXPECT_FALSE(u->level(2)->object().activeSelf());
+}
+
+TEST_F(Plate016, TheWaveRunsDiagonalsFromTheTopRightCellOneGroupEverySecondFrame) {
+    auto& wave = world.createObject("Wave").addComponent<PlateChangeEffect>();
+    wave.setArray(MAX_PLATE_WIDTH, MAX_PLATE_HEIGHT);
+    ASSERT_EQ(wave.JaggedArray.size(), 11u);
+    EXPECT_EQ(wave.JaggedArray[0], std::vector<int>{5});
+    EXPECT_EQ(wave.JaggedArray[1], (std::vector<int>{11, 4})) << "listed from the bottom up";
+    EXPECT_EQ(wave.JaggedArray[5], (std::vector<int>{35, 28, 21, 14, 7, 0}));
+    EXPECT_EQ(wave.JaggedArray[10], std::vector<int>{30});
+    DollPlate& p = plate();
+    std::vector<engine::Ref<JumpEffect>> jumps;
+    for (int cell = 0; cell < MAX_UNIT; ++cell)
+        jumps.emplace_back(p.unit(cell)->object().parent()->getComponent<JumpEffect>());
+    int frames = 0;
+    while (wave.Show(1.0f / 30, jumps)) ++frames;
+    EXPECT_EQ(frames + 1, 22) << "eleven groups, one every second frame, the first on the second";
+    for (const auto& jump : jumps) EXPECT_NE(jump->state(), JumpEffect::EFFECTSTATE::IDLE);
+}
+
+TEST_F(Plate016, ARunIsDrawnWithItsPictureAtItsMiddle) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i) lines.push_back("line-" + std::to_string(i));
+    const auto shape = [](const char* name) { return Node(name).rect().size(242, 40).with("engine::Image"); };
+    engine::Object& root = testkit::build(
+        world, Node("Machine")
+                   .with("GameService016::SpriteGroup", {{"m_Line", testkit::texts(lines)}})
+                   .children({Node("Templates").inactive().children({shape("aHorizontal"), shape("aOblique")}),
+                              Node("LineShower")
+                                  .rect()
+                                  .with("GameService016::LineShower", {{"m_aHorizontal", "Templates/aHorizontal"},
+                                                                       {"m_aOblique", "Templates/aOblique"}})}));
+    auto* shower = root.findChild("LineShower")->getComponent<LineShower>();
+    const auto* group = root.getComponent<SpriteGroup>();
+    struct Case {
+        int line, start, length, color, picture;
+        glm::vec2 at;
+    };
+    for (const Case& c : {Case{13, 3, 4, 2, 13, {-151.5f, -124.5f}}, Case{2, 12, 3, 1, 0, {-101, -166}},
+                          Case{8, 2, 6, 5, 35, {-202, -207.5f}}, Case{22, 0, 6, 3, 23, {-252.5f, -207.5f}}}) {
+        SCOPED_TRACE(c.line);
+        shower->Show(c.line, c.start, c.length, c.color);
+        engine::Object* drawn = shower->object().child(shower->object().childCount() - 1);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->getComponent<engine::Image>()->sprite(), group->line(c.picture));
+        EXPECT_EQ(glm::vec2(drawn->transform().localPosition()), c.at);
+    }
+    EXPECT_EQ(shower->drawn(), 4);
+    shower->Hide();
+    EXPECT_EQ(shower->drawn(), 0);
+}
+
+TEST_F(Plate016, ACellsJumpReportsAtItsTopAndSettlesAtRest) {
+    DollPlate& p = plate();
+    auto* jump = p.unit(7)->object().parent()->getComponent<JumpEffect>();
+    ASSERT_TRUE(jump);
+    const engine::Transform& t = jump->object().transform();
+    const glm::vec3 rest = t.localPosition();
+    std::vector<float> risen;
+    jump->setCallBack([&](int r) {
+        EXPECT_EQ(r, 5);
+        risen.push_back(t.localPosition().y - rest.y);
+    });
+    jump->Jump(5);
+    EXPECT_TRUE(play([&] { return jump->state() == JumpEffect::EFFECTSTATE::IDLE; }, 30 * 5));
+    ASSERT_EQ(risen.size(), 1u);
+    EXPECT_GE(risen[0], 9.0f);
+    EXPECT_LT(risen[0], 9.0f + 1.65f);
+    EXPECT_EQ(t.localPosition(), rest);
+    EXPECT_FLOAT_EQ(t.localScale().y, 1.0f);
 }
 
 TEST_F(Plate016, AClosingDollFallsTogetherSquashesAndReportsOnceWithItsHalvesAtRest) {

@@ -7,10 +7,7 @@
 // in code: seven reels of seven slots, the cells over them, no pictures or sounds.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "core/CoreTypes.h"
-#include "core/report/ErrorLogReport.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "games/018/Game018Types.h"
@@ -92,46 +89,20 @@ protected:
         core::registerCoreTypes();
         slot::registerReelTypes();
         registerGame018Types();
-        auto& p = makePanel();
-        root = &testkit::build(world, machineNode());
-        main = root->findChild("Main")->getComponent<GameService18Main>();
+        main = startMachine<GameService18Main>(machineNode(), base::ByteArray(writeLogin(quiet())));
         controller = main->controller();
-        main->setGameControlMgr(&p.object());
-        p.onWashScoreEnd.add([this] { ++washEnds; });
-        frames(2);
-        const base::ByteArray login(writeLogin(quiet()));
-        main->NetworkHandle(login);
-        main->gameInitialData(login);
     }
 
     /// Starts a spin and answers it with `body` after the head, the wallet the server's after a win of `win`.
     void spin(const std::vector<uint8_t>& body, uint32_t win, uint32_t bet = kBet) {
-        final = coins() - bet + win;
-        panel->allButton()->spinButton()->click();
-        frames(3);
-        main->NetworkHandle(base::ByteArray(base::protocol::writeResult(base::protocol::kMsgSpin, final, win, body)));
+        spinAnswered(*main, body, bet, win);
     }
-    int untilEnd(int limit = 30 * 40) {
-        const int ends = washEnds;
-        int n = 0;
-        while (n < limit && washEnds == ends) {
-            frames(1);
-            ++n;
-        }
-        return n;
-    }
-    Board cellsShown() const {
-        Board shown{};
-        const auto& cells = controller->reels()->AryPlayUnit();
-        for (int i = 0; i < MAX_UNIT; ++i) shown[size_t(i)] = cells[size_t(i)] ? cells[size_t(i)]->iIconIndex() : -9;
-        return shown;
-    }
+    /// Runs frames until the spin has ended; the frames it took.
+    int untilEnd(int limit = 30 * 40) { return untilWashed(limit); }
+    Board cellsShown() const { return testkit::iconsShown<Board>(controller->reels()->AryPlayUnit()); }
 
-    engine::Object* root = nullptr;
     GameService18Main* main = nullptr;
     GameService18Controller* controller = nullptr;
-    int washEnds = 0;
-    uint32_t final = 0;
 };
 
 }  // namespace
@@ -191,30 +162,11 @@ TEST_F(Machine018, ResultsThatCannotBePlayedToTheirEndEndTheSpinOnTheServersWall
     cut.pop_back();
     Board seven = quiet();
     seven[20] = 7;
-    struct Case {
-        const char* what;
-        std::vector<uint8_t> body;
-    };
-    const Case cases[] = {
-        {"fewer than 49 values", cut},
-        {"a value that is no symbol", writeResultBody(seven, std::vector<int>{})},
-        {"supply values that run out", writeResultBody(oneRun(), std::vector<int>{2, 4, 2})},
-    };
-    auto& reporter = world.createObject("Reports").addComponent<core::ErrorLogReport>();
-    size_t filed = 0;
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        spin(k.body, 1'000);
-        EXPECT_LT(untilEnd(), 30 * 40) << "the spin ends";
-        EXPECT_EQ(coins(), final);
-        EXPECT_FALSE(controller->spinning());
-        const auto& all = reporter.reports();
-        const size_t packets = size_t(std::count_if(
-            all.begin(), all.end(), [](const std::string& r) { return r.find("[Packet] : ") != std::string::npos; }));
-        EXPECT_EQ(packets, filed + 1);
-        filed = packets;
-        finishSpin();
-    }
+    expectStalledExits(*main,
+                       {{"fewer than 49 values", cut},
+                        {"a value that is no symbol", writeResultBody(seven, std::vector<int>{})},
+                        {"supply values that run out", writeResultBody(oneRun(), std::vector<int>{2, 4, 2})}},
+                       kBet, [this] { return controller->spinning(); });
 }
 
 TEST_F(Machine018, ABonusVersionInARunHoldsTheRoundForTheBonusGameBeforeItShatters) {

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Raycast.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "guide/GuideTypes.h"
@@ -293,6 +294,70 @@ TEST_F(GuideRun, AMessageTakesATapPerTextAndThenTheNextPrompt) {
     EXPECT_EQ(GuideMgr::_iLessionIndex(), 1);
 }
 
+TEST_F(GuideRun, ALiftedControlThatSortsOnItsOwnSortsAboveTheMaskUntilItIsPutBack) {
+    // A level button sorts at 4 and its glow at 3 of their own: lifted, both move just above the guide's canvas in
+    // the same order between them, and they sort as before once put back.
+    engine::Object& button = rect("Level", screen);
+    auto& body = button.addComponent<engine::Canvas>();
+    body.setOverrideSorting(true);
+    body.setSortingOrder(4);
+    auto& glow = rect("Glow", &button).addComponent<engine::Canvas>();
+    glow.setOverrideSorting(true);
+    glow.setSortingOrder(3);
+    auto db = lesson({course({"Level"}, {focus("Level", {prompt(P::SHOW_MESSAGE, L::NONE, 0, 0, 0, {1})})}),
+                      course({}, {focus("", {prompt(P::SHOW_MESSAGE, L::NONE, 0, 0, 0, {1})})})});
+    start({db}, {ui::EExcutedScene::All}, 1);
+    frames(14);
+    ASSERT_EQ(button.parent(), world.find("Guider/FocusObjectParent"));
+    const int guide = world.find("preguidercanvas")->getComponent<engine::Canvas>()->sortingOrder();
+    EXPECT_EQ(glow.sortingOrder(), guide + 1);
+    EXPECT_EQ(body.sortingOrder(), guide + 2);
+    tapScreen();
+    EXPECT_EQ(button.parent(), screen);
+    EXPECT_EQ(body.sortingOrder(), 4);
+    EXPECT_EQ(glow.sortingOrder(), 3);
+}
+
+TEST_F(GuideRun, ALiftedDialogTakesAPressOnlyWhereTheLessonPoints) {
+    // A dialog lifted above the dark background: its Play is pressed through the front mask, once; its close
+    // button, lifted with it, lies under the whole-screen mask and never hears of a press.
+    engine::Object& dialog = rect("Shop", nullptr, {}, {600, 400});
+    dialog.addComponent<engine::Canvas>().setSortingOrder(30);
+    engine::Object& window = rect("Window", &dialog, {0, 0}, {600, 400});
+    window.addComponent<engine::Image>();
+    int plays = 0, closes = 0;
+    base::Lifetime owner;
+    engine::Object& play = rect("BtnPlay", &window, {0, -100}, {200, 80});
+    play.addComponent<engine::Image>();
+    play.addComponent<engine::Button>().onClick().addListener(base::Callback<>(owner, [&] { ++plays; }));
+    engine::Object& close = rect("BtnClose", &window, {250, 150}, {60, 60});
+    close.addComponent<engine::Image>();
+    close.addComponent<engine::Button>().onClick().addListener(base::Callback<>(owner, [&] { ++closes; }));
+    auto db = lesson({course(
+        {"Shop"}, {focus("FocusObjectParent/Shop/Window/BtnPlay", {prompt(P::EXECUTE_FUNCTION, L::NONE, 0, 0, 0, {1}),
+                                                                   prompt(P::SHOW_MESSAGE, L::NONE, 0, 0, 0, {2})})})});
+    start({db}, {ui::EExcutedScene::All}, 1);
+    for (const char* mask : {"Guider/WholeScreenMask", "Guider/MaskFront"}) {
+        auto& own = world.find(mask)->addComponent<engine::Canvas>();  // as the overlay's template sorts them
+        own.setOverrideSorting(true);
+        own.setSortingOrder(70);
+    }
+    world.find("Guider/WholeScreenMask")->transform().setSizeDelta({4000, 4000});  // over the whole screen
+    frames(14);
+    ASSERT_EQ(dialog.parent(), world.find("Guider/FocusObjectParent"));
+    const auto topAt = [&](engine::Object& o) -> engine::Object* {
+        const auto point = engine::localToScreen(o.transform(), {0, 0});
+        if (!point) return nullptr;
+        const auto hits = engine::raycastAll(*point);
+        return hits.empty() ? nullptr : &hits.front().graphic->object();
+    };
+    EXPECT_EQ(topAt(close), world.find("Guider/WholeScreenMask")) << "the close button is covered";
+    EXPECT_EQ(topAt(play), world.find("Guider/MaskFront")) << "the front mask lies over Play";
+    pressObject();
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(closes, 0);
+}
+
 TEST_F(GuideRun, ASearchThatGivesUpBeforeAnythingIsRecordedPutsNothingBack) {
     // Course 0 lifts A; course 1 finds B but waits in vain for C and gives up after 1 s; the next course start puts
     // back only what a lift recorded, so B stays where it is.
@@ -409,6 +474,14 @@ TEST(StepConditions, RotationTimeAndFill) {
     c.InitWait100Pecent(&wheel.transform());
     EXPECT_EQ(metAfter(3), 0);
     image.setFillAmount(0.991f);
+    EXPECT_EQ(metAfter(1), 1);
+    // The going-away test follows the object's own state: a hidden parent leaves it waiting.
+    engine::Object& shows = world.createObject("Show");
+    engine::Object& overlay = world.createObject("Overlay", &shows);
+    c.InitAllScreen(&overlay, nullptr);
+    shows.setActive(false);
+    EXPECT_EQ(metAfter(2), 0);
+    overlay.setActive(false);
     EXPECT_EQ(metAfter(1), 1);
     c.InitPoistion(nullptr);
     EXPECT_FALSE(c.bProcess) << "nothing is armed without a target";

@@ -183,7 +183,7 @@ TEST_F(PairingPage, TheProfileGoesOnceAllThreePicksAreMadeAndASavedOneEndsTheWat
 TEST_F(PairingPage, FiveAnswersAreSentInQuestionOrderAndTheResultCountsTheAgreeingOnes) {
     questionsOpen();
     ASSERT_TRUE(at("Answer").activeSelf());
-    EXPECT_EQ(text(kQuestions + "0/Text"), "1. Tea or coffee?");
+    EXPECT_EQ(text(kQuestions + "0/Text"), "Tea or coffee?");
     answer({1, 3, 2, 3});
     answer({1, 3, 2, 1});  // a second choice replaces the first
     EXPECT_EQ(words("Answer/Count"), "4/5");
@@ -200,9 +200,18 @@ TEST_F(PairingPage, FiveAnswersAreSentInQuestionOrderAndTheResultCountsTheAgreei
                                     Bytes{'1', 0, ',', 0, '3', 0, ',', 0, '2', 0, ',', 0, '1', 0, ',', 0, '3', 0}})}));
     EXPECT_FALSE(at("Answer").activeSelf());
 
-    // Accepted with the partner's answers in: the result is asked and reveals 3 of 5 agreeing.
+    // Accepted: the card takes no second answer and opens nothing by itself, though the partner has answered.
     sent.clear();
     receive({19, 7, 1});
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(usable("Body/Right/Partner/BtnAnswer"));
+    EXPECT_FALSE(at("Result").activeSelf());
+
+    // The day state asked again fills the card anew; with both answers in it asks the result, which reveals 3 of 5.
+    receive({19, 14, 1, 0, 0, 0, 0});
+    EXPECT_EQ(sent, (std::vector<Bytes>{{19, 5}}));
+    sent.clear();
+    receive(today(7, 1, 1));
     EXPECT_EQ(sent, (std::vector<Bytes>{{19, 8, 0, 0, 0, 0, 0, 7}}));
     EXPECT_FALSE(at("Result").activeSelf());
     receive(questions(7, "1,2,3,4,5", "1,3,2,1,3", "1,3,1,1,2"));
@@ -210,6 +219,7 @@ TEST_F(PairingPage, FiveAnswersAreSentInQuestionOrderAndTheResultCountsTheAgreei
     EXPECT_EQ(words("Result/Value"), "0%");
     frames(120);  // the reveal's five checks and the rises
     EXPECT_EQ(words("Result/Value"), "60%");
+    EXPECT_EQ(text("Result/Question0"), "Tea or coffee?");
     EXPECT_EQ(text("Result/Mine2"), "b");
     EXPECT_EQ(text("Result/Theirs2"), "a");
     EXPECT_FALSE(at("Result/Glow").activeSelf());  // the reveal's end closes it
@@ -354,15 +364,22 @@ TEST_F(PairingPage, TheWheelSnapsScrollsInAThirdOfASecondAndClampsWhenItShrinks)
     EXPECT_EQ(PatchSystem::BirthMenu::daysOf(2), 28);
 }
 
-TEST_F(PairingPage, TheCountDownIsFirstDrawnASecondAfterItStarts) {
+TEST_F(PairingPage, TheCountDownIsDrawnEverySecondFromASecondAfterItStartsAlsoWhileThePageIsHidden) {
+    const std::string time = "Body/Right/States/S2/Time";
     openTab();
-    receive({19, 4, 0, 0, 0x08, 0x02});
-    receive({19, 14, 2, 0, 0, 0x0E, 0x8D});  // complete, next pairing in 1:02:05
-    ASSERT_TRUE(at("Body/Right/States/S2").activeSelf());
+    receive({19, 14, 2, 0, 0, 0x0E, 0x8D});  // complete, next pairing in 1:02:05; the page waits for the profile
+    ASSERT_FALSE(at("Body").activeSelf());
     frames(27);
-    EXPECT_EQ(words("Body/Right/States/S2/Time"), "");
+    EXPECT_EQ(words(time), "");
     frames(4);
-    EXPECT_EQ(words("Body/Right/States/S2/Time").rfind("c01:02:0", 0), 0u) << words("Body/Right/States/S2/Time");
+    EXPECT_EQ(words(time).rfind("c01:02:0", 0), 0u) << words(time);
+    // Shown later, the page has the count-down of now, and it goes on being drawn each second.
+    receive({19, 4, 0, 0, 0x08, 0x02});
+    ASSERT_TRUE(at("Body").activeInHierarchy());
+    EXPECT_EQ(words(time).rfind("c01:02:0", 0), 0u) << words(time);
+    at(time).getComponent<UITools::UIModifiedCharGenerator>()->ShowWords("");
+    frames(31);
+    EXPECT_EQ(words(time).rfind("c01:02:0", 0), 0u) << words(time);
 }
 
 TEST_F(PairingPage, TheHistoryWindowGrowsInAndShrinksOutOverABackdrop) {

@@ -6,14 +6,20 @@
 
 #include "base/ByteArray.h"
 #include "core/messages/CMessageLibrary.h"
+#include "engine/gfx/GfxTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiTypes.h"
 #include "social/ranking/CWorldRankMgr.h"
 #include "social/ranking/JPMgr.h"
 #include "social/ranking/WorldRankView.h"
+#include "testkit/LoadingOverlay.h"
 #include "testkit/LogCapture.h"
 #include "testkit/ServiceLink.h"
+#include "ui/DialogTypes.h"
+#include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
+#include "ui/loading/UILoading.h"
 
 namespace {
 
@@ -152,6 +158,30 @@ TEST_F(Ranking, RepliesOfAnyOtherKindEndTheWaitAndAreReportedWhenUnexpected) {
     ranking.ReceiveData(base::ByteArray(Bytes{253, 100, 7}));
     EXPECT_FALSE(ranking.data().m_ToDayData);
     EXPECT_TRUE(log.contains("unknown kind"));
+}
+
+TEST_F(Ranking, AReplyThatCannotBeReadStillEndsTheWaitOfItsRequest) {
+    engine::registerSceneTypes();
+    engine::registerGfxTypes();
+    engine::registerUiTypes();
+    ui::registerWidgetTypes();
+    ui::registerDialogTypes();
+    testkit::TemplateShelf shelf;
+    engine::World world;
+    testkit::installLoadingOverlay(world.createObject("Start"), shelf);
+    world.step(false);
+    CWorldRankMgr& ranking = CWorldRankMgr::_instance();
+    const Bytes page = pageReply(0, 3'600, 5, 2).bytes();
+    for (const Bytes& cut : {Bytes(page.begin(), page.begin() + 12), Bytes{253}}) {
+        ui::UILoading::ShowSimple(0);  // as the page's request put it up
+        ASSERT_TRUE(ui::UILoading::IsShow());
+        try {
+            ranking.ReceiveData(base::ByteArray(cut));
+        } catch (const std::exception&) {
+            // the reading's error: the dispatcher drops the message
+        }
+        EXPECT_FALSE(ui::UILoading::IsShow()) << cut.size() << " bytes";
+    }
 }
 
 TEST_F(Ranking, JackpotPushesWaitForAPanelAndSetTheSettlingFlag) {

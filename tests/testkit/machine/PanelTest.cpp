@@ -190,6 +190,13 @@ slot::CGameControlMgr& PanelTest::makePanel() {
     return *panel;
 }
 
+void PanelTest::startGame(slot::GameInstance& game, slot::CGameControlMgr& controls, const base::ByteArray& login) {
+    game.setGameControlMgr(&controls.object());
+    frames(2);
+    game.NetworkHandle(login);
+    game.gameInitialData(login);
+}
+
 void PanelTest::frames(int n) {
     for (int i = 0; i < n; ++i) world.step(false);
 }
@@ -210,6 +217,24 @@ int PanelTest::untilWashed(int limit) {
     int n = 0;
     for (; n < limit && washes == m_washesAtSpin; ++n) frames(1);
     return n;
+}
+
+void PanelTest::expectStalledExits(slot::GameInstance& game, const std::vector<Unplayable>& results, uint32_t bet,
+                                   const std::function<bool()>& spinning, int limit) {
+    auto& reporter = world.createObject("Reports").addComponent<core::ErrorLogReport>();
+    size_t filed = 0;
+    for (const Unplayable& result : results) {
+        SCOPED_TRACE(result.what);
+        spinAnswered(game, result.body, bet, 1'000);
+        EXPECT_LT(untilWashed(limit), limit) << "the spin ends";
+        EXPECT_EQ(coins(), final);
+        EXPECT_FALSE(spinning());
+        // The packet (beside the money check's difference as the wallet takes the server's figure).
+        const size_t packets = packetReports(reporter);
+        EXPECT_EQ(packets, filed + 1) << "the packet is reported";
+        filed = packets;
+        finishSpin();
+    }
 }
 
 base::ByteArray PanelTest::result(uint32_t finalMoney, uint32_t win) {

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "slot/game/GameInstance.h"
 #include "slot/panel/CGameControlMgr.h"
@@ -33,6 +35,15 @@ protected:
     ~PanelTest() override;
 
     slot::CGameControlMgr& makePanel();
+    /// Builds `machine`, hands the panel (made first when there is none) to the entry `Entry` of its "Main" object
+    /// and, two frames on, answers the entry's login with `login`; the entry.
+    template <class Entry>
+    Entry* startMachine(const Node& machine, const base::ByteArray& login) {
+        slot::CGameControlMgr& controls = panel ? *panel : makePanel();
+        auto* entry = build(world, machine).findChild("Main")->template getComponent<Entry>();
+        startGame(*entry, controls, login);
+        return entry;
+    }
     void frames(int n);
     /// The machine's service answers its login (the fixture's panel starts so); `Destroy` of the game's user undoes it.
     static void answerGameLogin();
@@ -44,6 +55,16 @@ protected:
     /// Runs frames until the spin of `spinAnswered` has ended its wash (it may have with its result); the frames it
     /// took, `limit` when it did not.
     int untilWashed(int limit);
+    /// A result the machine cannot play to its end: what is wrong with it, and its body after the head.
+    struct Unplayable {
+        const char* what;
+        std::vector<uint8_t> body;
+    };
+    /// Spins `game` at `bet` on each of `results`, the server's wallet saying the spin won 1,000 whatever the machine
+    /// could show: each spin ends within `limit` frames through the stalled-spin exit, on that wallet, with
+    /// `spinning()` false and its packet reported once.
+    void expectStalledExits(slot::GameInstance& game, const std::vector<Unplayable>& results, uint32_t bet,
+                            const std::function<bool()>& spinning, int limit = 30 * 40);
 
     uint32_t coins() const;
     void setCoins(uint32_t coins);
@@ -58,8 +79,18 @@ protected:
     std::vector<std::string> reports;  // errors logged while the test runs
 
 private:
+    void startGame(slot::GameInstance& game, slot::CGameControlMgr& controls, const base::ByteArray& login);
+
     int m_logHook = 0;
     int m_washesAtSpin = 0;
 };
+
+/// The symbol each of a machine's `cells` shows over its board, -9 where there is no cell.
+template <class Board, class Cells>
+Board iconsShown(const Cells& cells) {
+    Board shown{};
+    for (size_t i = 0; i < shown.size() && i < cells.size(); ++i) shown[i] = cells[i] ? cells[i]->iIconIndex() : -9;
+    return shown;
+}
 
 }  // namespace testkit

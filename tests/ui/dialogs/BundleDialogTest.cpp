@@ -1,9 +1,12 @@
 // Dialogs loaded from bundles: the record's set-up, its view's life (out of sight, shown once, closed once),
 // animation records that end themselves, and loads that fail or arrive too late.
 #include "DialogFixture.h"
+#include "engine/gfx/Camera.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "ui/Hooks.h"
+#include "ui/SortingOrders.h"
 #include "ui/dialog/AnimationEndCallBack.h"
 #include "ui/dialog/CGenerallyDialogView.h"
 #include "ui/dialog/DialogViewSetUp.h"
@@ -181,6 +184,33 @@ TEST_F(BundleDialog, AnAnimationEndsItselfOrContinues) {
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(DialogMgr::opened().size(), 1u) << "a continued animation stays until someone closes it";
     EXPECT_TRUE(DialogMgr::CloseDialog(kept));
+}
+
+TEST_F(BundleDialog, ADialogAndAnAnimationAreDrawnByTheLobbysCameraWithTheDialogs) {
+    // An animation left an overlay canvas would cover what sorts above the dialogs: the novice guide's prompts.
+    shelf.add("prenew_level", R"({"kind": "template", "name": "NewLevel", "root": {"name": "NewLevel",
+      "components": [{"type": "engine::Canvas"}, {"type": "ui::AnimationSetup", "fields": {"m_AnimationEndCallBack": "Clip"}}],
+      "children": [{"name": "Clip", "components": [{"type": "ui::AnimationEndCallBack"}]}]}})");
+    shelf.add("prelobbyranking", R"({"kind": "template", "name": "Ranking", "root": {"name": "Ranking",
+      "components": [{"type": "engine::Canvas"}, {"type": "ui::CGenerallyDialogView", "fields": {"m_moveBody": "Window"}}],
+      "children": [{"name": "Window"}]}})");
+    engine::Camera& camera = world.createObject("LobbyCamera").addComponent<engine::Camera>();
+    hooks().lobbyCamera.connect([&]() -> engine::Component* { return &camera; });
+    for (const EDialogType type : {EDialogType::ANIMATION, EDialogType::FUNCTION_DIALOG}) {
+        const bool animation = type == EDialogType::ANIMATION;
+        SCOPED_TRACE(animation ? "animation" : "dialog");
+        auto record = DialogMgr::OpenTemplateDialogView(
+            animation ? "prenew_level" : "prelobbyranking", nullptr, nullptr, nullptr, nullptr, true, type,
+            EPriority::NORMAL, false, EExcutedScene::All, true, false, UILoading::ELoadType::Transparent);
+        frame();
+        ASSERT_FALSE(pending.empty());
+        const engine::Canvas* canvas = arrive()->getComponent<engine::Canvas>();
+        EXPECT_EQ(canvas->renderMode(), engine::RenderMode::ScreenSpaceCamera);
+        EXPECT_EQ(canvas->worldCamera(), &camera);
+        EXPECT_EQ(canvas->sortingOrder(), sorting::kDialogs);
+        DialogMgr::CloseDialog(record, true);
+        frame();
+    }
 }
 
 TEST_F(BundleDialog, AClearLeavesNothingToShowOutsideTheLists) {

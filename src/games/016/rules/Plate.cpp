@@ -53,11 +53,11 @@ int Judgement::splashCount() const {
     return int(std::count(winning.begin(), winning.end(), true));
 }
 
-int32_t runScore(int32_t amount, int32_t color, int32_t bet) {
-    return int32_t(uint32_t(amount) * uint32_t(color) * uint32_t(bet)) / LINE_BET;
+int32_t runScore(int32_t amount, int32_t color, int32_t bet, int32_t lineBet) {
+    return lineBet == 0 ? 0 : int32_t(uint32_t(amount) * uint32_t(color) * uint32_t(bet)) / lineBet;
 }
 
-void checkLine(const LineRow& row, const Board& board, int32_t bet, Judgement& out) {
+void checkLine(const LineRow& row, const Board& board, int32_t bet, Judgement& out, int32_t lineBet) {
     std::vector<int32_t> cells;
     for (size_t i = 1; i < row.size(); ++i)
         if (row[i] >= 0) cells.push_back(row[i]);
@@ -65,7 +65,7 @@ void checkLine(const LineRow& row, const Board& board, int32_t bet, Judgement& o
     int32_t pass = 0, color = 0;
     size_t start = 0;
     const auto record = [&] {
-        const int32_t score = runScore(pass, color, bet);
+        const int32_t score = runScore(pass, color, bet, lineBet);
         out.win += score;
         out.runs.push_back(Line{row[0], cells[start], pass, color, score});
     };

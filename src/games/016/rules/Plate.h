@@ -58,9 +58,9 @@ struct Judgement {
 };
 
 /// A run's win: length × colour × bet / 10 in 32-bit integers, the division last.
-int32_t runScore(int32_t amount, int32_t color, int32_t bet);
+int32_t runScore(int32_t amount, int32_t color, int32_t bet, int32_t lineBet = LINE_BET);
 /// Reads one line of the plate into runs (appended to `out`).
-void checkLine(const LineRow& row, const Board& board, int32_t bet, Judgement& out);
+void checkLine(const LineRow& row, const Board& board, int32_t bet, Judgement& out, int32_t lineBet = LINE_BET);
 /// Lines 0 to 25 in order.
 Judgement judgeLine(const Board& board, int32_t bet);
 

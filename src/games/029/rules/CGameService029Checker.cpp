@@ -40,7 +40,7 @@ void CGameService029Checker::checkLine(bool fromLeft, int line, const std::vecto
     // A wild at the edge has no pay row (wilds belong to the middle reels): that side reads nothing.
     if (first < 0 || first > BONUS) return;
     if (((fromLeft ? kExcludedFromLeft : kExcludedFromRight) >> first) & 1) return;
-    int32_t c = bet;
+    int64_t c = bet;  // a side's largest bet times the wilds' multipliers passes the range of 32 bits
     int run = 1;
     for (; run < NUM_PER_CHECK; ++run) {
         const int symbol = symbols[size_t(run)];

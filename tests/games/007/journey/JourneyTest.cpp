@@ -27,36 +27,30 @@ protected:
         play(game);
         ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), scene);
         game.frames(20).shot(shotPath(scene + "-idle"));
-        auto* core = slot::CGameControlStructure::_gamecontrolstructure();
-        const int32_t bet = core->_iBetMoney();
+        const int32_t bet = slot::CGameControlStructure::_gamecontrolstructure()->_iBetMoney();
         auto* controller = game.client().world().findObjectOfType<GameService007::GameService007Controller>();
         ASSERT_NE(controller, nullptr) << "the machine's controller is in its scene";
         game.press("BtnSpin").frames(20).shot(shotPath(scene + "-falling"));
-        bool bonus = false, bigWin = false, freeRounds = false, refilled = false;
-        int64_t win = 0;
+        SpinSeen seen;
+        bool freeRounds = false, refilled = false;
         ASSERT_TRUE(frameUntil(
             game,
             [&] {
-                win = std::max<int64_t>(win, core->iWinMoney());
+                seen.look(game, scene);
                 refilled = refilled || !controller->gameData().m_iExtraResult.empty();
-                bonus = bonus || Bonus::BonusMgr::Instance().bonusRunning();
                 if (!freeRounds && controller->freeGame()) {
                     freeRounds = true;
                     game.frames(30).shot(shotPath(scene + "-free-round"));
-                }
-                if (auto* big = slot::CGameControlBigWin::m_bigWin()) {
-                    if (big->showing() && !bigWin) game.frames(40).shot(shotPath(scene + "-big-win"));
-                    bigWin = bigWin || big->showing();
                 }
                 return !slot::CGameControlStructure::isPlaying();
             },
             60 * 400))
             << "the spin, its cascades, bonus and free rounds played out";
         EXPECT_TRUE(refilled) << "the lines were blown away and refilled from the server's blocks";
-        EXPECT_TRUE(bonus) << "the bonus symbols called the dice bonus";
+        EXPECT_TRUE(seen.bonus) << "the bonus symbols called the dice bonus";
         EXPECT_TRUE(freeRounds) << "the four wilds started the free rounds";
-        EXPECT_TRUE(bigWin) << "the big win showed";
-        EXPECT_GE(win, 30 * int64_t(bet)) << "the panel counted the spin's win up";
+        EXPECT_TRUE(seen.bigWin) << "the big win showed";
+        EXPECT_GE(seen.win, 30 * int64_t(bet)) << "the panel counted the spin's win up";
         leaveByHome(game, scene + "-after");
         EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "preLobby");
     }

@@ -25,44 +25,32 @@ INSTANTIATE_TEST_SUITE_P(Game011, MachineOnTheMap,
 class Game011Journey : public MissionJourney {
 protected:
     void playBonusCascadesAndBigWin(int level, const std::string& scene) {
-        std::ofstream(home / "config" / "settings.ini") << "practice-bonus = 1\npractice-big-wins = on\n";
-        const std::string name = "stage-" + std::to_string(level);
-        seedPlayer(home, name, level, 2);
+        seedWith(level, "practice-bonus = 1\npractice-big-wins = on\n");
         Journey game(options());
-        signIn(game, name);
-        openLevel(game, level);
-        play(game);
-        ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), scene);
-        game.frames(20).shot(shotPath(scene + "-idle"));
-        auto* core = slot::CGameControlStructure::_gamecontrolstructure();
-        const int32_t bet = core->_iBetMoney();
+        ASSERT_NO_FATAL_FAILURE(enterMachine(game, level, scene));
+        const int32_t bet = slot::CGameControlStructure::_gamecontrolstructure()->_iBetMoney();
         auto* controller = game.client().world().findObjectOfType<GameService011::GameService11Controler>();
         ASSERT_NE(controller, nullptr) << "the machine's controller is in its scene";
         game.press("BtnSpin").frames(20).shot(shotPath(scene + "-spinning"));
-        bool bonus = false, bigWin = false, exploding = false;
-        int64_t win = 0;
+        SpinSeen seen;
+        bool exploding = false;
         ASSERT_TRUE(frameUntil(
             game,
             [&] {
-                win = std::max<int64_t>(win, core->iWinMoney());
-                if (!bonus && Bonus::BonusMgr::Instance().bonusRunning()) bonus = true;
-                if (bonus && !exploding && controller->evaluations() == 1 && controller->aniMgr().started() > 0 &&
+                seen.look(game, scene);
+                if (seen.bonus && !exploding && controller->evaluations() == 1 && controller->aniMgr().started() > 0 &&
                     !Bonus::BonusMgr::Instance().bonusRunning()) {
                     exploding = true;
                     game.frames(12).shot(shotPath(scene + "-lines"));
-                }
-                if (auto* big = slot::CGameControlBigWin::m_bigWin()) {
-                    if (big->showing() && !bigWin) game.frames(40).shot(shotPath(scene + "-big-win"));
-                    bigWin = bigWin || big->showing();
                 }
                 return !slot::CGameControlStructure::isPlaying();
             },
             60 * 400))
             << "the spin, its bonus game and its cascades played out";
-        EXPECT_TRUE(bonus) << "the three bonus symbols called the dice bonus";
+        EXPECT_TRUE(seen.bonus) << "the three bonus symbols called the dice bonus";
         EXPECT_GE(controller->evaluations(), 2) << "the lines exploded and the board was evaluated again";
-        EXPECT_TRUE(bigWin) << "the big win showed";
-        EXPECT_GE(win, 30 * int64_t(bet)) << "the panel counted the spin's win up";
+        EXPECT_TRUE(seen.bigWin) << "the big win showed";
+        EXPECT_GE(seen.win, 30 * int64_t(bet)) << "the panel counted the spin's win up";
         leaveByHome(game, scene + "-after");
         EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "preLobby");
     }

@@ -21,27 +21,19 @@ INSTANTIATE_TEST_SUITE_P(Game014, MachineOnTheMap,
 class Game014Journey : public MissionJourney {
 protected:
     void playWinsBonusAndBigWin(int level, const std::string& scene) {
-        std::ofstream(home / "config" / "settings.ini")
-            << "practice-bonus = 1\npractice-big-wins = on\npractice-scatters = on\n";
-        const std::string name = "stage-" + std::to_string(level);
-        seedPlayer(home, name, level, 2);
+        seedWith(level, "practice-bonus = 1\npractice-big-wins = on\npractice-scatters = on\n");
         Journey game(options());
-        signIn(game, name);
-        openLevel(game, level);
-        play(game);
-        ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), scene);
-        game.frames(20).shot(shotPath(scene + "-idle"));
-        auto* core = slot::CGameControlStructure::_gamecontrolstructure();
-        const int32_t bet = core->_iBetMoney();
+        ASSERT_NO_FATAL_FAILURE(enterMachine(game, level, scene));
+        const int32_t bet = slot::CGameControlStructure::_gamecontrolstructure()->_iBetMoney();
         auto* machine = game.client().world().findObjectOfType<GameService014::PlayMachine>();
         ASSERT_NE(machine, nullptr) << "the machine's spin controller is in its scene";
         game.press("BtnSpin").frames(20).shot(shotPath(scene + "-spinning"));
-        bool bonus = false, bigWin = false, lit = false, bonusLit = false;
-        int64_t win = 0;
+        SpinSeen seen;
+        bool lit = false, bonusLit = false;
         ASSERT_TRUE(frameUntil(
             game,
             [&] {
-                win = std::max<int64_t>(win, core->iWinMoney());
+                seen.look(game, scene);
                 if (!lit && machine->shown() == 1) {
                     lit = true;
                     game.frames(20).shot(shotPath(scene + "-scatters"));
@@ -50,20 +42,15 @@ protected:
                     bonusLit = true;
                     game.frames(20).shot(shotPath(scene + "-bonus-path"));
                 }
-                if (!bonus && Bonus::BonusMgr::Instance().bonusRunning()) bonus = true;
-                if (auto* big = slot::CGameControlBigWin::m_bigWin()) {
-                    if (big->showing() && !bigWin) game.frames(40).shot(shotPath(scene + "-big-win"));
-                    bigWin = bigWin || big->showing();
-                }
                 return !slot::CGameControlStructure::isPlaying();
             },
             60 * 400))
             << "the spin, its wins, its bonus game and its big win played out";
         EXPECT_TRUE(lit) << "the wins were shown";
         EXPECT_TRUE(bonusLit) << "the bonus path was lit";
-        EXPECT_TRUE(bonus) << "the bonus path called the dice bonus";
-        EXPECT_TRUE(bigWin) << "the big win showed";
-        EXPECT_GE(win, 30 * int64_t(bet)) << "the panel counted the spin's win up";
+        EXPECT_TRUE(seen.bonus) << "the bonus path called the dice bonus";
+        EXPECT_TRUE(seen.bigWin) << "the big win showed";
+        EXPECT_GE(seen.win, 30 * int64_t(bet)) << "the panel counted the spin's win up";
         leaveByHome(game, scene + "-after");
         EXPECT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), "preLobby");
     }

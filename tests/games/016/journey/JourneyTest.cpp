@@ -33,7 +33,8 @@ TEST_F(MissionJourney, Page15PlaysGame016sCascadeBonusDollAndBigWinAndLeavesByHo
         [&] {
             if (auto* plate = entry->plate()) {
                 // The bonus doll on its way off the plate.
-                if (!bonus && plate->m_BonusDoll && plate->m_BonusDoll->jumping())
+                if (!bonus && plate->m_BonusDoll &&
+                    plate->m_BonusDoll->state() == GameService016::BonusDoll::BONUS_STATE::JUMP)
                     game.shot(shotPath("game016-bonus-doll"));
                 steps = std::max(steps, plate->comboCount());
             }

@@ -15,15 +15,9 @@ using namespace missionjourney;
 class Game033Journey : public MissionJourney {
 protected:
     void playRespinBullMeterAndFreeSpins(int level, const std::string& scene) {
-        std::ofstream(home / "config" / "settings.ini") << "practice-respins = on\npractice-free-games = on\n";
-        const std::string name = "stage-" + std::to_string(level);
-        seedPlayer(home, name, level, 2);
+        seedWith(level, "practice-respins = on\npractice-free-games = on\n");
         Journey game(options());
-        signIn(game, name);
-        openLevel(game, level);
-        play(game);
-        ASSERT_EQ(flow::CLoadSceneProcess::_sCurrentSence(), scene);
-        game.frames(20).shot(shotPath(scene + "-idle"));
+        ASSERT_NO_FATAL_FAILURE(enterMachine(game, level, scene));
         game.press("BtnSpin").frames(20).shot(shotPath(scene + "-spinning"));
         auto* controller = game.client().world().findObjectOfType<GameService033::GameServiceController>();
         ASSERT_NE(controller, nullptr) << "the machine's controller is in its scene";
