@@ -2,11 +2,12 @@
 //
 // The floor is one draw call of two full-screen blended textures and 200 blended 64 x 64 sprites, to glFinish: what
 // the machine's GL costs at the least for a busy frame. The screens are measured in frames drawn for real, each to
-// glFinish: the map while it turns, every machine in mid-spin, a big win with its coins, and each bonus game while
-// it plays. The floor is timed again in each part of the run, and each screen is weighed against its part's, since
-// the load of a shared machine moves it. The "_vs_floor" figures are the worst screen's over its floor: `frame` is
-// the median whole frame, `logic` the median frame without the time spent in GL (update, layout and building the
-// draw lists), `hitch` the slowest frame outside a loading overlay.
+// glFinish: the map while it turns, every machine in mid-spin, a big win with its coins, each bonus game while it
+// plays, each game's own feature while it plays out, each lobby dialog while it opens and the novice guide's mask
+// over a lifted button. The floor is timed again in each part of the run, and each screen is weighed against its
+// part's, since the load of a shared machine moves it. The "_vs_floor" figures are the worst screen's over its floor:
+// `frame` is the median whole frame, `logic` the median frame without the time spent in GL (update, layout and building
+// the draw lists), `hitch` the slowest frame outside a loading overlay.
 //
 // The `rest_*_cores` figures are what the client costs while the player does nothing: the title, the map and a
 // machine between spins, each run as the game runs (frames paced by the wall clock, every one drawn, with sound) for
@@ -30,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,6 +40,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "activities/missions/CMissionMgr.h"
 #include "app/Journey.h"
 #include "app/PracticeServer.h"
 #include "app/Settings.h"
@@ -67,7 +70,9 @@
 #include "server/games/Games.h"
 #include "slot/core/CGameControlStructure.h"
 #include "slot/show/CGameControlBigWin.h"
+#include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
+#include "ui/msgbox/UIMsgBox.h"
 
 namespace {
 
@@ -80,7 +85,8 @@ constexpr int kBonusSpan = 5;        // A bonus game plays for five times the fr
 constexpr int kMapPages = 19;        // The wheel's pages, each turned to once.
 constexpr double kFeatureWait = 60;  // Seconds a spin with its feature takes at most before it waits on the player.
 constexpr int kFramesPerSecond = 30;
-constexpr int kRestSettleFrames = 60;        // A screen's entrance plays out before its rest is measured.
+constexpr int kLobbyTour = 400;        // a player's guide progress past level 1: the map's tour lifts the bar's buttons
+constexpr int kRestSettleFrames = 60;  // A screen's entrance plays out before its rest is measured.
 constexpr const char* kCoins = "100000000";  // Enough for every spin of the run at any machine's first bet.
 constexpr const char* kDiamonds = "100000";  // The VIP rooms bet diamonds.
 
@@ -116,6 +122,40 @@ std::vector<Feature> features() {
             found.push_back({kind.game, it->name, fmt::format("feature{:02d}_{}", kind.game, name)});
         }
     return found;
+}
+
+/// A dialog of the lobby as a player opens it: the buttons pressed in turn, each once it takes clicks, then the
+/// control that shows it drawn. The sign-in comes by itself on the arrival in the lobby, and its prize is collected
+/// to close it, the wheel is turned once, as its close button waits for that, and the chat slides away by its own
+/// button; the others close by the back key.
+struct Dialog {
+    const char* screen;
+    std::vector<const char*> presses;
+    const char* shown;
+    std::vector<const char*> closing = {};  // pressed in turn to close it, before the back key
+    void (*open)() = nullptr;               // what the last press would do, where the button is not open yet
+};
+
+const std::vector<Dialog>& dialogs() {
+    static const std::vector<Dialog> all = {
+        {"dialog_signin", {}, "Days/PrizeItem1", {"Window/BtnCollect"}},
+        {"dialog_wheel",
+         {"downBarDynamic/BtnBonus", "BtnWheel"},
+         "Normal/BtnSpin",
+         {"Normal/BtnSpin", "Body/BtnClose"}},
+        {"dialog_lotto", {"downBarDynamic/BtnBonus", "Window/BtnLotto"}, "Buttons/BtnDraw"},
+        // A new guest is below the missions' level: the dialog is opened as their button opens it at that level.
+        {"dialog_missions", {}, "Window/Pages/DailyPage", {}, [] { CMissionMgr::Instance().loadMissionView({}); }},
+        {"dialog_mailbox", {"BtnMail"}, "GuiderFrame/BtnClose"},
+        {"dialog_profile", {"upBar/BtnPlayerInfo"}, "Window/Pages/Info/Card/BtnNickName"},
+        {"dialog_social", {"downBarDynamic/BtnFriends"}, "Window/Tabs/TabFriends"},
+        {"dialog_chat", {"BtnChat"}, "prechatroom/Panel/Pages/World/InputRow/BtnSend", {"prechatroom/Panel/BtnClose"}},
+        {"dialog_ranking", {"upBar/Banner/Title/BtnWorldRank"}, "Window/Top/Card1/BtnHead"},
+        {"dialog_pairing",
+         {"downBarDynamic/BtnFriends", "Window/Tabs/TabPairing"},
+         "Window/Pages/Pairing/Body/Me/Row0/Choose/BtnSex"},
+    };
+    return all;
 }
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -489,6 +529,8 @@ public:
     int run() {
         launch();
         if (wanted("map") || wantedAny("machine")) tour();
+        if (std::ranges::any_of(dialogs(), [this](const Dialog& d) { return wanted(d.screen); })) lobbyDialogs();
+        if (wanted("guide_mask")) guideMask();
         for (const int machine : bigWinMachines())
             if ((wanted("big-win") || wanted("big-win" + std::to_string(machine))) &&
                 std::count(m_machines.all.begin(), m_machines.all.end(), machine))
@@ -511,6 +553,7 @@ private:
         if (screen.starts_with("machine")) return m_only.contains("machines");
         if (screen.starts_with("bonus")) return m_only.contains("bonuses");
         if (screen.starts_with("feature")) return m_only.contains("features");
+        if (screen.starts_with("dialog_")) return m_only.contains("dialogs");
         return false;
     }
     bool wantedAny(const std::string& prefix) const {
@@ -552,18 +595,21 @@ private:
         moment(game, [count](int i) { return i < count; });
     }
 
-    /// The practice server of one part of the run, with `arguments` for its dealer and its new players.
-    std::shared_ptr<app::PracticeServer> server(const fs::path& folder, std::vector<std::string> arguments) {
+    /// The practice server of one part of the run, with `arguments` for its dealer and its new players. No daily
+    /// sign-in and no novice guide stands over the lobby unless asked: a new player at `guide`'s progress, and the
+    /// sign-in due with `signInDue`.
+    std::shared_ptr<app::PracticeServer> server(const fs::path& folder, std::vector<std::string> arguments,
+                                                bool signInDue = false, std::optional<int> guide = {}) {
         stopIfAsked();
-        // The figures are the map's and the machines': no daily sign-in and no novice guide stands over the lobby.
-        arguments.insert(arguments.end(),
-                         {"--start-coins", kCoins, "--start-diamonds", kDiamonds, "--no-sign-in", "--no-banners"});
+        arguments.insert(arguments.end(), {"--start-coins", kCoins, "--start-diamonds", kDiamonds, "--no-banners"});
+        if (!signInDue) arguments.push_back("--no-sign-in");
         std::string error;
         const auto start = Clock::now();
         auto started = app::Journey::startServer({.program = programDir() / "marlowen-server",
                                                   .data = folder / "server",
                                                   .host = m_packed / "host",
-                                                  .extraArguments = std::move(arguments)},
+                                                  .extraArguments = std::move(arguments),
+                                                  .guideStart = guide},
                                                  &error);
         require(started != nullptr, error);
         m_serverStart = std::max(m_serverStart, secondsSince(start));
@@ -652,6 +698,7 @@ private:
                 game.drag("ScrolledMap", -320, 0);
                 doing("settling");
                 moment(game, std::max(1, m_frames / kMapPages));
+                noteMemory(fmt::format("map page {}", page + 1));
             }
             for (int page = 0; page < kMapPages; ++page) {
                 wheelFree();
@@ -686,6 +733,7 @@ private:
                 doing("between spins");
                 game.frames(15);
             }
+            noteMemory(name);
             doing("leaving");
             game.waitFor("upBar/BtnHome", 60).press("upBar/BtnHome");
             on(lobby, "back from " + name);
@@ -693,7 +741,69 @@ private:
             game.frames(30);
         }
         if (slowestEntry > 0) m_figures.emplace_back("enter_machine_s", slowestEntry);
-        if (m_only.empty()) m_figures.emplace_back("peak_rss_mb", double(peakRssMegabytes()));
+    }
+
+    /// The process's peak memory so far, read after `after` (a map page, a machine, a dialog, a feature): the
+    /// first reading at the highest is the one said.
+    void noteMemory(const std::string& after) {
+        if (const long peak = peakRssMegabytes(); peak > m_peakRss.first) m_peakRss = {peak, after};
+    }
+
+    /// A new guest in the lobby opens each dialog as a player does, in turn: its moment is its first frames drawn
+    /// open, uncovered, while it grows in and shows its first page. The daily sign-in comes by itself on the
+    /// arrival in the lobby.
+    void lobbyDialogs() {
+        const Folder home("dialogs");
+        const auto practice = server(home.path, {"--wheel-seconds", "0"}, wanted("dialog_signin"));
+        app::Journey game(clientOf(home.path, *practice));
+        timeFloor(game.client());
+        on("sign_in", "signing in");
+        drawEveryFrame(game);
+        signIn(game);
+        on("lobby", "the map coming");
+        require(frameUntil(game, lobbyReady), "the map never came");
+        for (const Dialog& dialog : dialogs()) {
+            if (!wanted(dialog.screen)) continue;
+            on(dialog.screen, "opening");
+            for (const char* button : dialog.presses) game.readyFor(button, 120).press(button);
+            if (dialog.open) dialog.open();
+            game.waitFor(dialog.shown, 120);
+            require(frameUntil(game, [] { return !ui::UILoading::IsShow(); }),
+                    std::string(dialog.screen) + ": the dialog stayed behind its overlay");
+            doing("open");
+            moment(game, std::max(10, m_frames / 3));
+            noteMemory(dialog.screen);
+            doing("closing");
+            for (const char* button : dialog.closing) game.readyFor(button, 60).press(button).frames(20);
+            const auto closed = [] { return ui::DialogMgr::DoesCloseAllDialogs() && !ui::UIMsgBox::IsShow(); };
+            // A question on the way out (leaving the wheel) is answered yes.
+            for (int tries = 0; tries < 8 && !closed(); ++tries) {
+                if (ui::UIMsgBox::IsShow())
+                    game.readyFor("BtnOk", 30).press("BtnOk").frames(20);
+                else
+                    game.key("escape").frames(20);
+            }
+            require(closed(), std::string(dialog.screen) + ": the dialog would not close");
+            game.frames(20);
+        }
+    }
+
+    /// A player at the map's tour of the novice guide: the guide's mask over the lifted bonus button while the host
+    /// speaks of it.
+    void guideMask() {
+        const Folder home("guide_mask");
+        const auto practice = server(home.path, {}, false, kLobbyTour);
+        app::Journey game(clientOf(home.path, *practice));
+        timeFloor(game.client());
+        on("sign_in", "signing in");
+        drawEveryFrame(game);
+        signIn(game);
+        on("guide_mask", "the map coming");
+        game.waitFor("FocusObjectParent/BtnBonus", 180).waitFor("Guider/MsgEva/Group/Text", 60);
+        require(frameUntil(game, [] { return !ui::UILoading::IsShow(); }), "the guide stayed behind an overlay");
+        doing("the mask over the lifted button");
+        moment(game, m_frames);
+        noteMemory("guide_mask");
     }
 
     /// A new guest of a client that opens on its machine (its "start-game" setting): the floor timed, signed in and
@@ -728,6 +838,7 @@ private:
         require(frameUntil(game, showing), name + ": no big win showed");
         doing("the big win");
         moment(game, [this, &showing](int i) { return i < m_frames && showing(); });
+        noteMemory(name);
     }
 
     /// Game 003 on a server that deals bonus `type` on every spin: the mini-game, its moment while it plays.
@@ -748,6 +859,7 @@ private:
         require(frameUntil(game, playing), fmt::format("bonus game {} never came", type));
         doing("the bonus game");
         moment(game, [this, &playing](int i) { return i < m_frames * kBonusSpan && playing(); });
+        noteMemory(name);
     }
 
     /// A game's own machine on a server whose switch forces its feature on every paid spin (a respin, a cascade, a
@@ -775,6 +887,7 @@ private:
             doing("between spins");
             game.frames(15);
         }
+        noteMemory(forced.screen);
     }
 
     /// The title, the map and a machine between spins, each left alone for `m_restSeconds` in a client that runs as
@@ -861,9 +974,11 @@ private:
         std::printf("logic_vs_floor %.2f\n", logicRatio);
         std::printf("hitch_vs_floor %.2f\n", slowest ? slowest->overFloor() : 0.0);
         std::printf("draw_calls %d\n", drawCalls);
-        if (!m_only.empty()) std::printf("peak_rss_mb %ld\n", peakRssMegabytes());
-        std::fprintf(stderr, "worst screens: frame %s, logic %s, hitch %s, draw calls %s\n", worstFrame.c_str(),
-                     worstLogic.c_str(), worstHitch.c_str(), mostCalls.c_str());
+        noteMemory("the end of the run");
+        std::printf("peak_rss_mb %ld\n", m_peakRss.first);
+        std::fprintf(stderr, "worst screens: frame %s, logic %s, hitch %s, draw calls %s; peak memory after %s\n",
+                     worstFrame.c_str(), worstLogic.c_str(), worstHitch.c_str(), mostCalls.c_str(),
+                     m_peakRss.second.c_str());
         const auto workOf = [](const Frame& f) { return f.work.empty() ? std::string() : "; " + f.work; };
         if (slowest)
             std::fprintf(stderr,
@@ -909,6 +1024,7 @@ private:
     std::string m_phase;                             // what it is doing
     bool m_moment = false;                           // the frames are of its moment
     std::pair<std::string, Stretch> m_slowestEntry;  // the machine whose entry took longest, and where its time went
+    std::pair<long, std::string> m_peakRss{0, {}};   // the highest peak memory read, megabytes, and after what
     std::vector<std::pair<std::string, double>> m_figures;
 };
 
@@ -931,8 +1047,8 @@ int main(int argc, char** argv) {
     cli.add_option(
            "--screens", screens,
            "only these screens: map, machineN or machines, big-winN or big-win, bonusN or bonuses, featureNN_NAME, "
-           "featureN (every feature of game N) or features, rest (default: all; the peak memory then covers only "
-           "them)")
+           "featureN (every feature of game N) or features, dialog_NAME or dialogs, guide_mask, rest (default: all; "
+           "the peak memory then covers only them)")
         ->delimiter(',');
     try {
         cli.parse(argc, argv);
