@@ -59,6 +59,8 @@
 #include "engine/gfx/Window.h"
 #include "engine/platform/System.h"
 #include "engine/platform/WebLoader.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/UiFonts.h"
 #include "flow/gameservice/GameNetworkMgr.h"
@@ -85,6 +87,7 @@ constexpr int kBonusSpan = 5;        // A bonus game plays for five times the fr
 constexpr int kMapPages = 19;        // The wheel's pages, each turned to once.
 constexpr double kFeatureWait = 60;  // Seconds a spin with its feature takes at most before it waits on the player.
 constexpr int kFramesPerSecond = 30;
+constexpr const char* kTakeWin = "Choose/BtnTakeWin";  // a gamble's offer after a win
 constexpr int kLobbyTour = 400;        // a player's guide progress past level 1: the map's tour lifts the bar's buttons
 constexpr int kRestSettleFrames = 60;  // A screen's entrance plays out before its rest is measured.
 constexpr const char* kCoins = "100000000";  // Enough for every spin of the run at any machine's first bet.
@@ -728,8 +731,18 @@ private:
                 game.press("BtnSpin");
                 autoPlayOnce(game);
                 moment(game, std::max(1, m_frames / kSpinsPerMachine));
-                require(frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }),
-                        name + ": a spin never ended");
+                // A win that offers a gamble waits on the player: the win is taken, as most players do.
+                const auto offered = [] {
+                    const engine::Object* take = engine::World::current()->find(kTakeWin);
+                    return take && take->activeInHierarchy();
+                };
+                const auto ended = [] { return !slot::CGameControlStructure::isPlaying(); };
+                require(frameUntil(game, [&] { return ended() || offered(); }), name + ": a spin never ended");
+                if (!ended()) {
+                    doing("taking the win");
+                    game.readyFor(kTakeWin, 30).press(kTakeWin);
+                    require(frameUntil(game, ended), name + ": a spin never ended after its win was taken");
+                }
                 doing("between spins");
                 game.frames(15);
             }
