@@ -577,6 +577,13 @@ private:
         engine::App& client = game.client();
         game.driver().setSteppedFrame([this, &client] { drawFrame(client, *m_screen, m_floor, m_phase, m_moment); });
     }
+    /// The floor timed in `game`'s client, then a new guest signed in there with every frame drawn from then on.
+    void drawnSignIn(app::Journey& game) {
+        timeFloor(game.client());
+        on("sign_in", "signing in");
+        drawEveryFrame(game);
+        signIn(game);
+    }
     /// The frames from now on show `screen`, doing `phase`.
     void on(const std::string& screen, std::string phase) {
         m_screen = &m_screens[screen];
@@ -674,10 +681,7 @@ private:
         const fs::path& folder = home.path;
         const auto practice = server(folder, {});
         app::Journey game(clientOf(folder, *practice));
-        timeFloor(game.client());
-        on("sign_in", "signing in");
-        drawEveryFrame(game);
-        signIn(game);
+        drawnSignIn(game);
         const std::string lobby = wanted("map") ? "map_turning" : "lobby";
         on(lobby, "the map coming");
         require(frameUntil(game, lobbyReady), "the map never came");
@@ -769,10 +773,7 @@ private:
         const Folder home("dialogs");
         const auto practice = server(home.path, {"--wheel-seconds", "0"}, wanted("dialog_signin"));
         app::Journey game(clientOf(home.path, *practice));
-        timeFloor(game.client());
-        on("sign_in", "signing in");
-        drawEveryFrame(game);
-        signIn(game);
+        drawnSignIn(game);
         on("lobby", "the map coming");
         require(frameUntil(game, lobbyReady), "the map never came");
         for (const Dialog& dialog : dialogs()) {
@@ -807,10 +808,7 @@ private:
         const Folder home("guide_mask");
         const auto practice = server(home.path, {}, false, kLobbyTour);
         app::Journey game(clientOf(home.path, *practice));
-        timeFloor(game.client());
-        on("sign_in", "signing in");
-        drawEveryFrame(game);
-        signIn(game);
+        drawnSignIn(game);
         on("guide_mask", "the map coming");
         game.waitFor("FocusObjectParent/BtnBonus", 180).waitFor("Guider/MsgEva/Group/Text", 60);
         require(frameUntil(game, [] { return !ui::UILoading::IsShow(); }), "the guide stayed behind an overlay");
@@ -819,13 +817,10 @@ private:
         noteMemory("guide_mask");
     }
 
-    /// A new guest of a client that opens on its machine (its "start-game" setting): the floor timed, signed in and
-    /// the machine entered to its spin button, every frame drawn, the machine's frames on `screen`.
+    /// A new guest of a client that opens on its machine (its "start-game" setting), signed in as `drawnSignIn` does
+    /// and the machine entered to its spin button, the machine's frames on `screen`.
     void enterOwnMachine(app::Journey& game, const std::string& screen) {
-        timeFloor(game.client());
-        on("sign_in", "signing in");
-        drawEveryFrame(game);
-        signIn(game);
+        drawnSignIn(game);
         on(screen, "entering the machine");
         require(frameUntil(game, machineReady), screen + ": the machine never became ready");
         doing("ready");
