@@ -17,6 +17,7 @@
 // SIGTERM, SIGINT and SIGHUP stop a run at the next frame: the parts under way unwind, so that their practice
 // servers are stopped and waited for and their folders removed, and the bench then ends as the signal would have
 // ended it. A second signal ends it at once.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -464,6 +465,13 @@ bool lobbyReady() {
            !ui::UILoading::IsShow();
 }
 
+/// Each part of the run has a client of its own, as a player's process has one: what the clients before it freed
+/// goes back to the system, and the process's peak memory is counted afresh from here.
+void freshMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 long peakRssMegabytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -611,6 +619,7 @@ private:
     std::shared_ptr<app::PracticeServer> server(const fs::path& folder, std::vector<std::string> arguments,
                                                 bool signInDue = false, std::optional<int> guide = {}) {
         stopIfAsked();
+        freshMemory();  // each part begins with its server
         arguments.insert(arguments.end(), {"--start-coins", kCoins, "--start-diamonds", kDiamonds, "--no-banners"});
         if (!signInDue) arguments.push_back("--no-sign-in");
         std::string error;
@@ -914,6 +923,7 @@ private:
             const double cpu = processCpuSeconds();
             game.frames(std::max(1, int(m_restSeconds * kFramesPerSecond)));
             m_figures.emplace_back(figure, (processCpuSeconds() - cpu) / std::max(1e-3, secondsSince(start)));
+            noteMemory(figure);
         };
         require(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }),
                 "the login scene never came");
