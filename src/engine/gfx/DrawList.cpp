@@ -115,8 +115,11 @@ Bounds boundsOf(const DrawList::Command& c, std::span<const Vertex> vertices, st
     return b;
 }
 
+/// Drawn by the sprite shader, which leaves the vertices where they are (another blending, an additive glow, moves
+/// too), and outside any mask.
 bool movable(const DrawList::Command& c) {
-    return !c.state.material && c.state.stencil.mode == StencilMode::None;
+    return (!c.state.material || c.state.material->shader() == Shader::sprite()) &&
+           c.state.stencil.mode == StencilMode::None;
 }
 
 bool sameKey(const SortKey& a, const SortKey& b) {
