@@ -2,11 +2,12 @@
 //
 // The floor is one draw call of two full-screen blended textures and 200 blended 64 x 64 sprites, to glFinish: what
 // the machine's GL costs at the least for a busy frame. The screens are measured in frames drawn for real, each to
-// glFinish: the map while it turns, every machine in mid-spin, a big win with its coins, and each bonus game while
-// it plays. The floor is timed again in each part of the run, and each screen is weighed against its part's, since
-// the load of a shared machine moves it. The "_vs_floor" figures are the worst screen's over its floor: `frame` is
-// the median whole frame, `logic` the median frame without the time spent in GL (update, layout and building the
-// draw lists), `hitch` the slowest frame outside a loading overlay.
+// glFinish: the map while it turns, every machine in mid-spin, a big win with its coins, each bonus game while it
+// plays, each game's own feature while it plays out, each lobby dialog while it opens and the novice guide's mask
+// over a lifted button. The floor is timed again in each part of the run, and each screen is weighed against its
+// part's, since the load of a shared machine moves it. The "_vs_floor" figures are the worst screen's over its floor:
+// `frame` is the median whole frame, `logic` the median frame without the time spent in GL (update, layout and building
+// the draw lists), `hitch` the slowest frame outside a loading overlay.
 //
 // The `rest_*_cores` figures are what the client costs while the player does nothing: the title, the map and a
 // machine between spins, each run as the game runs (frames paced by the wall clock, every one drawn, with sound) for
@@ -16,6 +17,7 @@
 // SIGTERM, SIGINT and SIGHUP stop a run at the next frame: the parts under way unwind, so that their practice
 // servers are stopped and waited for and their folders removed, and the bench then ends as the signal would have
 // ended it. A second signal ends it at once.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,6 +41,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "activities/missions/CMissionMgr.h"
 #include "app/Journey.h"
 #include "app/PracticeServer.h"
 #include "app/Settings.h"
@@ -56,6 +60,8 @@
 #include "engine/gfx/Window.h"
 #include "engine/platform/System.h"
 #include "engine/platform/WebLoader.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/UiFonts.h"
 #include "flow/gameservice/GameNetworkMgr.h"
@@ -67,7 +73,9 @@
 #include "server/games/Games.h"
 #include "slot/core/CGameControlStructure.h"
 #include "slot/show/CGameControlBigWin.h"
+#include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
+#include "ui/msgbox/UIMsgBox.h"
 
 namespace {
 
@@ -78,8 +86,11 @@ constexpr int kBonusGames = 7;       // Types 1 to 7.
 constexpr int kSpinsPerMachine = 3;  // Each drawn in mid-spin.
 constexpr int kBonusSpan = 5;        // A bonus game plays for five times the frames of another screen at most.
 constexpr int kMapPages = 19;        // The wheel's pages, each turned to once.
+constexpr double kFeatureWait = 60;  // Seconds a spin with its feature takes at most before it waits on the player.
 constexpr int kFramesPerSecond = 30;
-constexpr int kRestSettleFrames = 60;        // A screen's entrance plays out before its rest is measured.
+constexpr const char* kTakeWin = "Choose/BtnTakeWin";  // a gamble's offer after a win
+constexpr int kLobbyTour = 400;        // a player's guide progress past level 1: the map's tour lifts the bar's buttons
+constexpr int kRestSettleFrames = 60;  // A screen's entrance plays out before its rest is measured.
 constexpr const char* kCoins = "100000000";  // Enough for every spin of the run at any machine's first bet.
 constexpr const char* kDiamonds = "100000";  // The VIP rooms bet diamonds.
 
@@ -90,6 +101,65 @@ std::vector<int> bigWinMachines() {
         if (std::ranges::find(kind.practice, server::games::Practice::BigWins) != kind.practice.end())
             machines.push_back(kind.game);
     return machines;
+}
+
+/// A game's own feature forced by a practice switch of the server: the game's own machine, and the switch. The bonus
+/// games and the big wins have screens of their own.
+struct Feature {
+    int machine = 0;
+    std::string option;  // the server's switch, "--deal-respins"
+    std::string screen;  // "feature14_respins"
+};
+
+std::vector<Feature> features() {
+    using server::games::Practice;
+    std::vector<Feature> found;
+    for (const server::games::DealerKind& kind : server::games::dealerKinds())
+        for (const Practice setting : kind.practice) {
+            if (setting == Practice::Bonus || setting == Practice::BigWins) continue;
+            const auto* it =
+                std::ranges::find(server::games::kPracticeSwitches, setting, &server::games::PracticeSwitch::setting);
+            if (it == server::games::kPracticeSwitches.end() || it->most != 0) continue;
+            std::string name = it->name;
+            if (name.starts_with("--deal-")) name.erase(0, 7);
+            std::ranges::replace(name, '-', '_');
+            found.push_back({kind.game, it->name, fmt::format("feature{:02d}_{}", kind.game, name)});
+        }
+    return found;
+}
+
+/// A dialog of the lobby as a player opens it: the buttons pressed in turn, each once it takes clicks, then the
+/// control that shows it drawn. The sign-in comes by itself on the arrival in the lobby, and its prize is collected
+/// to close it, the wheel is turned once, as its close button waits for that, and the chat slides away by its own
+/// button; the others close by the back key.
+struct Dialog {
+    const char* screen;
+    std::vector<const char*> presses;
+    const char* shown;
+    std::vector<const char*> closing = {};  // pressed in turn to close it, before the back key
+    void (*open)() = nullptr;               // what the last press would do, where the button is not open yet
+};
+
+const std::vector<Dialog>& dialogs() {
+    static const std::vector<Dialog> all = {
+        {"dialog_signin", {}, "Days/PrizeItem1", {"Window/BtnCollect"}},
+        {"dialog_wheel",
+         {"downBarDynamic/BtnBonus", "BtnWheel"},
+         "Normal/BtnSpin",
+         {"Normal/BtnSpin", "Body/BtnClose"}},
+        {"dialog_lotto", {"downBarDynamic/BtnBonus", "Window/BtnLotto"}, "Buttons/BtnDraw"},
+        // A new guest is below the missions' level: the dialog is opened as their button opens it at that level.
+        {"dialog_missions", {}, "Window/Pages/DailyPage", {}, [] { CMissionMgr::Instance().loadMissionView({}); }},
+        {"dialog_mailbox", {"BtnMail"}, "GuiderFrame/BtnClose"},
+        {"dialog_profile", {"upBar/BtnPlayerInfo"}, "Window/Pages/Info/Card/BtnNickName"},
+        {"dialog_social", {"downBarDynamic/BtnFriends"}, "Window/Tabs/TabFriends"},
+        {"dialog_chat", {"BtnChat"}, "prechatroom/Panel/Pages/World/InputRow/BtnSend", {"prechatroom/Panel/BtnClose"}},
+        {"dialog_ranking", {"upBar/Banner/Title/BtnWorldRank"}, "Window/Top/Card1/BtnHead"},
+        {"dialog_pairing",
+         {"downBarDynamic/BtnFriends", "Window/Tabs/TabPairing"},
+         "Window/Pages/Pairing/Body/Me/Row0/Choose/BtnSex"},
+    };
+    return all;
 }
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -395,6 +465,13 @@ bool lobbyReady() {
            !ui::UILoading::IsShow();
 }
 
+/// Each part of the run has a client of its own, as a player's process has one: what the clients before it freed
+/// goes back to the system, and the process's peak memory is counted afresh from here.
+void freshMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 long peakRssMegabytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -463,12 +540,18 @@ public:
     int run() {
         launch();
         if (wanted("map") || wantedAny("machine")) tour();
+        if (std::ranges::any_of(dialogs(), [this](const Dialog& d) { return wanted(d.screen); })) lobbyDialogs();
+        if (wanted("guide_mask")) guideMask();
         for (const int machine : bigWinMachines())
             if ((wanted("big-win") || wanted("big-win" + std::to_string(machine))) &&
                 std::count(m_machines.all.begin(), m_machines.all.end(), machine))
                 bigWin(machine);
         for (int type = 1; type <= kBonusGames; ++type)
             if (wanted("bonus" + std::to_string(type))) bonus(type);
+        for (const Feature& forced : features())
+            if (std::count(m_machines.all.begin(), m_machines.all.end(), forced.machine) &&
+                (wanted(forced.screen) || wanted(fmt::format("feature{}", forced.machine))))
+                feature(forced);
         if (wanted("rest")) rest();
         stopIfAsked();
         print();
@@ -480,6 +563,8 @@ private:
         if (m_only.empty() || m_only.contains(screen)) return true;
         if (screen.starts_with("machine")) return m_only.contains("machines");
         if (screen.starts_with("bonus")) return m_only.contains("bonuses");
+        if (screen.starts_with("feature")) return m_only.contains("features");
+        if (screen.starts_with("dialog_")) return m_only.contains("dialogs");
         return false;
     }
     bool wantedAny(const std::string& prefix) const {
@@ -499,6 +584,13 @@ private:
     void drawEveryFrame(app::Journey& game) {
         engine::App& client = game.client();
         game.driver().setSteppedFrame([this, &client] { drawFrame(client, *m_screen, m_floor, m_phase, m_moment); });
+    }
+    /// The floor timed in `game`'s client, then a new guest signed in there with every frame drawn from then on.
+    void drawnSignIn(app::Journey& game) {
+        timeFloor(game.client());
+        on("sign_in", "signing in");
+        drawEveryFrame(game);
+        signIn(game);
     }
     /// The frames from now on show `screen`, doing `phase`.
     void on(const std::string& screen, std::string phase) {
@@ -521,18 +613,22 @@ private:
         moment(game, [count](int i) { return i < count; });
     }
 
-    /// The practice server of one part of the run, with `arguments` for its dealer and its new players.
-    std::shared_ptr<app::PracticeServer> server(const fs::path& folder, std::vector<std::string> arguments) {
+    /// The practice server of one part of the run, with `arguments` for its dealer and its new players. No daily
+    /// sign-in and no novice guide stands over the lobby unless asked: a new player at `guide`'s progress, and the
+    /// sign-in due with `signInDue`.
+    std::shared_ptr<app::PracticeServer> server(const fs::path& folder, std::vector<std::string> arguments,
+                                                bool signInDue = false, std::optional<int> guide = {}) {
         stopIfAsked();
-        // The figures are the map's and the machines': no daily sign-in and no novice guide stands over the lobby.
-        arguments.insert(arguments.end(),
-                         {"--start-coins", kCoins, "--start-diamonds", kDiamonds, "--no-sign-in", "--no-banners"});
+        freshMemory();  // each part begins with its server
+        arguments.insert(arguments.end(), {"--start-coins", kCoins, "--start-diamonds", kDiamonds, "--no-banners"});
+        if (!signInDue) arguments.push_back("--no-sign-in");
         std::string error;
         const auto start = Clock::now();
         auto started = app::Journey::startServer({.program = programDir() / "marlowen-server",
                                                   .data = folder / "server",
                                                   .host = m_packed / "host",
-                                                  .extraArguments = std::move(arguments)},
+                                                  .extraArguments = std::move(arguments),
+                                                  .guideStart = guide},
                                                  &error);
         require(started != nullptr, error);
         m_serverStart = std::max(m_serverStart, secondsSince(start));
@@ -594,10 +690,7 @@ private:
         const fs::path& folder = home.path;
         const auto practice = server(folder, {});
         app::Journey game(clientOf(folder, *practice));
-        timeFloor(game.client());
-        on("sign_in", "signing in");
-        drawEveryFrame(game);
-        signIn(game);
+        drawnSignIn(game);
         const std::string lobby = wanted("map") ? "map_turning" : "lobby";
         on(lobby, "the map coming");
         require(frameUntil(game, lobbyReady), "the map never came");
@@ -621,6 +714,7 @@ private:
                 game.drag("ScrolledMap", -320, 0);
                 doing("settling");
                 moment(game, std::max(1, m_frames / kMapPages));
+                noteMemory(fmt::format("map page {}", page + 1));
             }
             for (int page = 0; page < kMapPages; ++page) {
                 wheelFree();
@@ -650,11 +744,22 @@ private:
                 game.press("BtnSpin");
                 autoPlayOnce(game);
                 moment(game, std::max(1, m_frames / kSpinsPerMachine));
-                require(frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }),
-                        name + ": a spin never ended");
+                // A win that offers a gamble waits on the player: the win is taken, as most players do.
+                const auto offered = [] {
+                    const engine::Object* take = engine::World::current()->find(kTakeWin);
+                    return take && take->activeInHierarchy();
+                };
+                const auto ended = [] { return !slot::CGameControlStructure::isPlaying(); };
+                require(frameUntil(game, [&] { return ended() || offered(); }), name + ": a spin never ended");
+                if (!ended()) {
+                    doing("taking the win");
+                    game.readyFor(kTakeWin, 30).press(kTakeWin);
+                    require(frameUntil(game, ended), name + ": a spin never ended after its win was taken");
+                }
                 doing("between spins");
                 game.frames(15);
             }
+            noteMemory(name);
             doing("leaving");
             game.waitFor("upBar/BtnHome", 60).press("upBar/BtnHome");
             on(lobby, "back from " + name);
@@ -662,7 +767,73 @@ private:
             game.frames(30);
         }
         if (slowestEntry > 0) m_figures.emplace_back("enter_machine_s", slowestEntry);
-        if (m_only.empty()) m_figures.emplace_back("peak_rss_mb", double(peakRssMegabytes()));
+    }
+
+    /// The process's peak memory so far, read after `after` (a map page, a machine, a dialog, a feature): the
+    /// first reading at the highest is the one said.
+    void noteMemory(const std::string& after) {
+        if (const long peak = peakRssMegabytes(); peak > m_peakRss.first) m_peakRss = {peak, after};
+    }
+
+    /// A new guest in the lobby opens each dialog as a player does, in turn: its moment is its first frames drawn
+    /// open, uncovered, while it grows in and shows its first page. The daily sign-in comes by itself on the
+    /// arrival in the lobby.
+    void lobbyDialogs() {
+        const Folder home("dialogs");
+        const auto practice = server(home.path, {"--wheel-seconds", "0"}, wanted("dialog_signin"));
+        app::Journey game(clientOf(home.path, *practice));
+        drawnSignIn(game);
+        on("lobby", "the map coming");
+        require(frameUntil(game, lobbyReady), "the map never came");
+        for (const Dialog& dialog : dialogs()) {
+            if (!wanted(dialog.screen)) continue;
+            on(dialog.screen, "opening");
+            for (const char* button : dialog.presses) game.readyFor(button, 120).press(button);
+            if (dialog.open) dialog.open();
+            game.waitFor(dialog.shown, 120);
+            require(frameUntil(game, [] { return !ui::UILoading::IsShow(); }),
+                    std::string(dialog.screen) + ": the dialog stayed behind its overlay");
+            doing("open");
+            moment(game, std::max(10, m_frames / 3));
+            noteMemory(dialog.screen);
+            doing("closing");
+            for (const char* button : dialog.closing) game.readyFor(button, 60).press(button).frames(20);
+            const auto closed = [] { return ui::DialogMgr::DoesCloseAllDialogs() && !ui::UIMsgBox::IsShow(); };
+            // A question on the way out (leaving the wheel) is answered yes.
+            for (int tries = 0; tries < 8 && !closed(); ++tries) {
+                if (ui::UIMsgBox::IsShow())
+                    game.readyFor("BtnOk", 30).press("BtnOk").frames(20);
+                else
+                    game.key("escape").frames(20);
+            }
+            require(closed(), std::string(dialog.screen) + ": the dialog would not close");
+            game.frames(20);
+        }
+    }
+
+    /// A player at the map's tour of the novice guide: the guide's mask over the lifted bonus button while the host
+    /// speaks of it.
+    void guideMask() {
+        const Folder home("guide_mask");
+        const auto practice = server(home.path, {}, false, kLobbyTour);
+        app::Journey game(clientOf(home.path, *practice));
+        drawnSignIn(game);
+        on("guide_mask", "the map coming");
+        game.waitFor("FocusObjectParent/BtnBonus", 180).waitFor("Guider/MsgEva/Group/Text", 60);
+        require(frameUntil(game, [] { return !ui::UILoading::IsShow(); }), "the guide stayed behind an overlay");
+        doing("the mask over the lifted button");
+        moment(game, m_frames);
+        noteMemory("guide_mask");
+    }
+
+    /// A new guest of a client that opens on its machine (its "start-game" setting), signed in as `drawnSignIn` does
+    /// and the machine entered to its spin button, the machine's frames on `screen`.
+    void enterOwnMachine(app::Journey& game, const std::string& screen) {
+        drawnSignIn(game);
+        on(screen, "entering the machine");
+        require(frameUntil(game, machineReady), screen + ": the machine never became ready");
+        doing("ready");
+        game.waitFor("BtnSpin", 60).frames(30);
     }
 
     /// A machine on a server that deals a big win on every paid spin: the overlay with its coins, its moment while
@@ -673,14 +844,7 @@ private:
         const fs::path& folder = home.path;
         const auto practice = server(folder, {"--deal-big-wins"});
         app::Journey game(clientOf(folder, *practice, fmt::format("start-game = {}\n", machine)));
-        timeFloor(game.client());
-        on("sign_in", "signing in");
-        drawEveryFrame(game);
-        signIn(game);
-        on(name, "entering the machine");
-        require(frameUntil(game, machineReady), name + ": the machine never became ready");
-        doing("ready");
-        game.waitFor("BtnSpin", 60).frames(30);
+        enterOwnMachine(game, name);
         doing("spinning");
         game.press("BtnSpin");
         autoPlayOnce(game);
@@ -691,6 +855,7 @@ private:
         require(frameUntil(game, showing), name + ": no big win showed");
         doing("the big win");
         moment(game, [this, &showing](int i) { return i < m_frames && showing(); });
+        noteMemory(name);
     }
 
     /// Game 003 on a server that deals bonus `type` on every spin: the mini-game, its moment while it plays.
@@ -700,14 +865,7 @@ private:
         const fs::path& folder = home.path;
         const auto practice = server(folder, {"--deal-bonus", std::to_string(type)});
         app::Journey game(clientOf(folder, *practice, "start-game = 3\n"));
-        timeFloor(game.client());
-        on("sign_in", "signing in");
-        drawEveryFrame(game);
-        signIn(game);
-        on(name, "entering game 003");
-        require(frameUntil(game, machineReady), "game 003 never became ready");
-        doing("ready");
-        game.waitFor("BtnSpin", 60).frames(30);
+        enterOwnMachine(game, name);
         doing("spinning");
         game.press("BtnSpin");
         const auto playing = [] {
@@ -718,6 +876,35 @@ private:
         require(frameUntil(game, playing), fmt::format("bonus game {} never came", type));
         doing("the bonus game");
         moment(game, [this, &playing](int i) { return i < m_frames * kBonusSpan && playing(); });
+        noteMemory(name);
+    }
+
+    /// A game's own machine on a server whose switch forces its feature on every paid spin (a respin, a cascade, a
+    /// board prize, a scratch card played out by its auto play): its moment is the spin with its feature, from the
+    /// press until the spin ends, for at most five times the frames of another screen.
+    void feature(const Feature& forced) {
+        const Folder home(forced.screen);
+        const auto practice = server(home.path, {forced.option});
+        app::Journey game(clientOf(home.path, *practice, fmt::format("start-game = {}\n", forced.machine)));
+        enterOwnMachine(game, forced.screen);
+        for (int round = 0; round < kSpinsPerMachine; ++round) {
+            doing("spinning into its feature");
+            game.press("BtnSpin");
+            autoPlayOnce(game);
+            moment(game, [this](int i) {
+                return i < m_frames * kBonusSpan / kSpinsPerMachine && slot::CGameControlStructure::isPlaying();
+            });
+            // A feature that then waits on the player (a call of the gamble, say) ends the screen's spins: what it
+            // drew while it played is its figure.
+            if (!frameUntil(game, [] { return !slot::CGameControlStructure::isPlaying(); }, kFeatureWait)) {
+                std::fprintf(stderr, "%s: spin %d waits on the player; its frames so far are the figure\n",
+                             forced.screen.c_str(), round + 1);
+                break;
+            }
+            doing("between spins");
+            game.frames(15);
+        }
+        noteMemory(forced.screen);
     }
 
     /// The title, the map and a machine between spins, each left alone for `m_restSeconds` in a client that runs as
@@ -736,6 +923,7 @@ private:
             const double cpu = processCpuSeconds();
             game.frames(std::max(1, int(m_restSeconds * kFramesPerSecond)));
             m_figures.emplace_back(figure, (processCpuSeconds() - cpu) / std::max(1e-3, secondsSince(start)));
+            noteMemory(figure);
         };
         require(frameUntil(game, [] { return Login::CLoginMainProcess::m_logMainProcess() != nullptr; }),
                 "the login scene never came");
@@ -804,9 +992,11 @@ private:
         std::printf("logic_vs_floor %.2f\n", logicRatio);
         std::printf("hitch_vs_floor %.2f\n", slowest ? slowest->overFloor() : 0.0);
         std::printf("draw_calls %d\n", drawCalls);
-        if (!m_only.empty()) std::printf("peak_rss_mb %ld\n", peakRssMegabytes());
-        std::fprintf(stderr, "worst screens: frame %s, logic %s, hitch %s, draw calls %s\n", worstFrame.c_str(),
-                     worstLogic.c_str(), worstHitch.c_str(), mostCalls.c_str());
+        noteMemory("the end of the run");
+        std::printf("peak_rss_mb %ld\n", m_peakRss.first);
+        std::fprintf(stderr, "worst screens: frame %s, logic %s, hitch %s, draw calls %s; peak memory after %s\n",
+                     worstFrame.c_str(), worstLogic.c_str(), worstHitch.c_str(), mostCalls.c_str(),
+                     m_peakRss.second.c_str());
         const auto workOf = [](const Frame& f) { return f.work.empty() ? std::string() : "; " + f.work; };
         if (slowest)
             std::fprintf(stderr,
@@ -852,6 +1042,7 @@ private:
     std::string m_phase;                             // what it is doing
     bool m_moment = false;                           // the frames are of its moment
     std::pair<std::string, Stretch> m_slowestEntry;  // the machine whose entry took longest, and where its time went
+    std::pair<long, std::string> m_peakRss{0, {}};   // the highest peak memory read, megabytes, and after what
     std::vector<std::pair<std::string, double>> m_figures;
 };
 
@@ -871,10 +1062,11 @@ int main(int argc, char** argv) {
     double restSeconds = 20;
     cli.add_option("--rest-seconds", restSeconds, "seconds each screen is left alone for the rest figures (20)")
         ->check(CLI::Range(1.0, 3600.0));
-    cli.add_option("--screens", screens,
-                   "only these screens: map, machineN or machines, big-winN or big-win, bonusN or bonuses, rest "
-                   "(default: all; the "
-                   "peak memory then covers only them)")
+    cli.add_option(
+           "--screens", screens,
+           "only these screens: map, machineN or machines, big-winN or big-win, bonusN or bonuses, featureNN_NAME, "
+           "featureN (every feature of game N) or features, dialog_NAME or dialogs, guide_mask, rest (default: all; "
+           "the peak memory then covers only them)")
         ->delimiter(',');
     try {
         cli.parse(argc, argv);

@@ -90,6 +90,15 @@ std::array<Vertex, 4> makeQuad(const Rect& area, const Rect& uv, glm::vec4 color
 /// Whether two pieces may share one draw call.
 bool compatible(const DrawState& a, const DrawState& b);
 
+/// Reorders `commands` (sorted, in the order they are drawn, over the list's `vertices` and `indices`) so that more
+/// neighbours share a state, with every pixel the same: within a run of one sorting key, pieces that do not overlap
+/// on screen through `viewProjection` may change places, so that the texts of a panel come together, and so do its
+/// pictures of one atlas, and the glows of a row of cells, instead of taking turns. A piece of a shader other than
+/// the sprite one, or with a stencil, stays where it is and bounds the runs around it: another shader may move its
+/// vertices, and a masked piece belongs between its mask's push and pop.
+void groupStates(std::span<const DrawList::Command*> commands, std::span<const Vertex> vertices,
+                 std::span<const uint32_t> indices, const glm::mat4& viewProjection);
+
 /// Named sorting layers and their values; "Default" is 0. Content names layers by name.
 namespace sortingLayers {
 /// Replaces the list; values follow the order, with "Default" at 0 wherever it stands.

@@ -702,6 +702,10 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
     else
         commands.assign(drawnCommands.begin(), drawnCommands.end());
     clear(steady != SteadyPieces::Use::Hit);
+    // The kept pieces and the others are regrouped apart: the picture is taken between them.
+    const std::span<const DrawList::Command*> ordered(commands);
+    groupStates(ordered.first(split), list.vertices(), indices, viewProjection);
+    groupStates(ordered.subspan(split), list.vertices(), indices, viewProjection);
     auto& sorted = m_gpu->sortedIndices;
     sorted.clear();
     sorted.reserve(indices.size());

@@ -1,6 +1,7 @@
 // marlowen-bench runs its screens to the end and prints every figure it promises, one "name value" a line. The
 // values are the benchmark's business; here only that each is there and is a number. A short run takes one screen
-// of each kind: the map, a machine, the big win, a bonus game and the screens at rest. A stop signal ends a run at once
+// of each kind: the map, a machine, the big win, a bonus game, a game's own feature, a lobby dialog, the guide's mask
+// and the screens at rest. A stop signal ends a run at once
 // and cleanly.
 #include <gtest/gtest.h>
 
@@ -26,11 +27,11 @@ TEST(BenchTool, AShortRunPrintsEveryFigure) {
     ASSERT_NE(bin, nullptr);
     // Its complaints go to a file of their own, so that a failed run says why without mixing into the figures.
     const std::filesystem::path errors = std::filesystem::path(testing::TempDir()) / "bench-errors.txt";
-    const std::string command =
-        std::string(bin) +
-        "/marlowen-bench --frames 10 --rest-seconds 1 --screens map,machine3,big-win5,bonus1,rest "
-        "2>'" +
-        errors.string() + "'";
+    const std::string command = std::string(bin) +
+                                "/marlowen-bench --frames 10 --rest-seconds 1 --screens "
+                                "map,machine3,big-win5,bonus1,feature12_respins,dialog_ranking,guide_mask,rest "
+                                "2>'" +
+                                errors.string() + "'";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -46,11 +47,28 @@ TEST(BenchTool, AShortRunPrintsEveryFigure) {
     std::string name;
     double value = 0;
     while (lines >> name >> value) figures[name] = value;
-    for (const char* wanted :
-         {"frame_vs_floor", "logic_vs_floor", "hitch_vs_floor", "draw_calls", "peak_rss_mb", "floor_ms",
-          "launch_to_first_frame_s", "enter_machine_s", "server_start_s", "heaviest_bonus", "map_turning_frame_ms",
-          "machine03_spin_frame_ms", "machine03_enter_s", "big_win05_frame_ms", "bonus1_frame_ms", "bonus1_hitch_ms",
-          "rest_title_cores", "rest_map_cores", "rest_machine_cores"}) {
+    for (const char* wanted : {"frame_vs_floor",
+                               "logic_vs_floor",
+                               "hitch_vs_floor",
+                               "draw_calls",
+                               "peak_rss_mb",
+                               "floor_ms",
+                               "launch_to_first_frame_s",
+                               "enter_machine_s",
+                               "server_start_s",
+                               "heaviest_bonus",
+                               "map_turning_frame_ms",
+                               "machine03_spin_frame_ms",
+                               "machine03_enter_s",
+                               "big_win05_frame_ms",
+                               "bonus1_frame_ms",
+                               "bonus1_hitch_ms",
+                               "feature12_respins_frame_ms",
+                               "dialog_ranking_frame_ms",
+                               "guide_mask_frame_ms",
+                               "rest_title_cores",
+                               "rest_map_cores",
+                               "rest_machine_cores"}) {
         ASSERT_TRUE(figures.contains(wanted)) << wanted << " missing from:\n" << out;
         EXPECT_GT(figures[wanted], 0) << wanted;
     }

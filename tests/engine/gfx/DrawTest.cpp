@@ -103,6 +103,47 @@ TEST_F(Draw, NeighbouringCompatiblePiecesShareADrawCall) {
     }
 }
 
+// Rows of a list, each a picture of one atlas under a text of another (or a cell under its glow), taking turns in one
+// sorting order: the rows do not overlap, so all their pictures go in one call and all their texts in another, and
+// each text still lies over its own picture. Overlapping rows keep their turns, and a piece of another shader stays
+// where it was.
+TEST_F(Draw, PiecesThatDoNotOverlapAreGroupedByStateWithTheSamePixels) {
+    auto panel = solid({0, 0, 255, 255});
+    auto glyphs = solid({255, 255, 0, 255});
+    auto grey = Material::create("Sprites/Grey");
+    auto glow = std::make_shared<Material>(Shader::sprite());
+    glow->setBlend(BlendMode::Additive);
+    struct Case {
+        const char* name;
+        float step;  // between rows; below their height they overlap
+        bool otherShaderBetween;
+        std::shared_ptr<Material> over;  // the material of the piece over each row's picture
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"apart", 12, false, nullptr, 2},
+        {"apart, each row's glow additive", 12, false, glow, 2},
+        {"overlapping", 4, false, nullptr, 8},
+        {"apart, a piece of another shader in the middle", 12, true, nullptr, 5},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        for (int row = 0; row < 4; ++row) {
+            const float y = -24 + float(row) * c.step;
+            if (c.otherShaderBetween && row == 2) list.addQuad({}, {grey, panel}, quad(40, 40, 44, 44));
+            list.addQuad({}, {nullptr, panel}, quad(-30, y, 30, y + 8));
+            list.addQuad({}, {c.over, glyphs}, quad(-10, y + 2, 10, y + 6));
+        }
+        renderer().beginFrame();
+        const Image image = draw(list);
+        EXPECT_EQ(renderer().stats().drawCalls, c.drawCalls) << c.name;
+        const float top = -24 + 3 * c.step;
+        // The last text over its own picture: yellow, or the glow's yellow added to the blue.
+        expectColor(at(image, 0, top + 4), {255, 255, c.over ? 255 : 0, 255}, c.name);
+        expectColor(at(image, 20, top + 4), {0, 0, 255, 255}, c.name);
+    }
+}
+
 TEST_F(Draw, ClipRectangleCutsInWorldUnits) {
     DrawList list;
     list.addQuad({}, {nullptr, nullptr, Rect{{0, -32}, {16, 32}}}, quad(-32, -32, 32, 32, {0, 0, 1, 1}));
