@@ -143,6 +143,8 @@ constexpr Excuse kExcuses[] = {
     // A message that a route cannot read (cut short, or a length past its end) is dropped at the transport's tick,
     // which logs why; a message parked for its receiver is read on a later tick.
     {"transport tick: ", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
+    // The room's seat list that cannot be read is given up with an error of its own.
+    {"ex:", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
 };
 
 /// The excuse whose words the error has, if any.
