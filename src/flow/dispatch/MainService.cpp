@@ -23,6 +23,7 @@
 #include "flow/messages/RankMessages.h"
 #include "flow/messages/ServiceListMessages.h"
 #include "net/CConnectManager.h"
+#include "ui/loading/UILoading.h"
 #include "ui/msgbox/UIMsgBox.h"
 
 namespace flow {
@@ -31,6 +32,7 @@ namespace {
 constexpr int kLostConnectionMessage = 2003;
 constexpr int kRefusedMessage = 3;
 constexpr int kEmptyTextMessage = 100;
+constexpr int kFirstRouteWithSub = 2;  // the login's two routes read none
 }  // namespace
 
 MainService::MainService(std::string, std::string, std::string) {
@@ -78,6 +80,13 @@ bool MainService::processPacket(const base::ByteArray& data) {
     if (data.empty()) return true;
     const processPacketDelegate handler = packetProcessor[data[0]];  // a copy: the handler may clear the table
     if (!handler) return false;
+    if (data.length() < 2 && data[0] >= kFirstRouteWithSub) {
+        // Cut before its sub number, a reply answers no request that can be named: it is dropped, and so is the
+        // loading overlay that a request keeps up while it waits, or the player would wait behind it for good.
+        base::log::warn("main service: message {} without its sub number dropped", int(data[0]));
+        ui::UILoading::Cancel();
+        return true;
+    }
     return handler(data);
 }
 
