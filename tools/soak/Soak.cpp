@@ -145,6 +145,12 @@ constexpr Excuse kExcuses[] = {
     {"transport tick: ", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
     // The room's seat list that cannot be read is given up with an error of its own.
     {"ex:", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
+    // A receiver that a feature's event calls fails on the message the same way: the event logs the reading's own
+    // words.
+    {"read past the end of the message", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
+    {"text longer than the message", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
+    {"negative length", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
+    {"array too short", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
 };
 
 /// The excuse whose words the error has, if any.
