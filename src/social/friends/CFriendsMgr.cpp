@@ -199,7 +199,13 @@ void CFriendsMgr::RevFriendInfo(const base::ByteArray& message) {
                 Lobby::NotificationLogger::E_PUSH_TYPE::MSG);
             break;
         case wire::kProfiles: {
-            revAddFriendInfo(reader, E_FRIEND_INFO_TYPE::TYPE_ASK_PLAYER_INFO);
+            // A page that cannot be read still ends the wait its request began; the reading's error goes on.
+            try {
+                revAddFriendInfo(reader, E_FRIEND_INFO_TYPE::TYPE_ASK_PLAYER_INFO);
+            } catch (...) {
+                ui::UILoading::Cancel();
+                throw;
+            }
             // The page ends the wait of its request. Asked from the chat over a hall of its rank (the lotto's), it
             // opens once the hall has closed: the overlay must not stay up meanwhile, or the hall could never close.
             const auto page = ui::DialogViewSetUp::openOtherPlayerInfo(nullptr);
