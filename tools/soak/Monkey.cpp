@@ -26,10 +26,12 @@ constexpr int kWishShare = 20;  // of every hundred actions, those that follow t
 // Buttons that end the program: the soak restarts a client that quits, but a player who keeps quitting plays little.
 constexpr std::array<std::string_view, 1> kQuitting = {"BtnQuit"};
 // What a player looks for to get out of where they are, best first (the auto button ends auto spin, after which the
-// home button comes on; a bonus game's help page goes on to the game, which then ends by itself).
-constexpr std::array<std::string_view, 14> kHomeward = {"Home", "Auto",   "Close",   "Exit",    "OK",
-                                                        "Ok",   "Yes",    "Confirm", "Collect", "Skip",
-                                                        "Back", "Accept", "Sure",    "HelpPlay"};
+// home button comes on; a bonus game's help page goes on to the game, which then ends by itself; a win offered to
+// the gamble keeps the home button off until it is taken, and a scratch card's ticket until its spots are scratched;
+// the account window's first page, opened to switch accounts, closes only by a way in).
+constexpr std::array<std::string_view, 17> kHomeward = {"Home", "Auto",     "Close",   "Exit",       "OK",     "Ok",
+                                                        "Yes",  "Confirm",  "Collect", "Skip",       "Back",   "Accept",
+                                                        "Sure", "HelpPlay", "TakeWin", "ScratchBtn", "PlayNow"};
 
 bool onScreen(const engine::Object& object, glm::vec2* centre) {
     if (!object.activeInHierarchy()) return false;
@@ -56,6 +58,19 @@ std::vector<engine::Object*> Monkey::pressables() const {
         if (!control->isInteractable() || !onScreen(object, &at) || !takesItsOwnPress(object, at)) continue;
         if (std::find(kQuitting.begin(), kQuitting.end(), object.name()) != kQuitting.end()) continue;
         out.push_back(&object);
+    }
+    return out;
+}
+
+std::vector<engine::Object*> Monkey::clickables() const {
+    std::vector<engine::Object*> out;
+    for (engine::IPointerClickHandler* handler :
+         m_game.client().world().findObjectsOfType<engine::IPointerClickHandler>()) {
+        auto* component = dynamic_cast<engine::Component*>(handler);
+        glm::vec2 at;
+        if (!component || dynamic_cast<engine::Selectable*>(component) || !component->enabled()) continue;
+        if (!onScreen(component->object(), &at) || !takesItsOwnPress(component->object(), at)) continue;
+        out.push_back(&component->object());
     }
     return out;
 }
@@ -180,6 +195,7 @@ std::string Monkey::actOnWish() {
 
 std::string Monkey::headHome() {
     auto controls = pressables();
+    for (engine::Object* object : clickables()) controls.push_back(object);
     for (const std::string_view word : kHomeward) {
         std::vector<engine::Object*> matching;
         for (engine::Object* object : controls) {

@@ -39,6 +39,8 @@ private:
     std::string actOnWish();
     std::vector<engine::Object*> pressables() const;
     std::vector<engine::Object*> draggables() const;
+    /// What takes a click without being a control (a scratch card's covers), on screen and not covered.
+    std::vector<engine::Object*> clickables() const;
     std::string press(engine::Object& target, int heldFrames);
     std::string tap(glm::vec2 point, int heldFrames);
     std::string drag(glm::vec2 from, glm::vec2 by);

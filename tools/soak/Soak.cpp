@@ -184,11 +184,14 @@ constexpr Excuse kExcuses[] = {
     // A message that a route cannot read (a text or a number past its end) is dropped at the transport's tick,
     // which logs why; a message parked for its receiver is read on a later tick.
     {"transport tick: ", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
-    // A feature that reads such a message where its route hands it on logs the same words without the prefix.
+    // A feature that reads such a message where its route hands it on logs the reading's own words without the
+    // prefix.
     {"text longer than the message", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
     {"read past the end of the message", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
+    {"negative length", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
+    {"array too short", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
     // The social room reads its seats' players where it gets them, and says why it could not with "ex:".
-    {"ex:", " the message", bit(Faults::ServerBadReplies), kBadReplySeconds},
+    {"ex:", "", bit(Faults::ServerBadReplies), kBadReplySeconds},
 };
 
 /// The excuse whose words the error has, if any.

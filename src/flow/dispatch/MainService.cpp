@@ -47,6 +47,7 @@ void endWaitForReplyWithoutKind() {
     endWaitForUnreadReply();
     CClientToServer::sendToServer255();
 }
+constexpr int kFirstRouteWithSub = 2;  // the login's two routes read none
 }  // namespace
 
 MainService::MainService(std::string, std::string, std::string) {
@@ -94,7 +95,16 @@ bool MainService::processPacket(const base::ByteArray& data) {
     if (data.empty()) return true;
     const processPacketDelegate handler = packetProcessor[data[0]];  // a copy: the handler may clear the table
     if (!handler) return false;
-    if (std::ranges::count(kFeatureFamilies, data[0]) == 0) return handler(data);
+    if (std::ranges::count(kFeatureFamilies, data[0]) == 0) {
+        if (data.length() < 2 && data[0] >= kFirstRouteWithSub) {
+            // Cut before its sub number, a reply answers no request that can be named: it is dropped, and so is the
+            // loading overlay that a request keeps up while it waits, or the player would wait behind it for good.
+            base::log::warn("main service: message {} without its sub number dropped", int(data[0]));
+            endWaitForUnreadReply();
+            return true;
+        }
+        return handler(data);
+    }
     // A reply of the lobby's feature families that its route cannot read (a text past its end, or cut to its main
     // number so that it names no kind) ends the wait behind the overlay as a refusal would; the reading's error goes
     // on to the transport, which logs it and drops the message.

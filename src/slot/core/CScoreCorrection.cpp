@@ -41,10 +41,16 @@ std::string CScoreCorrection::checkServerClientFinalScore(int32_t _iBetMoney) {
     auto* core = CGameControlStructure::_gamecontrolstructure();
     const bool gem = core && core->_isGemMachineMode();
     const auto kind = m_giftAmount._Item();
-    const uint32_t giftCost = (kind == CBuyGiftAmount::eItem::Money || (gem && kind == CBuyGiftAmount::eItem::Diamond))
-                                  ? m_giftAmount._GiftCost()
-                                  : 0;
+    uint32_t giftCost = (kind == CBuyGiftAmount::eItem::Money || (gem && kind == CBuyGiftAmount::eItem::Diamond))
+                            ? m_giftAmount._GiftCost()
+                            : 0;
     const uint32_t wallet = core ? core->_iUseMoeny() : 0;
+    if (giftCost != 0 && m_iServerFinalMoney == wallet) {
+        // The server took the gift before this spin, while the spin was on its way: the spin's final wallet already
+        // holds it, and the purchase's own final wallet is older than the spin's, so it is not applied after it.
+        m_giftAmount.reset();
+        giftCost = 0;
+    }
     std::string text;
     if (m_iServerFinalMoney != wallet + giftCost) {
         text = "BET:" + std::to_string(_iBetMoney) + " GameCount:" + std::to_string(m_iGamePlayCount) +

@@ -13,6 +13,7 @@
 #include "social/friends/CLobbyPlayerInfoSocialMgr.h"
 #include "social/profile/COtherPlayerData.h"
 #include "social/room/RevSocialData.h"
+#include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/DialogViewSetUp.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/UIMsgBox.h"
@@ -197,10 +198,20 @@ void CFriendsMgr::RevFriendInfo(const base::ByteArray& message) {
                                                 Lobby::NotificationLogger::E_PUSH_TYPE::MSG, nullptr, ""),
                 Lobby::NotificationLogger::E_PUSH_TYPE::MSG);
             break;
-        case wire::kProfiles:
-            revAddFriendInfo(reader, E_FRIEND_INFO_TYPE::TYPE_ASK_PLAYER_INFO);
-            ui::DialogViewSetUp::openOtherPlayerInfo(nullptr);
+        case wire::kProfiles: {
+            // A page that cannot be read still ends the wait its request began; the reading's error goes on.
+            try {
+                revAddFriendInfo(reader, E_FRIEND_INFO_TYPE::TYPE_ASK_PLAYER_INFO);
+            } catch (...) {
+                ui::UILoading::Cancel();
+                throw;
+            }
+            // The page ends the wait of its request. Asked from the chat over a hall of its rank (the lotto's), it
+            // opens once the hall has closed: the overlay must not stay up meanwhile, or the hall could never close.
+            const auto page = ui::DialogViewSetUp::openOtherPlayerInfo(nullptr);
+            if (page && ui::DialogMgr::WaitsBehindOpen(*page)) ui::UILoading::Cancel();
             break;
+        }
         case wire::kHistory:
             // Only the open own profile restarts the history's age: one that lands while it is closed is kept but
             // asked for again at the next opening.

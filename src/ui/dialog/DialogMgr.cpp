@@ -114,6 +114,12 @@ bool DialogMgr::IsAppearing(const DialogPtr& record) {
     return has(s.m_listOpenedDialog) || has(s.m_listWaittingDialog);
 }
 
+bool DialogMgr::WaitsBehindOpen(const IDialog& record) {
+    const State& s = self();
+    if (s.m_listOpenedDialog.empty() || record._ePriority() == EPriority::HIGHEST) return false;
+    return s.m_bMutualExclusion || !outranks(record);
+}
+
 bool DialogMgr::DoesCloseAllDialogs() {
     return self().m_listOpenedDialog.empty();
 }

@@ -34,6 +34,9 @@ public:
         EDialogType eType, EPriority ePriority, bool bOverLayer, EExcutedScene eExcutedScene, bool bAppearOnce,
         bool bSpecialDlg, UILoading::ELoadType _eLoadType);
     static bool IsAppearing(const DialogPtr& record);
+    /// Whether a waiting record stays behind a dialog already open: one that it does not outrank, or an exclusive
+    /// one. It opens once that dialog has closed.
+    static bool WaitsBehindOpen(const IDialog& record);
     static bool DoesCloseAllDialogs();
     static DialogPtr _dlgCurrent();
     static bool _bChangingScene();

@@ -7,6 +7,7 @@
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
 #include "core/settings/CSysSettingsMgr.h"
+#include "core/util/CArrays.h"
 #include "flow/Hooks.h"
 #include "flow/dispatch/MainService.h"
 #include "ui/dialog/DialogMgr.h"
@@ -191,11 +192,14 @@ TEST_F(FeatureRoutes, RepliesThatEndAWaitTakeTheOverlayDown) {
         {bytes({252, 5, 0, 0, 0, 7}), {}, false},
         {bytes({2, 19, 0, 0, 0, 7}), {}, false},
         {bytes({214, 2, 0}), {}, false},
+        {bytes({252}), {}, false},  // cut before its sub: no request can be named, and none may hold the screen
+        {bytes({253}), {}, false},
     };
     for (const Case& c : cases) {
         showOverlay();
-        EXPECT_EQ(route(c.message), c.expected) << c.message[0] << "," << c.message[1];
-        EXPECT_EQ(overlayShown(), c.overlayAfter) << c.message[0] << "," << c.message[1];
+        const std::string name = core::CArrays::ToString(c.message.bytes());
+        EXPECT_EQ(route(c.message), c.expected) << name;
+        EXPECT_EQ(overlayShown(), c.overlayAfter) << name;
     }
     EXPECT_EQ(boxes(), std::vector<std::string>{"No such mail."}) << "one box per text";
 }

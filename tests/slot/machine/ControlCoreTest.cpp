@@ -148,6 +148,20 @@ TEST_F(PanelTest, AGiftBoughtDuringASpinIsCountedInTheCheckAndSettledAfterIt) {
     finishSpin();
     EXPECT_EQ(coins(), 98500u) << "the gift's final amount, and no correction";
     EXPECT_EQ(p.buyGiftAmount()._GiftCost(), 0u);
+
+    // The server took the next gift before the spin that was on its way: the spin's final holds it already.
+    p.allButton()->spinButton()->click();  // 98,000
+    base::ByteArray early;
+    for (int b : {18, 2, 1, 1}) early.writeByte(b);
+    early.writeI(97500, 4);  // 98,500 less the gift, before the spin's bet
+    early.writeI(1000, 3);
+    CGameControlStructure::RevPlayerGiftSuccess(early);
+    EXPECT_EQ(coins(), 97000u);
+    p.setGameResultInfo(result(97000, 0), 97000, 0);
+    p.startWashPoint();
+    finishSpin();
+    EXPECT_EQ(coins(), 97000u) << "the spin's final stands; the purchase's older final is not put back over it";
+    EXPECT_EQ(p.buyGiftAmount()._GiftCost(), 0u);
 }
 
 TEST_F(PanelTest, BetStepsStopAtTheLimitsAndABetBelowTheSmallestCannotBeReached) {

@@ -7,9 +7,15 @@
 #include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
 #include "core/registry/CGameMgr.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiTypes.h"
 #include "lobby/toolbar/CLobbyToolbarPingingTip.h"
 #include "social/friends/CFriendsMgr.h"
 #include "social/profile/COtherPlayerData.h"
+#include "testkit/LoadingOverlay.h"
+#include "ui/DialogTypes.h"
+#include "ui/WidgetTypes.h"
 #include "ui/dialog/DialogMgr.h"
 
 using Public::E_FRIEND_INFO_TYPE;
@@ -182,4 +188,21 @@ TEST_F(Friends, AHistoryThatLandsWithTheOwnProfileClosedIsKeptButNotCountedFresh
     receive(history);
     EXPECT_EQ(player.m_friendInfo->history().m_lTotalGameCount, 7u);
     EXPECT_FALSE(player.m_timeLapseForHistory) << "the next opening of the own profile asks again";
+}
+
+TEST(FriendPages, APageThatCannotBeReadStillEndsTheWaitOfItsRequest) {
+    engine::registerSceneTypes();
+    engine::registerUiTypes();
+    engine::registerAnimTypes();
+    ui::registerWidgetTypes();
+    ui::registerDialogTypes();
+    engine::World world;
+    testkit::TemplateShelf shelf;
+    testkit::installLoadingOverlay(world.createObject("Start"), shelf);
+    world.step(false);
+    ui::UILoading::ShowSimple(0);  // as the request for a player's page does
+    ASSERT_TRUE(ui::UILoading::IsShow());
+    EXPECT_ANY_THROW(CFriendsMgr::onRevFriendInfo(base::ByteArray(base::Bytes{12, 15, 1, 0xFF, 0xFF})));
+    EXPECT_FALSE(ui::UILoading::IsShow()) << "the screen is free again";
+    ui::DialogMgr::DoDestroy();
 }

@@ -33,11 +33,16 @@ TEST_F(DialogTest, EqualPrioritiesOpenInTurnAfterTheWholeClose) {
 }
 
 TEST_F(DialogTest, HigherPriorityOvertakesAndOpensOverButNotOverAnExclusiveDialog) {
+    EXPECT_FALSE(DialogMgr::WaitsBehindOpen(*make("Any", EPriority::LOWEST))) << "nothing open to wait behind";
     auto normal = add("Normal", EPriority::NORMAL);
     frame();
-    add("Low", EPriority::LOWEST);
-    add("High", EPriority::HIGH);
+    auto low = add("Low", EPriority::LOWEST);
+    auto high = add("High", EPriority::HIGH);
     EXPECT_EQ(waitingNames(), (Names{"High", "Low"}));
+    EXPECT_TRUE(DialogMgr::WaitsBehindOpen(*low));
+    EXPECT_TRUE(DialogMgr::WaitsBehindOpen(*make("Equal", EPriority::NORMAL))) << "its equal never pre-empts";
+    EXPECT_FALSE(DialogMgr::WaitsBehindOpen(*make("Over", EPriority::NORMAL, EExcutedScene::All, 1)));
+    EXPECT_FALSE(DialogMgr::WaitsBehindOpen(*high));
     frame();
     EXPECT_EQ(openNames(), (Names{"High", "Normal"}));
 
@@ -45,9 +50,11 @@ TEST_F(DialogTest, HigherPriorityOvertakesAndOpensOverButNotOverAnExclusiveDialo
     auto exclusive = add("Exclusive", EPriority::LOWEST);
     exclusive->set_bMutualExclusion(true);
     frame();
-    add("Later", EPriority::HIGH);
+    auto later = add("Later", EPriority::HIGH);
     frames(3);
     EXPECT_EQ(openNames(), Names{"Exclusive"});
+    EXPECT_TRUE(DialogMgr::WaitsBehindOpen(*later)) << "an exclusive dialog holds back even a higher one";
+    EXPECT_FALSE(DialogMgr::WaitsBehindOpen(*make("Top", EPriority::HIGHEST)));
     add("Vip", EPriority::HIGHEST);
     frame();
     EXPECT_EQ(openNames(), (Names{"Vip", "Exclusive"})) << "HIGHEST ignores exclusion";

@@ -4,22 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Pays.h"
+
 namespace GameService012 {
 
-namespace {
-
-/// Adds a pay to a total, stopping at the largest int rather than wrapping (only a bet far beyond the tables could
-/// reach it).
-void addPay(int32_t& total, int32_t pay) {
-    total = int32_t(std::min<int64_t>(int64_t(total) + pay, std::numeric_limits<int32_t>::max()));
-}
-
-}  // namespace
+using base::addPay;
 
 int32_t GameRule::pay(int symbol, int length, int32_t bet) {
     if (symbol < 0 || symbol >= int(m_fAryWinRule[0].size()) || length < 3 || length > kColumns) return 0;
-    const float value = m_fAryWinRule[size_t(length - 3)][size_t(symbol)] * float(bet);
-    return int32_t(std::trunc(value));
+    return base::factorPay(m_fAryWinRule[size_t(length - 3)][size_t(symbol)], bet);
 }
 
 const std::array<std::vector<LinePoint>, kLines>& GameRule::m_VecAryLinePos() {

@@ -4,15 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Pays.h"
+
 namespace GameService017 {
 
 namespace {
 
-/// Adds a pay to a total, stopping at the largest int rather than wrapping (only a bet far beyond the tables could
-/// reach it).
-void addPay(int32_t& total, int32_t pay) {
-    total = int32_t(std::min<int64_t>(int64_t(total) + pay, std::numeric_limits<int32_t>::max()));
-}
+using base::addPay;
 
 bool lineOf(const Board& board, int line, int& symbol) {
     const auto& cells = GameRule::m_LineRule[size_t(line)];
@@ -24,8 +22,7 @@ bool lineOf(const Board& board, int line, int& symbol) {
 
 int32_t GameRule::getScore(int symbol, bool all, int32_t bet) {
     if (!isOrdinary(symbol)) return 0;
-    const float value = m_fAryWinRule[all ? 1 : 0][size_t(symbol)] * float(bet);
-    return int32_t(std::trunc(value));
+    return base::factorPay(m_fAryWinRule[all ? 1 : 0][size_t(symbol)], bet);
 }
 
 int32_t GameRule::dharmaScore(int count, int32_t bet) {

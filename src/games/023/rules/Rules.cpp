@@ -1,10 +1,12 @@
 #include "games/023/rules/Rules.h"
 
+#include "base/Pays.h"
+
 namespace GameService023 {
 
 int32_t GameRule::pay(int symbol, int k, int32_t bet) {
     if (symbol < 0 || symbol > 6 || k < 1 || k > 4) return 0;
-    return static_cast<int32_t>(m_fAryWinRule[size_t(k - 1)][size_t(symbol)] * static_cast<float>(bet));
+    return base::factorPay(m_fAryWinRule[size_t(k - 1)][size_t(symbol)], bet);
 }
 
 LinePoint GameRule::cellCentre(int cell) {
@@ -101,14 +103,15 @@ std::shared_ptr<AllWinData> LineCheck::evaluate(int32_t bet, const ResultData& r
             for (int reel = 0; reel < kReels; ++reel) s[size_t(reel)] = board[size_t(cells[size_t(reel)])];
             const LinePay pay = checkIcon(s, bet);
             if (pay.cells == 0) continue;
-            record.WinScore += pay.score;
+            base::addPay(record.WinScore, pay.score);
             for (int reel = 0; reel < pay.cells; ++reel) record.m_listAryiWinUnit.push_back(cells[size_t(reel)]);
             record.m_list_iLine.push_back(line);
         }
         if (several || record.m_bBonus || !record.m_listAryiWinUnit.empty())
             all->m_WinData.m_listSingleWinData.push_back(std::move(record));
     }
-    for (const SingleWinData& record : all->m_WinData.m_listSingleWinData) all->AllWinScore += record.WinScore;
+    for (const SingleWinData& record : all->m_WinData.m_listSingleWinData)
+        base::addPay(all->AllWinScore, record.WinScore);
     if (all->m_WinData.m_listSingleWinData.empty()) return nullptr;
     return all;
 }
