@@ -192,7 +192,8 @@ TEST_F(FeatureRoutes, RepliesThatEndAWaitTakeTheOverlayDown) {
         {bytes({252, 5, 0, 0, 0, 7}), {}, false},
         {bytes({2, 19, 0, 0, 0, 7}), {}, false},
         {bytes({214, 2, 0}), {}, false},
-        {bytes({252}), {}, false},  // cut before its sub: no request can be named, and none may hold the screen
+        // Cut before its sub: no request can be named and none may hold the screen; the counts are asked again.
+        {bytes({252}), {"mailCount@1"}, false},
         {bytes({253}), {}, false},
     };
     for (const Case& c : cases) {
