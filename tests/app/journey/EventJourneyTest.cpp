@@ -50,7 +50,6 @@
 #include "lobbymap/wheel/SectorMap.h"
 #include "login/scene/CLoginMainProcess.h"
 #include "slot/core/CGameControlStructure.h"
-#include "testkit/Sanitizers.h"
 #include "testkit/TempDir.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
@@ -316,9 +315,6 @@ protected:
 };
 
 TEST_P(GiftPlaces, EveryPlaceOfEveryPageShowsTheWholeGiftClearOfTheToolbarAndTheLevels) {
-    // The places are content, the same in every build. Under a sanitizer the map's level states and the made-up
-    // friends' heads are still arriving when the wheel comes to rest, so the look would race them.
-    if (testkit::kSanitized) GTEST_SKIP() << "the map's geometry is checked in the plain build";
     constexpr int kPages = 18;
     auto game = open("practice-festival = 2\npractice-start-level = 108\n");
     game->readyFor("BtnGo", kServerSeconds);
@@ -381,7 +377,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, GiftPlaces,
 class GiftOnLaterPages : public EventJourney, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(GiftOnLaterPages, TheFestivalsGiftHangsOnThePlayersPageWhereItIsPressed) {
-    if (testkit::kSanitized) GTEST_SKIP() << "the map's geometry is checked in the plain build";
     const auto [level, place] = GetParam();
     LobbyMap::ActivitiesContainerMgr::setRandomSource([place] { return place; });
     auto game = open(fmt::format("practice-festival = 2\npractice-start-level = {}\n", level));
