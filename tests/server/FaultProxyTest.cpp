@@ -107,6 +107,9 @@ TEST(FaultProxy, TakesConnectionsAgainAfterAFailedAccept) {
     asio::io_context io;
     tcp::acceptor server(io, {asio::ip::address_v4::loopback(), 0});
     testkit::FaultProxy proxy(server.local_endpoint().port());
+    // The proxy's thread must be running before the descriptors run out: the sanitizers' checks of a starting
+    // thread need one.
+    proxy.setDelay(testkit::FaultProxy::Direction::Up, milliseconds(0));
     tcp::socket client(io);
     client.open(tcp::v4());
     rlimit before{};
