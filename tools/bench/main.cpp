@@ -144,10 +144,10 @@ const std::vector<Dialog>& dialogs() {
     static const std::vector<Dialog> all = {
         {"dialog_signin", {}, "Days/PrizeItem1", {"Window/BtnCollect"}},
         {"dialog_wheel",
-         {"downBarDynamic/BtnBonus", "BtnWheel"},
+         {"downBarDynamic/BonusPlace/BtnBonus", "BtnWheel"},
          "Normal/BtnSpin",
          {"Normal/BtnSpin", "Body/BtnClose"}},
-        {"dialog_lotto", {"downBarDynamic/BtnBonus", "Window/BtnLotto"}, "Buttons/BtnDraw"},
+        {"dialog_lotto", {"downBarDynamic/BonusPlace/BtnBonus", "Window/BtnLotto"}, "Buttons/BtnDraw"},
         // A new guest is below the missions' level: the dialog is opened as their button opens it at that level.
         {"dialog_missions", {}, "Window/Pages/DailyPage", {}, [] { CMissionMgr::Instance().loadMissionView({}); }},
         {"dialog_mailbox", {"BtnMail"}, "GuiderFrame/BtnClose"},
