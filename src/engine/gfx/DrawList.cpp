@@ -66,6 +66,100 @@ void DrawList::sort() {
     });
 }
 
+namespace {
+
+/// A corner while a triangle is cut: the vertex and where it lies in pixels.
+struct Corner {
+    Vertex vertex;
+    glm::vec2 pixel;
+};
+
+Vertex mix(const Vertex& a, const Vertex& b, float t) {
+    return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t),
+            glm::mix(a.normal, b.normal, t), glm::mix(a.extra, b.extra, t)};
+}
+
+/// Keeps the part of `polygon` where `side(pixel)` is at least 0 (Sutherland and Hodgman). A new corner is found from
+/// the edge's corner inside towards the one outside, whichever way the edge runs, so that the two triangles of one
+/// edge get the very same corner.
+template <class Side>
+void keep(std::vector<Corner>& polygon, std::vector<Corner>& out, Side side) {
+    out.clear();
+    const size_t n = polygon.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Corner& a = polygon[i];
+        const Corner& b = polygon[(i + 1) % n];
+        const float da = side(a.pixel), db = side(b.pixel);
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) == (db >= 0)) continue;
+        const Corner& in = da >= 0 ? a : b;
+        const Corner& outside = da >= 0 ? b : a;
+        const float din = std::max(da, db), dout = std::min(da, db);
+        const float t = din / (din - dout);
+        out.push_back({mix(in.vertex, outside.vertex, t), glm::mix(in.pixel, outside.pixel, t)});
+    }
+    std::swap(polygon, out);
+}
+
+}  // namespace
+
+void DrawList::cutClips(const std::function<glm::vec2(const glm::vec3&)>& pixelOf,
+                        const std::function<Rect(const Rect&)>& scissorOf,
+                        const std::function<bool(const DrawState&)>& cuttable) {
+    std::vector<Corner> polygon, spare;
+    std::vector<glm::vec2> pixels;
+    bool dropped = false;
+    for (Command& c : m_commands) {
+        if (!c.state.clip || !cuttable(c.state)) continue;
+        const Rect keepRect = c.state.clip->empty() ? Rect{} : scissorOf(*c.state.clip);
+        c.state.clip.reset();
+        const std::span<const uint32_t> own(m_indices.data() + c.firstIndex, c.indexCount);
+        pixels.resize(own.size());
+        glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (size_t i = 0; i < own.size(); ++i) {
+            pixels[i] = pixelOf(m_vertices[c.firstVertex + own[i]].position);
+            lo = glm::min(lo, pixels[i]);
+            hi = glm::max(hi, pixels[i]);
+        }
+        const bool inside =
+            lo.x >= keepRect.min.x && lo.y >= keepRect.min.y && hi.x <= keepRect.max.x && hi.y <= keepRect.max.y;
+        // No pixel's centre lies on the rectangle's edges, which are whole pixels: touching it keeps none.
+        const bool outside = keepRect.empty() || hi.x <= keepRect.min.x || hi.y <= keepRect.min.y ||
+                             lo.x >= keepRect.max.x || lo.y >= keepRect.max.y;
+        if (inside && !outside) continue;
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+        if (!outside) {
+            for (size_t t = 0; t + 2 < own.size(); t += 3) {
+                polygon.clear();
+                for (size_t k = 0; k < 3; ++k)
+                    polygon.push_back({m_vertices[c.firstVertex + own[t + k]], pixels[t + k]});
+                const Rect& r = keepRect;
+                keep(polygon, spare, [&](glm::vec2 p) { return p.x - r.min.x; });
+                keep(polygon, spare, [&](glm::vec2 p) { return r.max.x - p.x; });
+                keep(polygon, spare, [&](glm::vec2 p) { return p.y - r.min.y; });
+                keep(polygon, spare, [&](glm::vec2 p) { return r.max.y - p.y; });
+                if (polygon.size() < 3) continue;
+                const auto first = uint32_t(vertices.size());
+                for (const Corner& corner : polygon) vertices.push_back(corner.vertex);
+                for (uint32_t k = 1; k + 1 < polygon.size(); ++k)
+                    indices.insert(indices.end(), {first, first + k, first + k + 1});
+            }
+        }
+        if (indices.empty()) {
+            c.indexCount = 0;
+            dropped = true;
+            continue;
+        }
+        c.firstVertex = uint32_t(m_vertices.size());
+        c.firstIndex = uint32_t(m_indices.size());
+        c.indexCount = uint32_t(indices.size());
+        m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+        m_indices.insert(m_indices.end(), indices.begin(), indices.end());
+    }
+    if (dropped) std::erase_if(m_commands, [](const Command& c) { return c.indexCount == 0; });
+}
+
 void DrawList::clear() {
     m_commands.clear();
     m_vertices.clear();
@@ -90,35 +184,46 @@ bool compatible(const DrawState& a, const DrawState& b) {
 
 namespace {
 
-/// A piece's bounds on screen, in the camera's clip space; `everywhere` when a corner lies behind the camera.
+/// The pixel centres a piece may cover, by its bounds in the target's pixels; `everywhere` when a corner lies behind
+/// the camera. Two pieces whose spans share no centre share no pixel, however close their edges are: pieces that only
+/// touch on an edge between pixels may change places. The bounds are widened by a small slack first, for what the GPU
+/// rounds otherwise than here.
 struct Bounds {
-    glm::vec2 min{std::numeric_limits<float>::max()}, max{std::numeric_limits<float>::lowest()};
+    glm::ivec2 lo{std::numeric_limits<int>::max()}, hi{std::numeric_limits<int>::min()};
     bool everywhere = false;
 
     bool overlaps(const Bounds& o) const {
-        // Pieces that only touch count as overlapping: their shared edge may blend twice once rounded to pixels.
-        return everywhere || o.everywhere ||
-               (min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y);
+        return everywhere || o.everywhere || (lo.x <= o.hi.x && o.lo.x <= hi.x && lo.y <= o.hi.y && o.lo.y <= hi.y);
+    }
+    void add(const Bounds& o) {
+        lo = glm::min(lo, o.lo);
+        hi = glm::max(hi, o.hi);
+        everywhere = everywhere || o.everywhere;
     }
 };
 
 Bounds boundsOf(const DrawList::Command& c, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                const glm::mat4& viewProjection) {
-    Bounds b;
+                const glm::mat4& viewProjection, glm::vec2 pixels) {
+    constexpr float kSlack = 1.0f / 64.0f;
+    glm::vec2 min{std::numeric_limits<float>::max()}, max{std::numeric_limits<float>::lowest()};
     for (uint32_t i = 0; i < c.indexCount; ++i) {
         const glm::vec4 p = viewProjection * glm::vec4(vertices[c.firstVertex + indices[c.firstIndex + i]].position, 1);
         if (p.w <= 1e-6f) return {.everywhere = true};
-        const glm::vec2 at = glm::vec2(p) / p.w;
-        b.min = glm::min(b.min, at);
-        b.max = glm::max(b.max, at);
+        const glm::vec2 at = (glm::vec2(p) / p.w * 0.5f + 0.5f) * pixels;
+        min = glm::min(min, at);
+        max = glm::max(max, at);
     }
-    return b;
+    // Far outside the target the spans stay apart all the same; the clamp keeps them in an int.
+    const glm::vec2 limit = pixels + 2.0f;
+    min = glm::clamp(min - 0.5f - kSlack, -limit, limit);
+    max = glm::clamp(max - 0.5f + kSlack, -limit, limit);
+    return {glm::ivec2(glm::ceil(min)), glm::ivec2(glm::floor(max))};
 }
 
-/// Drawn by the sprite shader, which leaves the vertices where they are (another blending, an additive glow, moves
-/// too), and outside any mask.
+/// Drawn by a program that leaves the vertices where they are (of any blending: an additive glow moves too), and
+/// outside any mask.
 bool movable(const DrawList::Command& c) {
-    return (!c.state.material || c.state.material->shader() == Shader::sprite()) &&
+    return (!c.state.material || (c.state.material->shader() && c.state.material->shader()->placesAsGiven())) &&
            c.state.stencil.mode == StencilMode::None;
 }
 
@@ -131,7 +236,7 @@ bool sameKey(const SortKey& a, const SortKey& b) {
 /// of one band and of different states then overlap, so a band may be drawn state by state. The bands are drawn in
 /// turn, each beginning with the state that ended the band before, so that the two merge.
 void groupRun(std::span<const DrawList::Command*> run, std::span<const Vertex> vertices,
-              std::span<const uint32_t> indices, const glm::mat4& viewProjection) {
+              std::span<const uint32_t> indices, const glm::mat4& viewProjection, glm::vec2 pixels) {
     const size_t n = run.size();
     std::vector<Bounds> bounds(n);
     std::vector<int> band(n, 0);
@@ -143,7 +248,7 @@ void groupRun(std::span<const DrawList::Command*> run, std::span<const Vertex> v
     std::vector<std::vector<size_t>> members;
     std::vector<Bounds> reach;
     for (size_t i = 0; i < n; ++i) {
-        bounds[i] = boundsOf(*run[i], vertices, indices, viewProjection);
+        bounds[i] = boundsOf(*run[i], vertices, indices, viewProjection, pixels);
         const auto found =
             std::ranges::find_if(states, [&](const DrawState* s) { return compatible(*s, run[i]->state); });
         state[i] = size_t(found - states.begin());
@@ -159,10 +264,7 @@ void groupRun(std::span<const DrawList::Command*> run, std::span<const Vertex> v
         }
         if (size_t(band[i]) == members.size()) members.emplace_back(), reach.emplace_back();
         members[size_t(band[i])].push_back(i);
-        Bounds& r = reach[size_t(band[i])];
-        r.min = glm::min(r.min, bounds[i].min);
-        r.max = glm::max(r.max, bounds[i].max);
-        r.everywhere = r.everywhere || bounds[i].everywhere;
+        reach[size_t(band[i])].add(bounds[i]);
     }
     const int bands = int(members.size());
     std::vector<const DrawList::Command*> ordered;
@@ -181,14 +283,14 @@ void groupRun(std::span<const DrawList::Command*> run, std::span<const Vertex> v
 }  // namespace
 
 void groupStates(std::span<const DrawList::Command*> commands, std::span<const Vertex> vertices,
-                 std::span<const uint32_t> indices, const glm::mat4& viewProjection) {
+                 std::span<const uint32_t> indices, const glm::mat4& viewProjection, glm::vec2 pixels) {
     for (size_t begin = 0; begin < commands.size();) {
         size_t end = begin + 1;
         if (movable(*commands[begin]))
             while (end < commands.size() && movable(*commands[end]) &&
                    sameKey(commands[end]->key, commands[begin]->key))
                 ++end;
-        if (end - begin > 2) groupRun(commands.subspan(begin, end - begin), vertices, indices, viewProjection);
+        if (end - begin > 2) groupRun(commands.subspan(begin, end - begin), vertices, indices, viewProjection, pixels);
         begin = end;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,6 +71,16 @@ public:
 
     /// Sorts the commands (in submission order within equal keys); the renderer calls it.
     void sort();
+    /// Cuts the triangles of every piece with a clip to the pixels its scissor would keep, so that it draws without
+    /// one and shares a call with its neighbours of the same state, clipped elsewhere or not at all; a piece wholly
+    /// outside its clip is dropped. `pixelOf` places a position in the target's pixels as the camera does, and must
+    /// keep straight lines straight and their proportions (an orthographic camera); `scissorOf` gives the pixel
+    /// rectangle a clip's scissor keeps. A piece that `cuttable` refuses (a program that may move its vertices) keeps
+    /// its clip. Every attribute of a new corner is interpolated as the rasteriser would along its edge, and an edge
+    /// shared by two triangles is cut at the same point in both, so the same pixels are drawn, with the same values.
+    void cutClips(const std::function<glm::vec2(const glm::vec3&)>& pixelOf,
+                  const std::function<Rect(const Rect&)>& scissorOf,
+                  const std::function<bool(const DrawState&)>& cuttable);
     void clear();
 
     std::span<const Command> commands() const { return m_commands; }
@@ -91,13 +102,14 @@ std::array<Vertex, 4> makeQuad(const Rect& area, const Rect& uv, glm::vec4 color
 bool compatible(const DrawState& a, const DrawState& b);
 
 /// Reorders `commands` (sorted, in the order they are drawn, over the list's `vertices` and `indices`) so that more
-/// neighbours share a state, with every pixel the same: within a run of one sorting key, pieces that do not overlap
-/// on screen through `viewProjection` may change places, so that the texts of a panel come together, and so do its
-/// pictures of one atlas, and the glows of a row of cells, instead of taking turns. A piece of a shader other than
-/// the sprite one, or with a stencil, stays where it is and bounds the runs around it: another shader may move its
-/// vertices, and a masked piece belongs between its mask's push and pop.
+/// neighbours share a state, with every pixel the same: within a run of one sorting key, pieces that share no pixel
+/// on a target of `pixels` through `viewProjection` (no pixel centre lies in the bounds of both) may change places,
+/// so that the texts of a panel come together, and so do its pictures of one atlas, and the glows of a row of cells,
+/// instead of taking turns. A piece of a program that may move its vertices, or with a stencil, stays where it is and
+/// bounds the runs around it: its bounds are not known here, and a masked piece belongs between its mask's push and
+/// pop.
 void groupStates(std::span<const DrawList::Command*> commands, std::span<const Vertex> vertices,
-                 std::span<const uint32_t> indices, const glm::mat4& viewProjection);
+                 std::span<const uint32_t> indices, const glm::mat4& viewProjection, glm::vec2 pixels);
 
 /// Named sorting layers and their values; "Default" is 0. Content names layers by name.
 namespace sortingLayers {

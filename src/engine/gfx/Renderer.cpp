@@ -41,6 +41,13 @@ private:
 };
 thread_local int GlTime::t_depth = 0;
 
+/// The pixels of a target of `targetSize` that the scissor of `clip` keeps, whole pixels.
+Rect scissorOf(const Rect& clip, const CameraView& camera, glm::ivec2 targetSize) {
+    const glm::vec3 a = camera.worldToScreen(glm::vec3(clip.min, 0.0f), targetSize);
+    const glm::vec3 b = camera.worldToScreen(glm::vec3(clip.max, 0.0f), targetSize);
+    return {glm::round(glm::min(glm::vec2(a), glm::vec2(b))), glm::round(glm::max(glm::vec2(a), glm::vec2(b)))};
+}
+
 }  // namespace
 
 namespace {
@@ -677,6 +684,20 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
 
     list.sort();
     const glm::mat4 viewProjection = camera.viewProjection(vp.size().x / vp.size().y);
+    // Where the camera keeps proportions (no perspective), clipped pieces are cut to their scissor's pixels, so that
+    // the cells of a machine's reels, each reel clipped apart, share one call for each picture.
+    if (viewProjection[0][3] == 0.0f && viewProjection[1][3] == 0.0f && viewProjection[2][3] == 0.0f &&
+        viewProjection[3][3] != 0.0f)
+        list.cutClips(
+            [&](const glm::vec3& p) {
+                const glm::vec4 at = viewProjection * glm::vec4(p, 1.0f);
+                return vp.min + (glm::vec2(at) / at.w * 0.5f + 0.5f) * vp.size();
+            },
+            [&](const Rect& clip) { return scissorOf(clip, camera, size); },
+            [&](const DrawState& state) {
+                const Material& material = state.material ? *state.material : *m_defaultMaterial;
+                return material.shader() && material.shader()->placesAsGiven();
+            });
     const auto all = list.commands();
     const auto indices = list.indices();
     Occlusion occlusion(all, list.vertices(), indices, viewProjection, glm::vec2(pixels.z, pixels.w),
@@ -704,8 +725,9 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
     clear(steady != SteadyPieces::Use::Hit);
     // The kept pieces and the others are regrouped apart: the picture is taken between them.
     const std::span<const DrawList::Command*> ordered(commands);
-    groupStates(ordered.first(split), list.vertices(), indices, viewProjection);
-    groupStates(ordered.subspan(split), list.vertices(), indices, viewProjection);
+    const glm::vec2 viewportPixels = vp.size();
+    groupStates(ordered.first(split), list.vertices(), indices, viewProjection, viewportPixels);
+    groupStates(ordered.subspan(split), list.vertices(), indices, viewProjection, viewportPixels);
     auto& sorted = m_gpu->sortedIndices;
     sorted.clear();
     sorted.reserve(indices.size());
@@ -904,10 +926,8 @@ bool Renderer::applyState(const DrawState& state, const glm::mat4& viewProjectio
         glScissor(0, 0, 0, 0);
         return true;
     }
-    const glm::vec3 a = camera.worldToScreen(glm::vec3(state.clip->min, 0.0f), targetSize);
-    const glm::vec3 b = camera.worldToScreen(glm::vec3(state.clip->max, 0.0f), targetSize);
-    const glm::ivec2 lo = glm::round(glm::min(glm::vec2(a), glm::vec2(b)));
-    const glm::ivec2 hi = glm::round(glm::max(glm::vec2(a), glm::vec2(b)));
+    const Rect kept = scissorOf(*state.clip, camera, targetSize);
+    const glm::ivec2 lo(kept.min), hi(kept.max);
     glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
     return true;
 }

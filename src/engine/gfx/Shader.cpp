@@ -78,6 +78,7 @@ std::shared_ptr<Shader> Shader::define(ShaderSource source) {
     if (it == lib.shaders.end()) return lib.shaders.emplace_back(std::make_shared<Shader>(std::move(source)));
     Shader& shader = **it;
     shader.m_source = std::move(source);
+    shader.m_placesAsGiven = placesAsGiven(shader.m_source);
     shader.m_programs.assign(shader.m_source.passes.size(), nullptr);
     shader.m_failed.assign(shader.m_source.passes.size(), false);
     return *it;
@@ -103,9 +104,21 @@ void Shader::forgetAllGpu() {
 }
 
 Shader::Shader(ShaderSource source)
-    : m_source(std::move(source)), m_programs(m_source.passes.size()), m_failed(m_source.passes.size(), false) {}
+    : m_source(std::move(source)),
+      m_placesAsGiven(placesAsGiven(m_source)),
+      m_programs(m_source.passes.size()),
+      m_failed(m_source.passes.size(), false) {}
 
 Shader::~Shader() = default;
+
+bool Shader::placesAsGiven(const ShaderSource& source) {
+    static constexpr std::string_view kPlain = "gl_Position = u_viewProj * vec4(a_position, 1.0);";
+    return std::ranges::all_of(source.passes, [](const ShaderPass& pass) {
+        const size_t at = pass.vertex.find(kPlain);
+        return at != std::string::npos && pass.vertex.find("gl_Position") == at &&
+               pass.vertex.find("gl_Position", at + 1) == std::string::npos;
+    });
+}
 
 const ShaderProperty* Shader::property(std::string_view name) const {
     auto it = std::find_if(m_source.properties.begin(), m_source.properties.end(),

@@ -58,6 +58,9 @@ public:
     const ShaderProperty* property(std::string_view name) const;
     bool hasProperty(std::string_view name) const { return property(name) != nullptr; }
     bool keepsOpacity() const { return m_source.keepsOpacity; }
+    /// Every pass's vertex stage places a vertex where it is given, `u_viewProj * vec4(a_position, 1.0)` and nothing
+    /// else, so that its triangles may be cut on the CPU without changing what they cover.
+    bool placesAsGiven() const { return m_placesAsGiven; }
 
     /// A linked pass, for the renderer (`detail/ShaderProgram.h`). Engine thread, context current.
     struct Program;
@@ -72,7 +75,10 @@ public:
 private:
     void compile(size_t pass);
 
+    static bool placesAsGiven(const ShaderSource& source);
+
     ShaderSource m_source;
+    bool m_placesAsGiven = false;
     std::vector<std::shared_ptr<Program>> m_programs;
     std::vector<bool> m_failed;
 };

@@ -9,6 +9,45 @@ void expectColor(Color32 actual, Color32 expected, const char* what = "") {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(int(actual[i]), int(expected[i]), 1) << what << " channel " << i;
 }
 
+// The sprite shader's work with a vertex stage written another way: a program that may move its vertices, for all
+// the renderer knows.
+std::shared_ptr<Material> ownVertexStage() {
+    static constexpr const char* kVertex = R"(
+uniform mat4 u_viewProj;
+uniform vec4 _MainTex_ST;
+in vec3 a_position;
+in vec2 a_uv;
+in vec4 a_color;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_color = a_color;
+    gl_Position = (u_viewProj * vec4(a_position, 1.0));
+}
+)";
+    static constexpr const char* kFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float u_alphaClip;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    vec4 c = texture(_MainTex, v_uv) * v_color * _Color;
+    if (c.a <= u_alphaClip) discard;
+    o_color = c;
+}
+)";
+    const auto shader = Shader::find("Test/OwnVertexStage")
+                            ? Shader::find("Test/OwnVertexStage")
+                            : Shader::define({"Test/OwnVertexStage",
+                                              {{kVertex, kFragment}},
+                                              {{"_MainTex", PropertyType::Texture, glm::vec4(1.0f)},
+                                               {"_Color", PropertyType::Color, glm::vec4(1.0f)}}});
+    return std::make_shared<Material>(shader, "own vertex stage");
+}
+
 }  // namespace
 
 using Draw = Pixels;
@@ -87,11 +126,11 @@ TEST_F(Draw, NeighbouringCompatiblePiecesShareADrawCall) {
          {{{0, 1}, {nullptr, atlas}}, {{0, 9}, {nullptr, other}}, {{0, 1}, {nullptr, atlas}}},
          2},
         {"another material breaks the batch", {{{}, {nullptr, atlas}}, {{}, {grey, atlas}}, {{}, {nullptr, atlas}}}, 3},
-        {"another clip breaks the batch",
+        {"a clip is cut into the pieces, which share the call",
          {{{}, {nullptr, atlas, Rect{{0, 0}, {8, 8}}}},
           {{}, {nullptr, atlas}},
-          {{}, {nullptr, atlas, Rect{{0, 0}, {8, 8}}}}},
-         3},
+          {{}, {nullptr, atlas, Rect{{-8, -8}, {2, 2}}}}},
+         1},
     };
     for (const Case& c : cases) {
         DrawList list;
@@ -104,33 +143,37 @@ TEST_F(Draw, NeighbouringCompatiblePiecesShareADrawCall) {
 }
 
 // Rows of a list, each a picture of one atlas under a text of another (or a cell under its glow), taking turns in one
-// sorting order: the rows do not overlap, so all their pictures go in one call and all their texts in another, and
-// each text still lies over its own picture. Overlapping rows keep their turns, and a piece of another shader stays
-// where it was.
+// sorting order: the rows share no pixel, so all their pictures go in one call and all their texts in another, and
+// each text still lies over its own picture. Pieces that touch on the edge between two pixels share none; overlapping
+// ones keep their turns, even by half a pixel, and so does a piece of a program that may move its vertices.
 TEST_F(Draw, PiecesThatDoNotOverlapAreGroupedByStateWithTheSamePixels) {
     auto panel = solid({0, 0, 255, 255});
     auto glyphs = solid({255, 255, 0, 255});
     auto grey = Material::create("Sprites/Grey");
+    auto own = ownVertexStage();
     auto glow = std::make_shared<Material>(Shader::sprite());
     glow->setBlend(BlendMode::Additive);
     struct Case {
         const char* name;
-        float step;  // between rows; below their height they overlap
-        bool otherShaderBetween;
-        std::shared_ptr<Material> over;  // the material of the piece over each row's picture
+        float step;                         // between rows 8 high; below it they overlap
+        std::shared_ptr<Material> between;  // of a piece between the second row and the third
+        std::shared_ptr<Material> over;     // of the piece over each row's picture
         int drawCalls;
     };
     const Case cases[] = {
-        {"apart", 12, false, nullptr, 2},
-        {"apart, each row's glow additive", 12, false, glow, 2},
-        {"overlapping", 4, false, nullptr, 8},
-        {"apart, a piece of another shader in the middle", 12, true, nullptr, 5},
+        {"apart", 12, nullptr, nullptr, 2},
+        {"apart, each row's glow additive", 12, nullptr, glow, 2},
+        {"each text touching the next row", 6, nullptr, glow, 2},
+        {"overlapping", 4, nullptr, nullptr, 8},
+        {"each text over the next row by half a pixel", 5.5f, nullptr, glow, 8},
+        {"apart, a piece of another program in the middle", 12, grey, nullptr, 3},
+        {"apart, a piece of a program that may move it in the middle", 12, own, nullptr, 5},
     };
     for (const Case& c : cases) {
         DrawList list;
         for (int row = 0; row < 4; ++row) {
             const float y = -24 + float(row) * c.step;
-            if (c.otherShaderBetween && row == 2) list.addQuad({}, {grey, panel}, quad(40, 40, 44, 44));
+            if (c.between && row == 2) list.addQuad({}, {c.between, panel}, quad(40, 40, 44, 44));
             list.addQuad({}, {nullptr, panel}, quad(-30, y, 30, y + 8));
             list.addQuad({}, {c.over, glyphs}, quad(-10, y + 2, 10, y + 6));
         }
@@ -151,6 +194,62 @@ TEST_F(Draw, ClipRectangleCutsInWorldUnits) {
     expectColor(at(image, -8, 0), {255, 0, 0, 255}, "left of the clip");
     expectColor(at(image, 8, 0), {0, 0, 255, 255}, "inside");
     expectColor(at(image, 24, 0), {255, 0, 0, 255}, "right of the clip");
+}
+
+// Clipped pieces are cut to their scissor's pixels on the CPU: the same pixels as a scissor gives (a program that may
+// move its vertices keeps the scissor, here one whose vertex stage is written another way), whatever the clip's
+// fractions, the piece's turn, its colours across it and its picture; and the pieces of several clips share a call.
+TEST_F(Draw, ClippedPiecesAreCutToTheSamePixelsAsTheirScissor) {
+    Image checker({4, 4});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            checker.set(x, y, Color32(uint8_t(60 * x), uint8_t(60 * y), 200, uint8_t(100 + 40 * x)));
+    const auto picture = Texture::create(checker);
+    auto scissored = ownVertexStage();
+    ASSERT_FALSE(scissored->shader()->placesAsGiven());
+    ASSERT_TRUE(Shader::sprite()->placesAsGiven());
+    auto cut = std::make_shared<Material>(Shader::sprite(), "cut");
+    const Rect reel{{-20.3f, -17.6f}, {-3.4f, 20.7f}}, other{{-3.4f, -25.2f}, {29.5f, 9.45f}};
+    // A turned quad of colours changing across it, over both clips and out of them.
+    std::array<Vertex, 4> turned = quad(-14, -14, 14, 14, {1, 1, 1, 1});
+    const glm::vec4 colours[] = {{1, 0, 0, 1}, {0, 1, 0, 0.8f}, {0, 0, 1, 0.6f}, {1, 1, 1, 0.4f}};
+    for (size_t i = 0; i < 4; ++i) {
+        const glm::vec3 p = turned[i].position;
+        turned[i].position = glm::vec3(0.8f * p.x - 0.6f * p.y + 3.3f, 0.6f * p.x + 0.8f * p.y - 1.7f, 0);
+        turned[i].color = colours[i];
+    }
+    struct Piece {
+        std::array<Vertex, 4> corners;
+        std::optional<Rect> clip;
+    };
+    const Piece pieces[] = {
+        {quad(-30, -30, 30, 30, {1, 1, 1, 0.5f}), std::nullopt},
+        {turned, reel},
+        {turned, other},
+        {quad(-28.25f, -9.5f, -6.75f, 30.5f), reel},  // a cell halfway out of its reel
+        {quad(-12, -3, -8, 3), reel},                 // wholly inside
+        {quad(10, 12, 30, 30), other},                // wholly outside
+        {quad(-4.1f, -30, 29.9f, -20.1f, {0.2f, 0.9f, 0.4f, 0.7f}), other},
+    };
+    auto drawWith = [&](const std::shared_ptr<Material>& material) {
+        DrawList list;
+        for (const Piece& p : pieces) list.addQuad({}, {material, picture, p.clip}, p.corners);
+        renderer().beginFrame();
+        Image image = draw(list);
+        return std::pair{std::move(image), renderer().stats().drawCalls};
+    };
+    const auto [expected, scissorCalls] = drawWith(scissored);
+    const auto [image, calls] = drawWith(cut);
+    EXPECT_EQ(calls, 1);
+    EXPECT_GT(scissorCalls, 1);
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            for (int i = 0; i < 4; ++i)
+                if (std::abs(int(image.at(x, y)[i]) - int(expected.at(x, y)[i])) > 1) {
+                    if (differing++ < 5) ADD_FAILURE() << "pixel " << x << ", " << y << " channel " << i;
+                }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Draw, ShapedStencilMaskShowsContentOnlyInsideItsOpaquePixels) {
