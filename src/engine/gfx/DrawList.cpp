@@ -160,6 +160,39 @@ void DrawList::cutClips(const std::function<glm::vec2(const glm::vec3&)>& pixelO
     if (dropped) std::erase_if(m_commands, [](const Command& c) { return c.indexCount == 0; });
 }
 
+void DrawList::foldStackedFills(const std::function<bool(const DrawState&)>& plainFill) {
+    const auto corner = [&](const Command& c, uint32_t i) -> Vertex& {
+        return m_vertices[c.firstVertex + m_indices[c.firstIndex + i]];
+    };
+    const auto colourOf = [&](const Command& c) -> std::optional<glm::vec4> {
+        if (c.indexCount != 6 || c.state.texture) return std::nullopt;
+        for (uint32_t i = 1; i < 6; ++i)
+            if (corner(c, i).color != corner(c, 0).color) return std::nullopt;
+        return corner(c, 0).color;
+    };
+    bool folded = false;
+    for (size_t i = 0; i + 1 < m_commands.size(); ++i) {
+        Command& below = m_commands[i];
+        Command& above = m_commands[i + 1];
+        if (!compatible(below.state, above.state) || !plainFill(above.state)) continue;
+        const auto under = colourOf(below), over = colourOf(above);
+        if (!under || !over) continue;
+        bool same = true;
+        for (uint32_t k = 0; k < 6 && same; ++k) same = corner(below, k).position == corner(above, k).position;
+        if (!same) continue;
+        // What GL blends: each colour as the framebuffer takes it, the lower one first.
+        const glm::vec4 a = glm::clamp(*under, 0.0f, 1.0f), b = glm::clamp(*over, 0.0f, 1.0f);
+        const float alpha = 1.0f - (1.0f - a.a) * (1.0f - b.a);
+        const glm::vec3 rgb =
+            alpha > 0.0f ? (glm::vec3(b) * b.a + glm::vec3(a) * a.a * (1.0f - b.a)) / alpha : glm::vec3(0.0f);
+        for (uint32_t k = 0; k < 6; ++k) corner(above, k).color = glm::vec4(rgb, alpha);
+        above.opaque = above.opaque || below.opaque;
+        below.indexCount = 0;
+        folded = true;
+    }
+    if (folded) std::erase_if(m_commands, [](const Command& c) { return c.indexCount == 0; });
+}
+
 void DrawList::clear() {
     m_commands.clear();
     m_vertices.clear();

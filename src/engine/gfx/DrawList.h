@@ -77,10 +77,16 @@ public:
     /// keep straight lines straight and their proportions (an orthographic camera); `scissorOf` gives the pixel
     /// rectangle a clip's scissor keeps. A piece that `cuttable` refuses (a program that may move its vertices) keeps
     /// its clip. Every attribute of a new corner is interpolated as the rasteriser would along its edge, and an edge
-    /// shared by two triangles is cut at the same point in both, so the same pixels are drawn, with the same values.
+    /// shared by two triangles is cut at the same point in both, so that the same pixels are drawn, their values
+    /// within the rounding of the interpolation (a level or two of 255 in a filtered picture).
     void cutClips(const std::function<glm::vec2(const glm::vec3&)>& pixelOf,
                   const std::function<Rect(const Rect&)>& scissorOf,
                   const std::function<bool(const DrawState&)>& cuttable);
+    /// Folds each piece that is one quad of one colour without a picture (a dialog's veil) into the next in drawing
+    /// order when that is the very same quad, of one colour too and of the same state, one that `plainFill` accepts
+    /// (colour alone, blended by its alpha): the quad left carries the colour the two make together, so that a veil
+    /// over a veil shades the screen once. The pixels are the same, within a level of 255 (one rounding for two).
+    void foldStackedFills(const std::function<bool(const DrawState&)>& plainFill);
     void clear();
 
     std::span<const Command> commands() const { return m_commands; }

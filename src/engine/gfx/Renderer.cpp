@@ -698,6 +698,13 @@ void Renderer::render(DrawList& list, const CameraView& camera, RenderTexture* t
                 const Material& material = state.material ? *state.material : *m_defaultMaterial;
                 return material.shader() && material.shader()->placesAsGiven();
             });
+    list.foldStackedFills([&](const DrawState& state) {
+        const Material& m = state.material ? *state.material : *m_defaultMaterial;
+        const Shader* shader = m.shader().get();
+        return !state.texture && !m.mainTexture() && (shader == Shader::sprite().get() || shader == uiShader().get()) &&
+               m.blend() == BlendMode::Alpha && !m.depthTest() && !m.depthWrite() && m.color() == glm::vec4(1.0f) &&
+               state.stencil.mode == StencilMode::None;
+    });
     const auto all = list.commands();
     const auto indices = list.indices();
     Occlusion occlusion(all, list.vertices(), indices, viewProjection, glm::vec2(pixels.z, pixels.w),

@@ -252,6 +252,49 @@ TEST_F(Draw, ClippedPiecesAreCutToTheSamePixelsAsTheirScissor) {
     EXPECT_EQ(differing, 0);
 }
 
+// A dialog's veil over another's: the two quads of colour alone fold into one, which shades the screen once, with
+// the pixels the two make (within a level for one rounding in place of two). Veils of other quads, or with a piece
+// between, stay apart. A program of its own that draws the same is the reference.
+TEST_F(Draw, AVeilOverAVeilOfTheSameQuadShadesOnceWithTheSamePixels) {
+    auto own = ownVertexStage();
+    auto picture = solid({0, 255, 0, 255});
+    const glm::vec4 dark{0.03f, 0.01f, 0.1f, 0.75f}, tint{0.9f, 0.5f, 0.2f, 0.4f};
+    struct Case {
+        const char* name;
+        Rect upper;  // the second veil's quad; the first covers the whole target
+        bool pictureBetween;
+        int pieces;
+    };
+    const Case cases[] = {
+        {"the same quad", {{-32, -32}, {32, 32}}, false, 1},
+        {"another quad", {{-32, -32}, {32, 20}}, false, 2},
+        {"a picture between", {{-32, -32}, {32, 32}}, true, 3},
+    };
+    for (const Case& c : cases) {
+        auto drawWith = [&](const std::shared_ptr<Material>& material) {
+            DrawList list;
+            list.addQuad({}, {nullptr, picture}, quad(-10, -10, 10, 10));
+            list.addQuad({0, 1}, {material}, quad(-32, -32, 32, 32, dark));
+            if (c.pictureBetween) list.addQuad({0, 1}, {nullptr, picture}, quad(-4, -4, 4, 4));
+            list.addQuad({0, 1}, {material}, makeQuad(c.upper, {{0, 0}, {1, 1}}, tint));
+            list.addQuad({0, 1}, {material}, makeQuad(c.upper, {{0, 0}, {1, 1}}, glm::vec4(0.0f)));  // clear
+            renderer().beginFrame();
+            Image image = draw(list);
+            return std::pair{std::move(image), renderer().stats().commands};
+        };
+        const auto [expected, unfolded] = drawWith(own);
+        const auto [image, pieces] = drawWith(nullptr);
+        EXPECT_EQ(pieces, c.pieces + 1) << c.name;
+        EXPECT_EQ(unfolded, c.pictureBetween ? 5 : 4) << c.name;
+        int differing = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                for (int i = 0; i < 4; ++i)
+                    differing += std::abs(int(image.at(x, y)[i]) - int(expected.at(x, y)[i])) > 1;
+        EXPECT_EQ(differing, 0) << c.name;
+    }
+}
+
 TEST_F(Draw, ShapedStencilMaskShowsContentOnlyInsideItsOpaquePixels) {
     // The mask picture: opaque left half, transparent right half.
     Image shape({2, 1}, {255, 255, 255, 255});
