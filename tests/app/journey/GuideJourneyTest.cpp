@@ -2,7 +2,7 @@
 // 1, through a spin, auto spin and the level's reward, home to the map, through the bonus wheel and to the end of
 // the guide, which the server then keeps; a player who left in the first machine's lesson is taken back into level
 // 1 and starts that lesson again, and one who left in the lobby tour, past level 1, is shown the tour again. The dark
-// background dims the map around what a step lifts; a big win during the guided auto spin plays uncovered.
+// background dims the map around what a step lifts; a big win of the guided single spin or auto spin plays uncovered.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -250,14 +250,11 @@ TEST_F(GuideJourney, APlayerWhoLeftInTheFirstMachineGoesStraightBackIntoLevelOne
     EXPECT_EQ(game->text("Guider/MsgEva/Group/Text").substr(0, 27), "This is your first machine.");
 }
 
-TEST_F(GuideJourney, ABigWinDuringTheGuidedAutoSpinPlaysUncoveredAndTakesItsTap) {
+TEST_F(GuideJourney, ABigWinOfTheGuidedSpinsPlaysUncoveredAndTakesItsTap) {
     std::filesystem::create_directories(m_home.path() / "config");
     std::ofstream(m_home.path() / "config" / "settings.ini") << "practice-big-wins = on\n";
     auto game = signIn(300);
     game->readyFor("FocusObjectParent/Buttons", kBundleSeconds);
-    tap(*game);
-    pressFocus(*game);  // one spin, whose big win plays under the guide until it ends by itself
-    game->waitFor("MaskFront/Buttons/BtnSpin", 120).frames(10).hold("BtnSpin", 2);
     const auto masked = [] {
         const engine::Object* mask = engine::World::current()->find("Guider/WholeScreenMask");
         const auto* image = mask ? mask->getComponent<engine::Image>() : nullptr;
@@ -267,17 +264,31 @@ TEST_F(GuideJourney, ABigWinDuringTheGuidedAutoSpinPlaysUncoveredAndTakesItsTap)
         const slot::CGameControlBigWin* overlay = slot::CGameControlBigWin::m_bigWin();
         return overlay && overlay->showing();
     };
-    // Every spin is a big win: the watch of each one comes round again after the level's goal was looked at.
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
+    // Uncovered in the guided course `course`: what the guide lifted is back in its place, under the big win,
+    // which takes the tap that ends it, and the masks come back with its end.
+    const auto uncovered = [&](int course) {
         ASSERT_TRUE(game->until([&] { return bigWin() && !masked(); }, 120)) << "no big win was uncovered";
-        // What the guide lifted is back in its place, under the big win, which takes the tap that ends it.
-        EXPECT_EQ(GuideMgr::_iStageIndex(), 2);
+        EXPECT_EQ(GuideMgr::_iStageIndex(), course);
         EXPECT_TRUE(engine::World::current()->find("preuigamecontrol/Bar/Buttons"));
         EXPECT_TRUE(engine::World::current()->find("preuibigwin/Overlay"));
         game->readyFor("preuibigwin/Overlay/Dark", 30).press("preuibigwin/Overlay/Dark");
         EXPECT_FALSE(bigWin());
         EXPECT_TRUE(masked()) << "the masks came back with the big win's end";
+    };
+    tap(*game);
+    pressFocus(*game);  // the single guided spin
+    {
+        SCOPED_TRACE("the single spin");
+        uncovered(0);
+    }
+    if (HasFatalFailure()) return;
+    // Then the hold on Spin, as after a spin without a big win.
+    game->waitFor("MaskFront/Buttons/BtnSpin", 120).frames(10).hold("BtnSpin", 2);
+    // Every spin is a big win: the watch of each one comes round again after the level's goal was looked at.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        uncovered(2);
+        if (HasFatalFailure()) return;
     }
     EXPECT_TRUE(game->loggedErrors().empty());
 }
