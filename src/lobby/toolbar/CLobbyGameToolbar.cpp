@@ -163,7 +163,12 @@ void CLobbyGameToolbar::hideAbsentFeatures() {
     if (hooks().openSettings.empty()) show(m_btnSystem.get(), false);
     if (!offered(kMailBundle)) show(m_btnMail.get(), false);
     if (!offered(kSocialBundle)) show(m_btnSocial.get(), false);
-    if (!offered(kBonusBundle)) show(m_btnBonusGroup.get(), false);
+    if (engine::Button* bonus = m_btnBonusGroup.get(); bonus && !offered(kBonusBundle)) {
+        show(bonus, false);
+        // Its place in the bar's row goes with it.
+        if (engine::Object* place = bonus->object().parent(); place && place != m_rectTransDownBarDynamic.get())
+            show(place, false);
+    }
     if (!offered(kPlayerInfoBundle)) show(m_btnPlayerInfo.get(), false);
     if (hooks().openChatRoom.empty()) show(m_btnChatRoom.get(), false);
     if (hooks().openMachineModeView.empty()) show(m_btnModeSwitcher.get(), false);

@@ -149,7 +149,7 @@ TEST_F(DailyJourney, TheWheelTurnsToItsPrizeAndItsDiamondStageIsLeftThroughTheQu
     Journey game(options());
     firstLogin(game);
     // The button stands on screen under the lobby's loading overlay for a while: it takes presses once uncovered.
-    game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
+    game.readyFor("downBarDynamic/BonusPlace/BtnBonus", kBundleSeconds).press("downBarDynamic/BonusPlace/BtnBonus");
     game.waitFor("BtnWheel", 20).frames(10).press("BtnWheel");
     game.waitFor("Normal/BtnSpin", 20).frames(40);
     const auto wheel = activities::CWheelGameMgr::Instance().m_nomalWheelData();
@@ -192,7 +192,7 @@ TEST_F(DailyJourney, ADiamondSpinIsPaidAtTheServersPriceAndItsPrizeLands) {
     journey::changeNewestPlayer(home, [](server::store::PlayerRecord& guest) { guest.diamonds = 40; });
     Journey game(options);
     ASSERT_TRUE(frameUntil(game, signedIn));
-    game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
+    game.readyFor("downBarDynamic/BonusPlace/BtnBonus", kBundleSeconds).press("downBarDynamic/BonusPlace/BtnBonus");
     game.waitFor("BtnWheel", 20).frames(10).press("BtnWheel");
     game.waitFor("Normal/BtnSpin", 20).frames(40).press("Normal/BtnSpin");
     activities::CSpecialBonusRoulette* view = activities::CWheelGameMgr::Instance().view();
@@ -228,7 +228,7 @@ TEST_F(DailyJourney, WhileTheWheelWaitsItsButtonOpensTheSpeedUpOffersAndAPurchas
     Journey game(options());
     firstLogin(game);
     // The free turn first; then the wheel waits an hour.
-    game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
+    game.readyFor("downBarDynamic/BonusPlace/BtnBonus", kBundleSeconds).press("downBarDynamic/BonusPlace/BtnBonus");
     game.waitFor("BtnWheel", 20).frames(10).press("BtnWheel");
     game.waitFor("Normal/BtnSpin", 20).frames(40).press("Normal/BtnSpin");
     game.readyFor("Body/BtnClose", 60).press("Body/BtnClose").readyFor("BtnOk", 20).press("BtnOk");

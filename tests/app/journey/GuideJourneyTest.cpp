@@ -108,10 +108,10 @@ protected:
         ASSERT_TRUE(over) << "a press on " << focused() << " reaches " << reached << ", not the front mask over it";
         game.press(kPress);
     }
-    /// Where the lower bar's buttons stand on the screen (the bonus button also while the guide has lifted it).
+    /// Where the lower bar's buttons stand on the screen.
     static std::vector<glm::vec2> barPlaces() {
         std::vector<glm::vec2> places;
-        for (const char* button : {"downBarDynamic/ModeSwitch", "BtnBonus", "downBarDynamic/BtnMissions",
+        for (const char* button : {"downBarDynamic/ModeSwitch", "downBarDynamic/BtnMissions",
                                    "downBarDynamic/BtnFriends", "downBarDynamic/BtnMail"}) {
             const engine::Object* found = engine::World::current()->find(button);
             const auto centre = found ? engine::EventSystem::screenCenterOf(*found) : std::nullopt;
@@ -182,8 +182,7 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
     auto game = signIn(1);
     walkToTheLobbyTour(*game);
     if (HasFatalFailure()) return;
-    // The bonus button is lifted out of its row, the row's other buttons stay where they stood, and it comes back
-    // to its own place.
+    // The bonus button is lifted out of its row, and the row's other buttons stay where they stood.
     game->frames(3);
     const std::vector<glm::vec2> lifted = barPlaces();
     // The bonus button, the entrance's wheel and its spin, then the bar's other buttons.

@@ -38,7 +38,7 @@ protected:
     /// Signs in as a new guest and opens the lotto from the bonus entrance.
     void openLotto(Journey& game) {
         ASSERT_TRUE(guestSignsIn(game, signedIn));
-        game.readyFor("downBarDynamic/BtnBonus", kBundleSeconds).press("downBarDynamic/BtnBonus");
+        game.readyFor("downBarDynamic/BonusPlace/BtnBonus", kBundleSeconds).press("downBarDynamic/BonusPlace/BtnBonus");
         game.readyFor("Window/BtnLotto", 20).press("Window/BtnLotto");
         game.readyFor("Buttons/BtnDraw", kBundleSeconds);
         ASSERT_TRUE(Lobby::CLotto::isShowLotto());
