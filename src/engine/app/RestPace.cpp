@@ -1,5 +1,7 @@
 #include "engine/app/RestPace.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -19,15 +21,26 @@ bool RestPace::resting(double now) const {
     return now - m_lastActive >= kQuietSeconds && m_frame > m_heldUntil;
 }
 
-bool RestPace::drawFrame(double now) {
+bool RestPace::drawFrame(double now, double cpuSeconds) {
     // The first screen's entrance plays at full pace, as after a touch.
-    if (m_frame++ == 0) m_lastActive = now;
+    if (m_frame++ == 0) m_lastActive = now, m_lastAt = now, m_lastCpu = cpuSeconds;
     if (g_holdRequests > 0) {
         g_holdRequests = 0;
         m_heldUntil = m_frame + 1;
     }
-    if (!resting(now)) return true;
-    return m_frame % kRestEvery == 0;
+    const bool rest = resting(now);
+    // What the frames cost is counted as it comes, however late: a driver that renders several pictures at once
+    // shows their cost in one frame, and a debt waits for it as well.
+    m_debt = rest ? std::max(0.0, m_debt + (cpuSeconds - m_lastCpu) - kRestCores * (now - m_lastAt)) : 0.0;
+    m_lastAt = now;
+    m_lastCpu = cpuSeconds;
+    if (rest) {
+        const uint64_t since = m_frame - m_drawnFrame;
+        if (since < uint64_t(kRestEvery)) return false;
+        if (since < uint64_t(kRestLongest) && m_debt > 0) return false;
+    }
+    m_drawnFrame = m_frame;
+    return true;
 }
 
 }  // namespace engine
