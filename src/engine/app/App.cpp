@@ -198,7 +198,7 @@ void App::runFrame(bool shown, gfx::Image* picture) {
     m_bundles->poll();
     // A game left alone on the real-time clock draws fewer frames; a captured frame is always drawn.
     if (shown && !picture && m_options.clock != ClockMode::Stepped)
-        shown = m_restPace.drawFrame(secondsNow(), processCpuSeconds());
+        shown = m_restPace.drawFrame(secondsNow(), processCpuSeconds(), gfx::Renderer::screenCovered());
     m_world->step(shown);
     if (m_options.clock != ClockMode::Stepped) m_restPace.noteInput(inputActive(), secondsNow());
     if (!shown) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Clock.h"
+
 namespace engine {
 
 namespace {
@@ -21,7 +23,7 @@ bool RestPace::resting(double now) const {
     return now - m_lastActive >= kQuietSeconds && m_frame > m_heldUntil;
 }
 
-bool RestPace::drawFrame(double now, double cpuSeconds) {
+bool RestPace::drawFrame(double now, double cpuSeconds, bool loading) {
     // The first screen's entrance plays at full pace, as after a touch.
     if (m_frame++ == 0) m_lastActive = now, m_lastAt = now, m_lastCpu = cpuSeconds;
     if (g_holdRequests > 0) {
@@ -30,8 +32,10 @@ bool RestPace::drawFrame(double now, double cpuSeconds) {
     }
     const bool rest = resting(now);
     // What the frames cost is counted as it comes, however late: a driver that renders several pictures at once
-    // shows their cost in one frame, and a debt waits for it as well.
-    m_debt = rest ? std::max(0.0, m_debt + (cpuSeconds - m_lastCpu) - kRestCores * (now - m_lastAt)) : 0.0;
+    // shows their cost in one frame, and the debt waits for it too, up to what the longest wait pays.
+    constexpr double kMostDebt = kRestCores * kRestLongest * FrameClock::kFramePeriod;
+    const double spent = loading ? 0.0 : cpuSeconds - m_lastCpu;
+    m_debt = rest ? std::clamp(m_debt + spent - kRestCores * (now - m_lastAt), 0.0, kMostDebt) : 0.0;
     m_lastAt = now;
     m_lastCpu = cpuSeconds;
     if (rest) {

@@ -18,7 +18,9 @@ struct Idler {
     RestPace pace;
     double stepCpu = 0.002;
     double drawnCpu = 0.004;
-    int lateBy = 1;  // the process's CPU time shows the frames' cost every this many frames (a driver's batches)
+    double workCpu = 0;    // more CPU each frame that is not drawing (a screen loading, pictures decoded ahead)
+    bool loading = false;  // a loading overlay covers the screen
+    int lateBy = 1;        // the process's CPU time shows the frames' cost every this many frames (a driver's batches)
     double now = 0;
     double cpu = 0;
     double pending = 0;
@@ -32,7 +34,7 @@ struct Idler {
         longestGap = 0;
         shortestGap = count;
         for (int i = 0; i < count; ++i) {
-            const bool shown = pace.drawFrame(now, cpu);
+            const bool shown = pace.drawFrame(now, cpu, loading);
             ++gap;
             if (shown) {
                 ++drawn;
@@ -40,7 +42,7 @@ struct Idler {
                 if (drawn > 1) shortestGap = std::min(shortestGap, gap);
                 gap = 0;
             }
-            pending += stepCpu + (shown ? drawnCpu : 0);
+            pending += stepCpu + workCpu + (shown ? drawnCpu : 0);
             if (++frame % lateBy == 0) cpu += std::exchange(pending, 0.0);
             now += kFrame;
         }
@@ -92,9 +94,9 @@ TEST(RestPace, DearPicturesAtRestKeepTheProcessWithinItsShareButStillMove) {
         int everyAtMost;
     };
     // A picture of 60 ms in all is a software renderer's busy map; one of half a second a machine far too slow.
-    // A driver that renders a second's pictures at once shows their cost late, and all together.
+    // A driver that finishes pictures a few frames late shows their cost late, and several together.
     constexpr int kLongest = RestPace::kRestLongest;
-    const Case cases[] = {{0.060, 1, 6, 8}, {0.030, 1, 3, 5}, {0.500, 1, kLongest, kLongest}, {0.060, 30, 3, kLongest}};
+    const Case cases[] = {{0.060, 1, 6, 8}, {0.030, 1, 3, 5}, {0.500, 1, kLongest, kLongest}, {0.060, 5, 3, kLongest}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.drawnCpu << " s a picture, counted every " << c.lateBy << " frames");
         Idler run;
@@ -109,5 +111,27 @@ TEST(RestPace, DearPicturesAtRestKeepTheProcessWithinItsShareButStillMove) {
         EXPECT_LE(run.longestGap, c.everyAtMost) << "idle animations still get pictures";
         run.touch();
         EXPECT_EQ(run.frames(10), 10) << "a touch brings every frame back at once, right after a dear one";
+    }
+}
+
+TEST(RestPace, WorkThatIsNotDrawingHoldsThePicturesAfterItBackHalfASecondAtMost) {
+    for (const bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "under a loading overlay" : "uncovered");
+        Idler run;
+        run.drawnCpu = 0.060;
+        run.frames(30);
+        run.now += RestPace::kQuietSeconds;
+        run.frames(60);
+        const int resting = run.frames(60);
+        // Three seconds of two cores' work with no input: a machine's bundles opening and its pictures decoding.
+        run.workCpu = 2 * kFrame;
+        run.loading = covered;
+        run.frames(90);
+        run.workCpu = 0;
+        run.loading = false;
+        // Under the overlay the work was the loading's: the new screen's pictures come at once at their pace.
+        const int first = run.frames(RestPace::kRestLongest);
+        if (covered) EXPECT_GE(first, 2);
+        EXPECT_GE(run.frames(60), resting - 1) << "the pictures after it come at their own rest pace";
     }
 }
