@@ -10,9 +10,9 @@
 // the draw lists), `hitch` the slowest frame outside a loading overlay.
 //
 // The `rest_*_cores` figures are what the client costs while the player does nothing: the title, the map and a
-// machine between spins, each run as the game runs (frames paced by the wall clock, every one drawn, with sound) for
-// --rest-seconds, as the process's CPU time (all its threads: the software renderer's and the mixer's too) over that
-// wall time.
+// machine between spins, each run as the game runs (frames paced by the wall clock and drawn at the rest pace, with
+// sound) for --rest-seconds, as the process's CPU time (all its threads: the software renderer's and the mixer's too)
+// over that wall time.
 //
 // SIGTERM, SIGINT and SIGHUP stop a run at the next frame: the parts under way unwind, so that their practice
 // servers are stopped and waited for and their folders removed, and the bench then ends as the signal would have
@@ -908,7 +908,7 @@ private:
     }
 
     /// The title, the map and a machine between spins, each left alone for `m_restSeconds` in a client that runs as
-    /// the game does (real time, every frame drawn, sound on): the cores it uses there.
+    /// the game does (real time at the rest pace, sound on): the cores it uses there.
     void rest() {
         const Folder home("rest");
         const auto practice = server(home.path, {});
