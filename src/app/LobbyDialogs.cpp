@@ -46,7 +46,13 @@ void closeLobbyDialog(Journey& game, const LobbyDialog& dialog) {
         else
             game.key("escape").frames(20);
     }
-    if (!closed()) throw JourneyError(std::string(dialog.screen) + ": the dialog would not close");
+    if (closed()) return;
+    const auto open = ui::DialogMgr::_dlgCurrent();
+    throw JourneyError(std::string(dialog.screen) + ": the dialog would not close (" +
+                       (ui::UIMsgBox::IsShow() ? std::string("a message box")
+                        : open                 ? "'" + open->_sBundleTemplateName() + "'"
+                                               : std::string("no dialog")) +
+                       " open; on screen: " + game.tree().substr(0, 1500) + ")");
 }
 
 }  // namespace app
