@@ -9,6 +9,11 @@
 
 namespace app {
 
+namespace {
+constexpr int kBackKeyTries = 8;  // tries of the back key alone, 20 frames apart
+constexpr int kCloseTries = 40;
+}  // namespace
+
 const std::vector<LobbyDialog>& lobbyDialogs() {
     static const std::vector<LobbyDialog> all = {
         {"dialog_signin", {}, "Days/PrizeItem1", {"Window/BtnCollect"}},
@@ -40,9 +45,13 @@ void openLobbyDialog(Journey& game, const LobbyDialog& dialog) {
 void closeLobbyDialog(Journey& game, const LobbyDialog& dialog) {
     for (const char* button : dialog.closing) game.readyFor(button, 60).press(button).frames(20);
     const auto closed = [] { return ui::DialogMgr::DoesCloseAllDialogs() && !ui::UIMsgBox::IsShow(); };
-    for (int tries = 0; tries < 8 && !closed(); ++tries) {
+    // The back key does nothing while the map turns or a dialog is still closing: a player tries again, and after
+    // a few tries presses the window's close button instead.
+    for (int tries = 0; tries < kCloseTries && !closed(); ++tries) {
         if (ui::UIMsgBox::IsShow())
             game.readyFor("BtnOk", 30).press("BtnOk").frames(20);
+        else if (tries >= kBackKeyTries && tries % 2 == 1 && game.driver().click("Window/BtnClose").ok)
+            game.frames(20);
         else
             game.key("escape").frames(20);
     }
