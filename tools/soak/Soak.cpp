@@ -370,8 +370,10 @@ private:
     Monkey::Wish m_wish;
     std::unique_ptr<Watchdog> m_watchdog;
     double m_timeBefore = 0;  // game time of the clients that came before (a client that quit is opened again)
-    // Game time at which a fault of each kind last held.
+    // Game time at which a fault of each kind last held, and since when the kinds holding at the last look held.
     std::array<double, Faults::kKinds> m_lastInForce;
+    std::array<double, Faults::kKinds> m_heldSince{};
+    unsigned m_heldKinds = 0;
     double m_lastFaultOrCalm = -1e9;  // game time of the last fault's start or calm
     double m_homeFrom = 0;            // game time, and wall time, since which the player has been heading home
     std::chrono::steady_clock::time_point m_homeWallFrom;
@@ -697,7 +699,16 @@ void Soak::restartIfQuit(const std::string& done) {
 void Soak::noteInForce() {
     const unsigned kinds = m_faults->inForce();
     for (int kind = 0; kind < Faults::kKinds; ++kind) {
-        if (kinds & (1u << kind)) m_lastInForce[kind] = now();
+        if (!(kinds & (1u << kind))) continue;
+        if (!(m_heldKinds & (1u << kind))) m_heldSince[kind] = now();
+        m_lastInForce[kind] = now();
+    }
+    m_heldKinds = kinds;
+    // A spoilt reply held up on the line (stalled, delayed or split on its way) comes once the line lets it go: the
+    // bad replies hold, for what they excuse, while a fault of the line that began before they last held does.
+    for (const Faults::Kind holding : {Faults::LineDelay, Faults::LineSplit, Faults::LineStall}) {
+        if ((kinds & bit(holding)) && m_lastInForce[Faults::ServerBadReplies] >= m_heldSince[holding])
+            m_lastInForce[Faults::ServerBadReplies] = now();
     }
 }
 
