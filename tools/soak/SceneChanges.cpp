@@ -125,7 +125,9 @@ std::string answerStray(app::Journey& game) {
 
 /// Spins once and plays the bonus game the spin deals to its end, going on from its help page. Returns its type.
 int playBonus(app::Journey& game, int machine) {
-    game.waitFor("BtnSpin", kLoadSeconds).frames(15).press("BtnSpin");
+    game.waitFor("BtnSpin", kLoadSeconds).frames(15);
+    answerStray(game);  // what the machine showed on the way in
+    game.readyFor("BtnSpin", kLoadSeconds).press("BtnSpin");
     const auto running = [] { return Bonus::BonusMgr::Instance().bonusRunning(); };
     if (!frameUntil(game, running, 20000)) {
         throw app::JourneyError(fmt::format("machine {:03d} dealt no bonus game", machine));
