@@ -499,7 +499,7 @@ int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
         // A gift the server took: [18, 2, 1, kind, the wallet after it (4), price (3)].
         bool giftAnswered = false;
         flow::hooks().revPlayerGiftSuccess.add([&giftAnswered](const base::ByteArray& message) {
-            if (message.length() < 3 || message[1] != kRoomGift) return;
+            if (message.length() < 3 || message[0] != kRoom || message[1] != kRoomGift) return;
             giftAnswered = true;
             if (message[2] != kAccepted || message.length() < 11) return;
             base::ByteArray reader(message.bytes());
