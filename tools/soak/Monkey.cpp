@@ -28,12 +28,14 @@ constexpr std::array<std::string_view, 1> kQuitting = {"BtnQuit"};
 // What a player looks for to get out of where they are, best first (the auto button ends auto spin, after which the
 // home button comes on; a bonus game's help page goes on to the game, which then ends by itself; a win offered to
 // the gamble keeps the home button off until it is taken, and a scratch card's ticket until its spots are scratched;
-// the account window's first page, opened to switch accounts, closes only by a way in; the daily sign-in's mystery
-// box opens at a tap before its prize is collected; the bonus wheel closes only once it has turned). A word with a
-// slash names the end of a control's path, the others a part of its name.
+// the account window's first page, opened to switch accounts, closes only by a way in (not a trial's play button,
+// which leads into its machine); the daily sign-in's mystery box opens at a tap before its prize is collected; the
+// bonus wheel closes only once it has turned). A word with a slash names the end of a control's path, the others a
+// part of its name.
 constexpr std::array<std::string_view, 19> kHomeward = {
-    "Home", "Auto",   "Close", "Exit",     "OK",      "Ok",         "Yes",     "Confirm", "Collect",       "Skip",
-    "Back", "Accept", "Sure",  "HelpPlay", "TakeWin", "ScratchBtn", "PlayNow", "Tap",     "Normal/BtnSpin"};
+    "Home",          "Auto", "Close",  "Exit", "OK",       "Ok",      "Yes",        "Confirm",           "Collect",
+    "Skip",          "Back", "Accept", "Sure", "HelpPlay", "TakeWin", "ScratchBtn", "Choose/BtnPlayNow", "Tap",
+    "Normal/BtnSpin"};
 
 bool named(const engine::Object& object, std::string_view word) {
     if (word.find('/') == std::string_view::npos) return object.name().find(word) != std::string::npos;

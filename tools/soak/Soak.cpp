@@ -776,8 +776,12 @@ bool Soak::signIn() {
             }
         }
         // Any other dialog that came up on the way (what the lobby shows first over the map, an event's banner or
-        // the daily sign-in; a question over the login screen) is answered as on any way home.
-        if (!pressed && ui::DialogMgr::_dlgCurrent() && !ui::UILoading::IsShow() && !ui::DialogMgr::_bChangingScene()) {
+        // the daily sign-in; a question over the login screen) is answered as on any way home, and a player signed
+        // in but led off the map (into a machine by a trial's banner) heads home.
+        const std::string& scene = flow::CLoadSceneProcess::_sCurrentSence();
+        const bool signedIn = !scene.empty() && scene != "preLogin";
+        if (!pressed && (signedIn || ui::DialogMgr::_dlgCurrent()) && !ui::UILoading::IsShow() &&
+            !ui::DialogMgr::_bChangingScene()) {
             const std::string done = m_monkey->headHome();
             if (m_options.verbose && !done.empty()) note(done);
             restartIfQuit(done);
