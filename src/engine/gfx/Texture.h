@@ -25,8 +25,8 @@ inline constexpr size_t kAheadUploadBytesPerFrame = size_t{4} << 20;
 
 /// A picture for drawing. It goes to the GPU on first use and leaves it again when unused for long (`releaseIdle`);
 /// the next use uploads it anew. One whose pixels can be made again (decoded from a file, or made with a `source`)
-/// drops them once on the GPU, since bundles are never unloaded and a player who has seen every screen would hold
-/// every picture twice, and makes them again when they are asked for or it goes up again; others keep them. Texture
+/// drops them once on the GPU, since its bundle keeps the file's bytes while it is open and every picture would be
+/// held twice, and makes them again when they are asked for or it goes up again; others keep them. Texture
 /// coordinates run from (0, 0) at the bottom-left to (1, 1) at the top-right. Shared by sprites and materials through
 /// `shared_ptr`; GL work happens on the engine thread only, but a texture may be made and dropped on any thread.
 class Texture {
