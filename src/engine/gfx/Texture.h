@@ -104,6 +104,8 @@ public:
     /// Number of pictures waiting to go up ahead of their first draw.
     static size_t aheadCount();
     /// Puts `texture` first among those that go up ahead: for a picture made by code that is to show once it is up.
+    /// One decoded from a file whose pixels were let go since (it went up, then left the GPU) decodes them again on
+    /// the loading threads first, since only pixels at hand go up ahead.
     static void uploadSoon(const std::shared_ptr<Texture>& texture);
     /// Takes a picture out of those that go up ahead: its pixels are read to make another first (`uploadSoon` or
     /// its first draw sends it up after that).
@@ -158,6 +160,7 @@ private:
     bool m_ahead = false;                         // Waiting to go up ahead of its first draw.
     bool m_drawn = false;                         // Bound at least once.
     bool m_keepPixels = false;                    // The CPU copy stays until the first draw (keepPixelsUntilDrawn).
+    bool m_fromFile = false;                      // Its source decodes a file, on any thread (decodeLater).
     FilterMode m_filter = FilterMode::Bilinear;
     WrapMode m_wrap = WrapMode::Clamp;
     bool m_parametersDirty = true;
