@@ -332,7 +332,8 @@ std::unique_ptr<engine::App> openClient(ClientSetup& setup, std::string* error) 
     ui::MusicPlayer::reset();
     ui::DialogMgr::DoDestroy();
     ui::MsgQueueMgr::doDestroy();
-    engine::platform::clearQuitRequest();  // An earlier client's quit was its own.
+    engine::platform::clearQuitRequest();              // An earlier client's quit was its own.
+    setup.app.firstScene = setup.settings.startScene;  // opened by `startUp`; its bundles open while the window comes
     auto client = engine::App::create(setup.app, error);
     if (!client || !takePracticeServer(setup, error)) return nullptr;
     connectLogin(setup.accountService, setup.settings.socialPictures);

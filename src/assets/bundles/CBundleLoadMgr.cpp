@@ -49,6 +49,9 @@ constexpr double kSpritesAFrame = 64;
 // three large pages are up in four or five frames, each some 25 ms more on a quiet machine (the driver takes 3 ms a
 // megabyte), so that the overlay's own frames go on.
 constexpr size_t kCoveredShare = size_t{4} << 20;
+// Frames since their last draw after which the pictures of the screens under a covering overlay leave the GPU, before
+// a covered screen's own go up: the overlay's own were drawn on the last one.
+constexpr uint64_t kCoveredIdleFrames = 2;
 
 // The bundles' pictures began decoding on the loading threads when they opened: a screen is made once they are
 // done, so that its first frame waits for no decode. On a stepped clock the frame waits instead, as it waits for
@@ -154,6 +157,10 @@ engine::Task picturesUp(std::vector<std::string> bundles, CPicturesFirst how) {
     // the screen is ready, that would hold them (16 MB a large page) for all the frames until it lifts.
     if (!how.bCovered)
         for (const auto& page : *pages) page->keepPixelsUntilDrawn();
+    // Behind the overlay the screens under it draw nothing, and the scene made next replaces them: their pictures
+    // leave the GPU before this screen's join them (one drawn again before it goes up again at its draw), so that
+    // both screens' are not held at once, the process's peak (a machine's pages over the map's).
+    if (how.bCovered) engine::gfx::Texture::releaseIdle(kCoveredIdleFrames);
     for (auto it = pages->rbegin(); it != pages->rend(); ++it) engine::gfx::Texture::uploadSoon(*it);
     if (how.bCovered && !allUp(*pages))
         if (engine::World* world = engine::World::current()) world->startTask(sendAhead(pages));

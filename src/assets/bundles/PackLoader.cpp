@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -110,8 +111,9 @@ bool AssetBundleLoadLevelOperation::IsDone() const {
         if (m_abandoned || !m_request) return true;
         if (!m_request->done()) return false;
         // The scenes it replaced are gone: what only the cache still held of them (the map's pages under a machine)
-        // goes now, before the new screen's pictures join it, instead of at the next loading overlay.
-        if (!m_isAdditive && !std::exchange(m_swept, true)) PackLoader::bundleAssets().unloadUnused();
+        // goes now, before the new screen's pictures join it, instead of at the next loading overlay, and so do
+        // the bundles they were made of (a machine's, back in the lobby).
+        if (!m_isAdditive && !std::exchange(m_swept, true)) PackLoader::CloseUnusedBundles();
         return true;
     }
     std::string error;
@@ -149,6 +151,39 @@ void PackLoader::UnloadUnusedAssets() {
     core::CTaskRunner::getInstance().RunStartTask(engine::waitThen(engine::nextFrame(), [cached] {
         if (cached()) bundleAssets().unloadUnused();
     }));
+}
+
+std::vector<std::string> PackLoader::CloseUnusedBundles() {
+    if (!m_assets && !engine::App::current()) return {};
+    // What is on its way stays: the bundles of the opens in flight, with what they depend on.
+    std::set<std::string> busy{UTILITY::GetPlatformName()};
+    const auto withDependencies = [&busy](const std::string& name) {
+        busy.insert(name);
+        if (m_AssetBundleManifest)
+            for (std::string& dependency : m_AssetBundleManifest->dependencies(name))
+                busy.insert(std::move(dependency));
+    };
+    for (const auto& operation : m_InProgressOperations) withDependencies(operation->bundleName());
+    for (const auto* transfers : {&m_DownloadingFromURLs, &m_DownloadingFromSteam})
+        for (const auto& entry : *transfers) withDependencies(entry.first);
+    std::vector<std::string> closed = bundleAssets().closeUnused(
+        [&busy](const std::string& name) {
+            const auto open = m_LoadedAssetBundles.find(name);
+            return open != m_LoadedAssetBundles.end() && !busy.contains(name);
+        },
+        [](const std::string& name) {
+            return m_AssetBundleManifest ? m_AssetBundleManifest->dependencies(name) : std::vector<std::string>{};
+        });
+    for (const std::string& name : closed) {
+        m_LoadedAssetBundles.erase(name);
+        m_Dependencies.erase(name);
+    }
+    return closed;
+}
+
+bool PackLoader::isOpen(const std::string& bundleName) {
+    const auto open = m_LoadedAssetBundles.find(bundleName);
+    return open != m_LoadedAssetBundles.end() && !open->second.m_AssetBundle.expired();
 }
 
 void PackLoader::SetSourceAssetBundleURL(std::string absolutePath) {
@@ -209,8 +244,7 @@ void PackLoader::LoadAssetBundle(const std::string& bundleName, bool isLoadingAs
     // bundle would wait for it for ever: it is asked for again.
     if (auto needs = m_Dependencies.find(bundleName); needs != m_Dependencies.end()) {
         for (const std::string& dependency : needs->second) {
-            if (!m_LoadedAssetBundles.contains(dependency) && !inTransfer(dependency) &&
-                !m_DownloadingErrors.contains(dependency))
+            if (!isOpen(dependency) && !inTransfer(dependency) && !m_DownloadingErrors.contains(dependency))
                 LoadAssetBundleInternal(dependency, false);
         }
     }
@@ -226,9 +260,12 @@ void PackLoader::LoadDependencies(const std::string& bundleName) {
 bool PackLoader::LoadAssetBundleInternal(const std::string& bundleName, bool isLoadingAssetBundleManifest) {
     info("載入檔案:" + bundleName + " ......");
     if (auto open = m_LoadedAssetBundles.find(bundleName); open != m_LoadedAssetBundles.end()) {
-        ++open->second.m_ReferencedCount;
-        info("檔案:" + bundleName + " 已經載入過");
-        return true;
+        if (!open->second.m_AssetBundle.expired()) {
+            ++open->second.m_ReferencedCount;
+            info("檔案:" + bundleName + " 已經載入過");
+            return true;
+        }
+        m_LoadedAssetBundles.erase(open);  // closed since: opened again
     }
     if (inTransfer(bundleName)) {
         info("檔案:" + bundleName + " 正在載入列表中");
@@ -261,13 +298,23 @@ std::shared_ptr<const engine::Bundle> PackLoader::GetLoadedAssetBundle(const std
     }
     auto open = m_LoadedAssetBundles.find(bundleName);
     if (open == m_LoadedAssetBundles.end()) return nullptr;
+    auto bundle = open->second.m_AssetBundle.lock();
+    if (!bundle) {
+        // Closed while an open of it waited its turn: opened again, and the open waits for that.
+        m_LoadedAssetBundles.erase(open);
+        LoadAssetBundle(bundleName, false);
+        return nullptr;
+    }
     if (auto needs = m_Dependencies.find(bundleName); needs != m_Dependencies.end()) {
         for (const std::string& dependency : needs->second) {
             if (m_DownloadingErrors.contains(dependency)) continue;
-            if (!m_LoadedAssetBundles.contains(dependency)) return nullptr;
+            if (!isOpen(dependency)) {
+                if (!inTransfer(dependency)) LoadAssetBundleInternal(dependency, false);
+                return nullptr;
+            }
         }
     }
-    return open->second.m_AssetBundle;
+    return bundle;
 }
 
 int PackLoader::referenceCount(const std::string& bundleName) {

@@ -30,9 +30,9 @@ struct UTILITY {
     static std::string GetPlatformName() { return std::string(core::CConfiguration::CURRENT_MAIN_BUILD_FILE); }
 };
 
-/// A bundle open in memory. It stays open for the run.
+/// A bundle opened here, open for as long as the asset set keeps it (`CloseUnusedBundles`).
 struct LoadedAssetBundle {
-    std::shared_ptr<const engine::Bundle> m_AssetBundle;
+    std::weak_ptr<const engine::Bundle> m_AssetBundle;
     int m_ReferencedCount = 1;
 };
 
@@ -46,6 +46,8 @@ public:
     virtual bool IsDone() const = 0;
     /// The recorded error that ended it, if any.
     const std::string& error() const { return m_error; }
+    /// The bundle it opens something of.
+    virtual const std::string& bundleName() const = 0;
 
 protected:
     mutable std::string m_error;
@@ -59,7 +61,7 @@ public:
     bool IsDone() const override;
     /// The template, once done; none when the bundle failed or holds none.
     std::shared_ptr<engine::Template> GetAsset() const { return m_asset; }
-    const std::string& bundleName() const { return m_bundleName; }
+    const std::string& bundleName() const override { return m_bundleName; }
 
 protected:
     std::string m_bundleName, m_assetName;
@@ -82,6 +84,7 @@ public:
                                   std::function<bool()> wanted = {}, std::function<bool()> ready = {});
     bool Update() override;
     bool IsDone() const override;
+    const std::string& bundleName() const override { return m_bundleName; }
 
 private:
     std::string m_bundleName, m_levelName;
@@ -90,7 +93,7 @@ private:
     std::function<bool()> m_ready;
     bool m_requested = false;
     bool m_abandoned = false;
-    mutable bool m_swept = false;  // what the scenes left behind let go once the new one is in
+    mutable bool m_swept = false;  // what the scenes left behind let go (and their bundles) once the new one is in
     std::shared_ptr<engine::SceneLoad> m_request;
 };
 
@@ -137,6 +140,11 @@ public:
     /// Lets go of the built assets that nothing holds any more, in the next frame, once the objects destroyed in
     /// this one are gone (a dialog's pictures and sounds after it closes). Nothing is cached without an asset set.
     static void UnloadUnusedAssets();
+    /// Lets go of the built assets that nothing holds any more, and closes the bundles opened here that nothing
+    /// holds then, neither they nor anything built from them, once the screens made of them are gone: those on their
+    /// way, the manifest and those an open bundle depends on stay. A closed bundle opens again when next asked for.
+    /// Returns the names of those closed.
+    static std::vector<std::string> CloseUnusedBundles();
 
     /// The per-frame step: transfers, then the operations.
     static void Update();
@@ -148,6 +156,8 @@ private:
     static bool LoadAssetBundleInternal(const std::string& bundleName, bool isLoadingAssetBundleManifest);
     static void LoadDependencies(const std::string& bundleName);
     static void recordError(const std::string& bundleName, std::string error);
+    /// Opened here and still open.
+    static bool isOpen(const std::string& bundleName);
     static void info(std::string_view line);
     static engine::BundleLoader& loader();
 

@@ -69,6 +69,9 @@ std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) 
     app->m_options = options;
     app->m_random.seed(options.seed);
     app->m_manifest = std::make_unique<Manifest>(std::move(*manifest));
+    app->m_bundles = std::make_unique<BundleLoader>();
+    // The first scene's bundles open, and their atlas pages decode, on their threads while the window is made.
+    if (!options.firstScene.empty()) app->m_firstOpens = app->openBundlesOf(options.firstScene);
     app->m_window = gfx::Window::open(options.window, &why);
     if (!app->m_window) return fail(why);
 
@@ -77,7 +80,6 @@ std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) 
     app->m_audio = std::make_unique<AudioSystem>(AudioSystem::Options{.openDevice = options.sound});
     app->m_audio->attach(*app->m_world);
     app->m_web = std::make_unique<platform::WebLoader>();
-    app->m_bundles = std::make_unique<BundleLoader>();
     app->m_assets = BundleAssets::create();
     app->m_assets->add(opened.bundle);
     app->m_world->setSceneSource(app->m_assets);
@@ -109,6 +111,17 @@ std::shared_ptr<SceneOpening> App::openScene(std::string name) {
     return opening;
 }
 
+std::vector<std::shared_ptr<BundleLoad>> App::openBundlesOf(const std::string& name) {
+    const std::string bundle = lowerCase(name);
+    std::vector<std::shared_ptr<BundleLoad>> loads;
+    if (!m_manifest->contains(bundle)) return loads;
+    std::vector<std::string> names = m_manifest->dependencies(bundle);
+    names.push_back(bundle);
+    for (const std::string& each : names)
+        loads.push_back(m_bundles->openFile(each, bundleFolder(m_options) / each, m_manifest->hash(each)));
+    return loads;
+}
+
 void App::startBundles(const std::shared_ptr<SceneOpening>& opening) {
     const std::string bundle = lowerCase(opening->name);
     auto fail = [opening](std::string why) {
@@ -118,12 +131,11 @@ void App::startBundles(const std::shared_ptr<SceneOpening>& opening) {
     };
     if (!m_manifest->contains(bundle)) return fail("no bundle '" + bundle + "' in the packed content");
 
-    std::vector<std::string> names = m_manifest->dependencies(bundle);
-    names.push_back(bundle);
-    auto waiting = std::make_shared<size_t>(names.size());
-    for (const std::string& each : names) {
-        const std::filesystem::path path = bundleFolder(m_options) / each;
-        auto load = m_bundles->openFile(each, path, m_manifest->hash(each));
+    // Those asked before the window are shared: the same bundles and versions.
+    const std::vector<std::shared_ptr<BundleLoad>> loads = openBundlesOf(opening->name);
+    m_firstOpens.clear();
+    auto waiting = std::make_shared<size_t>(loads.size());
+    for (const std::shared_ptr<BundleLoad>& load : loads) {
         load->whenDone(base::Callback<>(m_lifetime, [this, load, opening, waiting, fail] {
             if (!load->bundle()) {
                 if (!opening->done) fail("bundle '" + load->name() + "': " + load->error());

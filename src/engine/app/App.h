@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "base/Lifetime.h"
 #include "engine/app/RestPace.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 class AudioSystem;
 class BundleAssets;
+class BundleLoad;
 class BundleLoader;
 class Manifest;
 class World;
@@ -29,6 +31,9 @@ struct AppOptions {
     /// The packer's output folder: its `app/` holds the fonts and the start-up bundles.
     std::filesystem::path packed;
     uint64_t seed = 1;  // of the game's random source
+    /// The scene that `openScene` opens first, if known: its bundles start opening, and their pictures decoding,
+    /// before the window and the GL context are made, which take a while.
+    std::string firstScene;
 };
 
 /// A scene being opened from packed bundles: first its bundle and the bundles it depends on, then the scene itself.
@@ -87,6 +92,8 @@ private:
     void pollEvents();
     void runFrame(bool shown, gfx::Image* picture);
     void startBundles(const std::shared_ptr<SceneOpening>& opening);
+    /// The bundles of scene `name` with those it depends on, last its own, from the packed application folder.
+    std::vector<std::shared_ptr<BundleLoad>> openBundlesOf(const std::string& name);
 
     AppOptions m_options;
     std::unique_ptr<gfx::Window> m_window;
@@ -94,6 +101,8 @@ private:
     std::unique_ptr<AudioSystem> m_audio;
     std::unique_ptr<platform::WebLoader> m_web;
     std::unique_ptr<BundleLoader> m_bundles;
+    std::vector<std::shared_ptr<BundleLoad>>
+        m_firstOpens;  // the first scene's, asked before the window; until it opens
     std::shared_ptr<BundleAssets> m_assets;
     std::unique_ptr<Manifest> m_manifest;
     std::mt19937_64 m_random;

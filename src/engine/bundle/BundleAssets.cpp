@@ -1,5 +1,7 @@
 #include "engine/bundle/BundleAssets.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -46,6 +48,29 @@ size_t BundleAssets::unloadUnused() {
         dropped += std::erase_if(m_templates, [](const auto& entry) { return entry.second.use_count() == 1; });
     }
     return dropped;
+}
+
+std::vector<std::string> BundleAssets::closeUnused(const std::function<bool(const std::string&)>& closable,
+                                                   const Dependencies& dependencies) {
+    unloadUnused();
+    // What is still built from a bundle is held by something (unloadUnused let the rest go); so is a bundle whose
+    // count shows a hold besides this set's (a texture decoding from its file, an open in flight).
+    std::set<std::string, std::less<>> inUse;
+    for (const auto& entry : m_built) inUse.insert(std::get<0>(entry.first));
+    for (const auto& entry : m_templates) inUse.insert(entry.first);
+    std::set<std::string, std::less<>> closing;
+    for (const auto& [name, bundle] : m_bundles)
+        if (!inUse.contains(name) && bundle.use_count() == 1 && closable(name)) closing.insert(name);
+    // The manifest's dependencies are closed over indirect ones: one pass keeps every bundle an open one needs.
+    for (const auto& [name, bundle] : m_bundles) {
+        if (closing.contains(name)) continue;
+        for (const std::string& dependency : dependencies(name)) closing.erase(dependency);
+    }
+    for (const std::string& name : closing) m_bundles.erase(name);
+    // Their files were unpacked on the bundle loader's thread, in its own part of the heap, where what they freed
+    // would otherwise stay with the process between the pieces still in use.
+    if (!closing.empty()) malloc_trim(0);
+    return {closing.begin(), closing.end()};
 }
 
 std::shared_ptr<const Bundle> BundleAssets::find(std::string_view name) const {

@@ -49,6 +49,14 @@ public:
     /// Forgets the built assets and templates that nothing but this cache holds any more, so that their memory goes;
     /// they are built again when next asked for. Returns how many went.
     size_t unloadUnused();
+    /// After `unloadUnused`, closes the open bundles that `closable` names and that nothing else holds any more,
+    /// neither them nor anything built from them, so that the bytes of screens left go too: a player who has seen
+    /// every machine would otherwise hold every one of them unpacked. A bundle that one staying open depends on
+    /// (`dependencies`) stays with it, since what is made of that one again names assets in it. A closed bundle is
+    /// opened again when next asked for. Returns the names of those closed.
+    using Dependencies = std::function<std::vector<std::string>(const std::string& bundle)>;
+    std::vector<std::string> closeUnused(const std::function<bool(const std::string& bundle)>& closable,
+                                         const Dependencies& dependencies);
     /// Starts decoding on the loading threads the atlas pages of the open bundle `name` that no texture holds now
     /// (its pictures were let go since it opened), so that a screen made of it again need not decode them on the
     /// engine thread. Engine thread.

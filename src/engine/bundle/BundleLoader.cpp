@@ -23,11 +23,17 @@ void prefetchPictures(const std::shared_ptr<const Bundle>& bundle) {
 
 std::shared_ptr<const Bundle> BundleCache::find(const std::string& name, const std::string& hash) const {
     auto it = m_bundles.find({name, hash});
-    return it == m_bundles.end() ? nullptr : it->second;
+    return it == m_bundles.end() ? nullptr : it->second.lock();
 }
 
-void BundleCache::store(const std::string& hash, std::shared_ptr<const Bundle> bundle) {
-    if (bundle) m_bundles[{bundle->name(), hash}] = std::move(bundle);
+void BundleCache::store(const std::string& hash, const std::shared_ptr<const Bundle>& bundle) {
+    if (!bundle) return;
+    std::erase_if(m_bundles, [](const auto& entry) { return entry.second.expired(); });
+    m_bundles[{bundle->name(), hash}] = bundle;
+}
+
+size_t BundleCache::size() const {
+    return size_t(std::ranges::count_if(m_bundles, [](const auto& entry) { return !entry.second.expired(); }));
 }
 
 void BundleLoad::whenDone(base::Callback<> callback) {

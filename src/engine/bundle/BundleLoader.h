@@ -18,16 +18,18 @@
 
 namespace engine {
 
-/// Open bundles by name and content hash. Bundles are never unloaded, so a bundle is unpacked once per content
-/// version. Engine thread.
+/// Open bundles by name and content hash, for as long as something else holds them: a bundle asked for again while
+/// it is open is not unpacked again, and one that nothing holds any more (the screens made of it gone) lets its memory
+/// go. Engine thread.
 class BundleCache {
 public:
     std::shared_ptr<const Bundle> find(const std::string& name, const std::string& hash) const;
-    void store(const std::string& hash, std::shared_ptr<const Bundle> bundle);
-    size_t size() const { return m_bundles.size(); }
+    void store(const std::string& hash, const std::shared_ptr<const Bundle>& bundle);
+    /// Bundles still open.
+    size_t size() const;
 
 private:
-    std::map<std::pair<std::string, std::string>, std::shared_ptr<const Bundle>> m_bundles;
+    std::map<std::pair<std::string, std::string>, std::weak_ptr<const Bundle>> m_bundles;
 };
 
 /// One asynchronous open. Its result is published by `BundleLoader::poll`, on a frame after the one that asked.

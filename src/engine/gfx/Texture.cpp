@@ -100,6 +100,7 @@ std::shared_ptr<Texture> Texture::decodeLater(std::span<const uint8_t> bytes, st
     auto texture = std::shared_ptr<Texture>(new Texture(*size, std::move(name)));
     texture->m_source = std::move(source);
     texture->m_pending = std::move(job);
+    texture->m_fromFile = true;
     texture->m_ahead = true;
     std::lock_guard lock(registry().mutex);
     registry().ahead.push_back({texture.get(), texture});
@@ -357,6 +358,9 @@ void Texture::finishBands() {
 
 void Texture::uploadSoon(const std::shared_ptr<Texture>& texture) {
     if (!texture || texture->resident()) return;
+    // Its pixels went once it was up, and then its GPU copy: without them it would wait in line until its draw.
+    if (texture->m_fromFile && !texture->pixelsAtHand() && !texture->m_pending)
+        texture->m_pending = PixelJob::start(texture->m_source);
     std::lock_guard lock(registry().mutex);
     auto& ahead = registry().ahead;
     if (texture->m_ahead) std::erase_if(ahead, [&](const auto& a) { return a.texture == texture.get(); });

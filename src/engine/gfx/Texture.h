@@ -25,8 +25,8 @@ inline constexpr size_t kAheadUploadBytesPerFrame = size_t{4} << 20;
 
 /// A picture for drawing. It goes to the GPU on first use and leaves it again when unused for long (`releaseIdle`);
 /// the next use uploads it anew. One whose pixels can be made again (decoded from a file, or made with a `source`)
-/// drops them once on the GPU, since bundles are never unloaded and a player who has seen every screen would hold
-/// every picture twice, and makes them again when they are asked for or it goes up again; others keep them. Texture
+/// drops them once on the GPU, since its bundle keeps the file's bytes while it is open and every picture would be
+/// held twice, and makes them again when they are asked for or it goes up again; others keep them. Texture
 /// coordinates run from (0, 0) at the bottom-left to (1, 1) at the top-right. Shared by sprites and materials through
 /// `shared_ptr`; GL work happens on the engine thread only, but a texture may be made and dropped on any thread.
 class Texture {
@@ -104,6 +104,8 @@ public:
     /// Number of pictures waiting to go up ahead of their first draw.
     static size_t aheadCount();
     /// Puts `texture` first among those that go up ahead: for a picture made by code that is to show once it is up.
+    /// One decoded from a file whose pixels were let go since (it went up, then left the GPU) decodes them again on
+    /// the loading threads first, since only pixels at hand go up ahead.
     static void uploadSoon(const std::shared_ptr<Texture>& texture);
     /// Takes a picture out of those that go up ahead: its pixels are read to make another first (`uploadSoon` or
     /// its first draw sends it up after that).
@@ -158,6 +160,7 @@ private:
     bool m_ahead = false;                         // Waiting to go up ahead of its first draw.
     bool m_drawn = false;                         // Bound at least once.
     bool m_keepPixels = false;                    // The CPU copy stays until the first draw (keepPixelsUntilDrawn).
+    bool m_fromFile = false;                      // Its source decodes a file, on any thread (decodeLater).
     FilterMode m_filter = FilterMode::Bilinear;
     WrapMode m_wrap = WrapMode::Clamp;
     bool m_parametersDirty = true;

@@ -1,5 +1,7 @@
 #include "engine/video/VideoDecoder.h"
 
+#include <dlfcn.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -10,6 +12,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace engine {
 namespace {
@@ -49,10 +52,86 @@ int64_t seekMemory(void* opaque, int64_t offset, int whence) {
     return m.pos;
 }
 
-// FFmpeg's own log would print to standard error for every damaged file; our result says what went wrong.
-void quietLibrary() {
-    static const bool once = (av_log_set_level(AV_LOG_QUIET), true);
-    (void)once;
+// The FFmpeg functions the decoder calls.
+#define MARLOWEN_FFMPEG_FUNCTIONS(X) \
+    X(av_dict_free)                  \
+    X(av_dict_set)                   \
+    X(av_find_best_stream)           \
+    X(av_frame_alloc)                \
+    X(av_frame_free)                 \
+    X(av_frame_move_ref)             \
+    X(av_frame_unref)                \
+    X(av_free)                       \
+    X(av_freep)                      \
+    X(av_log_set_level)              \
+    X(av_malloc)                     \
+    X(av_packet_alloc)               \
+    X(av_packet_free)                \
+    X(av_packet_unref)               \
+    X(av_read_frame)                 \
+    X(av_seek_frame)                 \
+    X(avcodec_alloc_context3)        \
+    X(avcodec_flush_buffers)         \
+    X(avcodec_free_context)          \
+    X(avcodec_open2)                 \
+    X(avcodec_parameters_to_context) \
+    X(avcodec_receive_frame)         \
+    X(avcodec_send_packet)           \
+    X(avformat_alloc_context)        \
+    X(avformat_close_input)          \
+    X(avformat_find_stream_info)     \
+    X(avformat_open_input)           \
+    X(avformat_seek_file)            \
+    X(avio_alloc_context)            \
+    X(avio_context_free)             \
+    X(sws_freeContext)               \
+    X(sws_getCachedContext)          \
+    X(sws_scale)
+
+#define MARLOWEN_STRING(x) #x
+#define MARLOWEN_SONAME(library, major) "lib" library ".so." MARLOWEN_STRING(major)
+
+// FFmpeg's libraries, opened with the first video rather than with the program: they bring a hundred libraries of
+// codecs and protocols along, whose loading would otherwise come before the first frame of every start. The versions
+// are those the decoder was built against. Any thread; opened once.
+struct Ffmpeg {
+#define MARLOWEN_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;
+    MARLOWEN_FFMPEG_FUNCTIONS(MARLOWEN_FFMPEG_POINTER)
+#undef MARLOWEN_FFMPEG_POINTER
+    std::string error;  // why the libraries could not be opened; empty once they are
+
+    Ffmpeg() {
+        const char* const names[] = {MARLOWEN_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR),
+                                     MARLOWEN_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR),
+                                     MARLOWEN_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR),
+                                     MARLOWEN_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR)};
+        std::vector<void*> libraries;
+        for (const char* name : names) {
+            void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+            if (!library) {
+                const char* why = dlerror();
+                error = std::string("no video library: ") + (why ? why : name);
+                return;
+            }
+            libraries.push_back(library);  // kept open for the run
+        }
+        const auto find = [&](const char* symbol) -> void* {
+            for (void* library : libraries)
+                if (void* found = dlsym(library, symbol)) return found;
+            error = std::string("no ") + symbol + " in the video libraries";
+            return nullptr;
+        };
+#define MARLOWEN_FFMPEG_FIND(name) name = reinterpret_cast<decltype(name)>(find(#name));
+        MARLOWEN_FFMPEG_FUNCTIONS(MARLOWEN_FFMPEG_FIND)
+#undef MARLOWEN_FFMPEG_FIND
+        // FFmpeg's own log would print to standard error for every damaged file; our result says what went wrong.
+        if (error.empty()) av_log_set_level(AV_LOG_QUIET);
+    }
+};
+
+const Ffmpeg& ff() {
+    static const Ffmpeg loaded;
+    return loaded;
 }
 
 }  // namespace
@@ -62,9 +141,9 @@ struct VideoDecoder::State {
     AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
-    AVFrame* pending = av_frame_alloc();
-    AVFrame* current = av_frame_alloc();
-    AVPacket* packet = av_packet_alloc();
+    AVFrame* pending = ff().av_frame_alloc();
+    AVFrame* current = ff().av_frame_alloc();
+    AVPacket* packet = ff().av_packet_alloc();
     SwsContext* sws = nullptr;
     int stream = -1;
     double timeBase = 0.0;
@@ -75,31 +154,30 @@ struct VideoDecoder::State {
     bool ended = false;
 
     ~State() {
-        sws_freeContext(sws);
-        av_frame_free(&pending);
-        av_frame_free(&current);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        ff().sws_freeContext(sws);
+        ff().av_frame_free(&pending);
+        ff().av_frame_free(&current);
+        ff().av_packet_free(&packet);
+        ff().avcodec_free_context(&codec);
+        ff().avformat_close_input(&format);
         if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
+            ff().av_freep(&io->buffer);
+            ff().avio_context_free(&io);
         }
     }
 };
 
-VideoDecoder::VideoDecoder() : m_state(std::make_unique<State>()) {
-    quietLibrary();
-}
+VideoDecoder::VideoDecoder() : m_state(std::make_unique<State>()) {}
 VideoDecoder::~VideoDecoder() = default;
 
 VideoDecoderResult VideoDecoder::open(const std::string& path) {
+    if (!ff().error.empty()) return {nullptr, ff().error};
     std::unique_ptr<VideoDecoder> decoder(new VideoDecoder());
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "format_whitelist", kFormats, 0);
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    const int opened = avformat_open_input(&decoder->m_state->format, path.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    ff().av_dict_set(&options, "format_whitelist", kFormats, 0);
+    ff().av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int opened = ff().avformat_open_input(&decoder->m_state->format, path.c_str(), nullptr, &options);
+    ff().av_dict_free(&options);
     auto result = finishOpen(std::move(decoder), opened);
     if (!result) result.error = path + ": " + result.error;
     return result;
@@ -107,40 +185,41 @@ VideoDecoderResult VideoDecoder::open(const std::string& path) {
 
 VideoDecoderResult VideoDecoder::open(std::shared_ptr<const std::vector<uint8_t>> bytes) {
     if (!bytes || bytes->empty()) return {nullptr, "no video bytes"};
+    if (!ff().error.empty()) return {nullptr, ff().error};
     std::unique_ptr<VideoDecoder> decoder(new VideoDecoder());
     State& s = *decoder->m_state;
     s.memory.bytes = std::move(bytes);
-    auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBuffer));
-    s.io = avio_alloc_context(buffer, kIoBuffer, 0, &s.memory, readMemory, nullptr, seekMemory);
+    auto* buffer = static_cast<unsigned char*>(ff().av_malloc(kIoBuffer));
+    s.io = ff().avio_alloc_context(buffer, kIoBuffer, 0, &s.memory, readMemory, nullptr, seekMemory);
     if (!s.io) {
-        av_free(buffer);
+        ff().av_free(buffer);
         return {nullptr, "out of memory"};
     }
-    s.format = avformat_alloc_context();
+    s.format = ff().avformat_alloc_context();
     s.format->pb = s.io;
     s.format->flags |= AVFMT_FLAG_CUSTOM_IO;
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "format_whitelist", kFormats, 0);
-    const int opened = avformat_open_input(&s.format, nullptr, nullptr, &options);
-    av_dict_free(&options);
+    ff().av_dict_set(&options, "format_whitelist", kFormats, 0);
+    const int opened = ff().avformat_open_input(&s.format, nullptr, nullptr, &options);
+    ff().av_dict_free(&options);
     return finishOpen(std::move(decoder), opened);
 }
 
 VideoDecoderResult VideoDecoder::finishOpen(std::unique_ptr<VideoDecoder> decoder, int opened) {
     State& s = *decoder->m_state;
     if (opened < 0) return {nullptr, "not an .mp4 or .webm video"};
-    if (avformat_find_stream_info(s.format, nullptr) < 0) return {nullptr, "unreadable video"};
+    if (ff().avformat_find_stream_info(s.format, nullptr) < 0) return {nullptr, "unreadable video"};
     const AVCodec* codec = nullptr;
-    s.stream = av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    s.stream = ff().av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (s.stream < 0 || !codec) return {nullptr, "no picture that can be decoded"};
     AVStream* stream = s.format->streams[s.stream];
     const AVCodecParameters* params = stream->codecpar;
     if (params->width <= 0 || params->height <= 0 || params->width > kMaxSize || params->height > kMaxSize)
         return {nullptr, "unsupported picture size"};
-    s.codec = avcodec_alloc_context3(codec);
-    if (!s.codec || avcodec_parameters_to_context(s.codec, params) < 0) return {nullptr, "out of memory"};
+    s.codec = ff().avcodec_alloc_context3(codec);
+    if (!s.codec || ff().avcodec_parameters_to_context(s.codec, params) < 0) return {nullptr, "out of memory"};
     s.codec->thread_count = 1;
-    if (avcodec_open2(s.codec, codec, nullptr) < 0) return {nullptr, "the picture's codec would not open"};
+    if (ff().avcodec_open2(s.codec, codec, nullptr) < 0) return {nullptr, "the picture's codec would not open"};
     decoder->m_width = params->width;
     decoder->m_height = params->height;
     decoder->m_rgba.assign(size_t(params->width) * params->height * 4, 0);
@@ -154,7 +233,7 @@ VideoDecoderResult VideoDecoder::finishOpen(std::unique_ptr<VideoDecoder> decode
 
     // Count the frames and find the end once, from the packets alone.
     int64_t end = 0;
-    while (av_read_frame(s.format, s.packet) >= 0) {
+    while (ff().av_read_frame(s.format, s.packet) >= 0) {
         if (s.packet->stream_index == s.stream) {
             ++decoder->m_frameCount;
             const int64_t at = s.packet->pts != AV_NOPTS_VALUE ? s.packet->pts : s.packet->dts;
@@ -164,7 +243,7 @@ VideoDecoderResult VideoDecoder::finishOpen(std::unique_ptr<VideoDecoder> decode
                 end = std::max(end, at - s.start + duration);
             }
         }
-        av_packet_unref(s.packet);
+        ff().av_packet_unref(s.packet);
     }
     decoder->m_length = std::clamp(double(end) * s.timeBase, 0.0, double(decoder->m_frameCount) * kMaxGap);
     if (decoder->m_frameCount == 0) return {nullptr, "no frames"};
@@ -189,11 +268,11 @@ bool VideoDecoder::decodeNext() {
         return true;
     };
     for (;;) {
-        int r = avcodec_receive_frame(s.codec, s.pending);
+        int r = ff().avcodec_receive_frame(s.codec, s.pending);
         if (r == 0) {
             if (s.pending->width <= 0 || s.pending->height <= 0 || s.pending->width > kMaxSize ||
                 s.pending->height > kMaxSize || s.pending->format < 0) {
-                av_frame_unref(s.pending);
+                ff().av_frame_unref(s.pending);
                 if (failed()) return false;
                 continue;
             }
@@ -211,18 +290,18 @@ bool VideoDecoder::decodeNext() {
             return false;
         }
         if (r != AVERROR(EAGAIN) && failed()) return false;
-        r = av_read_frame(s.format, s.packet);
+        r = ff().av_read_frame(s.format, s.packet);
         if (r < 0) {
-            avcodec_send_packet(s.codec, nullptr);
+            ff().avcodec_send_packet(s.codec, nullptr);
             s.draining = true;
             continue;
         }
         if (s.packet->stream_index != s.stream) {
-            av_packet_unref(s.packet);
+            ff().av_packet_unref(s.packet);
             continue;
         }
-        r = avcodec_send_packet(s.codec, s.packet);
-        av_packet_unref(s.packet);
+        r = ff().avcodec_send_packet(s.codec, s.packet);
+        ff().av_packet_unref(s.packet);
         if (r < 0 && failed()) return false;
     }
 }
@@ -230,8 +309,8 @@ bool VideoDecoder::decodeNext() {
 void VideoDecoder::take() {
     if (!m_hasPending) return;
     State& s = *m_state;
-    av_frame_unref(s.current);
-    av_frame_move_ref(s.current, s.pending);
+    ff().av_frame_unref(s.current);
+    ff().av_frame_move_ref(s.current, s.pending);
     m_currentIndex = s.pendingIndex;
     m_currentTime = m_pendingTime;
     m_hasPending = false;
@@ -243,12 +322,12 @@ std::span<const uint8_t> VideoDecoder::rgba() {
     if (m_converted || !s.current->data[0]) return m_rgba;
     m_converted = true;
     const AVFrame* f = s.current;
-    s.sws = sws_getCachedContext(s.sws, f->width, f->height, AVPixelFormat(f->format), m_width, m_height,
-                                 AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    s.sws = ff().sws_getCachedContext(s.sws, f->width, f->height, AVPixelFormat(f->format), m_width, m_height,
+                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!s.sws) return m_rgba;
     uint8_t* planes[4] = {m_rgba.data(), nullptr, nullptr, nullptr};
     int strides[4] = {m_width * 4, 0, 0, 0};
-    sws_scale(s.sws, f->data, f->linesize, 0, f->height, planes, strides);
+    ff().sws_scale(s.sws, f->data, f->linesize, 0, f->height, planes, strides);
     return m_rgba;
 }
 
@@ -258,9 +337,9 @@ bool VideoDecoder::rewind() {
     m_decoded = 0;
     s.draining = false;
     s.ended = false;
-    avcodec_flush_buffers(s.codec);
-    if (av_seek_frame(s.format, s.stream, s.start, AVSEEK_FLAG_BACKWARD) < 0 &&
-        avformat_seek_file(s.format, s.stream, INT64_MIN, s.start, s.start, 0) < 0) {
+    ff().avcodec_flush_buffers(s.codec);
+    if (ff().av_seek_frame(s.format, s.stream, s.start, AVSEEK_FLAG_BACKWARD) < 0 &&
+        ff().avformat_seek_file(s.format, s.stream, INT64_MIN, s.start, s.start, 0) < 0) {
         m_error = "the video cannot go back to its start";
         s.ended = true;
         return false;

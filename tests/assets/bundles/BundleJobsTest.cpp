@@ -206,10 +206,13 @@ TEST_F(BundleJobs, JobsSideBySideAreMadeInTheirOrder) {
 }
 
 // A scene that takes the place of another lets go of what only the bundle cache still held, so that the pictures of
-// the screen left do not stay beside those of the one that came; what something still holds stays as it is.
+// the screen left do not stay beside those of the one that came, and closes the bundles nothing holds then; what
+// something still holds stays as it is, and so does a bundle that one still open depends on. A bundle closed opens
+// again for the next job that asks for it.
 TEST_F(BundleJobs, ASceneInPlaceOfAnotherLetsGoWhatNothingHolds) {
     content({{"kit", templateBundle("Kit"), {}, true},
-             {"help", templateBundle("Help"), {}, true},
+             {"help", templateBundle("Help"), {"shared"}, true},
+             {"shared", templateBundle("Shared"), {}, true},
              {"prelobby", sceneBundle("preLobby"), {}, true},
              {"game003resources.en_us", templateBundle("game003resources.en_us")},
              {"gameservice003", sceneBundle("GameService003")}});
@@ -235,7 +238,15 @@ TEST_F(BundleJobs, ASceneInPlaceOfAnotherLetsGoWhatNothingHolds) {
     EXPECT_FALSE(world.find("preLobbyRoot"));
     EXPECT_TRUE(left.expired());
     EXPECT_EQ(bundles->templateOf("help"), held);
-    EXPECT_NE(bundles->templateOf("kit"), nullptr) << "made again when asked for";
+    EXPECT_TRUE(bundles->find("shared")) << "help, still open, depends on it";
+    EXPECT_FALSE(bundles->find("kit"));
+    EXPECT_FALSE(bundles->find("prelobby"));
+
+    std::optional<BundleObject> again;
+    job("kit", Type::TEMPLATE, again, false);
+    ASSERT_TRUE(runUntil([&] { return again.has_value(); }));
+    ASSERT_TRUE(again->prefab) << "opened again";
+    EXPECT_EQ(again->prefab->name(), "Kit");
 }
 
 TEST_F(BundleJobs, AnUnrecordedSavedFileIsPassedOverForThePackedCopy) {

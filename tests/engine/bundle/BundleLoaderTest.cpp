@@ -33,7 +33,7 @@ std::vector<uint8_t> bundleBytes() {
     return testkit::makeZip({{"main.json", R"({"kind": "template", "name": "Kit", "root": {}})"}});
 }
 
-TEST(BundleLoader, OpensOnAWorkerAndCachesByHash) {
+TEST(BundleLoader, OpensOnAWorkerAndCachesByHashWhileHeld) {
     auto path = std::filesystem::temp_directory_path() / ("bundle-" + std::to_string(::getpid()));
     {
         auto bytes = bundleBytes();
@@ -78,6 +78,16 @@ TEST(BundleLoader, OpensOnAWorkerAndCachesByHash) {
     EXPECT_EQ(other->bundle()->kind(), "scene");
     EXPECT_EQ(loader.cache().size(), 1u);
     EXPECT_EQ(loader.pending(), 0u);
+
+    // A bundle nothing holds any more is not kept: the same version then opens anew, from its file (gone here).
+    first.reset();
+    shared.reset();
+    again.reset();
+    EXPECT_EQ(loader.cache().size(), 0u);
+    auto reopened = loader.openFile("kit", path, "h1");
+    ASSERT_TRUE(pollUntilDone(loader, *reopened));
+    EXPECT_FALSE(reopened->bundle());
+    EXPECT_EQ(log.errors().size(), 2u);
 }
 
 }  // namespace

@@ -176,6 +176,19 @@ TEST_F(PictureLoading, ABigPictureGoesUpInBandsOfRows) {
     big->releaseGpu();
     renderer().beginFrame();
     EXPECT_TRUE(showsWhole(big, bigPicture));
+
+    // Asked to go up soon after that, it decodes its file again on the loading threads and goes up ahead, rather
+    // than waiting in line, without pixels, until its draw.
+    next->releaseGpu();
+    ASSERT_FALSE(next->decoded());
+    Texture::uploadSoon(next);
+    PixelJob::waitForThreads();
+    EXPECT_TRUE(next->decoded());
+    EXPECT_EQ(Texture::uploadAhead(size_t{1} << 20), 1u);
+    EXPECT_TRUE(next->resident());
+    renderer().beginFrame();
+    EXPECT_TRUE(showsWhole(next, nextPicture));
+    EXPECT_EQ(renderer().stats().picturesMade, 0) << "none decoded on the engine thread";
 }
 
 // In a frame the player sees, the frame that makes a big picture's storage sends no rows besides; its rows follow on
