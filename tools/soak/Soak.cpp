@@ -733,6 +733,15 @@ bool Soak::signIn() {
             note("signed in");
             return checkWallet();
         }
+        // Signed in, with what the lobby shows first (an event's banner, the daily sign-in) over the map: the
+        // player answers it as on any way home.
+        if (flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && ui::DialogMgr::_dlgCurrent() &&
+            !ui::UILoading::IsShow() && !ui::DialogMgr::_bChangingScene()) {
+            const std::string done = m_monkey->headHome();
+            if (m_options.verbose && !done.empty()) note(done);
+            restartIfQuit(done);
+            continue;
+        }
         // The way in, and what a player answers on the way: a message box's OK, the social profile's Cancel, the
         // agreement's text closed, the account form and the service page left for the first page.
         for (const char* name :
