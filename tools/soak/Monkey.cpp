@@ -28,10 +28,11 @@ constexpr std::array<std::string_view, 1> kQuitting = {"BtnQuit"};
 // What a player looks for to get out of where they are, best first (the auto button ends auto spin, after which the
 // home button comes on; a bonus game's help page goes on to the game, which then ends by itself; a win offered to
 // the gamble keeps the home button off until it is taken, and a scratch card's ticket until its spots are scratched;
-// the account window's first page, opened to switch accounts, closes only by a way in).
-constexpr std::array<std::string_view, 17> kHomeward = {"Home", "Auto",     "Close",   "Exit",       "OK",     "Ok",
-                                                        "Yes",  "Confirm",  "Collect", "Skip",       "Back",   "Accept",
-                                                        "Sure", "HelpPlay", "TakeWin", "ScratchBtn", "PlayNow"};
+// the account window's first page, opened to switch accounts, closes only by a way in; the festival's gift game
+// only once a box is picked).
+constexpr std::array<std::string_view, 18> kHomeward = {
+    "Home", "Auto", "Close",  "Exit", "OK",       "Ok",      "Yes",        "Confirm", "Collect",
+    "Skip", "Back", "Accept", "Sure", "HelpPlay", "TakeWin", "ScratchBtn", "PlayNow", "BtnClick"};
 
 bool onScreen(const engine::Object& object, glm::vec2* centre) {
     if (!object.activeInHierarchy()) return false;
