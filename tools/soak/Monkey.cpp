@@ -29,10 +29,27 @@ constexpr std::array<std::string_view, 1> kQuitting = {"BtnQuit"};
 // home button comes on; a bonus game's help page goes on to the game, which then ends by itself; a win offered to
 // the gamble keeps the home button off until it is taken, and a scratch card's ticket until its spots are scratched;
 // the account window's first page, opened to switch accounts, closes only by a way in; the festival's gift game
-// only once a box is picked).
-constexpr std::array<std::string_view, 18> kHomeward = {
-    "Home", "Auto", "Close",  "Exit", "OK",       "Ok",      "Yes",        "Confirm", "Collect",
-    "Skip", "Back", "Accept", "Sure", "HelpPlay", "TakeWin", "ScratchBtn", "PlayNow", "BtnClick"};
+// only once a box is picked, and the wheel's window once its free turn is taken: a word with a slash is the end of
+// the control's path).
+constexpr std::array<std::string_view, 19> kHomeward = {"Home",
+                                                        "Auto",
+                                                        "Close",
+                                                        "Exit",
+                                                        "OK",
+                                                        "Ok",
+                                                        "Yes",
+                                                        "Confirm",
+                                                        "Collect",
+                                                        "Skip",
+                                                        "Back",
+                                                        "Accept",
+                                                        "Sure",
+                                                        "HelpPlay",
+                                                        "TakeWin",
+                                                        "ScratchBtn",
+                                                        "PlayNow",
+                                                        "BtnClick",
+                                                        "wheelgamecanvas/Body/Normal/BtnSpin"};
 
 bool onScreen(const engine::Object& object, glm::vec2* centre) {
     if (!object.activeInHierarchy()) return false;
@@ -200,7 +217,9 @@ std::string Monkey::headHome() {
     for (const std::string_view word : kHomeward) {
         std::vector<engine::Object*> matching;
         for (engine::Object* object : controls) {
-            if (object->name().find(word) != std::string::npos) matching.push_back(object);
+            const bool path = word.find('/') != std::string_view::npos;
+            if (path ? object->path().ends_with(word) : object->name().find(word) != std::string::npos)
+                matching.push_back(object);
         }
         if (!matching.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0) {
             const std::string done = press(*pick(matching), 1);
