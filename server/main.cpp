@@ -414,8 +414,9 @@ int main(int argc, char** argv) {
                 const auto known = weakFriends.lock();
                 return known ? known->friendsOf(player) : std::vector<std::string>{};
             });
-        // Gifts and friendships count toward the missions as spins do.
-        room->onGiftSent([missions](int64_t player) { missions->giftSent(player); });
+        // Gifts and friendships count toward the missions as spins do; a gift is paid in the commit that counts it.
+        room->countGiftsWith(
+            [missions](int64_t player, const std::function<bool()>& pay) { return missions->giftSent(player, pay); });
         friends->onFriendMade([missions](int64_t player, int64_t count) { missions->friendsNow(player, count); });
         // A VIP entry from machine mode seats the player in the game's VIP room, whose seats are told in diamonds.
         machines->onEnter([weakRoom = std::weak_ptr(room)](uint32_t session, int game, bool vip) {

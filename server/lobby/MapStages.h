@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ByteArray.h"
+#include "base/MapLevels.h"
 #include "server/lobby/LobbyService.h"
 
 namespace server::lobby {
@@ -23,7 +24,7 @@ namespace server::lobby {
 /// host ("readMapmission.ver": its message numbers and their first arguments as targets).
 class MapStages {
 public:
-    static constexpr int kLevels = 108;
+    static constexpr int kLevels = base::kMapLevels;
     static constexpr int kLevelsPerMap = 6;
     static constexpr int kMaxStars = 3;
     static constexpr int kMessageNotLoaded = 1200;  // "The mission could not be loaded."

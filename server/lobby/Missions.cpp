@@ -314,19 +314,28 @@ void Missions::friendsNow(int64_t player, int64_t friends) {
         false, [] {});
 }
 
-void Missions::giftSent(int64_t player) {
+bool Missions::giftSent(int64_t player, const std::function<bool()>& pay) {
+    struct NotPaid {};
     std::scoped_lock lock(m_mutex);
-    if (!m_lobby.players().find(player)) return;
+    if (!m_lobby.players().find(player)) return pay && pay();
     ensureDay(player, true);
-    advance(
-        player,
-        [](int kind, int64_t& progress) {
-            if (kind == Gifts) progress += 1;
-        },
-        [](int kind, int64_t& progress) {
-            if (kind == TGifts) progress += 1;
-        },
-        false, [] {});
+    try {
+        advance(
+            player,
+            [](int kind, int64_t& progress) {
+                if (kind == Gifts) progress += 1;
+            },
+            [](int kind, int64_t& progress) {
+                if (kind == TGifts) progress += 1;
+            },
+            false,
+            [&] {
+                if (pay && !pay()) throw NotPaid{};  // the count is rolled back with it
+            });
+    } catch (const NotPaid&) {
+        return false;
+    }
+    return true;
 }
 
 // Moves the day's tasks and the trophy steps on by what `daily` and `trophy` count, pushes what that completes and

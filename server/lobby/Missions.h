@@ -106,8 +106,10 @@ public:
     void spun(const Spin& spin);
     /// The player has `friends` friends now (a friendship was made).
     void friendsNow(int64_t player, int64_t friends);
-    /// The player sent a gift in a room.
-    void giftSent(int64_t player);
+    /// The player sent a gift in a room: `pay` (none: paid already) takes its price in the same commit as the gift
+    /// is counted, so that no gift the server answered as taken goes uncounted; it tells whether it could. Returns
+    /// whether the gift was paid.
+    bool giftSent(int64_t player, const std::function<bool()>& pay = {});
     /// Turns the day of the players online when it has changed. About once a second.
     void tick();
     /// The login's notice marks: a reached task, a complete trophy step.

@@ -284,22 +284,27 @@ void RoomSocial::gift(uint32_t session, int64_t player, base::ByteArray& body) {
     const auto offered = m_gifts.find(number);
     if (offered == m_gifts.end()) return refuse(kMessageNoSuchGift);
     const Gift& g = offered->second;
-    // Paid in one step: the balance must hold the price, and the answer reports what was committed.
+    // Paid in one step, committed with the gift's count: the balance must hold the price, and the answer reports
+    // what was committed.
     std::optional<int64_t> balance;
     store::Store& db = m_players.store();
-    db.transaction([&] {
+    const auto pay = [&] {
         const std::string column = g.diamonds ? "diamonds" : "coins";
         if (db.execute("UPDATE players SET " + column + " = " + column + " - ? WHERE id = ? AND " + column + " >= ?",
                        {g.price, player, g.price}) != 1)
-            return;
+            return false;
         balance = db.queryOne("SELECT " + column + " FROM players WHERE id = ?", {player})->integer(0);
-    });
+        return true;
+    };
+    if (m_countGift)
+        m_countGift(player, pay);
+    else
+        db.transaction([&] { pay(); });
     if (!balance) return refuse(g.diamonds ? kMessageNoDiamonds : kMessageNoCoins);
     base::ByteArray m = message({kMain, kGift, kAccepted, static_cast<uint8_t>(g.diamonds ? 2 : 1)});
     writeUnsigned(m, static_cast<uint64_t>(std::clamp<int64_t>(*balance, 0, 0xFFFFFFFF)), 4);  // the whole u32
     writeUnsigned(m, static_cast<uint64_t>(std::clamp<int64_t>(g.price, 0, 0xFFFFFF)), 3);
     m_send(session, m);
-    if (m_onGiftSent) m_onGiftSent(player);
 }
 
 void RoomSocial::inviteList(uint32_t session) {

@@ -20,7 +20,8 @@ namespace server::social {
 
 /// Main 18, the social life of a machine room. Each machine has three seats that made-up players of the cast
 /// take, never a real player; the players in the machine see them like, gift and win on a timer, come and go, and
-/// can like them, send them gifts (paid here, committed before the answer) and invite others to sit down.
+/// can like them, send them gifts (paid here, committed with their count before the answer) and invite others to
+/// sit down.
 ///
 /// Requests: [18, 0] the seats ([18, 0, n, (seat 1-3, record, money (4)) x n]); [18, 1, id] a like ([18, 1, 1,
 /// likes left (2)], or [18, 1, 0, message (3), count (2)]); [18, 2, id, gift (2)] a gift ([18, 2, 1, kind (1),
@@ -74,8 +75,10 @@ public:
     void entered(uint32_t session, int game, bool vip);
     /// One request of a signed-in player's connection; `now` is seconds since 1970.
     void receive(uint32_t session, int64_t player, const base::ByteArray& payload, int64_t now);
-    /// Told the player each time they pay for a gift.
-    void onGiftSent(std::function<void(int64_t player)> listener) { m_onGiftSent = std::move(listener); }
+    /// What counts each gift: it runs the payment (true when paid) in the commit that counts the gift, and tells
+    /// whether it was paid. None: the payment is committed alone.
+    using CountGift = std::function<bool(int64_t player, const std::function<bool()>& pay)>;
+    void countGiftsWith(CountGift count) { m_countGift = std::move(count); }
     /// Time goes on: each room with players in it comes alive now and then.
     void tick(int64_t now);
     /// A settled spin of the connection (the practice settings act on it).
@@ -134,7 +137,7 @@ private:
     GameOf m_gameOf;
     Send m_send;
     FriendsOf m_friendsOf;
-    std::function<void(int64_t)> m_onGiftSent;
+    CountGift m_countGift;
     Practice m_practice = Practice::None;
     std::set<int> m_gemRooms;
     std::map<int, Room> m_rooms;

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "assets/files/IoSpecification.h"
+#include "base/MapLevels.h"
 #include "engine/platform/WebLoader.h"
 
 namespace app {
@@ -237,8 +238,10 @@ std::optional<Settings> Settings::parse(std::string_view text, const std::string
                 return fail(fmt::format("practice-guide '{}' is not 0 to 500", value));
             settings.practiceGuide = progress;
         } else if (key == "practice-start-level") {
-            const auto level = parseBounded(value, 1, 108);
-            if (!level) return fail(fmt::format("practice-start-level '{}' is not a map level from 1 to 108", value));
+            const auto level = parseBounded(value, 1, base::kMapLevels);
+            if (!level)
+                return fail(
+                    fmt::format("practice-start-level '{}' is not a map level from 1 to {}", value, base::kMapLevels));
             settings.practiceStartLevel = *level;
         } else if (key == "window") {
             const auto size = parseSize(value);

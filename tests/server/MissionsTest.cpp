@@ -8,6 +8,7 @@
 #include "server/lobby/LobbyService.h"
 #include "server/lobby/Missions.h"
 #include "server/lobby/PlayerData.h"
+#include "server/store/Store.h"
 
 using base::Bytes;
 using server::lobby::LobbyService;
@@ -90,6 +91,27 @@ TEST(Missions, TheDaysListCarriesThreeTasksAndTheSecondsToTheTurn) {
         }
     }
     EXPECT_EQ(giftDays, (std::vector<int>{0, 1, 4, 5, 6, 9}));
+}
+
+TEST(Missions, AGiftIsPaidInTheCommitThatCountsIt) {
+    Rig rig;
+    rig.now = 1 * kDay + 10;  // day 1: tasks 6, 4 and 5
+    const int64_t coins = rig.record().coins;
+    server::store::Store& store = rig.lobby.store();
+    const auto pay = [&] {
+        return store.execute("UPDATE players SET coins = coins - 500 WHERE id = ? AND coins >= 500", {rig.player}) == 1;
+    };
+    EXPECT_TRUE(rig.missions.giftSent(rig.player, pay));
+    EXPECT_EQ(rig.record().coins, coins - 500);
+    EXPECT_EQ(rig.task(6).progress, 1);
+    EXPECT_FALSE(rig.missions.giftSent(rig.player, [] { return false; })) << "a gift not paid";
+    EXPECT_EQ(rig.task(6).progress, 1) << "is not counted";
+    // A count that cannot be stored takes nothing: a server that stops there has neither the price nor the gift.
+    store.failWritesAfter(1);
+    EXPECT_THROW(rig.missions.giftSent(rig.player, pay), server::store::StoreDiskError);
+    store.failWritesAfter(-1);
+    EXPECT_EQ(rig.record().coins, coins - 500);
+    EXPECT_EQ(rig.task(6).progress, 1);
 }
 
 TEST(Missions, GiftsSentFromARoomReachTheDaysGiftTaskWhoseClaimHandsItsFollowUp) {

@@ -10,9 +10,9 @@
 // the draw lists), `hitch` the slowest frame outside a loading overlay.
 //
 // The `rest_*_cores` figures are what the client costs while the player does nothing: the title, the map and a
-// machine between spins, each run as the game runs (frames paced by the wall clock, every one drawn, with sound) for
-// --rest-seconds, as the process's CPU time (all its threads: the software renderer's and the mixer's too) over that
-// wall time.
+// machine between spins, each run as the game runs (frames paced by the wall clock and drawn at the rest pace, with
+// sound) for --rest-seconds, as the process's CPU time (all its threads: the software renderer's and the mixer's too)
+// over that wall time.
 //
 // SIGTERM, SIGINT and SIGHUP stop a run at the next frame: the parts under way unwind, so that their practice
 // servers are stopped and waited for and their folders removed, and the bench then ends as the signal would have
@@ -41,8 +41,8 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include "activities/missions/CMissionMgr.h"
 #include "app/Journey.h"
+#include "app/LobbyDialogs.h"
 #include "app/PracticeServer.h"
 #include "app/Settings.h"
 #include "assets/files/DiskWriter.h"
@@ -73,9 +73,7 @@
 #include "server/games/Games.h"
 #include "slot/core/CGameControlStructure.h"
 #include "slot/show/CGameControlBigWin.h"
-#include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
-#include "ui/msgbox/UIMsgBox.h"
 
 namespace {
 
@@ -126,40 +124,6 @@ std::vector<Feature> features() {
             found.push_back({kind.game, it->name, fmt::format("feature{:02d}_{}", kind.game, name)});
         }
     return found;
-}
-
-/// A dialog of the lobby as a player opens it: the buttons pressed in turn, each once it takes clicks, then the
-/// control that shows it drawn. The sign-in comes by itself on the arrival in the lobby, and its prize is collected
-/// to close it, the wheel is turned once, as its close button waits for that, and the chat slides away by its own
-/// button; the others close by the back key.
-struct Dialog {
-    const char* screen;
-    std::vector<const char*> presses;
-    const char* shown;
-    std::vector<const char*> closing = {};  // pressed in turn to close it, before the back key
-    void (*open)() = nullptr;               // what the last press would do, where the button is not open yet
-};
-
-const std::vector<Dialog>& dialogs() {
-    static const std::vector<Dialog> all = {
-        {"dialog_signin", {}, "Days/PrizeItem1", {"Window/BtnCollect"}},
-        {"dialog_wheel",
-         {"downBarDynamic/BtnBonus", "BtnWheel"},
-         "Normal/BtnSpin",
-         {"Normal/BtnSpin", "Body/BtnClose"}},
-        {"dialog_lotto", {"downBarDynamic/BtnBonus", "Window/BtnLotto"}, "Buttons/BtnDraw"},
-        // A new guest is below the missions' level: the dialog is opened as their button opens it at that level.
-        {"dialog_missions", {}, "Window/Pages/DailyPage", {}, [] { CMissionMgr::Instance().loadMissionView({}); }},
-        {"dialog_mailbox", {"BtnMail"}, "GuiderFrame/BtnClose"},
-        {"dialog_profile", {"upBar/BtnPlayerInfo"}, "Window/Pages/Info/Card/BtnNickName"},
-        {"dialog_social", {"downBarDynamic/BtnFriends"}, "Window/Tabs/TabFriends"},
-        {"dialog_chat", {"BtnChat"}, "prechatroom/Panel/Pages/World/InputRow/BtnSend", {"prechatroom/Panel/BtnClose"}},
-        {"dialog_ranking", {"upBar/Banner/Title/BtnWorldRank"}, "Window/Top/Card1/BtnHead"},
-        {"dialog_pairing",
-         {"downBarDynamic/BtnFriends", "Window/Tabs/TabPairing"},
-         "Window/Pages/Pairing/Body/Me/Row0/Choose/BtnSex"},
-    };
-    return all;
 }
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -540,7 +504,8 @@ public:
     int run() {
         launch();
         if (wanted("map") || wantedAny("machine")) tour();
-        if (std::ranges::any_of(dialogs(), [this](const Dialog& d) { return wanted(d.screen); })) lobbyDialogs();
+        if (std::ranges::any_of(app::lobbyDialogs(), [this](const app::LobbyDialog& d) { return wanted(d.screen); }))
+            lobbyDialogs();
         if (wanted("guide_mask")) guideMask();
         for (const int machine : bigWinMachines())
             if ((wanted("big-win") || wanted("big-win" + std::to_string(machine))) &&
@@ -785,28 +750,17 @@ private:
         drawnSignIn(game);
         on("lobby", "the map coming");
         require(frameUntil(game, lobbyReady), "the map never came");
-        for (const Dialog& dialog : dialogs()) {
+        for (const app::LobbyDialog& dialog : app::lobbyDialogs()) {
             if (!wanted(dialog.screen)) continue;
             on(dialog.screen, "opening");
-            for (const char* button : dialog.presses) game.readyFor(button, 120).press(button);
-            if (dialog.open) dialog.open();
-            game.waitFor(dialog.shown, 120);
+            app::openLobbyDialog(game, dialog);
             require(frameUntil(game, [] { return !ui::UILoading::IsShow(); }),
                     std::string(dialog.screen) + ": the dialog stayed behind its overlay");
             doing("open");
             moment(game, std::max(10, m_frames / 3));
             noteMemory(dialog.screen);
             doing("closing");
-            for (const char* button : dialog.closing) game.readyFor(button, 60).press(button).frames(20);
-            const auto closed = [] { return ui::DialogMgr::DoesCloseAllDialogs() && !ui::UIMsgBox::IsShow(); };
-            // A question on the way out (leaving the wheel) is answered yes.
-            for (int tries = 0; tries < 8 && !closed(); ++tries) {
-                if (ui::UIMsgBox::IsShow())
-                    game.readyFor("BtnOk", 30).press("BtnOk").frames(20);
-                else
-                    game.key("escape").frames(20);
-            }
-            require(closed(), std::string(dialog.screen) + ": the dialog would not close");
+            app::closeLobbyDialog(game, dialog);
             game.frames(20);
         }
     }
@@ -908,7 +862,7 @@ private:
     }
 
     /// The title, the map and a machine between spins, each left alone for `m_restSeconds` in a client that runs as
-    /// the game does (real time, every frame drawn, sound on): the cores it uses there.
+    /// the game does (real time at the rest pace, sound on): the cores it uses there.
     void rest() {
         const Folder home("rest");
         const auto practice = server(home.path, {});

@@ -20,6 +20,7 @@
 
 #include "app/Journey.h"
 #include "app/PracticeServer.h"
+#include "base/ByteArray.h"
 #include "base/NumberParse.h"
 #include "bonus/BonusMgr.h"
 #include "core/player/CPlayerMgr.h"
@@ -29,6 +30,8 @@
 #include "flow/Hooks.h"
 #include "flow/dispatch/ProtocolLinks.h"
 #include "flow/scenes/CLoadSceneProcess.h"
+#include "server/lobby/Missions.h"
+#include "server/store/Players.h"
 #include "server/store/Store.h"
 #include "slot/core/CGameControlStructure.h"
 #include "slot/core/CScoreCorrection.h"
@@ -49,6 +52,14 @@ constexpr int kMail = 252, kMailClaim = 5, kMailNumberBytes = 6;  // a mail clai
 constexpr double kSpanSeconds = 6, kLongSpanSeconds = 25;  // wall time in which a kill comes while the client plays
 constexpr int kResultsBetweenClaims = 4;  // results in the machine between the client's visits to the mailbox
 constexpr int kDetourFrames = 30 * 60;    // a visit that has not emptied the mailbox by then goes back all the same
+// Between two visits to the mailbox the client sends a gift to a seat of the machine's room: the first of the gift
+// list, paid in coins. A gift not answered by then lets the spins go on.
+constexpr int kGiftAfterResults = 2;
+constexpr int kGiftFrames = 30 * 20;
+constexpr int kRoom = 18, kRoomGift = 2, kAccepted = 1, kCoinGift = 1;
+constexpr int kSeats = 3;
+// The trophies of gifts sent (their series' numbers are 108NN): the series' step counts every gift the server took.
+constexpr int kGiftTrophySeries = 108;
 
 /// A child process whose standard output is read line by line.
 class Child {
@@ -138,6 +149,7 @@ struct Told {
     bool verbose = false;
     std::set<int64_t> seenMails;     // reward mails the client has listed
     std::set<int64_t> claimedMails;  // and those whose claim it saw paid
+    int gifts = 0;                   // gifts the client saw the server take
 };
 
 void readLine(const std::string& line, Told& told) {
@@ -163,6 +175,13 @@ void readLine(const std::string& line, Told& told) {
         told.confirmed = value;
         told.betSince = 0;
         ++told.results;
+    } else if (int kind = 0; word == "gift" && in >> kind >> value) {
+        // The server's wallet after it took the gift's price, sent between spins: a coin gift's is confirmed too.
+        ++told.gifts;
+        if (kind == kCoinGift) {
+            told.confirmed = value;
+            told.betSince = 0;
+        }
     }
 }
 
@@ -187,6 +206,28 @@ std::string lostMails(const std::filesystem::path& database, const std::string& 
         if (told.claimedMails.contains(mail) && row->integer(0) != 1)
             return fmt::format("mail {} was claimed and paid, but the server holds it unclaimed", mail);
     }
+    return {};
+}
+
+/// What the server's store makes of the gifts the client saw taken: empty when its count of the player's gifts (the
+/// gifts trophy's progress) holds every one; else what is lost.
+std::string lostGifts(const std::filesystem::path& database, const std::string& player, const Told& told) {
+    const auto id = base::parseInt64(player);
+    if (!id || told.gifts == 0) return {};
+    server::store::Store store(database, server::store::Store::Opening::BesideTheServer);
+    // "number:state:progress;..." with one step of each series.
+    std::istringstream steps(server::store::Players(store).value(*id, server::lobby::Missions::kTrophyKey));
+    std::string step;
+    int64_t counted = 0;
+    while (std::getline(steps, step, ';')) {
+        int64_t number = 0, state = 0, progress = 0;
+        char colon = 0;
+        std::istringstream fields(step);
+        if (fields >> number >> colon >> state >> colon >> progress && number / 100 == kGiftTrophySeries)
+            counted = progress;
+    }
+    if (counted < told.gifts)
+        return fmt::format("the client saw {} gifts taken, but the server counts {}", told.gifts, counted);
     return {};
 }
 
@@ -381,13 +422,16 @@ int runKills(const SoakOptions& options, int kills) {
         if (!player.empty()) {
             if (const std::string lost = lostMails(database, player, told); !lost.empty())
                 return failed(lost, round + 1);
+            if (const std::string lost = lostGifts(database, player, told); !lost.empty())
+                return failed(lost, round + 1);
         }
         std::printf(
             "kill %d: %s at %s (%.1f s into the client), wallet checked against %lld, %zu mails listed, %zu "
-            "claimed\n",
+            "claimed, %d gifts sent\n",
             round + 1, killClient ? "client" : "server", place.c_str(),
             std::chrono::duration<double>(Clock::now() - clientStart).count(),
-            static_cast<long long>(told.confirmed.value_or(-1)), told.seenMails.size(), told.claimedMails.size());
+            static_cast<long long>(told.confirmed.value_or(-1)), told.seenMails.size(), told.claimedMails.size(),
+            told.gifts);
         std::fflush(stdout);
     }
     // The files the last kill left must still let a client start and play, and a running client play on.
@@ -400,11 +444,14 @@ int runKills(const SoakOptions& options, int kills) {
     }
     std::printf("killed at:%s\n", killedAt().c_str());
     if (const std::string lost = lostMails(database, player, told); !lost.empty()) return failed(lost, kills);
+    if (const std::string lost = lostGifts(database, player, told); !lost.empty()) return failed(lost, kills);
     if (told.claimedMails.empty()) return failed("the client never claimed a mail", kills);
+    if (told.gifts == 0) return failed("the client never sent a gift", kills);
     std::printf(
-        "%d kills (client %d, server %d), %d wallets checked, %zu mails listed and %zu claimed checked, %d recoveries "
-        "after a server kill: passed\n",
-        kills, clientKills, serverKills, checkedWins, told.seenMails.size(), told.claimedMails.size(), recoveries);
+        "%d kills (client %d, server %d), %d wallets checked, %zu mails listed and %zu claimed checked, %d gifts sent "
+        "checked, %d recoveries after a server kill: passed\n",
+        kills, clientKills, serverKills, checkedWins, told.seenMails.size(), told.claimedMails.size(), told.gifts,
+        recoveries);
     client.reset();
     server.reset();
     std::filesystem::remove_all(folder, ec);
@@ -449,6 +496,22 @@ int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
             for (const uint64_t mail : claiming) std::printf("claimed %llu\n", static_cast<unsigned long long>(mail));
             claiming.clear();
         });
+        // A gift the server took: [18, 2, 1, kind, the wallet after it (4), price (3)].
+        bool giftAnswered = false;
+        flow::hooks().revPlayerGiftSuccess.add([&giftAnswered](const base::ByteArray& message) {
+            if (message.length() < 3 || message[0] != kRoom || message[1] != kRoomGift) return;
+            giftAnswered = true;
+            if (message[2] != kAccepted || message.length() < 11) return;
+            base::ByteArray reader(message.bytes());
+            reader.setPosition(3);
+            const int kind = reader.readUnsignedByte();
+            const uint32_t wallet = reader.readUInt(4);
+            std::printf("gift %d %u\n", kind, wallet);
+            std::fflush(stdout);
+        });
+        int giftAt = kGiftAfterResults;  // the result after which the next gift goes
+        bool gifting = false;
+        int giftFrames = 0;
         for (int frame = 0; frame < kClientFrames && !game.client().quitting(); frame += 5) {
             // Whatever stands in the way of a spin is answered the way a player would; a bonus game goes on from its
             // help page and then ends by itself.
@@ -494,7 +557,7 @@ int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
                 detour = false;
                 detourAt = results + kResultsBetweenClaims;
             }
-            if (!detour && results >= detourAt && core && !playing && !ui::UILoading::IsShow()) {
+            if (!detour && !gifting && results >= detourAt && core && !playing && !ui::UILoading::IsShow()) {
                 detour = true;
                 detourFrames = 0;
             }
@@ -523,7 +586,38 @@ int runKilledClient(const SoakOptions& options, const KilledClient& killed) {
                     if (button && !engine::EventSystem::isCovered(*button) && game.driver().click(name).ok) break;
                 }
             }
-            if (!detour && core && !playing && !ui::UILoading::IsShow() && world.find("BtnSpin")) {
+            // A gift to a seat: the seat's menu, its gift button, the gift list's first gift; then the answer.
+            if (!detour && !gifting && core && !playing && results >= giftAt && !ui::UILoading::IsShow()) {
+                gifting = true;
+                giftAnswered = false;
+                giftFrames = 0;
+            }
+            if (gifting) {
+                giftFrames += 5;
+                const auto usable = [&](const std::string& name) {
+                    engine::Object* button = world.find(name);
+                    return button && button->activeInHierarchy() && !engine::EventSystem::isCovered(*button);
+                };
+                if (!core || giftAnswered || giftFrames > kGiftFrames) {
+                    gifting = false;
+                    giftAt = results + kResultsBetweenClaims;
+                } else if (usable("GiftList/List/Viewport/Content/0/BtnBuy")) {
+                    game.driver().click("GiftList/List/Viewport/Content/0/BtnBuy");
+                } else {
+                    for (int seat = 0; seat < kSeats; ++seat) {
+                        const std::string at = "SocialList/Seat" + std::to_string(seat);
+                        if (usable(at + "/Menu/BtnGift")) {
+                            game.driver().click(at + "/Menu/BtnGift");
+                            break;
+                        }
+                        if (usable(at + "/Player/BtnChoice")) {
+                            game.driver().click(at + "/Player/BtnChoice");
+                            break;
+                        }
+                    }
+                }
+            }
+            if (!detour && !gifting && core && !playing && !ui::UILoading::IsShow() && world.find("BtnSpin")) {
                 if (!toldReady) {
                     toldReady = true;
                     std::printf("ready\n");

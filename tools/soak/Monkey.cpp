@@ -28,28 +28,20 @@ constexpr std::array<std::string_view, 1> kQuitting = {"BtnQuit"};
 // What a player looks for to get out of where they are, best first (the auto button ends auto spin, after which the
 // home button comes on; a bonus game's help page goes on to the game, which then ends by itself; a win offered to
 // the gamble keeps the home button off until it is taken, and a scratch card's ticket until its spots are scratched;
-// the account window's first page, opened to switch accounts, closes only by a way in; the festival's gift game
-// only once a box is picked, and the wheel's window once its free turn is taken: a word with a slash is the end of
-// the control's path).
-constexpr std::array<std::string_view, 19> kHomeward = {"Home",
-                                                        "Auto",
-                                                        "Close",
-                                                        "Exit",
-                                                        "OK",
-                                                        "Ok",
-                                                        "Yes",
-                                                        "Confirm",
-                                                        "Collect",
-                                                        "Skip",
-                                                        "Back",
-                                                        "Accept",
-                                                        "Sure",
-                                                        "HelpPlay",
-                                                        "TakeWin",
-                                                        "ScratchBtn",
-                                                        "PlayNow",
-                                                        "BtnClick",
-                                                        "wheelgamecanvas/Body/Normal/BtnSpin"};
+// the account window's first page, opened to switch accounts, closes only by a way in (not a trial's play button,
+// which leads into its machine); the daily sign-in's mystery box opens at a tap before its prize is collected; the
+// bonus wheel closes only once it has turned; the festival's gift game only once a box is picked). A word with a
+// slash names the end of a control's path, the others a part of its name.
+constexpr std::array<std::string_view, 20> kHomeward = {
+    "Home",           "Auto",    "Close",  "Exit", "OK",       "Ok",      "Yes",        "Confirm",           "Collect",
+    "Skip",           "Back",    "Accept", "Sure", "HelpPlay", "TakeWin", "ScratchBtn", "Choose/BtnPlayNow", "Tap",
+    "Normal/BtnSpin", "BtnClick"};
+
+bool named(const engine::Object& object, std::string_view word) {
+    if (word.find('/') == std::string_view::npos) return object.name().find(word) != std::string::npos;
+    const std::string path = object.path();
+    return path.ends_with(word) && (path.size() == word.size() || path[path.size() - word.size() - 1] == '/');
+}
 
 bool onScreen(const engine::Object& object, glm::vec2* centre) {
     if (!object.activeInHierarchy()) return false;
@@ -217,9 +209,7 @@ std::string Monkey::headHome() {
     for (const std::string_view word : kHomeward) {
         std::vector<engine::Object*> matching;
         for (engine::Object* object : controls) {
-            const bool path = word.find('/') != std::string_view::npos;
-            if (path ? object->path().ends_with(word) : object->name().find(word) != std::string::npos)
-                matching.push_back(object);
+            if (named(*object, word)) matching.push_back(object);
         }
         if (!matching.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0) {
             const std::string done = press(*pick(matching), 1);

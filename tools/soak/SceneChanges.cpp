@@ -1,8 +1,9 @@
 // Memory and live objects over many scene changes: the player goes from the map into every machine the packed
-// content holds in turn (the VIP rooms included) and back with the home button, again and again; with a bonus game
-// dealt, each visit to the own machine of a game that deals it spins and plays the bonus game to its end first.
-// Each return to the map is measured once the map has settled; once every machine has been entered (caches, pools
-// and the bundles opened for the run fill then), neither may keep growing.
+// content holds in turn (the VIP rooms included) and back with the home button, again and again, and after each
+// return opens one of the lobby's dialogs in turn and closes it (the daily sign-in comes by itself at the first
+// arrival); with a bonus game dealt, each visit to the own machine of a game that deals it spins and plays the bonus
+// game to its end first. Each return to the map is measured once the map has settled; once every machine has been
+// entered (caches, pools and the bundles opened for the run fill then), neither may keep growing.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "Soak.h"
 #include "app/Client.h"
 #include "app/Journey.h"
+#include "app/LobbyDialogs.h"
 #include "app/PracticeServer.h"
 #include "bonus/BonusMgr.h"
 #include "engine/app/App.h"
@@ -32,6 +34,7 @@
 #include "login/scene/CLoginMainProcess.h"
 #include "server/games/Games.h"
 #include "slot/core/CGameControlStructure.h"
+#include "ui/dialog/DialogMgr.h"
 #include "ui/loading/UILoading.h"
 
 namespace soak {
@@ -109,9 +112,22 @@ bool onMap() {
     return flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && !ui::UILoading::IsShow();
 }
 
+/// A dialog that came up by itself while the run waited for something else (over the map or a machine: a level's
+/// mission passed by a bonus game's win, a notice) is answered as a player would, so that the next press finds what
+/// it is after; returns its name.
+std::string answerStray(app::Journey& game) {
+    const auto dialog = ui::DialogMgr::_dlgCurrent();
+    if (!dialog) return {};
+    const std::string name = dialog->_sBundleTemplateName();
+    app::closeLobbyDialog(game, {"a dialog over the map", {}, ""});
+    return name;
+}
+
 /// Spins once and plays the bonus game the spin deals to its end, going on from its help page. Returns its type.
 int playBonus(app::Journey& game, int machine) {
-    game.waitFor("BtnSpin", kLoadSeconds).frames(15).press("BtnSpin");
+    game.waitFor("BtnSpin", kLoadSeconds).frames(15);
+    answerStray(game);  // what the machine showed on the way in
+    game.readyFor("BtnSpin", kLoadSeconds).press("BtnSpin");
     const auto running = [] { return Bonus::BonusMgr::Instance().bonusRunning(); };
     if (!frameUntil(game, running, 20000)) {
         throw app::JourneyError(fmt::format("machine {:03d} dealt no bonus game", machine));
@@ -191,8 +207,9 @@ int runSceneChanges(const SoakOptions& options, int changes) {
     try {
         // A server of the run's own: a player rich enough for every machine, past the novice guide, and the bonus game
         // asked for.
-        std::vector<std::string> arguments = {"--start-coins", kCoins,         "--start-diamonds",
-                                              kDiamonds,       "--no-sign-in", "--no-banners"};
+        // The wheel is ready at every visit, as its dialog closes only after a turn.
+        std::vector<std::string> arguments = {"--start-coins",   kCoins, "--start-diamonds", kDiamonds,
+                                              "--wheel-seconds", "0",    "--no-banners"};
         if (options.sceneBonus > 0)
             arguments.insert(arguments.end(), {"--deal-bonus", std::to_string(options.sceneBonus)});
         std::string error;
@@ -213,6 +230,11 @@ int runSceneChanges(const SoakOptions& options, int changes) {
         game.waitFor("BtnAccept").frames(12).press("BtnAccept");
         if (!frameUntil(game, signedIn)) throw app::JourneyError("the guest never signed in");
         if (!frameUntil(game, onMap, 20000)) throw app::JourneyError("the map never came");
+        // The daily sign-in of the first arrival, then the others in turn after each return.
+        const std::vector<app::LobbyDialog>& dialogs = app::lobbyDialogs();
+        game.waitFor(dialogs.front().shown, kLoadSeconds);
+        app::closeLobbyDialog(game, dialogs.front());
+        std::printf("dialog %s opened and closed\n", dialogs.front().screen);
         for (int change = 0; change < changes; change += 2) {
             const int machine = machines[samples.size() % machines.size()];
             game.waitFor("Level00", kLoadSeconds).frames(15);
@@ -225,7 +247,9 @@ int runSceneChanges(const SoakOptions& options, int changes) {
             }
             const bool bonus = options.sceneBonus > 0 && playsBonus(machine);
             const std::string played = bonus ? fmt::format(" and bonus game {}", playBonus(game, machine)) : "";
-            game.waitFor("upBar/BtnHome", kLoadSeconds).frames(10).press("upBar/BtnHome");
+            game.waitFor("upBar/BtnHome", kLoadSeconds).frames(10);
+            std::string stray = answerStray(game);
+            game.readyFor("upBar/BtnHome", kLoadSeconds).press("upBar/BtnHome");
             if (!frameUntil(game, onMap, 20000)) {
                 throw app::JourneyError(fmt::format("the lobby never came back from {:03d}", machine));
             }
@@ -237,13 +261,25 @@ int runSceneChanges(const SoakOptions& options, int changes) {
                 throw app::JourneyError(fmt::format("the map never came back from {:03d}", machine));
             ++made;
             game.frames(60);
+            if (const std::string over = answerStray(game); !over.empty()) stray += (stray.empty() ? "" : ", ") + over;
+            const app::LobbyDialog& dialog = dialogs[1 + samples.size() % (dialogs.size() - 1)];
+            app::openLobbyDialog(game, dialog);
+            if (!frameUntil(game, [] { return !ui::UILoading::IsShow(); }))
+                throw app::JourneyError(std::string(dialog.screen) + ": the dialog stayed behind its overlay");
+            game.frames(30);
+            app::closeLobbyDialog(game, dialog);
+            if (!frameUntil(game, onMap))
+                throw app::JourneyError(std::string(dialog.screen) + ": the map never came back");
+            game.frames(60);
+            if (const std::string late = answerStray(game); !late.empty()) stray += (stray.empty() ? "" : ", ") + late;
             const Sample sample{game.client().world().objectCount(), residentKilobytes()};
             samples.push_back(sample);
             auto census = censusOf(game.client().world());
             const std::string grown = samples.size() > 1 ? grownSince(lastCensus, census) : std::string();
             lastCensus = std::move(census);
-            std::printf("scene changes %d (machine %03d%s): live objects %zu, resident %.1f MB%s\n", change + 2,
-                        machine, played.c_str(), sample.objects, double(sample.kilobytes) / 1024, grown.c_str());
+            std::printf("scene changes %d (machine %03d%s, %s%s): live objects %zu, resident %.1f MB%s\n", change + 2,
+                        machine, played.c_str(), dialog.screen, stray.empty() ? "" : (", answered " + stray).c_str(),
+                        sample.objects, double(sample.kilobytes) / 1024, grown.c_str());
             std::fflush(stdout);
         }
         if (!game.loggedErrors().empty()) throw app::JourneyError("an error was logged: " + game.loggedErrors()[0]);

@@ -80,6 +80,9 @@ constexpr size_t kKeptLinesVerbose = 400;
 constexpr int kBonusTypes[] = {1, 2, 3, 4, 5, 6, 7};  // the bonus games the server can deal
 constexpr int kServiceBlock = 1000;  // a game scene is named "GameService" and its service's last digits
 constexpr const char* kChatRoom = "prechatroom";
+// The social window's pairing page, counted as a dialog of its own.
+constexpr const char* kPairingPage = "Window/Pages/Pairing";
+constexpr const char* kPairing = "preLobbySocial/Pairing";
 // The lobby's newer message families, whose requests the summary counts.
 constexpr int kRequestFamilies[] = {12, 14, 18, 19, 214, 242, 251, 252, 253};
 
@@ -88,7 +91,7 @@ constexpr int kRequestFamilies[] = {12, 14, 18, 19, 214, 242, 251, 252, 253};
 // the gifts' and the claims' requests.
 struct Feature {
     std::string_view dialog;
-    std::array<std::string_view, 5> presses;  // control names; the empty ones stand for none
+    std::array<std::string_view, 12> presses;  // control names; the empty ones stand for none
 };
 constexpr Feature kFeatures[] = {
     {"preLotto", {"BtnBonus", "BtnLotto", "BtnDraw", "BtnAgain", "BtnOK"}},
@@ -98,11 +101,16 @@ constexpr Feature kFeatures[] = {
     {"preLobbyMailCanvas", {"BtnMail", "btnGetReward", "BtnAllReceive", "BtnGet"}},
     {"preChatRoom", {"BtnChat", "Input", "BtnSend", "BtnPrivateChat"}},
     {"preLobbySocial", {"BtnFriends", "BtnSend", "BtnAddFriend", "BtnAnswer", "BtnHistory"}},
+    // The pairing's page: the profile's wheels and their OK, the switch, today's questions and their answers.
+    {kPairing,
+     {"BtnFriends", "TabPairing", "BtnSex", "BtnBirth", "BtnStar", "BtnOK", "BtnOk", "BtnSwitch", "BtnAnswer", "A0",
+      "A2", "BtnSend"}},
     {"preLobbyWorldRankingCanvas", {"BtnWorldRank", "TabYesterday", "TabThisWeek", "TabLastWeek"}},
     {"preLobbyUIPlayerInfoDataBundle", {"BtnPlayerInfo", "BtnHead", "BtnNickName"}},
     {"preLobbyFreeSpinBanner", {"BtnBanner", "BtnPlay", "BtnReSpin"}},
     {"preLobbyGameExperienceBanner", {"BtnBanner", "BtnPlayNow"}},
-    {"preLobbyEventBanner", {"BtnBanner", "BtnGo"}},
+    // A festival's banner, its gift on the map, the gift game's boxes and its prize taken.
+    {"preLobbyEventBanner", {"BtnBanner", "BtnGo", "Box", "BtnClick", "BtnAccept"}},
 };
 
 // The line that repeats this run, printed on any failure. Never destroyed: the leak check's report comes after the
@@ -362,8 +370,10 @@ private:
     Monkey::Wish m_wish;
     std::unique_ptr<Watchdog> m_watchdog;
     double m_timeBefore = 0;  // game time of the clients that came before (a client that quit is opened again)
-    // Game time at which a fault of each kind last held.
+    // Game time at which a fault of each kind last held, and since when the kinds holding at the last look held.
     std::array<double, Faults::kKinds> m_lastInForce;
+    std::array<double, Faults::kKinds> m_heldSince{};
+    unsigned m_heldKinds = 0;
     double m_lastFaultOrCalm = -1e9;  // game time of the last fault's start or calm
     double m_homeFrom = 0;            // game time, and wall time, since which the player has been heading home
     std::chrono::steady_clock::time_point m_homeWallFrom;
@@ -493,6 +503,11 @@ void Soak::visit() {
         open.insert(chat);
         if (!m_dialogsSeen.contains(chat)) ++m_dialogs["preChatRoom"];
     }
+    engine::Object* pairing = m_game->client().world().find(kPairingPage);
+    if (pairing && pairing->activeInHierarchy()) {
+        open.insert(pairing);
+        if (!m_dialogsSeen.contains(pairing)) ++m_dialogs[kPairing];
+    }
     m_dialogsSeen.swap(open);
     const bool bonus = Bonus::BonusMgr::Instance().bonusRunning();
     if (bonus && !m_bonusSeen) {
@@ -605,9 +620,15 @@ void Soak::chooseMachine() {
 void Soak::chooseDialog() {
     const Feature* least = nullptr;
     for (const Feature& feature : kFeatures) {
+        // A festival's banner is named with its event's index ("preLobbyEventBanner1"): it counts as its dialog.
         const auto visits = [&](const Feature& f) {
-            const auto it = m_dialogs.find(std::string(f.dialog));
-            return it == m_dialogs.end() ? 0 : it->second;
+            int count = 0;
+            for (auto it = m_dialogs.lower_bound(std::string(f.dialog)); it != m_dialogs.end(); ++it) {
+                if (!it->first.starts_with(f.dialog)) break;
+                const std::string_view rest = std::string_view(it->first).substr(f.dialog.size());
+                if (std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; })) count += it->second;
+            }
+            return count;
         };
         if (!least || visits(feature) < visits(*least)) least = &feature;
     }
@@ -678,7 +699,16 @@ void Soak::restartIfQuit(const std::string& done) {
 void Soak::noteInForce() {
     const unsigned kinds = m_faults->inForce();
     for (int kind = 0; kind < Faults::kKinds; ++kind) {
-        if (kinds & (1u << kind)) m_lastInForce[kind] = now();
+        if (!(kinds & (1u << kind))) continue;
+        if (!(m_heldKinds & (1u << kind))) m_heldSince[kind] = now();
+        m_lastInForce[kind] = now();
+    }
+    m_heldKinds = kinds;
+    // A spoilt reply held up on the line (stalled, delayed or split on its way) comes once the line lets it go: the
+    // bad replies hold, for what they excuse, while a fault of the line that began before they last held does.
+    for (const Faults::Kind holding : {Faults::LineDelay, Faults::LineSplit, Faults::LineStall}) {
+        if ((kinds & bit(holding)) && m_lastInForce[Faults::ServerBadReplies] >= m_heldSince[holding])
+            m_lastInForce[Faults::ServerBadReplies] = now();
     }
 }
 
@@ -733,22 +763,29 @@ bool Soak::signIn() {
             note("signed in");
             return checkWallet();
         }
-        // Signed in, with what the lobby shows first (an event's banner, the daily sign-in) over the map: the
-        // player answers it as on any way home.
-        if (flow::CLoadSceneProcess::_sCurrentSence() == "preLobby" && ui::DialogMgr::_dlgCurrent() &&
-            !ui::UILoading::IsShow() && !ui::DialogMgr::_bChangingScene()) {
-            const std::string done = m_monkey->headHome();
-            if (m_options.verbose && !done.empty()) note(done);
-            restartIfQuit(done);
-            continue;
-        }
         // The way in, and what a player answers on the way: a message box's OK, the social profile's Cancel, the
         // agreement's text closed, the account form and the service page left for the first page.
+        bool pressed = false;
         for (const char* name :
              {"BtnLogin", "BtnPlayNow", "BtnAccept", "Ok/BtnOk", "socialwindow/Body/SignIn/BtnCancel",
               "BtnCloseAgreement", "accountwindow/Body/SignIn/BtnBack", "accountwindow/Body/Service/BtnServiceClose"}) {
             engine::Object* button = world.find(name);
-            if (button && !engine::EventSystem::isCovered(*button) && m_game->driver().click(name).ok) break;
+            if (button && !engine::EventSystem::isCovered(*button) && m_game->driver().click(name).ok) {
+                pressed = true;
+                break;
+            }
+        }
+        // Any other dialog that came up on the way (what the lobby shows first over the map, an event's banner or
+        // the daily sign-in; a question over the login screen) is answered as on any way home, and a player signed
+        // in but led off the map (into a machine by a trial's banner) heads home.
+        const std::string& scene = flow::CLoadSceneProcess::_sCurrentSence();
+        const bool signedIn = !scene.empty() && scene != "preLogin";
+        if (!pressed && (signedIn || ui::DialogMgr::_dlgCurrent()) && !ui::UILoading::IsShow() &&
+            !ui::DialogMgr::_bChangingScene()) {
+            const std::string done = m_monkey->headHome();
+            if (m_options.verbose && !done.empty()) note(done);
+            restartIfQuit(done);
+            continue;
         }
         step(15);
     }
@@ -887,12 +924,14 @@ int Soak::run() {
         faults.server.program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "marlowen-server";
         faults.server.data = m_folder / "server";
         faults.server.host = packedOf(m_options) / "host";
-        // Homecomings are counted at the map: no daily sign-in stands over it. The lobby's events are on offer at
-        // each arrival (a festival's gifts on the map, a free-spin event and a trial), the made-up players chat and
-        // send gifts, a mail comes after each sign-in and the lotto has tickets, so that the player meets them all.
+        // Every arrival in the lobby is a new sign-in day, whose window the player answers on the way to the map,
+        // where homecomings are counted. The lobby's events are on offer at each arrival (a festival's gifts on the
+        // map, a free-spin event and a trial), the made-up players chat and send gifts, a mail comes after each
+        // sign-in and the lotto has tickets, so that the player meets them all.
         faults.server.extraArguments = {"--seed",
                                         std::to_string(m_options.seed),
-                                        "--no-sign-in",
+                                        "--day-seconds",
+                                        "1",
                                         "--no-banners",
                                         "--festival",
                                         "1",

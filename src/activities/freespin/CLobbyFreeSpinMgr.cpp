@@ -3,6 +3,7 @@
 #include "activities/freespin/FreeSpinViews.h"
 #include "base/Log.h"
 #include "core/messages/CMessageLibrary.h"
+#include "core/tables/CGameDataMgr.h"
 #include "flow/dispatch/CClientToServer.h"
 #include "lobby/toolbar/CLobbyGameToolbar.h"
 #include "lobbymap/map/MapMgr.h"
@@ -80,6 +81,12 @@ void CLobbyFreeSpinMgr::revEnterFreeSpin214_33(base::ByteArray& reader) {
     const int status = reader.readUnsignedByte();
     const auto game = static_cast<uint16_t>(reader.readUInt(2));
     if (status == 1) {
+        // A game that no machine of the table has cannot be entered (a value out of range): the player stays in the
+        // lobby, as after a refusal, instead of waiting for a machine that does not exist.
+        if (core::CGameDataMgr::getGameNoToServiceNo(game) < 0) {
+            base::log::warn("free-spin event: game {} is no machine", game);
+            return;
+        }
         ui::UILoading::Show();
         m_ushortGameNo = game;
         if (LobbyMap::MapMgr* map = LobbyMap::MapMgr::_Instance()) map->DirectlyEnterGame(game, false);

@@ -4,6 +4,7 @@
 #include "activities/rewardbox/CUIRewardBox.h"
 #include "base/Log.h"
 #include "core/player/CPlayerMgr.h"
+#include "flow/dispatch/CClientToServer.h"
 #include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/DialogViewSetUp.h"
 #include "ui/dialog/MsgQueueMgr.h"
@@ -36,13 +37,15 @@ void CSignRewardMgr::onSendMsgQueueMgrRun() {
 
 void CSignRewardMgr::revSignReward(base::ByteArray& reader) {
     // A reply that cannot be read ends like a refusal: the screen and the queue are free again, the overlay down;
-    // the reading's error goes on to the dispatcher, which drops the message.
+    // the reading's error goes on to the dispatcher, which drops the message. The server pays the day's prize with
+    // its reply, so the counts are asked again.
     try {
         readSignReward(reader);
     } catch (...) {
         m_byteLoginDays = 0;
         m_listRewrdListItem.clear();
         onEndSignRewardProcess();
+        flow::CClientToServer::sendToServer255();
         throw;
     }
 }
@@ -54,14 +57,17 @@ void CSignRewardMgr::readSignReward(base::ByteArray& reader) {
         const int lists = m_byteLoginDays == kMaxDays ? kMaxDays : kMaxDays - 1;
         for (int i = 0; i < lists; ++i) m_listRewrdListItem.push_back(CUIRewardBox::unPackItemData(reader, -1));
     }
-    // A day out of the cycle, or a day without a prize, cannot be shown: it ends like a refusal.
+    // A day out of the cycle, or a day without a prize, cannot be shown: it ends like a refusal, and, since the
+    // server paid a day it named, the counts are asked again.
     const bool usable =
         m_byteLoginDays > 0 && m_byteLoginDays <= kMaxDays && !m_listRewrdListItem[m_byteLoginDays - 1].empty();
     if (!usable) {
-        if (m_byteLoginDays != 0) base::log::warn("sign-in: day {} has no prize to show", m_byteLoginDays);
+        const bool named = m_byteLoginDays != 0;
+        if (named) base::log::warn("sign-in: day {} has no prize to show", m_byteLoginDays);
         m_byteLoginDays = 0;
         m_listRewrdListItem.clear();
         onEndSignRewardProcess();
+        if (named) flow::CClientToServer::sendToServer255();
         return;
     }
     openSignRewardBundle();

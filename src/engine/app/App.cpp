@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "base/Log.h"
@@ -169,6 +170,13 @@ double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// The CPU time of the whole process, all its threads (the GL driver's and the sound's too).
+double processCpuSeconds() {
+    timespec used{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) return 0;
+    return double(used.tv_sec) + double(used.tv_nsec) * 1e-9;
+}
+
 /// The player did something this frame: moved or held the pointer, typed, scrolled or held a key.
 bool inputActive() {
     if (!Input::pointerSamples().empty() || Input::pointerHeld() || !Input::inputString().empty() ||
@@ -189,7 +197,8 @@ void App::runFrame(bool shown, gfx::Image* picture) {
     if (m_options.clock == ClockMode::Stepped) m_bundles->waitForOpens();
     m_bundles->poll();
     // A game left alone on the real-time clock draws fewer frames; a captured frame is always drawn.
-    if (shown && !picture && m_options.clock != ClockMode::Stepped) shown = m_restPace.drawFrame(secondsNow());
+    if (shown && !picture && m_options.clock != ClockMode::Stepped)
+        shown = m_restPace.drawFrame(secondsNow(), processCpuSeconds(), gfx::Renderer::screenCovered());
     m_world->step(shown);
     if (m_options.clock != ClockMode::Stepped) m_restPace.noteInput(inputActive(), secondsNow());
     if (!shown) {

@@ -252,6 +252,13 @@ void FocusObjectPrompt::lookUp(TeachingComponents* focus, engine::Object* handed
 
 void FocusObjectPrompt::Update() {
     followFocusObject();
+    if (m_bBigWinWatch) {
+        const slot::CGameControlBigWin* bigWin = slot::CGameControlBigWin::m_bigWin();
+        if (bigWin && bigWin->showing()) {
+            m_bBigWinWatch = false;
+            uncoverBigWin();
+        }
+    }
     if (!m_bReSearchObject) return;
     if (++m_tickCount < NextSearchTick) return;
     m_tickCount = 0;
@@ -517,6 +524,7 @@ void FocusObjectPrompt::onSpinEnd(core::BoardKey) {
     CBlackBoardMode::removeDelegate(
         core::CBlackBoardMode::DelegateStatusUpdate::member(this, &FocusObjectPrompt::onSpinEnd));
     CBlackBoardMode::setObjectStatus(ERecordObject::GameOnceSpinEnd, ERecordStatus::NONE);
+    m_bBigWinWatch = false;
     MoveOn();
 }
 
@@ -555,6 +563,14 @@ void FocusObjectPrompt::CoverAllScreen() {
     if (!overlay) return;
     if (m_CurrentFocusObject) overlay->PutBackAllFocusObjects();
     overlay->ShowAllMask(false);
+}
+
+void FocusObjectPrompt::uncoverBigWin() {
+    CoverAllScreen();
+    if (m_goFocusImage) m_goFocusImage->setActive(false);
+    slot::CGameControlBigWin::AddClickEventForNoviceGuidance([] {
+        if (GuiderObject* overlay = GuiderObject::_Instance()) overlay->ShowAllMask(true);
+    });
 }
 
 void FocusObjectPrompt::ExcuteListenEvent(TeachingContents* prompt) {
@@ -664,12 +680,9 @@ void FocusObjectPrompt::ExcuteListenEvent(TeachingContents* prompt) {
             return;
         case EListenEventType::COVER_All_SCREEN:
             if (!once()) return;
-            CoverAllScreen();
+            uncoverBigWin();
             condition.InitAllScreen(focus, {});
             goOn();
-            slot::CGameControlBigWin::AddClickEventForNoviceGuidance([] {
-                if (GuiderObject* overlay = GuiderObject::_Instance()) overlay->ShowAllMask(true);
-            });
             return;
         case EListenEventType::Close_WheelGame:
             if (!once()) return;
@@ -690,6 +703,8 @@ void FocusObjectPrompt::ExcuteListenEvent(TeachingContents* prompt) {
             if (!once()) return;
             CBlackBoardMode::addDelegate(
                 core::CBlackBoardMode::DelegateStatusUpdate::member(this, &FocusObjectPrompt::onSpinEnd));
+            // A big win of that spin plays uncovered, as one during auto spin does.
+            m_bBigWinWatch = true;
             return;
         }
         case EListenEventType::AUTO_SPIN_JUMP_STEP: {

@@ -139,6 +139,9 @@ private:
     void onSpinStatus(core::BoardKey key);
     void onSpinEnd(core::BoardKey key);
     void CoverAllScreen();
+    /// A big win plays uncovered, as it would without the guide: what the guide lifted goes back, its masks and the
+    /// focus frame go off, and the masks come back when the big win ends.
+    void uncoverBigWin();
     bool once();
 
     engine::Ref<MsgEvaSay> m_msgEva;
@@ -163,6 +166,7 @@ private:
     int32_t m_iLaidFocusImage = -1;
     engine::Ref<engine::Transform> m_rftAutoSpinParent;
     bool m_bSpinWatch = false;
+    bool m_bBigWinWatch = false;  // the guided single spin's wait for its end: a big win that shows is uncovered
     static inline engine::Ref<FocusObjectPrompt> s_instance;
 };
 

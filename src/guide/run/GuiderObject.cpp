@@ -12,8 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/LayoutElement.h"
 #include "guide/lesson/PromptDB.h"
 #include "guide/run/CatchFoucsObject.h"
 #include "guide/run/FocusObjectPrompt.h"
@@ -141,7 +139,6 @@ void GuiderObject::Update() {
 }
 
 void GuiderObject::OnDestroy() {
-    for (Record& record : m_Records) dropStandIn(record);
     doDestroy();
 }
 
@@ -166,7 +163,6 @@ void GuiderObject::ClearRecords() {
 }
 
 void GuiderObject::RecordAndTransformFocusObjects() {
-    for (Record& record : m_Records) dropStandIn(record);
     m_Records.assign(m_FocusObject.size(), {});
     engine::CanvasScaler* lastScaler = nullptr;
     for (size_t i = 0; i < m_FocusObject.size(); ++i) {
@@ -202,7 +198,6 @@ void GuiderObject::MoveFocusObjectToGuide() {
         engine::Object* lifted = m_FocusObject[i].get();
         if (!lifted) continue;
         lifted->setParent(&m_FocusObjectParent->object(), true);
-        if (i < m_Records.size()) holdPlace(m_Records[i]);
         if (i < m_Records.size()) {
             const Record& record = m_Records[i];
             lifted->setSiblingIndex(record.siblingIndex);
@@ -222,37 +217,6 @@ void GuiderObject::MoveFocusObjectToGuide() {
             t.setLocalScale(glm::vec3(1.0f));
         }
     }
-}
-
-void GuiderObject::holdPlace(Record& record) {
-    engine::Object* lifted = record.object.get();
-    engine::Object* parent = record.parent.get();
-    if (!lifted || !parent || record.standIn || !lifted->activeSelf() || !lifted->transform().isRect()) return;
-    if (!parent->getComponent<engine::ILayoutGroup>() || engine::layout::ignored(*lifted)) return;
-    const engine::Transform& from = lifted->transform();
-    engine::Object& standIn = world().createObject(lifted->name() + "StandIn", parent);
-    engine::Transform& t = standIn.transform();
-    t.setRect(true);
-    t.setAnchorMin(from.anchorMin());
-    t.setAnchorMax(from.anchorMax());
-    t.setPivot(from.pivot());
-    t.setSizeDelta(from.sizeDelta());
-    t.setLocalScale(from.localScale());
-    // A group that sizes its children reads these; one that does not takes the rectangle as it is.
-    auto& element = standIn.addComponent<engine::LayoutElement>();
-    element.m_minWidth = engine::layout::minSize(*lifted, 0);
-    element.m_minHeight = engine::layout::minSize(*lifted, 1);
-    element.m_preferredWidth = engine::layout::preferredSize(*lifted, 0);
-    element.m_preferredHeight = engine::layout::preferredSize(*lifted, 1);
-    element.m_flexibleWidth = engine::layout::flexibleSize(*lifted, 0);
-    element.m_flexibleHeight = engine::layout::flexibleSize(*lifted, 1);
-    standIn.setSiblingIndex(record.siblingIndex);
-    record.standIn = &standIn;
-}
-
-void GuiderObject::dropStandIn(Record& record) {
-    if (engine::Object* standIn = record.standIn.get()) world().destroyImmediate(*standIn);
-    record.standIn = {};
 }
 
 void GuiderObject::raiseOwnSorting(Record& record) {
@@ -307,7 +271,6 @@ void GuiderObject::MoveMaskToFocusObject() {
 void GuiderObject::PutBackAllFocusObjects() {
     // Only what this lift recorded goes back, and to where that very object came from.
     for (Record& record : m_Records) {
-        dropStandIn(record);
         engine::Object* lifted = record.object.get();
         if (!lifted || !lifted->parent()) continue;
         if (record.parent) {

@@ -80,12 +80,7 @@ private:
         engine::Scene* scene = nullptr;  // a root's scene, for a dialog that stood at the top of its scene
         /// Canvases below it that sort on their own, with their orders before the lift.
         std::vector<std::pair<engine::Ref<engine::Canvas>, int>> ownSorting;
-        /// An empty object of its size in its place, while a parent that lays out its children would otherwise
-        /// close up the gap and slide its neighbours under the lifted object.
-        engine::Ref<engine::Object> standIn;
     };
-    void holdPlace(Record& record);
-    void dropStandIn(Record& record);
     /// Canvases of a lifted object that sort on their own move just above the guide's mask, keeping their order
     /// among themselves, so that the control is seen lifted; the prompts lie above them.
     void raiseOwnSorting(Record& record);

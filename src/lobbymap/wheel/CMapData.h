@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "base/MapLevels.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
@@ -23,8 +24,8 @@ class CMapData : public engine::Component {
 public:
     static void describe(engine::Type<CMapData>& type);
 
-    static constexpr int32_t kDefaultPages = 18;    // map pages when no wheel exists
-    static constexpr int32_t kDefaultStages = 108;  // levels when no wheel exists
+    static constexpr int32_t kDefaultPages = 18;                 // map pages when no wheel exists
+    static constexpr int32_t kDefaultStages = base::kMapLevels;  // levels when no wheel exists
 
     static CMapData* _Instance();
     static void doDestroy();
@@ -46,8 +47,8 @@ public:
     engine::Ref<engine::Object> m_LevelObject;
     int32_t iNumMapTextures = 3;
     int32_t iNumAllMapsPerTexture = 6;
-    int32_t iMaxStages = 108;
-    int32_t iUserDefinedMaxStages = 108;
+    int32_t iMaxStages = kDefaultStages;
+    int32_t iUserDefinedMaxStages = kDefaultStages;
     int32_t iNumMaxMaps = 0;
     int32_t m_iNumOfOpenedMapPages = 0;
     int32_t m_iMapBufferSzie = 0;

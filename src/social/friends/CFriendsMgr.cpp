@@ -13,7 +13,6 @@
 #include "social/friends/CLobbyPlayerInfoSocialMgr.h"
 #include "social/profile/COtherPlayerData.h"
 #include "social/room/RevSocialData.h"
-#include "ui/dialog/DialogMgr.h"
 #include "ui/dialog/DialogViewSetUp.h"
 #include "ui/loading/UILoading.h"
 #include "ui/msgbox/UIMsgBox.h"
@@ -206,10 +205,9 @@ void CFriendsMgr::RevFriendInfo(const base::ByteArray& message) {
                 ui::UILoading::Cancel();
                 throw;
             }
-            // The page ends the wait of its request. Asked from the chat over a hall of its rank (the lotto's), it
-            // opens once the hall has closed: the overlay must not stay up meanwhile, or the hall could never close.
-            const auto page = ui::DialogViewSetUp::openOtherPlayerInfo(nullptr);
-            if (page && ui::DialogMgr::WaitsBehindOpen(*page)) ui::UILoading::Cancel();
+            // The page ends the wait of its request (the dialog manager takes the overlay down at once when the
+            // page must wait behind a dialog open, such as the lotto's hall).
+            ui::DialogViewSetUp::openOtherPlayerInfo(nullptr);
             break;
         }
         case wire::kHistory:

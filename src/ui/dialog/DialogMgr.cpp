@@ -85,10 +85,17 @@ std::shared_ptr<DlgInfo> DialogMgr::OpenTemplateDialogView(
     EDialogType eType, EPriority ePriority, bool bOverLayer, EExcutedScene eExcutedScene, bool bAppearOnce,
     bool bSpecialDlg, UILoading::ELoadType _eLoadType) {
     base::log::info("dialog {}", sBundleTemplateName);
+    // One that must wait for a dialog open before it does not hold the screen behind the overlay its request put
+    // up, or the player could never close the one open: it shows once that one has gone. So too when it was asked
+    // for again while it waits.
+    const auto release = [](const std::shared_ptr<DlgInfo>& record) {
+        if (!self().m_bChangingScene && WaitsBehindOpen(*record)) UILoading::Cancel();
+        return record;
+    };
     if (bAppearOnce) {
         for (const DialogPtr& waiting : self().m_listWaittingDialog) {
             if (waiting->_sBundleTemplateName() != sBundleTemplateName) continue;
-            if (auto info = std::dynamic_pointer_cast<DlgInfo>(waiting)) return info;
+            if (auto info = std::dynamic_pointer_cast<DlgInfo>(waiting)) return release(info);
         }
     }
     const int layer = bOverLayer ? GetTheSamePriorityMaxLayer(ePriority) + 1 : 0;
@@ -97,13 +104,7 @@ std::shared_ptr<DlgInfo> DialogMgr::OpenTemplateDialogView(
                                             std::move(actionCloseEvent), bMutualExclusion, eType, ePriority, layer,
                                             eExcutedScene, bSpecialDlg, nullptr, _eLoadType);
     Register(record);
-    // One that must wait for a dialog open before it does not hold the screen behind the overlay its request put
-    // up, or the player could never close the one open: it shows once that one has gone.
-    const State& s = self();
-    if (!s.m_bChangingScene && ePriority != EPriority::HIGHEST && !s.m_listOpenedDialog.empty() &&
-        (s.m_bMutualExclusion || !outranks(*record)))
-        UILoading::Cancel();
-    return record;
+    return release(record);
 }
 
 bool DialogMgr::IsAppearing(const DialogPtr& record) {

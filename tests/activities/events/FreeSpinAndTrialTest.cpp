@@ -13,6 +13,7 @@
 #include "core/CoreTypes.h"
 #include "core/messages/CMessageLibrary.h"
 #include "core/player/CPlayerMgr.h"
+#include "core/tables/CGameDataMgr.h"
 #include "core/timers/RealTime.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -141,6 +142,23 @@ TEST_F(Events, EntryAndRenewalFollowTheServerAndTheDiamonds) {
         if (auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(r))
             shown = shown || box->_SMsgBoxInfo().m_sMessage == "Used up";
     EXPECT_TRUE(shown);
+}
+
+TEST_F(Events, AnEntryNamingAGameNoMachineHasStaysInTheLobby) {
+    auto& tables = core::CGameDataMgr::instance();
+    tables.storeTable("readGameMachine.ver", "3\t3\t100,20,5000,20\tDolphin Reef\n");
+    CLobbyFreeSpinMgr& model = CLobbyFreeSpinMgr::_instaince();
+    for (const uint8_t spoilt : {0xFF, 0x80, 0x7F}) {
+        ui::UILoading::ShowSimple();  // the request's
+        base::ByteArray entry(base::Bytes{214, 33, 1, spoilt, spoilt});
+        model.revEnterFreeSpin214_33(entry);
+        EXPECT_FALSE(ui::UILoading::IsShow()) << int(spoilt) << ": nothing is loading";
+        EXPECT_EQ(model.gameNo(), 0) << int(spoilt);
+    }
+    base::ByteArray entry(base::Bytes{214, 33, 1, 0, 3});
+    model.revEnterFreeSpin214_33(entry);
+    EXPECT_EQ(model.gameNo(), 3) << "a machine of the table is entered";
+    tables.storeTable("readGameMachine.ver", "");
 }
 
 TEST_F(Events, TheEntranceAsksForTheStateOnceTheCountdownEndsOnTheLobbyMap) {

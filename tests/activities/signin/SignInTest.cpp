@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTypes.h"
 #include "testkit/LoadingOverlay.h"
+#include "testkit/ServiceLink.h"
 #include "ui/DialogTypes.h"
 #include "ui/Hooks.h"
 #include "ui/WidgetTypes.h"
@@ -154,6 +155,7 @@ TEST_F(SignIn, RepliesThatCannotBeShownEndTheFlowWithoutADialog) {
         {"cut short", cutShort, false},
     };
     // The request went out through the queue, with the map's screen and the dialogs held.
+    testkit::ServiceLink link{std::nullopt};
     bool locked = false;
     base::Lifetime map;
     ui::hooks().sendMessage.add([](std::vector<uint8_t>) {});
@@ -182,6 +184,10 @@ TEST_F(SignIn, RepliesThatCannotBeShownEndTheFlowWithoutADialog) {
         EXPECT_EQ(CSignRewardMgr::_instance()._byteLoginDays(), 0) << c.what << ": read as refused";
         EXPECT_FALSE(locked) << c.what << ": the screen is unlocked";
         EXPECT_EQ(ui::MsgQueueMgr::_instacne().sent(), 0u) << c.what << ": the queue goes on";
+        // The server paid the day it named with its reply: the counts are asked again, so the wallet is its own.
+        const bool asks = std::ranges::count(link.sent, base::Bytes({10, 255})) > 0;
+        EXPECT_EQ(asks, std::string_view(c.what) != "refused") << c.what;
+        link.sent.clear();
     }
     ui::DialogMgr::UnregisterAllEvent();
     ui::hooks().sendMessage.clear();

@@ -2,11 +2,15 @@
 // 1, through a spin, auto spin and the level's reward, home to the map, through the bonus wheel and to the end of
 // the guide, which the server then keeps; a player who left in the first machine's lesson is taken back into level
 // 1 and starts that lesson again, and one who left in the lobby tour, past level 1, is shown the tour again. The dark
-// background dims the map around what a step lifts; a big win during the guided auto spin plays uncovered.
+// background dims the map around what a step lifts; a big win of the guided single spin or auto spin plays uncovered.
+// Every control a lesson lifts stands on centre point anchors with a size of its own, under a parent that does not lay
+// out its children, and the bonus button keeps its place in the lower bar while lifted and after.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "app/Journey.h"
 #include "core/board/CBlackBoardMode.h"
@@ -16,11 +20,13 @@
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "guide/lesson/PromptDB.h"
 #include "guide/run/FocusObjectPrompt.h"
 #include "guide/run/GuideMgr.h"
 #include "guide/run/GuideProcess.h"
 #include "guide/run/GuiderObject.h"
+#include "guide/run/SearchFcousObject.h"
 #include "lobbymap/levels/GameUnitManager.h"
 #include "lobbymap/levels/MapInfoMgr.h"
 #include "lobbymap/map/MapMgr.h"
@@ -108,6 +114,60 @@ protected:
         ASSERT_TRUE(over) << "a press on " << focused() << " reaches " << reached << ", not the front mask over it";
         game.press(kPress);
     }
+    /// What a control found for a lift was like just before the guide lifted it.
+    struct Found {
+        std::string faults;      // empty for a control the guide can lift
+        glm::vec2 place{-1.0f};  // its centre on the screen
+    };
+    /// From now on, every frame, each control the guide's search has found and not lifted yet is held to what a
+    /// lifted control must be: centre point anchors and a size of its own (a control stretched over its parent or
+    /// anchored elsewhere changes size or place when lifted into the guide's layer), under a parent that does not
+    /// lay out its children (which would close up its place and slide its neighbours under it while it is lifted).
+    /// What each one was like is kept by its name, the first time it is found.
+    void watchLifts(Journey& game) {
+        game.driver().setSteppedFrame([this, &game] {
+            game.client().frame(false);
+            Guide::GuiderObject* overlay = Guide::GuiderObject::_Instance();
+            const engine::Transform* layer = overlay ? overlay->_FocusObjectParent() : nullptr;
+            if (!layer || !Guide::SearchFcousObject::_Instance()._bSceneObject()) return;
+            for (const engine::Ref<engine::Object>& found : overlay->_FocusObject()) {
+                const engine::Object* control = found.get();
+                if (!control || !control->parent() || control->parent() == &layer->object() ||
+                    m_found.count(control->name()))
+                    continue;
+                const engine::Transform& t = control->transform();
+                Found& seen = m_found[control->name()];
+                if (!t.isRect() || t.anchorMin() != glm::vec2(0.5f) || t.anchorMax() != glm::vec2(0.5f))
+                    seen.faults += " anchors off its parent's centre;";
+                if (t.sizeDelta().x <= 0.0f || t.sizeDelta().y <= 0.0f) seen.faults += " no size of its own;";
+                if (control->parent()->getComponent<engine::ILayoutGroup>())
+                    seen.faults += " a parent that lays out its children;";
+                seen.place = engine::EventSystem::screenCenterOf(*control).value_or(glm::vec2(-1.0f));
+            }
+        });
+    }
+    /// The names of the controls that the guide's lessons lift.
+    static std::set<std::string> liftedByTheLessons() {
+        std::set<std::string> names;
+        const GuideMgr* guide = GuideMgr::_Instance();
+        if (!guide) return names;
+        for (const auto* line : {&guide->m_AllGuideLessions, &guide->m_JumpToGameRoom})
+            for (const auto& lesson : *line)
+                for (const Guide::TeachingCourse& course : lesson->m_listTeachingCourse)
+                    for (const Guide::FocusObjectInScene& object : course.m_listFocusObjectInScene)
+                        names.insert(object.m_Name.substr(object.m_Name.find_last_of('/') + 1));
+        return names;
+    }
+    /// Each of `names` was found for a lift, and could be lifted.
+    void expectLiftedWell(const std::set<std::string>& names) const {
+        for (const std::string& name : names) {
+            const auto found = m_found.find(name);
+            if (found == m_found.end())
+                ADD_FAILURE() << name << " was never lifted";
+            else
+                EXPECT_EQ(found->second.faults, "") << name << ", lifted by the guide, has";
+        }
+    }
     /// Where the lower bar's buttons stand on the screen.
     static std::vector<glm::vec2> barPlaces() {
         std::vector<glm::vec2> places;
@@ -174,17 +234,31 @@ protected:
     }
     static Guide::FocusObjectPrompt* prompt() { return Guide::FocusObjectPrompt::_Instance(); }
     const testkit::TempDir m_home;
+    std::map<std::string, Found> m_found;
 };
 
 }  // namespace
 
 TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWheel) {
     auto game = signIn(1);
+    watchLifts(*game);
     walkToTheLobbyTour(*game);
     if (HasFatalFailure()) return;
-    // The bonus button is lifted out of its row, and the row's other buttons stay where they stood.
+    // The big win's overlay is lifted only when a big win shows (the next journey).
+    std::set<std::string> lessonsLift = liftedByTheLessons();
+    EXPECT_EQ(lessonsLift.erase("Overlay"), 1u);
+    // The bonus button is lifted out of its own place in the row, where it stood; the row's other buttons stay
+    // where they stood.
     game->frames(3);
     const std::vector<glm::vec2> lifted = barPlaces();
+    const auto bonusAt = [](const char* path) {
+        const engine::Object* bonus = engine::World::current()->find(path);
+        return bonus ? engine::EventSystem::screenCenterOf(*bonus).value_or(glm::vec2(-1.0f)) : glm::vec2(-1.0f);
+    };
+    ASSERT_TRUE(m_found.count("BtnBonus"));
+    const glm::vec2 bonusPlace = m_found["BtnBonus"].place;
+    EXPECT_GE(bonusPlace.x, 0.0f) << "the bonus button was not on screen before it was lifted";
+    EXPECT_LT(glm::distance(bonusAt("FocusObjectParent/BtnBonus"), bonusPlace), 1.0f) << "it moved when lifted";
     // The bonus button, the entrance's wheel and its spin, then the bar's other buttons.
     tap(*game);
     pressFocus(*game);
@@ -209,6 +283,9 @@ TEST_F(GuideJourney, ANewGuestIsWalkedThroughTheFirstLevelTheRewardAndTheBonusWh
         EXPECT_GE(back[i].x, 0.0f) << "bar button " << i << " is not on screen";
         EXPECT_NEAR(lifted[i].x, back[i].x, 1.0f) << "bar button " << i << " moved while the bonus button was lifted";
     }
+    EXPECT_LT(glm::distance(bonusAt("downBarDynamic/BonusPlace/BtnBonus"), bonusPlace), 1.0f)
+        << "the bonus button is not back in its place";
+    expectLiftedWell(lessonsLift);
     // The lobby is the player's again: the mail opens.
     game->readyFor("BtnMail", 20).press("BtnMail");
     EXPECT_TRUE(game->until([] { return !ui::DialogMgr::DoesCloseAllDialogs(); }, 30)) << "the mail did not open";
@@ -249,14 +326,12 @@ TEST_F(GuideJourney, APlayerWhoLeftInTheFirstMachineGoesStraightBackIntoLevelOne
     EXPECT_EQ(game->text("Guider/MsgEva/Group/Text").substr(0, 27), "This is your first machine.");
 }
 
-TEST_F(GuideJourney, ABigWinDuringTheGuidedAutoSpinPlaysUncoveredAndTakesItsTap) {
+TEST_F(GuideJourney, ABigWinOfTheGuidedSpinsPlaysUncoveredAndTakesItsTap) {
     std::filesystem::create_directories(m_home.path() / "config");
     std::ofstream(m_home.path() / "config" / "settings.ini") << "practice-big-wins = on\n";
     auto game = signIn(300);
+    watchLifts(*game);
     game->readyFor("FocusObjectParent/Buttons", kBundleSeconds);
-    tap(*game);
-    pressFocus(*game);  // one spin, whose big win plays under the guide until it ends by itself
-    game->waitFor("MaskFront/Buttons/BtnSpin", 120).frames(10).hold("BtnSpin", 2);
     const auto masked = [] {
         const engine::Object* mask = engine::World::current()->find("Guider/WholeScreenMask");
         const auto* image = mask ? mask->getComponent<engine::Image>() : nullptr;
@@ -266,17 +341,32 @@ TEST_F(GuideJourney, ABigWinDuringTheGuidedAutoSpinPlaysUncoveredAndTakesItsTap)
         const slot::CGameControlBigWin* overlay = slot::CGameControlBigWin::m_bigWin();
         return overlay && overlay->showing();
     };
-    // Every spin is a big win: the watch of each one comes round again after the level's goal was looked at.
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
+    // Uncovered in the guided course `course`: what the guide lifted is back in its place, under the big win,
+    // which takes the tap that ends it, and the masks come back with its end.
+    const auto uncovered = [&](int course) {
         ASSERT_TRUE(game->until([&] { return bigWin() && !masked(); }, 120)) << "no big win was uncovered";
-        // What the guide lifted is back in its place, under the big win, which takes the tap that ends it.
-        EXPECT_EQ(GuideMgr::_iStageIndex(), 2);
+        EXPECT_EQ(GuideMgr::_iStageIndex(), course);
         EXPECT_TRUE(engine::World::current()->find("preuigamecontrol/Bar/Buttons"));
         EXPECT_TRUE(engine::World::current()->find("preuibigwin/Overlay"));
         game->readyFor("preuibigwin/Overlay/Dark", 30).press("preuibigwin/Overlay/Dark");
         EXPECT_FALSE(bigWin());
         EXPECT_TRUE(masked()) << "the masks came back with the big win's end";
+    };
+    tap(*game);
+    pressFocus(*game);  // the single guided spin
+    {
+        SCOPED_TRACE("the single spin");
+        uncovered(0);
     }
+    if (HasFatalFailure()) return;
+    // Then the hold on Spin, as after a spin without a big win.
+    game->waitFor("MaskFront/Buttons/BtnSpin", 120).frames(10).hold("BtnSpin", 2);
+    // Every spin is a big win: the watch of each one comes round again after the level's goal was looked at.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        uncovered(2);
+        if (HasFatalFailure()) return;
+    }
+    expectLiftedWell({"Buttons", "Overlay"});
     EXPECT_TRUE(game->loggedErrors().empty());
 }

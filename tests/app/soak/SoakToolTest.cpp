@@ -1,6 +1,6 @@
 // marlowen-soak over a short while of game time: a random player under faults passes; a hang, a crash or an
 // unexplained error planted in the client is caught and named with what the run did and the line that repeats it;
-// and the scene changes go through every machine.
+// and the scene changes go through every machine and every dialog of the lobby.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -45,6 +45,12 @@ TEST(SoakTool, AShortRunUnderFaultsPassesWithEveryHomecoming) {
     EXPECT_NE(run.out.find("home: "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("passed"), std::string::npos) << run.out;
+    // Every arrival in the lobby is a sign-in day: its window came and was answered on the way to the map.
+    const size_t dialogs = run.out.find("visited dialogs:");
+    ASSERT_NE(dialogs, std::string::npos) << run.out;
+    EXPECT_NE(run.out.substr(dialogs, run.out.find('\n', dialogs) - dialogs).find("preLobbySignReward"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(SoakTool, BadRepliesOfTheLobbysNewerMessagesLeaveNothingOpen) {
@@ -138,7 +144,7 @@ TEST(SoakTool, AFailedKillOrSceneChangeRunSaysWhatItDidBeforeTheLineThatRepeatsI
     }
 }
 
-TEST(SoakTool, SceneChangesGoRoundEveryMachineAndThroughTheDealtBonusGame) {
+TEST(SoakTool, SceneChangesGoRoundEveryMachineAndDialogAndThroughTheDealtBonusGame) {
     // The machines the packed content holds, as the soak finds them: a scene bundle each.
     const char* bin = std::getenv("MARLOWEN_BIN");
     ASSERT_NE(bin, nullptr);
@@ -156,7 +162,12 @@ TEST(SoakTool, SceneChangesGoRoundEveryMachineAndThroughTheDealtBonusGame) {
     EXPECT_EQ(run.status, 0) << run.out;
     for (const std::string& machine : machines)
         EXPECT_NE(run.out.find("(machine " + machine), std::string::npos) << machine << "\n" << run.out;
-    EXPECT_NE(run.out.find("(machine 003 and bonus game 2)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("(machine 003 and bonus game 2, "), std::string::npos) << run.out;
+    // And through every dialog of the lobby: the sign-in at the arrival, one of the others after each return.
+    EXPECT_NE(run.out.find("dialog dialog_signin opened and closed"), std::string::npos) << run.out;
+    for (const char* dialog : {"dialog_wheel", "dialog_lotto", "dialog_missions", "dialog_mailbox", "dialog_profile",
+                               "dialog_social", "dialog_chat", "dialog_ranking", "dialog_pairing"})
+        EXPECT_NE(run.out.find(std::string(", ") + dialog), std::string::npos) << dialog << "\n" << run.out;
     EXPECT_NE(run.out.find("after every machine once: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("passed"), std::string::npos) << run.out;
 }

@@ -123,10 +123,10 @@ TEST_F(BundleDialog, AViewWaitsOutOfSightThenShowsOnceAndClosesOnce) {
 }
 
 TEST_F(BundleDialog, ADialogThatMustWaitForTheOneOpenTakesItsRequestsOverlayDown) {
-    auto open = [](EPriority priority) {
+    auto open = [](EPriority priority, bool once = false) {
         return DialogMgr::OpenTemplateDialogView("preLobbyMailCanvas", nullptr, nullptr, nullptr, nullptr, false,
                                                  EDialogType::FUNCTION_DIALOG, priority, false, EExcutedScene::All,
-                                                 false, false, UILoading::ELoadType::Simple);
+                                                 once, false, UILoading::ELoadType::Simple);
     };
     open(EPriority::ABOVE_NORMAL);
     frame();
@@ -141,6 +141,11 @@ TEST_F(BundleDialog, ADialogThatMustWaitForTheOneOpenTakesItsRequestsOverlayDown
     EXPECT_FALSE(UILoading::IsShow());
     frame();
     EXPECT_TRUE(pending.empty()) << "it waits";
+    EXPECT_EQ(DialogMgr::waiting().size(), 1u);
+    // Asked for again while it waits (the same page twice), it is the same record, and its overlay goes too.
+    UILoading::ShowSimple();
+    open(EPriority::NORMAL, true);
+    EXPECT_FALSE(UILoading::IsShow());
     EXPECT_EQ(DialogMgr::waiting().size(), 1u);
     // One that outranks the open one opens at once behind its overlay.
     UILoading::ShowSimple();
