@@ -308,8 +308,12 @@ bool CConnectManager::send(int serviceId, const ByteArray& data) {
         m_tcpSocket->send(frame);
         return true;
     }
+    if (state < State::RECONNECT_START || state > State::RECONNECT_WAIT_SUCCESS) return false;
+    // While the line is found again the frame still goes out, with the resume: a service already resumed holds it
+    // until the whole reconnect is done, the others resend it from their history. The sender counts it as sent (a
+    // chat line waits for its verdict, which takes its overlay down).
     if (state == State::RECONNECT_WAIT_SUCCESS && service->resumed) service->held.push_back(std::move(frame));
-    return false;
+    return true;
 }
 
 void CConnectManager::joinService(int serviceId) {

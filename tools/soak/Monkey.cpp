@@ -30,12 +30,12 @@ constexpr std::array<std::string_view, 1> kQuitting = {"BtnQuit"};
 // the gamble keeps the home button off until it is taken, and a scratch card's ticket until its spots are scratched;
 // the account window's first page, opened to switch accounts, closes only by a way in (not a trial's play button,
 // which leads into its machine); the daily sign-in's mystery box opens at a tap before its prize is collected; the
-// bonus wheel closes only once it has turned). A word with a slash names the end of a control's path, the others a
-// part of its name.
-constexpr std::array<std::string_view, 19> kHomeward = {
-    "Home",          "Auto", "Close",  "Exit", "OK",       "Ok",      "Yes",        "Confirm",           "Collect",
-    "Skip",          "Back", "Accept", "Sure", "HelpPlay", "TakeWin", "ScratchBtn", "Choose/BtnPlayNow", "Tap",
-    "Normal/BtnSpin"};
+// bonus wheel closes only once it has turned; the festival's gift game only once a box is picked). A word with a
+// slash names the end of a control's path, the others a part of its name.
+constexpr std::array<std::string_view, 20> kHomeward = {
+    "Home",           "Auto",    "Close",  "Exit", "OK",       "Ok",      "Yes",        "Confirm",           "Collect",
+    "Skip",           "Back",    "Accept", "Sure", "HelpPlay", "TakeWin", "ScratchBtn", "Choose/BtnPlayNow", "Tap",
+    "Normal/BtnSpin", "BtnClick"};
 
 bool named(const engine::Object& object, std::string_view word) {
     if (word.find('/') == std::string_view::npos) return object.name().find(word) != std::string::npos;

@@ -82,8 +82,11 @@ void CFestivalActivitesDataMgr::revActivitesDataAndOpenBanner(base::ByteArray& b
     m_onEventStartActiviteBanner.raise();
 }
 
+// The server credits the first prize before it answers: a reply that cannot be shown asks for the counts again, so
+// that the wallet comes to the server's without the prize's coin shower (which asks for them on a prize shown).
 void CFestivalActivitesDataMgr::failPrize(const std::string& content) {
     ui::DialogMgr::ScreenUnLock();
+    flow::CClientToServer::sendToServer255();
     flow::MainService::sendScoreErrorToGoogle(content, kPrizeTrace);
 }
 
@@ -93,6 +96,7 @@ void CFestivalActivitesDataMgr::revGetPrizeData(base::ByteArray& bt) {
         prize = bt.readStringByLength();
     } catch (...) {
         ui::DialogMgr::ScreenUnLock();  // the request locked the map: a reply cut short frees it as a refusal would
+        flow::CClientToServer::sendToServer255();
         throw;
     }
     std::vector<STR_PRIZE_DATA> prizes;

@@ -145,6 +145,12 @@ void SectorController::Restart() {
     m_bPause = false;
     m_Instance = this;
     InitData();
+    // A turn that a dialog broke off (the map held or dragged as it opened) has nothing left to roll: it ends here,
+    // or its lock would keep the toolbar waiting for a map at rest until the next turn.
+    if (m_bLock && !bAutoRolling) {
+        m_bLock = false;
+        deltaSpeed = 0.0f;
+    }
 }
 
 void SectorController::Resume() {

@@ -48,7 +48,8 @@ public:
 
     void InitPage(int32_t page, CallBack_FinishAutoScrollMap callback);
     void PlayRollNextMap() { m_bMapRoll = true; }
-    bool IsRolling() const { return m_bLock; }
+    /// Turning, or held by the player: the toolbar and the back key wait. Behind a dialog the map stands still.
+    bool IsRolling() const { return m_bLock && !m_bPause; }
     bool CanPressBtn();
     void Pause();
     void Restart();

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/player/CPlayerMgr.h"
+#include "flow/dispatch/CClientToServer.h"
 #include "slot/core/CGameControlStructure.h"
 
 namespace slot {
@@ -9,7 +10,9 @@ namespace slot {
 namespace {
 
 constexpr int kGiftPurchase = 2;
+constexpr int kRefused = 0;
 constexpr int kSuccess = 1;
+constexpr int kWhole = 11;  // 18, 2, result, kind, final (4), cost (3)
 
 void setWallet(CBuyGiftAmount::eItem kind, uint32_t amount) {
     auto& player = core::CPlayerMgr::instance();
@@ -28,14 +31,18 @@ uint32_t wallet(CBuyGiftAmount::eItem kind) {
 }  // namespace
 
 void CBuyGiftAmount::RevPlayerGiftSuccess(const base::ByteArray& data) {
-    if (data.length() < 3 || data[1] != kGiftPurchase || data[2] != kSuccess) return;
-    base::ByteArray reader(data.bytes());
-    reader.setPosition(3);
-    const int kind = reader.readUnsignedByte();
-    if (kind != int(eItem::Money) && kind != int(eItem::Diamond)) {
-        base::log::write(base::LogType::Warning, "RevPlayerGiftSuccess error iKind:" + std::to_string(kind));
+    if (data.length() < 2 || data[1] != kGiftPurchase) return;
+    if (data.length() > 2 && data[2] == kRefused) return;
+    // A purchase's reply that cannot be read (cut short, of no known result or kind) may have been paid all the
+    // same: the counts are asked again, so that the wallet comes to the server's.
+    const int kind = data.length() > 3 ? data[3] : -1;
+    if (data.length() < kWhole || data[2] != kSuccess || (kind != int(eItem::Money) && kind != int(eItem::Diamond))) {
+        base::log::warn("room gift: a reply that cannot be read ({} bytes); the counts are asked again", data.length());
+        flow::CClientToServer::sendToServer255();
         return;
     }
+    base::ByteArray reader(data.bytes());
+    reader.setPosition(4);
     m_byteBuyKind = eItem(kind);
     m_iBuyGiftFinalAmount = reader.readUInt(4);
     m_iBuyGiftCost = reader.readUInt(3);

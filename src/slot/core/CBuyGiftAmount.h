@@ -11,7 +11,8 @@ class CBuyGiftAmount {
 public:
     enum class eItem : uint8_t { None = 0, Money = 1, Diamond = 2 };
 
-    /// A main-service message 18; only [18, 2, 1, kind, final (4), cost (3)] counts.
+    /// A main-service message 18; only [18, 2, 1, kind, final (4), cost (3)] counts, and a reply to a purchase that
+    /// cannot be read asks for the counts again (the server may have taken the price).
     void RevPlayerGiftSuccess(const base::ByteArray& data);
     /// Applies a waiting final amount; clears the waiting flag and the cost in every case.
     void UpdateFinalAmount();

@@ -172,12 +172,16 @@ TEST_F(Festival, AnyGiftClaimsTheOldestActivityAndLocksTheMapUntilTheReply) {
     model().AddDelegateValentineDay_RevPrizeEnd(base::Callback<>(screen, [&] { ++games; }));
     for (const Case& c : cases) {
         locked = true;
+        sent.clear();
         base::Bytes whole{214, 2, 1};
         whole.insert(whole.end(), c.body.begin(), c.body.end());
         flow::hooks().revGetPrizeData.add(
             [](base::ByteArray& reader) { CFestivalActivitesDataMgr::_instance().revGetPrizeData(reader); });
         flow::EventMessages::onFestivalActivities(base::ByteArray(whole));
         flow::hooks().revGetPrizeData.clear();
+        // The server paid the first prize before it answered: one the client cannot show asks for the counts.
+        const std::vector<base::Bytes> counts{base::Bytes{10, 255}};
+        EXPECT_EQ(sent, c.cut || c.report ? counts : std::vector<base::Bytes>{}) << c.what;
         if (c.cut) {
             EXPECT_FALSE(locked) << c.what;
             EXPECT_EQ(games, 0) << c.what;

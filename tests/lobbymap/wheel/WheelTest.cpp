@@ -141,6 +141,26 @@ TEST_F(Wheel, ADragPastThreeDegreesTurnsAPageAShortOneRollsBack) {
     EXPECT_EQ(controller->_iCurrentMapIndex(), 0);
 }
 
+TEST_F(Wheel, ATurnADialogBreaksOffLocksNothingAndComesToRestOnceTheDialogHasGone) {
+    // The map held, then a dialog opens over it (the lotto, which only the toolbar's home button closes): the map
+    // stands still behind it, so the toolbar and the back key, which wait for a turning map, answer again.
+    controller->BeginPressMouseKey({640, 360});
+    controller->OnDraggingMap(-60, 0);
+    frames(1);
+    ASSERT_TRUE(controller->IsRolling());
+    controller->Pause();
+    frames(30);
+    EXPECT_FALSE(controller->IsRolling()) << "nothing turns behind a dialog";
+    controller->Restart();  // the dialog has gone
+    frames(60);
+    EXPECT_FALSE(controller->IsRolling()) << "the broken-off turn came to rest";
+    EXPECT_EQ(controller->_iCurrentMapIndex(), 0);
+    EXPECT_NEAR(wheel->GetMapBlockByIndex(0)->GetEularAnagle(), 17.5f, 1e-3) << "the wheel stands as at rest";
+    drag(-400, 4);
+    EXPECT_EQ(controller->_iCurrentMapIndex(), 1) << "and turns again";
+    EXPECT_FALSE(controller->IsRolling());
+}
+
 TEST_F(Wheel, ANextMapRollTurnsOnePageAndLetsTheNewLevelOpen) {
     map->m_bOpenNewMapAnimation = true;
     controller->PlayRollNextMap();

@@ -127,10 +127,11 @@ TEST(Connection, SilenceStartsAReconnectThatResumesEveryServiceAndResends) {
     EXPECT_EQ(r.socket->sent, (std::vector<Bytes>{data(25001, 1, {14, 1})}));
     EXPECT_EQ(r.state(), State::RECONNECT_WAIT_SUCCESS);  // One service is still to resume.
 
-    // Sent on the resumed lobby service before the reconnect is complete: held, then sent on reaching ONLINE.
+    // Sent on the resumed lobby service before the reconnect is complete: held, then sent on reaching ONLINE. Both
+    // count as sent, since both go out.
     r.socket->sent.clear();
-    EXPECT_FALSE(main->send(base::ByteArray(Bytes{14, 2})));
-    EXPECT_FALSE(game->send(base::ByteArray(Bytes{121, 4})));  // Not yet resumed: its resume resends it.
+    EXPECT_TRUE(main->send(base::ByteArray(Bytes{14, 2})));
+    EXPECT_TRUE(game->send(base::ByteArray(Bytes{121, 4})));  // Not yet resumed: its resume resends it.
     EXPECT_TRUE(r.socket->sent.empty());
 
     r.socket->deliver({34, 0x62, 0x11, 0, 2});

@@ -22,6 +22,7 @@
 #include "slot/panel/UIFreeSpinTip.h"
 #include "slot/panel/UITotalBet.h"
 #include "slot/panel/UITotalDoubleBet.h"
+#include "testkit/ServiceLink.h"
 #include "testkit/machine/PanelTest.h"
 #include "ui/buttons/UIButtonLongPress.h"
 #include "ui/dialog/DialogMgr.h"
@@ -162,6 +163,37 @@ TEST_F(PanelTest, AGiftBoughtDuringASpinIsCountedInTheCheckAndSettledAfterIt) {
     finishSpin();
     EXPECT_EQ(coins(), 97000u) << "the spin's final stands; the purchase's older final is not put back over it";
     EXPECT_EQ(p.buyGiftAmount()._GiftCost(), 0u);
+}
+
+TEST_F(PanelTest, AGiftReplyThatCannotBeReadAsksForTheCountsAndLeavesTheWalletAlone) {
+    makePanel();
+    testkit::ServiceLink link{std::nullopt};
+    const auto bytes = [](std::initializer_list<int> values) {
+        base::ByteArray m;
+        for (int b : values) m.writeByte(b);
+        return m;
+    };
+    const uint32_t before = coins();
+    struct Case {
+        const char* what;
+        base::ByteArray reply;
+        bool counts;  // the server may have taken the price
+    };
+    const Case cases[] = {
+        {"refused", bytes({18, 2, 0, 0, 4, 1}), false},
+        {"another kind of room message", bytes({18, 1, 0xFF}), false},
+        {"cut after its sub number", bytes({18, 2}), true},
+        {"cut inside the final amount", bytes({18, 2, 1, 1, 0, 0}), true},
+        {"every value 0xFF", bytes({18, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), true},
+        {"a kind of no item", bytes({18, 2, 1, 0x7F, 0, 0, 0, 0, 0, 0, 0}), true},
+    };
+    const std::vector<base::Bytes> counts{base::Bytes{10, 255}}, nothing;
+    for (const Case& c : cases) {
+        link.sent.clear();
+        CGameControlStructure::RevPlayerGiftSuccess(c.reply);
+        EXPECT_EQ(link.sent, c.counts ? counts : nothing) << c.what;
+        EXPECT_EQ(coins(), before) << c.what;
+    }
 }
 
 TEST_F(PanelTest, BetStepsStopAtTheLimitsAndABetBelowTheSmallestCannotBeReached) {
