@@ -10,8 +10,17 @@ namespace {
 constexpr float kMarginTexels = 2.0f;
 constexpr float kMarginUnits = 2.0f;
 constexpr int kMaxRays = 256;
+constexpr int kRingSides = 48;  // the outer polygon lies within 0.3 % of the radius beyond the circle
 
 using Polygon = std::vector<glm::vec2>;
+
+// Where the edge from `a` to `b` crosses the line `p[axis] * side == 1`, worked out the same whichever way the edge
+// runs, so that two polygons sharing the edge are cut at the very same point.
+glm::vec2 crossing(glm::vec2 a, glm::vec2 b, int axis, float side) {
+    if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+    const float da = a[axis] * side - 1.0f, db = b[axis] * side - 1.0f;
+    return a + (b - a) * (da / (da - db));
+}
 
 // Keeps the part of a convex polygon where `p[axis] * side <= 1`.
 Polygon clipTo(const Polygon& polygon, int axis, float side) {
@@ -21,7 +30,7 @@ Polygon clipTo(const Polygon& polygon, int axis, float side) {
         const glm::vec2 a = polygon[i], b = polygon[(i + 1) % n];
         const float da = a[axis] * side - 1.0f, db = b[axis] * side - 1.0f;
         if (da <= 0) out.push_back(a);
-        if ((da < 0 && db > 0) || (da > 0 && db < 0)) out.push_back(a + (b - a) * (da / (da - db)));
+        if ((da < 0 && db > 0) || (da > 0 && db < 0)) out.push_back(crossing(a, b, axis, side));
     }
     return out;
 }
@@ -78,6 +87,26 @@ std::vector<std::vector<glm::vec2>> radialPolygons(const RadialShape& shape, flo
     std::vector<Polygon> cut;
     for (Polygon& p : shapes)
         if (Polygon c = clipToSquare(std::move(p)); c.size() >= 3) cut.push_back(std::move(c));
+    return cut;
+}
+
+std::vector<std::vector<glm::vec2>> ringPolygons(float inner, float outer, float margin) {
+    std::vector<Polygon> cut;
+    if (!(outer > inner) || !(outer > 0) || !(margin >= 0)) return cut;
+    const float pi = std::numbers::pi_v<float>;
+    const float step = 2.0f * pi / float(kRingSides);
+    // The outer polygon's sides touch the grown circle, so that it holds all of it; the inner one's corners lie on
+    // the shrunk circle, so that it holds nothing of the ring.
+    const float far = (outer + margin) / std::cos(step * 0.5f);
+    const float near = inner - margin;
+    std::vector<glm::vec2> around(static_cast<size_t>(kRingSides));
+    for (int k = 0; k < kRingSides; ++k) around[size_t(k)] = direction(float(k) * step);
+    for (int k = 0; k < kRingSides; ++k) {
+        const glm::vec2 a = around[size_t(k)], b = around[size_t((k + 1) % kRingSides)];
+        Polygon p =
+            near > 0 ? Polygon{a * near, a * far, b * far, b * near} : Polygon{glm::vec2(0.0f), a * far, b * far};
+        if (Polygon c = clipToSquare(std::move(p)); c.size() >= 3) cut.push_back(std::move(c));
+    }
     return cut;
 }
 

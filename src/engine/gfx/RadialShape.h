@@ -23,6 +23,13 @@ struct RadialShape {
 /// margin): the caller then draws the whole square.
 std::vector<std::vector<glm::vec2>> radialPolygons(const RadialShape& shape, float margin);
 
+/// Convex polygons, counter-clockwise, that cover a ring round the centre of a picture that is clear inside `inner`
+/// and outside `outer` (fractions of the half square; a disc for `inner` 0, a halo or a wheel), grown by `margin`
+/// both ways and cut to the square, overlapping nowhere: a band of quads between two polygons, the outer one round
+/// the grown circle and the inner one within it, or a fan from the centre where nothing is left clear there. Empty
+/// when the ring is not one (`outer` at most `inner` or 0): the caller then draws the whole square.
+std::vector<std::vector<glm::vec2>> ringPolygons(float inner, float outer, float margin);
+
 /// The margin for a picture of `texels` across (each axis) drawn `units` across, in the square's units: two texels
 /// for its anti-aliased edge and the texel beside it that linear filtering reads, and two units (about screen
 /// pixels on a canvas) to spare.

@@ -1,5 +1,7 @@
 #include "engine/ui/RadialMesh.h"
 
+#include <functional>
+
 #include "engine/gfx/RadialShape.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -31,14 +33,16 @@ void RadialMesh::setRadius(float radius) {
     rebuild();
 }
 
-void RadialMesh::rebuild() {
-    if (Graphic* graphic = object().getComponent<Graphic>()) graphic->setVerticesDirty();
-}
+namespace {
 
-void RadialMesh::modifyMesh(UiMesh& mesh) {
-    // Only the one axis-aligned quad of a whole picture (lower-left, upper-left, upper-right, lower-right): a filled
-    // or tiled image's quad can show a part of it.
-    const Graphic* graphic = object().getComponent<Graphic>();
+/// Replaces the one axis-aligned quad of a whole simple picture (lower-left, upper-left, upper-right, lower-right)
+/// with the convex polygons `shapesFor` gives in the square from -1 to 1 that the quad fills, for the margin of
+/// its picture at its size (`gfx::radialMargin`), texture coordinates following the positions. A filled or tiled
+/// image's quad, which can show a part of its picture, a mesh another modifier changed, and no polygons leave the
+/// quad as it is.
+void fitQuad(const Component& owner, UiMesh& mesh,
+             const std::function<std::vector<std::vector<glm::vec2>>(float margin)>& shapesFor) {
+    const Graphic* graphic = owner.object().getComponent<Graphic>();
     if (const auto* image = dynamic_cast<const Image*>(graphic); image && image->imageType() != ImageType::Simple)
         return;
     if (mesh.vertices.size() != 4 || mesh.indices.size() != 6 || !mesh.parts.empty()) return;
@@ -55,8 +59,7 @@ void RadialMesh::modifyMesh(UiMesh& mesh) {
     const std::shared_ptr<gfx::Texture> texture = graphic ? graphic->mainTexture() : nullptr;
     const glm::vec2 texels =
         texture ? glm::abs(uvHalf) * 2.0f * glm::vec2(float(texture->width()), float(texture->height())) : glm::vec2(0);
-    const auto shapes =
-        gfx::radialPolygons({m_rays, m_angle, m_width, m_radius}, gfx::radialMargin(texels, half * 2.0f));
+    const auto shapes = shapesFor(gfx::radialMargin(texels, half * 2.0f));
     if (shapes.empty()) return;
 
     mesh.clear();
@@ -70,6 +73,35 @@ void RadialMesh::modifyMesh(UiMesh& mesh) {
         }
         for (uint32_t i = 1; i + 1 < cut.size(); ++i) mesh.addTriangle(first, first + i, first + i + 1);
     }
+}
+
+void verticesDirty(const Component& owner) {
+    if (Graphic* graphic = owner.object().getComponent<Graphic>()) graphic->setVerticesDirty();
+}
+
+}  // namespace
+
+void RadialMesh::rebuild() {
+    verticesDirty(*this);
+}
+
+void RadialMesh::modifyMesh(UiMesh& mesh) {
+    fitQuad(*this, mesh,
+            [this](float margin) { return gfx::radialPolygons({m_rays, m_angle, m_width, m_radius}, margin); });
+}
+
+void RingMesh::describe(Type<RingMesh>& type) {
+    type.field("m_inner", &RingMesh::m_inner).field("m_outer", &RingMesh::m_outer);
+}
+
+void RingMesh::setRadii(float inner, float outer) {
+    m_inner = inner;
+    m_outer = outer;
+    verticesDirty(*this);
+}
+
+void RingMesh::modifyMesh(UiMesh& mesh) {
+    fitQuad(*this, mesh, [this](float margin) { return gfx::ringPolygons(m_inner, m_outer, margin); });
 }
 
 }  // namespace engine

@@ -35,4 +35,27 @@ private:
     float m_radius = 1;
 };
 
+/// Fits a simple image's quad to a ring round its centre (`gfx::ringPolygons`), for a picture clear inside `m_inner`
+/// and outside `m_outer` (fractions of half the rectangle: a wheel's rim, or with `m_inner` 0 a halo, a disc), so
+/// that its clear corners and middle are neither shaded nor blended. What shows is the same picture, grown by the
+/// same margins as `RadialMesh`'s rays; what that leaves as it is, this does too.
+class RingMesh : public Component, public IMeshModifier {
+public:
+    static void describe(Type<RingMesh>& type);
+
+    float inner() const { return m_inner; }
+    float outer() const { return m_outer; }
+    void setRadii(float inner, float outer);
+
+    void modifyMesh(UiMesh& mesh) override;
+
+protected:
+    void OnEnable() override { setRadii(m_inner, m_outer); }
+    void OnDisable() override { setRadii(m_inner, m_outer); }
+
+private:
+    float m_inner = 0;
+    float m_outer = 1;
+};
+
 }  // namespace engine

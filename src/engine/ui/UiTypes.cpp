@@ -122,6 +122,7 @@ void registerUiTypes() {
     registerType<Image>("engine::Image");
     registerType<RawImage>("engine::RawImage");
     registerType<RadialMesh>("engine::RadialMesh");
+    registerType<RingMesh>("engine::RingMesh");
     registerType<Text>("engine::Text");
     registerType<RectMask2D>("engine::RectMask2D");
     registerType<Mask>("engine::Mask");

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "UiFixture.h"
 #include "engine/bundle/Bundle.h"
@@ -283,18 +284,68 @@ TEST_F(Pixels, TextInViewDrawsFromOneGlyphPageOnceTheAtlasSettles) {
     UiFonts::setLibrary(nullptr);
 }
 
+// A picture drawn through a shaped mesh against its whole quad: the pixels that differ by more than filtering at
+// other triangles' texture coordinates gives, and the mesh's area over the quad's.
+class ShapedPixels : public Pixels {
+protected:
+    std::shared_ptr<gfx::Sprite> sprite(const char* bundle, const char* name) {
+        const char* packed = std::getenv("MARLOWEN_PACKED");
+        if (!packed) ADD_FAILURE() << "MARLOWEN_PACKED is not set (./check sets it)";
+        if (!packed) return nullptr;
+        auto opened = Bundle::openFile(bundle, std::filesystem::path(packed) / "host" / "Android" / bundle);
+        EXPECT_TRUE(opened.bundle) << opened.error;
+        if (!opened.bundle) return nullptr;
+        registerGfxTypes();  // the bundle's sprites
+        if (!m_assets) m_assets = BundleAssets::create();
+        m_assets->add(opened.bundle);
+        return m_assets->get<gfx::Sprite>(std::string(bundle) + ":" + name, "");
+    }
+
+    struct Drawn {
+        int differ = 0, worst = 0, lit = 0;
+        float shaded = 0;  // of the quad's area
+    };
+    template <class Shape>
+    Drawn compare(const std::shared_ptr<gfx::Sprite>& picture, glm::vec2 size, float degrees, bool additive,
+                  const std::function<void(Shape&)>& set) {
+        Object& o = box("Shaped", nullptr, {0, 0}, size);
+        o.transform().setEulerAngles({0, 0, degrees});
+        auto& image = o.addComponent<Image>();
+        image.setSprite(picture);
+        if (additive) image.setBlend(gfx::BlendMode::Additive);
+        const gfx::Image whole = draw();
+        set(o.addComponent<Shape>());
+        const gfx::Image cut = draw();
+
+        Drawn out;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                const gfx::Color32 a = whole.at(x, y), b = cut.at(x, y);
+                const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                out.lit += a.r + a.g + a.b > 0;
+                out.differ += d > 2;
+                out.worst = std::max(out.worst, d);
+            }
+        }
+        const UiMesh& mesh = image.mesh();
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const glm::vec2 a(mesh.vertices[mesh.indices[i]].position), b(mesh.vertices[mesh.indices[i + 1]].position),
+                p(mesh.vertices[mesh.indices[i + 2]].position);
+            out.shaded += std::abs((b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y)) * 0.5f;
+        }
+        out.shaded /= size.x * size.y;
+        world.destroyImmediate(o);
+        return out;
+    }
+
+private:
+    std::shared_ptr<BundleAssets> m_assets;
+};
+
 // The kit's rays drawn as their shapes, turned and at the sizes the screens give them, show the very pixels of the
 // whole picture's quad, from a good deal fewer shaded.
-TEST_F(Pixels, RadialMeshesShowThePicturesOfTheirWholeQuads) {
-    const char* packed = std::getenv("MARLOWEN_PACKED");
-    if (!packed) GTEST_FAIL() << "MARLOWEN_PACKED is not set (./check sets it)";
-    auto opened = Bundle::openFile("kit", std::filesystem::path(packed) / "host" / "Android" / "kit");
-    ASSERT_TRUE(opened.bundle) << opened.error;
-    registerGfxTypes();  // the bundle's sprites
-    auto assets = BundleAssets::create();
-    assets->add(opened.bundle);
-
-    const auto rays = assets->get<gfx::Sprite>("kit:rays", "");
+TEST_F(ShapedPixels, RadialMeshesShowThePicturesOfTheirWholeQuads) {
+    const auto rays = sprite("kit", "rays");
     ASSERT_TRUE(rays);
     struct Case {
         glm::vec2 size;
@@ -311,37 +362,43 @@ TEST_F(Pixels, RadialMeshesShowThePicturesOfTheirWholeQuads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y << " turned " << c.degrees);
-        Object& o = box("Rays", nullptr, {0, 0}, c.size);
-        o.transform().setEulerAngles({0, 0, c.degrees});
-        auto& image = o.addComponent<Image>();
-        image.setSprite(rays);
-        if (c.additive) image.setBlend(gfx::BlendMode::Additive);
-        const gfx::Image whole = draw();
-        o.addComponent<RadialMesh>().setWidth(0.08f);
-        const gfx::Image cut = draw();
+        const Drawn d =
+            compare<RadialMesh>(rays, c.size, c.degrees, c.additive, [](RadialMesh& shape) { shape.setWidth(0.08f); });
+        EXPECT_GT(d.lit, 1000);
+        EXPECT_EQ(d.differ, 0) << "the largest difference " << d.worst;
+        EXPECT_LT(d.shaded, c.mostShaded);
+    }
+}
 
-        int differ = 0, lit = 0, worst = 0;
-        for (int y = 0; y < whole.height(); ++y) {
-            for (int x = 0; x < whole.width(); ++x) {
-                const gfx::Color32 a = whole.at(x, y), b = cut.at(x, y);
-                const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                lit += a.r + a.g + a.b > 0;
-                differ += d > 2;  // filtering at other triangles' texture coordinates
-                worst = std::max(worst, d);
-            }
-        }
-        EXPECT_GT(lit, 1000);
-        EXPECT_EQ(differ, 0) << "the largest difference " << worst;
-
-        const UiMesh& mesh = image.mesh();
-        float area = 0;
-        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const glm::vec2 a(mesh.vertices[mesh.indices[i]].position), b(mesh.vertices[mesh.indices[i + 1]].position),
-                p(mesh.vertices[mesh.indices[i + 2]].position);
-            area += std::abs((b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y)) * 0.5f;
-        }
-        EXPECT_LT(area, c.mostShaded * c.size.x * c.size.y);
-        world.destroyImmediate(o);
+// The kit's halo drawn as a disc and the bonus wheel's rim as a ring, at the sizes the screens give them, turned and
+// stretched, show the very pixels of the whole picture's quad.
+TEST_F(ShapedPixels, RingMeshesShowThePicturesOfTheirWholeQuads) {
+    const auto glow = sprite("kit", "glow"), rim = sprite("prelobbywheelgamecanvas", "ring");
+    ASSERT_TRUE(glow && rim);
+    struct Case {
+        std::shared_ptr<gfx::Sprite> picture;
+        float inner;
+        glm::vec2 size;
+        float degrees;
+        bool additive;
+        float mostShaded;  // of the quad's area
+    };
+    const Case cases[] = {
+        {glow, 0, {576, 576}, 0, true, 0.87f},      // the wheel's halo
+        {glow, 0, {774, 774}, 0, true, 0.87f},      // a machine's
+        {glow, 0, {60, 60}, 30, true, 0.96f},       // a small one, turned
+        {glow, 0, {700, 300}, 10, true, 0.88f},     // stretched
+        {rim, 0.87f, {448, 448}, 0, false, 0.27f},  // the wheel's rim, as the dialog shows it
+        {rim, 0.87f, {560, 560}, 45, false, 0.27f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y << " turned " << c.degrees << " inner "
+                                        << c.inner);
+        const Drawn d = compare<RingMesh>(c.picture, c.size, c.degrees, c.additive,
+                                          [&](RingMesh& shape) { shape.setRadii(c.inner, 1); });
+        EXPECT_GT(d.lit, 1000);
+        EXPECT_EQ(d.differ, 0) << "the largest difference " << d.worst;
+        EXPECT_LT(d.shaded, c.mostShaded);
     }
 }
 
