@@ -384,13 +384,15 @@ int main(int argc, char** argv) {
             if (const int64_t price = server::lobby::VipBank::readSetting(settings, 1); price > 0)
                 playerData->setNicknamePrice(price);
         }
-        if (vipLevel > 0)
+        if (vipLevel > 0) {
             bank->practiceLevel(vipLevel, [lobby, playerData](int64_t player) {
                 const auto record = lobby->players().find(player);
                 if (!record) return;
                 const base::ByteArray fields = playerData->changedFields(*record);
                 for (uint32_t session : lobby->sessionsOf(player)) lobby->push(session, fields);
             });
+            playerData->setRecordSent([bank](int64_t player) { bank->recordSent(player); });
+        }
         for (const auto& game : games.services)
             game->addSpinListener([bank](const server::Client&, const server::games::SpinRecord& spin) {
                 if (!spin.freeSpin && !spin.gems) bank->spun(spin.player, spin.bet);

@@ -226,7 +226,7 @@ void VipBank::practiceLevel(int vip, std::function<void(int64_t)> announce) {
     m_announce = std::move(announce);
 }
 
-void VipBank::lobbyJoined(int64_t player) {
+void VipBank::recordSent(int64_t player) {
     if (m_practiceVip > 0) m_due.emplace_back(m_lobby.now() + kPracticeDelay, player);
 }
 
@@ -248,7 +248,6 @@ std::shared_ptr<VipBank> registerVipBank(LobbyService& lobby, const std::filesys
                                           VipBank::readRatio(readFile(tables / "readgameSetting.ver")),
                                           std::move(isFriend), std::move(vipOf));
     lobby.handle(VipBank::kMain, [bank](Request& request) { bank->receive(request); });
-    lobby.onLobbyJoined([bank](const Client&, int64_t player) { bank->lobbyJoined(player); });
     return bank;
 }
 

@@ -67,11 +67,12 @@ public:
 
     void receive(Request& request);
 
-    /// Practice: `kPracticeDelay` seconds after each login joins the lobby, a player below `vip` is raised to it and
-    /// `announce` tells the client (its level-up view shows).
+    /// Practice: `kPracticeDelay` seconds after each login's player record has gone to its client, a player below
+    /// `vip` is raised to it and `announce` tells the client (its level-up view shows). Counted from the record, not
+    /// from the login: a rise before the record would come in the record itself, with no view.
     static constexpr int64_t kPracticeDelay = 3;
     void practiceLevel(int vip, std::function<void(int64_t player)> announce);
-    void lobbyJoined(int64_t player);
+    void recordSent(int64_t player);
     /// Raises what has come due. Gateway thread only, about once a second.
     void tick();
 

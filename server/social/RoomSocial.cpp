@@ -413,8 +413,10 @@ void RoomSocial::liven(int key, Room& r) {
         if (r.seats[size_t(s)].member >= 0) seated.push_back(s);
     const auto idOf = [&](int seat) { return m_cast[size_t(r.seats[size_t(seat)].member)].id; };
     const int roll = int(m_random() % 10);
-    // Somebody new sits down on an empty seat, now and then, or somebody leaves a full room.
-    if (roll == 0 && seated.size() < size_t(kSeats)) {
+    // Somebody new sits down on an empty seat, now and then, or somebody leaves a full room. A practice room keeps a
+    // seat free, so that the player it is practising for always has one to invite a friend to.
+    const size_t seatsToFill = m_practice == Practice::None ? size_t(kSeats) : size_t(kSeats) - 1;
+    if (roll == 0 && seated.size() < seatsToFill) {
         std::vector<int> can = invitable(r, 0);
         if (can.empty()) return;
         int seat = 0;

@@ -2,6 +2,10 @@
 // changed fields with a VIP rise, nickname and head changes, and a second login ending the first.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
+#include <string>
+
 #include "LobbyRig.h"
 #include "RawClient.h"
 #include "server/Gateway.h"
@@ -20,7 +24,7 @@ namespace {
 constexpr int kLobby = LobbyService::kLobbyService;
 
 struct PlayerRig {
-    PlayerRig() : lobby(std::make_shared<LobbyService>(store, [] { return int64_t{5000}; })) {
+    PlayerRig() : lobby(std::make_shared<LobbyService>(store, [this] { return now.load(); })) {
         lobby->addTo(registry);
         // A stand-in login: [1, 0] signs the connection in as the one test player.
         frames::handleStandInLogin(*lobby, player);
@@ -40,6 +44,7 @@ struct PlayerRig {
     }
     server::store::PlayerRecord record() { return *lobby->players().find(player); }
 
+    std::atomic<int64_t> now{5000};
     base::ManualClock clock;
     server::store::Store store{":memory:"};
     server::ServiceRegistry registry;
@@ -109,6 +114,38 @@ TEST(PlayerData, SendAgainCarriesTheVipLevelOnlyOnARealRise) {
     rig.lobby->players().save(player);
     EXPECT_EQ(vipField(3), 2);
     EXPECT_EQ(vipField(4), -1) << "told once";
+}
+
+// The practice rise comes some seconds after the client has its record, however late it asks for it: a rise ahead
+// of the record would come inside it, and the level-up view would never be told.
+TEST(PlayerData, APracticeVipRiseWaitsForTheRecordSoThatItIsTold) {
+    PlayerRig rig;
+    using server::lobby::VipBank;
+    VipBank bank(
+        *rig.lobby, VipBank::readLadder("0\t0\t0\t0\t0\t0\t0\n1\t1\t100\t1\t0\t50\t10\n2\t2\t500\t2\t1\t100\t9\n"),
+        1'000, [](int64_t, const std::string&) { return false; },
+        [](const std::string&) -> std::optional<int> { return std::nullopt; });
+    int told = 0;
+    bank.practiceLevel(2, [&](int64_t) { ++told; });
+    rig.playerData->setRecordSent([&](int64_t player) { bank.recordSent(player); });
+    RawClient c(rig.gateway->port());
+    rig.signIn(c);
+    rig.now += 60;  // a slow client asks for its record a minute after joining
+    bank.tick();
+    EXPECT_EQ(rig.record().vip, 0) << "no rise before the record";
+    c.send(data(kLobby, 1, {10, 0}));
+    c.receive();
+    c.receive();
+    bank.tick();
+    EXPECT_EQ(told, 0) << "not at once";
+    rig.now += VipBank::kPracticeDelay;
+    bank.tick();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(rig.record().vip, 2);
+    c.send(data(kLobby, 2, {10, 255}));
+    const Bytes fields = payloadOf(c.receive());
+    ASSERT_GE(fields.size(), 2u);
+    EXPECT_EQ(Bytes(fields.end() - 2, fields.end()), (Bytes{24, 2})) << "the rise is told with its level";
 }
 
 TEST(PlayerData, NicknameAndHeadChangesAreStoredBeforeTheirAnswerAndRefusalsEndAtTheirNumber) {

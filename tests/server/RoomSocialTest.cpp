@@ -2,6 +2,7 @@
 // invitations and the notices of the room, through the handler with a stand-in connection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -232,6 +233,22 @@ TEST(RoomSocial, TheRoomLivesOnItsTimerAndNeverEchoesThePlayer) {
     room.sent.clear();
     for (int second = 1; second < 60; ++second) room.social->tick(kNoon + 7 * 200 + second);
     EXPECT_TRUE(room.sent.empty());
+}
+
+// A room fills now and then; a practice room always keeps a seat for the player's invitation.
+TEST(RoomSocial, APracticeRoomKeepsASeatFreeWhereAPlainOneFills) {
+    for (auto [practice, fills] : {std::pair{RoomSocial::Practice::None, true}, {RoomSocial::Practice::Gift, false}}) {
+        Room room;
+        room.social->setPractice(practice);
+        room.seated();
+        int most = 0;
+        for (int second = 0; second < 7 * 400; second += 7) {
+            room.social->tick(kNoon + second);
+            const auto ids = room.seated();
+            most = std::max(most, int(std::count_if(ids.begin(), ids.end(), [](auto& id) { return !id.empty(); })));
+        }
+        EXPECT_EQ(most == 3, fills) << "practice " << int(practice) << ": at most " << most << " seated";
+    }
 }
 
 // The seats of a seat list by id, with the money each one shows.

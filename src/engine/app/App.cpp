@@ -69,6 +69,8 @@ std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) 
     app->m_options = options;
     app->m_random.seed(options.seed);
     app->m_manifest = std::make_unique<Manifest>(std::move(*manifest));
+    // Before the first thread of the client starts: the environment stays as it is from here on.
+    platform::quietLibraryLogs();
     app->m_bundles = std::make_unique<BundleLoader>();
     // The first scene's bundles open, and their atlas pages decode, on their threads while the window is made.
     if (!options.firstScene.empty()) app->m_firstOpens = app->openBundlesOf(options.firstScene);

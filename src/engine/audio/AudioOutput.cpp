@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/platform/System.h"
 
 namespace engine {
 namespace {
@@ -66,7 +67,7 @@ private:
 class QuietProbe {
 public:
     QuietProbe() {
-        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        platform::quietLibraryLogs();
         snd_lib_error_set_handler(ignoreAlsaError);
     }
     ~QuietProbe() { snd_lib_error_set_handler(nullptr); }

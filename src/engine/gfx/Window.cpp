@@ -19,6 +19,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/detail/GlResources.h"
 #include "engine/gfx/detail/XWindow.h"
+#include "engine/platform/System.h"
 
 namespace engine::gfx {
 namespace {
@@ -109,11 +110,7 @@ bool unseenByChoice() {
 // the caller prints says what failed. A level asked for in the environment stays.
 class QuietGlStart {
 public:
-    QuietGlStart() : m_debug(setUnlessSet("LIBGL_DEBUG", "quiet")), m_egl(setUnlessSet("EGL_LOG_LEVEL", "fatal")) {}
-    ~QuietGlStart() {
-        if (m_debug) unsetenv("LIBGL_DEBUG");
-        if (m_egl) unsetenv("EGL_LOG_LEVEL");
-    }
+    QuietGlStart() { platform::quietLibraryLogs(); }
     QuietGlStart(const QuietGlStart&) = delete;
     QuietGlStart& operator=(const QuietGlStart&) = delete;
     /// The X error that stood for the failure, if one came: SDL's own reason is then only its next symptom.
@@ -123,12 +120,6 @@ public:
     }
 
 private:
-    static bool setUnlessSet(const char* variable, const char* value) {
-        if (named(variable)) return false;
-        setenv(variable, value, 1);
-        return true;
-    }
-    bool m_debug, m_egl;
     detail::XErrorTrap m_xErrors;
 };
 

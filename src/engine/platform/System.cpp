@@ -100,6 +100,14 @@ void setLauncher(Launcher launcher) {
     g_launcher = std::move(launcher);
 }
 
+void quietLibraryLogs() {
+    for (const auto& [variable, level] :
+         {std::pair{"LIBGL_DEBUG", "quiet"}, {"EGL_LOG_LEVEL", "fatal"}, {"ALSOFT_LOGLEVEL", "0"}}) {
+        const char* asked = std::getenv(variable);
+        if (!asked || !*asked) setenv(variable, level, 1);
+    }
+}
+
 void requestQuit() {
     g_quit = true;
 }

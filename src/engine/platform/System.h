@@ -22,6 +22,12 @@ bool canOpenAddresses();
 using Launcher = std::function<bool(const std::vector<std::string>& arguments)>;
 void setLauncher(Launcher launcher);  // an empty one restores the real launcher
 
+/// Quiets the GL, EGL and sound libraries' own logs (LIBGL_DEBUG, EGL_LOG_LEVEL, ALSOFT_LOGLEVEL), each unless the
+/// environment already asks for a level, which stays. The environment must not change while another thread reads
+/// it (the time functions do, inside the bundle loader's zip reader): the client calls this before it starts any
+/// thread of its own, and a later call finds every level set and writes nothing. The levels stay for the process.
+void quietLibraryLogs();
+
 /// Asks the main loop to end after the current frame. Any thread.
 void requestQuit();
 bool quitRequested();

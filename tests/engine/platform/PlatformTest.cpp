@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/platform/Device.h"
 #include "engine/platform/PackedFiles.h"
@@ -10,6 +13,8 @@
 #include "engine/platform/System.h"
 #include "testkit/LogCapture.h"
 #include "testkit/TempDir.h"
+
+extern char** environ;
 
 namespace {
 
@@ -110,6 +115,24 @@ TEST(Device, IdentifierIsMadeOnceAndKeptPrivate) {
     EXPECT_NE(fresh, id);
     EXPECT_TRUE(log.contains("malformed"));
     EXPECT_FALSE(engine::platform::deviceDescription().empty());
+}
+
+// The libraries' log levels are set once, before the client's threads read the environment: a level asked for
+// stays, and a second call writes nothing (the same array of the same strings), so that no thread reads it mid-change.
+TEST(System, QuietLibraryLogsSetsEachLevelOnceAndKeepsOneAsked) {
+    ScopedEnv gl("LIBGL_DEBUG", nullptr), egl("EGL_LOG_LEVEL", "debug"), al("ALSOFT_LOGLEVEL", nullptr);
+    engine::platform::quietLibraryLogs();
+    EXPECT_STREQ(std::getenv("LIBGL_DEBUG"), "quiet");
+    EXPECT_STREQ(std::getenv("EGL_LOG_LEVEL"), "debug");
+    EXPECT_STREQ(std::getenv("ALSOFT_LOGLEVEL"), "0");
+    char** const before = environ;
+    std::vector<char*> entries;
+    for (char** e = environ; *e; ++e) entries.push_back(*e);
+    engine::platform::quietLibraryLogs();
+    EXPECT_EQ(environ, before);
+    size_t i = 0;
+    for (char** e = environ; *e; ++e, ++i) ASSERT_EQ(*e, entries.at(i));
+    EXPECT_EQ(i, entries.size());
 }
 
 TEST(System, OpensOnlyWebAddressesWithoutAShell) {
