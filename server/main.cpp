@@ -391,7 +391,6 @@ int main(int argc, char** argv) {
                 const base::ByteArray fields = playerData->changedFields(*record);
                 for (uint32_t session : lobby->sessionsOf(player)) lobby->push(session, fields);
             });
-            playerData->setRecordSent([bank](int64_t player) { bank->recordSent(player); });
         }
         for (const auto& game : games.services)
             game->addSpinListener([bank](const server::Client&, const server::games::SpinRecord& spin) {

@@ -62,7 +62,7 @@ std::optional<Events::Refusal> Events::refusalNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void Events::joined(uint32_t session, int64_t player) {
+void Events::recordSent(uint32_t session, int64_t player) {
     if (m_practice.any())
         m_due.push_back({session, player, m_lobby.now() + m_practice.delaySeconds, m_practice.festival > 0,
                          m_practice.freeSpinGame > 0, m_practice.trialGame > 0});
@@ -301,7 +301,8 @@ std::shared_ptr<Events> registerEvents(LobbyService& lobby, Events::Practice pra
                                        std::function<bool(uint32_t)> inMachine) {
     auto events = std::make_shared<Events>(lobby, practice, seed, std::move(inMachine));
     lobby.handle(Events::kMain, [events](Request& request) { events->receive(request); });
-    lobby.onLobbyJoined([events](const Client& client, int64_t player) { events->joined(client.session(), player); });
+    lobby.onRecordSent(
+        [events](const Client& client, int64_t player) { events->recordSent(client.session(), player); });
     lobby.onLogout([events](uint32_t session, int64_t) { events->loggedOut(session); });
     return events;
 }

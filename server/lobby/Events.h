@@ -86,7 +86,7 @@ public:
         int renewalPrice = 5;
         int trialGame = 0;
         int trialSeconds = 600;
-        int delaySeconds = 3;         // after the lobby is joined
+        int delaySeconds = 3;         // after the player's record has gone to the client
         bool freeSpinsSpent = false;  // the first round is announced spent: its countdown runs, diamonds renew it
         unsigned refusals = 0;        // of `Refusal` bits
         bool any() const { return festival > 0 || freeSpinGame > 0 || trialGame > 0; }
@@ -98,7 +98,8 @@ public:
     /// `inMachine` answers whether a connection is in a machine now.
     Events(LobbyService& lobby, Practice practice, uint64_t seed, std::function<bool(uint32_t)> inMachine);
 
-    void joined(uint32_t session, int64_t player);
+    /// The player's record has gone to the client on `session`: the practice events come `delaySeconds` later.
+    void recordSent(uint32_t session, int64_t player);
     void loggedOut(uint32_t session);
     void tick();
     void receive(Request& request);

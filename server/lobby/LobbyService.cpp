@@ -41,6 +41,14 @@ void LobbyService::onLobbyJoined(std::function<void(const Client&, int64_t)> lis
     m_lobbyJoined.push_back(std::move(listener));
 }
 
+void LobbyService::onRecordSent(std::function<void(const Client&, int64_t)> listener) {
+    m_recordSent.push_back(std::move(listener));
+}
+
+void LobbyService::recordSent(const Client& lobby, int64_t player) {
+    for (const auto& listener : m_recordSent) listener(lobby, player);
+}
+
 void LobbyService::onServiceJoined(std::function<void(const Client&, int64_t)> listener) {
     m_serviceJoined.push_back(std::move(listener));
 }

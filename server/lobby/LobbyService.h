@@ -83,6 +83,11 @@ public:
     void handle(uint8_t mainNumber, uint8_t subNumber, Handler handler);
     /// Called when a logged-in connection joins the lobby service (once per login: a resume does not count).
     void onLobbyJoined(std::function<void(const Client& lobby, int64_t player)> listener);
+    /// Called each time a client has been sent its player record, which it asks for once it has joined the lobby:
+    /// what the client must see in the lobby (a rise, an event's banner) is sent from here on, since a client drops
+    /// what comes before its record, and a slow one asks for it late.
+    void onRecordSent(std::function<void(const Client& lobby, int64_t player)> listener);
+    void recordSent(const Client& lobby, int64_t player);
     /// Called when a logged-in connection joins one of the mail, social and chat services, which the client joins
     /// once the service list announced them; features push what a login shows there from here.
     void onServiceJoined(std::function<void(const Client& service, int64_t player)> listener);
@@ -132,6 +137,7 @@ private:
     std::array<std::optional<Route>, 256> m_routes;
     std::map<std::pair<uint8_t, uint8_t>, Handler> m_subRoutes;
     std::vector<std::function<void(const Client&, int64_t)>> m_lobbyJoined;
+    std::vector<std::function<void(const Client&, int64_t)>> m_recordSent;
     std::vector<std::function<void(const Client&, int64_t)>> m_serviceJoined;
     std::vector<std::function<void(uint32_t, int64_t)>> m_logout;
     // Game services push to players from their own threads while the gateway's thread joins and leaves them.

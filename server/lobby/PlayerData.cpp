@@ -140,7 +140,7 @@ void PlayerData::receive(Request& request) {
             // The sign-in flag comes ahead of the record, whose arrival may make the lobby ready.
             if (m_daily) request.reply(m_daily->wheelFields(player->id, true));
             request.reply(record(*player));
-            if (m_recordSent) m_recordSent(player->id);
+            m_lobby.recordSent(request.client(), player->id);
             // The record has no place for the trade allowance: it follows at once, so that the VIP page's trade
             // opens without asking.
             if (m_allowance) {

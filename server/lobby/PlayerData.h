@@ -62,8 +62,6 @@ public:
     /// The coin-to-diamond allowance left, sent as field 22 right after the login's record and with the changed
     /// fields; unset: not sent.
     void setAllowance(std::function<int(const store::PlayerRecord&)> allowance) { m_allowance = std::move(allowance); }
-    /// Told each time a player's full record goes to its client (from then on its VIP rises are told as they come).
-    void setRecordSent(std::function<void(int64_t player)> sent) { m_recordSent = std::move(sent); }
     /// The red-dot marks of the player record (bit 0 a daily task to claim, bit 1 a trophy); unset: none.
     void setNoticeMarks(std::function<int(int64_t player)> marks) { m_noticeMarks = std::move(marks); }
 
@@ -87,7 +85,6 @@ private:
     std::shared_ptr<DailyRound> m_daily;
     std::map<int64_t, int> m_vipSent;
     std::function<int(int64_t)> m_noticeMarks;
-    std::function<void(int64_t)> m_recordSent;
     int64_t m_nicknameDiamonds = kNicknameDiamonds;
     std::function<int(const store::PlayerRecord&)> m_allowance;  // by player: the VIP level the client last heard
     HeadTable m_heads;

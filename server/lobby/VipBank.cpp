@@ -248,6 +248,7 @@ std::shared_ptr<VipBank> registerVipBank(LobbyService& lobby, const std::filesys
                                           VipBank::readRatio(readFile(tables / "readgameSetting.ver")),
                                           std::move(isFriend), std::move(vipOf));
     lobby.handle(VipBank::kMain, [bank](Request& request) { bank->receive(request); });
+    lobby.onRecordSent([bank](const Client&, int64_t player) { bank->recordSent(player); });
     return bank;
 }
 

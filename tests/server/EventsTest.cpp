@@ -33,14 +33,29 @@ struct EventsRig {
         server::lobby::registerServices(*lobby);
         events = server::lobby::registerEvents(*lobby, practice, 5, [this](uint32_t) { return inMachine.load(); });
         lobby->onLobbyJoined([this](const server::Client&, int64_t) { joined = true; });
+        // A stand-in for the player data's record: the events count from its sending.
+        lobby->handle(10, [this](server::lobby::Request& r) {
+            if (auto p = r.player()) lobby->recordSent(r.client(), p->id);
+            recorded = true;
+        });
         gateway = std::make_unique<server::Gateway>(server::GatewayOptions{0, 3, &clock}, registry);
     }
-    void signIn(RawClient& c) {
+    /// Joins the lobby and, as the client does at once, asks for the player's record (a slow client: later, by
+    /// `askRecord`).
+    void signIn(RawClient& c, bool withRecord = true) {
         frames::logIntoLobby(c, kWait);
+        waitFor(joined);
+        if (withRecord) askRecord(c);
+    }
+    void askRecord(RawClient& c) {
+        c.send(data(LobbyService::kLobbyService, ++sent, {10, 0}));
+        waitFor(recorded);
+    }
+    static void waitFor(const std::atomic<bool>& flag) {
         const auto until = std::chrono::steady_clock::now() + kWait;
-        while (!joined && std::chrono::steady_clock::now() < until)
+        while (!flag && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_TRUE(joined);
+        ASSERT_TRUE(flag);
     }
     /// The next [214, sub] message, or nothing within a short wait when none is expected.
     Bytes next(RawClient& c, uint8_t sub, bool expected = true) {
@@ -70,6 +85,7 @@ struct EventsRig {
     std::atomic<int64_t> now{1'000'000};
     std::atomic<bool> inMachine{false};
     std::atomic<bool> joined{false};
+    std::atomic<bool> recorded{false};
     base::ManualClock clock;
     server::store::Store store{":memory:"};
     server::ServiceRegistry registry;
@@ -126,6 +142,20 @@ TEST(Events, AFestivalIsPushedAfterTheJoinAndItsPrizePaidOnceWhileItLasts) {
     if (type == 1) EXPECT_EQ(rig.record().coins, coins + amount);
     if (type == 2) EXPECT_EQ(rig.record().diamonds, diamonds + amount);
     EXPECT_EQ(rig.ask(c, withText({214, 2}, prize)), (Bytes{214, 2, 0})) << "claimed once";
+}
+
+// A client drops what comes before its record, so the events wait for it however late a slow client asks.
+TEST(Events, TheEventsComeSomeSecondsAfterThePlayersRecordNotAfterTheJoin) {
+    EventsRig rig({.festival = 2, .festivalSeconds = 100});
+    RawClient c(rig.gateway->port());
+    rig.signIn(c, false);
+    rig.tick(60);
+    EXPECT_TRUE(rig.next(c, Events::kFestival, false).empty()) << "nothing before the record";
+    rig.askRecord(c);
+    rig.tick(1);
+    EXPECT_TRUE(rig.next(c, Events::kFestival, false).empty()) << "not at once";
+    rig.tick(2);
+    EXPECT_FALSE(announcedPrize(rig, c).empty());
 }
 
 TEST(Events, AnExpiredFestivalPaysNothing) {

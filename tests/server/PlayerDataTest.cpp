@@ -127,7 +127,7 @@ TEST(PlayerData, APracticeVipRiseWaitsForTheRecordSoThatItIsTold) {
         [](const std::string&) -> std::optional<int> { return std::nullopt; });
     int told = 0;
     bank.practiceLevel(2, [&](int64_t) { ++told; });
-    rig.playerData->setRecordSent([&](int64_t player) { bank.recordSent(player); });
+    rig.lobby->onRecordSent([&](const server::Client&, int64_t player) { bank.recordSent(player); });
     RawClient c(rig.gateway->port());
     rig.signIn(c);
     rig.now += 60;  // a slow client asks for its record a minute after joining

@@ -129,6 +129,16 @@ void CMissionMgr::sendDailyMisssionReceivePeket(int iDailyMissionNO, engine::Obj
 
 void CMissionMgr::setDailyMissionGetReward(base::ByteArray& reader) {
     reader.setPosition(3);
+    // The server paid the task before it answered: a reply cut short inside its task or its reward (which reads as
+    // nothing) asks for the counts again, so that the wallet comes to the server's.
+    const int left = reader.available();
+    const int items =
+        left > kClaimTaskBytes ? reader.bytes()[static_cast<size_t>(reader.position() + kClaimTaskBytes)] : 0;
+    if (left <= kClaimTaskBytes || left < kClaimTaskBytes + 1 + items * kClaimItemBytes) {
+        base::log::warn("daily mission claim: its reward is cut short ({} bytes); the counts are asked again", left);
+        flow::CClientToServer::sendToServer255();
+        return;
+    }
     const auto mission = static_cast<int32_t>(reader.readUInt(2));
     const activities::CUIRewardBox::RewardList rewards =
         activities::CUIRewardBox::unPackItemData(reader, static_cast<int32_t>(reader.position()));

@@ -32,6 +32,8 @@ public:
     static constexpr int kMainNumber = 14;
     static constexpr int kDailyList = 10;
     static constexpr int kDailyClaim = 12;
+    static constexpr int kClaimTaskBytes = 2;  // a paid claim: its task, its reward count, then each reward
+    static constexpr int kClaimItemBytes = 5;  // a reward's type (1) and amount (4)
     static constexpr int kReachedNotice = 1115;
     static constexpr int kDayChangeMessage = 1126;
     static constexpr const char* kIconFolder = "missionIcon/00";

@@ -1,6 +1,8 @@
 #include "activities/trial/GameExperience.h"
 
+#include "base/Log.h"
 #include "core/messages/CMessageLibrary.h"
+#include "core/tables/CGameDataMgr.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -49,7 +51,14 @@ void GameExperienceMgr::doRemoveUI() {
 
 void GameExperienceMgr::revGameExperienceData214_11(base::ByteArray& reader) {
     reader.setPosition(kFieldsAt);
-    m_ushortGameNo = static_cast<uint16_t>(reader.readUInt(2));
+    const auto game = static_cast<uint16_t>(reader.readUInt(2));
+    // A game that no machine of the table has cannot be offered (a value out of range): its yes would load a
+    // machine scene for nothing.
+    if (core::CGameDataMgr::getGameNoToServiceNo(game) < 0) {
+        base::log::warn("trial offer: game {} is no machine", game);
+        return;
+    }
+    m_ushortGameNo = game;
     m_ushortTime = reader.readUInt(3);
     m_countdownSec._iCountdownSec(m_ushortTime);
     OpenGameExperienceBanner();

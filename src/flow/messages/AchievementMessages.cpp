@@ -54,6 +54,8 @@ bool AchievementMessages::onRevTrothy(const base::ByteArray& message) {
             } else if (reader.available() > 3) {
                 ui::UILoading::ShowSimple();
                 hooks().receiveGetRewardData(reader);
+            } else {
+                CClientToServer::sendToServer255();  // paid, but naming no trophy to show
             }
             break;
         case kDailyInit:

@@ -146,12 +146,21 @@ void XMain::checkTerminatedAck() {
                               ? core::CMessageLibrary::GetSystemMsg(kMessageConnectionLost)
                               : s_terminatedAckMsg;
     std::function<void()> onOk = hooks().mainServerTerminated();
-    ui::UIMsgBox::Show(
-        std::move(message), "",
-        [onOk = std::move(onOk)] {
-            if (onOk) onOk();
-        },
-        nullptr, ui::EMsgBoxType::MsgBoxType_Ok, ui::EPriority::NONE, ui::EExcutedScene::LOGIN, true, false);
+    // A message shows in one box: a line that ends again while the box of the last end still waits (a later
+    // login's line, lost during its sign-in) is answered by that box, as the latest end. Acting on the end before,
+    // its OK found a later login going on and left the screen without its button, though that login was over too.
+    if (auto waiting = s_terminatedOk.lock(); waiting && ui::DialogMgr::CheckMessage(message)) {
+        *waiting = std::move(onOk);
+    } else {
+        auto answer = std::make_shared<std::function<void()>>(std::move(onOk));
+        s_terminatedOk = answer;
+        ui::UIMsgBox::Show(
+            std::move(message), "",
+            [answer] {
+                if (*answer) (*answer)();
+            },
+            nullptr, ui::EMsgBoxType::MsgBoxType_Ok, ui::EPriority::NONE, ui::EExcutedScene::LOGIN, true, false);
+    }
     s_terminatedAckMsg.clear();
     ui::UILoading::Cancel();
 }

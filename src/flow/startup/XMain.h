@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,7 @@ private:
 
     static inline engine::Ref<XMain> s_instance;
     static inline std::string s_terminatedAckMsg;
+    static inline std::weak_ptr<std::function<void()>> s_terminatedOk;  // the OK of the end's box on screen
 
     engine::AssetRef<engine::Template> m_prefLoading;
     engine::AssetRef<engine::Template> m_preUIMsgBox;

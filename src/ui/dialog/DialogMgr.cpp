@@ -543,6 +543,10 @@ void DialogMgr::ScreenLock() {
 void DialogMgr::ScreenUnLock() {
     State& s = self();
     if (s.m_eCurrentScene != EExcutedScene::LOBBYMAP) return;
+    // Behind a dialog the map stands still: a reply or a finished page load that frees the map while one is open
+    // leaves that to the last dialog's close. Let go behind it, the map rolls on (to a page a new level opened)
+    // and the back key waits for a turn that nobody sees.
+    if (!s.m_listOpenedDialog.empty()) return;
     const auto unlock = s.m_actionUnlockScreen;
     for (const base::Callback<>& c : unlock) c();
 }

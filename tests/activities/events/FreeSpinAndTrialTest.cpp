@@ -189,7 +189,17 @@ TEST_F(Events, TheEntranceAsksForTheStateOnceTheCountdownEndsOnTheLobbyMap) {
 }
 
 TEST_F(Events, ATrialOfferSendsTheGamesLowByteAndARefusalTakesTheOverlayDown) {
+    auto& tables = core::CGameDataMgr::instance();
+    tables.storeTable("readGameMachine.ver", "300\t3\t100,20,5000,20\tDolphin Reef\n");
     GameExperienceMgr& model = GameExperienceMgr::_instaince();
+    // An offer naming a game no machine has (a spoilt reply) offers nothing: its yes would enter no machine.
+    const uint16_t before = GameExperienceMgr::gameNo();
+    for (const uint8_t spoilt : {0xFF, 0x80, 0x7F}) {
+        base::ByteArray offer(base::Bytes{214, 11, spoilt, spoilt, spoilt, spoilt, spoilt});
+        model.revGameExperienceData214_11(offer);
+        EXPECT_EQ(GameExperienceMgr::gameNo(), before) << int(spoilt);
+        EXPECT_FALSE(waiting("preLobbyGameExperienceBanner")) << int(spoilt);
+    }
     base::ByteArray offer(base::Bytes{214, 11, 0x01, 0x2c, 0x01, 0x11, 0x70});  // game 300, 70000 s
     model.revGameExperienceData214_11(offer);
     EXPECT_EQ(GameExperienceMgr::gameNo(), 300);
@@ -201,6 +211,7 @@ TEST_F(Events, ATrialOfferSendsTheGamesLowByteAndARefusalTakesTheOverlayDown) {
     base::ByteArray refused(base::Bytes{214, 12, 0, 0, 0x08, 0x0d});
     model.revGameExperienceData214_12(refused);
     EXPECT_FALSE(ui::UILoading::IsShow());
+    tables.storeTable("readGameMachine.ver", "");
 }
 
 }  // namespace

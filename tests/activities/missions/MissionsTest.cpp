@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "lobby/toolbar/CLobbyToolbarPingingTip.h"
+#include "testkit/ServiceLink.h"
 #include "ui/DialogTypes.h"
 #include "ui/WidgetTypes.h"
 #include "ui/dialog/AnimationEndCallBack.h"
@@ -129,6 +130,18 @@ TEST_F(Missions, AClaimHandsTheFollowUpWithTheOldOrderOrClosesTheTask) {
     missions.setDailyMissionGetReward(last);
     EXPECT_EQ(numbers(*missions.dailyData()), (std::vector<int>{7, 2, 3}));
     EXPECT_EQ(missions.dailyData()->listDailyItemData[2].eMissionStatus, EMissionStatus::RECEIVED);
+
+    // A paid claim cut short (before its task, or inside its reward) asks for the counts, since the server paid it.
+    testkit::ServiceLink link{std::nullopt};
+    for (const base::Bytes& cut : {base::Bytes{14, 12, 1, 0}, base::Bytes{14, 12, 1, 0, 2, 1, 1, 0, 0}}) {
+        base::ByteArray reply(cut);
+        reply.setPosition(2);
+        link.sent.clear();
+        missions.setDailyMissionGetReward(reply);
+        EXPECT_EQ(link.sent, std::vector<base::Bytes>{base::Bytes({10, 255})}) << cut.size() << " bytes";
+        EXPECT_EQ(missions.dailyData()->listDailyItemData[1].eMissionStatus, EMissionStatus::NOT_YET_REACHED)
+            << cut.size() << " bytes: task 2 is not taken for claimed";
+    }
 }
 
 TEST_F(Missions, TheRedDotFollowsTheNoticesOfBothPages) {

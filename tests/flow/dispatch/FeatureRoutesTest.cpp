@@ -225,6 +225,14 @@ TEST_F(FeatureRoutes, AClaimWhoseResultCannotBeReadEndsTheWaitAndAsksForTheCount
     EXPECT_TRUE(boxes().empty()) << "no refusal was said";
 }
 
+TEST_F(FeatureRoutes, APaidTrophyClaimCutShortAfterItsResultAsksForTheCounts) {
+    // The server paid before it answered; the reply names no trophy to show.
+    showOverlay();
+    EXPECT_EQ(route(bytes({14, 2, 1, 0, 9})), Heard{});
+    EXPECT_FALSE(overlayShown());
+    EXPECT_EQ(sent, std::vector<base::Bytes>{base::Bytes({10, 255})});
+}
+
 TEST_F(FeatureRoutes, ResultRepliesShowTheirMessages) {
     route(bytes({251, 11, 0, 0x00, 0x00, 0x65}));
     route(bytes({251, 11, 1}));

@@ -149,9 +149,18 @@ TEST_F(StartUp, AnEndOfTheConnectionIsShownOnceTheLoginSceneIsCurrentAndOnlyOnce
         EXPECT_TRUE(XMain::_sTerminatedAckMsg().empty());
     }
     auto box = std::dynamic_pointer_cast<ui::MsgBoxData>(DialogMgr::waiting().front());
-    flow::hooks().mainServerTerminated.connect([] { return std::function<void()>{}; });
     box->_SMsgBoxInfo().m_OkEvent();
     EXPECT_EQ(terminated, 2) << "the second box, built while the second scene was current";
+
+    // The line of a later login ends while the box still waits: the one box answers for that end.
+    terminated = 0;
+    XMain::_sTerminatedAckMsg("Server closed");
+    main->checkTerminatedAck();
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Server closed"});
+    box = std::dynamic_pointer_cast<ui::MsgBoxData>(DialogMgr::waiting().front());
+    box->_SMsgBoxInfo().m_OkEvent();
+    EXPECT_EQ(terminated, 3) << "as the latest end, not the one before";
+    flow::hooks().mainServerTerminated.connect([] { return std::function<void()>{}; });
 }
 
 TEST_F(StartUp, ThePatchStepAsksFirstAndTheNoviceGuideGoesStraightToTheLobby) {

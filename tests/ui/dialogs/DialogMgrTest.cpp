@@ -228,6 +228,8 @@ TEST_F(DialogTest, LobbyMapPausesBehindDialogsAndResumesWithoutTheGuide) {
     auto a = add("A", EPriority::NORMAL);
     frames(1 + kAnimationFrames);
     EXPECT_EQ(locks, 1);
+    DialogMgr::ScreenUnLock();  // a reply or a page's load that held the map, ending while the dialog is up
+    EXPECT_EQ(unlocks, 0) << "the map stays still behind the dialog";
     escape();
     frame();
     EXPECT_FALSE(DialogMgr::closing()) << "the back key waits while the wheel rolls";
